@@ -1,0 +1,10 @@
+# qvn_library(name folder): a static library of every .cpp in the folder.
+function(qvn_library name)
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# The game subsystems as one link group: they reference each other's symbols.
+set(QVN_GAME_LIBS qvn_engine qvn_world qvn_render qvn_ui qvn_people qvn_park qvn_rides qvn_trackdraw
+    CACHE INTERNAL "")

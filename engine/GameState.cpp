@@ -1,0 +1,3 @@
+#include "engine/GameState.h"
+
+GameState gGameState;

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds everything with the sanitizers and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs=$(nproc)
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_SANITIZE=ON
+cmake --build build-test -j "$jobs"
+export QVN_TRAP_OFF=1   # the sanitizers report faults themselves
+cd build-test
+ctest --output-on-failure -j "$jobs" --timeout 600
