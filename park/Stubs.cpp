@@ -1,0 +1,1 @@
+// Calls into park Parts not built yet. Each goes when its owner lands.

@@ -1,0 +1,8 @@
+// Calls into rendering Parts not built yet. Each goes when its owner lands.
+#include "render/FormatArgs.h"
+#include "render/ImageData.h"
+
+uint8_t gFormatArgs[FormatArgsSize];
+
+const ImageEntry* ImageEntryGet(uint32_t) { return nullptr; }
+const uint8_t* ImagePixelsGet(uint32_t, size_t* length) { if (length) *length = 0; return nullptr; }

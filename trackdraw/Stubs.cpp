@@ -1,0 +1,1 @@
+// Calls into trackdraw Parts not built yet. Each goes when its owner lands.
