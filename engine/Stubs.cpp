@@ -8,3 +8,7 @@ void DateReset() {}
 void DateUpdate() {}
 void WeatherSetClimate(uint8_t) {}
 void WeatherUpdate() {}
+
+#include "engine/GameCommand.h"
+uint16_t gGameCommandErrorTitle;
+uint16_t gGameCommandErrorText = StringIdNone;
