@@ -1,6 +1,6 @@
-// FormatArgs: the argument bytes the text formatter consumes.
+// FormatArgs: the shared argument block the text formatter consumes.
 #pragma once
 #include <cstdint>
 
-constexpr int FormatArgsSize = 80;
+constexpr int FormatArgsSize = 82;
 extern uint8_t gFormatArgs[FormatArgsSize];
