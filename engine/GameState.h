@@ -7,6 +7,7 @@
 #include <cstddef>
 #include "engine/MapElement.h"
 #include "engine/Sprite.h"
+#include "engine/Weather.h"
 
 constexpr int MapSize = 128;
 constexpr int MapTileCount = MapSize * MapSize;
@@ -81,7 +82,7 @@ struct GameState {
     uint8_t unused1F4322[2];                              // 0x1F4322
     uint8_t playerNumber;                                 // 0x1F4324 always 0
     uint8_t unused1F4325[5];                              // 0x1F4325
-    uint8_t weather[14];                                  // 0x1F432A
+    WeatherState weather;                                 // 0x1F432A
     uint8_t newsQueue[NewsQueueCount][NewsItemSize];      // 0x1F4338
     uint8_t newsArchive[NewsArchiveCount][NewsItemSize];  // 0x1F4EBC
     char scenarioName[ScenarioNameSize];                  // 0x1F8314

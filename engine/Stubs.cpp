@@ -1,13 +1,7 @@
 // Calls into engine Parts not built yet. Each goes when its owner lands.
-#include "engine/Random.h"
-#include "engine/Date.h"
-#include "engine/Weather.h"
+#include "engine/MiscSprite.h"
 
-uint32_t RandomNext() { return 0; }
-void DateReset() {}
-void DateUpdate() {}
-void WeatherSetClimate(uint8_t) {}
-void WeatherUpdate() {}
+bool WaterBirdsCreate() { return false; }
 
 #include "engine/GameCommand.h"
 uint16_t gGameCommandErrorTitle;

@@ -1,1 +1,6 @@
 // Calls into people Parts not built yet. Each goes when its owner lands.
+#include "people/Guest.h"
+#include "people/Staff.h"
+void StaffPayWages() {}
+void GuestsUpdateQueueTime() {}
+void ParkWarningsUpdate() {}

@@ -1,0 +1,4 @@
+// Effect sprites and litter: creation, update and removal.
+#pragma once
+
+bool WaterBirdsCreate();

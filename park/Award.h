@@ -1,0 +1,5 @@
+// Awards and the scenario objective.
+#pragma once
+
+void ParkAwardsUpdate();
+void ScenarioObjectiveCheck();

@@ -1,0 +1,4 @@
+// Marketing campaigns.
+#pragma once
+
+void MarketingUpdate();

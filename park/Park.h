@@ -1,0 +1,6 @@
+// The park record: rating, histories, owned land and the entrance fee.
+#pragma once
+
+void ParkUpdateHistories();
+void ParkCountOwnedTiles();
+void ParkCheckEntranceFee();

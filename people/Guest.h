@@ -1,0 +1,5 @@
+// Guest needs, thoughts and spending, and the park warnings they raise.
+#pragma once
+
+void GuestsUpdateQueueTime();
+void ParkWarningsUpdate();

@@ -1,0 +1,4 @@
+// Staff work, patrol areas and wages.
+#pragma once
+
+void StaffPayWages();

@@ -1,0 +1,5 @@
+// Rides: the per-tick update, running costs and breakdowns.
+#pragma once
+
+void RidesCheckEntranceExitPaths();
+void RidesPayRunningCosts();

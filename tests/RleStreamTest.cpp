@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+#include <cstring>
+#include <memory>
+#include <vector>
+#include "engine/GameState.h"
+#include "engine/RleStream.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// The runs alone, without a trailer.
+Bytes EncodeRuns(const Bytes& input)
+{
+    Bytes out(RleEncodedSizeMax(input.size()));
+    MemoryChannel memory = MemoryChannelForWriting(out.data(), out.size());
+    RleStream stream;
+    RleWriteBegin(stream, MemoryChannelOpen(memory));
+    RleWriteBlock(stream, input.data(), input.size());
+    RleWriteFinish(stream);
+    EXPECT_FALSE(stream.writeError);
+    out.resize(memory.size);
+    return out;
+}
+
+// Runs with a good trailer of the kind appended.
+Bytes WithTrailer(Bytes runs, RleKind kind, uint32_t key = 0)
+{
+    uint32_t trailer = key ? RleChecksum(0, runs.data(), runs.size()) + key : RleTrailer(RleChecksum(0, runs.data(), runs.size()), kind);
+    for (int i = 0; i < 4; i++) runs.push_back(static_cast<uint8_t>(trailer >> (8 * i)));
+    return runs;
+}
+
+Bytes Filled(size_t n, uint8_t b) { return Bytes(n, b); }
+
+Bytes Counting(size_t n)
+{
+    Bytes bytes(n);
+    for (size_t i = 0; i < n; i++) bytes[i] = static_cast<uint8_t>(i);
+    return bytes;
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Bytes Decode(const Bytes& file, RleKind kind, size_t size, RleReadResult expected = RleReadResult::Ok)
+{
+    Bytes out(size, 0xEE);
+    EXPECT_EQ(RleDecodeFromMemory(file.data(), file.size(), kind, out.data(), out.size()), expected);
+    return out;
+}
+
+// The decoder alone, on runs too short to pass as a file; false when short.
+bool DecodeRuns(Bytes runs, size_t size, Bytes& out)
+{
+    runs.insert(runs.end(), 4, 0);  // stands for the trailer
+    MemoryChannel memory = MemoryChannelForReading(runs.data(), runs.size());
+    RleStream stream;
+    out.assign(size, 0xEE);
+    return RleReadRewind(stream, MemoryChannelOpen(memory)) && RleReadBlock(stream, out.data(), size);
+}
+
+Bytes DecodeRuns(const Bytes& runs, size_t size)
+{
+    Bytes out;
+    EXPECT_TRUE(DecodeRuns(runs, size, out));
+    return out;
+}
+
+bool Verify(const Bytes& file, RleKind kind)
+{
+    MemoryChannel memory = MemoryChannelForReading(file.data(), file.size());
+    RleStream stream;
+    return RleVerifyChecksum(stream, MemoryChannelOpen(memory), kind);
+}
+
+}  // namespace
+
+TEST(RleStream, EncodesRuns)
+{
+    struct Case { Bytes input; Bytes encoded; };
+    Bytes counting126 = Counting(126);
+    const Case cases[] = {
+        {{0x41, 0x41}, {0xFF, 0x41}},
+        {{0x41, 0x42}, {0x01, 0x41, 0x42}},
+        {{0x41, 0x41, 0x41, 0x42}, {0xFE, 0x41, 0x00, 0x42}},
+        {{0x41, 0x42, 0x42}, {0x00, 0x41, 0xFF, 0x42}},
+        {{0x41}, {0x00, 0x41}},
+        {Filled(126, 7), {0x84, 7, 0x00, 7}},
+        {counting126, Concat({{0x7C}, Bytes(counting126.begin(), counting126.begin() + 125), {0x00, 125}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.size());
+        EXPECT_EQ(EncodeRuns(c.input), c.encoded);
+        EXPECT_EQ(DecodeRuns(c.encoded, c.input.size()), c.input);
+    }
+}
+
+TEST(RleStream, DecoderTakesEveryControlValue)
+{
+    EXPECT_EQ(DecodeRuns({0x80, 0x41}, 129), Filled(129, 0x41));
+    EXPECT_EQ(DecodeRuns(Concat({{0x7F}, Counting(128)}), 128), Counting(128));
+}
+
+TEST(RleStream, TrailersByKind)
+{
+    // FF 41 sums to 0x39C8.
+    struct Case { RleKind kind; uint32_t written; uint32_t alternativeKey; };
+    const Case cases[] = {
+        {RleKind::SavedGame, 0x0001E044, 0x1A655},
+        {RleKind::Scenario, 0xFFFE934C, uint32_t(-0x1A655)},
+        {RleKind::Design, 0xFFFE934C, uint32_t(-0x1A650)},
+    };
+    const Bytes pair = {0x41, 0x41};
+    const Bytes input = Counting(20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        Bytes file(16);
+        size_t size = 0;
+        ASSERT_TRUE(RleEncodeToMemory(pair.data(), pair.size(), c.kind, file.data(), file.size(), &size));
+        ASSERT_EQ(size, 6u);
+        EXPECT_EQ(file[2] | file[3] << 8 | file[4] << 16 | uint32_t{file[5]} << 24, c.written);
+
+        Bytes written = WithTrailer(EncodeRuns(input), c.kind);
+        EXPECT_EQ(Decode(written, c.kind, input.size()), input);
+        EXPECT_EQ(Decode(WithTrailer(EncodeRuns(input), c.kind, c.alternativeKey), c.kind, input.size()), input);
+    }
+}
+
+TEST(RleStream, VerifyRejects)
+{
+    Bytes design = WithTrailer(EncodeRuns(Counting(20)), RleKind::Design);
+    struct Case { const char* what; Bytes file; RleKind kind; };
+    const Case cases[] = {
+        {"7 bytes", Bytes(7, 0), RleKind::SavedGame},
+        {"13-byte design", Bytes(design.begin() + 8, design.end()), RleKind::Design},
+        {"scenario read as a saved game", WithTrailer(EncodeRuns(Counting(10)), RleKind::Scenario), RleKind::SavedGame},
+        {"saved game read as a scenario", WithTrailer(EncodeRuns(Counting(10)), RleKind::SavedGame), RleKind::Scenario},
+        {"changed byte", [] { Bytes b = WithTrailer(EncodeRuns(Counting(10)), RleKind::SavedGame); b[3] ^= 1; return b; }(),
+         RleKind::SavedGame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(Verify(c.file, c.kind));
+    }
+    MemoryChannel memory = MemoryChannelForReading(design.data(), design.size());
+    RleStream stream;
+    EXPECT_TRUE(RleVerifyDesignChecksum(stream, MemoryChannelOpen(memory)));
+    EXPECT_EQ(memory.position, design.size());
+}
+
+TEST(RleStream, ShortDataFailsTheDecode)
+{
+    // Good trailers over runs that end before the bytes asked for: the
+    // decoder must stop at the trailer, not read it or stale buffer bytes.
+    struct Case { const char* what; Bytes runs; size_t want; };
+    Bytes bigLiteral = EncodeRuns(Counting(3000));
+    const Case cases[] = {
+        {"repeat too short", {0xFF, 0x41}, 3},
+        {"literal cut", {0x04, 1, 2, 3}, 5},
+        {"repeat byte missing", {0x00, 1, 0xFE}, 4},
+        {"no runs", {}, 1},
+        {"cut after a full buffer", Bytes(bigLiteral.begin(), bigLiteral.begin() + 2000), 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes out;
+        EXPECT_FALSE(DecodeRuns(c.runs, c.want, out));
+    }
+    // Through the whole-buffer helper, with a good trailer over the cut runs.
+    Decode(WithTrailer(Bytes(bigLiteral.begin(), bigLiteral.begin() + 2000), RleKind::SavedGame), RleKind::SavedGame,
+           3000, RleReadResult::DataShort);
+}
+
+TEST(RleStream, WriterReportsAFullChannel)
+{
+    Bytes input = Counting(3000);
+    Bytes out(2000);
+    size_t size = 0;
+    EXPECT_FALSE(RleEncodeToMemory(input.data(), input.size(), RleKind::SavedGame, out.data(), out.size(), &size));
+    EXPECT_EQ(size, out.size());
+}
+
+TEST(RleStream, WorstCaseFitsTheBound)
+{
+    // One-byte literals between two-byte repeats cost the most.
+    Bytes input;
+    for (int i = 0; i < 3000; i++) input.insert(input.end(), {uint8_t(i), uint8_t(i + 100), uint8_t(i + 100)});
+    Bytes out(RleEncodedSizeMax(input.size()));
+    size_t size = 0;
+    ASSERT_TRUE(RleEncodeToMemory(input.data(), input.size(), RleKind::SavedGame, out.data(), out.size(), &size));
+    out.resize(size);
+    EXPECT_EQ(Decode(out, RleKind::SavedGame, input.size()), input);
+}
+
+TEST(RleStream, BlocksInPiecesMakeOneStream)
+{
+    // Runs cross block and buffer boundaries both ways.
+    Bytes input;
+    for (int i = 0; i < 5000; i++) input.push_back(static_cast<uint8_t>((i / 7) % 3 == 0 ? i : i / 50));
+    Bytes file(RleEncodedSizeMax(input.size()));
+    MemoryChannel out = MemoryChannelForWriting(file.data(), file.size());
+    RleStream stream;
+    RleWriteBegin(stream, MemoryChannelOpen(out));
+    for (size_t at = 0, piece = 1; at < input.size(); at += piece, piece = piece * 3 % 1021 + 1)
+        RleWriteBlock(stream, input.data() + at, std::min(piece, input.size() - at));
+    RleWriteFinish(stream);
+    RleWriteChecksum(stream, RleKind::Scenario);
+    ASSERT_FALSE(stream.writeError);
+    file.resize(out.size);
+    EXPECT_EQ(file, WithTrailer(EncodeRuns(input), RleKind::Scenario));
+
+    MemoryChannel in = MemoryChannelForReading(file.data(), file.size());
+    ByteChannel channel = MemoryChannelOpen(in);
+    ASSERT_TRUE(RleVerifyChecksum(stream, channel, RleKind::Scenario));
+    ASSERT_TRUE(RleReadRewind(stream, channel));
+    Bytes back(input.size());
+    for (size_t at = 0, piece = 2; at < back.size(); at += piece, piece = piece * 5 % 997 + 1)
+        ASSERT_TRUE(RleReadBlock(stream, back.data() + at, std::min(piece, back.size() - at)));
+    EXPECT_EQ(back, input);
+    uint8_t extra;
+    EXPECT_FALSE(RleReadBlock(stream, &extra, 1));
+}
+
+TEST(RleStream, AllZeroGameStateRoundTrips)
+{
+    auto zero = std::make_unique<GameState>();
+    std::memset(zero.get(), 0, sizeof(GameState));
+    Bytes file(RleEncodedSizeMax(sizeof(GameState)));
+    size_t size = 0;
+    ASSERT_TRUE(RleEncodeToMemory(zero.get(), sizeof(GameState), RleKind::SavedGame, file.data(), file.size(), &size));
+    file.resize(size);
+    EXPECT_LT(size, sizeof(GameState) / 50);
+
+    auto back = std::make_unique<GameState>();
+    std::memset(back.get(), 0xA5, sizeof(GameState));
+    ASSERT_EQ(RleDecodeFromMemory(file.data(), file.size(), RleKind::SavedGame, back.get(), sizeof(GameState)),
+              RleReadResult::Ok);
+    EXPECT_EQ(std::memcmp(back.get(), zero.get(), sizeof(GameState)), 0);
+}
