@@ -19,7 +19,7 @@ struct TextOut {
     // Codes with argument bytes go in whole or not at all, so a cut result
     // never leaves a code whose arguments run into the NUL.
     void PutWhole(const uint8_t* b, size_t n) {
-        if (Room() < n) { p = last; return; }
+        if (Room() < n) { last = p; return; }  // closes the output here
         std::memcpy(p, b, n);
         p += n;
     }
