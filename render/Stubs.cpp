@@ -1,8 +1,11 @@
 // Calls into rendering Parts not built yet. Each goes when its owner lands.
-#include "render/FormatArgs.h"
 #include "render/ImageData.h"
-
-uint8_t gFormatArgs[FormatArgsSize];
 
 const ImageEntry* ImageEntryGet(uint32_t) { return nullptr; }
 const uint8_t* ImagePixelsGet(uint32_t, size_t* length) { if (length) *length = 0; return nullptr; }
+
+// Until the settings module lands: its defaults.
+#include "render/TextSettings.h"
+uint8_t TextCurrencyGet() { return 1; }
+uint8_t TextMeasurementUnitsGet() { return 0; }
+uint8_t TextTemperatureUnitsGet() { return 0; }

@@ -1,0 +1,58 @@
+// Text formatting: a StringId and its argument bytes to the text bytes that
+// DrawText shows, with the number, money, date, duration, speed and length writers.
+#pragma once
+#include <cstdint>
+#include <cstddef>
+#include "render/StringTable.h"
+
+constexpr size_t TextBufferSize = 256;           // what every caller formats into
+constexpr StringId UserStringIdFirst = 0x8000;   // 0x8000-0x8FFF: user strings
+constexpr StringId UserStringIdEnd = 0x9000;     // 0x9000 and up: not valid
+constexpr int TextFormatDepthMax = 8;            // nesting of 0x82/0x83 texts
+
+// Ids this module relies on.
+constexpr StringId StringIdMonthFirst = 2051;     // "March" .. 2058 "October"
+constexpr StringId StringIdCurrencyFirst = 2354;  // "Pounds ({0xa3})" .. 2363
+
+// While 0x31, the integer writers write all ten digits with leading zeros, so
+// that name sort keys order numbers (0x30 normally).
+extern uint8_t gNumberPadding;
+
+// A cursor over an argument block. Reads outside the block give 0, so a text
+// whose codes want more bytes than the block holds cannot read past it.
+struct TextArgs {
+    const uint8_t* data;
+    size_t size;
+    ptrdiff_t pos;
+};
+inline TextArgs TextArgsOf(const void* data, size_t size) {
+    return TextArgs{static_cast<const uint8_t*>(data), size, 0};
+}
+TextArgs TextArgsGlobal();  // over gFormatArgs
+
+uint16_t TextArgsRead16(TextArgs& args);
+uint32_t TextArgsRead32(TextArgs& args);
+
+// Formats id into out (capacity bytes including the NUL, never exceeded) and
+// returns a pointer to the written NUL. args advances past what was consumed.
+char* TextFormat(StringId id, TextArgs& args, char* out, size_t capacity);
+char* TextFormatRaw(const char* text, TextArgs& args, char* out, size_t capacity);
+// Over a fresh cursor on a block, for callers that need no cursor back.
+char* TextFormat(StringId id, const void* args, size_t argsSize, char* out, size_t capacity);
+
+// The writers behind the format codes. Each writes a NUL and returns its address.
+char* TextWriteInteger(char* out, size_t capacity, int32_t value);
+char* TextWriteIntegerCommas(char* out, size_t capacity, int32_t value);
+char* TextWriteDecimal2(char* out, size_t capacity, int32_t value);
+char* TextWriteMoney(char* out, size_t capacity, int32_t amount);       // with decimals
+char* TextWriteMoneyWhole(char* out, size_t capacity, int32_t amount);  // whole units
+char* TextWriteMoneyIn(char* out, size_t capacity, int32_t amount, uint8_t currency, bool whole);
+char* TextWriteMonthName(char* out, size_t capacity, uint16_t value);
+char* TextWriteMonthYear(char* out, size_t capacity, uint16_t months);
+char* TextWriteDurationSeconds(char* out, size_t capacity, uint16_t seconds);
+char* TextWriteDurationMinutes(char* out, size_t capacity, uint16_t minutes);
+char* TextWriteSpeed(char* out, size_t capacity, int16_t mph, uint8_t metric);
+char* TextWriteLength(char* out, size_t capacity, uint16_t metres, uint8_t metric);
+
+// Byte-for-byte equality up to the NUL.
+bool TextCompare(const char* a, const char* b);

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include "render/StringTable.h"
+#include "render/TextFormat.h"
+#include "render/UserString.h"
+
+namespace {
+
+// The list of quoted texts sits in shared/ beside the repository; only a
+// developer's machine or CI has it.
+std::filesystem::path QuotedTextsPath() {
+    for (auto dir = std::filesystem::path(QVN_BINARY_DIR); !dir.empty(); dir = dir.parent_path()) {
+        auto candidate = dir / "shared" / "extract" / "texts.tsv";
+        if (std::filesystem::exists(candidate)) return candidate;
+        if (dir == dir.parent_path()) break;
+    }
+    return {};
+}
+
+// "{0xNN}" stands for that byte.
+std::string Decode(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); i++) {
+        if (s.compare(i, 3, "{0x") == 0 && i + 5 < s.size() && s[i + 5] == '}') {
+            out.push_back(static_cast<char>(std::stoi(s.substr(i + 3, 2), nullptr, 16)));
+            i += 5;
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(StringTable, QuotedTextsAreExact) {
+    auto path = QuotedTextsPath();
+    if (path.empty()) GTEST_SKIP() << "no list of quoted texts here";
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);  // header
+    int rows = 0;
+    while (std::getline(in, line)) {
+        auto tab1 = line.find('\t');
+        auto tab2 = line.find('\t', tab1 + 1);
+        if (tab1 == std::string::npos) continue;
+        int id = std::stoi(line.substr(0, tab1));
+        std::string text = line.substr(tab1 + 1, tab2 - tab1 - 1);
+        if (id == 767 && text == "Guest |") text = "Guest {0x7c}";  // '|' there is the code 0x7C
+        ASSERT_LT(id, StringTableCount);
+        EXPECT_EQ(StringTableGet(static_cast<StringId>(id)), Decode(text)) << "id " << id;
+        rows++;
+    }
+    EXPECT_GT(rows, 400);
+}
+
+TEST(StringTable, TextsTheCodeNamesAreThere) {
+    std::vector<StringId> used = {StringIdNameInUse, StringIdTooManyNames, 1, 1224, 1195, 1229, 2794};
+    for (int i = 0; i < 8; i++) used.push_back(StringId(StringIdMonthFirst + i));
+    for (int i = 0; i < 10; i++) used.push_back(StringId(StringIdCurrencyFirst + i));
+    for (int type = 0; type < 49; type++) {
+        used.push_back(StringId(2 + type));      // ride type names
+        used.push_back(StringId(0x101 + type));  // short names in default ride names
+    }
+    for (StringId id : used) EXPECT_STRNE(StringTableGet(id), "") << "id " << id;
+    EXPECT_STREQ(StringTableGet(2051), "March");
+    EXPECT_STREQ(StringTableGet(2058), "October");
+    EXPECT_STREQ(StringTableGet(0), "");
+    EXPECT_STREQ(StringTableGet(StringTableCount), "");
+    EXPECT_STREQ(StringTableGet(0x8000), "");
+}

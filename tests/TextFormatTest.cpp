@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "render/TextFormat.h"
+#include "render/TextSettings.h"
+#include "render/FormatArgs.h"
+#include "render/UserString.h"
+#include "engine/GameState.h"
+
+namespace {
+
+// Builds a little-endian argument block.
+struct Args {
+    std::vector<uint8_t> b;
+    Args& w(uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); return *this; }
+    Args& d(uint32_t v) { for (int i = 0; i < 4; i++) b.push_back(uint8_t(v >> (8 * i))); return *this; }
+};
+
+std::string Raw(const char* text, const Args& a = Args{}) {
+    char out[TextBufferSize];
+    TextArgs args = TextArgsOf(a.b.data(), a.b.size());
+    TextFormatRaw(text, args, out, sizeof out);
+    return out;
+}
+
+std::string Id(StringId id, const Args& a = Args{}) {
+    char out[TextBufferSize];
+    TextFormat(id, a.b.data(), a.b.size(), out, sizeof out);
+    return out;
+}
+
+using Writer = char* (*)(char*, size_t, int32_t);
+std::string Write(Writer f, int32_t v) {
+    char out[64];
+    f(out, sizeof out, v);
+    return out;
+}
+
+std::string Money(int32_t amount, uint8_t currency, bool whole) {
+    char out[64];
+    TextWriteMoneyIn(out, sizeof out, amount, currency, whole);
+    return out;
+}
+
+class TextFormatTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gNumberPadding = 0x30;
+        UserStringsReset();
+        FormatTextHandlesClear();
+    }
+    void TearDown() override { gNumberPadding = 0x30; }
+};
+
+}  // namespace
+
+TEST_F(TextFormatTest, IntegerWriters) {
+    struct { int32_t v; const char* plain; const char* commas; } cases[] = {
+        {0, "0", "0"},
+        {7, "7", "7"},
+        {-5, "-5", "-5"},
+        {999, "999", "999"},
+        {1000, "1000", "1,000"},
+        {1234567, "1234567", "1,234,567"},
+        {-1234567890, "-1234567890", "-1,234,567,890"},
+        {INT32_MIN, "-2147483648", "-2,147,483,648"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(Write(TextWriteInteger, c.v), c.plain);
+        EXPECT_EQ(Write(TextWriteIntegerCommas, c.v), c.commas);
+    }
+}
+
+TEST_F(TextFormatTest, PaddingWritesTenDigits) {
+    gNumberPadding = 0x31;
+    EXPECT_EQ(Write(TextWriteInteger, 9), "0000000009");
+    EXPECT_EQ(Write(TextWriteIntegerCommas, 10), "0,000,000,010");
+    EXPECT_LT(Write(TextWriteInteger, 9), Write(TextWriteInteger, 10));
+}
+
+TEST_F(TextFormatTest, Decimal2) {
+    EXPECT_EQ(Write(TextWriteDecimal2, 5), "0.05");
+    EXPECT_EQ(Write(TextWriteDecimal2, 123456), "1,234.56");
+    EXPECT_EQ(Write(TextWriteDecimal2, 100), "1.00");
+    EXPECT_EQ(Write(TextWriteDecimal2, -5), "-0.05");
+    EXPECT_EQ(Write(TextWriteDecimal2, 12345678), "123,456.78");
+}
+
+TEST_F(TextFormatTest, MoneyPerCurrency) {
+    struct { uint8_t currency; int32_t amount; const char* decimals; const char* whole; } cases[] = {
+        {0, 15, "\xa3" "1.50", "\xa3" "1"},
+        {0, 0, "\xa3" "0.00", "\xa3" "0"},
+        {0, -1, "-\xa3" "0.10", "-\xa3" "0"},
+        {0, -25, "-\xa3" "2.50", "-\xa3" "2"},
+        {0, 12345678, "\xa3" "1,234,567.80", "\xa3" "1,234,567"},
+        {1, 15, "$1.50", "$1"},
+        {2, 12345, "1,234.50F", "1,234F"},
+        {3, 15, "DM1.50", "DM1"},
+        {4, 12345, "\xa5" "123,450", "\xa5" "123,450"},
+        {4, -3, "-\xa5" "30", "-\xa5" "30"},
+        {5, 15, "1.50Pts", "1Pts"},
+        {6, 12345, "L123,450", "L123,450"},
+        {7, 15, "Dfl.1.50", "Dfl.1"},
+        {8, 15, "1.50kr", "1kr"},
+        {9, 15, "\xb5" "1.50", "\xb5" "1"},
+        {200, 15, "\xa3" "1.50", "\xa3" "1"},  // a damaged setting reads as the first currency
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(Money(c.amount, c.currency, false), c.decimals) << int(c.currency) << " " << c.amount;
+        EXPECT_EQ(Money(c.amount, c.currency, true), c.whole) << int(c.currency) << " " << c.amount;
+    }
+    // The format codes follow the chosen currency.
+    EXPECT_EQ(Raw("\x80 \x81", Args{}.d(15).d(15)),
+              Money(15, TextCurrencyGet(), false) + " " + Money(15, TextCurrencyGet(), true));
+}
+
+TEST_F(TextFormatTest, NumberCodesConsumeInOrder) {
+    Args a;
+    a.d(uint32_t(-1234567)).d(1234567).d(123456).w(uint16_t(-2000)).w(65535);
+    EXPECT_EQ(Raw("\x7b/\x7c/\x7d/\x7e/\x7f", a), "-1,234,567/1234567/1,234.56/-2,000/65535");
+}
+
+TEST_F(TextFormatTest, SkipAndBackCodes) {
+    EXPECT_EQ(Raw("\x88\x89\x7f", Args{}.w(11).w(22)), "11");
+    EXPECT_EQ(Raw("\x88\x7f", Args{}.w(11).w(22)), "22");
+    EXPECT_EQ(Raw("\x7f \x89\x7f", Args{}.w(11)), "11 11");
+}
+
+TEST_F(TextFormatTest, Dates) {
+    EXPECT_EQ(Raw("\x85", Args{}.w(0)), "March, Year 1");
+    EXPECT_EQ(Raw("\x85", Args{}.w(17)), "April, Year 3");
+    EXPECT_EQ(Raw("\x86 \x86", Args{}.w(7).w(9)), "October April");
+    char out[32];
+    TextWriteMonthYear(out, sizeof out, 15);
+    EXPECT_STREQ(out, "October, Year 2");
+    TextWriteMonthName(out, sizeof out, 2);
+    EXPECT_STREQ(out, "May");
+}
+
+TEST_F(TextFormatTest, Durations) {
+    EXPECT_EQ(Raw("\x8a", Args{}.w(75)), "1min:15secs");
+    EXPECT_EQ(Raw("\x8a", Args{}.w(40)), "40secs");
+    EXPECT_EQ(Raw("\x8b", Args{}.w(130)), "2hours:10mins");
+    EXPECT_EQ(Raw("\x8b", Args{}.w(61)), "1hour:1mins");
+    EXPECT_EQ(Raw("\x8b", Args{}.w(0)), "0mins");
+}
+
+TEST_F(TextFormatTest, SpeedsAndLengthsInBothUnits) {
+    char out[32];
+    struct { int16_t mph; const char* imperial; const char* metric; } speeds[] = {
+        {50, "50mph", "80kmh\xb9"},
+        {0, "0mph", "0kmh\xb9"},
+        {-10, "-10mph", "-17kmh\xb9"},  // arithmetic shift rounds down
+        {1000, "1,000mph", "1,609kmh\xb9"},
+    };
+    for (auto& s : speeds) {
+        TextWriteSpeed(out, sizeof out, s.mph, 0);
+        EXPECT_STREQ(out, s.imperial);
+        TextWriteSpeed(out, sizeof out, s.mph, 1);
+        EXPECT_STREQ(out, s.metric);
+    }
+    struct { uint16_t m; const char* imperial; const char* metric; } lengths[] = {
+        {10, "32ft", "10m"},
+        {1000, "3,281ft", "1,000m"},
+        {65535, "215,036ft", "65,535m"},
+    };
+    for (auto& l : lengths) {
+        TextWriteLength(out, sizeof out, l.m, 0);
+        EXPECT_STREQ(out, l.imperial);
+        TextWriteLength(out, sizeof out, l.m, 1);
+        EXPECT_STREQ(out, l.metric);
+    }
+    TextWriteSpeed(out, sizeof out, 50, TextMeasurementUnitsGet());
+    EXPECT_EQ(Raw("\x87", Args{}.w(50)), out);
+    TextWriteLength(out, sizeof out, 10, TextMeasurementUnitsGet());
+    EXPECT_EQ(Raw("\x8c", Args{}.w(10)), out);
+}
+
+TEST_F(TextFormatTest, NestedTextsShareTheArguments) {
+    // 1224 "{0x82} - {0x82} {0x7e}": two nested names, then a number.
+    Args a;
+    a.w(1).w(2).w(7)  // "{0x82} {0x7e}" with "Wooden Roller Coaster" and 7
+        .w(2051)      // "March"
+        .w(42);
+    EXPECT_EQ(Id(1224, a), "Wooden Roller Coaster 7 - March 42");
+    // The same through 0x83, whose id sits in the text.
+    EXPECT_EQ(Raw("\x83\x01\x00", Args{}), "");  // cut short inside the code: nothing
+    EXPECT_EQ(Raw("<\x83\x03\x08>", Args{}), "<March>");
+}
+
+TEST_F(TextFormatTest, UserNameSkipsTheDefaultNameArguments) {
+    StringId name = UserStringAllocate("Big Dipper", 4);
+    ASSERT_NE(name, 0);
+    Args a;
+    a.w(name).w(0x101).w(3).w(99);  // the name, the default name's 4 bytes, then a number
+    EXPECT_EQ(Raw("\x82: \x7e", a), "Big Dipper: 99");
+}
+
+TEST_F(TextFormatTest, ImagesAndHeldTexts) {
+    std::string s = Raw("a\x8d" "b", Args{}.d(0x20015A1E));
+    ASSERT_EQ(s.size(), 7u);
+    EXPECT_EQ(std::memcmp(s.data(), "a\x17\x1e\x5a\x01\x20" "b", 7), 0);
+
+    char held[] = "Typed {text}";
+    uint8_t block[8] = {};
+    FormatArgsPushTextHandle(block, held);
+    held[0] = 'X';  // the handle keeps the text as it was registered
+    char out[TextBufferSize];
+    TextFormat(1229, block, sizeof block, out, sizeof out);  // 1229 "{0x84}"
+    EXPECT_STREQ(out, "Typed {text}");
+    FormatTextHandlesClear();
+    TextFormat(1229, block, sizeof block, out, sizeof out);
+    EXPECT_STREQ(out, "");  // a handle from an earlier frame
+    EXPECT_STREQ(FormatTextHandleGet(0), "");
+}
+
+TEST_F(TextFormatTest, HandleTableFillsUp) {
+    for (int i = 0; i < FormatTextHandleCount; i++) EXPECT_NE(FormatTextHandleRegister("x"), 0u);
+    EXPECT_EQ(FormatTextHandleRegister("x"), 0u);
+    FormatTextHandlesClear();
+    EXPECT_NE(FormatTextHandleRegister("x"), 0u);
+}
+
+TEST_F(TextFormatTest, InvalidIdsGiveEmptyText) {
+    for (StringId id : {StringId(2953), StringId(0x7FFF), StringId(0x9000), StringId(0xFFFF)}) {
+        Args a;
+        a.w(5);
+        char out[16];
+        TextArgs args = TextArgsOf(a.b.data(), a.b.size());
+        TextFormat(id, args, out, sizeof out);
+        EXPECT_STREQ(out, "") << id;
+        EXPECT_EQ(args.pos, 0) << id;
+    }
+}
+
+TEST_F(TextFormatTest, ArgumentsOutsideTheBlockReadAsZero) {
+    // The dword's upper half lies past the block; then the cursor goes before its start.
+    EXPECT_EQ(Raw("\x7b \x89\x89\x89\x7f", Args{}.w(5)), "5 0");
+}
+
+TEST_F(TextFormatTest, SelfNestingStopsAtTheDepthLimit) {
+    // Every argument names 1195 "{0x01}{0x0a}{0x82}", which nests again.
+    Args a;
+    for (int i = 0; i < 41; i++) a.w(1195);
+    char out[TextBufferSize];
+    TextArgs args = TextArgsOf(a.b.data(), a.b.size());
+    char* end = TextFormat(1195, args, out, sizeof out);
+    EXPECT_EQ(size_t(end - out), size_t(2 * (TextFormatDepthMax + 1)));
+}
+
+TEST_F(TextFormatTest, CapacityIsNeverOverrun) {
+    // A long nested text with codes that carry argument bytes.
+    Args a;
+    a.w(2794).d(123456789);  // the objective congratulation with a company value
+    const char* text = "\x0b\x90\x82\x8d\x11\x05\x05 tail";
+    std::string full;
+    {
+        Args b = a;
+        b.d(0x12345678);
+        full = Raw(text, b);
+    }
+    a.d(0x12345678);
+    for (size_t cap = 1; cap <= full.size() + 2; cap++) {
+        std::vector<char> buf(cap + 8, '\x55');
+        TextArgs args = TextArgsOf(a.b.data(), a.b.size());
+        char* end = TextFormatRaw(text, args, buf.data(), cap);
+        ASSERT_LT(size_t(end - buf.data()), cap);
+        EXPECT_EQ(*end, 0);
+        for (size_t i = cap; i < buf.size(); i++) ASSERT_EQ(buf[i], '\x55') << "cap " << cap;
+        // Whatever fits is the start of the full text, and no code is cut from its arguments.
+        std::string got(buf.data(), end);
+        EXPECT_EQ(full.compare(0, got.size(), got), 0) << "cap " << cap;
+        size_t tail = got.size();
+        if (tail >= 1 && got[tail - 1] == '\x17') ADD_FAILURE() << "image code cut at cap " << cap;
+    }
+    char small[4];
+    TextWriteIntegerCommas(small, sizeof small, 123456);
+    EXPECT_STREQ(small, "123");
+    EXPECT_EQ(TextWriteInteger(small, 0, 5), small);
+}
+
+TEST_F(TextFormatTest, TextCompareIsByteForByte) {
+    EXPECT_TRUE(TextCompare("Park", "Park"));
+    EXPECT_FALSE(TextCompare("Park", "park"));
+    EXPECT_FALSE(TextCompare("Park", "Park "));
+    EXPECT_TRUE(TextCompare("", ""));
+}
