@@ -1,1 +1,10 @@
 // Calls into ui Parts not built yet. Each goes when its owner lands.
+#include "ui/Viewport.h"
+#include "ui/Window.h"
+#include "ui/Tool.h"
+
+uint8_t gViewRotation;
+void SpriteInvalidate(const Sprite&) {}
+void MapInvalidateTileColumn(int32_t, int32_t) {}
+MapSelection gMapSelection;
+void CursorShow(uint8_t) {}

@@ -1,0 +1,8 @@
+// Ride records and the per-ride-type tables.
+#pragma once
+#include <cstdint>
+
+constexpr uint32_t RideTypeFlagNoWallsBesideTrack = 0x40000;
+
+uint8_t RideGetType(uint8_t rideIndex);
+uint32_t RideTypeFlagsGet(uint8_t rideType);
