@@ -27,7 +27,7 @@ static void SpriteMoveAcrossTiles(benchmark::State& state) {
         s->type = SpriteTypePerson;
         SpriteMove(*s, (int16_t)(i * 7 % 4000), (int16_t)(i * 13 % 4000), 64);
     }
-    int16_t step = 0;
+    int step = 0;
     for (auto _ : state) {
         Sprite& s = gGameState.sprites[step % 2000];
         SpriteMove(s, (int16_t)((s.x + 3) % 4000), (int16_t)((s.y + 1) % 4000), s.z);
