@@ -39,6 +39,11 @@ TEST_F(MapElementStore, NewMapHasOneFlatSurfacePerTileInOrder) {
         EXPECT_TRUE(MapElementIsLast(*gTileIndex[t]));
         EXPECT_EQ(MapElementTypeOf(*gTileIndex[t]), MapElementTypeSurface);
     }
+    // Without hills the landscape is level at height map 5; the border stays flat at 4.
+    EXPECT_EQ(MapGetTileElements(0, 640)->baseHeight, 4);
+    EXPECT_EQ(MapGetTileElements(640, 640)->baseHeight, 20);
+    EXPECT_EQ(MapGetTileElements(640, 640)->data[0], 0);
+    EXPECT_EQ(MapGetTileElements(640, 640)->clearanceHeight, 20);
 }
 
 TEST_F(MapElementStore, InsertKeepsBaseOrderAndMovesTheLastFlag) {
