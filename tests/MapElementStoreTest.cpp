@@ -98,8 +98,7 @@ TEST_F(MapElementStore, CompactionClosesTheHoleBeforeARun) {
 
 TEST_F(MapElementStore, DefragmentKeepsEveryRunInTileOrder) {
     const int32_t spots[][2] = {{64, 64}, {0, 0}, {4064, 4064}, {640, 96}, {64, 64}, {32, 4064}};
-    uint8_t mark = 0;
-    for (auto& s : spots) ASSERT_NE(Add(s[0], s[1], (uint8_t)(40 + mark * 2), mark++), nullptr);
+    for (uint8_t i = 0; i < 6; ++i) ASSERT_NE(Add(spots[i][0], spots[i][1], (uint8_t)(40 + i * 2), i), nullptr);
     std::vector<std::vector<MapElement>> before;
     for (int t = 0; t < MapTileCount; ++t) before.push_back(Run((t % 128) * 32, (t / 128) * 32));
 
