@@ -1,4 +1,8 @@
-// Effect sprites and litter: creation, update and removal.
+// Effect sprites and litter: creation, update, painting and removal.
 #pragma once
+#include <cstdint>
+#include "engine/Sprite.h"
 
 bool WaterBirdsCreate();
+void MiscSpritePaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direction);
+void LitterPaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direction);

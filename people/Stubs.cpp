@@ -4,3 +4,6 @@
 void StaffPayWages() {}
 void GuestsUpdateQueueTime() {}
 void ParkWarningsUpdate() {}
+#include "people/Person.h"
+
+void PersonPaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}

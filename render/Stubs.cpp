@@ -9,3 +9,8 @@ const uint8_t* ImagePixelsGet(uint32_t, size_t* length) { if (length) *length = 
 uint8_t TextCurrencyGet() { return 1; }
 uint8_t TextMeasurementUnitsGet() { return 0; }
 uint8_t TextTemperatureUnitsGet() { return 0; }
+#include "render/Paint.h"
+uint16_t PaintTargetZoom() { return 0; }
+PaintRect PaintTargetRect() { return PaintRect{0, 0, 0, 0}; }
+void PaintInteractionSet(uint8_t, void*) {}
+void PaintTileOriginSet(int16_t, int16_t) {}

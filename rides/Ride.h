@@ -1,5 +1,10 @@
-// Rides: the per-tick update, running costs and breakdowns.
+// Ride records, the per-ride-type tables and the per-tick ride update.
 #pragma once
+#include <cstdint>
 
+constexpr uint32_t RideTypeFlagNoWallsBesideTrack = 0x40000;
+
+uint8_t RideGetType(uint8_t rideIndex);
+uint32_t RideTypeFlagsGet(uint8_t rideType);
 void RidesCheckEntranceExitPaths();
 void RidesPayRunningCosts();

@@ -1,0 +1,4 @@
+// Map animations: elements that are redrawn every tick without moving.
+#pragma once
+
+void MapAnimationsReset();

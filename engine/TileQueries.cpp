@@ -1,0 +1,233 @@
+#include "engine/TileQueries.h"
+#include <cstring>
+#include "engine/GameCommand.h"
+#include "engine/MapElementStore.h"
+#include "render/FormatArgs.h"
+#include "rides/Ride.h"
+#include "rides/Track.h"
+#include "ui/Tool.h"
+#include "ui/Window.h"
+#include "world/LargeScenery.h"
+#include "world/SmallScenery.h"
+
+uint8_t gMapClearanceResult;
+
+namespace {
+
+constexpr uint16_t StringOffEdgeOfMap = 1112;
+constexpr uint16_t StringPartlyUnderWater = 1113;
+constexpr uint16_t StringRaiseOrLowerLand = 951;
+constexpr uint16_t StringInTheWay = 1444;
+constexpr uint16_t StringFootpathInTheWay = 1243;
+constexpr uint16_t StringRideEntranceInTheWay = 952;
+constexpr uint16_t StringRideExitInTheWay = 953;
+constexpr uint16_t StringParkEntranceInTheWay = 954;
+constexpr uint16_t StringObjectInTheWay = 906;
+constexpr uint16_t StringRideTypeNameFirst = 257;
+constexpr uint16_t StringLargeSceneryNameFirst = 2014;
+
+int32_t Half(int32_t v) { return v >> 1; }  // rounds towards minus infinity
+int32_t Pos(int32_t v) { return v > 0 ? Half(v) : 0; }
+int32_t Neg(int32_t v) { return v < 0 ? Half(v) : 0; }
+
+int32_t SlopeCorrection(uint8_t slopeByte, int32_t xo, int32_t yo) {
+    bool steep = (slopeByte & 0x10) != 0;
+    switch (slopeByte & 0x0F) {
+    case 0: return 0;
+    case 1: return Pos(xo - (31 - yo));
+    case 2: return Pos(xo - yo);
+    case 3: return Half(xo) + 1;
+    case 4: return Pos((31 - yo) - xo);
+    case 5: return xo + yo > 32 ? Pos(xo - (31 - yo)) : Pos((31 - yo) - xo);
+    case 6: return Half(31 - yo);
+    case 7: return steep ? Half(31 - yo + xo) + 1 : 16 + Neg(xo - yo);
+    case 8: return Pos(yo - xo);
+    case 9: return Half(yo) + 1;
+    case 10: return xo > yo ? Pos(xo - yo) : Pos(yo - xo);
+    case 11: return steep ? Half(xo + yo) + 1 : 16 + Neg(xo - (31 - yo));
+    case 12: return Half(31 - xo);
+    case 13: return steep ? Half(31 - xo + yo) + 1 : 16 + Neg(yo - xo);
+    case 14: return steep ? Half(62 - xo - yo) + 1 : 16 + Neg((31 - yo) - xo);
+    default: return 0;
+    }
+}
+
+const MapElement* TileSurface(const MapElement* e) {
+    for (;;) {
+        if (MapElementTypeOf(*e) == MapElementTypeSurface && e->typeDirection != MapElementFree) return e;
+        if (MapElementRunEnds(e)) return nullptr;
+        ++e;
+    }
+}
+
+bool OnBorder(int32_t x, int32_t y) { return x < 32 || y < 32 || x >= MapWorldSize - 32 || y >= MapWorldSize - 32; }
+
+// A byte 0 with every type bit set is a free slot, not an element.
+bool IsFreeType(const MapElement& e) { return (e.typeDirection & 0x3C) == 0x3C; }
+
+// Quarter bit of a point by its offsets within the tile.
+uint8_t QuarterOf(int32_t x, int32_t y) {
+    bool highX = (x & 31) >= 16, highY = (y & 31) >= 16;
+    if (highX) return highY ? 0x1 : 0x2;
+    return highY ? 0x8 : 0x4;
+}
+
+void FormatArgsSetU16(uint16_t v) {
+    gFormatArgs[0] = (uint8_t)v;
+    gFormatArgs[1] = (uint8_t)(v >> 8);
+}
+
+// The large scenery type and the tile's place in the type's tile list.
+uint16_t LargeSceneryType(const MapElement& e) { return (uint16_t)((e.data[0] | e.data[1] << 8) & 0x3FF); }
+uint8_t LargeSceneryTile(const MapElement& e) { return (uint8_t)(e.data[1] >> 2); }
+
+bool BlocksEdge(const MapElement& e, uint8_t edge) {
+    uint8_t side = (uint8_t)((edge - MapElementDirectionOf(e)) & 3);
+    switch (MapElementTypeOf(e)) {
+    case MapElementTypeEntrance: return true;
+    case MapElementTypePath: return (e.data[2] >> edge) & 1;
+    case MapElementTypeLargeScenery:
+        return (LargeSceneryTileFlagsGet(LargeSceneryType(e), LargeSceneryTile(e)) >> (8 + side)) & 1;
+    case MapElementTypeTrack: {
+        bool allowed = TrackPieceAllowsWall(e.data[0], e.data[1] & 0x0F, side) &&
+                       !(RideTypeFlagsGet(RideGetType(e.data[3])) & RideTypeFlagNoWallsBesideTrack);
+        return !allowed;
+    }
+    default: return false;
+    }
+}
+
+}  // namespace
+
+MapLandHeight MapGetLandHeight(int32_t x, int32_t y) {
+    const MapElement* first = MapGetTileElements(x, y);
+    const MapElement* surface = first ? TileSurface(first) : nullptr;
+    if (!surface) return {16, 0};
+    int32_t xo = x & 31, yo = y & 31;
+    MapLandHeight h;
+    h.water = (surface->data[1] & 0x1F) * 16;
+    h.land = surface->baseHeight * 4 + SlopeCorrection(surface->data[0], xo, yo);
+    return h;
+}
+
+MapElement* MapFindElementAtPoint(int32_t x, int32_t y, int32_t z) {
+    MapElement* e = MapGetTileElements(x, y);
+    if (!e) return nullptr;
+    uint8_t quarter = QuarterOf(x, y);
+    int32_t h = z / 4;
+    for (;;) {
+        if (e->baseHeight <= h && h < e->clearanceHeight && (e->flags & quarter)) return e;
+        if (MapElementRunEnds(e)) return nullptr;
+        ++e;
+    }
+}
+
+bool MapCheckClearance(int32_t x, int32_t y, uint8_t base, uint8_t clearance, uint8_t quarters,
+                       uint8_t exemptions) {
+    gMapClearanceResult = MapClearanceAboveGround;
+    if (OnBorder(x, y)) {
+        gGameCommandErrorText = StringOffEdgeOfMap;
+        return false;
+    }
+    const MapElement* e = MapGetTileElements(x, y);
+    for (;; ++e) {
+        if (MapElementTypeOf(*e) == MapElementTypeSurface) {
+            uint8_t surfaceBase = e->baseHeight;
+            int32_t waterHeight = (e->data[1] & 0x1F) * 4;
+            if (waterHeight) {
+                if (base < waterHeight && clearance > surfaceBase) {
+                    gMapClearanceResult |= MapClearanceUnderWater;
+                    if (clearance > waterHeight) {
+                        gGameCommandErrorText = StringPartlyUnderWater;
+                        return false;
+                    }
+                }
+            }
+            if ((exemptions & 0x0F) != 0x0F) {
+                if (clearance <= surfaceBase) {
+                    gMapClearanceResult = (uint8_t)((gMapClearanceResult | MapClearanceUnderground) &
+                                                    ~MapClearanceAboveGround);
+                } else {
+                    uint8_t slope = e->data[0];
+                    static const uint8_t steepHigh[4] = {0x1B, 0x17, 0x1E, 0x1D};
+                    for (int q = 0; q < 4; ++q) {
+                        if (!((quarters >> q) & 1)) continue;
+                        int32_t corner = surfaceBase;
+                        if ((slope >> q) & 1) corner += 4;
+                        if ((slope & 0x1F) == steepHigh[q]) corner += 4;
+                        bool blocked = base + 8 < corner || (!((exemptions >> q) & 1) && base < corner);
+                        if (blocked) {
+                            MapSetBlockingError(*e);
+                            return false;
+                        }
+                    }
+                }
+            }
+        } else if (!MapElementIsGhost(*e) && !IsFreeType(*e)) {
+            if (base < e->clearanceHeight && clearance > e->baseHeight && (e->flags & quarters & 0x0F)) {
+                MapSetBlockingError(*e);
+                return false;
+            }
+        }
+        if (MapElementRunEnds(e)) break;
+    }
+    return true;
+}
+
+bool MapCheckEdgeClearance(int32_t x, int32_t y, uint8_t base, uint8_t clearance, uint8_t edge) {
+    if (OnBorder(x, y)) {
+        gGameCommandErrorText = StringOffEdgeOfMap;
+        return false;
+    }
+    const MapElement* e = MapGetTileElements(x, y);
+    for (;; ++e) {
+        if (MapElementTypeOf(*e) != MapElementTypeSurface && !MapElementIsGhost(*e) && !IsFreeType(*e) &&
+            base < e->clearanceHeight && clearance > e->baseHeight && (e->flags & 0x0F) &&
+            BlocksEdge(*e, edge & 3)) {
+            MapSetBlockingError(*e);
+            return false;
+        }
+        if (MapElementRunEnds(e)) break;
+    }
+    return true;
+}
+
+void MapSetBlockingError(const MapElement& e) {
+    switch (MapElementTypeOf(e)) {
+    case MapElementTypeSurface: gGameCommandErrorText = StringRaiseOrLowerLand; break;
+    case MapElementTypeTrack:
+        gGameCommandErrorText = StringInTheWay;
+        FormatArgsSetU16((uint16_t)(StringRideTypeNameFirst + RideGetType(e.data[3])));
+        break;
+    case MapElementTypeSmallScenery:
+        gGameCommandErrorText = StringInTheWay;
+        FormatArgsSetU16(SmallSceneryNameGet(e.data[0]));
+        break;
+    case MapElementTypePath: gGameCommandErrorText = StringFootpathInTheWay; break;
+    case MapElementTypeEntrance:
+        switch (e.data[0]) {
+        case 0: gGameCommandErrorText = StringRideEntranceInTheWay; break;
+        case 1: gGameCommandErrorText = StringRideExitInTheWay; break;
+        case 2: gGameCommandErrorText = StringParkEntranceInTheWay; break;
+        default: gGameCommandErrorText = StringObjectInTheWay; break;
+        }
+        break;
+    case MapElementTypeLargeScenery:
+        gGameCommandErrorText = StringInTheWay;
+        FormatArgsSetU16((uint16_t)(StringLargeSceneryNameFirst + LargeSceneryType(e)));
+        break;
+    default: gGameCommandErrorText = StringObjectInTheWay; break;
+    }
+}
+
+void MapSelectionInvalidateArea() {
+    if (!(gMapSelection.flags & MapSelectionFlagArea)) return;
+    for (int32_t x = gMapSelection.x0; x <= gMapSelection.x1; x += 32)
+        for (int32_t y = gMapSelection.y0; y <= gMapSelection.y1; y += 32) MapInvalidateTileColumn(x, y);
+}
+
+void MapSelectionInvalidateTiles() {
+    if (!(gMapSelection.flags & MapSelectionFlagTiles)) return;
+    for (int i = 0; i <= MapSelectionTileMax && gMapSelection.tiles[i].x != -1; ++i)
+        MapInvalidateTileColumn(gMapSelection.tiles[i].x, gMapSelection.tiles[i].y);
+}

@@ -1,0 +1,6 @@
+// Track pieces: their tables and construction.
+#pragma once
+#include <cstdint>
+
+// Whether a wall may stand on side (0-3, before rotation) of tile tileIndex of the piece.
+bool TrackPieceAllowsWall(uint8_t trackType, uint8_t tileIndex, uint8_t side);

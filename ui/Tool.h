@@ -1,0 +1,24 @@
+// Tools, the map selection they show and the mouse cursor.
+#pragma once
+#include <cstdint>
+
+constexpr uint16_t MapSelectionFlagArea = 0x0001;
+constexpr uint16_t MapSelectionFlagTiles = 0x0002;
+constexpr int MapSelectionTileMax = 256;
+
+struct MapSelectionTile {
+    int16_t x;  // -1 ends the list
+    int16_t y;
+};
+
+struct MapSelection {
+    uint16_t flags;
+    int16_t x0, x1, y0, y1;  // area, inclusive tile origins
+    uint16_t part;
+    MapSelectionTile tiles[MapSelectionTileMax + 1];
+};
+
+extern MapSelection gMapSelection;
+
+constexpr uint8_t CursorBusy = 4;
+void CursorShow(uint8_t cursorId);
