@@ -1,0 +1,4 @@
+// Map animations: elements redrawn every tick.
+#pragma once
+
+void MapAnimationsUpdate();

@@ -1,0 +1,6 @@
+// The park record: name, rating, value and guest generation.
+#pragma once
+
+void ParkClearName();
+void ParkReset();
+void ParkUpdate();

@@ -1,0 +1,4 @@
+// Ride records and the per-ride-type tables.
+#pragma once
+
+void RidesReset();

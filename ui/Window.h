@@ -1,0 +1,5 @@
+// The window manager.
+#pragma once
+
+void WindowManagerReset();
+void WindowTickAll();
