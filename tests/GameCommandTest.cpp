@@ -115,7 +115,9 @@ TEST_F(GameCommandTest, ContractTable) {
             EXPECT_EQ(gFinanceStub.paidCategory, 3 * 4);
         }
         EXPECT_EQ(gFinanceStub.effectCount, c.effectCount);
-        if (c.effectCount) EXPECT_EQ(gFinanceStub.effectCost, c.paid);
+        if (c.effectCount) {
+            EXPECT_EQ(gFinanceStub.effectCost, c.paid);
+        }
         EXPECT_EQ(gErrorWindowStub.opened, c.windowCount);
         if (c.windowCount) {
             EXPECT_EQ(gErrorWindowStub.title, 999);
