@@ -2,3 +2,6 @@
 #pragma once
 
 void MapAnimationsReset();
+
+
+void MapAnimationsUpdate();

@@ -3,12 +3,30 @@
 
 bool WaterBirdsCreate() { return false; }
 
-#include "engine/GameCommand.h"
-uint16_t gGameCommandErrorTitle;
-uint16_t gGameCommandErrorText = StringIdNone;
-
 #include "engine/MapAnimation.h"
 #include "engine/MiscSprite.h"
 void MapAnimationsReset() {}
 void MiscSpritePaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 void LitterPaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
+#include "engine/MiscSprites.h"
+#include "engine/TileUpdater.h"
+#include "engine/Title.h"
+#include "engine/SavedGame.h"
+#include "engine/Settings.h"
+#include "engine/ScenarioIndex.h"
+#include "engine/InputRecord.h"
+
+void MiscSpritesUpdate() {}
+void MapTileUpdater() {}
+void MapAnimationsUpdate() {}
+void GameReset() {}
+void IntroUpdate() {}
+void TitleScriptUpdate() {}
+void CommandLineFileSet(const char*) {}
+void CommandLineFileProcess() {}
+GameSettings gGameSettings;
+void GameDirectoriesInit() {}
+void SettingsLoad() {}
+void SettingsSave() {}
+void ScenarioIndexLoad() {}
+uint8_t gInputRecordMode;

@@ -4,3 +4,8 @@
 void ParkUpdateHistories();
 void ParkCountOwnedTiles();
 void ParkCheckEntranceFee();
+
+
+void ParkClearName();
+void ParkReset();
+void ParkUpdate();

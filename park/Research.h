@@ -2,3 +2,13 @@
 #pragma once
 
 void ResearchPayFunding();
+
+#include <cstdint>
+
+void ResearchUpdate();
+
+struct ResearchSetOptionsParams {
+    uint8_t what;  // 0 funding level, else priorities
+    uint8_t value;
+};
+int32_t ResearchSetOptionsCommand(uint16_t flags, ResearchSetOptionsParams* params);

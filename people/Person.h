@@ -4,3 +4,6 @@
 #include "engine/Sprite.h"
 
 void PersonPaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direction);
+
+
+void PersonsUpdate();

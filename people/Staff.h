@@ -2,3 +2,7 @@
 #pragma once
 
 void StaffPayWages();
+
+
+void StaffReset();
+void StaffListWindowReset();

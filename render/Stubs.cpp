@@ -14,3 +14,14 @@ uint16_t PaintTargetZoom() { return 0; }
 PaintRect PaintTargetRect() { return PaintRect{0, 0, 0, 0}; }
 void PaintInteractionSet(uint8_t, void*) {}
 void PaintTileOriginSet(int16_t, int16_t) {}
+#include "render/Graphics.h"
+#include "render/ScreenRefresh.h"
+#include "render/Palette.h"
+
+void GraphicsInit() {}
+void DisplaySync() {}
+void ScreenDrawFrame() {}
+void ScreenFill(uint8_t) {}
+void PaletteUpdate() {}
+void ScreenDrawOverlays() {}
+void ScreenRemoveOverlays() {}

@@ -8,3 +8,6 @@ uint8_t RideGetType(uint8_t rideIndex);
 uint32_t RideTypeFlagsGet(uint8_t rideType);
 void RidesCheckEntranceExitPaths();
 void RidesPayRunningCosts();
+
+
+void RidesReset();

@@ -9,3 +9,34 @@ uint8_t RideGetType(uint8_t) { return 0; }
 uint32_t RideTypeFlagsGet(uint8_t) { return 0; }
 bool TrackPieceAllowsWall(uint8_t, uint8_t, uint8_t) { return false; }
 void VehiclePaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
+#include "rides/RideUpdate.h"
+#include "rides/RideRatings.h"
+#include "rides/RideMeasurement.h"
+#include "rides/Vehicle.h"
+#include "rides/NewRideWindow.h"
+#include "rides/RideCommands.h"
+#include "rides/TrackCommands.h"
+#include "rides/Maze.h"
+#include "rides/TrackDesign.h"
+#include "engine/GameCommand.h"
+
+void RidesReset() {}
+void RidesUpdate() {}
+void RideRatingsUpdate() {}
+void RideMeasurementsUpdate() {}
+void VehiclesUpdate() {}
+void NewRideWindowReset() {}
+int32_t RideSetColoursCommand(uint16_t, RideSetColoursParams*) { return GameCommandNotBuilt(); }
+int32_t RideCreateCommand(uint16_t, RideCreateParams*) { return GameCommandNotBuilt(); }
+int32_t RideDemolishCommand(uint16_t, RideDemolishParams*) { return GameCommandNotBuilt(); }
+int32_t RideSetStatusCommand(uint16_t, RideSetStatusParams*) { return GameCommandNotBuilt(); }
+int32_t RideSetVehiclesCommand(uint16_t, RideSetVehiclesParams*) { return GameCommandNotBuilt(); }
+int32_t RideSetNameCommand(uint16_t, RideSetNameParams*) { return GameCommandNotBuilt(); }
+int32_t RideSetOperatingSettingCommand(uint16_t, RideSetOperatingSettingParams*) { return GameCommandNotBuilt(); }
+int32_t RideSetPriceCommand(uint16_t, RideSetPriceParams*) { return GameCommandNotBuilt(); }
+int32_t TrackPlaceCommand(uint16_t, TrackPlaceParams*) { return GameCommandNotBuilt(); }
+int32_t TrackRemoveCommand(uint16_t, TrackRemoveParams*) { return GameCommandNotBuilt(); }
+int32_t TrackSetBrakeSpeedCommand(uint16_t, TrackSetBrakeSpeedParams*) { return GameCommandNotBuilt(); }
+int32_t MazeBuildCommand(uint16_t, MazeBuildParams*) { return GameCommandNotBuilt(); }
+int32_t MazePlaceTileCommand(uint16_t, MazePlaceTileParams*) { return GameCommandNotBuilt(); }
+int32_t TrackDesignPlaceCommand(uint16_t, TrackDesignPlaceParams*) { return GameCommandNotBuilt(); }

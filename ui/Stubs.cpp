@@ -11,3 +11,29 @@ void SpriteInvalidate(const Sprite&) {}
 void MapInvalidateTileColumn(int32_t, int32_t) {}
 MapSelection gMapSelection;
 void CursorShow(uint8_t) {}
+#include "ui/Keyboard.h"
+#include "ui/Sound.h"
+#include "ui/Input.h"
+#include "ui/MainWindows.h"
+#include "ui/ErrorWindow.h"
+#include "ui/ErrorWindowStub.h"
+#include "engine/GameCommand.h"
+
+void ShortcutsSetDefault() {}
+void InputUpdateKeyboard() {}
+void SoundInit() {}
+void SoundShutdown() {}
+void SoundChannelsUpdate() {}
+void VehicleSoundsUpdate() {}
+void CrowdSoundUpdate() {}
+void WeatherSoundsUpdate() {}
+void TitleMusicUpdate() {}
+void WindowManagerReset() {}
+void WindowTickAll() {}
+uint8_t gInputState;
+uint32_t gInputFlags;
+void InputUpdateMouse() {}
+void MainWindowsOpen() {}
+int32_t GameLoadOrQuitCommand(uint16_t, GameLoadOrQuitParams*) { return GameCommandNotBuilt(); }
+ErrorWindowStubRecord gErrorWindowStub;
+void ErrorWindowOpen(uint16_t title, uint16_t text) { gErrorWindowStub = {gErrorWindowStub.opened + 1, title, text}; }

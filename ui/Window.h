@@ -6,3 +6,7 @@
 void ScreenInvalidateAll();
 void SpriteInvalidate(const Sprite& sprite);
 void MapInvalidateTileColumn(int32_t x, int32_t y);
+
+
+void WindowManagerReset();
+void WindowTickAll();

@@ -4,3 +4,21 @@
 
 // The name used in "in the way" messages.
 uint16_t SmallSceneryNameGet(uint8_t type);
+
+
+struct SmallSceneryRemoveParams {
+    int16_t x;
+    int16_t y;
+    uint8_t baseHeight;
+    uint8_t elementByte0;
+    uint8_t elementData[4];  // element bytes 4-7
+};
+int32_t SmallSceneryRemoveCommand(uint16_t flags, SmallSceneryRemoveParams* params);
+
+struct SmallSceneryPlaceParams {
+    int16_t x;
+    int16_t y;
+    uint8_t quarter;
+    uint8_t sceneryType;
+};
+int32_t SmallSceneryPlaceCommand(uint16_t flags, SmallSceneryPlaceParams* params);

@@ -2,3 +2,21 @@
 #pragma once
 
 void WaterInitLevels();
+
+#include <cstdint>
+
+struct WaterSetHeightParams {
+    int16_t x;
+    int16_t y;
+    uint8_t height;
+};
+int32_t WaterSetHeightCommand(uint16_t flags, WaterSetHeightParams* params);
+
+struct WaterAreaParams {
+    int16_t x0;
+    int16_t y0;
+    int16_t x1;
+    int16_t y1;
+};
+int32_t WaterRaiseCommand(uint16_t flags, WaterAreaParams* params);
+int32_t WaterLowerCommand(uint16_t flags, WaterAreaParams* params);

@@ -21,3 +21,5 @@ extern const char* gCommandLine;  // the text after the program name
 uint32_t TimeGetMs();
 // Posts the quit message: the main loop ends after the current pass.
 void ApplicationQuit();
+// True once ApplicationQuit was called.
+bool ApplicationQuitPosted();

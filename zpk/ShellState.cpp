@@ -19,5 +19,6 @@ uint32_t TimeGetMs() {
 
 static bool sQuitPosted;
 void ApplicationQuit() { sQuitPosted = true; }
+bool ApplicationQuitPosted() { return sQuitPosted; }
 
 void ErrorReportShow() { std::fprintf(stderr, "%s\n%s\n", gErrorReport.title, gErrorReport.message); }

@@ -1,0 +1,44 @@
+#include "engine/FrameExit.h"
+#include "engine/GameCommand.h"
+#include "render/FormatArgs.h"
+#include "render/TextFormat.h"
+#include "ui/Keyboard.h"
+#include "zpk/ErrorReport.h"
+
+namespace {
+struct FrameExitSignal {};
+
+void ReportFormat(uint16_t text, char* out, size_t capacity) {
+    out[0] = '\0';
+    if (text != StringIdNone) TextFormat(text, gFormatArgs, sizeof gFormatArgs, out, capacity);
+}
+}  // namespace
+
+void GameFrameEnd() { throw FrameExitSignal{}; }
+
+bool FrameExitRun(void (*body)()) {
+    try {
+        body();
+    } catch (const FrameExitSignal&) {
+        return false;
+    }
+    return true;
+}
+
+void FatalErrorExit(uint32_t code, uint16_t message) {
+    ReportFormat(message, gErrorReport.message, sizeof gErrorReport.message);
+    gErrorReport.words[0] = code;
+    gErrorReport.reportPending = 1;
+    gErrorReport.locationKnown = 1;
+    GameQuit();
+    GameFrameEnd();
+}
+
+void FatalErrorExitWithTitle(uint16_t title, uint16_t message) {
+    ReportFormat(title, gErrorReport.title, sizeof gErrorReport.title);
+    ReportFormat(message, gErrorReport.message, sizeof gErrorReport.message);
+    gErrorReport.reportPending = 1;
+    gErrorReport.locationKnown = 0;
+    GameQuit();
+    GameFrameEnd();
+}

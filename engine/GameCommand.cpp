@@ -1,0 +1,92 @@
+#include "engine/GameCommand.h"
+#include "engine/GameFlags.h"
+#include "park/Finance.h"
+#include "ui/ErrorWindow.h"
+
+GameCommandEntry gGameCommandTable[GameCommandCount];
+uint16_t gGameCommandErrorTitle;
+uint16_t gGameCommandErrorText = StringIdNone;
+GameCommandPositionRecord gGameCommandPosition = {GameCommandNoPosition, 0, 0};
+uint8_t gExpenditureCategory;
+uint8_t gGameCommandNesting;
+
+namespace {
+constexpr GameCommandPausedRule Y = GameCommandPausedRuns;
+constexpr GameCommandPausedRule N = GameCommandPausedRefused;
+constexpr GameCommandPausedRule Q = GameCommandPausedRefusedLoud;
+constexpr GameCommandPausedRule S = GameCommandPausedIdle;
+constexpr GameCommandPausedRule Sub = GameCommandPausedNestedRefused;
+}  // namespace
+
+const GameCommandPausedRule gGameCommandPausedRules[GameCommandCount] = {
+    Y, N, Y, Q, Q, Y, Y, N, Y, Y,            // 0-9
+    Y, Y, N, N, N, N, N, Q, Q, S,            // 10-19
+    Y, Y, Sub, Sub, Sub, Sub, Sub, Y, Y, Y,  // 20-29
+    Y, Y, Y, Y, Y, Y, Y, Q, Y, Y,            // 30-39
+    N, N, N, N, Y, Y, Q, Y, Q,               // 40-48
+};
+
+static int32_t GameCommandFail(uint16_t flags) {
+    gGameCommandNesting--;
+    if (gGameCommandNesting != 0) return GameCommandFailure;
+    if ((flags & GameCommandFlagApply) && !(flags & GameCommandFlagQuiet))
+        ErrorWindowOpen(gGameCommandErrorTitle, gGameCommandErrorText);
+    return GameCommandFailure;
+}
+
+// Handlers take the flags by value, so a nested command cannot change the
+// flags word of the command that issued it.
+int32_t GameCommandExecute(uint8_t command, uint16_t flags, void* params) {
+    if (command >= GameCommandCount || gGameCommandTable[command].handler == nullptr) {
+        if (gGameCommandNesting == 0) gGameCommandErrorText = StringIdNone;
+        return GameCommandFailure;
+    }
+    const GameCommandHandler handler = gGameCommandTable[command].handler;
+    if (gGameCommandNesting == 0) gGameCommandErrorText = StringIdNone;
+    gGameCommandNesting++;
+    const bool topLevel = gGameCommandNesting == 1;
+
+    int32_t cost = handler(flags & ~GameCommandFlagApply, params);
+    if (cost == GameCommandFailure) return GameCommandFail(flags);
+
+    if (topLevel && !(flags & (GameCommandFlagNoCashCheck | GameCommandFlagGhost)) && cost != 0) {
+        if (FinanceCheckAffordable(cost) == GameCommandFailure) return GameCommandFail(flags);
+    }
+    if (!(flags & GameCommandFlagApply)) {
+        gGameCommandNesting--;
+        return cost;
+    }
+
+    // A failing apply pass fails the command: the park was not changed as
+    // the query promised, so nothing is charged.
+    const int32_t applied = handler(flags, params);
+    if (applied == GameCommandFailure) return GameCommandFail(flags);
+    if (applied <= cost) cost = applied;
+
+    gGameCommandNesting--;
+    if (gGameCommandNesting != 0) return cost;
+    if (!(flags & GameCommandFlagGhost)) {
+        FinancePay(cost);
+        if (cost != 0) FinanceShowMoneyEffect(cost);
+    }
+    return cost;
+}
+
+bool GameCommandPausedRefuses(uint8_t command, uint16_t flags) {
+    if (gPauseFlags == 0 || command >= GameCommandCount) return false;
+    const GameCommandPausedRule rule = gGameCommandPausedRules[command];
+    const bool refused = rule == GameCommandPausedRefused ||
+                         (rule == GameCommandPausedRefusedLoud && !(flags & GameCommandFlagQuiet));
+    if (refused) gGameCommandErrorText = StringIdConstructionPaused;
+    return refused;
+}
+
+bool GameCommandPausedIdles(uint8_t command) {
+    return gPauseFlags != 0 && command < GameCommandCount &&
+           gGameCommandPausedRules[command] == GameCommandPausedIdle;
+}
+
+int32_t GameCommandNotBuilt() {
+    gGameCommandErrorText = StringIdNone;
+    return GameCommandFailure;
+}

@@ -1,0 +1,10 @@
+#include "engine/GameFlags.h"
+
+uint32_t gFrameStartMs;
+uint16_t gFrameDeltaMs;
+uint32_t gUnpausedTimeMs;
+uint8_t gPauseFlags;
+uint16_t gGameRunFlags;
+uint8_t gIntroState;
+uint16_t gTicksSinceSave;
+uint16_t gMapFlashFlags;

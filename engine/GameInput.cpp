@@ -1,0 +1,10 @@
+#include "engine/GameInput.h"
+#include "engine/GameState.h"
+#include "park/Finance.h"
+#include "ui/Input.h"
+
+void GameInputUpdate(int active) {
+    if (active == 0) return;
+    gActingPlayer = gGameState.playerNumber;
+    InputUpdateMouse();
+}

@@ -1,0 +1,4 @@
+// Effect sprites and litter.
+#pragma once
+
+void MiscSpritesUpdate();

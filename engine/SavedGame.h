@@ -1,0 +1,6 @@
+// Saved games, scenarios and the file named on the command line.
+#pragma once
+
+// Keeps the command-line text as the file still to be handled.
+void CommandLineFileSet(const char* text);
+void CommandLineFileProcess();

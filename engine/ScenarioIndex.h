@@ -1,0 +1,4 @@
+// The scenario index SC.IDX.
+#pragma once
+
+void ScenarioIndexLoad();

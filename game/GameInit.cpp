@@ -1,0 +1,67 @@
+// The first frame's set-up of every subsystem, in its fixed order.
+#include "game/GameFrame.h"
+#include "game/GameCommandTable.h"
+#include "engine/Date.h"
+#include "engine/GameFlags.h"
+#include "engine/GameState.h"
+#include "engine/MapElementStore.h"
+#include "engine/SavedGame.h"
+#include "engine/ScenarioIndex.h"
+#include "engine/Settings.h"
+#include "engine/SpriteStore.h"
+#include "engine/Title.h"
+#include "engine/Weather.h"
+#include "park/News.h"
+#include "park/Park.h"
+#include "people/Guest.h"
+#include "people/Staff.h"
+#include "render/Graphics.h"
+#include "render/ScreenRefresh.h"
+#include "render/UserString.h"
+#include "rides/NewRideWindow.h"
+#include "rides/Ride.h"
+#include "ui/Keyboard.h"
+#include "ui/MainWindows.h"
+#include "ui/Sound.h"
+#include "ui/Window.h"
+#include "world/SceneryWindow.h"
+#include "zpk/Shell.h"
+
+constexpr uint8_t IntroStateLegalNotice = 8;
+constexpr uint8_t ColourStartScreen = 10;
+
+void GameFirstCallInit(const FrameClock& clock) {
+    GameCommandTableInstall();
+    gGameFrameInitialised = 1;
+    gGameState.globalTicks = 0;
+    CommandLineFileSet(gCommandLine);
+
+    GameDirectoriesInit();
+    ShortcutsSetDefault();
+    SettingsLoad();
+    ScenarioIndexLoad();
+    GraphicsInit();
+    SoundInit();
+    WindowManagerReset();
+    NewsItemsClear();
+    ParkClearName();  // before the user strings go, so no freed name is referenced
+    UserStringsReset();
+    SpritesReset();
+    RidesReset();
+    GuestsReset();
+    StaffReset();
+    MapInit();
+    ParkReset();
+    MainWindowsOpen();
+    DateReset();
+    WeatherSetClimate(0);
+    SceneryWindowReset();
+    NewRideWindowReset();
+    GuestListReset();
+    StaffListWindowReset();
+    GameReset();
+
+    ScreenFill(ColourStartScreen);
+    gFrameStartMs = clock.nowMs();
+    gIntroState = IntroStateLegalNotice;
+}

@@ -1,0 +1,48 @@
+// One game tick. The order is fixed: other modules rely on it (persons move
+// before the trains, effects after them, the title script last).
+#include "game/GameFrame.h"
+#include "engine/Date.h"
+#include "engine/GameFlags.h"
+#include "engine/GameState.h"
+#include "engine/MapAnimation.h"
+#include "engine/MapElementStore.h"
+#include "engine/MiscSprites.h"
+#include "engine/TileUpdater.h"
+#include "engine/Title.h"
+#include "engine/Weather.h"
+#include "park/News.h"
+#include "park/Park.h"
+#include "park/Research.h"
+#include "people/Person.h"
+#include "rides/RideMeasurement.h"
+#include "rides/RideRatings.h"
+#include "rides/RideUpdate.h"
+#include "rides/Vehicle.h"
+#include "ui/Sound.h"
+#include "ui/Window.h"
+
+void GameTick() {
+    gGameState.scenarioTicks++;
+    gGameState.globalTicks++;
+    if (gTicksSinceSave != 0xFFFF) gTicksSinceSave++;
+    ElementPoolCompactStep();
+    DateUpdate();
+    WeatherUpdate();
+    MapTileUpdater();
+    PersonsUpdate();
+    VehiclesUpdate();
+    MiscSpritesUpdate();
+    RidesUpdate();
+    ParkUpdate();
+    ResearchUpdate();
+    RideRatingsUpdate();
+    RideMeasurementsUpdate();
+    MapAnimationsUpdate();
+    VehicleSoundsUpdate();
+    CrowdSoundUpdate();
+    WeatherSoundsUpdate();
+    TitleMusicUpdate();
+    NewsUpdate();
+    WindowTickAll();
+    TitleScriptUpdate();
+}

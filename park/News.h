@@ -1,0 +1,5 @@
+// News: the ticker queue and the archive.
+#pragma once
+
+void NewsItemsClear();
+void NewsUpdate();

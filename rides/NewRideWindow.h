@@ -1,0 +1,4 @@
+// The ride list, new ride and demolish windows.
+#pragma once
+
+void NewRideWindowReset();

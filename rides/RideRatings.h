@@ -1,0 +1,4 @@
+// The ride ratings measurement state machine.
+#pragma once
+
+void RideRatingsUpdate();

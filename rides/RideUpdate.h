@@ -1,0 +1,4 @@
+// The per-tick ride update, breakdowns and inspections.
+#pragma once
+
+void RidesUpdate();

@@ -1,0 +1,4 @@
+// Vehicles and trains.
+#pragma once
+
+void VehiclesUpdate();

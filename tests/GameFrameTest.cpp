@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include "engine/FrameExit.h"
+#include "engine/GameCommand.h"
+#include "engine/GameFlags.h"
+#include "engine/GameState.h"
+#include "engine/InputRecord.h"
+#include "engine/Settings.h"
+#include "game/GameFrame.h"
+#include "park/FinanceStub.h"
+#include "render/FormatArgs.h"
+#include "render/TextFormat.h"
+#include "ui/Input.h"
+#include "zpk/ErrorReport.h"
+#include "zpk/Shell.h"
+#include <cstdlib>
+#include <cstring>
+#include <sys/wait.h>
+
+namespace {
+uint32_t sNow;
+int sWaits;
+void (*sInNow)();  // run inside the clock read of the next frame, once
+
+uint32_t FakeNow() {
+    if (auto hook = sInNow) {
+        sInNow = nullptr;
+        hook();
+    }
+    return sNow;
+}
+void FakeWait(uint32_t start, uint32_t length) {
+    sWaits++;
+    if (sNow - start < length) sNow = start + length;
+}
+const FrameClock FakeClock = {FakeNow, FakeWait};
+
+class GameFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gGameFrameInitialised = 0;
+        gPauseFlags = 0;
+        gInputRecordMode = InputRecordOff;
+        gWindowStateFlags = {};
+        gInputState = InputStateReset;
+        gInputFlags = 0;
+        gTicksSinceSave = 0;
+        gUnpausedTimeMs = 0;
+        gMapFlashFlags = 0;
+        gGameRunFlags = 0;
+        gGameState.scenarioTicks = 0;
+        gGameSettings.startupState = StartupPointerNotInFrame;
+        sNow = 100000;
+        sWaits = 0;
+        sInNow = nullptr;
+        GameFrameClockSet(&FakeClock);
+        GameFrame();  // the first call: set-up, then the legal notice
+        EXPECT_EQ(gIntroState, 8);
+        gIntroState = 0;
+    }
+    void TearDown() override { GameFrameClockSet(nullptr); }
+
+    // Runs one frame that lasted deltaMs; returns the ticks it ran.
+    uint32_t Frame(uint32_t deltaMs) {
+        sNow = gFrameStartMs + deltaMs;
+        const uint32_t before = gGameState.scenarioTicks;
+        GameFrame();
+        return gGameState.scenarioTicks - before;
+    }
+};
+
+TEST_F(GameFrameTest, TicksFromFrameLength) {
+    const struct { uint32_t ms; uint32_t ticks; uint16_t delta; } cases[] = {
+        {10, 1, 10}, {31, 1, 31}, {62, 2, 62}, {124, 4, 124}, {150, 4, 150}, {2000, 4, 500},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Frame(c.ms), c.ticks) << c.ms;
+        EXPECT_EQ(gFrameDeltaMs, c.delta) << c.ms;
+    }
+    EXPECT_EQ(gUnpausedTimeMs, 10u + 31 + 62 + 124 + 150 + 500);
+    EXPECT_EQ(gGameState.globalTicks, gGameState.scenarioTicks);
+}
+
+TEST_F(GameFrameTest, InputRecordingRunsOneTickPerFrame) {
+    gInputRecordMode = InputRecordPlayback;
+    for (uint32_t ms : {10u, 62u, 2000u}) {
+        EXPECT_EQ(Frame(ms), 1u) << ms;
+        EXPECT_EQ(gFrameDeltaMs, TickLengthMs);
+    }
+}
+
+TEST_F(GameFrameTest, PausedRunsNoTicksAndKeepsTheMouseButtonFlag) {
+    gPauseFlags = PauseFlagPlayer;
+    const uint32_t unpaused = gUnpausedTimeMs;
+    gWindowStateFlags.mouseButtonSeen = 1;
+    EXPECT_EQ(Frame(150), 0u);
+    EXPECT_EQ(gUnpausedTimeMs, unpaused);
+    EXPECT_EQ(gWindowStateFlags.mouseButtonSeen, 1u);
+
+    gPauseFlags = 0;
+    EXPECT_EQ(Frame(150), 1u);  // the button message stops the first tick
+    EXPECT_EQ(gWindowStateFlags.mouseButtonSeen, 0u);
+    EXPECT_EQ(Frame(150), 4u);
+}
+
+TEST_F(GameFrameTest, BusyMouseOrScrollRunsOneTick) {
+    gInputState = InputStateViewportPressed;
+    EXPECT_EQ(Frame(150), 1u);
+    gInputState = InputStateNormal;
+    gInputFlags = InputFlagViewScrolled;
+    EXPECT_EQ(Frame(150), 1u);
+    EXPECT_EQ(gInputFlags & InputFlagViewScrolled, 0u);
+    EXPECT_EQ(Frame(150), 4u);
+}
+
+TEST_F(GameFrameTest, TicksSinceSaveStopsAt65535) {
+    gTicksSinceSave = 65534;
+    GameTick();
+    GameTick();
+    EXPECT_EQ(gTicksSinceSave, 65535);
+}
+
+TEST_F(GameFrameTest, MapFlashFlagsMoveToLastFrame) {
+    gMapFlashFlags = MapFlashGuest | MapFlashStaff;
+    Frame(40);
+    EXPECT_EQ(gMapFlashFlags, MapFlashBlinkPhase | MapFlashGuestLastFrame | MapFlashStaffLastFrame);
+    Frame(40);
+    EXPECT_EQ(gMapFlashFlags, 0);
+}
+
+TEST_F(GameFrameTest, CloseRequestBecomesQuitRequest) {
+    gWindowStateFlags.closeRequested = 1;
+    Frame(40);
+    EXPECT_EQ(gWindowStateFlags.closeRequested, 0u);
+    EXPECT_TRUE(gGameRunFlags & GameRunFlagQuitRequested);
+}
+
+TEST_F(GameFrameTest, StartupProbeSkipsEightyFramesThenRecordsTheResult) {
+    gGameSettings.startupState = StartupProbeNotRun;
+    for (int i = 0; i < 80; i++) ASSERT_EQ(Frame(40), 0u) << i;
+    EXPECT_EQ(gGameSettings.startupState, 95);
+    EXPECT_EQ(Frame(40), 1u);
+    EXPECT_EQ(gGameSettings.startupState, StartupPointerNotInFrame);  // no pixels read here
+}
+
+TEST_F(GameFrameTest, FrameExitSkipsTheRestAndTheNextFrameStartsFresh) {
+    const int waits = sWaits;
+    const uint16_t flash = gMapFlashFlags;
+    gGameCommandNesting = 2;  // as if a load ended the frame inside a command
+    sInNow = [] { GameFrameEnd(); };
+    EXPECT_EQ(Frame(100), 0u);
+    EXPECT_EQ(sWaits, waits);  // not even the pacing wait
+    EXPECT_EQ(gMapFlashFlags, flash);
+    EXPECT_EQ(Frame(100), 3u);
+    EXPECT_EQ(gGameCommandNesting, 0);
+    EXPECT_EQ(sWaits, waits + 1);
+}
+
+// A command whose apply pass loads a game: the frame ends there and nothing is charged.
+TEST_F(GameFrameTest, FrameExitInsideACommand) {
+    static bool reachedAfter;
+    reachedAfter = false;
+    gGameCommandTable[GameCommandGameLoadOrQuit] = {[](uint16_t flags, void*) -> int32_t {
+                                                        if (flags & GameCommandFlagApply) GameFrameEnd();
+                                                        return 0;
+                                                    },
+                                                    "Loads"};
+    gFinanceStub = {};
+    EXPECT_FALSE(FrameExitRun([] {
+        GameCommandExecute(GameCommandGameLoadOrQuit, GameCommandFlagApply, nullptr);
+        reachedAfter = true;
+    }));
+    EXPECT_FALSE(reachedAfter);
+    EXPECT_EQ(gFinanceStub.payCount, 0);
+    EXPECT_EQ(gGameCommandNesting, 1);
+    Frame(40);
+    EXPECT_EQ(gGameCommandNesting, 0);
+    gGameCommandTable[GameCommandGameLoadOrQuit] = {};
+}
+
+TEST_F(GameFrameTest, FatalErrorExitWithTitleFillsTheReport) {
+    std::memset(&gErrorReport, 0, sizeof gErrorReport);
+    const int waits = sWaits;
+    sInNow = [] { FatalErrorExitWithTitle(836, 822); };
+    Frame(40);
+    char title[256], message[256];
+    TextFormat(836, gFormatArgs, sizeof gFormatArgs, title, sizeof title);
+    TextFormat(822, gFormatArgs, sizeof gFormatArgs, message, sizeof message);
+    EXPECT_STREQ(gErrorReport.title, title);
+    EXPECT_STREQ(gErrorReport.message, message);
+    EXPECT_EQ(gErrorReport.reportPending, 1u);
+    EXPECT_EQ(gErrorReport.locationKnown, 0u);
+    EXPECT_EQ(sWaits, waits);
+    EXPECT_TRUE(ApplicationQuitPosted());
+}
+
+TEST_F(GameFrameTest, FatalErrorExitKeepsTheTitleAndStoresTheCode) {
+    std::memset(&gErrorReport, 0, sizeof gErrorReport);
+    std::strcpy(gErrorReport.title, "ZPK Error Trapper");
+    std::strcpy(gErrorReport.message, "old");
+    sInNow = [] { FatalErrorExit(0x1112, StringIdNone); };
+    Frame(40);
+    EXPECT_STREQ(gErrorReport.title, "ZPK Error Trapper");
+    EXPECT_STREQ(gErrorReport.message, "");
+    EXPECT_EQ(gErrorReport.words[0], 0x1112u);
+    EXPECT_EQ(gErrorReport.reportPending, 1u);
+    EXPECT_EQ(gErrorReport.locationKnown, 1u);
+}
+
+TEST(GameProgram, RunsHeadlessForAFewFrames) {
+    const int status = std::system(QVN_BINARY_DIR "/game/QVN --frames 4");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+}  // namespace

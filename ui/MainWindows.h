@@ -1,0 +1,11 @@
+// The main windows, toolbars, menus and the save prompt.
+#pragma once
+#include <cstdint>
+
+void MainWindowsOpen();
+
+struct GameLoadOrQuitParams {
+    uint8_t step;  // 0 open the save prompt, 1 close it, 2 carry out
+    uint8_t mode;  // 0 load game, 1 new game, 2 quit
+};
+int32_t GameLoadOrQuitCommand(uint16_t flags, GameLoadOrQuitParams* params);

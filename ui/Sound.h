@@ -1,0 +1,10 @@
+// The game's sound effects, crowd noise and music on the platform's channels.
+#pragma once
+
+void SoundInit();
+void SoundShutdown();
+void SoundChannelsUpdate();
+void VehicleSoundsUpdate();
+void CrowdSoundUpdate();
+void WeatherSoundsUpdate();
+void TitleMusicUpdate();

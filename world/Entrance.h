@@ -1,0 +1,35 @@
+// Ride and park entrances and their commands.
+#pragma once
+#include <cstdint>
+
+struct RideEntrancePlaceParams {
+    int16_t x;
+    int16_t y;
+    uint8_t ride;
+    uint8_t isExit;  // 0 entrance, 1 exit
+    uint8_t direction;
+    uint8_t station;
+};
+int32_t RideEntrancePlaceCommand(uint16_t flags, RideEntrancePlaceParams* params);
+
+struct RideEntranceRemoveParams {
+    int16_t x;
+    int16_t y;
+    uint8_t ride;
+    uint8_t station;
+};
+int32_t RideEntranceRemoveCommand(uint16_t flags, RideEntranceRemoveParams* params);
+
+struct ParkEntrancePlaceParams {
+    int16_t x;
+    int16_t y;
+    uint8_t height;
+    uint8_t direction;
+};
+int32_t ParkEntrancePlaceCommand(uint16_t flags, ParkEntrancePlaceParams* params);
+
+struct ParkEntranceRemoveParams {
+    int16_t x;
+    int16_t y;
+};
+int32_t ParkEntranceRemoveCommand(uint16_t flags, ParkEntranceRemoveParams* params);

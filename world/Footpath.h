@@ -1,0 +1,20 @@
+// Footpath and queue line elements and their commands.
+#pragma once
+#include <cstdint>
+
+struct FootpathPlaceParams {
+    int16_t x;
+    int16_t y;
+    uint8_t height;
+    uint8_t slope;
+    uint8_t pathType;
+    uint8_t addition;
+};
+int32_t FootpathPlaceCommand(uint16_t flags, FootpathPlaceParams* params);
+
+struct FootpathRemoveParams {
+    int16_t x;
+    int16_t y;
+    uint8_t height;
+};
+int32_t FootpathRemoveCommand(uint16_t flags, FootpathRemoveParams* params);

@@ -1,0 +1,4 @@
+// The Scenery & Gardens window and the scenery tool.
+#pragma once
+
+void SceneryWindowReset();

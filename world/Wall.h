@@ -1,0 +1,19 @@
+// Walls and fences and their commands.
+#pragma once
+#include <cstdint>
+
+struct WallPlaceParams {
+    int16_t x;
+    int16_t y;
+    uint8_t edge;
+    uint8_t wallType;
+    uint8_t colour;
+};
+int32_t WallPlaceCommand(uint16_t flags, WallPlaceParams* params);
+
+struct WallRemoveParams {
+    int16_t x;
+    int16_t y;
+    uint8_t edge;
+};
+int32_t WallRemoveCommand(uint16_t flags, WallRemoveParams* params);
