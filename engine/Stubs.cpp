@@ -12,3 +12,6 @@ void WeatherUpdate() {}
 #include "engine/GameCommand.h"
 uint16_t gGameCommandErrorTitle;
 uint16_t gGameCommandErrorText = StringIdNone;
+
+void FatalErrorExitWithTitle(uint16_t, uint16_t) {}
+void DefaultSaveNameBuild() {}
