@@ -73,6 +73,7 @@ TEST(Files, PathsIgnoreCaseAndTakeBackslashes) {
     ASSERT_GT(h, 0);
     FileClose(h);
     EXPECT_TRUE(std::filesystem::exists(d / "Data/New.Txt"));
+    EXPECT_EQ(FileOpenForRead(Game(d, "data").c_str()), -1);  // a folder is not a file
     // A missing folder is not made up.
     EXPECT_EQ(FileCreate(Game(d, "Nowhere\\x.txt").c_str()), -1);
 }

@@ -132,7 +132,7 @@ static const int sTrapSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGSYS};
 constexpr int TrapSignalCount = sizeof sTrapSignals / sizeof sTrapSignals[0];
 static struct sigaction sPrevious[TrapSignalCount];
 static bool sInstalled;
-alignas(16) static char sAltStack[64 * 1024];
+alignas(16) static char sAltStack[256 * 1024];  // room for a message box hook too
 
 static uintptr_t StackPointerOf(void* context) {
     auto* uc = (ucontext_t*)context;

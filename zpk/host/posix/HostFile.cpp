@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 static int sFileFds[HostFileTableSize];
@@ -37,6 +38,11 @@ int32_t HostFileOpen(const char* gamePath, HostOpenMode mode) {
     }
     int fd = open(path, flags, 0644);
     if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder is not a file
+        close(fd);
+        return -1;
+    }
     sFileFds[slot] = fd;
     return slot + 1;
 }
