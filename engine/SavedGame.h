@@ -4,3 +4,5 @@
 // Keeps the command-line text as the file still to be handled.
 void CommandLineFileSet(const char* text);
 void CommandLineFileProcess();
+// The saved-games directory + the park's scenario name + ".SV4".
+void DefaultSaveNameBuild();

@@ -12,7 +12,6 @@ void LitterPaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 #include "engine/TileUpdater.h"
 #include "engine/Title.h"
 #include "engine/SavedGame.h"
-#include "engine/Settings.h"
 #include "engine/ScenarioIndex.h"
 #include "engine/InputRecord.h"
 
@@ -24,9 +23,6 @@ void IntroUpdate() {}
 void TitleScriptUpdate() {}
 void CommandLineFileSet(const char*) {}
 void CommandLineFileProcess() {}
-GameSettings gGameSettings;
-void GameDirectoriesInit() {}
-void SettingsLoad() {}
-void SettingsSave() {}
 void ScenarioIndexLoad() {}
 uint8_t gInputRecordMode;
+void DefaultSaveNameBuild() {}

@@ -8,6 +8,7 @@
 #include "engine/SavedGame.h"
 #include "engine/ScenarioIndex.h"
 #include "engine/Settings.h"
+#include "engine/DataFiles.h"
 #include "engine/SpriteStore.h"
 #include "engine/Title.h"
 #include "engine/Weather.h"

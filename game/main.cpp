@@ -2,6 +2,7 @@
 // game quits. "--frames N" stops after N frames (headless runs).
 #include "game/GameFrame.h"
 #include "zpk/ErrorReport.h"
+#include "zpk/ErrorTrap.h"
 #include "zpk/Shell.h"
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +25,5 @@ int main(int argc, char** argv) {
         }
     }
     for (long n = 0; !ApplicationQuitPosted() && (frames < 0 || n < frames); n++) GameFrame();
-    if (gErrorReport.reportPending) ErrorReportShow();
-    return 0;
+    return ErrorReportFinish();
 }

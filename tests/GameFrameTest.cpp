@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/Harness.h"
 #include "engine/FrameExit.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
@@ -36,6 +37,7 @@ const FrameClock FakeClock = {FakeNow, FakeWait};
 
 class GameFrameTest : public ::testing::Test {
 protected:
+    StandInInstall install;
     void SetUp() override {
         gGameFrameInitialised = 0;
         gPauseFlags = 0;
@@ -207,8 +209,23 @@ TEST_F(GameFrameTest, FatalErrorExitKeepsTheTitleAndStoresTheCode) {
 }
 
 TEST(GameProgram, RunsHeadlessForAFewFrames) {
+    StandInInstall install;
     const int status = std::system(QVN_BINARY_DIR "/game/QVN --frames 4");
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(GameProgram, MissingDataFileEndsWithTheReportAndAFailure) {
+    TempDir empty;
+    empty.Write("setup.cfg", "Path=" + empty.path + "\nSetupPath=" + empty.path + "\n");
+    EnvSet setup("QUORVANE_SETUP", (empty / "setup.cfg").c_str());
+    EnvSet tmp("TMPDIR", empty.path.c_str());
+    const std::string command = QVN_BINARY_DIR "/game/QVN --frames 4 2>" + (empty / "err.txt");
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    const std::string err = TempDir::Read(empty / "err.txt");
+    EXPECT_NE(err.find("Game Initialization Failed"), std::string::npos);
+    EXPECT_NE(err.find("Missing or inaccessible data file"), std::string::npos);
 }
 }  // namespace

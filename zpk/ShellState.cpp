@@ -1,15 +1,12 @@
 // Shell state with no SDL behind it. The display and window back end set these.
 #include "zpk/Shell.h"
 #include "zpk/Display.h"
-#include "zpk/ErrorReport.h"
-#include <cstdio>
 #include <ctime>
 
 WindowStateFlags gWindowStateFlags;
 const char* gCommandLine = "";
 uint32_t gDisplayWholeScreenChanged;
 uint32_t gDisplayPresentBlitFlag;
-ErrorReport gErrorReport;
 
 uint32_t TimeGetMs() {
     timespec ts;
@@ -21,4 +18,3 @@ static bool sQuitPosted;
 void ApplicationQuit() { sQuitPosted = true; }
 bool ApplicationQuitPosted() { return sQuitPosted; }
 
-void ErrorReportShow() { std::fprintf(stderr, "%s\n%s\n", gErrorReport.title, gErrorReport.message); }

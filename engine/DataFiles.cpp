@@ -1,0 +1,101 @@
+// The game's directories and the data-file search.
+#include "engine/DataFiles.h"
+#include "engine/FrameExit.h"
+#include "engine/SavedGame.h"
+#include "engine/Settings.h"
+#include "zpk/Files.h"
+#include "zpk/System.h"
+#include "zpk/TextInputDialog.h"
+#include <cstdio>
+#include <cstring>
+
+
+constexpr uint16_t StringIdGameInitFailed = 836;
+constexpr uint16_t StringIdDataFileMissing = 822;
+constexpr uint16_t StringIdAnotherInstance = 2876;
+constexpr const char* InsertDiscTitle = "Quorvane";  // text 1955
+constexpr const char* InsertDiscPrompt = "Please insert your Quorvane CD in the following drive:-";  // text 1956
+
+const char* const DataFileNameTable[DataFileCount] = {
+    "Data\\QZG1.DAT",  "Data\\QZG1I.DAT", "Data\\QZS1.DAT",  "Data\\QZS2.DAT",  "Data\\QZS4.DAT",
+    "Data\\QZS5.DAT",  "Data\\QZS6.DAT",  "Data\\QZS7.DAT",  "Data\\QZS8.DAT",  "Data\\QZS9.DAT",
+    "Data\\QZS10.DAT", "Data\\QZS11.DAT", "Data\\QZS12.DAT", "Data\\QZS13.DAT", "Data\\QZS14.DAT",
+    "Data\\QZS15.DAT", "Data\\QZS16.DAT", "Data\\QZS3.DAT",  "Data\\GAME.CFG",  "Data\\TUTL.DAT",
+    "Data\\KANJI.DAT", "Data\\QZS17.DAT", "Data\\MP.DAT",
+};
+uint8_t gDataFileSetupPathFlags[DataFileCount];
+
+SetupSettings gSetupSettings;
+char gGameDirectoryPath[260];
+char gSavedGamesPath[260];
+char gScenarioSearchPattern[260];
+char gTrackDesignSearchPattern[260];
+
+// A name that does not fit is left empty rather than cut to another path.
+static void NameBuild(char* out, size_t size, const char* base, const char* tail) {
+    int n = std::snprintf(out, size, "%s%s", base, tail);
+    if (n < 0 || (size_t)n >= size) out[0] = 0;
+}
+
+const char* DataFileGetPath(int index) {
+    static char sPath[DataFilePathSize];
+    sPath[0] = 0;
+    if (index < 0 || index >= DataFileCount) return sPath;
+    const char* base = gDataFileSetupPathFlags[index] ? gSetupSettings.setupPath : gSetupSettings.path;
+    size_t n = strnlen(base, sizeof gSetupSettings.path);
+    const char* slash = n > 0 && base[n - 1] == '\\' ? "" : "\\";
+    std::snprintf(sPath, sizeof sPath, "%.*s%s%s", (int)n, base, slash, DataFileNameTable[index]);
+    return sPath;
+}
+
+static bool DataFileExists(int index) {
+    int32_t h = FileOpenForRead(DataFileGetPath(index));
+    if (h == FileHandleNone) return false;
+    FileClose(h);
+    return true;
+}
+
+bool DataFilesFind() {
+    bool prompted = false;
+    for (int i = 0; i < DataFileCount; i++) {
+        gDataFileSetupPathFlags[i] = 0;
+        if (DataFileExists(i) || i == DataFileSettings) continue;
+        gDataFileSetupPathFlags[i] = 1;
+        if (DataFileExists(i)) continue;
+        if (prompted) return false;
+        prompted = true;
+        TextInputDialogRun(InsertDiscTitle, InsertDiscPrompt, gSetupSettings.setupPath, sizeof gSetupSettings.setupPath);
+        i = -1;  // the whole search again with the new source directory
+    }
+    return true;
+}
+
+void SoundQualityFromMemory(uint32_t physicalMemory) {
+    static const uint8_t slots[3] = {2, 4, 6}, channels[3] = {3, 5, 6};
+    uint8_t q = physicalMemory > (32u << 20) ? 2 : physicalMemory > (16u << 20) ? 1 : 0;
+    gGameSettings.soundQuality = q;
+    gGameSettings.vehicleSoundSlots = slots[q];
+    gGameSettings.effectChannels = channels[q];
+}
+
+void GameDirectoriesInit() {
+    gSetupSettings = SetupSettings{};
+    gGameDirectoryPath[0] = gSavedGamesPath[0] = gScenarioSearchPattern[0] = gTrackDesignSearchPattern[0] = 0;
+    if (SetupSettingsRead(&gSetupSettings, "Quorvane Setup")) {
+        const char* path = gSetupSettings.path;
+        NameBuild(gGameDirectoryPath, sizeof gGameDirectoryPath, path, "\\");
+        NameBuild(gSavedGamesPath, sizeof gSavedGamesPath, path, "\\Saved Games\\");
+        NameBuild(gScenarioSearchPattern, sizeof gScenarioSearchPattern, path, "\\Scenarios\\*.SC4");
+        NameBuild(gTrackDesignSearchPattern, sizeof gTrackDesignSearchPattern, path, "\\Tracks\\*.TD4");
+    }
+    DefaultSaveNameBuild();
+    if (SingleInstanceCheck("Quorvane")) {
+        FatalErrorExitWithTitle(StringIdGameInitFailed, StringIdAnotherInstance);
+        return;
+    }
+    if (!DataFilesFind()) {
+        FatalErrorExitWithTitle(StringIdGameInitFailed, StringIdDataFileMissing);
+        return;
+    }
+    SoundQualityFromMemory(gSystemInfo.totalPhysicalMemory);
+}

@@ -1,0 +1,39 @@
+// Where the game is installed and where each of its data files lies: the
+// directory names built at start and the search of the data files under the
+// install directory, then the source directory, then one prompt.
+#pragma once
+#include <cstdint>
+#include "zpk/Setup.h"
+
+constexpr int DataFileCount = 23;
+constexpr int DataFilePathSize = 520;
+enum DataFileId {
+    DataFileImages = 0,
+    DataFileImageIndex = 1,
+    DataFileSoundEffects = 2,
+    DataFileSoundStreamFirst = 3,  // 3-17: sound streams
+    DataFileSettings = 18,
+    DataFileTutorial = 19,
+    DataFileKanji = 20,
+    DataFileTitleMusic = 21,
+    DataFileBonusScenario = 22,
+};
+extern const char* const DataFileNameTable[DataFileCount];
+extern uint8_t gDataFileSetupPathFlags[DataFileCount];
+
+extern SetupSettings gSetupSettings;
+extern char gGameDirectoryPath[260];
+extern char gSavedGamesPath[260];
+extern char gScenarioSearchPattern[260];
+extern char gTrackDesignSearchPattern[260];
+
+// The first frame: setup record, directory names, single instance, data
+// files, sound quality from the memory. Ends the game on a fatal error.
+void GameDirectoriesInit();
+// Full path of a data file, in one shared buffer valid until the next call.
+const char* DataFileGetPath(int index);
+// Every data file found (prompting once for the source directory); false
+// when one is still missing after the prompt.
+bool DataFilesFind();
+// Sound quality, vehicle sound slots and effect channels for the memory.
+void SoundQualityFromMemory(uint32_t physicalMemory);

@@ -1,0 +1,76 @@
+// Loading and saving GAME.CFG.
+#include "engine/Settings.h"
+#include "engine/DataFiles.h"
+#include "zpk/Files.h"
+#include <cstdio>
+#include <cstring>
+
+GameSettings GameSettingsDefaults() {
+    GameSettings s{};
+    s.magic = GameSettingsMagic;
+    s.stereo = 1;
+    s.musicOn = 1;
+    s.displayMode = DisplayModeNotChosen;
+    s.gridlines = 1;
+    s.vehicleSoundSlots = 6;
+    s.effectChannels = 6;
+    s.soundQuality = 2;
+    for (ShortcutKey& k : s.shortcuts) k = ShortcutKey{ShortcutKeyNone, ShortcutKeyNone};
+    s.edgeScroll = 1;
+    s.currency = 1;
+    return s;
+}
+
+GameSettings gGameSettings = GameSettingsDefaults();
+
+// Every byte below picks a text or a table entry, or is a count of slots.
+void SettingsMergeChecked(GameSettings* s, const GameSettings& f) {
+    auto flag = [](uint8_t* field, uint8_t value) {
+        if (value <= 1) *field = value;
+    };
+    flag(&s->soundDeviceChosen, f.soundDeviceChosen);
+    std::memcpy(s->soundDeviceId, f.soundDeviceId, sizeof s->soundDeviceId);
+    flag(&s->stereo, f.stereo);
+    flag(&s->musicOn, f.musicOn);
+    if (f.displayMode <= 3 || f.displayMode == DisplayModeNotChosen) s->displayMode = f.displayMode;
+    flag(&s->gridlines, f.gridlines);
+    if (f.vehicleSoundSlots <= SoundSlotsMax) s->vehicleSoundSlots = f.vehicleSoundSlots;
+    if (f.effectChannels <= SoundSlotsMax) s->effectChannels = f.effectChannels;
+    if (f.soundQuality <= 2) s->soundQuality = f.soundQuality;
+    flag(&s->metricUnits, f.metricUnits);
+    flag(&s->fahrenheit, f.fahrenheit);
+    for (int i = 0; i < ShortcutCount; i++) {
+        const ShortcutKey& k = f.shortcuts[i];
+        bool none = k.key == ShortcutKeyNone;
+        if (none || (k.key != 0 && k.modifier <= 2)) s->shortcuts[i] = k;
+    }
+    flag(&s->edgeScroll, f.edgeScroll);
+    if ((f.currency & 0x7F) < CurrencyCount) s->currency = f.currency;
+    uint8_t st = f.startupState;
+    if (st <= 2 || (st >= 16 && st <= 96)) s->startupState = st;
+}
+
+void SettingsLoad() {
+    int32_t h = FileOpenForRead(DataFileGetPath(DataFileSettings));
+    if (h == FileHandleNone) return;
+    GameSettings loaded;
+    int32_t n = FileRead(h, &loaded, sizeof loaded, sizeof loaded);
+    FileClose(h);
+    if (n != (int32_t)sizeof loaded || loaded.magic != GameSettingsMagic) return;
+    SettingsMergeChecked(&gGameSettings, loaded);
+    gGameSettings.currency |= CurrencyFromFileBit;
+}
+
+bool SettingsSave() {
+    char path[DataFilePathSize], temp[DataFilePathSize + 8];
+    std::snprintf(path, sizeof path, "%s", DataFileGetPath(DataFileSettings));
+    if (std::snprintf(temp, sizeof temp, "%s.TMP", path) >= (int)sizeof temp) return false;
+    int32_t h = FileCreate(temp);
+    if (h == FileHandleNone) return false;
+    gGameSettings.magic = GameSettingsMagic;
+    bool ok = FileWrite(h, &gGameSettings, sizeof gGameSettings) == (int32_t)sizeof gGameSettings && FileFlush(h);
+    ok = FileClose(h) && ok;
+    if (ok) ok = FileRename(temp, path);
+    if (!ok) FileDelete(temp);
+    return ok;
+}

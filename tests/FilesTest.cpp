@@ -1,0 +1,186 @@
+#include "tests/TempDir.h"
+#include "zpk/FileDialog.h"
+#include "zpk/Files.h"
+#include "zpk/host/posix/Host.h"
+#include <gtest/gtest.h>
+#include <cstring>
+#include <vector>
+
+static std::string Game(const TempDir& d, const char* rest) { return d.path + "\\" + rest; }
+
+TEST(Files, ContractResults) {
+    TempDir d;
+    std::string file = Game(d, "f.bin");
+    EXPECT_EQ(FileOpenForRead(file.c_str()), -1);
+    EXPECT_EQ(FileDelete(file.c_str()), -1);
+    EXPECT_EQ(FileClose(0), 1);
+    EXPECT_EQ(FileClose(-1), 0);
+
+    int32_t h = FileCreate(file.c_str());
+    ASSERT_GT(h, 0);
+    uint8_t data[100];
+    for (int i = 0; i < 100; i++) data[i] = (uint8_t)i;
+    EXPECT_EQ(FileWrite(h, data, 100), 100);
+    EXPECT_EQ(FileRead(h, data, 10, 10), -1);  // write-only handle
+    EXPECT_EQ(FileClose(h), 1);
+    EXPECT_EQ(FileClose(h), 0);
+
+    h = FileOpenForRead(file.c_str());
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(FileSeekFromEnd(h, 0), 100);
+    EXPECT_EQ(FileSeekFromStart(h, 10), 10);
+    uint8_t buf[200];
+    EXPECT_EQ(FileRead(h, buf, FileReadToEnd, sizeof buf), 90);
+    EXPECT_EQ(buf[0], 10);
+    EXPECT_EQ(FileSeekFromCurrent(h, 0), 100);
+    EXPECT_EQ(FileRead(h, buf, 5, sizeof buf), 0);
+    EXPECT_EQ(FileWrite(h, buf, 5), -1);  // read-only handle
+    FileClose(h);
+
+    // Existing files are emptied by FileCreate.
+    h = FileCreate(file.c_str());
+    FileClose(h);
+    EXPECT_EQ(TempDir::Read(d / "f.bin").size(), 0u);
+    EXPECT_EQ(FileDelete(file.c_str()), 0);
+}
+
+TEST(Files, ReadNeverPassesCapacity) {
+    TempDir d;
+    d.Write("big.bin", std::string(100, 'x'));
+    int32_t h = FileOpenForRead(Game(d, "big.bin").c_str());
+    ASSERT_GT(h, 0);
+    char buf[20];
+    std::memset(buf, '#', sizeof buf);
+    EXPECT_EQ(FileRead(h, buf, 100, 16), 16);
+    EXPECT_EQ(buf[16], '#');
+    FileSeekFromStart(h, 0);
+    EXPECT_EQ(FileRead(h, buf, FileReadToEnd, 16), 16);
+    EXPECT_EQ(buf[16], '#');
+    FileClose(h);
+}
+
+TEST(Files, PathsIgnoreCaseAndTakeBackslashes) {
+    TempDir d;
+    d.Write("Data/QZG1.dat", "abc");
+    int32_t h = FileOpenForRead(Game(d, "DATA\\qzg1.DAT").c_str());
+    ASSERT_GT(h, 0);
+    char buf[8] = {};
+    EXPECT_EQ(FileRead(h, buf, FileReadToEnd, sizeof buf), 3);
+    EXPECT_STREQ(buf, "abc");
+    FileClose(h);
+    // A new last component is created as given, inside the existing folder.
+    h = FileCreate(Game(d, "data\\New.Txt").c_str());
+    ASSERT_GT(h, 0);
+    FileClose(h);
+    EXPECT_TRUE(std::filesystem::exists(d / "Data/New.Txt"));
+    EXPECT_EQ(FileOpenForRead(Game(d, "data").c_str()), -1);  // a folder is not a file
+    // A missing folder is not made up.
+    EXPECT_EQ(FileCreate(Game(d, "Nowhere\\x.txt").c_str()), -1);
+}
+
+TEST(Files, HandleTableRunsOut) {
+    TempDir d;
+    d.Write("a", "1");
+    std::string file = Game(d, "a");
+    std::vector<int32_t> handles;
+    for (int i = 0; i < HostFileTableSize; i++) {
+        int32_t h = FileOpenForRead(file.c_str());
+        ASSERT_GT(h, 0) << i;
+        handles.push_back(h);
+    }
+    EXPECT_EQ(FileOpenForRead(file.c_str()), -1);
+    EXPECT_EQ(FileClose(handles[5]), 1);
+    int32_t again = FileOpenForRead(file.c_str());
+    EXPECT_EQ(again, handles[5]);
+    handles[5] = again;
+    for (int32_t h : handles) FileClose(h);
+}
+
+TEST(Files, SearchMatchesIgnoringCaseInSortedOrder) {
+    TempDir d;
+    for (const char* name : {"b.SC4", "A.sc4", "C.SC4", "c.txt", "SC4"}) d.Write(std::string("Scenarios/") + name, "x");
+    FindRecord r;
+    int32_t s = FileFindFirst(Game(d, "scenarios\\*.SC4").c_str(), &r);
+    ASSERT_GT(s, 0);
+    std::vector<std::string> names{r.name};
+    while (FileFindNext(s, &r)) names.push_back(r.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A.sc4", "C.SC4", "b.SC4"}));
+    EXPECT_EQ(r.sizeLow, 1u);
+    EXPECT_EQ(FileFindClose(s), 1);
+    EXPECT_EQ(FileFindClose(s), 0);
+    EXPECT_EQ(FileFindFirst(Game(d, "Scenarios\\*.TD4").c_str(), &r), -1);
+    EXPECT_EQ(FileFindFirst(Game(d, "Missing\\*.SC4").c_str(), &r), -1);
+}
+
+TEST(Files, MappedViewsCarryTheirLength) {
+    TempDir d;
+    d.Write("m.dat", std::string(100, 'm'));
+    EXPECT_EQ(FileMapView(Game(d, "m.dat").c_str(), 2, 0).data, nullptr);
+    EXPECT_EQ(FileMapView(Game(d, "absent.dat").c_str(), 2, 0).data, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(d / "absent.dat"));
+    EXPECT_EQ(FileMapView(Game(d, "absent.dat").c_str(), 0, 0).data, nullptr);
+
+    FileView v = FileMapView(Game(d, "M.DAT").c_str(), 0, 0);
+    ASSERT_NE(v.data, nullptr);
+    EXPECT_EQ(v.length, 100u);
+    uint32_t word;
+    EXPECT_TRUE(FileViewRead(v, 96, &word, 4));
+    EXPECT_FALSE(FileViewRead(v, 97, &word, 4));
+    EXPECT_EQ(FileViewAt(v, 0xFFFFFFFF, 2), nullptr);
+    EXPECT_EQ(FileViewAt(v, 100, 0), v.data + 100);
+    FileUnmapView(&v);
+    EXPECT_EQ(v.data, nullptr);
+    FileUnmapView(&v);
+
+    // Read and write creates a missing file at the size asked for.
+    FileView w = FileMapView(Game(d, "new.dat").c_str(), 1, 64);
+    ASSERT_NE(w.data, nullptr);
+    EXPECT_EQ(w.length, 64u);
+    w.data[63] = 7;
+    FileUnmapView(&w);
+    EXPECT_EQ(TempDir::Read(d / "new.dat")[63], 7);
+    d.Write("empty.dat", "");
+    EXPECT_EQ(FileMapView(Game(d, "empty.dat").c_str(), 0, 0).data, nullptr);
+}
+
+TEST(FileDialog, PathSplitsIntoFolderAndName) {
+    struct Case {
+        const char* path;
+        const char* directory;
+        const char* name;
+    } cases[] = {
+        {"C:\\Games\\Saved Games\\park.SV4", "C:\\Games\\Saved Games\\", "park.SV4"},
+        {"C:\\Games\\Saved Games\\", "C:\\Games\\Saved Games\\", ""},
+        {"park.SV4", "", "park.SV4"},
+        {"park", "", ""},
+    };
+    for (const Case& c : cases) {
+        char path[FilePathSize];
+        std::strcpy(path, c.path);
+        FileDialogRequest r;
+        FileDialogRequestBuild(FileDialogSave, "Save", path, sizeof path, "*.SV4", "Saved games", &r);
+        EXPECT_STREQ(r.initialDirectory, c.directory) << c.path;
+        EXPECT_STREQ(r.fileName, c.name) << c.path;
+        EXPECT_STREQ(path, c.name) << c.path;
+        EXPECT_EQ(std::memcmp(r.filter, "Saved games\0*.SV4\0\0", 20), 0);
+    }
+}
+
+TEST(FileDialog, ScriptedAnswersThenCancel) {
+    FileDialogScriptClear();
+    char path[FilePathSize] = "C:\\Q\\Saved Games\\a.SV4";
+    FileDialogScriptAnswer(1, "/home/p/Saved Games/chosen.SV4");
+    EXPECT_EQ(FileDialogRun(9, "x", path, sizeof path, "*.SV4", "d"), 0);  // an unknown kind shows nothing
+    std::strcpy(path, "C:\\Q\\Saved Games\\a.SV4");
+    EXPECT_NE(FileDialogRun(FileDialogOpen, "Open", path, sizeof path, "*.SV4", "d"), 0);
+    EXPECT_STREQ(path, "/home/p/Saved Games/chosen.SV4");
+    std::strcpy(path, "C:\\Q\\Saved Games\\a.SV4");
+    EXPECT_EQ(FileDialogRun(FileDialogSave, "Save", path, sizeof path, "*.SV4", "d"), 0);
+    EXPECT_STREQ(path, "a.SV4");
+    // A short buffer takes only what fits.
+    char small[8] = "a.SV4";
+    FileDialogScriptAnswer(1, "/a/long/chosen/path.SV4");
+    EXPECT_NE(FileDialogRun(FileDialogOpen, "Open", small, 6, "*.SV4", "d"), 0);
+    EXPECT_STREQ(small, "/a/lo");
+    EXPECT_EQ(small[7], 0);
+}

@@ -1,0 +1,183 @@
+#include "tests/TempDir.h"
+#include "engine/DataFiles.h"
+#include "engine/Settings.h"
+#include "zpk/System.h"
+#include "zpk/TextInputDialog.h"
+#include <gtest/gtest.h>
+#include <cstring>
+
+struct SettingsFixture : ::testing::Test {
+    TempDir install;
+    void SetUp() override {
+        gSetupSettings = SetupSettings{};
+        std::strcpy(gSetupSettings.path, install.path.c_str());
+        std::memset(gDataFileSetupPathFlags, 0, sizeof gDataFileSetupPathFlags);
+        std::filesystem::create_directories(install / "Data");
+        gGameSettings = GameSettingsDefaults();
+    }
+    std::string Cfg() const { return install / "Data/GAME.CFG"; }
+    static std::string Bytes(const GameSettings& s) { return std::string((const char*)&s, sizeof s); }
+};
+
+TEST_F(SettingsFixture, RoundTrip) {
+    gGameSettings.displayMode = 2;
+    gGameSettings.currency = 4;
+    gGameSettings.shortcuts[3] = ShortcutKey{0x41, 2};
+    gGameSettings.soundDeviceId[15] = 0xAB;
+    gGameSettings.startupState = 20;
+    ASSERT_TRUE(SettingsSave());
+    std::string file = TempDir::Read(Cfg());
+    ASSERT_EQ(file.size(), 95u);
+    EXPECT_EQ(file.substr(0, 4), std::string("\x68\xA6\x01\x00", 4));
+    EXPECT_EQ((uint8_t)file[23], 2);
+    EXPECT_EQ((uint8_t)file[30 + 6], 0x41);
+    EXPECT_FALSE(std::filesystem::exists(Cfg() + ".TMP"));
+
+    GameSettings saved = gGameSettings;
+    gGameSettings = GameSettingsDefaults();
+    SettingsLoad();
+    saved.currency |= CurrencyFromFileBit;
+    EXPECT_EQ(Bytes(gGameSettings), Bytes(saved));
+}
+
+TEST_F(SettingsFixture, MissingWrongMagicOrShortKeepsDefaults) {
+    GameSettings defaults = GameSettingsDefaults();
+    SettingsLoad();  // no file
+    EXPECT_EQ(Bytes(gGameSettings), Bytes(defaults));
+
+    GameSettings other = defaults;
+    other.displayMode = 1;
+    other.magic = 0x1A669;
+    install.Write("Data/GAME.CFG", Bytes(other));
+    SettingsLoad();
+    EXPECT_EQ(Bytes(gGameSettings), Bytes(defaults));
+
+    other.magic = GameSettingsMagic;
+    install.Write("Data/GAME.CFG", Bytes(other).substr(0, 60));
+    SettingsLoad();
+    EXPECT_EQ(Bytes(gGameSettings), Bytes(defaults));
+}
+
+TEST_F(SettingsFixture, FieldsOutOfRangeKeepTheirValues) {
+    GameSettings f = GameSettingsDefaults();
+    f.stereo = 0;          // valid: taken
+    f.musicOn = 2;
+    f.displayMode = 4;
+    f.soundQuality = 3;
+    f.vehicleSoundSlots = 7;
+    f.effectChannels = 200;
+    f.currency = 0x0A;
+    f.startupState = 97;
+    f.metricUnits = 1;     // valid: taken
+    f.shortcuts[0] = ShortcutKey{0x41, 3};
+    f.shortcuts[1] = ShortcutKey{0, 0};
+    f.shortcuts[2] = ShortcutKey{0x42, 1};  // valid: taken
+    gGameSettings.shortcuts[0] = ShortcutKey{0x50, 0};  // the default shortcut set before loading
+    install.Write("Data/GAME.CFG", Bytes(f));
+    SettingsLoad();
+    GameSettings& s = gGameSettings;
+    EXPECT_EQ(s.stereo, 0);
+    EXPECT_EQ(s.metricUnits, 1);
+    EXPECT_EQ(s.musicOn, 1);
+    EXPECT_EQ(s.displayMode, DisplayModeNotChosen);
+    EXPECT_EQ(s.soundQuality, 2);
+    EXPECT_EQ(s.vehicleSoundSlots, 6);
+    EXPECT_EQ(s.effectChannels, 6);
+    EXPECT_EQ(s.currency, 1 | CurrencyFromFileBit);
+    EXPECT_EQ(s.startupState, 0);
+    EXPECT_EQ(s.shortcuts[0].key, 0x50);
+    EXPECT_EQ(s.shortcuts[1].key, ShortcutKeyNone);
+    EXPECT_EQ(s.shortcuts[2].key, 0x42);
+}
+
+TEST_F(SettingsFixture, FailedSaveKeepsTheOldFile) {
+    ASSERT_TRUE(SettingsSave());
+    std::string before = TempDir::Read(Cfg());
+    std::filesystem::create_directories(Cfg() + ".TMP");  // the temporary file cannot be made
+    gGameSettings.displayMode = 3;
+    EXPECT_FALSE(SettingsSave());
+    EXPECT_EQ(TempDir::Read(Cfg()), before);
+}
+
+struct DataFilesFixture : SettingsFixture {
+    TempDir source;
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        std::strcpy(gSetupSettings.setupPath, source.path.c_str());
+        TextEntryDialogScriptClear();
+    }
+    void TearDown() override { TextEntryDialogScriptClear(); }
+    static void WriteAll(const TempDir& d, int except = -1) {
+        for (int i = 0; i < DataFileCount; i++) {
+            if (i == DataFileSettings || i == except) continue;
+            std::string name = DataFileNameTable[i];
+            d.Write(name.replace(4, 1, "/"), "data");
+        }
+    }
+};
+
+TEST_F(DataFilesFixture, AllUnderPathNeedNoPrompt) {
+    WriteAll(install);
+    TextEntryDialogScriptAnswer(TextInputOk, "/elsewhere");
+    EXPECT_TRUE(DataFilesFind());
+    for (int i = 0; i < DataFileCount; i++) EXPECT_EQ(gDataFileSetupPathFlags[i], 0) << i;
+    EXPECT_EQ(std::string(gSetupSettings.setupPath), source.path);
+    EXPECT_EQ(std::string(DataFileGetPath(DataFileKanji)), install.path + "\\Data\\KANJI.DAT");
+}
+
+TEST_F(DataFilesFixture, FileOnlyUnderSetupPathIsOpenedThere) {
+    WriteAll(install, 21);
+    source.Write("DATA/qzs17.dat", "music");
+    EXPECT_TRUE(DataFilesFind());
+    EXPECT_EQ(gDataFileSetupPathFlags[21], 1);
+    EXPECT_EQ(gDataFileSetupPathFlags[DataFileSettings], 0);
+    EXPECT_EQ(std::string(DataFileGetPath(21)), source.path + "\\Data\\QZS17.DAT");
+    std::strcat(gSetupSettings.setupPath, "\\");
+    EXPECT_EQ(std::string(DataFileGetPath(21)), source.path + "\\Data\\QZS17.DAT");
+}
+
+TEST_F(DataFilesFixture, PromptOnceThenFatal) {
+    WriteAll(install, 0);
+    TempDir disc;
+    disc.Write("Data/QZG1.DAT", "images");
+    TextEntryDialogScriptAnswer(TextInputOk, disc.path.c_str());
+    EXPECT_TRUE(DataFilesFind());
+    EXPECT_EQ(std::string(gSetupSettings.setupPath), disc.path);
+    EXPECT_EQ(gDataFileSetupPathFlags[0], 1);
+
+    std::strcpy(gSetupSettings.setupPath, source.path.c_str());
+    TextEntryDialogScriptAnswer(TextInputOk, (source / "still-empty").c_str());
+    TextEntryDialogScriptAnswer(TextInputOk, disc.path.c_str());  // never asked: one prompt only
+    EXPECT_FALSE(DataFilesFind());
+    EXPECT_EQ(std::string(gSetupSettings.setupPath), source / "still-empty");
+
+    TextEntryDialogScriptClear();  // Cancel keeps the source directory and fails too
+    EXPECT_FALSE(DataFilesFind());
+}
+
+TEST_F(DataFilesFixture, DirectoriesFromTheSetupRecord) {
+    WriteAll(install);
+    TempDir cfg;
+    cfg.Write("setup.cfg", "Path=" + install.path + "\nSetupPath=" + source.path + "\n");
+    EnvSet setup("QUORVANE_SETUP", (cfg / "setup.cfg").c_str()), runtime("XDG_RUNTIME_DIR", cfg.path.c_str());
+    GameDirectoriesInit();
+    EXPECT_EQ(std::string(gGameDirectoryPath), install.path + "\\");
+    EXPECT_EQ(std::string(gSavedGamesPath), install.path + "\\Saved Games\\");
+    EXPECT_EQ(std::string(gScenarioSearchPattern), install.path + "\\Scenarios\\*.SC4");
+    EXPECT_EQ(std::string(gTrackDesignSearchPattern), install.path + "\\Tracks\\*.TD4");
+    SingleInstanceRelease();
+}
+
+TEST(SoundQuality, FromPhysicalMemory) {
+    struct Case {
+        uint32_t memory;
+        uint8_t quality, slots, channels;
+    } cases[] = {{16u << 20, 0, 2, 3}, {(16u << 20) + 1, 1, 4, 5}, {32u << 20, 1, 4, 5}, {(32u << 20) + 1, 2, 6, 6}};
+    for (const Case& c : cases) {
+        SoundQualityFromMemory(c.memory);
+        EXPECT_EQ(gGameSettings.soundQuality, c.quality) << c.memory;
+        EXPECT_EQ(gGameSettings.vehicleSoundSlots, c.slots);
+        EXPECT_EQ(gGameSettings.effectChannels, c.channels);
+    }
+    gGameSettings = GameSettingsDefaults();
+}

@@ -1,0 +1,166 @@
+#include "tests/TempDir.h"
+#include "zpk/Setup.h"
+#include "zpk/System.h"
+#include "zpk/TextInputDialog.h"
+#include <gtest/gtest.h>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
+
+TEST(Setup, FileFoundInItsOrder) {
+    TempDir d;
+    d.Write("named.cfg", "Path=/named\n");
+    d.Write("config/quorvane/setup.cfg", "Path=/config\n");
+    d.Write("program/setup.cfg", "Path=/program\n");
+    d.Write("home/.config/quorvane/setup.cfg", "Path=/home\n");
+    std::string program = d / "program";
+    char found[4096];
+    {
+        EnvSet a("QUORVANE_SETUP", (d / "named.cfg").c_str()), b("XDG_CONFIG_HOME", (d / "config").c_str());
+        ASSERT_TRUE(SetupFileFind(found, sizeof found, program.c_str()));
+        EXPECT_EQ(std::string(found), d / "named.cfg");
+    }
+    {
+        EnvSet a("QUORVANE_SETUP", (d / "missing.cfg").c_str()), b("XDG_CONFIG_HOME", (d / "config").c_str());
+        ASSERT_TRUE(SetupFileFind(found, sizeof found, program.c_str()));
+        EXPECT_EQ(std::string(found), d / "config/quorvane/setup.cfg");
+    }
+    {
+        EnvSet a("QUORVANE_SETUP", nullptr), b("XDG_CONFIG_HOME", nullptr), c("HOME", (d / "home").c_str());
+        ASSERT_TRUE(SetupFileFind(found, sizeof found, program.c_str()));
+        EXPECT_EQ(std::string(found), d / "home/.config/quorvane/setup.cfg");
+    }
+    {
+        EnvSet a("QUORVANE_SETUP", nullptr), b("XDG_CONFIG_HOME", (d / "empty").c_str());
+        ASSERT_TRUE(SetupFileFind(found, sizeof found, program.c_str()));
+        EXPECT_EQ(std::string(found), d / "program/setup.cfg");
+        EXPECT_FALSE(SetupFileFind(found, sizeof found, (d / "empty").c_str()));
+    }
+}
+
+TEST(Setup, RecordReadFromKeyValues) {
+    TempDir d;
+    std::string longPath(400, 'p');
+    d.Write("s.cfg", "# installer's record\nInstallLevel=3\nTitle = Quorvane\nPath=/games/quorvane\r\n"
+                     "SetupPath=/media/cdrom\nFontFaceName=A very long font face name beyond 32\nCharSet=0x80\n"
+                     "OKPrompt=OK\nUnknown=1\nInstallLevel=junk\nTitle=" + longPath + "\n");
+    EnvSet a("QUORVANE_SETUP", (d / "s.cfg").c_str());
+    SetupSettings r{};
+    std::strcpy(r.setupPath, "kept");
+    gTextInputCancelPrompt[0] = 0;
+    ASSERT_EQ(SetupSettingsRead(&r, "Quorvane Setup"), 1);
+    EXPECT_EQ(r.installLevel, 3u);
+    EXPECT_EQ(std::string(r.title), longPath.substr(0, 259));
+    EXPECT_STREQ(r.path, "/games/quorvane");
+    EXPECT_STREQ(r.setupPath, "/media/cdrom");
+    EXPECT_EQ(gDialogFont.present, 1u);
+    EXPECT_EQ(gDialogFont.height, 0);  // no FontPointSize
+    EXPECT_EQ(gDialogFont.charSet, 0x80);
+    EXPECT_EQ(std::strlen(gDialogFont.faceName), 31u);
+    EXPECT_STREQ(gTextInputOkPrompt, "OK");
+    EXPECT_STREQ(gTextInputCancelPrompt, "");
+}
+
+TEST(Setup, MissingRecordChangesNothing) {
+    TempDir d;
+    EnvSet a("QUORVANE_SETUP", nullptr), b("XDG_CONFIG_HOME", d.path.c_str());
+    char found[4096];
+    if (SetupFileFind(found, sizeof found, nullptr)) GTEST_SKIP() << "a setup.cfg lies beside the test program";
+    SetupSettings r{};
+    std::strcpy(r.path, "before");
+    EXPECT_EQ(SetupSettingsRead(&r, "Quorvane Setup"), 0);
+    EXPECT_STREQ(r.path, "before");
+}
+
+TEST(TextInputDialog, OkNeverPassesTheCapacity) {
+    TextEntryDialogScriptClear();
+    std::string text(300, 'k');
+    char buf[258];
+    std::memset(buf, '#', sizeof buf);
+    buf[0] = 0;
+    TextEntryDialogScriptAnswer(TextInputOk, text.c_str());
+    EXPECT_EQ(TextInputDialogRun("t", "p", buf, 256), TextInputOk);
+    EXPECT_EQ(std::strlen(buf), 255u);
+    EXPECT_EQ(buf[256], '#');
+
+    char big[400];
+    TextEntryDialogScriptAnswer(TextInputOk, text.c_str());
+    EXPECT_EQ(TextInputDialogRun("t", "p", big, sizeof big), TextInputOk);
+    EXPECT_EQ(std::strlen(big), 259u);
+
+    std::strcpy(big, "unchanged");
+    TextEntryDialogScriptAnswer(TextInputCancel, "other");
+    EXPECT_EQ(TextInputDialogRun("t", "p", big, sizeof big), TextInputCancel);
+    EXPECT_EQ(TextInputDialogRun("t", "p", big, sizeof big), TextInputCancel);  // nothing scripted
+    EXPECT_STREQ(big, "unchanged");
+}
+
+static char sSeen[260];
+static int32_t GreedyRun(const TextInputDialogRequest&, char* text, uint32_t capacity) {
+    std::strcpy(sSeen, text);
+    std::memset(text, 'g', capacity - 1);
+    text[capacity - 1] = 0;
+    return TextInputOk;
+}
+static int32_t KeepOpen(const TextInputDialogRequest&, const char*) { return 1; }
+
+TEST(TextInputDialog, HooksSeeTheTextAndCannotOverrun) {
+    gTextInputDialogHooks = TextInputDialogHooks{GreedyRun, KeepOpen, nullptr};
+    char buf[12] = "start";
+    buf[11] = '#';
+    EXPECT_EQ(TextInputDialogRun("t", "p", buf, 11), TextInputOk);
+    EXPECT_STREQ(sSeen, "start");
+    EXPECT_STREQ(buf, "gggggggggg");
+    EXPECT_EQ(buf[11], '#');
+
+    // Modeless: one at a time; Cancel leaves the buffer and reports 2.
+    uint32_t done = 7, result = 0;
+    ASSERT_EQ(TextInputDialogOpen("t", "p", buf, sizeof buf, &done, &result), 1);
+    EXPECT_EQ(done, 0u);
+    EXPECT_EQ(TextInputDialogIsOpen(), 1);
+    uint32_t done2 = 7, result2 = 0;
+    EXPECT_EQ(TextInputDialogOpen("t", "p", buf, sizeof buf, &done2, &result2), 0);
+    EXPECT_EQ(done2, 7u);
+    EXPECT_EQ(TextInputDialogCancel(), 1);
+    EXPECT_EQ(done, 1u);
+    EXPECT_EQ(result, 2u);
+    EXPECT_EQ(TextInputDialogIsOpen(), 0);
+    EXPECT_EQ(TextInputDialogCancel(), 0);
+
+    ASSERT_EQ(TextInputDialogOpen("t", "p", buf, 4, &done, &result), 1);
+    TextInputDialogPress(TextInputOk, "typed text");
+    EXPECT_EQ(result, 1u);
+    EXPECT_STREQ(buf, "typ");
+    gTextInputDialogHooks = TextInputDialogHooks{};
+}
+
+TEST(SingleInstance, SecondProcessRefused) {
+    TempDir d;
+    EnvSet runtime("XDG_RUNTIME_DIR", d.path.c_str());
+    auto childCheck = [] {
+        pid_t pid = fork();
+        if (pid == 0) _exit(SingleInstanceCheck("QvnTest") == 1 ? 1 : 0);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(childCheck(), 0);  // nobody holds it; the child's guard dies with it
+    ASSERT_EQ(SingleInstanceCheck("QvnTest"), 0);
+    EXPECT_TRUE(std::filesystem::exists(d / "QvnTest_ZPKMUTEX"));
+    EXPECT_EQ(childCheck(), 1);
+    EXPECT_EQ(SingleInstanceCheck("QvnTest"), 1);
+    SingleInstanceRelease();
+    EXPECT_EQ(childCheck(), 0);
+}
+
+TEST(System, InfoAndMemory) {
+    SystemInfoRead();
+    EXPECT_GT(gSystemInfo.totalPhysicalMemory, 16u << 20);
+    EXPECT_GE(gSystemInfo.processorCount, 1u);
+    EXPECT_EQ(gSystemInfo.desktopBitsPerPixel, 32u);
+    EXPECT_EQ(MemoryAllocate(16, 1), nullptr);
+    void* p = MemoryAllocate(16, 0);
+    EXPECT_NE(p, nullptr);
+    MemoryFree(p);
+    MemoryFree(nullptr);
+}

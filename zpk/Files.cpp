@@ -1,0 +1,107 @@
+// The game's file operations on top of the host's files.
+#include "zpk/Files.h"
+#include "zpk/host/posix/Host.h"
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+int32_t FileOpenForRead(const char* path) { return HostFileOpen(path, HostOpenRead); }
+int32_t FileCreate(const char* path) { return HostFileOpen(path, HostOpenCreate); }
+
+int32_t FileRead(int32_t handle, void* buffer, uint32_t count, uint32_t capacity) {
+    if (count == FileReadToEnd) {
+        int64_t at = HostFileSeek(handle, 0, SEEK_CUR);
+        int64_t end = HostFileSeek(handle, 0, SEEK_END);
+        if (at < 0 || end < 0 || HostFileSeek(handle, at, SEEK_SET) != at) return -1;
+        int64_t rest = end > at ? end - at : 0;
+        count = rest > 0x7FFFFFFF ? 0x7FFFFFFF : (uint32_t)rest;
+    }
+    if (count > capacity) count = capacity;
+    return HostFileRead(handle, buffer, count);
+}
+
+int32_t FileWrite(int32_t handle, const void* buffer, uint32_t count) { return HostFileWrite(handle, buffer, count); }
+
+int32_t FileClose(int32_t handle) {
+    if (handle == 0) return 1;
+    return HostFileClose(handle) ? 1 : 0;
+}
+
+static int32_t Seek(int32_t handle, int32_t offset, int whence) {
+    int64_t at = HostFileSeek(handle, offset, whence);
+    return (at < 0 || at > 0x7FFFFFFF) ? -1 : (int32_t)at;
+}
+int32_t FileSeekFromStart(int32_t handle, int32_t offset) { return Seek(handle, offset, SEEK_SET); }
+int32_t FileSeekFromCurrent(int32_t handle, int32_t offset) { return Seek(handle, offset, SEEK_CUR); }
+int32_t FileSeekFromEnd(int32_t handle, int32_t offset) { return Seek(handle, offset, SEEK_END); }
+
+int32_t FileDelete(const char* path) { return HostFileDelete(path) ? 0 : -1; }
+int32_t FileFlush(int32_t handle) { return HostFileSync(handle) ? 1 : 0; }
+int32_t FileRename(const char* from, const char* to) { return HostFileRename(from, to) ? 1 : 0; }
+
+static void FindRecordFill(FindRecord* record, const HostFindEntry& e) {
+    *record = FindRecord{};
+    record->attributes = e.directory ? FileAttributeDirectory : FileAttributeArchive;
+    if (e.readOnly) record->attributes |= FileAttributeReadOnly;
+    record->writeTime = e.writeTime;
+    record->sizeHigh = (uint32_t)(e.size >> 32);
+    record->sizeLow = (uint32_t)e.size;
+    std::memcpy(record->name, e.name, sizeof record->name);
+}
+
+int32_t FileFindFirst(const char* pattern, FindRecord* record) {
+    if (!record) return -1;
+    HostFindEntry e;
+    int32_t search = HostFindFirst(pattern, &e);
+    if (search != -1) FindRecordFill(record, e);
+    return search;
+}
+
+int32_t FileFindNext(int32_t search, FindRecord* record) {
+    if (!record) return 0;
+    HostFindEntry e;
+    if (!HostFindNext(search, &e)) return 0;
+    FindRecordFill(record, e);
+    return 1;
+}
+
+int32_t FileFindClose(int32_t search) { return HostFindClose(search) ? 1 : 0; }
+
+FileView FileMapView(const char* path, uint32_t access, uint32_t size) {
+    if (access > 1) return FileView{nullptr, 0};
+    HostMapping m = HostFileMap(path, access == 1, size);
+    return FileView{m.data, m.length};
+}
+
+void FileUnmapView(FileView* view) {
+    if (!view || !view->data) return;
+    HostFileUnmap(HostMapping{view->data, view->length});
+    *view = FileView{nullptr, 0};
+}
+
+const uint8_t* FileViewAt(const FileView& view, uint32_t offset, uint32_t count) {
+    if (!view.data || offset > view.length || count > view.length - offset) return nullptr;
+    return view.data + offset;
+}
+
+bool FileViewRead(const FileView& view, uint32_t offset, void* out, uint32_t count) {
+    const uint8_t* p = FileViewAt(view, offset, count);
+    if (!p) return false;
+    std::memcpy(out, p, count);
+    return true;
+}
+
+uint32_t DirectoryGetCurrent(char* buffer, uint32_t capacity) {
+    if (!buffer || capacity == 0) return 0;
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd)) {
+        buffer[0] = 0;
+        return 0;
+    }
+    uint32_t limit = capacity < 129 ? capacity - 1 : 128;
+    size_t n = std::strlen(cwd);
+    if (n > limit) n = limit;
+    std::memcpy(buffer, cwd, n);
+    buffer[n] = 0;
+    return (uint32_t)n;
+}

@@ -1,0 +1,59 @@
+// Every file the game touches: open, create, read, write, seek, delete,
+// directory search and mapped views. Paths are the game's own ("Data\X.DAT").
+// Results as the game tests them: a failed handle or transfer is -1, a
+// failed view has no data.
+#pragma once
+#include <cstdint>
+
+constexpr int32_t FileHandleNone = -1;
+constexpr uint32_t FileReadToEnd = 0xFFFFFFFF;
+constexpr int FilePathSize = 260;
+
+int32_t FileOpenForRead(const char* path);
+int32_t FileCreate(const char* path);
+// Reads count bytes, never more than capacity; count FileReadToEnd reads
+// from the position to the end of the file. Bytes read or -1.
+int32_t FileRead(int32_t handle, void* buffer, uint32_t count, uint32_t capacity);
+int32_t FileWrite(int32_t handle, const void* buffer, uint32_t count);
+int32_t FileClose(int32_t handle);  // nonzero on success; a handle of 0 gives 1
+int32_t FileSeekFromStart(int32_t handle, int32_t offset);
+int32_t FileSeekFromCurrent(int32_t handle, int32_t offset);
+int32_t FileSeekFromEnd(int32_t handle, int32_t offset);
+int32_t FileDelete(const char* path);  // 0 or -1
+// Writes the file's data through to the disk; 1/0.
+int32_t FileFlush(int32_t handle);
+// Replaces `to` by `from` in one step; 1/0.
+int32_t FileRename(const char* from, const char* to);
+
+// The directory-entry record of a search; the game reads the name.
+struct FindRecord {
+    uint32_t attributes;  // 0x10 directory, 0x20 file, 0x01 read-only
+    int64_t writeTime;
+    uint32_t sizeHigh;
+    uint32_t sizeLow;
+    char name[FilePathSize];
+};
+constexpr uint32_t FileAttributeReadOnly = 0x01;
+constexpr uint32_t FileAttributeDirectory = 0x10;
+constexpr uint32_t FileAttributeArchive = 0x20;
+
+int32_t FileFindFirst(const char* pattern, FindRecord* record);  // search handle or -1
+int32_t FileFindNext(int32_t search, FindRecord* record);        // nonzero while found
+int32_t FileFindClose(int32_t search);
+
+// A mapped file and its length; readers check every offset against it.
+struct FileView {
+    uint8_t* data;
+    uint32_t length;
+};
+// access 0 read only (the file must exist), 1 read and write (created when
+// missing); size 0 maps the whole file.
+FileView FileMapView(const char* path, uint32_t access, uint32_t size);
+void FileUnmapView(FileView* view);
+// The count bytes at offset, or null when they do not lie inside the view.
+const uint8_t* FileViewAt(const FileView& view, uint32_t offset, uint32_t count);
+// Copies count bytes from offset; false (and nothing copied) when outside.
+bool FileViewRead(const FileView& view, uint32_t offset, void* out, uint32_t count);
+
+// The current directory, at most 128 characters; its length.
+uint32_t DirectoryGetCurrent(char* buffer, uint32_t capacity);

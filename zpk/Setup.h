@@ -1,0 +1,37 @@
+// The setup record the installer leaves: install and source directories,
+// the dialog font and the text-entry dialog's button texts. It lives in a
+// key=value file, looked for in this order: the file named by the
+// environment variable QUORVANE_SETUP; $XDG_CONFIG_HOME (or ~/.config)
+// /quorvane/setup.cfg; setup.cfg beside the program. The game never writes it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct SetupSettings {
+    uint32_t installLevel;
+    char title[260];
+    char path[260];       // the install directory, writable
+    char setupPath[260];  // where the installation came from, read-only
+};
+
+// The text-entry dialog's font. height is a cell height in pixels; 0 leaves
+// the size, and charSet 0 the character set, to the back end.
+struct DialogFont {
+    uint32_t present;
+    int32_t height;
+    uint32_t weight;
+    uint8_t charSet;
+    char faceName[32];
+};
+extern DialogFont gDialogFont;
+extern char gTextInputOkPrompt[260];
+extern char gTextInputCancelPrompt[260];
+
+// Fills the record from the setup file; 1, or 0 (record untouched) when
+// there is none. The product name is kept for the callers' sake.
+int32_t SetupSettingsRead(SetupSettings* record, const char* productName);
+// The setup file that would be read, in the order above; programDirectory
+// null means the running program's. False when none exists.
+bool SetupFileFind(char* out, size_t capacity, const char* programDirectory);
+// Drops the dialog font (the end of the program).
+void DialogFontDelete();

@@ -1,0 +1,106 @@
+// File handles: a fixed table of descriptors behind small numbers.
+#include "zpk/host/posix/Host.h"
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static int sFileFds[HostFileTableSize];
+static bool sFileTableReady;
+
+static void FileTableReady() {
+    if (sFileTableReady) return;
+    for (int& fd : sFileFds) fd = -1;
+    sFileTableReady = true;
+}
+
+// Handles are slot + 1 so that 0 never names a file.
+static int FileFd(int32_t handle) {
+    FileTableReady();
+    if (handle < 1 || handle > HostFileTableSize) return -1;
+    return sFileFds[handle - 1];
+}
+
+int32_t HostFileOpen(const char* gamePath, HostOpenMode mode) {
+    FileTableReady();
+    int slot = 0;
+    while (slot < HostFileTableSize && sFileFds[slot] != -1) slot++;
+    if (slot == HostFileTableSize) return -1;
+    char path[PATH_MAX];
+    if (!HostPathResolve(gamePath, path, sizeof path)) return -1;
+    int flags = O_CLOEXEC;
+    switch (mode) {
+    case HostOpenRead: flags |= O_RDONLY; break;
+    case HostOpenCreate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case HostOpenReadWrite: flags |= O_RDWR | O_CREAT; break;
+    }
+    int fd = open(path, flags, 0644);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder is not a file
+        close(fd);
+        return -1;
+    }
+    sFileFds[slot] = fd;
+    return slot + 1;
+}
+
+int32_t HostFileRead(int32_t handle, void* buffer, uint32_t count) {
+    int fd = FileFd(handle);
+    if (fd < 0 || (!buffer && count)) return -1;
+    if (count > INT32_MAX) count = INT32_MAX;
+    uint32_t done = 0;
+    while (done < count) {
+        ssize_t n = read(fd, (char*)buffer + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return done ? (int32_t)done : -1;
+        if (n == 0) break;
+        done += (uint32_t)n;
+    }
+    return (int32_t)done;
+}
+
+int32_t HostFileWrite(int32_t handle, const void* buffer, uint32_t count) {
+    int fd = FileFd(handle);
+    if (fd < 0 || (!buffer && count)) return -1;
+    if (count > INT32_MAX) count = INT32_MAX;
+    uint32_t done = 0;
+    while (done < count) {
+        ssize_t n = write(fd, (const char*)buffer + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return done ? (int32_t)done : -1;
+        done += (uint32_t)n;
+    }
+    return (int32_t)done;
+}
+
+int64_t HostFileSeek(int32_t handle, int64_t offset, int whence) {
+    int fd = FileFd(handle);
+    if (fd < 0) return -1;
+    return lseek(fd, offset, whence);
+}
+
+bool HostFileSync(int32_t handle) {
+    int fd = FileFd(handle);
+    return fd >= 0 && fsync(fd) == 0;
+}
+
+bool HostFileClose(int32_t handle) {
+    int fd = FileFd(handle);
+    if (fd < 0) return false;
+    sFileFds[handle - 1] = -1;
+    return close(fd) == 0;
+}
+
+bool HostFileDelete(const char* gamePath) {
+    char path[PATH_MAX];
+    return HostPathResolve(gamePath, path, sizeof path) && unlink(path) == 0;
+}
+
+bool HostFileRename(const char* fromGamePath, const char* toGamePath) {
+    char from[PATH_MAX], to[PATH_MAX];
+    return HostPathResolve(fromGamePath, from, sizeof from) && HostPathResolve(toGamePath, to, sizeof to) &&
+           std::rename(from, to) == 0;
+}
