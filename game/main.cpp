@@ -25,6 +25,6 @@ int main(int argc, char** argv) {
 
     int code = WinMain(commandLine, GameFrame);
     const char* report = std::getenv("QVN_REPORT_FRAMES");
-    if (report && std::strcmp(report, "1") == 0) std::printf("presented %u frames\n", gDisplayPresentCount);
+    if (report && std::strcmp(report, "1") == 0) std::printf("presented %u frames, shown %u in a window\n", gDisplayPresentCount, gDisplayShownCount);
     return code;
 }

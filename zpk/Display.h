@@ -113,6 +113,7 @@ struct PresentStatistics {
 };
 extern PresentStatistics gPresentStatistics;
 extern uint32_t gDisplayPresentCount;  // presents since start, for diagnostics
+extern uint32_t gDisplayShownCount;    // pictures shown in a window since start
 
 // Marks the blocks a rectangle touches (both end blocks included).
 void DisplayInvalidateRect(int32_t left, int32_t top, int32_t right, int32_t bottom);

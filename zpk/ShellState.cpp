@@ -39,6 +39,7 @@ uint32_t gDisplayCurrentMode;
 DisplaySizeInfo gDisplaySize;
 PresentStatistics gPresentStatistics;
 uint32_t gDisplayPresentCount;
+uint32_t gDisplayShownCount;
 
 ErrorReport gErrorReport;
 

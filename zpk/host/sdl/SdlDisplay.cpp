@@ -421,6 +421,7 @@ void HostDisplayFlush() {
     SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
     if (shown.w > 0 && shown.h > 0 && SDL_RenderCopy(sRenderer, sTexture, &shown, &shown) != 0) return FailedBlit();
     SDL_RenderPresent(sRenderer);
+    gDisplayShownCount++;
 }
 
 int HostPrimaryLock(uint8_t** pixels, int32_t* pitch) {
