@@ -327,7 +327,10 @@ static void SlotsFill() {
 
 static bool WindowOpen(int width, int height, int fullScreen, int x, int y) {
     Uint32 flags = SDL_WINDOW_SHOWN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
-    sWindow = SDL_CreateWindow(gWindowCaption, fullScreen ? 0 : x, fullScreen ? 0 : y, width, height, flags);
+    // The full-screen window covers the desktop, as it is before any mode change.
+    int windowWidth = fullScreen ? std::max((int)gDesktopWidth, 1) : width;
+    int windowHeight = fullScreen ? std::max((int)gDesktopHeight, 1) : height;
+    sWindow = SDL_CreateWindow(gWindowCaption, fullScreen ? 0 : x, fullScreen ? 0 : y, windowWidth, windowHeight, flags);
     if (!sWindow) return false;
     sRenderer = SDL_CreateRenderer(sWindow, -1, 0);
     if (!sRenderer) sRenderer = SDL_CreateRenderer(sWindow, -1, SDL_RENDERER_SOFTWARE);
