@@ -39,12 +39,13 @@ uint32_t sProbePixels;
 
 void ProbeReadPixels() {
     uint8_t* pixels = nullptr;
-    uint32_t pitch = 0, width = 0, height = 0;
-    if (!DisplayLockPrimarySurface(&pixels, &pitch, &width, &height)) return;
+    int32_t pitch = 0;
+    if (!DisplayLockPrimarySurface(&pixels, &pitch)) return;
+    const int64_t width = gDisplaySize.width, height = gDisplaySize.height;
     // The pointer may lie anywhere on the desktop: read only inside the surface.
     const int64_t x = (int64_t)sProbeX + 2;
     const int64_t y = (int64_t)sProbeY + 4;
-    if (pixels && x >= 0 && y >= 0 && x + 4 <= (int64_t)width && x + 4 <= (int64_t)pitch && y < (int64_t)height) {
+    if (pixels && x >= 0 && y >= 0 && x + 4 <= width && x + 4 <= (int64_t)pitch && y < height) {
         uint32_t value;
         std::memcpy(&value, pixels + (size_t)y * pitch + (size_t)x, sizeof value);
         sProbePixels |= value;

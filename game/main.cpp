@@ -1,29 +1,30 @@
-// QVN without a window yet: the main loop around the game frame, until the
-// game quits. "--frames N" stops after N frames (headless runs).
-#include "game/GameFrame.h"
-#include "zpk/ErrorReport.h"
-#include "zpk/ErrorTrap.h"
+// The QVN program: the platform shell running the game frame.
+#include "zpk/Display.h"
 #include "zpk/Shell.h"
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+void GameFrame();
+
 int main(int argc, char** argv) {
-    long frames = -1;
+    // "--frames N" bounds the run; everything else is the game's command line.
+    char** rest = (char**)std::calloc((size_t)argc + 1, sizeof(char*));
+    int restCount = 0;
+    rest[restCount++] = argv[0];
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            errno = 0;
-            frames = std::strtol(argv[++i], &end, 10);
-            if (errno != 0 || end == argv[i] || *end != '\0' || frames < 0) {
-                std::fprintf(stderr, "QVN: --frames wants a count\n");
-                return 2;
-            }
-        } else {
-            gCommandLine = argv[i];  // the one file named on the command line
+            gShellFrameLimit = (uint32_t)std::strtoul(argv[++i], nullptr, 10);
+            continue;
         }
+        rest[restCount++] = argv[i];
     }
-    for (long n = 0; !ApplicationQuitPosted() && (frames < 0 || n < frames); n++) GameFrame();
-    return ErrorReportFinish();
+    static char commandLine[4096];
+    CommandLineJoin(restCount, rest, commandLine, sizeof commandLine);
+    std::free(rest);
+
+    int code = WinMain(commandLine, GameFrame);
+    const char* report = std::getenv("QVN_REPORT_FRAMES");
+    if (report && std::strcmp(report, "1") == 0) std::printf("presented %u frames, shown %u in a window\n", gDisplayPresentCount, gDisplayShownCount);
+    return code;
 }

@@ -157,7 +157,7 @@ TEST(ErrorTrap, RealFaultsAreReported) {
 }
 
 TEST(ErrorTrap, PendingReportGivesNonZeroExit) {
-    gMessageBoxHook = [](const char*, const char*, MessageBoxIcon) {};
+    gMessageBoxHook = [](const char*, const char*, uint32_t) { return 1; };
     ReportSet("Missing or inaccessible data file", 0, 0, 0);
     EXPECT_EQ(ErrorReportFinish(), 0);
     gErrorReport.reportPending = 1;

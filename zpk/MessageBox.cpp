@@ -1,10 +1,11 @@
-// Message boxes, on standard error until a windowed back end takes them.
+// Message boxes through the window system's hook, or standard error.
 #include "zpk/MessageBox.h"
 #include <cstring>
 #include <unistd.h>
 
 MessageBoxHook gMessageBoxHook;
 
+// Plain writes: this also runs from the fault handler.
 static void WriteAll(const char* text) {
     size_t n = std::strlen(text);
     while (n > 0) {
@@ -15,14 +16,18 @@ static void WriteAll(const char* text) {
     }
 }
 
-void MessageBoxShow(const char* title, const char* text, MessageBoxIcon icon) {
-    if (gMessageBoxHook) {
-        gMessageBoxHook(title, text, icon);
-        return;
-    }
-    // Plain writes: this also runs from the fault handler.
+int MessageBoxShow(const char* title, const char* text, uint32_t flags) {
+    if (!title) title = "";
+    if (!text) text = "";
+    if (gMessageBoxHook) return gMessageBoxHook(title, text, flags);
     WriteAll(title);
     WriteAll("\n");
     WriteAll(text);
     WriteAll("\n");
+    // Nobody can answer: never take the accepting choice on the player's behalf.
+    switch (flags & 0x0F) {
+    case MessageBoxOkCancel: return MessageBoxResultCancel;
+    case MessageBoxYesNo: return MessageBoxResultNo;
+    default: return MessageBoxResultOk;
+    }
 }

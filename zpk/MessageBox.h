@@ -1,9 +1,24 @@
-// Message boxes: shown by the windowed back end when it installs its hook,
-// else written to standard error.
+// Message boxes: shown by the window system while video is up, else written
+// to standard error.
 #pragma once
+#include <cstdint>
 
-enum MessageBoxIcon { MessageBoxIconError, MessageBoxIconInformation, MessageBoxIconWarning };
-using MessageBoxHook = void (*)(const char* title, const char* text, MessageBoxIcon icon);
+enum MessageBoxFlags : uint32_t {
+    MessageBoxOk = 0x00,
+    MessageBoxOkCancel = 0x01,
+    MessageBoxYesNo = 0x04,
+    MessageBoxIconError = 0x10,
+    MessageBoxIconQuestion = 0x20,
+    MessageBoxIconWarning = 0x30,
+    MessageBoxIconInformation = 0x40,
+};
+
+enum MessageBoxResult : int { MessageBoxResultOk = 1, MessageBoxResultCancel = 2, MessageBoxResultYes = 6, MessageBoxResultNo = 7 };
+
+using MessageBoxHook = int (*)(const char* title, const char* text, uint32_t flags);
+// Set by the window system while it can show boxes; null otherwise.
 extern MessageBoxHook gMessageBoxHook;
 
-void MessageBoxShow(const char* title, const char* text, MessageBoxIcon icon);
+// Returns the button chosen. Without a display the text goes to standard
+// error and a question is answered with its refusing button (Cancel or No).
+int MessageBoxShow(const char* title, const char* text, uint32_t flags);

@@ -1,1 +1,94 @@
-// placeholder
+// Program entry, the main loop, the message pump and the frame timer.
+#include "zpk/Shell.h"
+#include "zpk/ErrorTrap.h"
+#include "zpk/Display.h"
+#include "zpk/ErrorReport.h"
+#include "zpk/Input.h"
+#include "zpk/host/sdl/Host.h"
+#include <cstdio>
+#include <cstring>
+
+static bool sFrameTimerReset = true;
+
+void FrameTimerReset() { sFrameTimerReset = true; }
+
+void FrameTimerStart() {
+    gFrameTimer.startTime = TimeGetMs();
+    FrameTimerUpdate();
+}
+
+void FrameTimerUpdate() {
+    FrameTimer& t = gFrameTimer;
+    if (sFrameTimerReset) {
+        t.previous = t.startTime;
+        t.accumulator = 0;
+        t.counter = -1;
+        t.framesPerSecond = 0;
+        sFrameTimerReset = false;
+    }
+    t.now = TimeGetMs();
+    t.frameTime = t.now - t.previous;
+    t.elapsed = t.now - t.startTime;
+    t.rate = t.frameTime ? 1000 / t.frameTime : 1000;
+    t.previous = t.now;
+    t.accumulator += t.frameTime;
+    t.counter++;
+    if (t.accumulator >= 1000) {
+        t.accumulator -= 1000;
+        t.framesPerSecond = (uint32_t)t.counter;
+        t.counter = 0;
+    }
+}
+
+int MessagePump() {
+    // The quit message is taken before anything queued after it.
+    if (ApplicationQuitPosted()) return 0;
+    HostEventsPump();
+    return ApplicationQuitPosted() ? 0 : 1;
+}
+
+void ApplicationMain(FrameFunction frame) {
+    FrameTimerStart();
+    DisplayInvalidate(nullptr);
+    uint32_t frames = 0;
+    if (MessagePump()) {
+        do {
+            FrameTimerUpdate();
+            frame();
+            if (gScreenBuffer.valid) DisplayPresent();
+            frames++;
+            if (gShellFrameLimit && frames >= gShellFrameLimit) break;
+        } while (MessagePump());
+    }
+    DisplayShutdown();
+}
+
+int WinMain(const char* commandLine, FrameFunction frame) {
+    gCommandLine = commandLine ? commandLine : "";
+    std::memset(gKeyStateBitmap, 0, sizeof gKeyStateBitmap);
+    KeyEventQueueClear();
+    MouseEventQueueClear();
+    gLastCharacter = 0;
+    gLastKeyDown = 0;
+    gLeftButtonDown = gRightButtonDown = 0;
+    gMouseMotion = {};
+    ErrorReportReset();
+    std::snprintf(gWindowCaption, sizeof gWindowCaption, "%s", ProductName);
+    gShellFailed = 0;
+    ApplicationQuitReset();
+    FrameTimerReset();
+
+    // A processor fault from here on is reported and ends the program.
+    gErrorTrapShutdownHook = DisplayShutdown;
+    ErrorTrapInstall();
+    // Without a video device the same loop runs with no window.
+    HostVideoStart();
+    DisplayMetricsRead();
+    ApplicationMain(frame);
+    DisplayModeListFree();
+    HostVideoStop();
+    ErrorTrapRemove();
+    // A fatal error or a failed copy to the screen ends with a failure code.
+    int code = ErrorReportFinish();
+    return code != 0 ? code : gShellFailed ? 1 : 0;
+}

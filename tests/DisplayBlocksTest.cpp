@@ -1,0 +1,122 @@
+// The dirty-block map: marking rectangles and merging blocks into runs.
+#include <gtest/gtest.h>
+#include "zpk/Display.h"
+#include "zpk/Shell.h"
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Blocks = std::set<std::pair<int, int>>;  // (column, row)
+
+Blocks MarkedBlocks() {
+    Blocks b;
+    for (int r = 0; r < DirtyBlockRows; r++)
+        for (int c = 0; c < DirtyBlockColumns; c++)
+            if (gDirtyBlockMap[r * DirtyBlockColumns + c]) b.insert({c, r});
+    return b;
+}
+
+struct InvalidateCase {
+    const char* what;
+    int clientWidth, clientHeight;
+    DisplayRect rect;
+    Blocks blocks;
+};
+
+TEST(DisplayBlocks, InvalidateRect) {
+    const InvalidateCase cases[] = {
+        {"both end blocks included", 640, 480, {0, 0, 64, 8}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+        {"corners in any order", 640, 480, {64, 8, 0, 0}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+        {"empty after clipping", 640, 480, {10, 10, 10, 50}, {}},
+        {"above and left", 640, 480, {-100, -100, -1, -1}, {}},
+        {"right of the client", 640, 480, {700, 0, 800, 8}, {}},
+        {"cut to the client", 640, 480, {600, 470, 900, 900}, {{9, 58}, {10, 58}, {9, 59}, {10, 59}, {9, 60}, {10, 60}}},
+        {"edge of the largest buffer", 1280, 1024, {1270, 1020, 1300, 1100}, {{19, 127}}},
+    };
+    for (const InvalidateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DisplayDirtyClear();
+        gClientWidth = c.clientWidth;
+        gClientHeight = c.clientHeight;
+        DisplayInvalidateRect(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom);
+        EXPECT_EQ(MarkedBlocks(), c.blocks);
+        EXPECT_EQ(gDirtyBlockCount, c.blocks.size());
+    }
+}
+
+TEST(DisplayBlocks, BlockMarkedTwiceCountsTwice) {
+    DisplayDirtyClear();
+    gClientWidth = 640;
+    gClientHeight = 480;
+    DisplayInvalidateRect(0, 0, 10, 4);
+    DisplayInvalidateRect(0, 0, 10, 4);
+    EXPECT_EQ(gDirtyBlockCount, 2u);
+    EXPECT_EQ(MarkedBlocks().size(), 1u);
+}
+
+std::vector<std::vector<int>> gRuns;
+int RunCollect(const DisplayRect& r, void*) {
+    gRuns.push_back({r.left, r.top, r.right, r.bottom});
+    return 1;
+}
+
+struct RunCase {
+    const char* what;
+    bool rows;
+    int width, height;
+    Blocks blocks;
+    std::vector<std::vector<int>> runs;
+};
+
+TEST(DisplayBlocks, RunMerging) {
+    const RunCase cases[] = {
+        {"columns: runs go down", false, 640, 480, {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {1, 1}},
+         {{0, 0, 64, 24}, {0, 32, 64, 40}, {64, 8, 128, 16}}},
+        {"columns: only within the client", false, 100, 480, {{0, 0}, {2, 0}}, {{0, 0, 64, 8}}},
+        {"columns: cut to the client", false, 100, 20, {{1, 2}, {1, 3}}, {{64, 16, 100, 20}}},
+        {"rows: runs go right", true, 640, 480, {{0, 0}, {1, 0}, {2, 0}, {5, 0}, {0, 1}},
+         {{0, 0, 192, 8}, {320, 0, 384, 8}, {0, 8, 64, 16}}},
+        {"rows: cut to the client", true, 100, 480, {{0, 0}, {1, 0}, {2, 0}}, {{0, 0, 100, 8}}},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DisplayDirtyClear();
+        for (auto [col, row] : c.blocks) gDirtyBlockMap[row * DirtyBlockColumns + col] = 1;
+        gRuns.clear();
+        if (c.rows)
+            DisplayRunsWalkRows(c.width, c.height, RunCollect, nullptr);
+        else
+            DisplayRunsWalkColumns(c.width, c.height, RunCollect, nullptr);
+        EXPECT_EQ(gRuns, c.runs);
+    }
+    DisplayDirtyClear();
+}
+
+TEST(DisplayBlocks, UpdateRegions) {
+    gClientWidth = 640;
+    gClientHeight = 480;
+    DisplayRect r = {0, 0, 10, 10};
+    DisplayRect region[17];
+    for (int i = 0; i < 17; i++) region[i] = {i * 64, 100, i * 64 + 1, 101};
+
+    DisplayDirtyClear();
+    DisplayInvalidate(&r, region, 0);  // an empty region marks nothing
+    EXPECT_EQ(gDirtyBlockCount, 0u);
+    EXPECT_EQ(gDisplayWholeScreenChanged, 0u);
+
+    DisplayInvalidate(&r, region, 3);
+    EXPECT_EQ(MarkedBlocks(), (Blocks{{0, 12}, {1, 12}, {2, 12}}));
+
+    DisplayDirtyClear();
+    DisplayInvalidate(&r, region, 17);  // too complex to list: all of it
+    EXPECT_EQ(gDisplayWholeScreenChanged, 1u);
+
+    DisplayDirtyClear();
+    DisplayInvalidate(nullptr);
+    EXPECT_EQ(gDisplayWholeScreenChanged, 1u);
+    DisplayDirtyClear();
+}
+
+}  // namespace

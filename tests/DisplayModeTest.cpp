@@ -1,0 +1,148 @@
+// Display modes, palette and presentation on SDL's dummy video driver.
+#include <gtest/gtest.h>
+#include "zpk/Display.h"
+#include "zpk/Shell.h"
+#include "zpk/host/sdl/Host.h"
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+class DisplayMode : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        unsetenv("QVN_HEADLESS");
+        gWindowStateFlags = {};
+        ASSERT_TRUE(HostVideoStart());
+        DisplayMetricsRead();
+    }
+    void TearDown() override {
+        DisplayShutdown();
+        HostVideoStop();
+        gDisplayPresentBlitFlag = 0;
+    }
+};
+
+TEST_F(DisplayMode, WindowedGivesADesktopSizedBuffer) {
+    ASSERT_EQ(DisplaySetMode(DisplayModeWindowed), 1);
+    EXPECT_EQ(gDisplayCurrentMode, (uint32_t)DisplayModeWindowed);
+    EXPECT_EQ(gScreenBuffer.valid, 1u);
+    EXPECT_EQ(gClientWidth, 640);
+    EXPECT_EQ(gClientHeight, 480);
+    EXPECT_EQ(gScreenBuffer.width, std::min(std::max(gDesktopWidth, 640), 1280));
+    EXPECT_EQ(gScreenBuffer.pitch % 4, 0u);
+    EXPECT_EQ(gDisplayWholeScreenChanged, 1u);
+}
+
+TEST_F(DisplayMode, RefusedModes) {
+    EXPECT_EQ(DisplaySetMode(9), 0);
+    EXPECT_EQ(gDisplayCurrentMode, 0u);
+    ASSERT_EQ(DisplaySetMode(DisplayModeWindowed), 1);
+    // The desktop is never 8 bits here: the direct window is refused and
+    // the current mode stays.
+    EXPECT_EQ(DisplaySetMode(DisplayModeDirectWindow), 0);
+    EXPECT_EQ(gDisplayCurrentMode, (uint32_t)DisplayModeWindowed);
+    // Sizes the display does not list.
+    EXPECT_EQ(DisplaySetMode(DisplayModeFullScreen1280x1024), 0);
+    EXPECT_EQ(DisplaySetMode(DisplayModeFullScreen640x480x16), 0);
+    EXPECT_EQ(gDisplayCurrentMode, 0u);
+    // 7 fails, then 6, 8, and 5 works.
+    EXPECT_EQ(DisplayModeTry(DisplayModeFullScreen1280x1024), (uint32_t)DisplayModeFullScreen1024x768);
+    EXPECT_EQ(gScreenBuffer.width, 1024);
+    EXPECT_EQ(gScreenBuffer.height, 768);
+}
+
+void Fill(uint8_t colour) {
+    for (int y = 0; y < gScreenBuffer.height; y++)
+        std::memset(gScreenBuffer.pixels + (size_t)y * gScreenBuffer.pitch, colour, gScreenBuffer.width);
+}
+
+TEST_F(DisplayMode, PaletteReadBack) {
+    ASSERT_EQ(DisplaySetMode(DisplayModeWindowed), 1);
+    PaletteColour colours[256];
+    for (int i = 0; i < 256; i++) colours[i] = {(uint8_t)i, (uint8_t)(255 - i), 77, 0};
+    colours[100] = {50, 100, 200, 0};  // blue, green, red
+    DisplaySetPaletteEntries(colours, 0, 256);  // only 10-245 change
+    Fill(0);
+    gScreenBuffer.pixels[5 * gScreenBuffer.pitch + 5] = 100;
+    gScreenBuffer.pixels[5 * gScreenBuffer.pitch + 6] = 3;
+    gScreenBuffer.pixels[5 * gScreenBuffer.pitch + 7] = 250;
+    gDisplayWholeScreenChanged = 1;
+    DisplayPresent();
+    uint8_t rgb[3];
+    ASSERT_TRUE(HostDisplayReadPixel(5, 5, rgb));
+    EXPECT_EQ(rgb[0], 200);
+    EXPECT_EQ(rgb[1], 100);
+    EXPECT_EQ(rgb[2], 50);
+    ASSERT_TRUE(HostDisplayReadPixel(6, 5, rgb));  // a system colour stays
+    EXPECT_EQ(rgb[0], 128);
+    EXPECT_EQ(rgb[1], 128);
+    EXPECT_EQ(rgb[2], 0);
+    ASSERT_TRUE(HostDisplayReadPixel(7, 5, rgb));
+    EXPECT_EQ(rgb[0], 0);
+    EXPECT_EQ(rgb[1], 255);
+    EXPECT_EQ(rgb[2], 0);
+    // A palette change shows without the pixels being presented again.
+    colours[100] = {0, 0, 10, 0};
+    DisplaySetPaletteEntries(colours + 10, 10, 236);
+    DisplayPresent();
+    ASSERT_TRUE(HostDisplayReadPixel(5, 5, rgb));
+    EXPECT_EQ(rgb[0], 10);
+    EXPECT_EQ(rgb[2], 0);
+}
+
+TEST_F(DisplayMode, FullScreenPresentsDirectlyIntoTheDisplay) {
+    ASSERT_EQ(DisplaySetMode(DisplayModeFullScreen640x480), 1);
+    EXPECT_EQ(gClientWidth, 640);
+    gWindowStateFlags.active = 1;
+    Fill(42);
+    DisplayPresent();
+    EXPECT_EQ(gPresentStatistics.path, 1u);
+    uint8_t* primary;
+    int32_t pitch;
+    ASSERT_EQ(DisplayLockPrimarySurface(&primary, &pitch), 1);
+    EXPECT_EQ(DisplayLockPrimarySurface(&primary, &pitch), 0);  // already locked
+    EXPECT_EQ(primary[479 * pitch + 639], 42);
+    DisplayUnlockPrimarySurface();
+
+    // Nothing dirty: nothing copied, the map still cleared.
+    DisplayPresent();
+    EXPECT_EQ(gPresentStatistics.path, 0u);
+
+    Fill(7);
+    DisplayInvalidateRect(0, 0, 10, 10);
+    DisplayPresent();
+    EXPECT_EQ(gPresentStatistics.path, 3u);
+    EXPECT_EQ(gDirtyBlockCount, 0u);
+    ASSERT_EQ(DisplayLockPrimarySurface(&primary, &pitch), 1);
+    EXPECT_EQ(primary[0], 7);
+    EXPECT_EQ(primary[200 * pitch + 200], 42);  // not dirty, not copied
+    DisplayUnlockPrimarySurface();
+
+    // Inactive: through the back end's batch instead.
+    gWindowStateFlags.active = 0;
+    DisplayInvalidateRect(200, 200, 201, 201);
+    DisplayPresent();
+    EXPECT_EQ(gPresentStatistics.path, 6u);
+    // Asked for the blit path.
+    gWindowStateFlags.active = 1;
+    gDisplayPresentBlitFlag = 1;
+    gDisplayWholeScreenChanged = 1;
+    DisplayPresent();
+    EXPECT_EQ(gPresentStatistics.path, 4u);
+}
+
+TEST_F(DisplayMode, PresentStaysInsideBufferAndDisplay) {
+    ASSERT_EQ(DisplaySetMode(DisplayModeWindowed), 1);
+    // A client area reported larger than the buffer.
+    WindowProcedure(MessageSize, SizeRestored, MessagePosition(3000, 2000));
+    Fill(9);
+    DisplayInvalidateRect(0, 0, 3000, 2000);
+    DisplayPresent();
+    gDisplayWholeScreenChanged = 1;
+    DisplayPresent();
+    SUCCEED();
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Our stand-in for the window system and the display driver, on SDL2. The
+// shell reaches the host only through these; nothing here exposes SDL types.
+#pragma once
+#include <cstdint>
+#include "zpk/Display.h"
+
+// Starts SDL's video; false when QVN_HEADLESS=1 is set or no video device can
+// be opened: the program then runs the same loop without a window.
+bool HostVideoStart();
+void HostVideoStop();
+bool HostVideoUp();
+void HostDesktopRead(int32_t* width, int32_t* height, int32_t* bits);
+
+// Fills gDisplayBackend for the one SDL back end and opens the main window
+// (none without video). 1/0.
+int HostBackendStart(uint32_t kind, int width, int height, int bits, int fullScreen, int x, int y);
+// Shows what the blits changed since the last call.
+void HostDisplayFlush();
+// The picture being shown, 8 bits per pixel.
+int HostPrimaryLock(uint8_t** pixels, int32_t* pitch);
+void HostPrimaryUnlock();
+void HostPrimaryChanged(const DisplayRect& rect);
+
+// Takes every queued window-system event into WindowProcedure.
+void HostEventsPump();
+void HostMouseCapture(bool capture);
+void HostDropFilesEnable(bool accept);
+void HostWindowLimitsApply();
+void HostWindowMoveToOrigin();
+void HostWindowCaptionSet(const char* text);
+bool HostFullScreen();
+// The client area: the mode's size in full screen, the window's size otherwise.
+void HostClientSize(int* width, int* height);
+
+// Virtual-key code of an SDL key (keycode, scancode); 0 when the game has none.
+uint32_t KeyTableLookup(int32_t keycode, int32_t scancode);
+
+// Feeds made-up events through the same translation as real ones (tests).
+// keyName is SDL's key name ("A", "F4", "Left", "Return", "Left Alt").
+void HostKeyInject(const char* keyName, bool down, bool altHeld);
+void HostTextInject(const char* utf8);
+void HostMouseInject(int x, int y, int button, bool down);  // button 1 left, 3 right
+// The colour the window shows at a display position; false without a window.
+bool HostDisplayReadPixel(int x, int y, uint8_t rgb[3]);

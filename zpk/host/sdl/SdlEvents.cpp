@@ -1,0 +1,169 @@
+// SDL events become the main window's messages.
+#include "zpk/host/sdl/Host.h"
+#include "zpk/Input.h"
+#include "zpk/Shell.h"
+#include <SDL.h>
+#include <algorithm>
+
+// Mouse positions land inside the client area, so the game never looks
+// outside its screen buffer.
+static intptr_t MousePosition(int x, int y) {
+    x = std::clamp(x, 0, std::max(gClientWidth - 1, 0));
+    y = std::clamp(y, 0, std::max(gClientHeight - 1, 0));
+    return MessagePosition(x, y);
+}
+
+static void KeyTranslate(const SDL_KeyboardEvent& e) {
+    uint32_t key = KeyTableLookup(e.keysym.sym, e.keysym.scancode);
+    if (!key) return;
+    bool down = e.type == SDL_KEYDOWN;
+    // Keys with Alt held, Alt itself and F10 come as system keys.
+    bool system = (e.keysym.mod & KMOD_ALT) || key == KeyAlt || key == KeyF10;
+    uint32_t message = system ? (down ? MessageSysKeyDown : MessageSysKeyUp) : (down ? MessageKeyDown : MessageKeyUp);
+    WindowProcedure(message, key, 0);
+    if (!down || system) return;
+    // These keys give characters of their own.
+    switch (key) {
+    case KeyReturn: case KeyBackspace: case KeyEscape: case KeyTab:
+        WindowProcedure(MessageChar, key == KeyReturn ? 13 : key, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+// Characters up to 0xFF, as the game's fonts have them.
+static void TextTranslate(const char* text) {
+    const unsigned char* s = (const unsigned char*)text;
+    while (*s) {
+        uint32_t c;
+        int extra;
+        if (*s < 0x80) { c = *s; extra = 0; }
+        else if ((*s & 0xE0) == 0xC0) { c = *s & 0x1F; extra = 1; }
+        else if ((*s & 0xF0) == 0xE0) { c = *s & 0x0F; extra = 2; }
+        else if ((*s & 0xF8) == 0xF0) { c = *s & 0x07; extra = 3; }
+        else { s++; continue; }
+        s++;
+        bool ok = true;
+        for (int i = 0; i < extra; i++) {
+            if ((*s & 0xC0) != 0x80) { ok = false; break; }
+            c = (c << 6) | (*s & 0x3F);
+            s++;
+        }
+        if (ok && c >= 0x20 && c <= 0xFF && c != 0x7F) WindowProcedure(MessageChar, c, 0);
+    }
+}
+
+static void WindowEventTranslate(const SDL_WindowEvent& e) {
+    int w, h;
+    switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        WindowProcedure(MessageClose, 0, 0);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        HostClientSize(&w, &h);
+        WindowProcedure(MessageSize, e.event == SDL_WINDOWEVENT_MAXIMIZED ? SizeMaximised : SizeRestored,
+                        MessagePosition(w, h));
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        WindowProcedure(MessageSize, SizeMinimised, MessagePosition(0, 0));
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        WindowProcedure(MessageMove, 0, MessagePosition(e.data1, e.data2));
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        WindowProcedure(MessageActivateApp, 1, 0);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        WindowProcedure(MessageActivateApp, 0, 0);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED: {
+        HostClientSize(&w, &h);
+        DisplayRect r = {0, 0, w, h};
+        WindowProcedure(MessagePaint, (uintptr_t)&r, 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+static void EventTranslate(SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        WindowProcedure(MessageClose, 0, 0);
+        break;
+    case SDL_WINDOWEVENT:
+        WindowEventTranslate(e.window);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        KeyTranslate(e.key);
+        break;
+    case SDL_TEXTINPUT:
+        TextTranslate(e.text.text);
+        break;
+    case SDL_MOUSEMOTION:
+        WindowProcedure(MessageMouseMove, 0, MousePosition(e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (e.button.button == SDL_BUTTON_LEFT)
+            WindowProcedure(down ? MessageLeftButtonDown : MessageLeftButtonUp, 0,
+                            MousePosition(e.button.x, e.button.y));
+        else if (e.button.button == SDL_BUTTON_RIGHT)
+            WindowProcedure(down ? MessageRightButtonDown : MessageRightButtonUp, 0,
+                            MousePosition(e.button.x, e.button.y));
+        break;
+    }
+    case SDL_DROPFILE:
+        if (e.drop.file) {
+            WindowProcedure(MessageDropFiles, (uintptr_t)e.drop.file, 0);
+            SDL_free(e.drop.file);
+        }
+        break;
+    case SDL_DISPLAYEVENT: {
+        int32_t w, h, bits;
+        HostDesktopRead(&w, &h, &bits);
+        WindowProcedure(MessageDisplayChange, (uintptr_t)bits, MessagePosition(w, h));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void HostEventsPump() {
+    if (!HostVideoUp()) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) EventTranslate(e);
+}
+
+void HostKeyInject(const char* keyName, bool down, bool altHeld) {
+    SDL_Event e = {};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = SDL_GetScancodeFromName(keyName);
+    e.key.keysym.sym = SDL_GetKeyFromName(keyName);
+    e.key.keysym.mod = altHeld ? KMOD_LALT : KMOD_NONE;
+    EventTranslate(e);
+}
+
+void HostTextInject(const char* utf8) {
+    SDL_Event e = {};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    EventTranslate(e);
+}
+
+void HostMouseInject(int x, int y, int button, bool down) {
+    SDL_Event e = {};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = (Uint8)button;
+    e.button.x = x;
+    e.button.y = y;
+    EventTranslate(e);
+}
