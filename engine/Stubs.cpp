@@ -12,3 +12,10 @@ void WeatherUpdate() {}
 #include "engine/GameCommand.h"
 uint16_t gGameCommandErrorTitle;
 uint16_t gGameCommandErrorText = StringIdNone;
+
+uint8_t WeatherGloomGet() { return 0; }
+uint8_t WeatherRainLevelGet() { return 0; }
+
+#include "engine/Frame.h"
+uint32_t gUnpausedTimeMs;
+void FatalErrorExitWithTitle(uint16_t, uint16_t) {}

@@ -4,3 +4,6 @@
 
 void WeatherSetClimate(uint8_t climate);
 void WeatherUpdate();
+// The current weather's gloom level (0-2; 3 the stormiest type's value) and rain level (0-3).
+uint8_t WeatherGloomGet();
+uint8_t WeatherRainLevelGet();

@@ -4,5 +4,19 @@
 
 uint8_t gFormatArgs[FormatArgsSize];
 
-const ImageEntry* ImageEntryGet(uint32_t) { return nullptr; }
-const uint8_t* ImagePixelsGet(uint32_t, size_t* length) { if (length) *length = 0; return nullptr; }
+
+#include "render/Graphics.h"
+#include "render/Screen.h"
+#include "zpk/Display.h"
+void GraphicsLoad() {}
+void FontsInit() {}
+void CursorsLoad() {}
+uint8_t SettingsDisplayGet() { return 0xFF; }
+uint32_t DisplayClientWidth() { return 640; }
+DrawTarget gScreenDrawTarget;
+uint8_t gDrawingEnabled;
+void ScreenInvalidateRect(int32_t, int32_t, int32_t, int32_t) {}
+bool DisplayModeApply(uint8_t) { return true; }
+void DisplaySync() {}
+void DisplaySetPaletteEntries(const uint8_t*, uint32_t, uint32_t) {}
+bool DisplayWindowedOnDeepDesktop() { return false; }
