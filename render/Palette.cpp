@@ -5,7 +5,7 @@
 #include "render/ImageData.h"
 #include "zpk/Display.h"
 
-uint8_t gPaletteEntries[256 * 4];
+PaletteColour gPaletteEntries[256];
 uint8_t gLightningFlashState;
 
 // Calls colour(c) for every component of the palette image and stores the
@@ -23,9 +23,7 @@ static void PaletteImageCopy(uint32_t image, Fn colour)
         int index = first + i;
         if (index < 0 || index > 255)
             continue;
-        for (int c = 0; c < 3; c++)
-            gPaletteEntries[index * 4 + c] = colour(bgr[i * 3 + c]);
-        gPaletteEntries[index * 4 + 3] = 0;
+        gPaletteEntries[index] = {colour(bgr[i * 3]), colour(bgr[i * 3 + 1]), colour(bgr[i * 3 + 2]), 0};
     }
 }
 
@@ -57,8 +55,8 @@ static void PaletteCycleSet(uint32_t image, uint32_t colours, int first, int cou
         return;
     for (int i = 0; i < count; i++) {
         uint32_t colour = (start + i * step) % colours;
-        for (int c = 0; c < 3; c++)
-            gPaletteEntries[(first + i) * 4 + c] = bgr[colour * 3 + c];
+        const uint8_t* from = bgr + colour * 3;
+        gPaletteEntries[first + i] = {from[0], from[1], from[2], 0};
     }
 }
 

@@ -2,14 +2,14 @@
 // colour cycles and the lightning flash.
 #pragma once
 #include <cstdint>
+#include "zpk/Display.h"
 
 constexpr int PaletteGameFirst = 10;
 constexpr int PaletteGameCount = 236;
 constexpr int PaletteCycleFirst = 230;
 constexpr int PaletteCycleCount = 13;
 
-// 256 entries of blue, green, red, 0.
-extern uint8_t gPaletteEntries[256 * 4];
+extern PaletteColour gPaletteEntries[256];
 // 0 none, 1 flash this frame, 2 restore on the next frame.
 extern uint8_t gLightningFlashState;
 

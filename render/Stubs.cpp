@@ -18,5 +18,5 @@ uint8_t gDrawingEnabled;
 void ScreenInvalidateRect(int32_t, int32_t, int32_t, int32_t) {}
 bool DisplayModeApply(uint8_t) { return true; }
 void DisplaySync() {}
-void DisplaySetPaletteEntries(const uint8_t*, uint32_t, uint32_t) {}
+void DisplaySetPaletteEntries(const PaletteColour*, int, int) {}
 bool DisplayWindowedOnDeepDesktop() { return false; }

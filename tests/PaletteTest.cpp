@@ -30,18 +30,18 @@ TEST(Palette, FadeAndLightning)
     PaletteFixture(f);
     ASSERT_TRUE(f.Load());
     PaletteSetFaded(ImageGamePalette, 255);
-    EXPECT_EQ(gPaletteEntries[10 * 4], 254);
+    EXPECT_EQ(gPaletteEntries[10].blue, 254);
     PaletteSetFaded(ImageGamePalette, 0);
-    EXPECT_EQ(gPaletteEntries[10 * 4], 0);
+    EXPECT_EQ(gPaletteEntries[10].blue, 0);
     PaletteLoad();
-    EXPECT_EQ(gPaletteEntries[10 * 4], 255);
-    EXPECT_EQ(gPaletteEntries[11 * 4], 0);
+    EXPECT_EQ(gPaletteEntries[10].blue, 255);
+    EXPECT_EQ(gPaletteEntries[11].blue, 0);
     gLightningFlashState = 1;
     PaletteUpdate();
-    EXPECT_EQ(gPaletteEntries[11 * 4], 128);
+    EXPECT_EQ(gPaletteEntries[11].blue, 128);
     EXPECT_EQ(gLightningFlashState, 2);
     PaletteUpdate();
-    EXPECT_EQ(gPaletteEntries[11 * 4], 0);
+    EXPECT_EQ(gPaletteEntries[11].blue, 0);
     EXPECT_EQ(gLightningFlashState, 0);
     ImageDataUnload();
 }
@@ -57,11 +57,11 @@ TEST(Palette, CycleSteps)
     for (const Case& c : cases) {
         PaletteCycleApply(c.t, 1);
         for (int i = 0; i < 5; i++) {
-            EXPECT_EQ(gPaletteEntries[(230 + i) * 4], (c.k + 3 * i) % 15) << c.t;
-            EXPECT_EQ(gPaletteEntries[(235 + i) * 4], (c.k + 3 * i) % 15) << c.t;
+            EXPECT_EQ(gPaletteEntries[230 + i].blue, (c.k + 3 * i) % 15) << c.t;
+            EXPECT_EQ(gPaletteEntries[235 + i].blue, (c.k + 3 * i) % 15) << c.t;
         }
-        EXPECT_EQ(gPaletteEntries[240 * 4], 100 + c.j) << c.t;
-        EXPECT_EQ(gPaletteEntries[230 * 4 + 1], 1);  // variant 1
+        EXPECT_EQ(gPaletteEntries[240].blue, 100 + c.j) << c.t;
+        EXPECT_EQ(gPaletteEntries[230].green, 1);  // variant 1
     }
     EXPECT_EQ(PaletteCycleVariant(0), 0);
     EXPECT_EQ(PaletteCycleVariant(1), 1);
