@@ -142,3 +142,6 @@ void WeatherStateValidate(WeatherState& w)
     w.rainLevel = std::min<uint8_t>(w.rainLevel, 3);
     w.nextRainLevel = std::min<uint8_t>(w.nextRainLevel, 3);
 }
+
+uint8_t WeatherGloomGet() { return gGameState.weather.gloom; }
+uint8_t WeatherRainLevelGet() { return gGameState.weather.rainLevel; }

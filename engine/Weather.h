@@ -55,3 +55,7 @@ void WeatherUpdate();
 // Brings the bytes of a loaded block into range before anything indexes a
 // table with them. Loaders call it on the loaded state.
 void WeatherStateValidate(WeatherState& weather);
+
+// The current weather's gloom level (0-2; 3 the stormiest type's value) and rain level (0-3).
+uint8_t WeatherGloomGet();
+uint8_t WeatherRainLevelGet();

@@ -8,6 +8,7 @@
 #include "engine/Settings.h"
 #include "engine/Title.h"
 #include "render/Palette.h"
+#include "render/Overlays.h"
 #include "render/ScreenRefresh.h"
 #include "ui/Input.h"
 #include "ui/Keyboard.h"

@@ -1,4 +1,5 @@
-// The image table: every picture the game draws, read from the image data files.
+// The image table: every picture the game draws, read from the image data files
+// (an index of 16-byte records and a pixel file), plus the images with fixed roles.
 #pragma once
 #include <cstdint>
 #include <cstddef>
@@ -19,9 +20,68 @@ struct ImageEntry {
 static_assert(sizeof(ImageEntry) == 16);
 
 constexpr uint32_t ImageCount = 38365;
+constexpr size_t ImageIndexFileSize = ImageCount * sizeof(ImageEntry);  // 613,840
+constexpr size_t ImageLzScratchSize = 32768;
+
+// ImageFlags
+constexpr uint16_t ImageFlagTransparent = 0x01;  // colour 0 is not drawn
+constexpr uint16_t ImageFlagLz = 0x02;           // ImageLz-packed plain data
+constexpr uint16_t ImageFlagRle = 0x04;          // row-run data
+constexpr uint16_t ImageFlagHalfSize = 0x10;     // draw halfSizeImage at zoom 1 and 2
+constexpr uint16_t ImageFlagNoZoom = 0x20;       // not drawn at zoom 1 and 2
+
+// ImageId bits
+constexpr uint32_t ImageIdNumberMask = 0x1FFFF;
+constexpr uint32_t ImageIdRemap = 0x20000000;
+constexpr uint32_t ImageIdTranslucent = 0x40000000;
+constexpr uint32_t ImageIdTwoColour = 0x80000000;
+constexpr uint32_t ImageIdNone = 0xFFFFFFFF;
+constexpr uint32_t ImageIdPrimaryColour(uint32_t colour) { return colour << 17; }
+constexpr uint32_t ImageIdSecondaryColour(uint32_t colour) { return colour << 24; }
+
+// Images with fixed roles.
+constexpr uint32_t ImageRunTimeBitmap = 0;       // pointed at a caller's own pixels while drawn
+constexpr uint32_t ImageGamePalette = 0x3E6;     // colours 10-245
+constexpr uint32_t ImageCycleSetA = 0x3E7;       // + weather variant 0-2, 15 colours
+constexpr uint32_t ImageCycleSetB = 0x3EA;       // + variant, 15 colours
+constexpr uint32_t ImageCycleSetC = 0x3ED;       // + variant, 3 colours
+constexpr uint32_t ImageCycleSetACount = 15;
+constexpr uint32_t ImageCycleSetBCount = 15;
+constexpr uint32_t ImageCycleSetCCount = 3;
+constexpr uint32_t ImageSignFirst = 0x3F0;       // 16 sign text bitmaps
+constexpr uint32_t ImageSignCount = 16;
+constexpr uint32_t ImageSignZoomedOut = 0x400;
+constexpr uint32_t ImageGlyphFirst = 0x5A1E;     // 4 fonts x 224 glyphs
+constexpr uint32_t ImageGlyphLast = 0x5D9D;
+constexpr uint32_t ImageGlyphsPerFont = 224;
+constexpr uint32_t ImageFontCount = 4;
+constexpr uint32_t ImageTextColours = 0x5E3B;    // 14 text colours x 4 bytes
+constexpr uint32_t ImageTextColourCount = 14;
+constexpr uint32_t ImageLandBrushFirst = 0x70B8; // 4 landscape height brushes
+constexpr uint32_t ImageLandBrushCount = 4;
+
+// Loads the table from the index and pixel files' contents, which must stay
+// valid while images are drawn. Entries whose data would be read past the
+// end of the pixel data are made empty. False (nothing loaded) when the
+// index is shorter than the full table.
+bool ImageDataLoadFromMemory(const uint8_t* indexBytes, size_t indexLen, const uint8_t* pixelBytes,
+                             size_t pixelLen);
+void ImageDataUnload();
+// Entries rejected by the last load.
+uint32_t ImageDataRejectedCount();
 
 // The image's record, or null when the number is out of range or the image
 // data is not loaded.
 const ImageEntry* ImageEntryGet(uint32_t image);
-// The image's pixel data and its length in bytes, or null.
+// The image's pixel data and the bytes that may be read from it, or null.
 const uint8_t* ImagePixelsGet(uint32_t image, size_t* length);
+// Points a run-time image (0, or a sign bitmap 0x3F0-0x3FF) at the caller's
+// pixels. False (entry left alone) for other images or data that does not fit.
+bool ImageEntrySet(uint32_t image, const ImageEntry& entry, const uint8_t* pixels, size_t length);
+
+// Checks one entry's data against the bytes available; false when drawing it
+// could read past them.
+bool ImageEntryDataValid(const ImageEntry& entry, const uint8_t* data, size_t length);
+// Unpacks ImageLz data into out (exactly outLen bytes); false on a stream
+// that runs outside its input or refers back before the output's start.
+bool ImageLzUnpack(const uint8_t* src, size_t srcLen, uint8_t* out, size_t outLen);

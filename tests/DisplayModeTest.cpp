@@ -85,7 +85,7 @@ TEST_F(DisplayMode, PaletteReadBack) {
     EXPECT_EQ(rgb[2], 0);
     // A palette change shows without the pixels being presented again.
     colours[100] = {0, 0, 10, 0};
-    DisplaySetPaletteEntries(colours + 10, 10, 236);
+    DisplaySetPaletteEntries(colours, 10, 236);
     DisplayPresent();
     ASSERT_TRUE(HostDisplayReadPixel(5, 5, rgb));
     EXPECT_EQ(rgb[0], 10);

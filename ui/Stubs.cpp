@@ -37,3 +37,6 @@ void MainWindowsOpen() {}
 int32_t GameLoadOrQuitCommand(uint16_t, GameLoadOrQuitParams*) { return GameCommandNotBuilt(); }
 ErrorWindowStubRecord gErrorWindowStub;
 void ErrorWindowOpen(uint16_t title, uint16_t text) { gErrorWindowStub = {gErrorWindowStub.opened + 1, title, text}; }
+
+#include "render/Overlays.h"
+int WindowOverlayListGet(OverlayWindow*, int) { return 0; }

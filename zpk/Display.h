@@ -135,7 +135,10 @@ int DisplayPresent();
 void DisplayShutdown();
 int DisplayLockScreen();
 void DisplayUnlockScreen();
+// colours points at entry 0 of a 256-entry table; only 10-245 change.
 void DisplaySetPaletteEntries(const PaletteColour* colours, int first, int count);
+// True while the display is a window on a desktop of more than 8 bits per pixel.
+bool DisplayWindowedOnDeepDesktop();
 int DisplayBackendStart(uint32_t kind, int width, int height, int bits, int backBuffers, int verticalBlank,
                         int fullScreen, int x, int y);
 void DisplayMetricsRead();

@@ -286,3 +286,5 @@ void DisplayInvalidate(const DisplayRect* rect, const DisplayRect* region, int r
     }
     if (gScreenBuffer.valid && sScreen) DisplayPresent();
 }
+
+bool DisplayWindowedOnDeepDesktop() { return gDisplayCurrentMode == DisplayModeWindowed && gDesktopBits > 8; }

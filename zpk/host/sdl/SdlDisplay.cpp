@@ -202,7 +202,7 @@ static void SlotSetPaletteEntries(const PaletteColour* colours, int first, int c
     int from = std::max(first, PaletteFirstAnimated);
     int to = std::min(first + count, PaletteLastAnimated + 1);
     for (int i = from; i < to; i++) {
-        sColours[i] = colours[i - first];
+        sColours[i] = colours[i];
         sColours[i].unused = 0;
         sColour32[i] = ColourPack(sColours[i]);
     }

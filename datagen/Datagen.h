@@ -1,0 +1,47 @@
+// The stand-in data set: every data file the game reads, drawn and
+// synthesised by our own code in the game's formats, the same bytes every run.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<uint8_t>;
+
+// The two image files: the index (38365 records) and the pixel data.
+void DatagenImagesBuild(Bytes& index, Bytes& pixels);
+// The game palette: 256 colours of blue, green, red (entries 10-245 are the game's).
+void DatagenPaletteColour(int index, uint8_t bgr[3]);
+// The palette index nearest to a colour among the fixed game colours.
+uint8_t DatagenPaletteNearest(int red, int green, int blue);
+// Palette index of shade 0-11 (dark to light) of ramp 0-17.
+uint8_t DatagenRampShade(int ramp, int shade);
+constexpr int DatagenRampCount = 18;
+constexpr int DatagenRampShades = 12;
+
+// The glyphs of one font: pixel rows for character c (0x20-0xFF), values
+// 0 transparent, 1 body, 2 shadow.
+struct DatagenGlyph {
+    int width;
+    int height;
+    std::vector<uint8_t> pixels;
+};
+DatagenGlyph DatagenGlyphBuild(int font, int character);
+
+// The sound-effect bank (48 samples) and the streamed sounds.
+constexpr int DatagenSoundEffectCount = 48;
+Bytes DatagenSoundBankBuild();
+// "Data\QZS<number>.DAT", number 2-17.
+Bytes DatagenStreamBuild(int number);
+Bytes DatagenWaveFile(uint16_t channels, uint32_t rate, uint16_t bits, const Bytes& pcm);
+// The tutorial recording: u16 input words.
+Bytes DatagenTutorialBuild();
+
+// Writes the whole data set and the setup record under folder; false with
+// a message in error on the first failure.
+bool DatagenWriteAll(const std::string& folder, std::string& error);
+// The scenario files need the run-length stream; they come with it.
+bool DatagenWriteScenarios(const std::string& folder, std::string& error);
+
+// Little-endian writers.
+void BytesPut16(Bytes& out, uint16_t value);
+void BytesPut32(Bytes& out, uint32_t value);

@@ -1,0 +1,168 @@
+// Image drawing: set-up from the ImageId, the zoom paths, clipping and
+// sampling; the pixel loops are picked from the span tables.
+#include "render/DrawImage.h"
+#include "render/ColourRemap.h"
+#include "render/DrawImageSpans.h"
+#include "render/ImageData.h"
+#include <algorithm>
+#include <cstddef>
+
+uint8_t gPickHit;
+static uint8_t gImageLzScratch[ImageLzScratchSize];
+static uint8_t gPickDummyPixel;
+
+struct ImageBlit {
+    const DrawTarget* target;
+    uint8_t mode;
+    bool pick;
+};
+
+static int FloorToMultiple(int value, int f) { return value & ~(f - 1); }
+
+static void BlitPlain(const ImageBlit& blit, const ImageEntry& entry, const uint8_t* pixels, int left, int top,
+                      int drop, int rowEnd, int rowBegin, ImageSpanFn span)
+{
+    const DrawTarget& t = *blit.target;
+    int f = 1 << t.zoom;
+    int targetRight = t.x + ((t.width >> t.zoom) << t.zoom);
+    int u0 = std::max(left, static_cast<int>(t.x));
+    int u1 = std::min(left + static_cast<int>(entry.width), targetRight);
+    if (u0 >= u1)
+        return;
+    int columns = (u1 - u0) / f;
+    int rows = (rowEnd - rowBegin) / f;
+    if (columns <= 0)
+        return;
+    int stride = DrawTargetStride(t);
+    for (int r = 0; r < rows; r++) {
+        int v = rowBegin + r * f;
+        const uint8_t* src = pixels + static_cast<size_t>(drop + v - top) * entry.width + (u0 - left);
+        uint8_t* dst = t.bits + static_cast<ptrdiff_t>((v - t.y) / f) * stride + (u0 - t.x) / f;
+        span(dst, src, columns, f);
+    }
+}
+
+static void BlitRle(const ImageBlit& blit, const uint8_t* data, int left, int top, int drop, int rowEnd,
+                    int rowBegin, ImageSpanFn span)
+{
+    const DrawTarget& t = *blit.target;
+    int f = 1 << t.zoom;
+    int targetLeft = t.x;
+    int targetRight = t.x + ((t.width >> t.zoom) << t.zoom);
+    int stride = DrawTargetStride(t);
+    for (int v = rowBegin; v < rowEnd; v += f) {
+        int row = drop + v - top;
+        const uint8_t* run = data + (data[row * 2] | (data[row * 2 + 1] << 8));
+        uint8_t* rowDst = t.bits + static_cast<ptrdiff_t>((v - t.y) / f) * stride;
+        for (;;) {
+            uint8_t header = run[0];
+            int count = header & 0x7F;
+            int u = left + run[1];
+            const uint8_t* src = run + 2;
+            run += 2 + count;
+            // Start the run at the next column that is a multiple of f.
+            int lead = (-u) & (f - 1);
+            u += lead;
+            src += lead;
+            count -= lead;
+            if (count > 0 && u < targetLeft) {
+                int skip = (targetLeft - u + f - 1) / f * f;
+                u += skip;
+                src += skip;
+                count -= skip;
+            }
+            if (count > 0 && u < targetRight) {
+                int pixels = std::min((count + f - 1) / f, (targetRight - u) / f);
+                span(rowDst + (u - targetLeft) / f, src, pixels, f);
+            }
+            if (header & 0x80)
+                break;
+        }
+    }
+}
+
+static void ImageBlitAt(const ImageBlit& blit, uint32_t image, int x, int y)
+{
+    const DrawTarget& t = *blit.target;
+    const ImageEntry* entry = ImageEntryGet(image);
+    size_t length;
+    const uint8_t* data = ImagePixelsGet(image, &length);
+    if (entry == nullptr || data == nullptr || t.zoom > 2)
+        return;
+    if (t.zoom > 0) {
+        if (entry->flags & ImageFlagNoZoom)
+            return;
+        if (entry->flags & ImageFlagHalfSize) {
+            DrawTarget half = t;
+            half.x = static_cast<int16_t>(t.x >> 1);
+            half.y = static_cast<int16_t>(t.y >> 1);
+            half.width = t.width >> 1;
+            half.height = t.height >> 1;
+            half.zoom = t.zoom - 1;
+            ImageBlit inner = blit;
+            inner.target = &half;
+            ImageBlitAt(inner, entry->halfSizeImage, x >> 1, y >> 1);
+            return;
+        }
+    }
+    int f = 1 << t.zoom;
+    bool rle = entry->flags & ImageFlagRle;
+    bool transparent = entry->flags & ImageFlagTransparent;
+    ImageSpanFn span;
+    if (rle)
+        span = blit.pick ? ImageRlePick : ImageRleSpanTable[blit.mode];
+    else if (!transparent && t.zoom > 0)
+        return;
+    else
+        span = blit.pick ? ImagePlainPickTable[transparent][blit.mode & 1] : ImagePlainSpanTable[transparent][blit.mode];
+    if (span == nullptr)
+        return;
+
+    int drop = entry->height & (f - 1);
+    int left = FloorToMultiple(x + entry->xOffset, f);
+    int top = FloorToMultiple(y + entry->yOffset, f);
+    int targetBottom = t.y + ((t.height >> t.zoom) << t.zoom);
+    int rowBegin = std::max(top, static_cast<int>(t.y));
+    int rowEnd = std::min(top + entry->height - drop, targetBottom);
+    if (rowBegin >= rowEnd)
+        return;
+    if (rle) {
+        BlitRle(blit, data, left, top, drop, rowEnd, rowBegin, span);
+        return;
+    }
+    if (entry->flags & ImageFlagLz) {
+        size_t size = static_cast<size_t>(entry->width) * entry->height;
+        if (size > sizeof(gImageLzScratch) || !ImageLzUnpack(data, length, gImageLzScratch, size))
+            return;
+        data = gImageLzScratch;
+    }
+    BlitPlain(blit, *entry, data, left, top, drop, rowEnd, rowBegin, span);
+}
+
+void DrawImageWithRemap(const DrawTarget& target, uint32_t imageId, int32_t x, int32_t y)
+{
+    ImageBlit blit{&target, gDrawRemapState.mode, false};
+    ImageBlitAt(blit, imageId & ImageIdNumberMask, x, y);
+}
+
+void DrawImage(const DrawTarget& target, uint32_t imageId, int32_t x, int32_t y)
+{
+    DrawRemapStateFromImageId(imageId);
+    DrawImageWithRemap(target, imageId, x, y);
+}
+
+bool DrawImagePick(const DrawTarget& target, uint32_t imageId, int32_t x, int32_t y)
+{
+    gPickHit = 0;
+    uint32_t id = imageId & ~(ImageIdTranslucent | ImageIdTwoColour);
+    DrawRemapStateFromImageId(id);
+    // One pixel of the target: 2^zoom view units square.
+    DrawTarget point = target;
+    point.bits = &gPickDummyPixel;
+    point.width = static_cast<uint16_t>(1 << std::min<int>(target.zoom, 2));
+    point.height = point.width;
+    point.lineSkip = 0;
+    ImageBlit blit{&point, static_cast<uint8_t>((id & ImageIdRemap) ? DrawRemapRemap : DrawRemapNone), true};
+    ImageBlitAt(blit, id & ImageIdNumberMask, x, y);
+    return gPickHit != 0;
+}

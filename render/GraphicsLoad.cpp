@@ -1,0 +1,24 @@
+// Loading the image data: the pixel file mapped whole, the index read and
+// checked against it.
+#include "render/Graphics.h"
+#include "engine/DataFiles.h"
+#include "engine/FrameExit.h"
+#include "render/ImageData.h"
+#include "zpk/Files.h"
+#include <vector>
+
+static FileView sPixelView;
+
+void GraphicsLoad() {
+    FileUnmapView(&sPixelView);
+    sPixelView = FileMapView(DataFileGetPath(DataFileImages), 0, 0);
+    std::vector<uint8_t> index(ImageCount * sizeof(ImageEntry));
+    int32_t file = FileOpenForRead(DataFileGetPath(DataFileImageIndex));
+    int32_t read = file == -1 ? -1 : FileRead(file, index.data(), (uint32_t)index.size(), (uint32_t)index.size());
+    if (file != -1) FileClose(file);
+    // A short index or an unreadable pixel file cannot be drawn from.
+    if (!sPixelView.data || read != (int32_t)index.size() ||
+        !ImageDataLoadFromMemory(index.data(), index.size(), sPixelView.data, sPixelView.length)) {
+        FatalErrorExitWithTitle(StringGameInitFailed, StringGraphicDataUnreadable);
+    }
+}

@@ -1,0 +1,146 @@
+// The image table: loading the index against the pixel data, and checking each
+// entry so that no drawing routine reads outside the data it was given.
+#include "render/ImageData.h"
+#include <cstring>
+
+static ImageEntry gImageTable[ImageCount];
+static const uint8_t* gImagePixels[ImageCount];
+static size_t gImageLength[ImageCount];
+static bool gImageDataLoaded;
+static uint32_t gImageRejected;
+static uint8_t gImageCheckScratch[ImageLzScratchSize];
+
+bool ImageLzUnpack(const uint8_t* src, size_t srcLen, uint8_t* out, size_t outLen)
+{
+    size_t in = 0;
+    size_t done = 0;
+    while (done < outLen) {
+        if (in >= srcLen)
+            return false;
+        int8_t b = static_cast<int8_t>(src[in++]);
+        if (b >= 0) {
+            size_t n = static_cast<size_t>(b);
+            if (n > srcLen - in)
+                return false;
+            size_t take = n < outLen - done ? n : outLen - done;
+            memcpy(out + done, src + in, take);
+            in += n;
+            done += take;
+        } else {
+            int count = -(b >> 3);
+            if (in >= srcLen)
+                return false;
+            size_t distance = (static_cast<size_t>(static_cast<uint8_t>(b) & 7) << 8) | src[in++];
+            if (distance == 0 || distance > done)
+                return false;
+            // One byte at a time: a distance below the count repeats bytes.
+            for (int i = 0; i < count && done < outLen; i++, done++)
+                out[done] = out[done - distance];
+        }
+    }
+    return true;
+}
+
+static bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* data, size_t length)
+{
+    size_t rows = entry.height;
+    if (rows * 2 > length)
+        return false;
+    for (size_t row = 0; row < rows; row++) {
+        size_t at = data[row * 2] | (data[row * 2 + 1] << 8);
+        for (;;) {
+            if (at + 2 > length)
+                return false;
+            uint8_t header = data[at];
+            at += 2 + (header & 0x7F);
+            if (at > length)
+                return false;
+            if (header & 0x80)
+                break;
+        }
+    }
+    return true;
+}
+
+bool ImageEntryDataValid(const ImageEntry& entry, const uint8_t* data, size_t length)
+{
+    if (entry.width == 0 || entry.height == 0)
+        return true;  // nothing is ever read
+    if (data == nullptr)
+        return false;
+    if (entry.flags & ImageFlagRle)
+        return ImageRleRowsValid(entry, data, length);
+    size_t size = static_cast<size_t>(entry.width) * entry.height;
+    if (entry.flags & ImageFlagLz)
+        return size <= ImageLzScratchSize && ImageLzUnpack(data, length, gImageCheckScratch, size);
+    return size <= length;
+}
+
+void ImageDataUnload()
+{
+    memset(gImageTable, 0, sizeof(gImageTable));
+    memset(gImagePixels, 0, sizeof(gImagePixels));
+    memset(gImageLength, 0, sizeof(gImageLength));
+    gImageDataLoaded = false;
+    gImageRejected = 0;
+}
+
+bool ImageDataLoadFromMemory(const uint8_t* indexBytes, size_t indexLen, const uint8_t* pixelBytes,
+                             size_t pixelLen)
+{
+    ImageDataUnload();
+    if (indexBytes == nullptr || indexLen < ImageIndexFileSize)
+        return false;
+    memcpy(gImageTable, indexBytes, ImageIndexFileSize);
+    for (uint32_t i = 0; i < ImageCount; i++) {
+        ImageEntry& entry = gImageTable[i];
+        if (entry.width == 0 || entry.height == 0)
+            continue;
+        bool inside = pixelBytes != nullptr && entry.data < pixelLen;
+        const uint8_t* data = inside ? pixelBytes + entry.data : nullptr;
+        size_t length = inside ? pixelLen - entry.data : 0;
+        if (!inside || !ImageEntryDataValid(entry, data, length)) {
+            entry.width = 0;
+            entry.height = 0;
+            gImageRejected++;
+            continue;
+        }
+        gImagePixels[i] = data;
+        gImageLength[i] = length;
+    }
+    gImageDataLoaded = true;
+    return true;
+}
+
+uint32_t ImageDataRejectedCount() { return gImageRejected; }
+
+const ImageEntry* ImageEntryGet(uint32_t image)
+{
+    if (!gImageDataLoaded || image >= ImageCount)
+        return nullptr;
+    return &gImageTable[image];
+}
+
+const uint8_t* ImagePixelsGet(uint32_t image, size_t* length)
+{
+    if (!gImageDataLoaded || image >= ImageCount || gImagePixels[image] == nullptr) {
+        if (length)
+            *length = 0;
+        return nullptr;
+    }
+    if (length)
+        *length = gImageLength[image];
+    return gImagePixels[image];
+}
+
+bool ImageEntrySet(uint32_t image, const ImageEntry& entry, const uint8_t* pixels, size_t length)
+{
+    bool runTime = image == ImageRunTimeBitmap || (image >= ImageSignFirst && image < ImageSignFirst + ImageSignCount);
+    if (!gImageDataLoaded || !runTime || !ImageEntryDataValid(entry, pixels, length))
+        return false;
+    gImageTable[image] = entry;
+    gImageTable[image].data = 0;
+    gImagePixels[image] = pixels;
+    gImageLength[image] = pixels ? length : 0;
+    return true;
+}
