@@ -129,11 +129,12 @@ TEST_F(GameFrameTest, MapFlashFlagsMoveToLastFrame) {
     EXPECT_EQ(gMapFlashFlags, 0);
 }
 
-TEST_F(GameFrameTest, CloseRequestBecomesQuitRequest) {
+TEST_F(GameFrameTest, CloseRequestQuitsTheGame) {
+    ApplicationQuitReset();
     gWindowStateFlags.closeRequested = 1;
     Frame(40);
     EXPECT_EQ(gWindowStateFlags.closeRequested, 0u);
-    EXPECT_TRUE(gGameRunFlags & GameRunFlagQuitRequested);
+    EXPECT_TRUE(ApplicationQuitPosted());
 }
 
 TEST_F(GameFrameTest, StartupProbeSkipsEightyFramesThenRecordsTheResult) {

@@ -14,6 +14,8 @@ void CursorShow(uint8_t) {}
 #include "ui/Keyboard.h"
 #include "ui/Sound.h"
 #include "ui/Input.h"
+#include "engine/GameFlags.h"
+#include "ui/Keyboard.h"
 #include "ui/MainWindows.h"
 #include "ui/ErrorWindow.h"
 #include "ui/ErrorWindowStub.h"
@@ -32,7 +34,13 @@ void WindowManagerReset() {}
 void WindowTickAll() {}
 uint8_t gInputState;
 uint32_t gInputFlags;
-void InputUpdateMouse() {}
+// Until the mouse input and its quit prompt land, a close request quits at once.
+void InputUpdateMouse() {
+    if (gGameRunFlags & GameRunFlagQuitRequested) {
+        gGameRunFlags &= ~GameRunFlagQuitRequested;
+        GameQuit();
+    }
+}
 void MainWindowsOpen() {}
 int32_t GameLoadOrQuitCommand(uint16_t, GameLoadOrQuitParams*) { return GameCommandNotBuilt(); }
 ErrorWindowStubRecord gErrorWindowStub;
