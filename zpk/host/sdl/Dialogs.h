@@ -56,3 +56,8 @@ void HostTextDialogSize(int* width, int* height);
 bool HostTextDialogSnapshot(const TextInputDialogRequest& request, const char* text, uint32_t* pixels);
 // Writes ARGB pixels as a BMP file; false on failure.
 bool HostImageSave(const char* path, const uint32_t* pixels, int width, int height);
+
+// Queues made-up window-system events for a dialog's loop to take (tests):
+// text typed, and a key pressed and released (SDL's key name: "Return").
+void HostEventQueueText(const char* utf8);
+void HostEventQueueKey(const char* keyName);

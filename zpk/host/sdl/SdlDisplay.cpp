@@ -3,6 +3,8 @@
 // 256-entry palette into a streaming texture. Windowed modes are a resizable
 // window; full-screen modes are desktop full screen scaled from their size.
 #include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/SdlHost.h"
+#include "zpk/host/sdl/Dialogs.h"
 #include "zpk/MessageBox.h"
 #include "zpk/Shell.h"
 #include <SDL.h>
@@ -511,6 +513,10 @@ bool HostVideoStart() {
     SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
     sVideoUp = true;
     gMessageBoxHook = SdlMessageBox;
+    // Without a screen (dummy or offscreen driver) nobody could answer a
+    // dialog: the scripted answers stay in charge.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0) HostDialogHooksInstall();
     return true;
 }
 
@@ -518,6 +524,7 @@ void HostVideoStop() {
     if (!sVideoUp) return;
     if (gDisplayBackend.backendShutdown) SlotShutdown();
     gMessageBoxHook = nullptr;
+    HostDialogHooksRemove();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // With nothing else of SDL running, let it release its own services too.
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -558,4 +565,15 @@ void HostClientSize(int* width, int* height) {
         return;
     }
     SDL_GetWindowSize(sWindow, width, height);
+}
+
+SDL_Window* HostSdlWindow() { return sWindow; }
+SDL_Renderer* HostSdlRenderer() { return sRenderer; }
+
+void HostSdlPictureDraw() {
+    if (!sRenderer) return;
+    SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(sRenderer);
+    SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
+    if (sTexture && shown.w > 0 && shown.h > 0) SDL_RenderCopy(sRenderer, sTexture, &shown, &shown);
 }
