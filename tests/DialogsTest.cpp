@@ -187,3 +187,20 @@ TEST(DialogPicture, TextEntryLooksAsBefore) {
     if (hash != expected) HostImageSave(QVN_BINARY_DIR "/TextEntryDialog.bmp", pixels.get(), w, h);
     EXPECT_EQ(hash, expected) << "picture written to " QVN_BINARY_DIR "/TextEntryDialog.bmp";
 }
+
+TEST_F(DialogsOnDummyVideo, ModelessEntryOverTheMainWindow) {
+    ASSERT_EQ(HostBackendStart(DisplayBackendDirectDraw, 640, 480, 8, 0, 0, 0), 1);
+    char buffer[8] = "abc";
+    uint32_t done = 7, result = 0;
+    ASSERT_EQ(TextInputDialogOpen("Name", "Type a name", buffer, sizeof buffer, &done, &result), 1);
+    EXPECT_EQ(done, 0u);
+    EXPECT_EQ(TextInputDialogIsOpen(), 1);
+    // The start text is selected: typing replaces it.
+    HostEventQueueText("Parkland");
+    HostEventQueueKey("Return");
+    HostEventsPump();
+    EXPECT_EQ(done, 1u);
+    EXPECT_EQ(result, (uint32_t)TextInputOk);
+    EXPECT_STREQ(buffer, "Parklan");
+    EXPECT_EQ(TextInputDialogIsOpen(), 0);
+}

@@ -324,6 +324,44 @@ int32_t TextDialogRun(const TextInputDialogRequest& request, char* text, uint32_
     return TextInputOk;
 }
 
+// ---- the modeless text entry ----
+
+struct ModelessTextDialog {
+    bool open, dirty;
+    char title[TextInputTextSize], prompt[TextInputTextSize];
+    TextInputDialogRequest request;
+    TextDialog dialog;
+};
+ModelessTextDialog sModeless;
+
+// Where the dialog sits: the middle of the main window's picture.
+void ModelessPlace(SDL_Renderer* r, int* ox, int* oy) {
+    int tw, th;
+    TargetSize(r, &tw, &th);
+    *ox = (tw - TextDialogWidth) / 2;
+    *oy = (th - TextDialogHeight) / 2;
+}
+
+// Shown only over the main window; without one the caller gets 0.
+int32_t ModelessOpen(const TextInputDialogRequest& request, const char* text) {
+    if (sModeless.open || !HostSdlRenderer()) return 0;
+    ModelessTextDialog& m = sModeless;
+    std::snprintf(m.title, sizeof m.title, "%s", request.title);
+    std::snprintf(m.prompt, sizeof m.prompt, "%s", request.prompt);
+    m.request = request;
+    m.request.title = m.title;
+    m.request.prompt = m.prompt;
+    TextDialogInit(&m.dialog, m.request, text, true);
+    m.open = m.dirty = true;
+    SDL_StartTextInput();
+    return 1;
+}
+
+void ModelessClose() {
+    sModeless.open = false;
+    sModeless.dirty = false;
+}
+
 // ---- open and save ----
 
 constexpr int FileDialogWidth = 320;
@@ -539,10 +577,46 @@ bool DesktopMetricsGet(DesktopMetrics* out) {
 
 }  // namespace
 
+bool HostModelessDialogEvent(const SDL_Event& e) {
+    ModelessTextDialog& m = sModeless;
+    if (!m.open || !HostSdlRenderer()) return false;
+    int ox, oy;
+    ModelessPlace(HostSdlRenderer(), &ox, &oy);
+    switch (e.type) {
+    case SDL_TEXTINPUT:
+    case SDL_KEYDOWN:
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // A release belongs to the dialog when it saw the press.
+        if (!Inside(SDL_Rect{ox, oy, TextDialogWidth, TextDialogHeight}, e.button.x, e.button.y) &&
+            !(e.type == SDL_MOUSEBUTTONUP && m.dialog.pressed))
+            return false;
+        break;
+    default:
+        return false;
+    }
+    int result = TextDialogEvent(&m.dialog, e, ox, oy);
+    m.dirty = true;
+    // Copied out before the close hook runs.
+    if (result) TextInputDialogPress(result, m.dialog.edit.text);
+    return true;
+}
+
+bool HostModelessDialogDirty() { return sModeless.dirty; }
+
+void HostModelessDialogDraw(SDL_Renderer* r) {
+    if (!sModeless.open) return;
+    int ox, oy;
+    ModelessPlace(r, &ox, &oy);
+    TextDialogDraw(r, &sModeless.dialog, ox, oy);
+    sModeless.dirty = false;
+}
+
 void HostDialogHooksInstall() {
     gTextInputDialogHooks.run = TextDialogRun;
-    gTextInputDialogHooks.open = nullptr;
-    gTextInputDialogHooks.close = nullptr;
+    gTextInputDialogHooks.open = ModelessOpen;
+    gTextInputDialogHooks.close = ModelessClose;
     gFileDialogHook = FileDialogShow;
     gCursorHooks = CursorHooks{CursorResourceLoad, CursorSystemLoad, CursorApply,
                                CursorRelease,      CursorPositionGet, CursorPositionSet};
@@ -550,6 +624,8 @@ void HostDialogHooksInstall() {
 }
 
 void HostDialogHooksRemove() {
+    // A modeless dialog still open is cancelled before its drawing goes.
+    TextInputDialogCancel();
     gTextInputDialogHooks = TextInputDialogHooks{};
     gFileDialogHook = nullptr;
     gCursorHooks = CursorHooks{};

@@ -413,18 +413,24 @@ void HostDisplayFlush() {
         ChangedAdd(0, 0, sPrimaryWidth, sPrimaryHeight);
         sPaletteChanged = false;
     }
-    if (!sChanged || !sRenderer) {
+    // The modeless dialog over the picture shows its changes too.
+    bool dialogChanged = HostModelessDialogDirty();
+    if ((!sChanged && !dialogChanged) || !sRenderer) {
         sChanged = false;
         return;
     }
-    sChanged = false;
-    SDL_Rect r = {sChangedRect.left, sChangedRect.top, sChangedRect.right - sChangedRect.left,
-                  sChangedRect.bottom - sChangedRect.top};
-    const uint32_t* from = sImage + (size_t)r.y * sPrimaryWidth + r.x;
-    if (SDL_UpdateTexture(sTexture, &r, from, sPrimaryWidth * 4) != 0) return FailedBlit();
+    if (sChanged) {
+        sChanged = false;
+        SDL_Rect r = {sChangedRect.left, sChangedRect.top, sChangedRect.right - sChangedRect.left,
+                      sChangedRect.bottom - sChangedRect.top};
+        const uint32_t* from = sImage + (size_t)r.y * sPrimaryWidth + r.x;
+        if (SDL_UpdateTexture(sTexture, &r, from, sPrimaryWidth * 4) != 0) return FailedBlit();
+    }
+    SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
     SDL_RenderClear(sRenderer);
     SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
     if (shown.w > 0 && shown.h > 0 && SDL_RenderCopy(sRenderer, sTexture, &shown, &shown) != 0) return FailedBlit();
+    HostModelessDialogDraw(sRenderer);
     SDL_RenderPresent(sRenderer);
     gDisplayShownCount++;
 }
