@@ -42,9 +42,14 @@ static void TextCopyIn(char* edit, const char* buffer, uint32_t capacity) {
     edit[n] = 0;
 }
 
-static TextInputDialogRequest Request(const char* title, const char* prompt) {
-    return TextInputDialogRequest{title ? title : "", prompt ? prompt : "", gTextInputOkPrompt, gTextInputCancelPrompt,
-                                  gDialogFont.present ? &gDialogFont : nullptr};
+static TextInputDialogRequest Request(const char* title, const char* prompt, uint32_t capacity) {
+    uint32_t limit = capacity < TextInputTextSize ? capacity : TextInputTextSize;
+    return TextInputDialogRequest{title ? title : "",
+                                  prompt ? prompt : "",
+                                  gTextInputOkPrompt,
+                                  gTextInputCancelPrompt,
+                                  gDialogFont.present ? &gDialogFont : nullptr,
+                                  limit ? limit - 1 : 0};
 }
 
 static TextInputAnswer ScriptTake() {
@@ -60,7 +65,7 @@ int32_t TextInputDialogRun(const char* title, const char* prompt, char* buffer, 
     TextCopyIn(edit, buffer, capacity);
     int32_t button;
     if (gTextInputDialogHooks.run) {
-        button = gTextInputDialogHooks.run(Request(title, prompt), edit, sizeof edit);
+        button = gTextInputDialogHooks.run(Request(title, prompt, capacity), edit, sizeof edit);
         edit[sizeof edit - 1] = 0;
     } else {
         TextInputAnswer a = ScriptTake();
@@ -76,7 +81,7 @@ int32_t TextInputDialogOpen(const char* title, const char* prompt, char* buffer,
     if (sModeless.open || !done || !result) return 0;
     char edit[TextInputTextSize];
     TextCopyIn(edit, buffer, capacity);
-    if (gTextInputDialogHooks.open && !gTextInputDialogHooks.open(Request(title, prompt), edit)) return 0;
+    if (gTextInputDialogHooks.open && !gTextInputDialogHooks.open(Request(title, prompt, capacity), edit)) return 0;
     sModeless = ModelessDialog{true, buffer, capacity, done, result};
     *done = 0;
     if (!gTextInputDialogHooks.open) {

@@ -16,6 +16,7 @@ struct TextInputDialogRequest {
     const char* okText;
     const char* cancelText;
     const DialogFont* font;  // null without a dialog font
+    uint32_t limit;          // the most characters the caller's buffer keeps
 };
 
 struct TextInputDialogHooks {

@@ -3,6 +3,8 @@
 // 256-entry palette into a streaming texture. Windowed modes are a resizable
 // window; full-screen modes are desktop full screen scaled from their size.
 #include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/SdlHost.h"
+#include "zpk/host/sdl/Dialogs.h"
 #include "zpk/MessageBox.h"
 #include "zpk/Shell.h"
 #include <SDL.h>
@@ -411,18 +413,24 @@ void HostDisplayFlush() {
         ChangedAdd(0, 0, sPrimaryWidth, sPrimaryHeight);
         sPaletteChanged = false;
     }
-    if (!sChanged || !sRenderer) {
+    // The modeless dialog over the picture shows its changes too.
+    bool dialogChanged = HostModelessDialogDirty();
+    if ((!sChanged && !dialogChanged) || !sRenderer) {
         sChanged = false;
         return;
     }
-    sChanged = false;
-    SDL_Rect r = {sChangedRect.left, sChangedRect.top, sChangedRect.right - sChangedRect.left,
-                  sChangedRect.bottom - sChangedRect.top};
-    const uint32_t* from = sImage + (size_t)r.y * sPrimaryWidth + r.x;
-    if (SDL_UpdateTexture(sTexture, &r, from, sPrimaryWidth * 4) != 0) return FailedBlit();
+    if (sChanged) {
+        sChanged = false;
+        SDL_Rect r = {sChangedRect.left, sChangedRect.top, sChangedRect.right - sChangedRect.left,
+                      sChangedRect.bottom - sChangedRect.top};
+        const uint32_t* from = sImage + (size_t)r.y * sPrimaryWidth + r.x;
+        if (SDL_UpdateTexture(sTexture, &r, from, sPrimaryWidth * 4) != 0) return FailedBlit();
+    }
+    SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
     SDL_RenderClear(sRenderer);
     SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
     if (shown.w > 0 && shown.h > 0 && SDL_RenderCopy(sRenderer, sTexture, &shown, &shown) != 0) return FailedBlit();
+    HostModelessDialogDraw(sRenderer);
     SDL_RenderPresent(sRenderer);
     gDisplayShownCount++;
 }
@@ -511,6 +519,10 @@ bool HostVideoStart() {
     SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
     sVideoUp = true;
     gMessageBoxHook = SdlMessageBox;
+    // Without a screen (dummy or offscreen driver) nobody could answer a
+    // dialog: the scripted answers stay in charge.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0) HostDialogHooksInstall();
     return true;
 }
 
@@ -518,6 +530,7 @@ void HostVideoStop() {
     if (!sVideoUp) return;
     if (gDisplayBackend.backendShutdown) SlotShutdown();
     gMessageBoxHook = nullptr;
+    HostDialogHooksRemove();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // With nothing else of SDL running, let it release its own services too.
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -558,4 +571,15 @@ void HostClientSize(int* width, int* height) {
         return;
     }
     SDL_GetWindowSize(sWindow, width, height);
+}
+
+SDL_Window* HostSdlWindow() { return sWindow; }
+SDL_Renderer* HostSdlRenderer() { return sRenderer; }
+
+void HostSdlPictureDraw() {
+    if (!sRenderer) return;
+    SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(sRenderer);
+    SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
+    if (sTexture && shown.w > 0 && shown.h > 0) SDL_RenderCopy(sRenderer, sTexture, &shown, &shown);
 }

@@ -1,5 +1,6 @@
 // SDL events become the main window's messages.
 #include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/SdlHost.h"
 #include "zpk/Input.h"
 #include "zpk/Shell.h"
 #include <SDL.h>
@@ -139,7 +140,8 @@ static void EventTranslate(SDL_Event& e) {
 void HostEventsPump() {
     if (!HostVideoUp()) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) EventTranslate(e);
+    while (SDL_PollEvent(&e))
+        if (!HostModelessDialogEvent(e)) EventTranslate(e);
 }
 
 void HostKeyInject(const char* keyName, bool down, bool altHeld) {

@@ -1,0 +1,206 @@
+// Our own dialogs: the edit field, the file list, and the text-entry and
+// file dialogs driven through queued events under the dummy video driver.
+#include <gtest/gtest.h>
+#include "tests/TempDir.h"
+#include "zpk/FileDialog.h"
+#include "zpk/System.h"
+#include "zpk/TextInputDialog.h"
+#include "zpk/host/sdl/Dialogs.h"
+#include "zpk/host/sdl/Host.h"
+#include <cstring>
+#include <memory>
+#include <string>
+
+TEST(DialogEditField, TypingBackspaceAndLimit) {
+    EditField f;
+    EditFieldInit(&f, "ab", 4);
+    EXPECT_TRUE(EditFieldInsert(&f, 'c'));
+    EXPECT_TRUE(EditFieldInsert(&f, 'd'));
+    EXPECT_FALSE(EditFieldInsert(&f, 'e'));  // full at the limit
+    EXPECT_STREQ(f.text, "abcd");
+    EXPECT_FALSE(EditFieldInsert(&f, '\n'));
+    EXPECT_TRUE(EditFieldBackspace(&f));
+    EXPECT_STREQ(f.text, "abc");
+    EditFieldSet(&f, "");
+    EXPECT_FALSE(EditFieldBackspace(&f));
+    // A start text longer than the limit is cut.
+    EditFieldInit(&f, "123456", 3);
+    EXPECT_STREQ(f.text, "123");
+    // The limit never passes the field's own size.
+    EditFieldInit(&f, "", 100000);
+    for (int i = 0; i < 400; i++) EditFieldInsert(&f, 'x');
+    EXPECT_EQ(f.length, (uint32_t)FilePathSize - 1);
+}
+
+TEST(DialogEditField, Utf8AndSelectedText) {
+    EditField f;
+    EditFieldInit(&f, "old", 10);
+    f.selectedAll = true;
+    // Latin-1 characters are kept, others dropped; the selection is replaced.
+    EXPECT_EQ(EditFieldInsertUtf8(&f, "\xC3\xA9t\xE2\x82\xAC"), 2u);
+    EXPECT_STREQ(f.text, "\xE9t");
+    f.selectedAll = true;
+    EXPECT_TRUE(EditFieldBackspace(&f));
+    EXPECT_STREQ(f.text, "");
+}
+
+TEST(DialogFileList, FiltersSelectsAndScrolls) {
+    TempDir d;
+    d.Write("park1.sv4", "x");
+    d.Write("PARK2.SV4", "x");
+    d.Write("notes.txt", "x");
+    d.Write("folder.SV4/inner.SV4", "x");
+    auto list = std::make_unique<FileList>();
+    std::string dir = d.path + "\\";
+    ASSERT_EQ(FileListRead(list.get(), dir.c_str(), "*.SV4"), 2);
+    EXPECT_STREQ(list->names[0], "PARK2.SV4");
+    EXPECT_STREQ(list->names[1], "park1.sv4");
+    EditField name;
+    EditFieldInit(&name, "", FilePathSize - 1);
+    EXPECT_TRUE(FileListSelect(list.get(), 1, &name));
+    EXPECT_STREQ(name.text, "park1.sv4");
+    EXPECT_EQ(list->selected, 1);
+    EXPECT_FALSE(FileListSelect(list.get(), 2, &name));
+    EXPECT_EQ(FileListRead(list.get(), dir.c_str(), "*.TD4"), 0);
+
+    list->count = 30;
+    list->top = 0;
+    FileListScrollTo(list.get(), 20, 10);
+    EXPECT_EQ(list->top, 11);
+    FileListScrollTo(list.get(), 3, 10);
+    EXPECT_EQ(list->top, 3);
+}
+
+TEST(DialogFileList, FilterPatternAndJoin) {
+    char filter[32] = "Saved games\0*.SV4\0";
+    EXPECT_STREQ(FileFilterPattern(filter), "*.SV4");
+    char empty[4] = {};
+    EXPECT_STREQ(FileFilterPattern(empty), "*.*");
+    char out[FilePathSize];
+    FileDialogPathJoin("C:\\Games\\", "a.SV4", out, sizeof out);
+    EXPECT_STREQ(out, "C:\\Games\\a.SV4");
+    FileDialogPathJoin("C:\\Games", "a.SV4", out, sizeof out);
+    EXPECT_STREQ(out, "C:\\Games\\a.SV4");
+    FileDialogPathJoin("C:\\Games\\", "/tmp/a.SV4", out, sizeof out);
+    EXPECT_STREQ(out, "/tmp/a.SV4");
+    FileDialogPathJoin("", "a.SV4", out, sizeof out);
+    EXPECT_STREQ(out, "a.SV4");
+}
+
+// Video under the dummy driver with the hooks installed by hand, as a real
+// driver would install them.
+class DialogsOnDummyVideo : public ::testing::Test {
+protected:
+    EnvSet driver{"SDL_VIDEODRIVER", "dummy"};
+    EnvSet headless{"QVN_HEADLESS", nullptr};
+    void SetUp() override {
+        if (!HostVideoStart()) GTEST_SKIP() << "no dummy video driver";
+        // The dummy driver leaves the scripted answers in charge.
+        ASSERT_EQ(gTextInputDialogHooks.run, nullptr);
+        ASSERT_EQ(gFileDialogHook, nullptr);
+        HostDialogHooksInstall();
+        TextEntryDialogScriptClear();
+        FileDialogScriptClear();
+    }
+    void TearDown() override {
+        HostVideoStop();
+        EXPECT_EQ(gTextInputDialogHooks.run, nullptr);
+        EXPECT_EQ(gFileDialogHook, nullptr);
+        EXPECT_EQ(gCursorHooks.set, nullptr);
+    }
+};
+
+TEST_F(DialogsOnDummyVideo, TextEntryTakesTypingWithinTheCallersCapacity) {
+    HostEventQueueText("hello");
+    HostEventQueueKey("Backspace");
+    HostEventQueueText("p");
+    HostEventQueueKey("Return");
+    char buffer[5] = "";
+    EXPECT_EQ(TextInputDialogRun("Title", "Prompt", buffer, sizeof buffer), TextInputOk);
+    // Four characters fit; the fifth is refused, Backspace drops the fourth.
+    EXPECT_STREQ(buffer, "help");
+}
+
+TEST_F(DialogsOnDummyVideo, EscapeCancelsAndLeavesTheBuffer) {
+    HostEventQueueText("new");
+    HostEventQueueKey("Escape");
+    char buffer[16] = "old";
+    EXPECT_EQ(TextInputDialogRun("Title", "Prompt", buffer, sizeof buffer), TextInputCancel);
+    EXPECT_STREQ(buffer, "old");
+}
+
+TEST_F(DialogsOnDummyVideo, SaveAsksBeforeReplacingAFile) {
+    TempDir d;
+    d.Write("park.SV4", "old");
+    std::string start = d.path + "\\park.SV4";
+    char path[FilePathSize];
+    // Without a box to show, the overwrite question is answered No: the
+    // dialog stays, and a new name is then taken.
+    std::snprintf(path, sizeof path, "%s", start.c_str());
+    HostEventQueueKey("Return");
+    for (int i = 0; i < 8; i++) HostEventQueueKey("Backspace");
+    HostEventQueueText("new.SV4");
+    HostEventQueueKey("Return");
+    ASSERT_EQ(FileDialogRun(FileDialogSave, "Save", path, sizeof path, "*.SV4", "Saved games"), 1);
+    EXPECT_EQ(std::string(path), d.path + "\\new.SV4");
+    EXPECT_EQ(TempDir::Read(d / "park.SV4"), "old");
+
+    // An open of a missing name does not end the dialog either.
+    std::snprintf(path, sizeof path, "%s", start.c_str());
+    HostEventQueueKey("Backspace");
+    HostEventQueueKey("Return");
+    HostEventQueueKey("Escape");
+    EXPECT_EQ(FileDialogRun(FileDialogOpen, "Open", path, sizeof path, "*.SV4", "Saved games"), 0);
+    // Down selects the listed file into the name; Return opens it.
+    std::snprintf(path, sizeof path, "%s", (d.path + "\\").c_str());
+    HostEventQueueKey("Down");
+    HostEventQueueKey("Return");
+    ASSERT_EQ(FileDialogRun(FileDialogOpen, "Open", path, sizeof path, "*.sv4", "Saved games"), 1);
+    EXPECT_EQ(std::string(path), d.path + "\\park.SV4");
+}
+
+TEST_F(DialogsOnDummyVideo, SystemCursorsAreShared) {
+    // The dummy driver may have no cursors at all (a handle of 0).
+    CursorHandle arrow = SystemCursorLoad(SystemCursorArrow);
+    EXPECT_EQ(SystemCursorLoad(SystemCursorArrow), arrow);
+    EXPECT_EQ(CursorLoad(109), arrow);  // the game's own cursors stand in as the arrow
+    EXPECT_EQ(SystemCursorLoad(12345), arrow);  // unknown ids too
+    CursorSet(arrow);
+    EXPECT_EQ(gCursorCurrent, arrow);
+}
+
+// The drawn text-entry dialog, compared by a hash of its pixels; on a
+// mismatch the picture is written next to the build for a look.
+TEST(DialogPicture, TextEntryLooksAsBefore) {
+    int w, h;
+    HostTextDialogSize(&w, &h);
+    std::unique_ptr<uint32_t[]> pixels(new uint32_t[(size_t)w * h]());
+    TextInputDialogRequest request{"Quorvane", "Please insert the Quorvane CD-ROM, or type where it is:", "OK",
+                                   "Cancel", nullptr, 255};
+    ASSERT_TRUE(HostTextDialogSnapshot(request, "D:\\", pixels.get()));
+    uint32_t hash = 2166136261u;  // FNV-1a over the pixels
+    for (size_t i = 0; i < (size_t)w * h; i++) {
+        hash ^= pixels[i] & 0xFFFFFF;
+        hash *= 16777619u;
+    }
+    const uint32_t expected = 1769844279u;
+    if (hash != expected) HostImageSave(QVN_BINARY_DIR "/TextEntryDialog.bmp", pixels.get(), w, h);
+    EXPECT_EQ(hash, expected) << "picture written to " QVN_BINARY_DIR "/TextEntryDialog.bmp";
+}
+
+TEST_F(DialogsOnDummyVideo, ModelessEntryOverTheMainWindow) {
+    ASSERT_EQ(HostBackendStart(DisplayBackendDirectDraw, 640, 480, 8, 0, 0, 0), 1);
+    char buffer[8] = "abc";
+    uint32_t done = 7, result = 0;
+    ASSERT_EQ(TextInputDialogOpen("Name", "Type a name", buffer, sizeof buffer, &done, &result), 1);
+    EXPECT_EQ(done, 0u);
+    EXPECT_EQ(TextInputDialogIsOpen(), 1);
+    // The start text is selected: typing replaces it.
+    HostEventQueueText("Parkland");
+    HostEventQueueKey("Return");
+    HostEventsPump();
+    EXPECT_EQ(done, 1u);
+    EXPECT_EQ(result, (uint32_t)TextInputOk);
+    EXPECT_STREQ(buffer, "Parklan");
+    EXPECT_EQ(TextInputDialogIsOpen(), 0);
+}

@@ -1,0 +1,115 @@
+// The dialogs' edit field and file list: plain logic, no drawing.
+#include "zpk/host/sdl/Dialogs.h"
+#include <cstdio>
+#include <cstring>
+
+void EditFieldInit(EditField* f, const char* text, uint32_t limit) {
+    *f = EditField{};
+    f->limit = limit < FilePathSize - 1 ? limit : FilePathSize - 1;
+    EditFieldSet(f, text);
+}
+
+void EditFieldSet(EditField* f, const char* text) {
+    size_t n = text ? std::strlen(text) : 0;
+    if (n > f->limit) n = f->limit;
+    if (n) std::memcpy(f->text, text, n);
+    f->text[n] = 0;
+    f->length = (uint32_t)n;
+    f->selectedAll = false;
+}
+
+bool EditFieldInsert(EditField* f, uint8_t c) {
+    if (c < 0x20 || c == 0x7F) return false;
+    if (f->selectedAll) EditFieldSet(f, "");
+    if (f->length >= f->limit) return false;
+    f->text[f->length++] = (char)c;
+    f->text[f->length] = 0;
+    return true;
+}
+
+bool EditFieldBackspace(EditField* f) {
+    if (f->selectedAll) {
+        bool had = f->length > 0;
+        EditFieldSet(f, "");
+        return had;
+    }
+    if (f->length == 0) return false;
+    f->text[--f->length] = 0;
+    return true;
+}
+
+uint32_t EditFieldInsertUtf8(EditField* f, const char* text) {
+    const unsigned char* s = (const unsigned char*)text;
+    uint32_t taken = 0;
+    while (s && *s) {
+        uint32_t c;
+        int extra;
+        if (*s < 0x80) { c = *s; extra = 0; }
+        else if ((*s & 0xE0) == 0xC0) { c = *s & 0x1F; extra = 1; }
+        else if ((*s & 0xF0) == 0xE0) { c = *s & 0x0F; extra = 2; }
+        else if ((*s & 0xF8) == 0xF0) { c = *s & 0x07; extra = 3; }
+        else { s++; continue; }
+        s++;
+        bool ok = true;
+        for (int i = 0; i < extra; i++) {
+            if ((*s & 0xC0) != 0x80) { ok = false; break; }
+            c = (c << 6) | (*s & 0x3F);
+            s++;
+        }
+        if (ok && c <= 0xFF && EditFieldInsert(f, (uint8_t)c)) taken++;
+    }
+    return taken;
+}
+
+int FileListRead(FileList* list, const char* directory, const char* pattern) {
+    list->count = 0;
+    list->selected = -1;
+    list->top = 0;
+    char search[FilePathSize];
+    FileDialogPathJoin(directory, pattern && *pattern ? pattern : "*.*", search, sizeof search);
+    FindRecord record;
+    int32_t handle = FileFindFirst(search, &record);
+    if (handle == -1) return 0;
+    do {
+        if (record.attributes & FileAttributeDirectory) continue;
+        if (list->count == FileListMax) break;
+        std::memcpy(list->names[list->count], record.name, FilePathSize);
+        list->names[list->count][FilePathSize - 1] = 0;
+        list->count++;
+    } while (FileFindNext(handle, &record));
+    FileFindClose(handle);
+    return list->count;
+}
+
+bool FileListSelect(FileList* list, int index, EditField* name) {
+    if (index < 0 || index >= list->count) return false;
+    list->selected = index;
+    if (name) EditFieldSet(name, list->names[index]);
+    return true;
+}
+
+void FileListScrollTo(FileList* list, int index, int rows) {
+    if (rows <= 0) return;
+    if (index < list->top) list->top = index;
+    if (index >= list->top + rows) list->top = index - rows + 1;
+    if (list->top > list->count - rows) list->top = list->count - rows;
+    if (list->top < 0) list->top = 0;
+}
+
+const char* FileFilterPattern(const char* filter) {
+    const char* p = filter + std::strlen(filter) + 1;
+    return *p ? p : "*.*";
+}
+
+void FileDialogPathJoin(const char* directory, const char* name, char* out, uint32_t capacity) {
+    if (capacity == 0) return;
+    out[0] = 0;
+    bool ownFolder = name[0] == '/' || name[0] == '\\' || (name[0] && name[1] == ':');
+    if (directory && *directory && !ownFolder) {
+        size_t n = std::strlen(directory);
+        bool cut = directory[n - 1] == '\\' || directory[n - 1] == '/';
+        std::snprintf(out, capacity, "%s%s%s", directory, cut ? "" : "\\", name);
+    } else {
+        std::snprintf(out, capacity, "%s", name);
+    }
+}
