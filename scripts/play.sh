@@ -6,7 +6,12 @@ bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_TESTS=OFF -DQVN_BENCH=OFF
 cmake --build build -j "$(nproc)"
 # The install folder: the stand-in data set and the setup record naming it.
+# Generated when missing, and refreshed while it is still our own stand-in
+# (the marker); a folder holding other data files is never overwritten.
 install="${QVN_INSTALL:-$PWD/install}"
-./build/datagen/datagen "$install"
-export QUORVANE_SETUP="${QUORVANE_SETUP:-$install/setup.cfg}"
+if [ ! -e "$install/Data/QZG1I.DAT" ] || [ -e "$install/.stand-in" ]; then
+    ./build/datagen/datagen "$install"
+    touch "$install/.stand-in"
+fi
+export QUORVANE_SETUP="${QUORVANE_SETUP:-$install/setup.ini}"
 exec ./build/game/QVN "$@"
