@@ -164,6 +164,15 @@ bool ScenarioCheck(const Bytes& file, const DatagenScenario& scenario, const std
         error = name + (result == RleReadResult::BadChecksum ? ": bad checksum" : ": shorter than the park block");
         return false;
     }
+    // Every tile's run of elements is closed inside the pool, so the map loads.
+    int tiles = 0;
+    for (int i = 0; i < ElementPoolSize && tiles < MapTileCount; i++)
+        if (MapElementIsLast(state->elementPool[i]))
+            tiles++;
+    if (tiles != MapTileCount) {
+        error = name + ": the map has fewer tiles than the park";
+        return false;
+    }
     if (state->scenarioNumber != scenario.number ||
         strncmp(state->scenarioName, scenario.name, sizeof(state->scenarioName)) != 0) {
         error = name + ": holds another scenario";

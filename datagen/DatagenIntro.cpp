@@ -182,7 +182,7 @@ void DatagenIntroImagesSet(ImageSet& set)
     RleCanvasSet(set, ImageIntroLogoEmblem, emblem, 0, emblem.width);
     // Its name and line, each in two halves.
     Canvas name(276, 100);
-    TextCentred(name, "KESTRANE", 30, 5, Shade(Orange, 9), Shade(Red, 2));
+    TextCentred(name, "KESTRANE", 34, 4, Shade(Orange, 9), Shade(Red, 2));
     RleCanvasSet(set, ImageIntroLogoNameLeft, name, 0, 138);
     RleCanvasSet(set, ImageIntroLogoNameRight, name, 138, 138);
     Canvas line(280, 40);
