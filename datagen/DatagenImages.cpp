@@ -169,27 +169,27 @@ static void RemapTablesSet(ImageSet& set)
                                                              (rgbs[s][2] + rgbs[d][2]) / 2);
     ImagePlainSet(set, ColourRemapImages[ColourRemapWaterBlend], 256, 255, 0, 0, blend);
     // Selection and marking colours 28-38: every colour in one hue, by brightness.
-    static const int SelectionRamps[11] = {15, 12, 5, 8, 14, 11, 0, 7, 4, 10, 6};
-    for (int k = 0; k < 11; k++) {
+    static const int SelectionRamps[ImageRemapSelectionCount] = {15, 12, 5, 8, 14, 11, 0, 7, 4, 10, 6};
+    for (uint32_t k = 0; k < ImageRemapSelectionCount; k++) {
         Bytes table(256);
         for (int i = 1; i < 256; i++)
             table[i] = DatagenRampShade(SelectionRamps[k], Shade12(i));
-        ImagePlainSet(set, ColourRemapImages[28 + k], 256, 1, 0, 0, table);
+        ImagePlainSet(set, ColourRemapImages[ColourRemapSelectionFirst + k], 256, 1, 0, 0, table);
     }
     // Translucency 39-53: tint (red, green, blue) mixed in by amount/16.
-    static const int Tints[15][4] = {
+    static const int Tints[ImageRemapTranslucentCount][4] = {
         {0, 0, 0, 8},     {20, 20, 60, 5},   {60, 60, 60, 6},   {180, 220, 255, 7}, {20, 20, 50, 9},
         {255, 0, 0, 6},   {0, 255, 0, 6},    {0, 0, 255, 6},    {255, 255, 0, 6},   {255, 255, 255, 8},
         {255, 128, 0, 6}, {128, 0, 255, 6},  {0, 255, 255, 6},  {255, 0, 255, 6},   {0, 0, 0, 12},
     };
-    for (int k = 0; k < 15; k++) {
+    for (uint32_t k = 0; k < ImageRemapTranslucentCount; k++) {
         Bytes table(256);
         const int* t = Tints[k];
         for (int d = 0; d < 256; d++)
             table[d] = DatagenPaletteNearest((rgbs[d][0] * (16 - t[3]) + t[0] * t[3]) / 16,
                                              (rgbs[d][1] * (16 - t[3]) + t[1] * t[3]) / 16,
                                              (rgbs[d][2] * (16 - t[3]) + t[2] * t[3]) / 16);
-        ImagePlainSet(set, ColourRemapImages[39 + k], 256, 1, 0, 0, table);
+        ImagePlainSet(set, ColourRemapImages[ColourRemapTranslucentFirst + k], 256, 1, 0, 0, table);
     }
 }
 
