@@ -9,8 +9,10 @@ cmake --build build -j "$(nproc)"
 # Generated when missing, and refreshed while it is still our own stand-in
 # (the marker); a folder holding other data files is never overwritten.
 install="${QVN_INSTALL:-$PWD/install}"
-if [ ! -e "$install/Data/QZG1I.DAT" ] || [ -e "$install/.stand-in" ]; then
+# (setup.cfg: the record of a stand-in written before the record was setup.ini.)
+if [ ! -e "$install/Data/QZG1I.DAT" ] || [ -e "$install/.stand-in" ] || [ -e "$install/setup.cfg" ]; then
     ./build/datagen/datagen "$install"
+    rm -f "$install/setup.cfg"
     touch "$install/.stand-in"
 fi
 export QUORVANE_SETUP="${QUORVANE_SETUP:-$install/setup.ini}"
