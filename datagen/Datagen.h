@@ -36,11 +36,30 @@ Bytes DatagenWaveFile(uint16_t channels, uint32_t rate, uint16_t bits, const Byt
 // The tutorial recording: u16 input words.
 Bytes DatagenTutorialBuild();
 
-// Writes the whole data set and the setup record under folder; false with
-// a message in error on the first failure.
+// The scenarios written to "Scenarios\SC<number>.SC4": the first five and the
+// title parks; the bonus scenario goes to "Data\MP.DAT".
+struct DatagenScenario {
+    uint16_t number;
+    const char* name;
+};
+constexpr int DatagenScenarioCount = 14;
+extern const DatagenScenario DatagenScenarios[DatagenScenarioCount];
+extern const DatagenScenario DatagenBonusScenario;
+// Builds every scenario's park block through the engine's own map start,
+// with the landscape brushes of the given image files, into kind-1 streams
+// (files in the table's order; bonus nibble-swapped as MP.DAT holds it).
+// The running park, its run-time tables and the loaded image data are put
+// back as they were.
+bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<Bytes>& files, Bytes& bonus,
+                           std::string& error);
+
+// Writes the whole data set and the setup record "setup.ini" under folder;
+// false with a message in error on the first failure.
 bool DatagenWriteAll(const std::string& folder, std::string& error);
-// The scenario files need the run-length stream; they come with it.
-bool DatagenWriteScenarios(const std::string& folder, std::string& error);
+// Reads the set under folder back and checks every named image has the
+// format its users need, the index size, every entry's bounds and every
+// scenario; false with the first fault in error.
+bool DatagenSelfCheck(const std::string& folder, std::string& error);
 
 // Little-endian writers.
 void BytesPut16(Bytes& out, uint16_t value);

@@ -54,13 +54,6 @@ Bytes DatagenTutorialBuild()
     return words;
 }
 
-bool DatagenWriteScenarios(const std::string& folder, std::string& error)
-{
-    // TODO: the bonus scenario and the Scenarios folder's parks need the
-    // run-length stream; until then MP.DAT is an empty placeholder.
-    return FileWrite(folder, "Data\\MP.DAT", Bytes{}, error);
-}
-
 bool DatagenWriteAll(const std::string& folder, std::string& error)
 {
     for (const char* sub : {"", "/Data", "/Saved Games", "/Scenarios", "/Tracks"})
@@ -79,13 +72,23 @@ bool DatagenWriteAll(const std::string& folder, std::string& error)
     }
     const char kanji[] = "stand-in\n";
     if (!FileWrite(folder, "Data\\TUTL.DAT", DatagenTutorialBuild(), error) ||
-        !FileWrite(folder, "Data\\KANJI.DAT", Bytes(kanji, kanji + sizeof(kanji) - 1), error) ||
-        !DatagenWriteScenarios(folder, error))
+        !FileWrite(folder, "Data\\KANJI.DAT", Bytes(kanji, kanji + sizeof(kanji) - 1), error))
         return false;
+    std::vector<Bytes> scenarios;
+    Bytes bonus;
+    if (!DatagenScenariosBuild(index, pixels, scenarios, bonus, error) ||
+        !FileWrite(folder, "Data\\MP.DAT", bonus, error))
+        return false;
+    for (int i = 0; i < DatagenScenarioCount; i++) {
+        char name[32];
+        snprintf(name, sizeof(name), "Scenarios\\SC%u.SC4", static_cast<unsigned>(DatagenScenarios[i].number));
+        if (!FileWrite(folder, name, scenarios[i], error))
+            return false;
+    }
     char absolute[PATH_MAX];
     std::string home = realpath(folder.c_str(), absolute) ? absolute : folder;
     std::string setup = "Path=" + home + "\nSetupPath=" + home +
                         "\nTitle=Quorvane\nFontFaceName=Arial\nFontPointSize=12\nCharSet=0\nOKPrompt=OK\n"
                         "CancelPrompt=Cancel\nInstallLevel=3\n";
-    return FileWrite(folder, "setup.cfg", Bytes(setup.begin(), setup.end()), error);
+    return FileWrite(folder, "setup.ini", Bytes(setup.begin(), setup.end()), error);
 }

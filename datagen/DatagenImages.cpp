@@ -1,6 +1,7 @@
 // The stand-in image files: every one of the 38365 entries valid; the
 // images with roles in the game drawn for those roles, the rest a small marker.
 #include "datagen/Datagen.h"
+#include "datagen/DatagenImageSet.h"
 #include "render/ColourRemap.h"
 #include "render/ImageData.h"
 #include <cstring>
@@ -17,19 +18,14 @@ void BytesPut32(Bytes& out, uint32_t value)
     BytesPut16(out, static_cast<uint16_t>(value >> 16));
 }
 
-struct ImageSet {
-    ImageEntry entries[ImageCount];
-    Bytes pixels;
-};
-
-static uint32_t ImageDataAdd(ImageSet& set, const Bytes& data)
+uint32_t ImageDataAdd(ImageSet& set, const Bytes& data)
 {
     uint32_t offset = static_cast<uint32_t>(set.pixels.size());
     set.pixels.insert(set.pixels.end(), data.begin(), data.end());
     return offset;
 }
 
-static void ImagePlainSet(ImageSet& set, uint32_t image, int width, int height, int16_t xOffset, uint16_t flags,
+void ImagePlainSet(ImageSet& set, uint32_t image, int width, int height, int16_t xOffset, uint16_t flags,
                           const Bytes& data)
 {
     set.entries[image] = {ImageDataAdd(set, data), static_cast<uint16_t>(width), static_cast<uint16_t>(height),
@@ -37,7 +33,7 @@ static void ImagePlainSet(ImageSet& set, uint32_t image, int width, int height, 
 }
 
 // Row-run data: runs of non-zero pixels, at most 127 long.
-static Bytes RleEncode(int width, int height, const uint8_t* pixels)
+Bytes RleEncode(int width, int height, const uint8_t* pixels)
 {
     Bytes rows;
     Bytes runs;
@@ -69,7 +65,7 @@ static Bytes RleEncode(int width, int height, const uint8_t* pixels)
     return rows;
 }
 
-static void ImageRleSet(ImageSet& set, uint32_t image, int width, int height, int16_t xOffset, int16_t yOffset,
+void ImageRleSet(ImageSet& set, uint32_t image, int width, int height, int16_t xOffset, int16_t yOffset,
                         const uint8_t* pixels)
 {
     set.entries[image] = {ImageDataAdd(set, RleEncode(width, height, pixels)), static_cast<uint16_t>(width),
@@ -99,17 +95,17 @@ static void PlaceholdersSet(ImageSet& set)
 static void PalettesSet(ImageSet& set)
 {
     Bytes game;
-    for (int i = 10; i < 246; i++) {
+    for (uint32_t i = ImageGamePaletteFirst; i < ImageGamePaletteFirst + ImageGamePaletteCount; i++) {
         uint8_t bgr[3];
         DatagenPaletteColour(i, bgr);
         game.insert(game.end(), bgr, bgr + 3);
     }
-    ImagePlainSet(set, ImageGamePalette, 236, 1, 10, 0, game);
+    ImagePlainSet(set, ImageGamePalette, ImageGamePaletteCount, 1, ImageGamePaletteFirst, 0, game);
     // Cycle sets by weather variant: each gloomier variant is darker.
-    for (int v = 0; v < 3; v++) {
+    for (uint32_t v = 0; v < ImageCycleVariantCount; v++) {
         int dim = 10 - v * 2;
         Bytes a, b, c;
-        for (int i = 0; i < 15; i++) {
+        for (uint32_t i = 0; i < ImageCycleSetACount; i++) {
             int wave = i < 8 ? i : 15 - i;  // 0..7..1
             uint8_t water[3] = {static_cast<uint8_t>((170 + wave * 10) * dim / 10),
                                 static_cast<uint8_t>((90 + wave * 18) * dim / 10),
@@ -119,15 +115,15 @@ static void PalettesSet(ImageSet& set)
             a.insert(a.end(), water, water + 3);
             b.insert(b.end(), fire, fire + 3);
         }
-        for (int i = 0; i < 3; i++) {
+        for (uint32_t i = 0; i < ImageCycleSetCCount; i++) {
             uint8_t light[3] = {static_cast<uint8_t>((i == 2 ? 250 : 50) * dim / 10),
                                 static_cast<uint8_t>((i == 1 ? 250 : 50) * dim / 10),
                                 static_cast<uint8_t>((i == 0 ? 250 : 50) * dim / 10)};
             c.insert(c.end(), light, light + 3);
         }
-        ImagePlainSet(set, ImageCycleSetA + v, ImageCycleSetACount, 1, 230, 0, a);
-        ImagePlainSet(set, ImageCycleSetB + v, ImageCycleSetBCount, 1, 235, 0, b);
-        ImagePlainSet(set, ImageCycleSetC + v, ImageCycleSetCCount, 1, 240, 0, c);
+        ImagePlainSet(set, ImageCycleSetA + v, ImageCycleSetACount, 1, ImageCycleSetAFirst, 0, a);
+        ImagePlainSet(set, ImageCycleSetB + v, ImageCycleSetBCount, 1, ImageCycleSetBFirst, 0, b);
+        ImagePlainSet(set, ImageCycleSetC + v, ImageCycleSetCCount, 1, ImageCycleSetCFirst, 0, c);
     }
 }
 
@@ -173,27 +169,27 @@ static void RemapTablesSet(ImageSet& set)
                                                              (rgbs[s][2] + rgbs[d][2]) / 2);
     ImagePlainSet(set, ColourRemapImages[ColourRemapWaterBlend], 256, 255, 0, 0, blend);
     // Selection and marking colours 28-38: every colour in one hue, by brightness.
-    static const int SelectionRamps[11] = {15, 12, 5, 8, 14, 11, 0, 7, 4, 10, 6};
-    for (int k = 0; k < 11; k++) {
+    static const int SelectionRamps[ImageRemapSelectionCount] = {15, 12, 5, 8, 14, 11, 0, 7, 4, 10, 6};
+    for (uint32_t k = 0; k < ImageRemapSelectionCount; k++) {
         Bytes table(256);
         for (int i = 1; i < 256; i++)
             table[i] = DatagenRampShade(SelectionRamps[k], Shade12(i));
-        ImagePlainSet(set, ColourRemapImages[28 + k], 256, 1, 0, 0, table);
+        ImagePlainSet(set, ColourRemapImages[ColourRemapSelectionFirst + k], 256, 1, 0, 0, table);
     }
     // Translucency 39-53: tint (red, green, blue) mixed in by amount/16.
-    static const int Tints[15][4] = {
+    static const int Tints[ImageRemapTranslucentCount][4] = {
         {0, 0, 0, 8},     {20, 20, 60, 5},   {60, 60, 60, 6},   {180, 220, 255, 7}, {20, 20, 50, 9},
         {255, 0, 0, 6},   {0, 255, 0, 6},    {0, 0, 255, 6},    {255, 255, 0, 6},   {255, 255, 255, 8},
         {255, 128, 0, 6}, {128, 0, 255, 6},  {0, 255, 255, 6},  {255, 0, 255, 6},   {0, 0, 0, 12},
     };
-    for (int k = 0; k < 15; k++) {
+    for (uint32_t k = 0; k < ImageRemapTranslucentCount; k++) {
         Bytes table(256);
         const int* t = Tints[k];
         for (int d = 0; d < 256; d++)
             table[d] = DatagenPaletteNearest((rgbs[d][0] * (16 - t[3]) + t[0] * t[3]) / 16,
                                              (rgbs[d][1] * (16 - t[3]) + t[1] * t[3]) / 16,
                                              (rgbs[d][2] * (16 - t[3]) + t[2] * t[3]) / 16);
-        ImagePlainSet(set, ColourRemapImages[39 + k], 256, 1, 0, 0, table);
+        ImagePlainSet(set, ColourRemapImages[ColourRemapTranslucentFirst + k], 256, 1, 0, 0, table);
     }
 }
 
@@ -247,6 +243,7 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     RemapTablesSet(set);
     GlyphsSet(set);
     LandBrushesSet(set);
+    DatagenIntroImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

@@ -83,11 +83,18 @@ void DatagenPaletteColour(int index, uint8_t bgr[3])
 
 uint8_t DatagenPaletteNearest(int red, int green, int blue)
 {
+    // The fixed colours, worked out once: this runs for every entry of the blend tables.
+    static int colours[230][3];
+    static bool known = false;
+    if (!known) {
+        for (int i = 10; i < 230; i++)
+            PaletteRgb(i, colours[i]);
+        known = true;
+    }
     int best = 10;
     int bestDistance = 1 << 30;
     for (int i = 10; i < 230; i++) {
-        int rgb[3];
-        PaletteRgb(i, rgb);
+        const int* rgb = colours[i];
         int dr = rgb[0] - red, dg = rgb[1] - green, db = rgb[2] - blue;
         int distance = dr * dr * 3 + dg * dg * 4 + db * db * 2;
         if (distance < bestDistance) {

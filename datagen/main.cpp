@@ -13,5 +13,9 @@ int main(int argc, char** argv)
         fprintf(stderr, "datagen: %s\n", error.c_str());
         return 1;
     }
+    if (!DatagenSelfCheck(argv[1], error)) {
+        fprintf(stderr, "datagen: self-check: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -9,13 +9,10 @@ uint8_t gLandscapeScratch[LandscapeScratchSide * LandscapeScratchSide];
 
 namespace {
 
-constexpr uint32_t HillBrushFirstImage = 0x70B8;
-constexpr uint16_t ImageFlagRle = 0x04;
-
 uint8_t& Height(int x, int y) { return gLandscapeScratch[(y & 0xFF) * LandscapeScratchSide + (x & 0xFF)]; }
 
 void HillDraw(uint32_t r) {
-    uint32_t image = HillBrushFirstImage + (((r & 0xFF) * 4) >> 8);
+    uint32_t image = ImageLandBrushFirst + (((r & 0xFF) * ImageLandBrushCount) >> 8);
     const ImageEntry* entry = ImageEntryGet(image);
     size_t length = 0;
     const uint8_t* pixels = ImagePixelsGet(image, &length);

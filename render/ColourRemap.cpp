@@ -3,14 +3,23 @@
 #include "render/ImageData.h"
 #include <cstring>
 
+// Colours in order, each an offset into its range of remap images; the
+// selection and translucency colours do not follow their images' order.
+#define REMAP(n) static_cast<uint16_t>(ImageRemapColourFirst + (n))
+#define SELECT(n) static_cast<uint16_t>(ImageRemapSelectionFirst + (n))
+#define TINT(n) static_cast<uint16_t>(ImageRemapTranslucentFirst + (n))
 const uint16_t ColourRemapImages[ColourRemapCount] = {
-    0x5E3C, 0x5E3D, 0x5E3E, 0x5E3F, 0x5E40, 0x5E41, 0x5E42, 0x5E43, 0x5E44, 0x5E45,
-    0x5E46, 0x5E47, 0x5E48, 0x5E49, 0x5E4A, 0x5E4B, 0x5E4C, 0x5E4D, 0x5E4E, 0x5E4F,
-    0x5E50, 0x5E51, 0x5E52, 0x5E53, 0x5E54, 0x5E55, 0x5E56, 0x5E57,
-    0x5788, 0x5789, 0x578A, 0x578B, 0x578C, 0x578E, 0x578F, 0x5790, 0x5791, 0x5792, 0x578D,
-    0x5E58, 0x5E5C, 0x5E5D, 0x5E5E, 0x5E5F, 0x5E59, 0x5E5A, 0x5E5B, 0x5E60, 0x5E61,
-    0x5E62, 0x5E63, 0x5E64, 0x5E65, 0x5E66,
+    REMAP(0),  REMAP(1),  REMAP(2),  REMAP(3),  REMAP(4),  REMAP(5),  REMAP(6),  REMAP(7),  REMAP(8),  REMAP(9),
+    REMAP(10), REMAP(11), REMAP(12), REMAP(13), REMAP(14), REMAP(15), REMAP(16), REMAP(17), REMAP(18), REMAP(19),
+    REMAP(20), REMAP(21), REMAP(22), REMAP(23), REMAP(24), REMAP(25), REMAP(26), REMAP(27),
+    SELECT(0), SELECT(1), SELECT(2), SELECT(3), SELECT(4), SELECT(6), SELECT(7), SELECT(8), SELECT(9), SELECT(10),
+    SELECT(5),
+    TINT(0),   TINT(4),   TINT(5),   TINT(6),   TINT(7),   TINT(1),   TINT(2),   TINT(3),   TINT(8),   TINT(9),
+    TINT(10),  TINT(11),  TINT(12),  TINT(13),  TINT(14),
 };
+#undef REMAP
+#undef SELECT
+#undef TINT
 
 DrawRemapState gDrawRemapState;
 uint8_t gTwoColourRemapTable[256];

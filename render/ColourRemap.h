@@ -5,6 +5,8 @@
 #include <cstddef>
 
 constexpr uint32_t ColourRemapCount = 54;
+constexpr uint8_t ColourRemapSelectionFirst = 28;    // 11 selection and marking colours
+constexpr uint8_t ColourRemapTranslucentFirst = 39;  // 15 translucency tables
 constexpr uint8_t ColourRemapWaterBlend = 27;      // 256 bytes per source value from 1 up
 constexpr uint8_t ColourRemapTwoColourAlone = 39;  // a two-colour image in this colour uses its table alone
 constexpr uint8_t ColourRemapSeeThrough = 42;

@@ -85,6 +85,35 @@ void ImageDataUnload()
     gImageRejected = 0;
 }
 
+struct ImageDataSaved {
+    ImageEntry table[ImageCount];
+    const uint8_t* pixels[ImageCount];
+    size_t length[ImageCount];
+    bool loaded;
+    uint32_t rejected;
+};
+
+ImageDataSaved* ImageDataSave()
+{
+    ImageDataSaved* saved = new ImageDataSaved;
+    memcpy(saved->table, gImageTable, sizeof(gImageTable));
+    memcpy(saved->pixels, gImagePixels, sizeof(gImagePixels));
+    memcpy(saved->length, gImageLength, sizeof(gImageLength));
+    saved->loaded = gImageDataLoaded;
+    saved->rejected = gImageRejected;
+    return saved;
+}
+
+void ImageDataRestore(ImageDataSaved* saved)
+{
+    memcpy(gImageTable, saved->table, sizeof(gImageTable));
+    memcpy(gImagePixels, saved->pixels, sizeof(gImagePixels));
+    memcpy(gImageLength, saved->length, sizeof(gImageLength));
+    gImageDataLoaded = saved->loaded;
+    gImageRejected = saved->rejected;
+    delete saved;
+}
+
 bool ImageDataLoadFromMemory(const uint8_t* indexBytes, size_t indexLen, const uint8_t* pixelBytes,
                              size_t pixelLen)
 {

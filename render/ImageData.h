@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstddef>
+#include "render/ImageIds.h"
 
 #pragma pack(push, 1)
 // One 16-byte record of the index file. In the file, data is the offset of
@@ -19,7 +20,6 @@ struct ImageEntry {
 #pragma pack(pop)
 static_assert(sizeof(ImageEntry) == 16);
 
-constexpr uint32_t ImageCount = 38365;
 constexpr size_t ImageIndexFileSize = ImageCount * sizeof(ImageEntry);  // 613,840
 constexpr size_t ImageLzScratchSize = 32768;
 
@@ -39,27 +39,6 @@ constexpr uint32_t ImageIdNone = 0xFFFFFFFF;
 constexpr uint32_t ImageIdPrimaryColour(uint32_t colour) { return colour << 17; }
 constexpr uint32_t ImageIdSecondaryColour(uint32_t colour) { return colour << 24; }
 
-// Images with fixed roles.
-constexpr uint32_t ImageRunTimeBitmap = 0;       // pointed at a caller's own pixels while drawn
-constexpr uint32_t ImageGamePalette = 0x3E6;     // colours 10-245
-constexpr uint32_t ImageCycleSetA = 0x3E7;       // + weather variant 0-2, 15 colours
-constexpr uint32_t ImageCycleSetB = 0x3EA;       // + variant, 15 colours
-constexpr uint32_t ImageCycleSetC = 0x3ED;       // + variant, 3 colours
-constexpr uint32_t ImageCycleSetACount = 15;
-constexpr uint32_t ImageCycleSetBCount = 15;
-constexpr uint32_t ImageCycleSetCCount = 3;
-constexpr uint32_t ImageSignFirst = 0x3F0;       // 16 sign text bitmaps
-constexpr uint32_t ImageSignCount = 16;
-constexpr uint32_t ImageSignZoomedOut = 0x400;
-constexpr uint32_t ImageGlyphFirst = 0x5A1E;     // 4 fonts x 224 glyphs
-constexpr uint32_t ImageGlyphLast = 0x5D9D;
-constexpr uint32_t ImageGlyphsPerFont = 224;
-constexpr uint32_t ImageFontCount = 4;
-constexpr uint32_t ImageTextColours = 0x5E3B;    // 14 text colours x 4 bytes
-constexpr uint32_t ImageTextColourCount = 14;
-constexpr uint32_t ImageLandBrushFirst = 0x70B8; // 4 landscape height brushes
-constexpr uint32_t ImageLandBrushCount = 4;
-
 // Loads the table from the index and pixel files' contents, which must stay
 // valid while images are drawn. Entries whose data would be read past the
 // end of the pixel data are made empty. False (nothing loaded) when the
@@ -67,6 +46,12 @@ constexpr uint32_t ImageLandBrushCount = 4;
 bool ImageDataLoadFromMemory(const uint8_t* indexBytes, size_t indexLen, const uint8_t* pixelBytes,
                              size_t pixelLen);
 void ImageDataUnload();
+// The loaded table set aside while another image set is loaded for a while
+// (the data generator draws maps with its own brushes); restoring puts it
+// back as it was and frees the copy.
+struct ImageDataSaved;
+ImageDataSaved* ImageDataSave();
+void ImageDataRestore(ImageDataSaved* saved);
 // Entries rejected by the last load.
 uint32_t ImageDataRejectedCount();
 

@@ -64,10 +64,10 @@ static void PaletteCycleSet(uint32_t image, uint32_t colours, int first, int cou
 void PaletteCycleApply(uint32_t t, int variant)
 {
     uint32_t k = 15 * (((0u - t) >> 1) % 512) / 512;
-    PaletteCycleSet(ImageCycleSetA + variant, ImageCycleSetACount, 230, 5, k, 3);
-    PaletteCycleSet(ImageCycleSetB + variant, ImageCycleSetBCount, 235, 5, k, 3);
+    PaletteCycleSet(ImageCycleSetA + variant, ImageCycleSetACount, ImageCycleSetAFirst, 5, k, 3);
+    PaletteCycleSet(ImageCycleSetB + variant, ImageCycleSetBCount, ImageCycleSetBFirst, 5, k, 3);
     uint32_t j = 3 * ((0u - 960u * t) % 65536) / 65536;
-    PaletteCycleSet(ImageCycleSetC + variant, ImageCycleSetCCount, 240, 3, j, 1);
+    PaletteCycleSet(ImageCycleSetC + variant, ImageCycleSetCCount, ImageCycleSetCFirst, 3, j, 1);
 }
 
 void PaletteUpdate()

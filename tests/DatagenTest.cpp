@@ -2,7 +2,17 @@
 #include <fstream>
 #include <iterator>
 #include "datagen/Datagen.h"
+#include "engine/GameState.h"
+#include "engine/MapElementStore.h"
+#include "render/ColourRemap.h"
+#include "render/DrawImage.h"
+#include "render/Graphics.h"
 #include "render/ImageData.h"
+#include "tests/Harness.h"
+#include "zpk/Setup.h"
+#include "engine/DataFiles.h"
+#include <cstring>
+#include <memory>
 
 static Bytes FileRead(const std::string& path)
 {
@@ -31,12 +41,15 @@ TEST(Datagen, WritesTheSameBytesEveryRun)
     std::string error;
     ASSERT_TRUE(DatagenWriteAll(base + "-a", error)) << error;
     ASSERT_TRUE(DatagenWriteAll(base + "-b", error)) << error;
-    const char* names[] = {"QZG1.DAT", "QZG1I.DAT", "QZS1.DAT", "QZS2.DAT", "QZS3.DAT", "QZS17.DAT",
-                           "TUTL.DAT", "KANJI.DAT", "MP.DAT"};
+    const char* names[] = {"Data/QZG1.DAT", "Data/QZG1I.DAT", "Data/QZS1.DAT", "Data/QZS2.DAT",
+                           "Data/QZS3.DAT", "Data/QZS17.DAT", "Data/TUTL.DAT", "Data/KANJI.DAT",
+                           "Data/MP.DAT", "Scenarios/SC0.SC4", "Scenarios/SC18.SC4", "setup.ini"};
     for (const char* name : names) {
-        Bytes a = FileRead(base + "-a/Data/" + name);
-        EXPECT_EQ(a, FileRead(base + "-b/Data/" + name)) << name;
-        EXPECT_TRUE(!a.empty() || std::string(name) == "MP.DAT") << name;
+        Bytes a = FileRead(base + "-a/" + name);
+        if (std::string(name) != "setup.ini") {  // it names its own folder
+            EXPECT_EQ(a, FileRead(base + "-b/" + name)) << name;
+        }
+        EXPECT_FALSE(a.empty()) << name;
     }
     Bytes index = FileRead(base + "-a/Data/QZG1I.DAT");
     EXPECT_EQ(index.size(), ImageCount * 16u);
@@ -54,4 +67,112 @@ TEST(Datagen, WritesTheSameBytesEveryRun)
     EXPECT_EQ(std::string(wave.begin(), wave.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(wave.begin() + 8, wave.begin() + 16), "WAVEfmt ");
     EXPECT_EQ(FileRead(base + "-a/Data/TUTL.DAT").size() % 2, 0u);
+}
+
+static void FileWriteBytes(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                  static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(Datagen, SelfCheckPassesOnAFreshSetAndFindsDamage)
+{
+    StandInInstall install;
+    std::string error;
+    ASSERT_TRUE(DatagenSelfCheck(install.dir.path, error)) << error;
+
+    // One byte changed inside a scenario fails its checksum.
+    std::string scenario = install.dir / "Scenarios/SC7.SC4";
+    Bytes good = FileRead(scenario);
+    Bytes bad = good;
+    bad[bad.size() / 2] ^= 0x40;
+    FileWriteBytes(scenario, bad);
+    EXPECT_FALSE(DatagenSelfCheck(install.dir.path, error));
+    EXPECT_NE(error.find("SC7"), std::string::npos) << error;
+    FileWriteBytes(scenario, good);
+
+    // A palette image moved to other entries is not what the palette code reads.
+    std::string indexPath = install.dir / "Data/QZG1I.DAT";
+    Bytes index = FileRead(indexPath);
+    Bytes moved = index;
+    moved[ImageGamePalette * 16 + 8] = 0;  // x offset: first entry 0
+    FileWriteBytes(indexPath, moved);
+    EXPECT_FALSE(DatagenSelfCheck(install.dir.path, error));
+    EXPECT_NE(error.find("image 998"), std::string::npos) << error;
+
+    // An index one record short.
+    index.resize(index.size() - 16);
+    FileWriteBytes(indexPath, index);
+    EXPECT_FALSE(DatagenSelfCheck(install.dir.path, error));
+}
+
+TEST(Datagen, GeneratingLeavesTheRunningParkAndImagesAlone)
+{
+    auto before = std::make_unique<GameState>();
+    memset(&gGameState, 0x5A, sizeof(gGameState));
+    gGameState.scenarioNumber = 77;
+    memcpy(before.get(), &gGameState, sizeof(GameState));
+    gTileIndex[5] = nullptr;
+    ImageDataUnload();
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(DatagenWriteAll(dir.path, error)) << error;
+    EXPECT_EQ(memcmp(before.get(), &gGameState, sizeof(GameState)), 0);
+    EXPECT_EQ(gTileIndex[5], nullptr);
+    EXPECT_EQ(ImageEntryGet(ImageGamePalette), nullptr);  // nothing was loaded before
+}
+
+// Draws real images of the generated set, loaded the game's own way.
+TEST(StandInData, GlyphsAndTheLogoDrawFromTheGeneratedSet)
+{
+    StandInInstall install;
+    ASSERT_EQ(SetupSettingsRead(&gSetupSettings, "Quorvane Setup"), 1);
+    memset(gDataFileSetupPathFlags, 0, sizeof(gDataFileSetupPathFlags));
+    GraphicsLoad();
+    ASSERT_EQ(ImageDataRejectedCount(), 0u);
+
+    // The default font's "A", body and shadow through a glyph remap.
+    const uint8_t background = 0xEE;
+    uint8_t bits[32 * 16];
+    memset(bits, background, sizeof(bits));
+    DrawTarget target{bits, 0, 0, 32, 16, 0, 0};
+    uint8_t remap[256] = {};
+    remap[1] = 20;
+    remap[2] = 30;
+    DrawRemapStateSet(DrawRemapRemap, remap, sizeof(remap));
+    DrawImageWithRemap(target, ImageGlyphFirst + ImageGlyphsPerFont + ('A' - 0x20), 2, 3);
+    DatagenGlyph glyph = DatagenGlyphBuild(1, 'A');
+    int body = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 32; x++) {
+            int gx = x - 2, gy = y - 3;
+            bool inside = gx >= 0 && gx < glyph.width && gy >= 0 && gy < glyph.height;
+            uint8_t v = inside ? glyph.pixels[gy * glyph.width + gx] : 0;
+            ASSERT_EQ(bits[y * 32 + x], v ? remap[v] : background) << x << "," << y;
+            body += v == 1;
+        }
+    EXPECT_GT(body, 10);
+
+    // The publisher's emblem, coloured by the intro's palette: an orange sun.
+    const ImageEntry* emblem = ImageEntryGet(ImageIntroLogoEmblem);
+    ASSERT_NE(emblem, nullptr);
+    std::vector<uint8_t> screen(size_t(emblem->width) * emblem->height, background);
+    DrawTarget whole{screen.data(), 0, 0, emblem->width, emblem->height, 0, 0};
+    DrawImage(whole, ImageIntroLogoEmblem, 0, 0);
+    size_t drawn = 0;
+    for (uint8_t p : screen)
+        drawn += p != background;
+    EXPECT_GT(drawn, screen.size() / 2);
+    const ImageEntry* palette = ImageEntryGet(ImageIntroPaletteLogo);
+    size_t length = 0;
+    const uint8_t* bgr = ImagePixelsGet(ImageIntroPaletteLogo, &length);
+    ASSERT_NE(palette, nullptr);
+    uint8_t rim = screen[(emblem->height / 2) * emblem->width + 36];  // inside the disc, left of the letter
+    ASSERT_NE(rim, background);
+    int entry = rim - palette->xOffset;
+    ASSERT_GE(entry, 0);
+    ASSERT_LE(size_t(entry) * 3 + 3, length);
+    EXPECT_GT(bgr[entry * 3 + 2], bgr[entry * 3]);      // more red than blue
+    EXPECT_GT(bgr[entry * 3 + 2], 120);
+    ImageDataUnload();
 }

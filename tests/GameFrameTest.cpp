@@ -218,8 +218,8 @@ TEST(GameProgram, RunsHeadlessForAFewFrames) {
 
 TEST(GameProgram, MissingDataFileEndsWithTheReportAndAFailure) {
     TempDir empty;
-    empty.Write("setup.cfg", "Path=" + empty.path + "\nSetupPath=" + empty.path + "\n");
-    EnvSet setup("QUORVANE_SETUP", (empty / "setup.cfg").c_str());
+    empty.Write("setup.ini", "Path=" + empty.path + "\nSetupPath=" + empty.path + "\n");
+    EnvSet setup("QUORVANE_SETUP", (empty / "setup.ini").c_str());
     EnvSet tmp("TMPDIR", empty.path.c_str());
     const std::string command = QVN_BINARY_DIR "/game/QVN --frames 4 2>" + (empty / "err.txt");
     const int status = std::system(command.c_str());

@@ -15,7 +15,7 @@ struct StandInInstall {
     StandInInstall() {
         std::string error;
         EXPECT_TRUE(DatagenWriteAll(dir.path, error)) << error;
-        setup = std::make_unique<EnvSet>("QUORVANE_SETUP", (dir / "setup.cfg").c_str());
+        setup = std::make_unique<EnvSet>("QUORVANE_SETUP", (dir / "setup.ini").c_str());
         tmp = std::make_unique<EnvSet>("TMPDIR", dir.path.c_str());
         runtime = std::make_unique<EnvSet>("XDG_RUNTIME_DIR", nullptr);
     }

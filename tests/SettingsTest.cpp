@@ -158,8 +158,8 @@ TEST_F(DataFilesFixture, PromptOnceThenFatal) {
 TEST_F(DataFilesFixture, DirectoriesFromTheSetupRecord) {
     WriteAll(install);
     TempDir cfg;
-    cfg.Write("setup.cfg", "Path=" + install.path + "\nSetupPath=" + source.path + "\n");
-    EnvSet setup("QUORVANE_SETUP", (cfg / "setup.cfg").c_str()), runtime("XDG_RUNTIME_DIR", cfg.path.c_str());
+    cfg.Write("setup.ini", "Path=" + install.path + "\nSetupPath=" + source.path + "\n");
+    EnvSet setup("QUORVANE_SETUP", (cfg / "setup.ini").c_str()), runtime("XDG_RUNTIME_DIR", cfg.path.c_str());
     GameDirectoriesInit();
     EXPECT_EQ(std::string(gGameDirectoryPath), install.path + "\\");
     EXPECT_EQ(std::string(gSavedGamesPath), install.path + "\\Saved Games\\");

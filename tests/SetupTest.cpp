@@ -10,9 +10,9 @@
 TEST(Setup, FileFoundInItsOrder) {
     TempDir d;
     d.Write("named.cfg", "Path=/named\n");
-    d.Write("config/quorvane/setup.cfg", "Path=/config\n");
-    d.Write("program/setup.cfg", "Path=/program\n");
-    d.Write("home/.config/quorvane/setup.cfg", "Path=/home\n");
+    d.Write("config/quorvane/setup.ini", "Path=/config\n");
+    d.Write("program/setup.ini", "Path=/program\n");
+    d.Write("home/.config/quorvane/setup.ini", "Path=/home\n");
     std::string program = d / "program";
     char found[4096];
     {
@@ -23,17 +23,17 @@ TEST(Setup, FileFoundInItsOrder) {
     {
         EnvSet a("QUORVANE_SETUP", (d / "missing.cfg").c_str()), b("XDG_CONFIG_HOME", (d / "config").c_str());
         ASSERT_TRUE(SetupFileFind(found, sizeof found, program.c_str()));
-        EXPECT_EQ(std::string(found), d / "config/quorvane/setup.cfg");
+        EXPECT_EQ(std::string(found), d / "config/quorvane/setup.ini");
     }
     {
         EnvSet a("QUORVANE_SETUP", nullptr), b("XDG_CONFIG_HOME", nullptr), c("HOME", (d / "home").c_str());
         ASSERT_TRUE(SetupFileFind(found, sizeof found, program.c_str()));
-        EXPECT_EQ(std::string(found), d / "home/.config/quorvane/setup.cfg");
+        EXPECT_EQ(std::string(found), d / "home/.config/quorvane/setup.ini");
     }
     {
         EnvSet a("QUORVANE_SETUP", nullptr), b("XDG_CONFIG_HOME", (d / "empty").c_str());
         ASSERT_TRUE(SetupFileFind(found, sizeof found, program.c_str()));
-        EXPECT_EQ(std::string(found), d / "program/setup.cfg");
+        EXPECT_EQ(std::string(found), d / "program/setup.ini");
         EXPECT_FALSE(SetupFileFind(found, sizeof found, (d / "empty").c_str()));
     }
 }
@@ -65,7 +65,7 @@ TEST(Setup, MissingRecordChangesNothing) {
     TempDir d;
     EnvSet a("QUORVANE_SETUP", nullptr), b("XDG_CONFIG_HOME", d.path.c_str());
     char found[4096];
-    if (SetupFileFind(found, sizeof found, nullptr)) GTEST_SKIP() << "a setup.cfg lies beside the test program";
+    if (SetupFileFind(found, sizeof found, nullptr)) GTEST_SKIP() << "a setup.ini lies beside the test program";
     SetupSettings r{};
     std::strcpy(r.path, "before");
     EXPECT_EQ(SetupSettingsRead(&r, "Quorvane Setup"), 0);

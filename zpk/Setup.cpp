@@ -27,10 +27,10 @@ bool SetupFileFind(char* out, size_t capacity, const char* programDirectory) {
     if (named && *named && Candidate(out, capacity, named, "")) return true;
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && *config) {
-        if (Candidate(out, capacity, config, "/quorvane/setup.cfg")) return true;
+        if (Candidate(out, capacity, config, "/quorvane/setup.ini")) return true;
     } else {
         const char* home = std::getenv("HOME");
-        if (home && *home && Candidate(out, capacity, home, "/.config/quorvane/setup.cfg")) return true;
+        if (home && *home && Candidate(out, capacity, home, "/.config/quorvane/setup.ini")) return true;
     }
     char dir[PATH_MAX];
     if (programDirectory) {
@@ -38,7 +38,7 @@ bool SetupFileFind(char* out, size_t capacity, const char* programDirectory) {
     } else if (!HostProgramDirectory(dir, sizeof dir)) {
         return false;
     }
-    return Candidate(out, capacity, dir, "/setup.cfg");
+    return Candidate(out, capacity, dir, "/setup.ini");
 }
 
 static void TextSet(char* field, size_t size, const char* value) { std::snprintf(field, size, "%s", value); }

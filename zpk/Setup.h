@@ -2,7 +2,7 @@
 // the dialog font and the text-entry dialog's button texts. It lives in a
 // key=value file, looked for in this order: the file named by the
 // environment variable QUORVANE_SETUP; $XDG_CONFIG_HOME (or ~/.config)
-// /quorvane/setup.cfg; setup.cfg beside the program. The game never writes it.
+// /quorvane/setup.ini; setup.ini beside the program. The game never writes it.
 #pragma once
 #include <cstddef>
 #include <cstdint>

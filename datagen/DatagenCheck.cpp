@@ -1,0 +1,212 @@
+// The self-check of a written data set: it reads the files back as the game
+// would and checks each named image against what its users read from it.
+#include "datagen/Datagen.h"
+#include "engine/GameState.h"
+#include "engine/RleStream.h"
+#include "render/ColourRemap.h"
+#include "render/ImageData.h"
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+bool FileLoad(const std::string& path, Bytes& out)
+{
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    bool ok = fseek(file, 0, SEEK_END) == 0;
+    long size = ok ? ftell(file) : -1;
+    ok = size >= 0 && fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        out.resize(static_cast<size_t>(size));
+        ok = fread(out.data(), 1, out.size(), file) == out.size();
+    }
+    fclose(file);
+    return ok;
+}
+
+struct Checker {
+    Bytes index;
+    Bytes pixels;
+    std::string& error;
+
+    ImageEntry Entry(uint32_t image) const
+    {
+        ImageEntry entry;
+        memcpy(&entry, index.data() + image * sizeof(ImageEntry), sizeof(entry));
+        return entry;
+    }
+
+    bool Fail(uint32_t image, const char* what)
+    {
+        char text[96];
+        snprintf(text, sizeof(text), "image %u: %s", image, what);
+        error = text;
+        return false;
+    }
+
+    // The image has data; plain data holds at least bytes.
+    bool Present(uint32_t image)
+    {
+        ImageEntry e = Entry(image);
+        if (e.width == 0 || e.height == 0)
+            return Fail(image, "empty");
+        return true;
+    }
+
+    bool Plain(uint32_t image, size_t bytes)
+    {
+        ImageEntry e = Entry(image);
+        if (!Present(image))
+            return false;
+        if (e.flags & (ImageFlagRle | ImageFlagLz))
+            return Fail(image, "not plain data");
+        if (static_cast<size_t>(e.width) * e.height < bytes)
+            return Fail(image, "too small");
+        return true;
+    }
+
+    bool Palette(uint32_t image, uint32_t first, uint32_t count)
+    {
+        ImageEntry e = Entry(image);
+        if (!Plain(image, count) || e.width != count || e.height != 1 || e.xOffset != static_cast<int>(first))
+            return Fail(image, "not a palette of the right entries");
+        // Three bytes a colour: the data is width x 3 bytes.
+        if (e.data + static_cast<size_t>(count) * 3 > pixels.size())
+            return Fail(image, "palette past the pixel file");
+        return true;
+    }
+
+    // Drawn through a remap: row runs, or plain with colour 0 transparent.
+    bool Remappable(uint32_t image)
+    {
+        ImageEntry e = Entry(image);
+        if (!Present(image))
+            return false;
+        if (!(e.flags & ImageFlagRle) && !(e.flags & ImageFlagTransparent))
+            return Fail(image, "glyph would not draw through a remap");
+        return true;
+    }
+
+    bool Size(uint32_t image, int width, int height)
+    {
+        ImageEntry e = Entry(image);
+        if (!Present(image) || e.width != width || e.height != height)
+            return Fail(image, "wrong size");
+        return true;
+    }
+};
+
+bool ImagesCheck(Checker& c)
+{
+    if (c.index.size() != ImageIndexFileSize) {
+        c.error = "the image index is " + std::to_string(c.index.size()) + " bytes";
+        return false;
+    }
+    for (uint32_t i = 0; i < ImageCount; i++) {
+        ImageEntry e = c.Entry(i);
+        if (e.width == 0 || e.height == 0)
+            continue;
+        if (e.data >= c.pixels.size() ||
+            !ImageEntryDataValid(e, c.pixels.data() + e.data, c.pixels.size() - e.data))
+            return c.Fail(i, "data outside the pixel file");
+    }
+    if (!c.Palette(ImageGamePalette, ImageGamePaletteFirst, ImageGamePaletteCount))
+        return false;
+    for (uint32_t v = 0; v < ImageCycleVariantCount; v++)
+        if (!c.Palette(ImageCycleSetA + v, ImageCycleSetAFirst, ImageCycleSetACount) ||
+            !c.Palette(ImageCycleSetB + v, ImageCycleSetBFirst, ImageCycleSetBCount) ||
+            !c.Palette(ImageCycleSetC + v, ImageCycleSetCFirst, ImageCycleSetCCount))
+            return false;
+    for (uint32_t image : {ImageIntroPaletteLogo, ImageIntroPaletteBanner, ImageIntroPaletteRides,
+                           ImageIntroPalettePicture})
+        if (!c.Palette(image, ImageGamePaletteFirst, ImageGamePaletteCount))
+            return false;
+    if (!c.Present(ImageRunTimeBitmap) || !c.Present(ImageSignZoomedOut))
+        return false;
+    for (uint32_t i = 0; i < ImageSignCount; i++)
+        if (!c.Present(ImageSignFirst + i))
+            return false;
+    if (ImageGlyphFirst + ImageFontCount * ImageGlyphsPerFont - 1 != ImageGlyphLast)
+        return c.Fail(ImageGlyphLast, "glyph range does not hold four fonts");
+    for (uint32_t image = ImageGlyphFirst; image <= ImageGlyphLast; image++)
+        if (!c.Remappable(image))
+            return false;
+    if (!c.Plain(ImageTextColours, ImageTextColourCount * 4))
+        return false;
+    for (uint32_t colour = 0; colour < ColourRemapCount; colour++)
+        if (!c.Plain(ColourRemapImages[colour], colour == ColourRemapWaterBlend ? 255 * 256 : 256))
+            return false;
+    for (uint32_t i = 0; i < ImageLandBrushCount; i++)
+        if (!c.Plain(ImageLandBrushFirst + i, 1))
+            return false;
+    for (uint32_t image : {ImageIntroLogoEmblem, ImageIntroLogoNameLeft, ImageIntroLogoNameRight,
+                           ImageIntroLogoLineLeft, ImageIntroLogoLineRight, ImageIntroRideLeft, ImageIntroRideRight})
+        if (!c.Present(image))
+            return false;
+    for (uint32_t i = 0; i < ImageIntroBannerCount; i++)
+        if (!c.Present(ImageIntroBannerFirst + i))
+            return false;
+    for (uint32_t i = 0; i < ImageIntroPictureCount; i++)
+        if (!c.Size(ImageIntroPictureFirst + i, ImageIntroPictureTileWidth, ImageIntroPictureTileHeight))
+            return false;
+    return true;
+}
+
+bool ScenarioCheck(const Bytes& file, const DatagenScenario& scenario, const std::string& name, std::string& error)
+{
+    auto state = std::make_unique<GameState>();
+    RleReadResult result = RleDecodeFromMemory(file.data(), file.size(), RleKind::Scenario, state.get(),
+                                               sizeof(GameState));
+    if (result != RleReadResult::Ok) {
+        error = name + (result == RleReadResult::BadChecksum ? ": bad checksum" : ": shorter than the park block");
+        return false;
+    }
+    // Every tile's run of elements is closed inside the pool, so the map loads.
+    int tiles = 0;
+    for (int i = 0; i < ElementPoolSize && tiles < MapTileCount; i++)
+        if (MapElementIsLast(state->elementPool[i]))
+            tiles++;
+    if (tiles != MapTileCount) {
+        error = name + ": the map has fewer tiles than the park";
+        return false;
+    }
+    if (state->scenarioNumber != scenario.number ||
+        strncmp(state->scenarioName, scenario.name, sizeof(state->scenarioName)) != 0) {
+        error = name + ": holds another scenario";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DatagenSelfCheck(const std::string& folder, std::string& error)
+{
+    Checker c{{}, {}, error};
+    if (!FileLoad(folder + "/Data/QZG1I.DAT", c.index) || !FileLoad(folder + "/Data/QZG1.DAT", c.pixels)) {
+        error = "the image files cannot be read";
+        return false;
+    }
+    if (!ImagesCheck(c))
+        return false;
+    Bytes file;
+    for (const DatagenScenario& scenario : DatagenScenarios) {
+        std::string name = "Scenarios/SC" + std::to_string(scenario.number) + ".SC4";
+        if (!FileLoad(folder + "/" + name, file)) {
+            error = name + " cannot be read";
+            return false;
+        }
+        if (!ScenarioCheck(file, scenario, name, error))
+            return false;
+    }
+    if (!FileLoad(folder + "/Data/MP.DAT", file)) {
+        error = "Data/MP.DAT cannot be read";
+        return false;
+    }
+    for (uint8_t& b : file)
+        b = static_cast<uint8_t>((b << 4) | (b >> 4));
+    return ScenarioCheck(file, DatagenBonusScenario, "Data/MP.DAT", error);
+}

@@ -1,0 +1,22 @@
+// The image set being built: the index records and the pixel file, and the
+// helpers that add one image in a stored format.
+#pragma once
+#include "datagen/Datagen.h"
+#include "render/ImageData.h"
+
+struct ImageSet {
+    ImageEntry entries[ImageCount];
+    Bytes pixels;
+};
+
+// Appends data to the pixel file; its offset.
+uint32_t ImageDataAdd(ImageSet& set, const Bytes& data);
+void ImagePlainSet(ImageSet& set, uint32_t image, int width, int height, int16_t xOffset, uint16_t flags,
+                   const Bytes& data);
+// Row-run data of a width x height picture whose zeros are transparent.
+Bytes RleEncode(int width, int height, const uint8_t* pixels);
+void ImageRleSet(ImageSet& set, uint32_t image, int width, int height, int16_t xOffset, int16_t yOffset,
+                 const uint8_t* pixels);
+
+// The start-up screens: logos, their palettes and the closing picture.
+void DatagenIntroImagesSet(ImageSet& set);

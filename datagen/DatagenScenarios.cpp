@@ -1,0 +1,92 @@
+// The stand-in scenarios: each a new map made by the engine's own map
+// initialisation from a fixed seed, stored as the whole park block in a
+// kind-1 run-length stream. The running park is put back afterwards.
+#include "datagen/Datagen.h"
+#include "engine/GameState.h"
+#include "engine/MapElementStore.h"
+#include "engine/MapGenerate.h"
+#include "engine/RleStream.h"
+#include "engine/SpriteStore.h"
+#include "render/ImageData.h"
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+const DatagenScenario DatagenScenarios[DatagenScenarioCount] = {
+    {0, "Lakeside Meadow"},  {1, "Pine Hollow"},     {2, "Sunny Flats"},      {3, "Riverbend Park"},
+    {4, "Harbour Heights"},  {7, "Tamsel's World"},  {8, "Dinky Park"},       {9, "Aqua Park"},
+    {10, "Canyon Rise"},     {11, "Woodchip Valley"}, {12, "Summit Gardens"}, {15, "Fairground Fields"},
+    {17, "Chairlift Ridge"}, {18, "Windy Point"},
+};
+const DatagenScenario DatagenBonusScenario = {21, "Starlight Isle"};
+
+// Everything outside the park block that building a map touches.
+struct RunningPark {
+    GameState state;
+    MapElement* tileIndex[MapTileCount];
+    uint32_t poolUsedEnd;
+    uint16_t buckets[SpriteBucketCount];
+    uint8_t landscape[sizeof(gLandscapeScratch)];
+};
+
+static void ScenarioStateBuild(const DatagenScenario& scenario)
+{
+    memset(&gGameState, 0, sizeof(gGameState));
+    // Fixed seeds, one per scenario, so every run draws the same landscape.
+    gGameState.randomState[0] = 0x5C4A0000u + scenario.number * 0x9E37u;
+    gGameState.randomState[1] = 0x0000B17Eu ^ (static_cast<uint32_t>(scenario.number) << 20);
+    SpritesReset();
+    MapInit();
+    ElementPoolDefragment();
+    SpritesWipeFree();
+    // The view opens over the middle of the map (tile 64, 64).
+    gGameState.savedView = {0, MapWorldSize / 2, 0, 0};
+    snprintf(gGameState.scenarioName, sizeof(gGameState.scenarioName), "%s", scenario.name);
+    gGameState.scenarioNumber = scenario.number;
+}
+
+static bool ScenarioEncode(Bytes& out)
+{
+    // One room for every encoding: clearing megabytes per scenario shows in the run time.
+    static Bytes room(RleEncodedSizeMax(sizeof(GameState)));
+    size_t size = 0;
+    if (!RleEncodeToMemory(&gGameState, sizeof(GameState), RleKind::Scenario, room.data(), room.size(), &size))
+        return false;
+    out.assign(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(size));
+    return true;
+}
+
+bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<Bytes>& files, Bytes& bonus,
+                           std::string& error)
+{
+    // The landscape brushes come from our own image set, whatever is loaded.
+    auto running = std::make_unique<RunningPark>();
+    memcpy(&running->state, &gGameState, sizeof(GameState));
+    memcpy(running->tileIndex, gTileIndex, sizeof(gTileIndex));
+    running->poolUsedEnd = gElementPoolUsedEnd;
+    memcpy(running->buckets, gSpriteBuckets, sizeof(gSpriteBuckets));
+    memcpy(running->landscape, gLandscapeScratch, sizeof(gLandscapeScratch));
+    ImageDataSaved* images = ImageDataSave();
+    bool ok = ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size());
+    files.assign(DatagenScenarioCount, Bytes{});
+    for (int i = 0; ok && i < DatagenScenarioCount; i++) {
+        ScenarioStateBuild(DatagenScenarios[i]);
+        ok = ScenarioEncode(files[i]);
+    }
+    if (ok) {
+        ScenarioStateBuild(DatagenBonusScenario);
+        ok = ScenarioEncode(bonus);
+        // The bonus park is installed with every byte's two halves exchanged back.
+        for (uint8_t& b : bonus)
+            b = static_cast<uint8_t>((b << 4) | (b >> 4));
+    }
+    ImageDataRestore(images);
+    memcpy(&gGameState, &running->state, sizeof(GameState));
+    memcpy(gTileIndex, running->tileIndex, sizeof(gTileIndex));
+    gElementPoolUsedEnd = running->poolUsedEnd;
+    memcpy(gSpriteBuckets, running->buckets, sizeof(gSpriteBuckets));
+    memcpy(gLandscapeScratch, running->landscape, sizeof(gLandscapeScratch));
+    if (!ok)
+        error = "cannot encode the scenarios";
+    return ok;
+}
