@@ -65,6 +65,7 @@ void TextColourApply(uint8_t n);
 
 // Draws text in the current font with the top-left of its first glyph at (x, y).
 // The text must come whole from TextFormat (no code's argument bytes cut off).
+// Text is never scaled: a target at another zoom gets nothing (see DrawTextPaintEntry).
 void DrawText(const DrawTarget& target, const char* text, int32_t x, int32_t y, uint8_t colour);
 // Draws only the first count glyphs and in-line images; returns the count left.
 int DrawTextPartial(const DrawTarget& target, const char* text, int32_t x, int32_t y, uint8_t colour, int count);
