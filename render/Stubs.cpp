@@ -13,7 +13,6 @@ void ScreenFill(uint8_t) {}
 #include "render/Graphics.h"
 #include "render/Screen.h"
 #include "zpk/Display.h"
-void FontsInit() {}
 void CursorsLoad() {}
 DrawTarget gScreenDrawTarget;
 uint8_t gDrawingEnabled;

@@ -1,6 +1,7 @@
 // The user-string table: allocation, freeing and reset.
 #include "render/UserString.h"
 #include "render/TextFormat.h"
+#include "render/Text.h"
 #include "engine/GameState.h"
 #include "engine/GameCommand.h"
 #include <cstring>
@@ -8,6 +9,10 @@
 bool UserStringIdValid(StringId id) { return id >= UserStringIdFirst && id < UserStringIdEnd; }
 
 StringId UserStringAllocate(const char* text, int argBytes) {
+    if (text == nullptr || text[0] == 0) {
+        gGameCommandErrorText = StringIdNone;
+        return 0;
+    }
     // Compare with the text as it will be stored (cut after 31 bytes), so two
     // long names that store the same do not both get in.
     char stored[UserStringSize] = {};
@@ -38,4 +43,23 @@ void UserStringFree(StringId id) {
 
 void UserStringsReset() {
     for (auto& slot : gGameState.userStrings) slot[0] = 0;
+}
+
+void UserStringsValidate() {
+    for (auto& slot : gGameState.userStrings) {
+        slot[UserStringSize - 1] = 0;
+        for (int i = 0; i < UserStringSize - 1 && slot[i] != 0;) {
+            uint8_t c = slot[i];
+            int args = c < 0x20 ? TextControlArgBytes(c) : 0;
+            bool whole = i + args < UserStringSize - 1;
+            for (int k = 1; whole && k <= args; k++)
+                whole = slot[i + k] != 0;
+            if (!whole) {
+                // Cut before the code and clear what followed it.
+                std::memset(slot + i, 0, UserStringSize - i);
+                break;
+            }
+            i += 1 + args;
+        }
+    }
 }
