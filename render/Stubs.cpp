@@ -14,7 +14,6 @@ void ScreenFill(uint8_t) {}
 #include "render/Screen.h"
 #include "zpk/Display.h"
 void FontsInit() {}
-void CursorsLoad() {}
 DrawTarget gScreenDrawTarget;
 uint8_t gDrawingEnabled;
 void ScreenInvalidateRect(int32_t, int32_t, int32_t, int32_t) {}

@@ -3,6 +3,7 @@
 // 256-entry palette into a streaming texture. Windowed modes are a resizable
 // window; full-screen modes are desktop full screen scaled from their size.
 #include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/SdlInternal.h"
 #include "zpk/MessageBox.h"
 #include "zpk/Shell.h"
 #include <SDL.h>
@@ -559,3 +560,5 @@ void HostClientSize(int* width, int* height) {
     }
     SDL_GetWindowSize(sWindow, width, height);
 }
+
+SDL_Window* HostSdlWindow() { return sWindow; }

@@ -1,0 +1,69 @@
+// Cursors on SDL: the program's cursor pictures become SDL cursors, and the
+// pointer's screen position is the window's position plus its place in it.
+#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/SdlInternal.h"
+#include "zpk/CursorResources.h"
+#include "zpk/System.h"
+
+static CursorHandle Load(uint32_t resourceId) {
+    if (!HostVideoUp()) return 0;
+    const CursorResource* r = CursorResourceFind(resourceId);
+    if (!r) return 0;
+    uint8_t colour[128], shape[128];
+    CursorResourcePlanes(*r, colour, shape);
+    return (CursorHandle)SDL_CreateCursor(colour, shape, CursorResourceSize, CursorResourceSize, r->hotX, r->hotY);
+}
+
+static CursorHandle SystemLoad(uint32_t systemId) {
+    if (!HostVideoUp() || systemId != SystemCursorArrow) return 0;
+    return (CursorHandle)SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+}
+
+static void Set(CursorHandle cursor) {
+    if (HostVideoUp() && cursor) SDL_SetCursor((SDL_Cursor*)cursor);
+}
+
+static void Destroy(CursorHandle cursor) {
+    if (HostVideoUp() && cursor) SDL_FreeCursor((SDL_Cursor*)cursor);
+}
+
+static bool GetPosition(int32_t* x, int32_t* y) {
+    *x = *y = 0;
+    if (!HostVideoUp()) return false;
+    SDL_Window* w = HostSdlWindow();
+    int px, py;
+    if (!w) {
+        SDL_GetGlobalMouseState(&px, &py);
+    } else {
+        int wx, wy;
+        SDL_GetMouseState(&px, &py);
+        SDL_GetWindowPosition(w, &wx, &wy);
+        px += wx;
+        py += wy;
+    }
+    *x = px;
+    *y = py;
+    return true;
+}
+
+static void SetPosition(int32_t x, int32_t y) {
+    if (!HostVideoUp()) return;
+    SDL_Window* w = HostSdlWindow();
+    if (!w) {
+        SDL_WarpMouseGlobal(x, y);
+        return;
+    }
+    int wx, wy;
+    SDL_GetWindowPosition(w, &wx, &wy);
+    SDL_WarpMouseInWindow(w, x - wx, y - wy);
+}
+
+void HostCursorsInstall() {
+    CursorHooks& h = gCursorHooks;
+    h.load = Load;
+    h.systemLoad = SystemLoad;
+    h.set = Set;
+    h.destroy = Destroy;
+    h.getPosition = GetPosition;
+    h.setPosition = SetPosition;
+}
