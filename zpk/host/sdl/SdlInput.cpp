@@ -125,6 +125,8 @@ static void MouseUnacquire() {
     if (!sMouseHeld) return;
     sMouseHeld = false;
     SDL_SetRelativeMouseMode(SDL_FALSE);
+    // The button release that ended the drag never reached the window.
+    HostMouseCapture(false);
 }
 
 static bool KeyboardAcquire() { return Foreground(); }
