@@ -13,7 +13,6 @@ void ScreenFill(uint8_t) {}
 #include "render/Graphics.h"
 #include "render/Screen.h"
 #include "zpk/Display.h"
-void CursorsLoad() {}
 DrawTarget gScreenDrawTarget;
 uint8_t gDrawingEnabled;
 void ScreenInvalidateRect(int32_t, int32_t, int32_t, int32_t) {}

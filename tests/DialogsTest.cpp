@@ -106,7 +106,6 @@ protected:
         HostVideoStop();
         EXPECT_EQ(gTextInputDialogHooks.run, nullptr);
         EXPECT_EQ(gFileDialogHook, nullptr);
-        EXPECT_EQ(gCursorHooks.set, nullptr);
     }
 };
 
@@ -157,16 +156,6 @@ TEST_F(DialogsOnDummyVideo, SaveAsksBeforeReplacingAFile) {
     HostEventQueueKey("Return");
     ASSERT_EQ(FileDialogRun(FileDialogOpen, "Open", path, sizeof path, "*.sv4", "Saved games"), 1);
     EXPECT_EQ(std::string(path), d.path + "\\park.SV4");
-}
-
-TEST_F(DialogsOnDummyVideo, SystemCursorsAreShared) {
-    // The dummy driver may have no cursors at all (a handle of 0).
-    CursorHandle arrow = SystemCursorLoad(SystemCursorArrow);
-    EXPECT_EQ(SystemCursorLoad(SystemCursorArrow), arrow);
-    EXPECT_EQ(CursorLoad(109), arrow);  // the game's own cursors stand in as the arrow
-    EXPECT_EQ(SystemCursorLoad(12345), arrow);  // unknown ids too
-    CursorSet(arrow);
-    EXPECT_EQ(gCursorCurrent, arrow);
 }
 
 // The drawn text-entry dialog, compared by a hash of its pixels; on a

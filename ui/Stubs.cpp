@@ -10,7 +10,6 @@ uint8_t gViewRotation;
 void SpriteInvalidate(const Sprite&) {}
 void MapInvalidateTileColumn(int32_t, int32_t) {}
 MapSelection gMapSelection;
-void CursorShow(uint8_t) {}
 #include "ui/Keyboard.h"
 #include "ui/Sound.h"
 #include "ui/Input.h"

@@ -1,6 +1,7 @@
 // Tools, the map selection they show and the mouse cursor.
 #pragma once
 #include <cstdint>
+#include "ui/Cursor.h"
 
 constexpr uint16_t MapSelectionFlagArea = 0x0001;
 constexpr uint16_t MapSelectionFlagTiles = 0x0002;
@@ -20,5 +21,3 @@ struct MapSelection {
 
 extern MapSelection gMapSelection;
 
-constexpr uint8_t CursorBusy = 4;
-void CursorShow(uint8_t cursorId);

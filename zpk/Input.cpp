@@ -36,13 +36,18 @@ int KeyStateTest(uint32_t key) {
 void KeyEventPush(uint32_t key) {
     KeyEventQueue& q = gKeyEventQueue;
     uint32_t next = (q.write + 1) & (EventQueueSize - 1);
-    if (next == q.read) return;  // full: the new event is dropped
+    if (next == q.read) {  // full: the new event is dropped, and so is its character
+        q.lastPushKept = 0;
+        return;
+    }
     q.events[q.write] = {key, 0};
     q.lastWritten = q.write;
+    q.lastPushKept = 1;
     q.write = next;
 }
 
 void KeyEventSetCharacter(uint32_t character) {
+    if (!gKeyEventQueue.lastPushKept) return;
     gKeyEventQueue.events[gKeyEventQueue.lastWritten & (EventQueueSize - 1)].character = character;
 }
 

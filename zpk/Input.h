@@ -29,6 +29,7 @@ constexpr uint32_t EventQueueSize = 64;  // at most 63 events wait
 struct KeyEventQueue {
     KeyEvent events[EventQueueSize];
     uint32_t write, read, lastWritten;
+    uint32_t lastPushKept;  // 0 when the last push was dropped: its character goes nowhere
 };
 struct MouseEventQueue {
     MouseEvent events[EventQueueSize];
@@ -43,7 +44,8 @@ void KeyStateClear(uint32_t key);
 int KeyStateTest(uint32_t key);
 
 void KeyEventPush(uint32_t key);
-// Gives the character to the entry pushed last, read or not.
+// Gives the character to the entry pushed last, read or not; nothing when
+// that push was dropped.
 void KeyEventSetCharacter(uint32_t character);
 const KeyEvent* KeyEventRead();
 uint32_t KeyEventReadCharacter();

@@ -4,6 +4,7 @@
 #include "zpk/Display.h"
 #include "zpk/ErrorReport.h"
 #include "zpk/Input.h"
+#include "zpk/InputDevices.h"
 #include "zpk/host/sdl/Host.h"
 #include <cstdio>
 #include <cstring>
@@ -44,6 +45,7 @@ int MessagePump() {
     // The quit message is taken before anything queued after it.
     if (ApplicationQuitPosted()) return 0;
     HostEventsPump();
+    InputDevicesPoll();
     return ApplicationQuitPosted() ? 0 : 1;
 }
 
@@ -83,8 +85,12 @@ int WinMain(const char* commandLine, FrameFunction frame) {
     ErrorTrapInstall();
     // Without a video device the same loop runs with no window.
     HostVideoStart();
+    HostCursorsInstall();
+    HostInputDevicesInstall();
     DisplayMetricsRead();
+    InputDevicesStart();
     ApplicationMain(frame);
+    InputDevicesStop();
     DisplayModeListFree();
     HostVideoStop();
     ErrorTrapRemove();

@@ -2,6 +2,7 @@
 // events for the game.
 #include "zpk/Display.h"
 #include "zpk/Input.h"
+#include "zpk/InputDevices.h"
 #include "zpk/MessageBox.h"
 #include "zpk/Shell.h"
 #include "zpk/host/sdl/Host.h"
@@ -63,6 +64,7 @@ intptr_t WindowProcedure(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         return 0;
     case MessageActivateApp:
         gWindowStateFlags.active = (uint32_t)wParam;
+        if (wParam) InputDevicesReacquire();
         if (wParam) DisplayInvalidateRect(0, 0, gDisplaySize.width, gDisplaySize.height);
         return 0;
     case MessageSetCursor:

@@ -32,6 +32,12 @@ bool HostFullScreen();
 // The client area: the mode's size in full screen, the window's size otherwise.
 void HostClientSize(int* width, int* height);
 
+// Installs the keyboard and mouse devices and the cursors of this back end.
+void HostInputDevicesInstall();
+void HostCursorsInstall();
+// True while relative mouse mode holds the pointer still.
+bool HostMouseRelative();
+
 // Virtual-key code of an SDL key (keycode, scancode); 0 when the game has none.
 uint32_t KeyTableLookup(int32_t keycode, int32_t scancode);
 
@@ -40,5 +46,7 @@ uint32_t KeyTableLookup(int32_t keycode, int32_t scancode);
 void HostKeyInject(const char* keyName, bool down, bool altHeld);
 void HostTextInject(const char* utf8);
 void HostMouseInject(int x, int y, int button, bool down);  // button 1 left, 3 right
+void HostMouseMotionInject(int x, int y, int dx, int dy);
+void HostFocusInject(bool gained);
 // The colour the window shows at a display position; false without a window.
 bool HostDisplayReadPixel(int x, int y, uint8_t rgb[3]);

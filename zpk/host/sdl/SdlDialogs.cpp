@@ -520,49 +520,7 @@ int32_t FileDialogShow(const FileDialogRequest& request, char* path, uint32_t ca
     return 1;
 }
 
-// ---- cursors and the desktop ----
-
-struct SystemCursorEntry {
-    uint32_t id;
-    SDL_SystemCursor cursor;
-};
-// The system's cursor ids and SDL's nearest shapes.
-const SystemCursorEntry SystemCursors[] = {
-    {32512, SDL_SYSTEM_CURSOR_ARROW},    {32513, SDL_SYSTEM_CURSOR_IBEAM},     {32514, SDL_SYSTEM_CURSOR_WAIT},
-    {32515, SDL_SYSTEM_CURSOR_CROSSHAIR}, {32642, SDL_SYSTEM_CURSOR_SIZENWSE}, {32643, SDL_SYSTEM_CURSOR_SIZENESW},
-    {32644, SDL_SYSTEM_CURSOR_SIZEWE},   {32645, SDL_SYSTEM_CURSOR_SIZENS},    {32646, SDL_SYSTEM_CURSOR_SIZEALL},
-    {32648, SDL_SYSTEM_CURSOR_NO},       {32649, SDL_SYSTEM_CURSOR_HAND},      {32650, SDL_SYSTEM_CURSOR_WAITARROW},
-};
-constexpr int SystemCursorCount = sizeof SystemCursors / sizeof SystemCursors[0];
-SDL_Cursor* sCursors[SystemCursorCount];  // made once, freed with the hooks
-
-CursorHandle CursorSystemLoad(uint32_t id) {
-    int slot = 0;
-    for (int i = 0; i < SystemCursorCount; i++)
-        if (SystemCursors[i].id == id) slot = i;
-    if (!sCursors[slot]) sCursors[slot] = SDL_CreateSystemCursor(SystemCursors[slot].cursor);
-    return (CursorHandle)sCursors[slot];
-}
-
-// The game's own cursor images are not drawn by the window system: the arrow stands in.
-CursorHandle CursorResourceLoad(uint32_t) { return CursorSystemLoad(32512); }
-
-void CursorApply(CursorHandle cursor) {
-    if (cursor) SDL_SetCursor((SDL_Cursor*)cursor);
-}
-
-// Every cursor is one of the shared system cursors, freed with the hooks.
-void CursorRelease(CursorHandle) {}
-
-bool CursorPositionGet(int32_t* x, int32_t* y) {
-    int gx, gy;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    *x = gx;
-    *y = gy;
-    return true;
-}
-
-void CursorPositionSet(int32_t x, int32_t y) { SDL_WarpMouseGlobal(x, y); }
+// ---- the desktop ----
 
 bool DesktopMetricsGet(DesktopMetrics* out) {
     SDL_DisplayMode mode;
@@ -618,8 +576,6 @@ void HostDialogHooksInstall() {
     gTextInputDialogHooks.open = ModelessOpen;
     gTextInputDialogHooks.close = ModelessClose;
     gFileDialogHook = FileDialogShow;
-    gCursorHooks = CursorHooks{CursorResourceLoad, CursorSystemLoad, CursorApply,
-                               CursorRelease,      CursorPositionGet, CursorPositionSet};
     gDesktopMetricsHook = DesktopMetricsGet;
 }
 
@@ -628,12 +584,7 @@ void HostDialogHooksRemove() {
     TextInputDialogCancel();
     gTextInputDialogHooks = TextInputDialogHooks{};
     gFileDialogHook = nullptr;
-    gCursorHooks = CursorHooks{};
     gDesktopMetricsHook = nullptr;
-    for (SDL_Cursor*& c : sCursors) {
-        if (c) SDL_FreeCursor(c);
-        c = nullptr;
-    }
     // Handles of freed cursors are no longer shown.
     gCursorCurrent = 0;
 }

@@ -15,6 +15,7 @@ static intptr_t MousePosition(int x, int y) {
 }
 
 static void KeyTranslate(const SDL_KeyboardEvent& e) {
+    HostDeviceKeyTrack(e.keysym.scancode, e.type == SDL_KEYDOWN);
     uint32_t key = KeyTableLookup(e.keysym.sym, e.keysym.scancode);
     if (!key) return;
     bool down = e.type == SDL_KEYDOWN;
@@ -78,6 +79,7 @@ static void WindowEventTranslate(const SDL_WindowEvent& e) {
         WindowProcedure(MessageActivateApp, 1, 0);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        HostDeviceFocusLost();
         WindowProcedure(MessageActivateApp, 0, 0);
         break;
     case SDL_WINDOWEVENT_EXPOSED: {
@@ -107,11 +109,16 @@ static void EventTranslate(SDL_Event& e) {
         TextTranslate(e.text.text);
         break;
     case SDL_MOUSEMOTION:
+        HostDeviceMotionTrack(e.motion.xrel, e.motion.yrel);
+        // A mouse held by its device sends the window nothing.
+        if (HostMouseExclusive()) break;
         WindowProcedure(MessageMouseMove, 0, MousePosition(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        HostDeviceButtonTrack(e.button.button, down);
+        if (HostMouseExclusive()) break;
         if (e.button.button == SDL_BUTTON_LEFT)
             WindowProcedure(down ? MessageLeftButtonDown : MessageLeftButtonUp, 0,
                             MousePosition(e.button.x, e.button.y));
@@ -167,5 +174,22 @@ void HostMouseInject(int x, int y, int button, bool down) {
     e.button.button = (Uint8)button;
     e.button.x = x;
     e.button.y = y;
+    EventTranslate(e);
+}
+
+void HostMouseMotionInject(int x, int y, int dx, int dy) {
+    SDL_Event e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    EventTranslate(e);
+}
+
+void HostFocusInject(bool gained) {
+    SDL_Event e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
     EventTranslate(e);
 }

@@ -1,5 +1,5 @@
-// What the SDL back end's own files share about the main window; SDL types
-// are fine here since only zpk/host/sdl includes it.
+// What the SDL back end's own files share: the main window, the dialogs and
+// the input devices' view of the events. Only zpk/host/sdl includes it.
 #pragma once
 #include <SDL.h>
 
@@ -15,3 +15,15 @@ bool HostModelessDialogEvent(const SDL_Event& e);
 // Draws it when open; true when it changed since the last draw.
 bool HostModelessDialogDirty();
 void HostModelessDialogDraw(SDL_Renderer* renderer);
+
+// The events as the polled devices see them, whether or not they become
+// window messages.
+void HostDeviceKeyTrack(SDL_Scancode scancode, bool down);
+void HostDeviceMotionTrack(int32_t dx, int32_t dy);
+void HostDeviceButtonTrack(uint8_t button, bool down);
+void HostDeviceFocusLost();
+// True while the mouse device is held exclusively: the window then gets no
+// mouse messages.
+bool HostMouseExclusive();
+// Scan code of an SDL key; 0 when it has none.
+uint8_t HostScanCodeOf(SDL_Scancode scancode);
