@@ -12,6 +12,8 @@
 #include "zpk/Shell.h"
 #include <algorithm>
 
+int (*gDisplayModeSetter)(uint32_t mode) = DisplaySetMode;
+
 namespace {
 bool FullScreenSetting(uint8_t s) { return s >= 1 && s <= 3; }
 
@@ -27,7 +29,7 @@ bool DisplayModeApply(uint8_t setting) {
     bool lastAttempt = false;
     for (;;) {
         gGameSettings.displayMode = setting;
-        const bool ok = DisplaySetMode(ModeOfSetting(setting)) != 0;
+        const bool ok = gDisplayModeSetter(ModeOfSetting(setting)) != 0;
         if (lastAttempt) return ok;
         if (ok) {
             SettingsSave();

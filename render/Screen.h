@@ -28,6 +28,8 @@ void ScreenInvalidateRect(int32_t left, int32_t top, int32_t right, int32_t bott
 // Applies a display setting (0 window, 1-3 full screen) with its fallbacks;
 // false when no mode could be set.
 bool DisplayModeApply(uint8_t setting);
+// The platform call DisplayModeApply sets a mode through (tests put a refusing one here).
+extern int (*gDisplayModeSetter)(uint32_t mode);
 // Keeps the screen size, target and grid in step with the platform.
 void DisplaySync();
 // Sets the grid's block size, columns and rows for a buffer and marks it all dirty.

@@ -46,7 +46,7 @@ void ErrorWindowOpen(uint16_t title, uint16_t text) {
     const int16_t x = static_cast<int16_t>((gClientWidth - ErrorWindowWidth) / 2);
     const int16_t y = static_cast<int16_t>((gClientHeight - ErrorWindowHeight) / 2);
     const uint16_t flags = WindowFlagStickToFront | WindowFlagSeeThrough;
-    Window* w = WindowCreate(x, y, ErrorWindowWidth, ErrorWindowHeight, WindowClassError | (flags << 8),
+    Window* w = WindowCreate(x, y, ErrorWindowWidth, ErrorWindowHeight, WindowClassError | (static_cast<uint32_t>(flags) << 8),
                              ErrorWindowEvent, ErrorWindowPaint);
     if (!w) return;
     w->widgets = ErrorWindowWidgets;

@@ -107,8 +107,6 @@ void ViewportZoomOut(Window& window) {
 void ViewportRotate(Window& window, int step) {
     Viewport* v = window.viewport;
     if (!v) return;
-    const uint8_t cls = window.windowClass;
-    const uint16_t number = window.number;
     Viewport* picked = nullptr;
     MapPoint m = ViewportScreenToMap(v->x + v->width / 2, v->y + v->height / 2, &picked);
     if (m.x != 0x8000 && picked == v) {
@@ -128,8 +126,6 @@ void ViewportRotate(Window& window, int step) {
         WindowEventSend(*w, WindowEventViewRotated);
     }
     SpritesRepositionAll();
-    (void)cls;
-    (void)number;
 }
 
 namespace {

@@ -46,9 +46,9 @@ int32_t WindowEventSend(Window& window, uint8_t event) {
     return WindowEventSend(window, event, args);
 }
 
-Window* WindowCreate(int16_t x, int16_t y, int16_t width, int16_t height, uint16_t classAndFlags,
+Window* WindowCreate(int16_t x, int16_t y, int16_t width, int16_t height, uint32_t classAndFlags,
                      WindowEventProc event, WindowPaintProc paint) {
-    const uint16_t flags = classAndFlags >> 8;
+    const uint16_t flags = static_cast<uint16_t>(classAndFlags >> 8);
     // Make room by closing the backmost window that may go; when none may, refuse.
     while (gWindowNextSlot >= gWindows + WindowCount) {
         Window* victim = nullptr;

@@ -156,9 +156,9 @@ inline void WindowFlashSet(Window& w, int n) {
 }
 
 // Null when all eleven slots hold windows that may not be evicted.
-Window* WindowCreate(int16_t x, int16_t y, int16_t width, int16_t height, uint16_t classAndFlags,
+Window* WindowCreate(int16_t x, int16_t y, int16_t width, int16_t height, uint32_t classAndFlags,
                      WindowEventProc event, WindowPaintProc paint);
-Window* WindowCreateAutoPlaced(int16_t width, int16_t height, uint16_t classAndFlags, WindowEventProc event,
+Window* WindowCreateAutoPlaced(int16_t width, int16_t height, uint32_t classAndFlags, WindowEventProc event,
                                WindowPaintProc paint);
 void WindowClose(Window& window);
 void WindowCloseByClass(uint8_t windowClass, uint16_t number);

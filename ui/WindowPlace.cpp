@@ -73,7 +73,7 @@ Spot Place(int32_t w, int32_t h) {
 }
 }  // namespace
 
-Window* WindowCreateAutoPlaced(int16_t width, int16_t height, uint16_t classAndFlags, WindowEventProc event,
+Window* WindowCreateAutoPlaced(int16_t width, int16_t height, uint32_t classAndFlags, WindowEventProc event,
                                WindowPaintProc paint) {
     Spot s = Place(width, height);
     if (s.x < 0) s.x = 0;
