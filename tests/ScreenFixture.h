@@ -6,9 +6,13 @@
 #include "ui/Window.h"
 #include "zpk/Display.h"
 #include "zpk/Shell.h"
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+// Pixels each window class was asked to paint.
+inline int gTestPainted[64];
 
 struct ScreenFixture {
     std::vector<uint8_t> pixels;
@@ -27,6 +31,7 @@ struct ScreenFixture {
         gPeriodicTimerMs = 0;
         gScreenFrameCounter = 0;
         WindowManagerReset();
+        std::memset(gTestPainted, 0, sizeof gTestPainted);
     }
     ~ScreenFixture() {
         WindowManagerReset();
@@ -43,12 +48,15 @@ struct ScreenFixture {
     }
 };
 
-// Paints its whole area in the colour kept in class variable 0, and counts
-// the pixels it was asked to paint in class variable 1.
+// Paints its own rectangle, as far as it lies in the target, in the colour
+// kept in class variable 0.
 inline void SolidPaint(Window& w, const DrawTarget* t, int) {
     if (!t) return;
-    DrawFillRect(*t, t->x, t->x + t->width - 1, t->y, t->y + t->height - 1, w.classVariables[0]);
-    w.classVariables[1] += t->width * t->height;
+    const int l = std::max<int>(t->x, w.x), r = std::min<int>(t->x + t->width, w.x + w.width);
+    const int top = std::max<int>(t->y, w.y), b = std::min<int>(t->y + t->height, w.y + w.height);
+    if (l >= r || top >= b) return;
+    DrawFillRect(*t, (int16_t)l, (int16_t)(r - 1), (int16_t)top, (int16_t)(b - 1), w.classVariables[0]);
+    gTestPainted[w.windowClass] += (r - l) * (b - top);
 }
 
 // Every event a test window received: (class, event).
