@@ -8,7 +8,6 @@ extern uint8_t gViewRotation;  // 0-3
 
 constexpr uint16_t ViewFlagGridlines = 0x0100;
 
-#pragma pack(push, 1)
 struct Viewport {
     uint16_t width, height;  // screen pixels; width 0: the slot is free
     int16_t x, y;            // screen position
@@ -17,10 +16,9 @@ struct Viewport {
     uint8_t zoom;            // 0-2
     uint16_t flags;          // ViewFlags
 };
-#pragma pack(pop)
-static_assert(sizeof(Viewport) == 19);
+static_assert(sizeof(Viewport) == 20);
 static_assert(offsetof(Viewport, zoom) == 16);
-static_assert(offsetof(Viewport, flags) == 17);
+static_assert(offsetof(Viewport, flags) == 18);
 
 constexpr int ViewportCount = 9;
 extern Viewport gViewports[ViewportCount];

@@ -109,7 +109,6 @@ using WindowPaintProc = void (*)(Window& window, const DrawTarget* target, int s
 constexpr int WindowScrollAreaCount = 3;
 constexpr int WindowClassVariableCount = 11;
 
-#pragma pack(push, 1)
 struct Window {
     WindowPaintProc paint;
     WindowEventProc event;
@@ -131,7 +130,6 @@ struct Window {
     uint8_t windowClass;
     uint8_t reserved[225];  // the record keeps its full size
 };
-#pragma pack(pop)
 static_assert(sizeof(Window) == 376);
 static_assert(offsetof(Window, viewport) == 16);
 static_assert(offsetof(Window, enabledWidgets) == 24);
