@@ -171,7 +171,6 @@ void ViewportScrollToMapPosition(Window& window, int32_t x, int32_t y, int32_t z
                 anchor = i;
                 break;
             }
-            if (i == 16) anchor = 0;
         }
     }
     const int32_t tx = p.x - ((ViewportAnchorTable[anchor][0] * v->viewWidth) >> 16);

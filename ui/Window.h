@@ -166,8 +166,8 @@ void WindowBringToFront(Window& window);
 Window* WindowFindAtPoint(int32_t x, int32_t y);
 // Widget index or -1.
 int WindowFindWidgetAtPoint(Window& window, int32_t x, int32_t y);
-// Sends the event; false when the window no longer exists afterwards (then
-// `window` may name another window).
+// Sends the event and returns the handler's result. The handler may close or
+// move windows: find the window again by class and number afterwards.
 int32_t WindowEventSend(Window& window, uint8_t event, WindowEventArgs& args);
 int32_t WindowEventSend(Window& window, uint8_t event);
 
