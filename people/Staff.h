@@ -6,3 +6,5 @@ void StaffPayWages();
 
 void StaffReset();
 void StaffListWindowReset();
+#include <cstdint>
+extern uint16_t gStaffPatrolHighlight;  // staff member whose patrol area is shown, 0xFFFF none

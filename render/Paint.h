@@ -13,3 +13,17 @@ PaintRect PaintTargetRect();
 // Kind and subject (map element or sprite) given to the entries that follow.
 void PaintInteractionSet(uint8_t kind, void* subject);
 void PaintTileOriginSet(int16_t x, int16_t y);
+
+#include "render/DrawTarget.h"
+struct Window;
+struct Viewport;
+// Paints the part of the window's viewport that lies in the screen target.
+void ViewportPaint(Window& window, const DrawTarget& target);
+
+struct MapPoint {
+    int32_t x, y, z;  // x 0x8000: nothing
+};
+// Where the view ray through a view point meets the land (no pick).
+MapPoint ViewPositionToMap(int32_t viewX, int32_t viewY, uint8_t rotation);
+// The land under a screen point, with the viewport it lies in; x 0x8000 for nothing.
+MapPoint ViewportScreenToMap(int32_t screenX, int32_t screenY, Viewport** viewport);

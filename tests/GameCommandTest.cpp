@@ -3,7 +3,8 @@
 #include "engine/GameFlags.h"
 #include "game/GameCommandTable.h"
 #include "park/FinanceStub.h"
-#include "ui/ErrorWindowStub.h"
+#include "ui/ErrorWindow.h"
+#include "ui/Window.h"
 #include <cstring>
 
 namespace {
@@ -64,9 +65,21 @@ protected:
         gGameCommandErrorText = StringIdNone;
         gPauseFlags = 0;
         gFinanceStub = {};
-        gErrorWindowStub = {};
+        WindowManagerReset();
     }
 };
+
+// What the open error window shows; opened 0 when there is none.
+struct ErrorShown {
+    int opened;
+    uint16_t title;
+    uint16_t text;
+};
+ErrorShown ErrorWindowShown() {
+    const Window* w = WindowFindByClass(WindowClassError | WindowClassAnyNumber, 0);
+    if (!w) return {0, 0, 0};
+    return {1, w->classVariables[ErrorWindowVarTitle], w->classVariables[ErrorWindowVarText]};
+}
 
 struct ContractCase {
     const char* name;
@@ -118,10 +131,11 @@ TEST_F(GameCommandTest, ContractTable) {
         if (c.effectCount) {
             EXPECT_EQ(gFinanceStub.effectCost, c.paid);
         }
-        EXPECT_EQ(gErrorWindowStub.opened, c.windowCount);
+        const ErrorShown shown = ErrorWindowShown();
+        EXPECT_EQ(shown.opened, c.windowCount);
         if (c.windowCount) {
-            EXPECT_EQ(gErrorWindowStub.title, 999);
-            EXPECT_EQ(gErrorWindowStub.text, c.errorText);
+            EXPECT_EQ(shown.title, 999);
+            EXPECT_EQ(shown.text, c.errorText);
         }
         EXPECT_EQ(gGameCommandErrorText, c.errorText);
         EXPECT_EQ(gGameCommandNesting, 0);
@@ -161,8 +175,8 @@ TEST_F(GameCommandTest, NestedFailureShowsOnlyTheOuterFailure) {
     FakeParams params{};
     params.nestedCalls = 2;
     EXPECT_EQ(GameCommandExecute(TestCommand, Apply, &params), Fail);
-    EXPECT_EQ(gErrorWindowStub.opened, 1);
-    EXPECT_EQ(gErrorWindowStub.text, 2029);
+    EXPECT_EQ(ErrorWindowShown().opened, 1);
+    EXPECT_EQ(ErrorWindowShown().text, 2029);
     EXPECT_EQ(gFinanceStub.payCount, 0);
     EXPECT_EQ(gGameCommandNesting, 0);
 }

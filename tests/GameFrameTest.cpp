@@ -10,7 +10,12 @@
 #include "park/FinanceStub.h"
 #include "render/FormatArgs.h"
 #include "render/TextFormat.h"
+#include "render/DrawRect.h"
+#include "render/Screen.h"
+#include "ui/ErrorWindow.h"
 #include "ui/Input.h"
+#include "ui/Window.h"
+#include "zpk/Display.h"
 #include "zpk/ErrorReport.h"
 #include "zpk/Shell.h"
 #include <cstdlib>
@@ -207,6 +212,40 @@ TEST_F(GameFrameTest, FatalErrorExitKeepsTheTitleAndStoresTheCode) {
     EXPECT_EQ(gErrorReport.words[0], 0x1112u);
     EXPECT_EQ(gErrorReport.reportPending, 1u);
     EXPECT_EQ(gErrorReport.locationKnown, 1u);
+}
+
+// The frame now draws windows: a window behind and the error window in front
+// are painted and handed to the platform for presenting.
+void BackPaint(Window& w, const DrawTarget* t, int) {
+    if (t) DrawFillRect(*t, t->x, t->x + t->width - 1, t->y, t->y + t->height - 1, 33);
+    w.classVariables[1]++;
+}
+
+TEST_F(GameFrameTest, FrameDrawsTheErrorWindowArea) {
+    ASSERT_TRUE(gDrawingEnabled);
+    ASSERT_NE(gScreenDrawTarget.bits, nullptr);
+    const int width = gScreenSize.width, height = gScreenSize.height;
+    ASSERT_GE(width, 240);
+    WindowCreate(0, 0, (int16_t)width, (int16_t)height, WindowClassMainView | (WindowFlagStickToBack << 8), nullptr,
+                 BackPaint);
+    ErrorWindowOpen(1215, 2073);
+    const Window* error = WindowFindByClass(WindowClassError, 0);
+    ASSERT_NE(error, nullptr);
+    std::memset(gDirtyBlockMap, 0, sizeof gDirtyBlockMap);
+    Frame(31);
+    EXPECT_GT(WindowFindByClass(WindowClassMainView, 0)->classVariables[1], 0);
+    const int stride = DrawTargetStride(gScreenDrawTarget);
+    // The view behind shows through; the error texts are drawn over it.
+    int behind = 0, text = 0;
+    for (int y = error->y; y < error->y + error->height; y++)
+        for (int x = error->x; x < error->x + error->width; x++) {
+            (gScreenDrawTarget.bits[y * stride + x] == 33 ? behind : text)++;
+            EXPECT_NE(gDirtyBlockMap[(y / DirtyBlockHeight) * DirtyBlockColumns + x / DirtyBlockWidth], 0);
+        }
+    EXPECT_GT(behind, text);
+    EXPECT_GT(text, 0);
+    for (int i = 0; i < gDirtyGridColumns * gDirtyGridRows; i++) ASSERT_EQ(gDirtyGrid[i], 0) << i;
+    WindowManagerReset();
 }
 
 TEST(GameProgram, RunsHeadlessForAFewFrames) {

@@ -2,4 +2,11 @@
 #pragma once
 #include <cstdint>
 
+// The window keeps its periodic count, title and text in these class variables.
+constexpr int ErrorWindowVarPeriodics = 0;
+constexpr int ErrorWindowVarTitle = 1;
+constexpr int ErrorWindowVarText = 2;
+constexpr int ErrorWindowWidth = 240;
+constexpr int ErrorWindowHeight = 42;
+
 void ErrorWindowOpen(uint16_t title, uint16_t text);

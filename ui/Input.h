@@ -21,3 +21,6 @@ extern uint8_t gInputState;
 extern uint32_t gInputFlags;
 
 void InputUpdateMouse();
+
+extern uint8_t gPressedWindowClass;   // the window holding a pressed widget, 0xFF none
+extern uint16_t gTooltipCooldownMs;   // milliseconds since the last tooltip closed

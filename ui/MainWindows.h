@@ -9,3 +9,5 @@ struct GameLoadOrQuitParams {
     uint8_t mode;  // 0 load game, 1 new game, 2 quit
 };
 int32_t GameLoadOrQuitCommand(uint16_t flags, GameLoadOrQuitParams* params);
+// Fits the main view and toolbars to the screen size.
+void MainWindowsLayout(int32_t width, int32_t height);

@@ -8,3 +8,6 @@ void VehicleSoundsUpdate();
 void CrowdSoundUpdate();
 void WeatherSoundsUpdate();
 void TitleMusicUpdate();
+#include <cstdint>
+// Plays a sound effect panned to a horizontal screen position.
+void SoundPlayPanned(uint8_t soundId, int32_t screenX);

@@ -1,0 +1,19 @@
+// The open windows as the frame overlays see them.
+#include "render/Overlays.h"
+#include "ui/Window.h"
+
+int WindowOverlayListGet(OverlayWindow* windows, int max) {
+    int n = 0;
+    for (const Window* w = gWindows; w < gWindowNextSlot && n < max; w++, n++) {
+        OverlayWindow& o = windows[n];
+        o.frame = {w->x, w->y, w->x + w->width, w->y + w->height};
+        o.hasViewport = w->viewport != nullptr;
+        if (w->viewport) {
+            const Viewport& v = *w->viewport;
+            o.viewport = {v.x, v.y, v.x + v.width, v.y + v.height};
+        } else {
+            o.viewport = {0, 0, 0, 0};
+        }
+    }
+    return n;
+}
