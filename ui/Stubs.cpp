@@ -48,3 +48,4 @@ void ErrorWindowOpen(uint16_t title, uint16_t text) { gErrorWindowStub = {gError
 
 #include "render/Overlays.h"
 int WindowOverlayListGet(OverlayWindow*, int) { return 0; }
+const Viewport* WindowFindViewportAtPoint(int32_t, int32_t) { return nullptr; }
