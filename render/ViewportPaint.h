@@ -12,3 +12,11 @@ void ViewportPaintColumns(const Viewport& viewport, const DrawTarget& screen, in
 
 // Fills by the weather's gloom level 0-3 (0 none).
 extern const uint32_t WeatherGloomFill[4];
+
+// Zoom and rotation of a view. The window owning the viewport passes its
+// view target (which the view glides to) and redraws itself when these
+// return true; after a rotation it also sends ViewRotated to every window
+// and then repositions the sprites (SpritesRepositionAll).
+bool ViewportZoomIn(Viewport& viewport, int16_t& viewTargetX, int16_t& viewTargetY);
+bool ViewportZoomOut(Viewport& viewport, int16_t& viewTargetX, int16_t& viewTargetY);
+void ViewportRotate(Viewport& viewport, int16_t& viewTargetX, int16_t& viewTargetY, int step);

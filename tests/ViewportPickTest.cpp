@@ -132,3 +132,38 @@ TEST(ViewConversions, QuartersAndEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViewportZoom, CentreStaysAndLimitsHold) {
+    Viewport vp{640, 480, 0, 0, 100, 200, 1280, 960, 1, 0};
+    int16_t tx = 100, ty = 200;
+    ASSERT_TRUE(ViewportZoomIn(vp, tx, ty));
+    EXPECT_EQ(vp.zoom, 0);
+    EXPECT_EQ(vp.viewWidth, 640);
+    EXPECT_EQ(tx, 420);  // centre 740 kept
+    EXPECT_EQ(ty, 440);
+    EXPECT_FALSE(ViewportZoomIn(vp, tx, ty));
+    ASSERT_TRUE(ViewportZoomOut(vp, tx, ty));
+    ASSERT_TRUE(ViewportZoomOut(vp, tx, ty));
+    EXPECT_EQ(vp.zoom, 2);
+    EXPECT_EQ(vp.viewWidth, 2560);
+    EXPECT_EQ(tx, 420 - 320 - 640);
+    EXPECT_FALSE(ViewportZoomOut(vp, tx, ty));
+}
+
+TEST_F(ViewportPickTest, RotationKeepsTheCentreOnTheSameMapPoint) {
+    // No window is found at the centre: the view ray meets the land.
+    int16_t tx = vp.viewX, ty = vp.viewY;
+    MapPointZ before = ViewPositionToMap(vp.viewX + 32, vp.viewY + 32, 0);
+    ViewportRotate(vp, tx, ty, 1);
+    EXPECT_EQ(gViewRotation, 1);
+    ViewPoint v = ViewProject(before.x, before.y, before.z, 1);
+    EXPECT_EQ(vp.viewX, v.x - 32);
+    EXPECT_EQ(vp.viewY, v.y - 32);
+    EXPECT_EQ(tx, vp.viewX);
+    ViewportRotate(vp, tx, ty, -1);
+    EXPECT_EQ(gViewRotation, 0);
+}
+
+}  // namespace
