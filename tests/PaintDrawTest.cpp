@@ -91,3 +91,103 @@ TEST_F(PaintDrawTest, FullBufferDrawsWhatCameBefore) {
 }
 
 }  // namespace
+
+#include "render/ColourRemap.h"
+
+namespace {
+
+TEST_F(PaintDrawTest, SeeThroughViewsDrawTranslucentInColour42) {
+    // Translucency tables of colours 42 and 43 that turn every pixel into 200 and 201.
+    images.Add(ColourRemapImages[42], 256, 1, 0, 0, 0, std::vector<uint8_t>(256, 200));
+    images.Add(ColourRemapImages[43], 256, 1, 0, 0, 0, std::vector<uint8_t>(256, 201));
+    ASSERT_TRUE(images.Load());
+    struct Case {
+        uint16_t flags;
+        uint8_t kind;
+        uint32_t image;
+        uint8_t pixel;
+    };
+    const uint32_t ownTranslucency = ImageIdTranslucent | ImageIdPrimaryColour(43);
+    const Case cases[] = {
+        {0, ViewportInteractionWall, 100, 20},
+        {ViewFlagSeeThroughScenery, ViewportInteractionWall, 100, 200},
+        {ViewFlagSeeThroughScenery, ViewportInteractionLargeScenery, 100, 200},
+        {ViewFlagSeeThroughScenery, ViewportInteractionWall, 100 | ownTranslucency, 201},
+        {ViewFlagSeeThroughScenery, ViewportInteractionRide, 100, 20},
+        {ViewFlagSeeThroughRides, ViewportInteractionRide, 100, 200},
+        {ViewFlagSeeThroughRides, ViewportInteractionScenery, 100, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flags " << c.flags << " kind " << (int)c.kind);
+        std::fill(buffer.bits.begin(), buffer.bits.end(), 0);
+        gPaintViewFlags = c.flags;
+        PaintSessionReset();
+        gPaintCurrentKind = c.kind;
+        ASSERT_NE(Boxed(c.image, 0, 0, 0, 1, 1), nullptr);
+        SortAndDraw();
+        EXPECT_EQ(Pixel(0, 0), c.pixel);
+    }
+}
+
+TEST_F(PaintDrawTest, AttachedImagesTurnSeeThroughOnlyForRidesAndSmallScenery) {
+    images.Add(ColourRemapImages[42], 256, 1, 0, 0, 0, std::vector<uint8_t>(256, 200));
+    ASSERT_TRUE(images.Load());
+    gPaintViewFlags = ViewFlagSeeThroughScenery;
+    for (uint8_t kind : {ViewportInteractionScenery, ViewportInteractionWall}) {
+        std::fill(buffer.bits.begin(), buffer.bits.end(), 0);
+        PaintSessionReset();
+        gPaintCurrentKind = kind;
+        ASSERT_NE(Boxed(103, 0, 0, 0, 1, 1), nullptr);
+        ASSERT_TRUE(PaintAttachImage(103, 16, 0));
+        SortAndDraw();
+        EXPECT_EQ(Pixel(0, 0), 200) << (int)kind;
+        EXPECT_EQ(Pixel(16, 0), kind == ViewportInteractionScenery ? 200 : 23) << (int)kind;
+    }
+}
+
+TEST_F(PaintTest, TextsKeepTheirOrderAndFloatAtTheTileOrigin) {
+    TargetSet(-100, -100, 200, 200);
+    gPaintTileOrigin = {64, 32};
+    const uint8_t args[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    static const int8_t wave[] = {0, 1, 2};
+    PaintTextEntry* first = PaintAddText(1000, args, wave, 8, 5);
+    PaintTextEntry* second = PaintAddText(1001, args, wave, 0, 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(gPaintTextList, first);
+    EXPECT_EQ(first->next, second);
+    EXPECT_EQ(first->screenX, -32 + 5);
+    EXPECT_EQ(first->screenY, 48 - 8);
+    EXPECT_EQ(first->args[11], 12);
+    EXPECT_EQ(first->args[12], 0);
+    EXPECT_EQ(first->yOffsets, wave);
+    EXPECT_EQ(gPaintBufferUsed, 2 * PaintTextEntrySize);
+}
+
+TEST_F(PaintTest, ConstructionArrowOnItsTile) {
+    images.Add(ImageConstructionArrow + 6, 32, 32, -16, -16, 0, std::vector<uint8_t>(32 * 32, 5));
+    ASSERT_TRUE(images.Load());
+    gViewRotation = 1;
+    gMapSelection.flags = MapSelectionFlagArrow;
+    gMapSelection.arrowX = 2048;
+    gMapSelection.arrowY = 2048;
+    gMapSelection.arrowZ = 40;
+    gMapSelection.arrowDirection = 4 + 1;  // image 0x5793 + ((1 + 1) & 3) + 4
+    TargetSet(-4160, -100, 64, 200);
+    PaintSessionReset();
+    TilePaint(2048, 2048);
+    TilePaint(2080, 2048);
+    int arrows = 0;
+    for (const PaintEntry* head : gPaintQuadrants)
+        for (const PaintEntry* p = head; p; p = p->next) {
+            ++arrows;
+            EXPECT_EQ(p->image, ImageConstructionArrow + 6);
+            EXPECT_EQ(p->kind, ViewportInteractionNone);
+            EXPECT_EQ(p->boxZ, 43);
+            EXPECT_EQ(p->boxZEnd, 42);
+            EXPECT_EQ(p->boxX, 2080);
+        }
+    EXPECT_EQ(arrows, 1);
+}
+
+}  // namespace

@@ -81,7 +81,7 @@ protected:
         gViewRotation = 0;
     }
     void AddBlock(uint32_t n, uint16_t w, uint16_t h) {
-        images.Add(PaintImageBase + n, w, h, (int16_t)(-w / 2), (int16_t)(-h / 2), 0,
+        images.Add(PaintImageBase + n, w, h, (int16_t)(-w / 2), (int16_t)(-h / 2), ImageFlagTransparent,
                    std::vector<uint8_t>(w * h, (uint8_t)(20 + n)));
     }
     // A test element on the tile at (x, y) painted by recipe r with kind k.
