@@ -4,6 +4,7 @@
 #include "tests/ImageFixture.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
+#include "engine/SpriteStore.h"
 #include "render/Paint.h"
 #include "render/ViewportPaint.h"
 
@@ -40,6 +41,7 @@ struct BenchScene {
         images.Load();
         std::memset(&gGameState, 0, sizeof gGameState);
         MapInit();
+        SpritesReset();
         gGameState.weather.gloom = 0;
         for (int ty = 1; ty < MapSize - 1; ++ty)
             for (int tx = 1; tx < MapSize - 1; ++tx) {

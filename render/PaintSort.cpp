@@ -37,10 +37,12 @@ int SortCode(const PaintEntry& a, const PaintEntry& b) {
            (lt(a.boxXEnd, b.boxX) << 2) | (lt(a.boxYEnd, b.boxY) << 1) | lt(a.boxZEnd, b.boxZ);
 }
 
-// Marks the window of quadrants a and a + 1; returns the entry before the first marked one.
-PaintEntry* SortMark(PaintEntry* head, uint16_t a, bool firstPass) {
-    PaintEntry* before = head;
-    PaintEntry* e = head->next;
+// Marks the window of quadrants a and a + 1; returns the entry before the
+// first marked one. The search starts at from: every entry up to it lies in
+// a lower quadrant (passes only move entries after it).
+PaintEntry* SortMark(PaintEntry* from, uint16_t a, bool firstPass) {
+    PaintEntry* before = from;
+    PaintEntry* e = from->next;
     while (e && e->quadrant < a) {
         before = e;
         e = e->next;
@@ -101,7 +103,10 @@ void PaintListSort() {
 
     const uint8_t* row = PaintSortTable.rows[gViewRotation & 3];
     uint16_t lowest = gPaintQuadrantLowest;
-    SortPass(SortMark(head, lowest, true), row);
-    for (int a = lowest + 1; a < gPaintQuadrantHighest; ++a)
-        SortPass(SortMark(head, (uint16_t)a, false), row);
+    PaintEntry* start = SortMark(head, lowest, true);
+    SortPass(start, row);
+    for (int a = lowest + 1; a < gPaintQuadrantHighest; ++a) {
+        start = SortMark(start, (uint16_t)a, false);
+        SortPass(start, row);
+    }
 }

@@ -15,9 +15,11 @@ PaintTextEntry* PaintAddText(uint16_t text, const uint8_t args[12], const int8_t
     ViewPoint at = ViewProject(gPaintTileOrigin.x, gPaintTileOrigin.y, z, gViewRotation);
     t->screenX = (int16_t)(at.x + extraX);
     t->screenY = (int16_t)at.y;
-    PaintTextEntry** tail = &gPaintTextList;
-    while (*tail) tail = &(*tail)->next;
-    *tail = t;
+    // The list is emptied with the session; its tail is found again then.
+    static PaintTextEntry* tail;
+    if (!gPaintTextList) gPaintTextList = t;
+    else tail->next = t;
+    tail = t;
     return t;
 }
 

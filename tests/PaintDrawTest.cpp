@@ -53,6 +53,17 @@ TEST_F(PaintDrawTest, BoxesDecideWhatIsInFront) {
     }
 }
 
+TEST_F(PaintDrawTest, LaterPassesReorderTheirOwnWindow) {
+    ASSERT_NE(Boxed(103, 320, 0, 0, 8, 10), nullptr);    // quadrant 10, under everything
+    ASSERT_NE(Boxed(100, 352, 0, 20, 181, 10), nullptr);  // quadrant 11, above the next
+    ASSERT_NE(Boxed(101, 384, 0, 0, 64, 10), nullptr);    // quadrant 12: moved behind in the second pass
+    SortAndDraw();
+    EXPECT_EQ(Pixel(0, 0), 20);
+    std::vector<uint32_t> order;
+    for (const PaintEntry* e = gPaintSortHead->next; e; e = e->next) order.push_back(e->image);
+    EXPECT_EQ(order, (std::vector<uint32_t>{103, 101, 100}));
+}
+
 TEST_F(PaintDrawTest, ChildrenFollowTheirParentAndCarryTheAttachments) {
     PaintEntry* parent = Boxed(100, 0, 0, 0, 1, 1);   // colour 20, back
     ASSERT_NE(parent, nullptr);

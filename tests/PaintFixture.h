@@ -5,6 +5,7 @@
 #include <vector>
 #include "ImageFixture.h"
 #include "engine/MapElementStore.h"
+#include "engine/SpriteStore.h"
 #include "render/Paint.h"
 #include "ui/Tool.h"
 #include "ui/Viewport.h"
@@ -64,6 +65,7 @@ protected:
         AddBlock(4, 64, 64);
         ASSERT_TRUE(images.Load());
         MapInit();
+        SpritesReset();
         gGameState.weather.gloom = 0;
         gViewRotation = 0;
         gMapSelection = MapSelection{};
