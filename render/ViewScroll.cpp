@@ -5,6 +5,7 @@
 #include "engine/SpriteStore.h"
 #include "engine/TileQueries.h"
 #include "render/Paint.h"
+#include "render/PaintPick.h"
 #include "ui/Window.h"
 #include <algorithm>
 #include <cstdlib>
@@ -103,9 +104,9 @@ void ViewportMoveTo(Window& window, int16_t viewX, int16_t viewY) {
     v->viewX = viewX;
     v->viewY = viewY;
     if (dx == 0 && dy == 0) return;
-    const Rect r{std::max<int32_t>(v->x, 0), std::max<int32_t>(v->y, 0),
-                 std::min<int32_t>(v->x + v->width, gScreenSize.width),
-                 std::min<int32_t>(v->y + v->height, gScreenSize.height)};
+    const Rect r{std::max<int32_t>(v->screenX, 0), std::max<int32_t>(v->screenY, 0),
+                 std::min<int32_t>(v->screenX + v->width, gScreenSize.width),
+                 std::min<int32_t>(v->screenY + v->height, gScreenSize.height)};
     if (r.left >= r.right || r.top >= r.bottom) return;
     ViewportScrollContents(window, r, dx, dy);
 }
@@ -124,7 +125,7 @@ void ViewportUpdate(Window& window) {
         nx = p.x;
         ny = p.y;
     } else {
-        const MapPoint m = ViewPositionToMap(w->viewTargetX + v.viewWidth / 2, w->viewTargetY + v.viewHeight / 2,
+        const MapPointZ m = ViewPositionToMap(w->viewTargetX + v.viewWidth / 2, w->viewTargetY + v.viewHeight / 2,
                                              gViewRotation);
         if (m.x < ViewClampMin || m.x > ViewClampMax || m.y < ViewClampMin || m.y > ViewClampMax) {
             const int32_t cx = std::clamp(m.x, ViewClampMin, ViewClampMax);
@@ -160,8 +161,8 @@ void ViewportScrollToMapPosition(Window& window, int32_t x, int32_t y, int32_t z
     int anchor = 0;
     if (!GameTitleMode()) {
         for (int i = 0; i < 17; i++) {
-            const int32_t sx = v->x + ((ViewportAnchorTable[i][0] * v->width) >> 16);
-            const int32_t sy = v->y + ((ViewportAnchorTable[i][1] * v->height) >> 16);
+            const int32_t sx = v->screenX + ((ViewportAnchorTable[i][0] * v->width) >> 16);
+            const int32_t sy = v->screenY + ((ViewportAnchorTable[i][1] * v->height) >> 16);
             bool covered = false;
             for (const Window* f = &window + 1; f < gWindowNextSlot && !covered; f++) {
                 covered = sx >= f->x - 10 && sx <= f->x + f->width + 10 && sy >= f->y - 10 &&

@@ -4,3 +4,7 @@
 
 // Whether a wall may stand on side (0-3, before rotation) of tile tileIndex of the piece.
 bool TrackPieceAllowsWall(uint8_t trackType, uint8_t tileIndex, uint8_t side);
+
+struct MapElement;
+// Paints one track element (rotated direction, base z).
+void TrackElementPaint(MapElement& element, uint8_t direction, int32_t z);

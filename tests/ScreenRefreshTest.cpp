@@ -15,8 +15,8 @@ void ViewPatternPaint(Window& w, const DrawTarget* t, int) {
     for (int j = 0; j < t->height; j++) {
         for (int i = 0; i < t->width; i++) {
             const int sx = t->x + i, sy = t->y + j;
-            if (sx < v.x || sx >= v.x + v.width || sy < v.y || sy >= v.y + v.height) continue;
-            t->bits[j * stride + i] = Pattern(sx - v.x + v.viewX, sy - v.y + v.viewY);
+            if (sx < v.screenX || sx >= v.screenX + v.width || sy < v.screenY || sy >= v.screenY + v.height) continue;
+            t->bits[j * stride + i] = Pattern(sx - v.screenX + v.viewX, sy - v.screenY + v.viewY);
             gTestPainted[w.windowClass]++;
         }
     }
@@ -36,9 +36,9 @@ protected:
     // Whether every pixel of the view shows its current picture.
     bool ViewShowsPicture(const Window& w) {
         const Viewport& v = *w.viewport;
-        for (int sy = v.y; sy < v.y + v.height; sy++)
-            for (int sx = v.x; sx < v.x + v.width; sx++)
-                if (screen.At(sx, sy) != Pattern(sx - v.x + v.viewX, sy - v.y + v.viewY)) return false;
+        for (int sy = v.screenY; sy < v.screenY + v.height; sy++)
+            for (int sx = v.screenX; sx < v.screenX + v.width; sx++)
+                if (screen.At(sx, sy) != Pattern(sx - v.screenX + v.viewX, sy - v.screenY + v.viewY)) return false;
         return true;
     }
 };

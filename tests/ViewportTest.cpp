@@ -3,6 +3,7 @@
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
 #include "render/Paint.h"
+#include "render/PaintPick.h"
 #include "tests/ScreenFixture.h"
 #include "zpk/ErrorReport.h"
 
@@ -85,7 +86,7 @@ TEST_F(ViewportTest, RotateTurnsAroundTheViewCentreAndTellsEveryWindow) {
     Viewport* v = ViewportCreate(*w, 0, 0, 640, 480, {SpriteIndexNone, 2000, 1500, 0, 0});
     TestWindowOpen(11, 0, 10, 40, 50, 50);
     gTestEvents.clear();
-    const MapPoint centre = ViewPositionToMap(v->viewX + 320, v->viewY + 240, 0);
+    const MapPointZ centre = ViewPositionToMap(v->viewX + 320, v->viewY + 240, 0);
     ViewportRotate(*WindowFindByClass(0, 0), -1);
     EXPECT_EQ(gViewRotation, 3);
     const ViewPoint p = ViewProject(centre.x, centre.y, centre.z, 3);

@@ -67,7 +67,7 @@ TEST_F(WindowManagerTest, RaiseStopsBelowTheFrontRunAndLeavesStickWindows) {
 TEST_F(WindowManagerTest, RaisedByClassFlashesAndAWindowFarLeftComesBack) {
     Window* w = TestWindowOpen(11, 0, -190, 40, 200, 50);
     w->viewport = &gViewports[0];
-    gViewports[0].x = -185;
+    gViewports[0].screenX = -185;
     TestWindowOpen(27, 0, 10, 40, 50, 50);
     WindowFlashSet(*WindowFindByClass(11, 0), 0);
     Window* raised = WindowBringToFrontByClass(11, 0);
@@ -75,7 +75,7 @@ TEST_F(WindowManagerTest, RaisedByClassFlashesAndAWindowFarLeftComesBack) {
     EXPECT_EQ(raised, gWindowNextSlot - 1);
     EXPECT_EQ(WindowFlashCountdown(*raised), 3);
     EXPECT_EQ(raised->x, -180);  // 20 px show again
-    EXPECT_EQ(gViewports[0].x, -175);
+    EXPECT_EQ(gViewports[0].screenX, -175);
     EXPECT_EQ(WindowBringToFrontByClass(12, 0), nullptr);
     raised->viewport = nullptr;
 }

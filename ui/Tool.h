@@ -5,6 +5,7 @@
 
 constexpr uint16_t MapSelectionFlagArea = 0x0001;
 constexpr uint16_t MapSelectionFlagTiles = 0x0002;
+constexpr uint16_t MapSelectionFlagArrow = 0x0004;
 constexpr int MapSelectionTileMax = 256;
 
 struct MapSelectionTile {
@@ -17,6 +18,8 @@ struct MapSelection {
     int16_t x0, x1, y0, y1;  // area, inclusive tile origins
     uint16_t part;
     MapSelectionTile tiles[MapSelectionTileMax + 1];
+    int16_t arrowX, arrowY, arrowZ;  // the selection arrow's tile origin and height
+    uint8_t arrowDirection;          // low 2 bits the map direction, the rest pick the image
 };
 
 extern MapSelection gMapSelection;

@@ -1,6 +1,7 @@
 // The nine viewport slots, the projection they share, zooming and turning
 // views, and marking what sprites and tiles cover in every view.
 #include "ui/Viewport.h"
+#include "render/PaintPick.h"
 #include "engine/FrameExit.h"
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
@@ -55,8 +56,8 @@ Viewport* ViewportCreate(Window& window, int16_t x, int16_t y, uint16_t width, u
     // A zero width would leave the slot looking free.
     v->width = std::max<uint16_t>(width, 1);
     v->height = height;
-    v->x = x;
-    v->y = y;
+    v->screenX = x;
+    v->screenY = y;
     v->zoom = focus.zoom <= 2 ? focus.zoom : 0;
     v->viewWidth = static_cast<uint16_t>(v->width << v->zoom);
     v->viewHeight = static_cast<uint16_t>(height << v->zoom);
@@ -107,10 +108,10 @@ void ViewportZoomOut(Window& window) {
 void ViewportRotate(Window& window, int step) {
     Viewport* v = window.viewport;
     if (!v) return;
-    Viewport* picked = nullptr;
-    MapPoint m = ViewportScreenToMap(v->x + v->width / 2, v->y + v->height / 2, &picked);
-    if (m.x != 0x8000 && picked == v) {
-        m.z = MapGetLandHeight(m.x, m.y).land;
+    const MapPoint centre = ViewportScreenToMapIn(*v, v->screenX + v->width / 2, v->screenY + v->height / 2);
+    MapPointZ m;
+    if (centre.x != MapPointNone) {
+        m = {centre.x, centre.y, MapGetLandHeight(centre.x, centre.y).land};
     } else {
         m = ViewPositionToMap(v->viewX + v->viewWidth / 2, v->viewY + v->viewHeight / 2, gViewRotation);
     }
@@ -139,8 +140,8 @@ void ViewportsInvalidateViewRect(int32_t left, int32_t top, int32_t right, int32
         if (right <= vl || left >= vr || bottom <= vt || top >= vb) continue;
         const int32_t l = std::max(left, vl), t = std::max(top, vt);
         const int32_t r = std::min(right, vr), b = std::min(bottom, vb);
-        ScreenInvalidateRect(((l - vl) >> v.zoom) + v.x, ((t - vt) >> v.zoom) + v.y, ((r - vl) >> v.zoom) + v.x,
-                             ((b - vt) >> v.zoom) + v.y);
+        ScreenInvalidateRect(((l - vl) >> v.zoom) + v.screenX, ((t - vt) >> v.zoom) + v.screenY, ((r - vl) >> v.zoom) + v.screenX,
+                             ((b - vt) >> v.zoom) + v.screenY);
     }
 }
 
@@ -167,4 +168,12 @@ void MapInvalidateTileZoomBelow2(int32_t x, int32_t y, int32_t topZ, int32_t bot
 void MapInvalidateTileColumn(int32_t x, int32_t y) {
     const ViewPoint p = ViewProject(x + 16, y + 16, 0, gViewRotation);
     ViewportsInvalidateViewRect(p.x - 32, p.y - 1056, p.x + 32, p.y + 32, 2);
+}
+
+const Viewport* WindowFindViewportAtPoint(int32_t x, int32_t y) {
+    const Window* w = WindowFindAtPoint(x, y);
+    if (!w || !w->viewport) return nullptr;
+    const Viewport& v = *w->viewport;
+    if (x < v.screenX || y < v.screenY || x >= v.screenX + v.width || y >= v.screenY + v.height) return nullptr;
+    return &v;
 }

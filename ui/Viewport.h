@@ -6,11 +6,25 @@
 
 extern uint8_t gViewRotation;  // 0-3
 
+// ViewFlags
+constexpr uint16_t ViewFlagUnderground = 0x0001;
+constexpr uint16_t ViewFlagSeeThroughRides = 0x0002;
+constexpr uint16_t ViewFlagSeeThroughScenery = 0x0004;
+constexpr uint16_t ViewFlagInvisibleSupports = 0x0008;
+constexpr uint16_t ViewFlagLandHeightMarks = 0x0010;
+constexpr uint16_t ViewFlagTrackHeightMarks = 0x0020;
+constexpr uint16_t ViewFlagPathHeightMarks = 0x0040;
+constexpr uint16_t ViewFlagUnderwater = 0x0080;
 constexpr uint16_t ViewFlagGridlines = 0x0100;
+constexpr uint16_t ViewFlagLandOwnershipMarks = 0x0200;
+constexpr uint16_t ViewFlagConstructionRightsMarks = 0x0400;
+constexpr uint16_t ViewFlagSoundViewport = 0x0800;
+constexpr uint16_t ViewFlagInvisiblePeople = 0x1000;
+
 
 struct Viewport {
     uint16_t width, height;  // screen pixels; width 0: the slot is free
-    int16_t x, y;            // screen position
+    int16_t screenX, screenY;  // screen position
     int16_t viewX, viewY;    // view units (pixels at zoom 0)
     uint16_t viewWidth, viewHeight;  // size << zoom
     uint8_t zoom;            // 0-2
@@ -52,3 +66,7 @@ void ViewportRotate(Window& window, int step);
 
 // Code of the fatal exit taken when no viewport slot is free.
 constexpr uint32_t ViewportFatalNoSlot = 0xFF000001;
+
+// The viewport of the frontmost window under a screen point, or null when
+// there is no window there or it has no viewport.
+const Viewport* WindowFindViewportAtPoint(int32_t x, int32_t y);

@@ -146,7 +146,7 @@ void WindowBringToFront(Window& window) {
     if (w->x + w->width < 20) {
         const int16_t shift = static_cast<int16_t>(20 - (w->x + w->width));
         w->x += shift;
-        if (w->viewport) w->viewport->x += shift;
+        if (w->viewport) w->viewport->screenX += shift;
         WindowInvalidate(w);
     }
 }
@@ -285,8 +285,8 @@ void WindowsKeepOnScreen() {
         n++;
         const int16_t nx = static_cast<int16_t>(8 * n), ny = static_cast<int16_t>(8 * n + 30);
         if (w->viewport) {
-            w->viewport->x += nx - w->x;
-            w->viewport->y += ny - w->y;
+            w->viewport->screenX += nx - w->x;
+            w->viewport->screenY += ny - w->y;
         }
         w->x = nx;
         w->y = ny;
@@ -304,7 +304,7 @@ void WindowPushOthersAside(const Window& window) {
         if (right + 13 >= gScreenSize.width) continue;
         const int16_t shift = static_cast<int16_t>(right + 3 - w->x);
         w->x += shift;
-        if (w->viewport) w->viewport->x += shift;
+        if (w->viewport) w->viewport->screenX += shift;
         WindowInvalidate(w);
     }
 }

@@ -10,7 +10,7 @@ int WindowOverlayListGet(OverlayWindow* windows, int max) {
         o.hasViewport = w->viewport != nullptr;
         if (w->viewport) {
             const Viewport& v = *w->viewport;
-            o.viewport = {v.x, v.y, v.x + v.width, v.y + v.height};
+            o.viewport = {v.screenX, v.screenY, v.screenX + v.width, v.screenY + v.height};
         } else {
             o.viewport = {0, 0, 0, 0};
         }

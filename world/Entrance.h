@@ -33,3 +33,10 @@ struct ParkEntranceRemoveParams {
     int16_t y;
 };
 int32_t ParkEntranceRemoveCommand(uint16_t flags, ParkEntranceRemoveParams* params);
+
+struct MapElement;
+// Paints one entrance element (rotated direction, base z).
+void EntrancePaint(MapElement& element, uint8_t direction, int32_t z);
+
+// Sides (bits, relative to the direction) where a path may join an entrance of this kind and part.
+uint8_t EntranceOpenSidesGet(uint8_t kind, uint8_t part);

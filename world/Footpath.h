@@ -18,3 +18,7 @@ struct FootpathRemoveParams {
     uint8_t height;
 };
 int32_t FootpathRemoveCommand(uint16_t flags, FootpathRemoveParams* params);
+
+struct MapElement;
+// Paints one footpath element (rotated direction, base z).
+void FootpathPaint(MapElement& element, uint8_t direction, int32_t z);

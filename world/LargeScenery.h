@@ -21,3 +21,7 @@ struct LargeSceneryRemoveParams {
     uint8_t baseHeight;
 };
 int32_t LargeSceneryRemoveCommand(uint16_t flags, LargeSceneryRemoveParams* params);
+
+struct MapElement;
+// Paints one large scenery element (rotated direction, base z).
+void LargeSceneryPaint(MapElement& element, uint8_t direction, int32_t z);

@@ -22,3 +22,7 @@ struct SmallSceneryPlaceParams {
     uint8_t sceneryType;
 };
 int32_t SmallSceneryPlaceCommand(uint16_t flags, SmallSceneryPlaceParams* params);
+
+struct MapElement;
+// Paints one small scenery element (rotated direction, base z).
+void SmallSceneryPaint(MapElement& element, uint8_t direction, int32_t z);

@@ -36,3 +36,9 @@ int32_t RideEntranceRemoveCommand(uint16_t, RideEntranceRemoveParams*) { return 
 int32_t ParkEntrancePlaceCommand(uint16_t, ParkEntrancePlaceParams*) { return GameCommandNotBuilt(); }
 int32_t ParkEntranceRemoveCommand(uint16_t, ParkEntranceRemoveParams*) { return GameCommandNotBuilt(); }
 void SceneryWindowReset() {}
+void FootpathPaint(MapElement&, uint8_t, int32_t) {}
+void SmallSceneryPaint(MapElement&, uint8_t, int32_t) {}
+void EntrancePaint(MapElement&, uint8_t, int32_t) {}
+void WallPaint(MapElement&, uint8_t, int32_t) {}
+void LargeSceneryPaint(MapElement&, uint8_t, int32_t) {}
+uint8_t EntranceOpenSidesGet(uint8_t, uint8_t) { return 0; }

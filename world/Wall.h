@@ -17,3 +17,7 @@ struct WallRemoveParams {
     uint8_t edge;
 };
 int32_t WallRemoveCommand(uint16_t flags, WallRemoveParams* params);
+
+struct MapElement;
+// Paints one wall element (rotated direction, base z).
+void WallPaint(MapElement& element, uint8_t direction, int32_t z);

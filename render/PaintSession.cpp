@@ -1,0 +1,88 @@
+#include "render/PaintArena.h"
+
+PaintEntry* gPaintQuadrants[PaintQuadrantCount];
+uint16_t gPaintQuadrantLowest = 0xFFFF;
+uint16_t gPaintQuadrantHighest;
+PaintTextEntry* gPaintTextList;
+PaintEntry* gPaintSortHead;
+DrawTarget gPaintTarget;
+uint16_t gPaintViewFlags;
+
+ViewPoint gPaintTileOrigin;
+int16_t gPaintTileX, gPaintTileY;
+int16_t gPaintMapX, gPaintMapY;
+void* gPaintCurrentElement;
+uint8_t gPaintCurrentKind;
+uint16_t gTilePaintFlags;
+SupportSegment gSupportSegments[9];
+SupportBase gSupportBaseHeight;
+bool gSurfacePainted;
+uint16_t gTileWaterHeight;
+TunnelList gTunnelLists[2];
+TunnelEntry gVerticalTunnel;
+PaintEntry* gLastTrackPaintEntry;
+PaintBoxOffset gPaintBoxOffset;
+PaintEntry* gPaintLastEntry;
+
+const int8_t SupportSegmentPositions[9][2] = {{4, 4},   {28, 4},  {4, 28},  {28, 28}, {16, 16},
+                                              {16, 4},  {4, 16},  {28, 16}, {16, 28}};
+
+uint16_t PaintTargetZoom() { return gPaintTarget.zoom; }
+
+PaintRect PaintTargetRect() {
+    const DrawTarget& t = gPaintTarget;
+    return PaintRect{t.x, t.y, (int16_t)(t.x + t.width), (int16_t)(t.y + t.height)};
+}
+
+void PaintInteractionSet(uint8_t kind, void* subject) {
+    gPaintCurrentKind = kind;
+    gPaintCurrentElement = subject;
+}
+
+void PaintTileOriginSet(int16_t x, int16_t y) { gPaintTileOrigin = {x, y}; }
+
+void PaintSessionReset() {
+    PaintArenaReset();
+    gPaintLastEntry = nullptr;
+    // A track routine's entry lives in this buffer: it must not outlive it.
+    gLastTrackPaintEntry = nullptr;
+    for (PaintEntry*& head : gPaintQuadrants) head = nullptr;
+    gPaintQuadrantLowest = 0xFFFF;
+    gPaintQuadrantHighest = 0;
+    gPaintTextList = nullptr;
+    gPaintSortHead = nullptr;
+}
+
+void PaintTileStateReset(int16_t x, int16_t y) {
+    for (SupportSegment& s : gSupportSegments) s = {0xFFFF, 0};
+    gSupportBaseHeight = {0xFFFF, 0};
+    gSurfacePainted = false;
+    gTileWaterHeight = 0xFFFF;
+    for (TunnelList& list : gTunnelLists) {
+        list.count = 0;
+        list.entries[0] = {0xFF, 0xFF};
+    }
+    gVerticalTunnel = {0xFF, 0};
+    gPaintTileX = gPaintMapX = x;
+    gPaintTileY = gPaintMapY = y;
+}
+
+bool TunnelListAdd(int list, uint8_t height, uint8_t kind) {
+    if (list < 0 || list > 1) return false;
+    TunnelList& l = gTunnelLists[list];
+    // A full list keeps its 32 entries and its end mark.
+    if (l.count >= TunnelListCapacity) return false;
+    l.entries[l.count] = {height, kind};
+    l.entries[l.count + 1] = {0xFF, 0xFF};
+    l.count++;
+    return true;
+}
+
+ViewPoint ViewFrameRotate(int32_t a, int32_t b, uint8_t rotation) {
+    switch (rotation & 3) {
+    case 0: return {a, b};
+    case 1: return {-b, a};
+    case 2: return {-a, -b};
+    default: return {b, -a};
+    }
+}
