@@ -8,3 +8,7 @@ void VehicleSoundsUpdate();
 void CrowdSoundUpdate();
 void WeatherSoundsUpdate();
 void TitleMusicUpdate();
+
+#include <cstdint>
+// Plays a sound effect placed by the view that shows the map point.
+void SoundPlayAtMapPosition(uint8_t soundId, int32_t x, int32_t y, int32_t z);

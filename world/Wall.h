@@ -17,3 +17,7 @@ struct WallRemoveParams {
     uint8_t edge;
 };
 int32_t WallRemoveCommand(uint16_t flags, WallRemoveParams* params);
+
+// Clears the tile's walls out of the way of construction at height z
+// (world units): the whole wall element goes when z lies in its band.
+void WallRemoveAtHeight(int32_t x, int32_t y, int32_t z);
