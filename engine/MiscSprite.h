@@ -6,3 +6,5 @@
 bool WaterBirdsCreate();
 void MiscSpritePaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direction);
 void LitterPaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direction);
+// Removes the litter of the tile within 32 z of z (a building site is cleared).
+void LitterRemoveAtHeight(int32_t x, int32_t y, int32_t z);

@@ -26,3 +26,4 @@ void CommandLineFileProcess() {}
 void ScenarioIndexLoad() {}
 uint8_t gInputRecordMode;
 void DefaultSaveNameBuild() {}
+void LitterRemoveAtHeight(int32_t, int32_t, int32_t) {}

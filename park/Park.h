@@ -9,3 +9,8 @@ void ParkCheckEntranceFee();
 void ParkClearName();
 void ParkReset();
 void ParkUpdate();
+
+#include <cstdint>
+constexpr uint32_t ParkFlagOpen = 0x01;
+constexpr uint32_t ParkFlagLandscapeForbidden = 0x04;
+uint32_t ParkFlagsGet();

@@ -39,3 +39,6 @@ int32_t ParkSetOpenCommand(uint16_t, ParkSetOpenParams*) { return GameCommandNot
 int32_t ParkSetEntranceFeeCommand(uint16_t, ParkSetEntranceFeeParams*) { return GameCommandNotBuilt(); }
 void ResearchUpdate() {}
 int32_t ResearchSetOptionsCommand(uint16_t, ResearchSetOptionsParams*) { return GameCommandNotBuilt(); }
+#include "engine/GameState.h"
+// The flags word of the park record, read where it lies in the saved block.
+uint32_t ParkFlagsGet() { uint32_t f; std::memcpy(&f, gGameState.park + 0x10, 4); return f; }

@@ -11,3 +11,5 @@ void RidesPayRunningCosts();
 
 
 void RidesReset();
+// Highest support, in land steps above the ground (255: no limit).
+uint8_t RideTypeMaxSupportHeight(uint8_t rideType);

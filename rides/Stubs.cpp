@@ -41,3 +41,4 @@ int32_t MazeBuildCommand(uint16_t, MazeBuildParams*) { return GameCommandNotBuil
 int32_t MazePlaceTileCommand(uint16_t, MazePlaceTileParams*) { return GameCommandNotBuilt(); }
 int32_t TrackDesignPlaceCommand(uint16_t, TrackDesignPlaceParams*) { return GameCommandNotBuilt(); }
 void TrackElementPaint(MapElement&, uint8_t, int32_t) {}
+uint8_t RideTypeMaxSupportHeight(uint8_t) { return 255; }

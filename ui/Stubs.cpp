@@ -45,3 +45,4 @@ void SoundPlayPanned(uint8_t, int32_t) {}
 void WindowDrawWidgets(Window&, const DrawTarget&) {}
 void WindowUpdateScrollSizes(Window&) {}
 void InterfaceColourTableBuild() {}
+void SoundPlayAtMapPosition(uint8_t, int32_t, int32_t, int32_t) {}

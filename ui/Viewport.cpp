@@ -177,3 +177,11 @@ const Viewport* WindowFindViewportAtPoint(int32_t x, int32_t y) {
     if (x < v.screenX || y < v.screenY || x >= v.screenX + v.width || y >= v.screenY + v.height) return nullptr;
     return &v;
 }
+
+void MainViewFlagsChange(uint16_t flags, bool set) {
+    Window* w = WindowFindByClass(WindowClassMainView, 0);
+    if (!w || !w->viewport) return;
+    const uint16_t old = w->viewport->flags;
+    w->viewport->flags = set ? (uint16_t)(old | flags) : (uint16_t)(old & ~flags);
+    if (w->viewport->flags != old) WindowInvalidate(w);
+}

@@ -70,3 +70,5 @@ constexpr uint32_t ViewportFatalNoSlot = 0xFF000001;
 // The viewport of the frontmost window under a screen point, or null when
 // there is no window there or it has no viewport.
 const Viewport* WindowFindViewportAtPoint(int32_t x, int32_t y);
+// Sets or clears view flags of the main view, redrawing it when they change.
+void MainViewFlagsChange(uint16_t flags, bool set);

@@ -34,3 +34,15 @@ struct LandAreaParams {
 int32_t LandRaiseCommand(uint16_t flags, LandAreaParams* params);
 int32_t LandLowerCommand(uint16_t flags, LandAreaParams* params);
 int32_t LandSmoothCommand(uint16_t flags, LandAreaParams* params);
+
+// New slope (bits 0-4) for part p (0-3 a corner, 4 the whole tile) and the
+// current slope; bit 5 moves the base one step as well.
+extern const uint8_t LandCornerRaiseTable[5][32];
+extern const uint8_t LandCornerLowerTable[5][32];
+// Price per tile of each terrain style.
+extern const int16_t TerrainPriceTable[8];
+
+// The main view's grid lines, held while any tool or window needs them.
+void MainViewGridlinesAcquire();
+void MainViewGridlinesRelease();
+uint8_t MainViewGridlinesCount();

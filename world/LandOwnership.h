@@ -1,6 +1,17 @@
-// Land ownership and construction rights.
+// Land ownership and construction rights: the checks every builder makes,
+// the park fences on the boundary, and buying land.
 #pragma once
 #include <cstdint>
+
+constexpr uint16_t StringLandNotOwned = 1705;
+
+// True for a tile on the map whose land the park owns; else false with 1705.
+bool LandCheckOwned(int32_t x, int32_t y);
+// True on owned land, or where only the rights are owned, for z below the
+// land's base or more than 4 height units above it; else false with 1705.
+bool LandCheckConstructionRights(int32_t x, int32_t y, int32_t z);
+// Recomputes the fence bits of one tile from its owned neighbours.
+void ParkFenceUpdate(int32_t x, int32_t y);
 
 struct LandSetOwnershipParams {
     int16_t x;

@@ -14,11 +14,6 @@ void WaterInitLevels() {}
 #include "world/SceneryWindow.h"
 #include "engine/GameCommand.h"
 
-int32_t LandSetHeightCommand(uint16_t, LandSetHeightParams*) { return GameCommandNotBuilt(); }
-int32_t LandChangeTypeCommand(uint16_t, LandChangeTypeParams*) { return GameCommandNotBuilt(); }
-int32_t LandRaiseCommand(uint16_t, LandAreaParams*) { return GameCommandNotBuilt(); }
-int32_t LandLowerCommand(uint16_t, LandAreaParams*) { return GameCommandNotBuilt(); }
-int32_t LandSmoothCommand(uint16_t, LandAreaParams*) { return GameCommandNotBuilt(); }
 int32_t LandSetOwnershipCommand(uint16_t, LandSetOwnershipParams*) { return GameCommandNotBuilt(); }
 int32_t WaterSetHeightCommand(uint16_t, WaterSetHeightParams*) { return GameCommandNotBuilt(); }
 int32_t WaterRaiseCommand(uint16_t, WaterAreaParams*) { return GameCommandNotBuilt(); }
