@@ -6,3 +6,6 @@
 bool WaterBirdsCreate();
 void MiscSpritePaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direction);
 void LitterPaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direction);
+
+// A floating money text of the amount at a map point.
+void MoneyEffectCreate(int16_t x, int16_t y, int16_t z, int32_t amount);

@@ -26,3 +26,4 @@ void CommandLineFileProcess() {}
 void ScenarioIndexLoad() {}
 uint8_t gInputRecordMode;
 void DefaultSaveNameBuild() {}
+void MoneyEffectCreate(int16_t, int16_t, int16_t, int32_t) {}

@@ -6,3 +6,7 @@ void StaffPayWages();
 
 void StaffReset();
 void StaffListWindowReset();
+
+#include <cstdint>
+// The monthly wages of every member of staff.
+int32_t StaffMonthlyWagesTotal();

@@ -21,3 +21,10 @@ int32_t StaffSetPatrolAreaCommand(uint16_t, StaffSetPatrolAreaParams*) { return 
 int32_t StaffFireCommand(uint16_t, StaffFireParams*) { return GameCommandNotBuilt(); }
 int32_t StaffSetOrdersCommand(uint16_t, StaffSetOrdersParams*) { return GameCommandNotBuilt(); }
 int32_t StaffSetUniformColourCommand(uint16_t, StaffSetUniformColourParams*) { return GameCommandNotBuilt(); }
+Sprite* GuestCreate(int16_t, int16_t, int16_t) { return nullptr; }
+void GuestStartEnteringPark(Sprite&, uint8_t) {}
+void GuestGiveCoupon(Sprite&, uint8_t, uint8_t) {}
+void GuestSetTargetRide(Sprite&, uint8_t) {}
+bool GuestParkStatusGet(const Sprite&, GuestParkStatus&) { return false; }
+bool PersonItemIsFoodOrDrink(uint8_t) { return false; }
+int32_t StaffMonthlyWagesTotal() { return 0; }

@@ -47,3 +47,5 @@ void ErrorWindowOpen(uint16_t title, uint16_t text) { gErrorWindowStub = {gError
 
 #include "render/Overlays.h"
 int WindowOverlayListGet(OverlayWindow*, int) { return 0; }
+void WindowInvalidateByClass(uint8_t, uint16_t) {}
+bool MainViewCentreMapPoint(int32_t&, int32_t&) { return false; }
