@@ -41,8 +41,7 @@ void FinancePay(int32_t amount) {
     park.cash = (int32_t)cash;
     const uint8_t column = gExpenditureCategory / 4;
     if (column < ExpenditureTypeCount) {
-        int32_t& cell = park.expenditureTable[0][column];
-        cell = (int32_t)((uint32_t)cell - (uint32_t)amount);
+        park.expenditureTable[0][column] = (int32_t)((uint32_t)park.expenditureTable[0][column] - (uint32_t)amount);
         if (ExpenditureFlagsTable[column] & 1)
             park.incomeToday = (int32_t)((uint32_t)park.incomeToday - (uint32_t)amount);
     }
