@@ -48,6 +48,8 @@ uint32_t LitterStamp(const Sprite& litter) {
 
 void ParkClearName() { Park().name = 0; }
 
+uint32_t ParkFlagsGet() { return Park().flags; }
+
 void ParkClearHistories() {
     ParkRecord& park = Park();
     std::memset(park.ratingHistory, 0xFF, sizeof park.ratingHistory);

@@ -13,8 +13,9 @@ void ParkUpdate();
 
 constexpr uint32_t ParkFlagOpen = 0x01;
 constexpr uint32_t ParkFlagObjectiveNameDue = 0x02;
-constexpr uint32_t ParkFlagNoLandscaping = 0x04;
-constexpr uint32_t ParkFlagNoTallSceneryRemoval = 0x08;
+constexpr uint32_t ParkFlagLandscapeForbidden = 0x04;
+constexpr uint32_t ParkFlagTallSceneryRemovalForbidden = 0x08;
+uint32_t ParkFlagsGet();
 constexpr uint16_t ParkNameDefault = 777;
 constexpr int ParkLitterAgeTicks = 7680;  // litter lowers the rating from this age
 

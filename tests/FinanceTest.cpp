@@ -6,7 +6,6 @@
 #include "park/Finance.h"
 #include "park/Marketing.h"
 #include "park/ParkCommands.h"
-#include "ui/ErrorWindowStub.h"
 #include <cstring>
 
 namespace {
@@ -21,7 +20,6 @@ protected:
         gGameState.playerNumber = 0;
         gGameCommandNesting = 0;
         gPauseFlags = 0;
-        gErrorWindowStub = {};
         gMarketingWindow = {};
         GameCommandTableInstall();
     }
@@ -148,8 +146,8 @@ TEST_F(FinanceTest, WindowLoanButtons) {
     EXPECT_EQ(Park().cash, 15000);
     FinanceWindowLoanIncrease();
     EXPECT_EQ(FinanceWindowLoanIncrease(), Fail);
-    EXPECT_EQ(gErrorWindowStub.title, 1982);
-    EXPECT_EQ(gErrorWindowStub.text, 2392);
+    EXPECT_EQ(gGameCommandErrorTitle, 1982);
+    EXPECT_EQ(gGameCommandErrorText, 2392);
 }
 
 TEST_F(FinanceTest, CampaignCostAndCountdown) {
