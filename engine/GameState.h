@@ -49,6 +49,161 @@ struct MapAnimation {
 };
 static_assert(sizeof(MapAnimation) == 6);
 
+struct GuestSpawnPoint {
+    uint16_t x;  // 0xFFFF: none
+    uint16_t y;
+    uint8_t z;   // units of 16
+    uint8_t direction;
+};
+static_assert(sizeof(GuestSpawnPoint) == 6);
+
+struct ParkAward {
+    uint16_t monthsLeft;  // 0: free slot
+    uint16_t type;
+};
+static_assert(sizeof(ParkAward) == 4);
+
+struct ResearchListEntry {
+    uint32_t item;  // or a marker -1, -2, -3
+    uint8_t category;
+};
+static_assert(sizeof(ResearchListEntry) == 5);
+
+constexpr int ExpenditureMonths = 16;
+constexpr int ExpenditureTypeCount = 14;
+constexpr int ParkHistoryWeeks = 32;
+constexpr int FinanceHistoryWeeks = 128;
+constexpr int MarketingCampaignCount = 6;
+constexpr int ParkAwardCount = 4;
+
+// The park as a business and a place: cash, loan, entrance, guests, rating,
+// histories, research availability, objective and marketing.
+struct ParkRecord {
+    uint16_t name;                               // 0x19882C StringId
+    uint32_t nameArgs;                           // 0x19882E
+    uint8_t reserved198832[2];                   // 0x198832
+    int32_t cash;                                // 0x198834
+    int32_t loan;                                // 0x198838
+    uint32_t flags;                              // 0x19883C
+    uint16_t entranceFee;                        // 0x198840
+    int16_t entranceX;                           // 0x198842 0x8000: none
+    int16_t entranceY;                           // 0x198844
+    int16_t entranceZ;                           // 0x198846
+    uint8_t entranceDirection;                   // 0x198848
+    uint8_t reserved198849;                      // 0x198849
+    GuestSpawnPoint spawnPoints[2];              // 0x19884A
+    uint8_t guestTrend;                          // 0x198856 0 steady, 1 falling, 2 rising
+    uint8_t researchFundingLevel;                // 0x198857
+    uint8_t reserved198858[4];                   // 0x198858
+    uint8_t researchInventedRideTypes[8];        // 0x19885C
+    uint8_t reserved198864[24];                  // 0x198864
+    uint8_t researchInventedVehicles[32];        // 0x19887C
+    uint32_t researchSpecialTrackBits[256];      // 0x19889C
+    uint16_t guestsInPark;                       // 0x198C9C
+    uint16_t guestsHeadingForPark;               // 0x198C9E
+    int32_t expenditureTable[ExpenditureMonths][ExpenditureTypeCount];  // 0x198CA0
+    uint16_t guestsLastWeek;                     // 0x199020
+    uint8_t reserved199022[3];                   // 0x199022
+    uint8_t staffUniformColours[3];              // 0x199025
+    uint32_t scenerySetAvailable[56];            // 0x199028
+    uint16_t rating;                             // 0x199108 0-999
+    uint8_t ratingHistory[ParkHistoryWeeks];     // 0x19910A rating / 4, 0xFF empty
+    uint8_t guestCountHistory[ParkHistoryWeeks]; // 0x19912A guests / 10, 0xFF empty
+    uint8_t researchPriorities;                  // 0x19914A
+    uint8_t researchStage;                       // 0x19914B
+    uint32_t researchLastItem;                   // 0x19914C
+    ResearchListEntry researchList[200];         // 0x199150
+    uint32_t researchCurrentItem;                // 0x199538
+    uint16_t researchProgress;                   // 0x19953C
+    uint8_t researchCurrentCategory;             // 0x19953E
+    uint8_t researchExpectedDay;                 // 0x19953F
+    uint8_t researchExpectedMonth;               // 0x199540
+    uint8_t initialHappiness;                    // 0x199541 0: 128
+    uint16_t ownedTiles;                         // 0x199542
+    uint16_t guestGenerationProbability;         // 0x199544 out of 65536 per tick
+    uint16_t totalRideValue;                     // 0x199546
+    int32_t maxLoan;                             // 0x199548
+    uint16_t guestInitialCash;                   // 0x19954C 0: 500, 0xFFFF: none
+    uint8_t initialHunger;                       // 0x19954E
+    uint8_t initialThirst;                       // 0x19954F
+    uint8_t objectiveType;                       // 0x199550
+    uint8_t objectiveYear;                       // 0x199551
+    uint8_t reserved199552[2];                   // 0x199552
+    int32_t objectiveParkValue;                  // 0x199554
+    uint16_t objectiveGuests;                    // 0x199558
+    uint8_t marketingCampaignWeeks[20];          // 0x19955A 6 used; bit 7: starting week
+    uint8_t marketingCampaignSubject[22];        // 0x19956E 6 used
+    int32_t cashHistory[FinanceHistoryWeeks];    // 0x199584
+    int32_t incomeToday;                         // 0x199784
+    int32_t weeklyProfit;                        // 0x199788
+    int32_t profitSum;                           // 0x19978C
+    uint16_t profitSamples;                      // 0x199790
+    uint8_t reserved199792[2];                   // 0x199792
+    int32_t weeklyProfitHistory[FinanceHistoryWeeks];  // 0x199794
+    int32_t value;                               // 0x199994
+    int32_t valueHistory[FinanceHistoryWeeks];   // 0x199998
+    uint32_t objectiveResult;                    // 0x199B98
+    uint32_t admissions;                         // 0x199B9C
+    uint32_t admissionIncome;                    // 0x199BA0
+    int32_t companyValue;                        // 0x199BA4
+    uint8_t warningCooldowns[16];                // 0x199BA8 7 used
+    ParkAward awards[ParkAwardCount];            // 0x199BB8
+    uint8_t otherValues[8];                      // 0x199BC8 kept by land ownership and track
+};
+static_assert(sizeof(ParkRecord) == 5028);
+static_assert(offsetof(ParkRecord, cash) == 0x198834 - 0x19882C);
+static_assert(offsetof(ParkRecord, loan) == 0x198838 - 0x19882C);
+static_assert(offsetof(ParkRecord, flags) == 0x19883C - 0x19882C);
+static_assert(offsetof(ParkRecord, entranceFee) == 0x198840 - 0x19882C);
+static_assert(offsetof(ParkRecord, entranceX) == 0x198842 - 0x19882C);
+static_assert(offsetof(ParkRecord, entranceDirection) == 0x198848 - 0x19882C);
+static_assert(offsetof(ParkRecord, spawnPoints) == 0x19884A - 0x19882C);
+static_assert(offsetof(ParkRecord, guestTrend) == 0x198856 - 0x19882C);
+static_assert(offsetof(ParkRecord, researchFundingLevel) == 0x198857 - 0x19882C);
+static_assert(offsetof(ParkRecord, researchInventedRideTypes) == 0x19885C - 0x19882C);
+static_assert(offsetof(ParkRecord, researchInventedVehicles) == 0x19887C - 0x19882C);
+static_assert(offsetof(ParkRecord, researchSpecialTrackBits) == 0x19889C - 0x19882C);
+static_assert(offsetof(ParkRecord, guestsInPark) == 0x198C9C - 0x19882C);
+static_assert(offsetof(ParkRecord, guestsHeadingForPark) == 0x198C9E - 0x19882C);
+static_assert(offsetof(ParkRecord, expenditureTable) == 0x198CA0 - 0x19882C);
+static_assert(offsetof(ParkRecord, guestsLastWeek) == 0x199020 - 0x19882C);
+static_assert(offsetof(ParkRecord, staffUniformColours) == 0x199025 - 0x19882C);
+static_assert(offsetof(ParkRecord, scenerySetAvailable) == 0x199028 - 0x19882C);
+static_assert(offsetof(ParkRecord, rating) == 0x199108 - 0x19882C);
+static_assert(offsetof(ParkRecord, ratingHistory) == 0x19910A - 0x19882C);
+static_assert(offsetof(ParkRecord, guestCountHistory) == 0x19912A - 0x19882C);
+static_assert(offsetof(ParkRecord, researchPriorities) == 0x19914A - 0x19882C);
+static_assert(offsetof(ParkRecord, researchStage) == 0x19914B - 0x19882C);
+static_assert(offsetof(ParkRecord, researchLastItem) == 0x19914C - 0x19882C);
+static_assert(offsetof(ParkRecord, researchList) == 0x199150 - 0x19882C);
+static_assert(offsetof(ParkRecord, researchCurrentItem) == 0x199538 - 0x19882C);
+static_assert(offsetof(ParkRecord, researchExpectedMonth) == 0x199540 - 0x19882C);
+static_assert(offsetof(ParkRecord, initialHappiness) == 0x199541 - 0x19882C);
+static_assert(offsetof(ParkRecord, ownedTiles) == 0x199542 - 0x19882C);
+static_assert(offsetof(ParkRecord, guestGenerationProbability) == 0x199544 - 0x19882C);
+static_assert(offsetof(ParkRecord, totalRideValue) == 0x199546 - 0x19882C);
+static_assert(offsetof(ParkRecord, maxLoan) == 0x199548 - 0x19882C);
+static_assert(offsetof(ParkRecord, guestInitialCash) == 0x19954C - 0x19882C);
+static_assert(offsetof(ParkRecord, initialHunger) == 0x19954E - 0x19882C);
+static_assert(offsetof(ParkRecord, objectiveType) == 0x199550 - 0x19882C);
+static_assert(offsetof(ParkRecord, objectiveParkValue) == 0x199554 - 0x19882C);
+static_assert(offsetof(ParkRecord, objectiveGuests) == 0x199558 - 0x19882C);
+static_assert(offsetof(ParkRecord, marketingCampaignWeeks) == 0x19955A - 0x19882C);
+static_assert(offsetof(ParkRecord, marketingCampaignSubject) == 0x19956E - 0x19882C);
+static_assert(offsetof(ParkRecord, cashHistory) == 0x199584 - 0x19882C);
+static_assert(offsetof(ParkRecord, incomeToday) == 0x199784 - 0x19882C);
+static_assert(offsetof(ParkRecord, profitSamples) == 0x199790 - 0x19882C);
+static_assert(offsetof(ParkRecord, weeklyProfitHistory) == 0x199794 - 0x19882C);
+static_assert(offsetof(ParkRecord, value) == 0x199994 - 0x19882C);
+static_assert(offsetof(ParkRecord, valueHistory) == 0x199998 - 0x19882C);
+static_assert(offsetof(ParkRecord, objectiveResult) == 0x199B98 - 0x19882C);
+static_assert(offsetof(ParkRecord, admissions) == 0x199B9C - 0x19882C);
+static_assert(offsetof(ParkRecord, admissionIncome) == 0x199BA0 - 0x19882C);
+static_assert(offsetof(ParkRecord, companyValue) == 0x199BA4 - 0x19882C);
+static_assert(offsetof(ParkRecord, warningCooldowns) == 0x199BA8 - 0x19882C);
+static_assert(offsetof(ParkRecord, awards) == 0x199BB8 - 0x19882C);
+static_assert(offsetof(ParkRecord, otherValues) == 0x199BC8 - 0x19882C);
+
 struct GameState {
     GameDate date;                                        // 0x000000
     uint32_t globalTicks;                                 // 0x000004
@@ -58,7 +213,7 @@ struct GameState {
     Sprite sprites[SpriteCount];                          // 0x060014
     uint16_t spriteListHeads[6];                          // 0x198814
     uint16_t spriteListCounts[6];                         // 0x198820
-    uint8_t park[5028];                                   // 0x19882C
+    ParkRecord park;                                      // 0x19882C
     uint8_t reserved199BD0[72];                           // 0x199BD0
     uint32_t bestObjectiveResult;                         // 0x199C18
     uint8_t reserved199C1C[4];                            // 0x199C1C

@@ -8,3 +8,6 @@ void MiscSpritePaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t di
 void LitterPaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direction);
 // Removes the litter of the tile within 32 z of z (a building site is cleared).
 void LitterRemoveAtHeight(int32_t x, int32_t y, int32_t z);
+
+// A floating money text of the amount at a map point.
+void MoneyEffectCreate(int16_t x, int16_t y, int16_t z, int32_t amount);

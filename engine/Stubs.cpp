@@ -27,3 +27,4 @@ void ScenarioIndexLoad() {}
 uint8_t gInputRecordMode;
 void DefaultSaveNameBuild() {}
 void LitterRemoveAtHeight(int32_t, int32_t, int32_t) {}
+void MoneyEffectCreate(int16_t, int16_t, int16_t, int32_t) {}

@@ -16,6 +16,8 @@ struct ParkSetOpenParams {
 };
 int32_t ParkSetOpenCommand(uint16_t flags, ParkSetOpenParams* params);
 
+constexpr int32_t ParkEntranceFeeMax = 1000;
+
 struct ParkSetEntranceFeeParams {
     int32_t fee;
 };

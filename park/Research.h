@@ -12,3 +12,6 @@ struct ResearchSetOptionsParams {
     uint8_t value;
 };
 int32_t ResearchSetOptionsCommand(uint16_t flags, ResearchSetOptionsParams* params);
+
+// What the current funding level costs a month.
+int32_t ResearchMonthlyCost();

@@ -15,3 +15,26 @@ struct PersonSetNameParams {
     char name[12];
 };
 int32_t PersonSetNameCommand(uint16_t flags, PersonSetNameParams* params);
+
+#include "engine/Sprite.h"
+
+// A new guest at the point, or null.
+Sprite* GuestCreate(int16_t x, int16_t y, int16_t z);
+// An arrival at a spawn point: faces the direction and walks in.
+void GuestStartEnteringPark(Sprite& guest, uint8_t direction);
+// Gives the Coupon item of a campaign, with its ride or item.
+void GuestGiveCoupon(Sprite& guest, uint8_t couponType, uint8_t subject);
+// Makes the ride the one the guest heads for.
+void GuestSetTargetRide(Sprite& guest, uint8_t ride);
+
+// What the park rating reads of one guest.
+struct GuestParkStatus {
+    bool inPark;
+    bool leavingPark;
+    uint8_t happiness;
+    uint8_t searchTimer;
+};
+// False for staff.
+bool GuestParkStatusGet(const Sprite& person, GuestParkStatus& status);
+// Whether a carried item is food or drink.
+bool PersonItemIsFoodOrDrink(uint8_t item);

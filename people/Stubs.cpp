@@ -22,3 +22,10 @@ int32_t StaffFireCommand(uint16_t, StaffFireParams*) { return GameCommandNotBuil
 int32_t StaffSetOrdersCommand(uint16_t, StaffSetOrdersParams*) { return GameCommandNotBuilt(); }
 int32_t StaffSetUniformColourCommand(uint16_t, StaffSetUniformColourParams*) { return GameCommandNotBuilt(); }
 uint16_t gStaffPatrolHighlight;
+Sprite* GuestCreate(int16_t, int16_t, int16_t) { return nullptr; }
+void GuestStartEnteringPark(Sprite&, uint8_t) {}
+void GuestGiveCoupon(Sprite&, uint8_t, uint8_t) {}
+void GuestSetTargetRide(Sprite&, uint8_t) {}
+bool GuestParkStatusGet(const Sprite&, GuestParkStatus&) { return false; }
+bool PersonItemIsFoodOrDrink(uint8_t) { return false; }
+int32_t StaffMonthlyWagesTotal() { return 0; }

@@ -42,3 +42,6 @@ int32_t MazePlaceTileCommand(uint16_t, MazePlaceTileParams*) { return GameComman
 int32_t TrackDesignPlaceCommand(uint16_t, TrackDesignPlaceParams*) { return GameCommandNotBuilt(); }
 void TrackElementPaint(MapElement&, uint8_t, int32_t) {}
 uint8_t RideTypeMaxSupportHeight(uint8_t) { return 255; }
+bool RideParkInfoGet(uint8_t, RideParkInfo&) { return false; }
+uint8_t RideTypeGuestAttraction(uint8_t) { return 0; }
+uint8_t RideTypeFirstItem(uint8_t) { return 0xFF; }

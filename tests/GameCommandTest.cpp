@@ -2,7 +2,8 @@
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "game/GameCommandTable.h"
-#include "park/FinanceStub.h"
+#include "engine/GameState.h"
+#include "park/Finance.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Window.h"
 #include <cstring>
@@ -64,7 +65,8 @@ protected:
         gGameCommandErrorTitle = 999;
         gGameCommandErrorText = StringIdNone;
         gPauseFlags = 0;
-        gFinanceStub = {};
+        gActingPlayer = 0;
+        std::memset(&gGameState.park, 0, sizeof gGameState.park);
         WindowManagerReset();
     }
 };
@@ -89,48 +91,41 @@ struct ContractCase {
     int32_t cash;
     int32_t result;
     int applyCalls;
-    int payCount;       // FinancePay calls
+    bool pays;          // booked to the park
     int32_t paid;
-    int effectCount;
     int windowCount;    // error windows opened
     uint16_t errorText;
 };
 
 const ContractCase ContractCases[] = {
-    {"query only pays nothing", 0, 500, 0, 1000, 500, 0, 0, 0, 0, 0, StringIdNone},
-    {"query only over cash: no window", 0, 500, 0, 100, Fail, 0, 0, 0, 0, 0, StringIdNotEnoughCash},
-    {"query only failing: no window", 0, Fail, 0, 1000, Fail, 0, 0, 0, 0, 0, HandlerErrorText},
-    {"zero cost skips the cash check", Apply, 0, 0, -100, 0, 1, 1, 0, 0, 0, StringIdNone},
-    {"refund never refused", Apply, -300, -300, 0, -300, 1, 1, -300, 1, 0, StringIdNone},
-    {"apply larger: query cost charged", Apply, 100, 150, 1000, 100, 1, 1, 100, 1, 0, StringIdNone},
-    {"apply smaller: apply cost charged", Apply, 100, 60, 1000, 60, 1, 1, 60, 1, 0, StringIdNone},
-    {"ghost pays nothing", Apply | Ghost | Quiet, 100, 100, 0, 100, 1, 0, 0, 0, 0, StringIdNone},
-    {"no cash check", Apply | NoCashCheck, 500, 500, 100, 500, 1, 1, 500, 1, 0, StringIdNone},
-    {"cash check failure", Apply, 500, 500, 100, Fail, 0, 0, 0, 0, 1, StringIdNotEnoughCash},
-    {"query failure opens the window", Apply, Fail, 0, 1000, Fail, 0, 0, 0, 0, 1, HandlerErrorText},
-    {"quiet failure opens no window", Apply | Quiet, Fail, 0, 1000, Fail, 0, 0, 0, 0, 0, HandlerErrorText},
-    {"failing apply charges nothing", Apply, 100, Fail, 1000, Fail, 1, 0, 0, 0, 1, HandlerErrorText},
-    {"failing quiet apply", Apply | Quiet, 100, Fail, 1000, Fail, 1, 0, 0, 0, 0, HandlerErrorText},
+    {"query only pays nothing", 0, 500, 0, 1000, 500, 0, false, 0, 0, StringIdNone},
+    {"query only over cash: no window", 0, 500, 0, 100, Fail, 0, false, 0, 0, StringIdNotEnoughCash},
+    {"query only failing: no window", 0, Fail, 0, 1000, Fail, 0, false, 0, 0, HandlerErrorText},
+    {"zero cost skips the cash check", Apply, 0, 0, -100, 0, 1, true, 0, 0, StringIdNone},
+    {"refund never refused", Apply, -300, -300, 0, -300, 1, true, -300, 0, StringIdNone},
+    {"apply larger: query cost charged", Apply, 100, 150, 1000, 100, 1, true, 100, 0, StringIdNone},
+    {"apply smaller: apply cost charged", Apply, 100, 60, 1000, 60, 1, true, 60, 0, StringIdNone},
+    {"ghost pays nothing", Apply | Ghost | Quiet, 100, 100, 0, 100, 1, false, 0, 0, StringIdNone},
+    {"no cash check", Apply | NoCashCheck, 500, 500, 100, 500, 1, true, 500, 0, StringIdNone},
+    {"cash check failure", Apply, 500, 500, 100, Fail, 0, false, 0, 1, StringIdNotEnoughCash},
+    {"query failure opens the window", Apply, Fail, 0, 1000, Fail, 0, false, 0, 1, HandlerErrorText},
+    {"quiet failure opens no window", Apply | Quiet, Fail, 0, 1000, Fail, 0, false, 0, 0, HandlerErrorText},
+    {"failing apply charges nothing", Apply, 100, Fail, 1000, Fail, 1, false, 0, 1, HandlerErrorText},
+    {"failing quiet apply", Apply | Quiet, 100, Fail, 1000, Fail, 1, false, 0, 0, HandlerErrorText},
 };
 
 TEST_F(GameCommandTest, ContractTable) {
     for (const ContractCase& c : ContractCases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        gFinanceStub.cash = c.cash;
+        gGameState.park.cash = c.cash;
         FakeParams params{c.queryCost, c.applyCost, 0, 0, 0, 0, 0, 0};
         EXPECT_EQ(GameCommandExecute(TestCommand, c.flags, &params), c.result);
         EXPECT_EQ(params.queryCalls, 1);
         EXPECT_EQ(params.applyCalls, c.applyCalls);
-        EXPECT_EQ(gFinanceStub.payCount, c.payCount);
-        if (c.payCount) {
-            EXPECT_EQ(gFinanceStub.paid, c.paid);
-            EXPECT_EQ(gFinanceStub.paidCategory, 3 * 4);
-        }
-        EXPECT_EQ(gFinanceStub.effectCount, c.effectCount);
-        if (c.effectCount) {
-            EXPECT_EQ(gFinanceStub.effectCost, c.paid);
-        }
+        const int32_t paid = c.pays ? c.paid : 0;
+        EXPECT_EQ(gGameState.park.cash, c.cash - paid);
+        EXPECT_EQ(gGameState.park.expenditureTable[0][3], -paid);  // the handler's column
         const ErrorShown shown = ErrorWindowShown();
         EXPECT_EQ(shown.opened, c.windowCount);
         if (c.windowCount) {
@@ -144,7 +139,7 @@ TEST_F(GameCommandTest, ContractTable) {
 
 TEST_F(GameCommandTest, QueryPassSeesNoApplyFlag) {
     FakeParams params{5, 5, 0, 0, 0, 0, 0, 0};
-    gFinanceStub.cash = 100;
+    gGameState.park.cash = 100;
     GameCommandExecute(TestCommand, Apply | GameCommandFlagGhostElement | Quiet | Ghost, &params);
     EXPECT_EQ(params.queryFlags, GameCommandFlagGhostElement | Quiet | Ghost);
     EXPECT_EQ(params.applyFlags, Apply | GameCommandFlagGhostElement | Quiet | Ghost);
@@ -152,14 +147,13 @@ TEST_F(GameCommandTest, QueryPassSeesNoApplyFlag) {
 
 TEST_F(GameCommandTest, NestedCommandsDoNotPayAndOuterPaysOnce) {
     gGameCommandTable[TestCommand] = {CompositeHandler, "Composite"};
-    gFinanceStub.cash = 1000;
+    gGameState.park.cash = 1000;
     FakeParams params{};
     params.nestedCalls = 3;
     EXPECT_EQ(GameCommandExecute(TestCommand, Apply, &params), 30);
     EXPECT_EQ(params.nestedTotal, 30);
-    EXPECT_EQ(gFinanceStub.payCount, 1);
-    EXPECT_EQ(gFinanceStub.paid, 30);
-    EXPECT_EQ(gFinanceStub.effectCount, 1);
+    EXPECT_EQ(gGameState.park.cash, 970);
+    EXPECT_EQ(gGameState.park.expenditureTable[0][3], -30);
     EXPECT_EQ(gGameCommandNesting, 0);
 }
 
@@ -177,7 +171,7 @@ TEST_F(GameCommandTest, NestedFailureShowsOnlyTheOuterFailure) {
     EXPECT_EQ(GameCommandExecute(TestCommand, Apply, &params), Fail);
     EXPECT_EQ(ErrorWindowShown().opened, 1);
     EXPECT_EQ(ErrorWindowShown().text, 2029);
-    EXPECT_EQ(gFinanceStub.payCount, 0);
+    EXPECT_EQ(gGameState.park.cash, 0);
     EXPECT_EQ(gGameCommandNesting, 0);
 }
 

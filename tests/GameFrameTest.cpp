@@ -7,7 +7,6 @@
 #include "engine/InputRecord.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
-#include "park/FinanceStub.h"
 #include "render/FormatArgs.h"
 #include "render/TextFormat.h"
 #include "render/DrawRect.h"
@@ -169,16 +168,16 @@ TEST_F(GameFrameTest, FrameExitInsideACommand) {
     reachedAfter = false;
     gGameCommandTable[GameCommandGameLoadOrQuit] = {[](uint16_t flags, void*) -> int32_t {
                                                         if (flags & GameCommandFlagApply) GameFrameEnd();
-                                                        return 0;
+                                                        return 50;
                                                     },
                                                     "Loads"};
-    gFinanceStub = {};
+    gGameState.park.cash = 1000;
     EXPECT_FALSE(FrameExitRun([] {
         GameCommandExecute(GameCommandGameLoadOrQuit, GameCommandFlagApply, nullptr);
         reachedAfter = true;
     }));
     EXPECT_FALSE(reachedAfter);
-    EXPECT_EQ(gFinanceStub.payCount, 0);
+    EXPECT_EQ(gGameState.park.cash, 1000);
     EXPECT_EQ(gGameCommandNesting, 1);
     Frame(40);
     EXPECT_EQ(gGameCommandNesting, 0);

@@ -5,7 +5,6 @@
 #include "engine/GameFlags.h"
 #include "engine/MapElementStore.h"
 #include "game/GameCommandTable.h"
-#include "park/FinanceStub.h"
 #include "park/Park.h"
 #include "world/Land.h"
 #include "world/LandOwnership.h"
@@ -38,8 +37,8 @@ protected:
         gPauseFlags = 0;
         gGameCommandNesting = 0;
         gGameCommandErrorText = StringIdNone;
-        gFinanceStub = {};
-        gFinanceStub.cash = 1000000;
+        std::memset(&gGameState.park, 0, sizeof gGameState.park);
+        gGameState.park.cash = 1000000;
     }
     static MapElement& S(int32_t tx, int32_t ty) { return *SurfaceFind(tx * T, ty * T); }
     static MapElement* Add(int32_t tx, int32_t ty, uint8_t type, uint8_t base, uint8_t clearance, uint8_t quarters) {
@@ -68,7 +67,7 @@ protected:
         return {(int16_t)((tx0 + tx1) / 2 * T), (int16_t)((ty0 + ty1) / 2 * T), (int16_t)(tx0 * T), (int16_t)(tx1 * T),
                 (int16_t)(ty0 * T), (int16_t)(ty1 * T), part, dir};
     }
-    static void SetParkFlags(uint32_t f) { std::memcpy(gGameState.park + 0x10, &f, 4); }
+    static void SetParkFlags(uint32_t f) { gGameState.park.flags = f; }
 };
 
 TEST_F(Land, SetHeightErrorsInOrder) {
@@ -138,7 +137,7 @@ TEST_F(Land, SetHeightAppliesAndPays) {
     EXPECT_EQ(SetHeight(640, 640, 12, 0, 0), 200);
     EXPECT_EQ(S(20, 20).baseHeight, 8);
     EXPECT_TRUE(HasType(20, 20, MapElementTypeWall));
-    EXPECT_EQ(gFinanceStub.payCount, 0);
+    EXPECT_EQ(gGameState.park.cash, 1000000);
 
     EXPECT_EQ(SetHeight(640, 640, 12, 0x0B), 200);
     const MapElement& after = S(20, 20);
@@ -149,8 +148,8 @@ TEST_F(Land, SetHeightAppliesAndPays) {
     EXPECT_EQ(SurfaceWaterLevelGet(after), 0) << "the land reached the water";
     EXPECT_EQ(SurfaceTerrainGet(after), TerrainSand);
     EXPECT_FALSE(HasType(20, 20, MapElementTypeWall)) << "the wall at the old land height goes";
-    EXPECT_EQ(gFinanceStub.paid, 200);
-    EXPECT_EQ(gFinanceStub.paidCategory, 3 * 4);
+    EXPECT_EQ(gGameState.park.cash, 1000000 - 200);
+    EXPECT_EQ(gGameState.park.expenditureTable[0][3], -200);  // landscaping
 
     // Water above the new base stays.
     S(21, 20).data[1] = 4;

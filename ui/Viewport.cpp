@@ -185,3 +185,14 @@ void MainViewFlagsChange(uint16_t flags, bool set) {
     w->viewport->flags = set ? (uint16_t)(old | flags) : (uint16_t)(old & ~flags);
     if (w->viewport->flags != old) WindowInvalidate(w);
 }
+
+bool MainViewCentreMapPoint(int32_t& x, int32_t& y) {
+    const Window* w = WindowFindByClass(WindowClassMainView, 0);
+    if (!w || !w->viewport) return false;
+    const Viewport& v = *w->viewport;
+    const MapPoint m = ViewportScreenToMapIn(v, v.screenX + v.width / 2, v.screenY + v.height / 2);
+    if (m.x == MapPointNone) return false;
+    x = m.x;
+    y = m.y;
+    return true;
+}

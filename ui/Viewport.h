@@ -72,3 +72,6 @@ constexpr uint32_t ViewportFatalNoSlot = 0xFF000001;
 const Viewport* WindowFindViewportAtPoint(int32_t x, int32_t y);
 // Sets or clears view flags of the main view, redrawing it when they change.
 void MainViewFlagsChange(uint16_t flags, bool set);
+// The map point under the centre of the main view; false with no main window
+// or when the centre shows no land.
+bool MainViewCentreMapPoint(int32_t& x, int32_t& y);

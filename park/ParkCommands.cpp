@@ -1,0 +1,29 @@
+#include "park/ParkCommands.h"
+#include "engine/GameCommand.h"
+#include "engine/GameState.h"
+#include "park/Finance.h"
+#include "park/Park.h"
+#include "ui/Window.h"
+#include <algorithm>
+
+int32_t ParkSetOpenCommand(uint16_t flags, ParkSetOpenParams* params) {
+    gExpenditureCategory = ExpenditureParkEntranceTickets * 4;
+    gGameCommandPosition.x = GameCommandNoPosition;
+    if (!(flags & GameCommandFlagApply)) return 0;
+    ParkRecord& park = gGameState.park;
+    const bool open = (park.flags & ParkFlagOpen) != 0;
+    if (params->open != 0 && !open) park.flags |= ParkFlagOpen;
+    if (params->open == 0 && open) park.flags &= ~ParkFlagOpen;
+    WindowInvalidateByClass(WindowClassPark, 0);
+    return 0;
+}
+
+// The fee is kept within what the park window offers whoever issues the command.
+int32_t ParkSetEntranceFeeCommand(uint16_t flags, ParkSetEntranceFeeParams* params) {
+    gExpenditureCategory = ExpenditureParkEntranceTickets * 4;
+    gGameCommandPosition.x = GameCommandNoPosition;
+    if (!(flags & GameCommandFlagApply)) return 0;
+    gGameState.park.entranceFee = (uint16_t)std::clamp<int32_t>(params->fee, 0, ParkEntranceFeeMax);
+    WindowInvalidateByClass(WindowClassPark, 0);
+    return 0;
+}
