@@ -9,3 +9,6 @@ void ParkCheckEntranceFee();
 void ParkClearName();
 void ParkReset();
 void ParkUpdate();
+
+#include <cstdint>
+int32_t ParkEntranceFeeGet();  // Money

@@ -39,3 +39,9 @@ int32_t ParkSetOpenCommand(uint16_t, ParkSetOpenParams*) { return GameCommandNot
 int32_t ParkSetEntranceFeeCommand(uint16_t, ParkSetEntranceFeeParams*) { return GameCommandNotBuilt(); }
 void ResearchUpdate() {}
 int32_t ResearchSetOptionsCommand(uint16_t, ResearchSetOptionsParams*) { return GameCommandNotBuilt(); }
+void NewsItemDisableSubject(uint8_t, uint16_t) {}
+void MarketingCampaignsEndForRide(uint8_t) {}
+void MarketingCampaignWindowClose() {}
+#include "engine/GameState.h"
+int32_t ParkEntranceFeeGet() { return gGameState.park[0x198840 - 0x19882C] | gGameState.park[0x198841 - 0x19882C] << 8; }
+uint8_t ScenarioObjectiveTypeGet() { return gGameState.park[0x199550 - 0x19882C]; }

@@ -15,3 +15,8 @@ struct PersonSetNameParams {
     char name[12];
 };
 int32_t PersonSetNameCommand(uint16_t flags, PersonSetNameParams* params);
+
+// Every guest queuing for the ride leaves the queue.
+void PersonsRemoveFromRideQueues(uint8_t ride);
+// Every guest forgets a demolished ride: visited bit, coupon, photo, target, thoughts.
+void GuestsForgetRide(uint8_t ride);

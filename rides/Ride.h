@@ -1,13 +1,29 @@
-// Ride records, the per-ride-type tables and the per-tick ride update.
+// Ride records: lookup, reset, and the shared routines of the ride commands.
 #pragma once
 #include <cstdint>
+#include "rides/RideRecord.h"
+#include "rides/RideTables.h"
+#include "rides/Track.h"
 
-constexpr uint32_t RideTypeFlagNoWallsBesideTrack = 0x40000;
-
+// 0xff for an index out of range or a free record.
 uint8_t RideGetType(uint8_t rideIndex);
 uint32_t RideTypeFlagsGet(uint8_t rideType);
+// The record of a ride in use, or null.
+Ride* RideGet(uint8_t rideIndex);
 void RidesCheckEntranceExitPaths();
 void RidesPayRunningCosts();
 
-
+// Every record free, the ratings cursor reset, the measurement records free.
 void RidesReset();
+
+// Forgets the ride's measured results (they no longer match the ride).
+void RideResetTestResults(uint8_t rideIndex);
+// Every station needs an entrance and an exit; false with 1199 or 1200 set.
+bool RideCheckEntrancesExits(uint8_t rideIndex);
+void RideChooseTrackColours(Ride& ride, uint8_t rideType);
+// Creates a ride of the type for the new ride window; false when it failed.
+bool RideCreateFromWindow(uint8_t rideType);
+// The first station that has a start tile, or -1.
+int RideFirstStation(const Ride& ride);
+// The track element at a station's start tile and height.
+bool RideFindStationPiece(uint8_t rideIndex, uint8_t station, TrackPosition* out);

@@ -33,3 +33,9 @@ struct ParkEntranceRemoveParams {
     int16_t y;
 };
 int32_t ParkEntranceRemoveCommand(uint16_t flags, ParkEntranceRemoveParams* params);
+
+#include "engine/MapElement.h"
+// Sets down every guest entering, on or leaving the ride at its exit.
+void RideEjectPersonsAtExit(uint8_t ride);
+// Opens the hedge walls of the maze tile in front of a maze entrance or exit.
+void MazeOpenToEntrance(MapElement* entrance, int16_t x, int16_t y);

@@ -18,3 +18,8 @@ struct FootpathRemoveParams {
     uint8_t height;
 };
 int32_t FootpathRemoveCommand(uint16_t flags, FootpathRemoveParams* params);
+
+#include "engine/MapElement.h"
+// Walks the queue line from start in direction and links it to ride and station.
+void FootpathQueueLinkToRide(MapElement* start, int16_t x, int16_t y, uint8_t direction, uint8_t ride,
+                             uint8_t station);

@@ -36,3 +36,6 @@ int32_t RideEntranceRemoveCommand(uint16_t, RideEntranceRemoveParams*) { return 
 int32_t ParkEntrancePlaceCommand(uint16_t, ParkEntrancePlaceParams*) { return GameCommandNotBuilt(); }
 int32_t ParkEntranceRemoveCommand(uint16_t, ParkEntranceRemoveParams*) { return GameCommandNotBuilt(); }
 void SceneryWindowReset() {}
+void RideEjectPersonsAtExit(uint8_t) {}
+void MazeOpenToEntrance(MapElement*, int16_t, int16_t) {}
+void FootpathQueueLinkToRide(MapElement*, int16_t, int16_t, uint8_t, uint8_t, uint8_t) {}
