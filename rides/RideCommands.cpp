@@ -4,7 +4,6 @@
 #include "rides/RideCommands.h"
 #include <cstring>
 #include <initializer_list>
-#include "engine/Date.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
@@ -39,8 +38,6 @@ constexpr uint16_t StringIdMustBeClosed = 987;
 constexpr uint16_t StringIdNotEnoughVehicles = 988;
 constexpr uint16_t StringIdOneStationOnly = 1100;
 constexpr uint16_t StringIdInvalidRideName = 1133;
-constexpr uint16_t StringIdEntranceNotBuilt = 1199;
-constexpr uint16_t StringIdExitNotBuilt = 1200;
 constexpr uint16_t StringIdStationsAtEnds = 1505;
 constexpr uint16_t StringIdStationTooShort = 1506;
 constexpr uint16_t StringIdNotConstructed = 1717;
@@ -303,8 +300,8 @@ int32_t RideCreateCommand(uint16_t flags, RideCreateParams* params) {
     ride.minWaitingTime = 5;
     ride.maxWaitingTime = 60;
     const uint32_t typeFlags = RideTypeFlagsTable[type].flags;
-    ride.departureFlags = RideDepartureMinimumWait | RideDepartureMaximumWait |
-                          RideDepartureLeaveIfAnotherArrives | RideDepartureWaitForLoad | 3;  // full load
+    // Wait for a full load, with the minimum and maximum waiting times on.
+    ride.departureFlags = RideDepartureMinimumWait | RideDepartureMaximumWait | RideDepartureWaitForLoad | 3;
     if (typeFlags & RideTypeFlagPlaysMusic) ride.departureFlags |= RideDepartureSynchroniseOrMusic;
     const RideTypeFlagsEntry& limits = RideTypeFlagsTable[type];
     ride.operationOption = static_cast<uint8_t>((3 * limits.operationOptionMin + limits.operationOptionMax) / 4);
