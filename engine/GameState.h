@@ -8,6 +8,7 @@
 #include "engine/MapElement.h"
 #include "engine/Sprite.h"
 #include "engine/Weather.h"
+#include "rides/RideRecord.h"
 
 constexpr int MapSize = 128;
 constexpr int MapTileCount = MapSize * MapSize;
@@ -222,7 +223,7 @@ struct GameState {
     uint8_t unused199C24[7288];                           // 0x199C24
     uint8_t userStrings[UserStringCount][UserStringSize]; // 0x19B89C
     uint32_t scenarioTicks;                               // 0x1A389C
-    uint8_t rides[RideCount][RideRecordSize];             // 0x1A38A0
+    Ride rides[RideCount];                                // 0x1A38A0
     uint16_t unused1C9640;                                // 0x1C9640 zeroed by the sprite reset
     SavedView savedView;                                  // 0x1C9642
     MapAnimation mapAnimations[MapAnimationCount];        // 0x1C9648
@@ -246,6 +247,7 @@ struct GameState {
 };
 #pragma pack(pop)
 
+static_assert(sizeof(Ride) == RideRecordSize);
 static_assert(sizeof(GameState) == 2065676);
 static_assert(offsetof(GameState, date) == 0x000000);
 static_assert(offsetof(GameState, globalTicks) == 0x000004);

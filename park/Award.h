@@ -3,3 +3,6 @@
 
 void ParkAwardsUpdate();
 void ScenarioObjectiveCheck();
+
+#include <cstdint>
+uint8_t ScenarioObjectiveTypeGet();

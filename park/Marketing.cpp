@@ -138,7 +138,7 @@ int MarketingWindowRideList(uint8_t* rides, int capacity) {
         RideParkInfo info;
         if (!RideParkInfoGet((uint8_t)ride, info)) continue;
         const uint32_t typeFlags = RideTypeFlagsGet(info.rideType);
-        if (typeFlags & (RideTypeFlagShopOrStall | RideTypeFlagSellsFood | RideTypeFlagSellsDrinks | RideTypeFlagBathroom))
+        if (typeFlags & (RideTypeFlagShop | RideTypeFlagSellsFood | RideTypeFlagSellsDrinks | RideTypeFlagBathroom))
             continue;
         Entry& e = entries[count++];
         e.ride = (uint8_t)ride;

@@ -47,3 +47,7 @@ int MarketingWindowRideList(uint8_t* rides, int capacity);
 int MarketingWindowItemList(uint8_t* items, int capacity);
 // Issues the start command and closes the window; the command's result.
 int32_t MarketingWindowStart();
+#include <cstdint>
+// Ends a free-ride or advertising campaign aimed at the ride.
+void MarketingCampaignsEndForRide(uint8_t ride);
+void MarketingCampaignWindowClose();

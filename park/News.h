@@ -18,3 +18,5 @@ enum NewsType : uint8_t {
 };
 // Adds an item; its text is formatted from gFormatArgs.
 void NewsItemAdd(uint8_t type, uint16_t text, uint32_t subject);
+// Marks every news item with this type and subject as having lost its subject.
+void NewsItemDisableSubject(uint8_t type, uint16_t subject);

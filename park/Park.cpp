@@ -1,4 +1,5 @@
 #include "park/Park.h"
+#include "park/Award.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/Random.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr uint16_t NewsEntranceFeeCheap = 2849;
 constexpr uint16_t NewsEntranceFeeTooHigh = 2850;
 constexpr uint16_t SpawnPointNone = 0xFFFF;
-constexpr int RideTypeCount = 49;
 
 ParkRecord& Park() { return gGameState.park; }
 
@@ -338,3 +338,6 @@ void ParkCheckEntranceFee() {
     else if (fee > value + value / 2)
         NewsItemAdd(NewsTypeLocation, NewsEntranceFeeTooHigh, where);
 }
+
+int32_t ParkEntranceFeeGet() { return gGameState.park.entranceFee; }
+uint8_t ScenarioObjectiveTypeGet() { return gGameState.park.objectiveType; }

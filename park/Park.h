@@ -57,3 +57,5 @@ int32_t ParkCalculateCompanyValue();
 // One arrival at a spawn point; null when none came.
 struct Sprite;
 Sprite* ParkGenerateGuest();
+#include <cstdint>
+int32_t ParkEntranceFeeGet();  // Money

@@ -16,3 +16,6 @@ int32_t PauseToggleCommand(uint16_t, PauseToggleParams*) { return GameCommandNot
 int32_t ParkSetNameCommand(uint16_t, ParkSetNameParams*) { return GameCommandNotBuilt(); }
 void ResearchUpdate() {}
 int32_t ResearchSetOptionsCommand(uint16_t, ResearchSetOptionsParams*) { return GameCommandNotBuilt(); }
+void NewsItemDisableSubject(uint8_t, uint16_t) {}
+void MarketingCampaignsEndForRide(uint8_t) {}
+void MarketingCampaignWindowClose() {}

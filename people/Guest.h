@@ -38,3 +38,7 @@ struct GuestParkStatus {
 bool GuestParkStatusGet(const Sprite& person, GuestParkStatus& status);
 // Whether a carried item is food or drink.
 bool PersonItemIsFoodOrDrink(uint8_t item);
+// Every guest queuing for the ride leaves the queue.
+void PersonsRemoveFromRideQueues(uint8_t ride);
+// Every guest forgets a demolished ride: visited bit, coupon, photo, target, thoughts.
+void GuestsForgetRide(uint8_t ride);

@@ -29,3 +29,5 @@ void GuestSetTargetRide(Sprite&, uint8_t) {}
 bool GuestParkStatusGet(const Sprite&, GuestParkStatus&) { return false; }
 bool PersonItemIsFoodOrDrink(uint8_t) { return false; }
 int32_t StaffMonthlyWagesTotal() { return 0; }
+void PersonsRemoveFromRideQueues(uint8_t) {}
+void GuestsForgetRide(uint8_t) {}

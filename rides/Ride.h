@@ -1,30 +1,24 @@
-// Ride records, the per-ride-type tables and the per-tick ride update.
+// Ride records: lookup, reset, and the shared routines of the ride commands.
 #pragma once
 #include <cstdint>
+#include "rides/RideRecord.h"
+#include "rides/RideTables.h"
+#include "rides/Track.h"
 
-constexpr uint32_t RideTypeFlagNoWallsBesideTrack = 0x40000;
-
+// 0xff for an index out of range or a free record.
 uint8_t RideGetType(uint8_t rideIndex);
 uint32_t RideTypeFlagsGet(uint8_t rideType);
+// The record of a ride in use, or null.
+Ride* RideGet(uint8_t rideIndex);
 void RidesCheckEntranceExitPaths();
 void RidesPayRunningCosts();
 
-
+// Every record free, the ratings cursor reset, the measurement records free.
 void RidesReset();
 // Highest support, in land steps above the ground (255: no limit).
 uint8_t RideTypeMaxSupportHeight(uint8_t rideType);
 
-constexpr uint8_t RideStatusClosed = 0;
-constexpr uint8_t RideStatusOpen = 1;
-constexpr uint8_t RideStatusTesting = 2;
-constexpr uint16_t RideFlagBrokenDown = 0x0080;
-constexpr uint16_t RideFlagCrashed = 0x0400;
 constexpr uint16_t RideValueNone = 0xFFFF;
-constexpr uint16_t RideRatingNone = 0xFFFF;
-constexpr uint32_t RideTypeFlagShopOrStall = 0x20000;
-constexpr uint32_t RideTypeFlagSellsFood = 0x800000;
-constexpr uint32_t RideTypeFlagSellsDrinks = 0x1000000;
-constexpr uint32_t RideTypeFlagBathroom = 0x2000000;
 
 // What the park reads of one ride for its rating, value, arrivals and costs.
 struct RideParkInfo {
@@ -47,3 +41,15 @@ bool RideParkInfoGet(uint8_t rideIndex, RideParkInfo& info);
 uint8_t RideTypeGuestAttraction(uint8_t rideType);
 // The item the ride type sells first, 0xFF none.
 uint8_t RideTypeFirstItem(uint8_t rideType);
+
+// Forgets the ride's measured results (they no longer match the ride).
+void RideResetTestResults(uint8_t rideIndex);
+// Every station needs an entrance and an exit; false with 1199 or 1200 set.
+bool RideCheckEntrancesExits(uint8_t rideIndex);
+void RideChooseTrackColours(Ride& ride, uint8_t rideType);
+// Creates a ride of the type for the new ride window; false when it failed.
+bool RideCreateFromWindow(uint8_t rideType);
+// The first station that has a start tile, or -1.
+int RideFirstStation(const Ride& ride);
+// The track element at a station's start tile and height.
+bool RideFindStationPiece(uint8_t rideIndex, uint8_t station, TrackPosition* out);

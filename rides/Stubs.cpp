@@ -5,8 +5,6 @@ void RidesPayRunningCosts() {}
 #include "rides/Track.h"
 #include "rides/VehiclePaint.h"
 
-uint8_t RideGetType(uint8_t) { return 0; }
-uint32_t RideTypeFlagsGet(uint8_t) { return 0; }
 bool TrackPieceAllowsWall(uint8_t, uint8_t, uint8_t) { return false; }
 void VehiclePaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 #include "rides/RideUpdate.h"
@@ -20,20 +18,11 @@ void VehiclePaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 #include "rides/TrackDesign.h"
 #include "engine/GameCommand.h"
 
-void RidesReset() {}
 void RidesUpdate() {}
 void RideRatingsUpdate() {}
 void RideMeasurementsUpdate() {}
 void VehiclesUpdate() {}
 void NewRideWindowReset() {}
-int32_t RideSetColoursCommand(uint16_t, RideSetColoursParams*) { return GameCommandNotBuilt(); }
-int32_t RideCreateCommand(uint16_t, RideCreateParams*) { return GameCommandNotBuilt(); }
-int32_t RideDemolishCommand(uint16_t, RideDemolishParams*) { return GameCommandNotBuilt(); }
-int32_t RideSetStatusCommand(uint16_t, RideSetStatusParams*) { return GameCommandNotBuilt(); }
-int32_t RideSetVehiclesCommand(uint16_t, RideSetVehiclesParams*) { return GameCommandNotBuilt(); }
-int32_t RideSetNameCommand(uint16_t, RideSetNameParams*) { return GameCommandNotBuilt(); }
-int32_t RideSetOperatingSettingCommand(uint16_t, RideSetOperatingSettingParams*) { return GameCommandNotBuilt(); }
-int32_t RideSetPriceCommand(uint16_t, RideSetPriceParams*) { return GameCommandNotBuilt(); }
 int32_t TrackPlaceCommand(uint16_t, TrackPlaceParams*) { return GameCommandNotBuilt(); }
 int32_t TrackRemoveCommand(uint16_t, TrackRemoveParams*) { return GameCommandNotBuilt(); }
 int32_t TrackSetBrakeSpeedCommand(uint16_t, TrackSetBrakeSpeedParams*) { return GameCommandNotBuilt(); }
@@ -41,7 +30,29 @@ int32_t MazeBuildCommand(uint16_t, MazeBuildParams*) { return GameCommandNotBuil
 int32_t MazePlaceTileCommand(uint16_t, MazePlaceTileParams*) { return GameCommandNotBuilt(); }
 int32_t TrackDesignPlaceCommand(uint16_t, TrackDesignPlaceParams*) { return GameCommandNotBuilt(); }
 void TrackElementPaint(MapElement&, uint8_t, int32_t) {}
-uint8_t RideTypeMaxSupportHeight(uint8_t) { return 255; }
-bool RideParkInfoGet(uint8_t, RideParkInfo&) { return false; }
-uint8_t RideTypeGuestAttraction(uint8_t) { return 0; }
-uint8_t RideTypeFirstItem(uint8_t) { return 0xFF; }
+#include "rides/VehicleStub.h"
+#include "rides/RideMeasurement.h"
+#include "rides/RideWindow.h"
+VehicleStubRecord gVehicleStub;
+bool RideCreateTrains(uint8_t ride, const TrackPosition&, bool apply) { gVehicleStub.createTrainsCalls++; gVehicleStub.createTrainsApplied += apply; gVehicleStub.lastRide = ride; return !gVehicleStub.createTrainsFails; }
+void RideRemoveTrains(uint8_t ride) { gVehicleStub.removeTrainsCalls++; gVehicleStub.lastRide = ride; }
+void RideUpdateTrainLimits(uint8_t) {}
+void RideApplyVehicleColours(uint8_t) {}
+void RideChooseVehicleColours(uint8_t) {}
+void RideTrainsClearTestRun(uint8_t) {}
+bool TrackCheckCircuit(const TrackPosition& from, TrackPosition* stop) { *stop = from; return false; }
+bool TrackCheckStationLengths(const TrackPosition& from, TrackPosition* stop) { *stop = from; return false; }
+bool TrackFindTerminalStations(uint8_t, const TrackPosition& from, TrackPosition* stop) { *stop = from; return false; }
+bool TrackPreviousElement(const TrackPosition&, TrackPosition*) { return false; }
+int32_t RideRemoveAllTrack(uint8_t) { return 0; }
+void RideSetStationIndexes(uint8_t) {}
+int RideMeasurementStart(uint8_t) { return -1; }
+void RideDataLoggingStop(uint8_t) {}
+void RideWindowInvalidate(uint8_t) {}
+void RideWindowClose(uint8_t) {}
+void RideListWindowInvalidate() {}
+void RideListWindowResetSelection() {}
+void RideConstructionWindowClose(uint8_t) {}
+void RideDemolishWindowClose(uint8_t) {}
+void RideWindowOpenForConstruction(uint8_t) {}
+void RideOpenFailureShow(uint8_t, uint16_t, const TrackPosition*) {}

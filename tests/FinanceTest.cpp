@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "rides/Ride.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -16,6 +17,7 @@ class FinanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::memset(&gGameState.park, 0, sizeof gGameState.park);
+        RidesReset();
         gActingPlayer = 0;
         gGameState.playerNumber = 0;
         gGameCommandNesting = 0;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "rides/Ride.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/SpriteStore.h"
@@ -12,6 +13,7 @@ class ParkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::memset(&gGameState.park, 0, sizeof gGameState.park);
+        RidesReset();
         gActingPlayer = 0;
     }
 };

@@ -40,3 +40,8 @@ void EntrancePaint(MapElement& element, uint8_t direction, int32_t z);
 
 // Sides (bits, relative to the direction) where a path may join an entrance of this kind and part.
 uint8_t EntranceOpenSidesGet(uint8_t kind, uint8_t part);
+#include "engine/MapElement.h"
+// Sets down every guest entering, on or leaving the ride at its exit.
+void RideEjectPersonsAtExit(uint8_t ride);
+// Opens the hedge walls of the maze tile in front of a maze entrance or exit.
+void MazeOpenToEntrance(MapElement* entrance, int16_t x, int16_t y);

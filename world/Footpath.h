@@ -22,3 +22,7 @@ int32_t FootpathRemoveCommand(uint16_t flags, FootpathRemoveParams* params);
 struct MapElement;
 // Paints one footpath element (rotated direction, base z).
 void FootpathPaint(MapElement& element, uint8_t direction, int32_t z);
+#include "engine/MapElement.h"
+// Walks the queue line from start in direction and links it to ride and station.
+void FootpathQueueLinkToRide(MapElement* start, int16_t x, int16_t y, uint8_t direction, uint8_t ride,
+                             uint8_t station);

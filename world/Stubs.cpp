@@ -37,3 +37,6 @@ void EntrancePaint(MapElement&, uint8_t, int32_t) {}
 void WallPaint(MapElement&, uint8_t, int32_t) {}
 void LargeSceneryPaint(MapElement&, uint8_t, int32_t) {}
 uint8_t EntranceOpenSidesGet(uint8_t, uint8_t) { return 0; }
+void RideEjectPersonsAtExit(uint8_t) {}
+void MazeOpenToEntrance(MapElement*, int16_t, int16_t) {}
+void FootpathQueueLinkToRide(MapElement*, int16_t, int16_t, uint8_t, uint8_t, uint8_t) {}

@@ -1,0 +1,139 @@
+// Ride records: lookup, reset and the routines the ride commands share.
+#include "rides/Ride.h"
+#include <cstring>
+#include "engine/GameCommand.h"
+#include "engine/GameState.h"
+#include "engine/MapElementStore.h"
+#include "engine/Random.h"
+#include "rides/RideCommands.h"
+#include "rides/RideMeasurement.h"
+#include "rides/RideWindow.h"
+#include "rides/Vehicle.h"
+
+namespace {
+constexpr uint16_t StringIdCantCreateRide = 970;
+constexpr uint16_t StringIdEntranceNotBuilt = 1199;
+constexpr uint16_t StringIdExitNotBuilt = 1200;
+constexpr int ColourChoiceTries = 200;
+constexpr uint8_t RideMeasurementFree = 0xFF;
+}  // namespace
+
+uint8_t RideGetType(uint8_t rideIndex) {
+    if (rideIndex >= RideCount) return RideTypeNone;
+    return gGameState.rides[rideIndex].type;
+}
+
+uint32_t RideTypeFlagsGet(uint8_t rideType) {
+    return rideType < RideTypeCount ? RideTypeFlagsTable[rideType].flags : 0;
+}
+
+Ride* RideGet(uint8_t rideIndex) {
+    if (rideIndex >= RideCount) return nullptr;
+    Ride& ride = gGameState.rides[rideIndex];
+    // A type past the tables (from a damaged file) counts as not in use.
+    if (ride.type >= RideTypeCount) return nullptr;
+    return &ride;
+}
+
+void RidesReset() {
+    for (Ride& ride : gGameState.rides) {
+        std::memset(&ride, 0, sizeof ride);
+        ride.type = RideTypeNone;
+    }
+    std::memset(gGameState.rideRatingsState, 0, sizeof gGameState.rideRatingsState);
+    for (auto& record : gGameState.rideMeasurements) record[0] = RideMeasurementFree;
+}
+
+void RideResetTestResults(uint8_t rideIndex) {
+    Ride* ride = RideGet(rideIndex);
+    if (ride == nullptr) return;
+    RideDataLoggingStop(rideIndex);
+    ride->excitement = RideRatingNone;
+    ride->flags &= ~(RideFlagTestComplete | RideFlagTestRunning);
+    RideTrainsClearTestRun(rideIndex);
+    RideWindowInvalidate(rideIndex);
+}
+
+bool RideCheckEntrancesExits(uint8_t rideIndex) {
+    const Ride* ride = RideGet(rideIndex);
+    if (ride == nullptr) return true;
+    if (RideTypeFlagsGet(ride->type) & RideTypeFlagShop) return true;
+    for (int s = 0; s < RideStationCount; s++) {
+        if (ride->stationStarts[s] == RideTileNone) continue;
+        if (ride->stationEntrances[s] == RideTileNone) {
+            gGameCommandErrorText = StringIdEntranceNotBuilt;
+            return false;
+        }
+        if (ride->stationExits[s] == RideTileNone) {
+            gGameCommandErrorText = StringIdExitNotBuilt;
+            return false;
+        }
+    }
+    return true;
+}
+
+void RideChooseTrackColours(Ride& ride, uint8_t rideType) {
+    ride.colourScheme = 0;
+    if (rideType >= RideTypeCount) return;
+    const RideTrackColourPresetList& list = RideTypeTrackColourPresets[rideType];
+    if (list.count == 0) return;
+    RideTrackColours chosen = list.presets[0];
+    for (int attempt = 0; attempt < ColourChoiceTries; attempt++) {
+        const uint32_t pick = ((RandomNext() & 0xFF) * list.count) >> 8;
+        const RideTrackColours& candidate = list.presets[pick];
+        bool taken = false;
+        for (const Ride& other : gGameState.rides) {
+            if (&other == &ride || other.type != rideType) continue;
+            if (other.trackMainColour == candidate.main &&
+                other.trackAdditionalColour == candidate.additional &&
+                other.supportsColour == candidate.supports) {
+                taken = true;
+                break;
+            }
+        }
+        if (!taken) {
+            chosen = candidate;
+            break;
+        }
+    }
+    ride.trackMainColour = chosen.main;
+    ride.trackAdditionalColour = chosen.additional;
+    ride.supportsColour = chosen.supports;
+}
+
+bool RideCreateFromWindow(uint8_t rideType) {
+    gGameCommandErrorTitle = StringIdCantCreateRide;
+    RideCreateParams params{rideType, 0};
+    if (GameCommandExecute(GameCommandRideCreate, GameCommandFlagApply, &params) == GameCommandFailure) {
+        return false;
+    }
+    RideWindowOpenForConstruction(params.newRide);
+    return true;
+}
+
+int RideFirstStation(const Ride& ride) {
+    for (int s = 0; s < RideStationCount; s++) {
+        if (ride.stationStarts[s] != RideTileNone) return s;
+    }
+    return -1;
+}
+
+bool RideFindStationPiece(uint8_t rideIndex, uint8_t station, TrackPosition* out) {
+    const Ride* ride = RideGet(rideIndex);
+    if (ride == nullptr || station >= RideStationCount) return false;
+    const uint16_t tile = ride->stationStarts[station];
+    if (tile == RideTileNone) return false;
+    const int32_t x = (tile & 0xFF) * 32;
+    const int32_t y = (tile >> 8) * 32;
+    MapElement* e = MapGetTileElements(x, y);
+    if (e == nullptr) return false;
+    for (;; e++) {
+        // Track bytes: +4 piece type, +7 ride.
+        if (MapElementTypeOf(*e) == MapElementTypeTrack && e->baseHeight == ride->stationHeights[station] &&
+            e->data[3] == rideIndex) {
+            *out = TrackPosition{static_cast<int16_t>(x), static_cast<int16_t>(y), e};
+            return true;
+        }
+        if (MapElementRunEnds(e)) return false;
+    }
+}
