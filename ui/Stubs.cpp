@@ -42,6 +42,6 @@ uint16_t gTooltipCooldownMs;
 void TextInputEnd() {}
 void TextInputPoll() {}
 void SoundPlayPanned(uint8_t, int32_t) {}
-void WindowDrawWidgets(Window&, const DrawTarget&) {}
-void WindowUpdateScrollSizes(Window&) {}
-void InterfaceColourTableBuild() {}
+uint16_t gPressedWindowNumber;
+uint32_t gPressedWidgetIndex;
+ActiveTool gActiveTool;
