@@ -198,3 +198,53 @@ TEST(WindowFindWidgetAtPoint, LaterWidgetsWinDisabledAreSkippedDropdownBoxesPass
     w->disabledWidgets = 1u << 7;
     EXPECT_EQ(WindowFindWidgetAtPoint(*w, 46, 36), 6);
 }
+
+#include "ImageFixture.h"
+
+TEST(WindowDrawWidgets, ImagesTabsTogglesAndDisabledSilhouettes) {
+    ImageFixture images;
+    for (uint8_t k = 0; k < 3; k++) images.Add(100 + k, 1, 1, 0, 0, ImageFlagTransparent, {(uint8_t)(201 + k)});
+    ASSERT_TRUE(images.Load());
+    ScreenFixture screen(40, 20);
+    ColourTableKnown();
+    NoInput();
+    const Widget list[] = {
+        {WidgetImage, 0, 0, 3, 0, 3, 100, WidgetTooltipNone},
+        {WidgetTab, 0, 4, 7, 0, 3, 100, WidgetTooltipNone},
+        {WidgetToggleImage, 0, 8, 11, 0, 3, 100, WidgetTooltipNone},
+        {WidgetImageButtonToggle, 2, 12, 17, 0, 5, 100, WidgetTooltipNone},
+        {WidgetImageButton, 3, 20, 25, 0, 5, 100, WidgetTooltipNone},
+        {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
+    };
+    Window* w = WindowCreate(0, 0, 40, 20, 11, nullptr, nullptr);
+    w->widgets = list;
+    WindowFlashSet(*w, 0);
+    struct Case {
+        uint32_t pressed, disabled;
+        int image, tab, toggle, toggleButton;  // pixel at each widget's corner; 0 nothing drawn
+    };
+    const Case cases[] = {
+        {0, 0, 201, 201, 201, 201},
+        {0xF, 0, 201, 202, 202, 202},
+        {0, 0x7, 0, 0, 203, 201},
+    };
+    for (const Case& k : cases) {
+        std::fill(screen.pixels.begin(), screen.pixels.end(), 0);
+        w->pressedWidgets = k.pressed;
+        w->disabledWidgets = k.disabled;
+        WindowDrawWidgets(*w, gScreenDrawTarget);
+        EXPECT_EQ(screen.At(0, 0), k.image) << k.pressed << " " << k.disabled;
+        EXPECT_EQ(screen.At(4, 0), k.tab) << k.pressed << " " << k.disabled;
+        EXPECT_EQ(screen.At(8, 0), k.toggle) << k.pressed << " " << k.disabled;
+        EXPECT_EQ(screen.At(12, 0), k.toggleButton) << k.pressed << " " << k.disabled;
+    }
+    // A disabled image button: its image as a flat silhouette, shade 4 over shade 6 one down and right.
+    w->pressedWidgets = 0;
+    w->disabledWidgets = 1u << 4;
+    WindowDrawWidgets(*w, gScreenDrawTarget);
+    EXPECT_EQ(screen.At(20, 0), Shade(3, 4));
+    EXPECT_EQ(screen.At(21, 1), Shade(3, 6));
+    EXPECT_EQ(screen.At(22, 2), Shade(3, 5));
+    w->widgets = nullptr;
+    ImageDataUnload();
+}

@@ -166,11 +166,8 @@ void DrawCaption(const WidgetContext& c) {
     Line(c.t, c.l + 1, c.r - 1, c.top + 1, c.b - 1, FillTranslucent | CaptionDarkenEffect);
     if (!HasText(c.wd.content)) return;
     int width = c.wd.right - c.wd.left - 4;
-    for (int k = 1; k <= 2; k++) {
-        if (c.w.widgets[c.index + k - 1].type == WidgetListEnd) break;
-        if (c.w.widgets[c.index + k].type != WidgetCloseBox) break;
-        width -= 10;
-    }
+    // Room for up to two close boxes right after the caption.
+    for (int k = 1; k <= 2 && c.w.widgets[c.index + k].type == WidgetCloseBox; k++) width -= 10;
     TextDrawCentredClipped(c.t, static_cast<StringId>(c.wd.content), TextArgsGlobal(), TextColourWidget,
                            c.l + 2 + width / 2, c.top + 2, width);
 }
