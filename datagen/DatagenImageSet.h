@@ -20,3 +20,5 @@ void ImageRleSet(ImageSet& set, uint32_t image, int width, int height, int16_t x
 
 // The start-up screens: logos, their palettes and the closing picture.
 void DatagenIntroImagesSet(ImageSet& set);
+// The widget images: the size grip.
+void DatagenWidgetImagesSet(ImageSet& set);

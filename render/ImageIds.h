@@ -41,6 +41,10 @@ constexpr uint32_t ImageRemapSelectionCount = 11;
 constexpr uint32_t ImageRemapTranslucentFirst = 0x5E58;
 constexpr uint32_t ImageRemapTranslucentCount = 15;
 
+// A resizable window's size grip, drawn in remappable shades (18 x 18).
+constexpr uint32_t ImageSizeGrip = 0x5E71;
+constexpr uint32_t ImageSizeGripSize = 18;
+
 // Font glyphs: 4 fonts x 224 characters (0x20-0xFF), and the text colours.
 constexpr uint32_t ImageGlyphFirst = 0x5A1E;
 constexpr uint32_t ImageGlyphLast = 0x5D9D;

@@ -9,6 +9,7 @@
 #include "game/GameFrame.h"
 #include "render/FormatArgs.h"
 #include "render/TextFormat.h"
+#include "render/ColourRemap.h"
 #include "render/DrawRect.h"
 #include "render/Screen.h"
 #include "ui/ErrorWindow.h"
@@ -234,11 +235,15 @@ TEST_F(GameFrameTest, FrameDrawsTheErrorWindowArea) {
     Frame(31);
     EXPECT_GT(WindowFindByClass(WindowClassMainView, 0)->classVariables[1], 0);
     const int stride = DrawTargetStride(gScreenDrawTarget);
-    // The view behind shows through; the error texts are drawn over it.
+    // The view behind shows through, tinted by the see-through fill and the
+    // box's face; the error texts are drawn over it.
+    size_t length;
+    const uint8_t seeThrough = ColourRemapTableGet(0x32, &length)[33];
+    const uint8_t tinted = ColourRemapTableGet(InterfaceTranslucentEffect[0x16], &length)[seeThrough];
     int behind = 0, text = 0;
     for (int y = error->y; y < error->y + error->height; y++)
         for (int x = error->x; x < error->x + error->width; x++) {
-            (gScreenDrawTarget.bits[y * stride + x] == 33 ? behind : text)++;
+            (gScreenDrawTarget.bits[y * stride + x] == tinted ? behind : text)++;
             EXPECT_NE(gDirtyBlockMap[(y / DirtyBlockHeight) * DirtyBlockColumns + x / DirtyBlockWidth], 0);
         }
     EXPECT_GT(behind, text);

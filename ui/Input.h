@@ -24,3 +24,5 @@ void InputUpdateMouse();
 
 extern uint8_t gPressedWindowClass;   // the window holding a pressed widget, 0xFF none
 extern uint16_t gTooltipCooldownMs;   // milliseconds since the last tooltip closed
+extern uint16_t gPressedWindowNumber;
+extern uint32_t gPressedWidgetIndex;

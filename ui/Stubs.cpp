@@ -42,7 +42,7 @@ uint16_t gTooltipCooldownMs;
 void TextInputEnd() {}
 void TextInputPoll() {}
 void SoundPlayPanned(uint8_t, int32_t) {}
-void WindowDrawWidgets(Window&, const DrawTarget&) {}
-void WindowUpdateScrollSizes(Window&) {}
-void InterfaceColourTableBuild() {}
 void SoundPlayAtMapPosition(uint8_t, int32_t, int32_t, int32_t) {}
+uint16_t gPressedWindowNumber;
+uint32_t gPressedWidgetIndex;
+ActiveTool gActiveTool;

@@ -24,3 +24,12 @@ struct MapSelection {
 
 extern MapSelection gMapSelection;
 
+
+// The active tool's owner (active while input flag bit 3 is set).
+struct ActiveTool {
+    uint8_t windowClass;
+    uint16_t windowNumber;
+    int16_t widget;  // negative: no widget
+    uint8_t cursor;  // CursorId
+};
+extern ActiveTool gActiveTool;
