@@ -26,3 +26,6 @@ void CommandLineFileProcess() {}
 void ScenarioIndexLoad() {}
 uint8_t gInputRecordMode;
 void DefaultSaveNameBuild() {}
+uint16_t InputPlaybackNextWord() { return 0; }
+void InputRecordingPutWord(uint16_t) {}
+void InputPlaybackStop() { gInputRecordMode = InputRecordOff; }

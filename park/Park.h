@@ -9,3 +9,5 @@ void ParkCheckEntranceFee();
 void ParkClearName();
 void ParkReset();
 void ParkUpdate();
+
+void ParkWindowOpen();

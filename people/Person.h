@@ -7,3 +7,6 @@ void PersonPaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direct
 
 
 void PersonsUpdate();
+
+// Opens the guest's or the staff member's window.
+void PersonWindowOpen(Sprite& person);

@@ -22,3 +22,4 @@ int32_t StaffFireCommand(uint16_t, StaffFireParams*) { return GameCommandNotBuil
 int32_t StaffSetOrdersCommand(uint16_t, StaffSetOrdersParams*) { return GameCommandNotBuilt(); }
 int32_t StaffSetUniformColourCommand(uint16_t, StaffSetUniformColourParams*) { return GameCommandNotBuilt(); }
 uint16_t gStaffPatrolHighlight;
+void PersonWindowOpen(Sprite&) {}

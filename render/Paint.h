@@ -6,7 +6,20 @@ struct PaintRect {
     int16_t left, top, right, bottom;  // view units
 };
 
-constexpr uint8_t ViewportInteractionSprite = 2;
+enum ViewportInteractionKind : uint8_t {
+    ViewportInteractionNone = 0,
+    ViewportInteractionSurface = 1,
+    ViewportInteractionSprite = 2,
+    ViewportInteractionRide = 3,
+    ViewportInteractionWater = 4,
+    ViewportInteractionScenery = 5,
+    ViewportInteractionFootpath = 6,
+    ViewportInteractionFootpathItem = 7,
+    ViewportInteractionPark = 8,
+    ViewportInteractionWall = 9,
+    ViewportInteractionLargeScenery = 10,
+    ViewportInteractionHeightMark = 11,
+};
 
 uint16_t PaintTargetZoom();
 PaintRect PaintTargetRect();

@@ -15,3 +15,5 @@ MapPoint ViewportScreenToMap(int32_t, int32_t, Viewport** viewport) {
 #include "render/Graphics.h"
 #include "render/Screen.h"
 #include "zpk/Display.h"
+#include "render/PaintPick.h"
+PickResult ViewportPickAtScreenPoint(int32_t, int32_t, uint16_t, const Viewport** picked) { if (picked) *picked = nullptr; return PickResult{0, 0, 0, nullptr}; }

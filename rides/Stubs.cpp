@@ -40,3 +40,14 @@ int32_t TrackSetBrakeSpeedCommand(uint16_t, TrackSetBrakeSpeedParams*) { return 
 int32_t MazeBuildCommand(uint16_t, MazeBuildParams*) { return GameCommandNotBuilt(); }
 int32_t MazePlaceTileCommand(uint16_t, MazePlaceTileParams*) { return GameCommandNotBuilt(); }
 int32_t TrackDesignPlaceCommand(uint16_t, TrackDesignPlaceParams*) { return GameCommandNotBuilt(); }
+#include "rides/RideWindow.h"
+#include "rides/ConstructionWindow.h"
+void RideWindowOpen(uint8_t) {}
+void RideWindowOpenAtStation(uint8_t, uint8_t) {}
+void RideWindowOpenForVehicle(Sprite&) {}
+uint16_t RideGetStatusText(uint8_t, uint8_t*) { return 0; }
+uint16_t RideGetNameText(uint8_t, uint8_t*) { return 0; }
+bool RideIsClosed(uint8_t) { return false; }
+uint8_t VehicleGetRide(const Sprite&) { return 0; }
+void ConstructionWindowOpenAtElement(int32_t, int32_t, MapElement&) {}
+bool TrackElementIsStation(const MapElement&) { return false; }

@@ -11,3 +11,5 @@ void TitleMusicUpdate();
 #include <cstdint>
 // Plays a sound effect panned to a horizontal screen position.
 void SoundPlayPanned(uint8_t soundId, int32_t screenX);
+// Plays a sound effect placed by the view that shows the map position.
+void SoundPlayAtMapPosition(uint8_t soundId, int16_t x, int16_t y, int16_t z);

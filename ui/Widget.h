@@ -52,3 +52,36 @@ struct ScrollArea {
 static_assert(sizeof(Widget) == 16);
 static_assert(offsetof(Widget, content) == 10);
 static_assert(sizeof(ScrollArea) == 18);
+
+struct Window;
+// Hit parts of a scroll view.
+enum ScrollPart : int32_t {
+    ScrollPartNone = -1,
+    ScrollPartContent = 0,
+    ScrollPartLeftArrow = 1,
+    ScrollPartRightArrow = 2,
+    ScrollPartLeftTrough = 3,
+    ScrollPartRightTrough = 4,
+    ScrollPartHorizontalThumb = 5,
+    ScrollPartUpArrow = 6,
+    ScrollPartDownArrow = 7,
+    ScrollPartUpTrough = 8,
+    ScrollPartDownTrough = 9,
+    ScrollPartVerticalThumb = 10,
+};
+constexpr uint16_t ScrollFlagHorizontalShown = 0x01;
+constexpr uint16_t ScrollFlagHorizontalThumbHeld = 0x02;
+constexpr uint16_t ScrollFlagLeftArrowHeld = 0x04;
+constexpr uint16_t ScrollFlagRightArrowHeld = 0x08;
+constexpr uint16_t ScrollFlagVerticalShown = 0x10;
+constexpr uint16_t ScrollFlagVerticalThumbHeld = 0x20;
+constexpr uint16_t ScrollFlagUpArrowHeld = 0x40;
+constexpr uint16_t ScrollFlagDownArrowHeld = 0x80;
+
+struct ScrollPartHit {
+    int32_t part;        // ScrollPart
+    int32_t scrollArea;  // the scroll index of the widget
+    int32_t contentX, contentY;
+};
+ScrollPartHit WindowScrollGetPart(Window& window, int widget, int32_t x, int32_t y);
+void WindowUpdateScrollThumbs(Window& window, int scrollArea, int widget);

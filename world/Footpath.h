@@ -18,3 +18,8 @@ struct FootpathRemoveParams {
     uint8_t height;
 };
 int32_t FootpathRemoveCommand(uint16_t flags, FootpathRemoveParams* params);
+
+#include "engine/MapElement.h"
+// Right-click removal in the main view of a picked path or path addition.
+void FootpathRemoveAtElement(int32_t x, int32_t y, MapElement& element);
+void FootpathRemoveAdditionAtElement(int32_t x, int32_t y, MapElement& element);

@@ -21,3 +21,7 @@ struct LargeSceneryRemoveParams {
     uint8_t baseHeight;
 };
 int32_t LargeSceneryRemoveCommand(uint16_t flags, LargeSceneryRemoveParams* params);
+
+#include "engine/MapElement.h"
+// Right-click removal in the main view of a picked large scenery element.
+void LargeSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element);

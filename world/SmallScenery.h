@@ -22,3 +22,7 @@ struct SmallSceneryPlaceParams {
     uint8_t sceneryType;
 };
 int32_t SmallSceneryPlaceCommand(uint16_t flags, SmallSceneryPlaceParams* params);
+
+#include "engine/MapElement.h"
+// Right-click removal in the main view of a picked small scenery element.
+void SmallSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element);

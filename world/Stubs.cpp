@@ -36,3 +36,8 @@ int32_t RideEntranceRemoveCommand(uint16_t, RideEntranceRemoveParams*) { return 
 int32_t ParkEntrancePlaceCommand(uint16_t, ParkEntrancePlaceParams*) { return GameCommandNotBuilt(); }
 int32_t ParkEntranceRemoveCommand(uint16_t, ParkEntranceRemoveParams*) { return GameCommandNotBuilt(); }
 void SceneryWindowReset() {}
+void FootpathRemoveAtElement(int32_t, int32_t, MapElement&) {}
+void FootpathRemoveAdditionAtElement(int32_t, int32_t, MapElement&) {}
+void SmallSceneryRemoveAtElement(int32_t, int32_t, MapElement&) {}
+void LargeSceneryRemoveAtElement(int32_t, int32_t, MapElement&) {}
+void WallRemoveAtElement(int32_t, int32_t, MapElement&) {}

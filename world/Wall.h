@@ -17,3 +17,7 @@ struct WallRemoveParams {
     uint8_t edge;
 };
 int32_t WallRemoveCommand(uint16_t flags, WallRemoveParams* params);
+
+#include "engine/MapElement.h"
+// Right-click removal in the main view of a picked wall element.
+void WallRemoveAtElement(int32_t x, int32_t y, MapElement& element);

@@ -1,0 +1,15 @@
+// The ride window and the ride's status line.
+#pragma once
+#include <cstdint>
+#include "engine/Sprite.h"
+
+void RideWindowOpen(uint8_t ride);
+void RideWindowOpenAtStation(uint8_t ride, uint8_t station);
+void RideWindowOpenForVehicle(Sprite& vehicle);
+// The status text id; its argument bytes (up to 8) go to args.
+uint16_t RideGetStatusText(uint8_t ride, uint8_t* args);
+// The ride's name as a text id and its arguments (up to 4 bytes) at args.
+uint16_t RideGetNameText(uint8_t ride, uint8_t* args);
+bool RideIsClosed(uint8_t ride);
+// The ride a vehicle belongs to.
+uint8_t VehicleGetRide(const Sprite& vehicle);
