@@ -117,6 +117,8 @@ void InputUpdateMouse() {
                 return;
             }
             if (e.x == PointerNone) return;
+            gPointerX = e.x;  // the tools see the pointer kept on the screen
+            gPointerY = e.y;
             InputStateDispatch(MouseActionMove, e.x, e.y);
             CursorUpdate(e.x, e.y);
             ToolUpdate();
