@@ -11,3 +11,6 @@ void ParkReset();
 void ParkUpdate();
 
 void ParkWindowOpen();
+#include <cstdint>
+// The park's name as a text id and its arguments (up to 4 bytes) at args.
+uint16_t ParkGetNameText(uint8_t* args);

@@ -40,3 +40,4 @@ int32_t ParkSetEntranceFeeCommand(uint16_t, ParkSetEntranceFeeParams*) { return 
 void ResearchUpdate() {}
 int32_t ResearchSetOptionsCommand(uint16_t, ResearchSetOptionsParams*) { return GameCommandNotBuilt(); }
 void ParkWindowOpen() {}
+uint16_t ParkGetNameText(uint8_t*) { return 0; }

@@ -23,3 +23,8 @@ int32_t StaffSetOrdersCommand(uint16_t, StaffSetOrdersParams*) { return GameComm
 int32_t StaffSetUniformColourCommand(uint16_t, StaffSetUniformColourParams*) { return GameCommandNotBuilt(); }
 uint16_t gStaffPatrolHighlight;
 void PersonWindowOpen(Sprite&) {}
+bool PersonIsStaff(const Sprite&) { return false; }
+bool PersonIsTracked(const Sprite&) { return false; }
+uint16_t PersonGetNameText(const Sprite&, uint8_t*) { return 0; }
+uint16_t PersonGetStatusText(uint16_t, uint8_t*) { return 0; }
+PersonFaceImages PersonGetFaceImage(const Sprite&) { return PersonFaceImages{0, 0}; }

@@ -13,3 +13,13 @@ uint16_t RideGetNameText(uint8_t ride, uint8_t* args);
 bool RideIsClosed(uint8_t ride);
 // The ride a vehicle belongs to.
 uint8_t VehicleGetRide(const Sprite& vehicle);
+// Stations: how many exist, the number shown for a slot (existing stations
+// up to it), and the guests queuing at it.
+uint8_t RideStationCount(uint8_t ride);
+uint8_t RideStationNumber(uint8_t ride, uint8_t station);
+uint16_t RideStationQueueLength(uint8_t ride, uint8_t station);
+// The ride type's nouns for a station and a vehicle.
+uint16_t RideGetStationNoun(uint8_t ride);
+uint16_t RideGetVehicleNoun(uint8_t ride);
+// The 1-based position of the vehicle's train among the ride's trains.
+uint16_t VehicleGetTrainNumber(const Sprite& vehicle);

@@ -51,3 +51,9 @@ bool RideIsClosed(uint8_t) { return false; }
 uint8_t VehicleGetRide(const Sprite&) { return 0; }
 void ConstructionWindowOpenAtElement(int32_t, int32_t, MapElement&) {}
 bool TrackElementIsStation(const MapElement&) { return false; }
+uint8_t RideStationCount(uint8_t) { return 1; }
+uint8_t RideStationNumber(uint8_t, uint8_t station) { return static_cast<uint8_t>(station + 1); }
+uint16_t RideStationQueueLength(uint8_t, uint8_t) { return 0; }
+uint16_t RideGetStationNoun(uint8_t) { return 0; }
+uint16_t RideGetVehicleNoun(uint8_t) { return 0; }
+uint16_t VehicleGetTrainNumber(const Sprite&) { return 1; }

@@ -6,6 +6,7 @@
 #include "ui/MapClick.h"
 #include "ui/Tool.h"
 #include "engine/GameFlags.h"
+#include "engine/SpriteStore.h"
 #include "render/Paint.h"
 #include "zpk/Input.h"
 #include "zpk/Shell.h"
@@ -219,6 +220,59 @@ TEST_F(ToolFixture, TheSizeGripShowsTheResizeCursor) {
     w->flags &= ~WindowFlagResizable;
     CursorUpdate(85, 85);
     EXPECT_EQ(gCursorCurrentId, CursorArrow);
+}
+
+}  // namespace
+
+namespace {
+
+Sprite* AddPerson(int16_t boxLeft, int16_t boxTop) {
+    Sprite* s = SpriteCreate(false);
+    s->type = SpriteTypePerson;
+    SpriteMoveToList(*s, SpriteListPersons);
+    s->x = 100;
+    s->boxLeft = boxLeft;
+    s->boxRight = static_cast<int16_t>(boxLeft + 10);
+    s->boxTop = boxTop;
+    s->boxBottom = static_cast<int16_t>(boxTop + 20);
+    return s;
+}
+
+// With nothing picked, the nearest guest or staff member within 32 view units
+// of the point counts, in views zoomed in less than 2.
+TEST_F(ToolFixture, NothingPickedTakesTheNearestPersonInReach) {
+    SpritesReset();
+    Open(WindowClassMainView, 0);
+    Viewport& vp = gViewports[WindowClassMainView & 7];
+    vp.viewX = 1000;
+    vp.viewY = 2000;
+    Sprite* near = AddPerson(1045, 2025);   // centre (1050, 2035)
+    Sprite* far = AddPerson(1195, 2290);    // centre (1200, 2300)
+    (void)far;
+    const struct {
+        int32_t x, y;  // screen; the view starts at screen y 30
+        uint8_t zoom;
+        Sprite* want;
+    } cases[] = {
+        {50, 35 + 30, 0, near},
+        {50 + 20, 35 + 30 + 12, 0, near},  // 32 away: still in reach
+        {50 + 21, 35 + 30 + 12, 0, nullptr},
+        {25, 17 + 30, 1, near},            // view point (1050, 2034)
+        {25, 17 + 30, 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        vp.zoom = c.zoom;
+        gMapTooltip.stringId = MapTooltipNone;
+        const ViewportInteraction i = ViewportGetInteractionAt(c.x, c.y);
+        EXPECT_EQ(i.subject, c.want) << c.x << "," << c.y << " zoom " << int(c.zoom);
+        EXPECT_EQ(i.kind, c.want ? ViewportInteractionSprite : ViewportInteractionNone);
+        EXPECT_EQ(gMapTooltip.stringId, c.want ? 1480 : MapTooltipNone);  // a guest
+    }
+    // Nothing on the title screen.
+    gGameRunFlags = GameRunFlagTitleMode;
+    EXPECT_EQ(ViewportGetInteractionAt(50, 65).kind, ViewportInteractionNone);
+    gGameRunFlags = 0;
+    SpritesReset();
 }
 
 }  // namespace

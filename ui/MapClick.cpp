@@ -167,13 +167,112 @@ void RightLargeScenery(const ViewportInteraction& i) {
 
 // --- Hover texts ----------------------------------------------------------
 
+// Builds a tooltip's argument bytes in the order its codes consume them.
+struct ArgsWriter {
+    uint8_t bytes[sizeof gMapTooltip.args] = {};
+    size_t at = 0;
+    // Room for n bytes at the end, or a scratch area when full.
+    uint8_t* Take(size_t n) {
+        static uint8_t scratch[8];
+        if (at + n > sizeof bytes) return scratch;
+        uint8_t* p = bytes + at;
+        at += n;
+        return p;
+    }
+    void U16(uint16_t v) { Put16(Take(2), v); }
+    void U32(uint32_t v) { std::memcpy(Take(4), &v, 4); }
+    void RideName(uint8_t ride) {
+        uint8_t* id = Take(2);
+        Put16(id, RideGetNameText(ride, Take(4)));
+    }
+    void RideStatus(uint8_t ride) {
+        uint8_t* id = Take(2);
+        Put16(id, RideGetStatusText(ride, Take(8)));
+    }
+    void Set(uint16_t id) { TooltipSet(id, bytes, sizeof bytes); }
+};
+
+constexpr uint16_t StringIdEntranceLine = 1387;  // 1388 with more than one station
+constexpr uint16_t StringIdExitLine = 1389;      // 1390
+constexpr uint16_t StringIdStationLine = 1385;   // 1386
+constexpr uint16_t StringIdVehicleLine = 1224;
+constexpr uint16_t StringIdQueueNobody = 1267;   // 1268 one person, 1269 more
+constexpr uint16_t StringIdGuestHover = 1480;    // 1481 tracked
+constexpr uint16_t StringIdStaffHover = 1482;
+constexpr uint32_t ImageTrackedGuest = 0x5E8C;
+constexpr uint8_t EntranceKindEntrance = 0;
+constexpr uint8_t EntranceKindExit = 1;
+
 void HoverRideText(const MapElement& e) {
-    uint8_t args[38] = {};
+    ArgsWriter a;
     const uint8_t ride = RideOfElement(e);
-    const size_t n = RideNameArgs(ride, args);
-    const uint16_t status = RideGetStatusText(ride, args + n + 2);
-    Put16(args + n, status);
-    TooltipSet(StringIdRideHover, args, sizeof args);
+    const uint8_t type = MapElementTypeOf(e);
+    const uint8_t slot = (e.data[1] >> 4) & 7;
+    const uint16_t several = RideStationCount(ride) > 1 ? 1 : 0;
+    const uint16_t station = RideStationNumber(ride, slot);
+    if (type == MapElementTypeEntrance && e.data[0] == EntranceKindExit) {
+        a.RideName(ride);
+        a.U16(0);
+        a.U16(station);
+        a.Set(static_cast<uint16_t>(StringIdExitLine + several));
+        return;
+    }
+    if (type == MapElementTypeEntrance && e.data[0] == EntranceKindEntrance) {
+        a.U16(static_cast<uint16_t>(StringIdEntranceLine + several));
+        a.RideName(ride);
+        a.U16(0);
+        a.U16(station);
+        const uint16_t queue = RideStationQueueLength(ride, slot);
+        a.U16(static_cast<uint16_t>(StringIdQueueNobody + (queue > 1 ? 2 : queue)));
+        a.U16(queue);
+        a.Set(StringIdRideHover);
+        return;
+    }
+    if (type == MapElementTypeTrack && TrackElementIsStation(e)) {
+        a.U16(static_cast<uint16_t>(StringIdStationLine + several));
+        a.RideName(ride);
+        a.U16(RideGetStationNoun(ride));
+        a.U16(station);
+    } else {
+        a.RideName(ride);
+    }
+    a.RideStatus(ride);
+    a.Set(StringIdRideHover);
+}
+
+void HoverSpriteText(Sprite& s) {
+    ArgsWriter a;
+    if (s.type == SpriteTypeVehicle) {
+        const uint8_t ride = VehicleGetRide(s);
+        a.U16(StringIdVehicleLine);
+        a.RideName(ride);
+        a.U16(RideGetVehicleNoun(ride));
+        a.U16(VehicleGetTrainNumber(s));
+        a.RideStatus(ride);
+        a.Set(StringIdRideHover);
+        return;
+    }
+    if (s.type != SpriteTypePerson) return;
+    uint16_t id = StringIdStaffHover;
+    if (!PersonIsStaff(s)) {
+        id = StringIdGuestHover;
+        if (PersonIsTracked(s)) {
+            id = StringIdGuestHover + 1;
+            a.U32(ImageTrackedGuest);
+        }
+        a.U32(PersonGetFaceImage(s).small);
+    }
+    uint8_t* nameId = a.Take(2);
+    Put16(nameId, PersonGetNameText(s, a.Take(4)));
+    uint8_t* statusId = a.Take(2);
+    Put16(statusId, PersonGetStatusText(s.index, a.Take(6)));
+    a.Set(id);
+}
+
+void HoverParkText() {
+    ArgsWriter a;
+    const uint16_t id = ParkGetNameText(a.Take(4));
+    a.Set(id);
 }
 
 bool RemoveHintsShown() {
@@ -227,7 +326,12 @@ ViewportInteraction ViewportGetInteractionAt(int32_t x, int32_t y) {
         i = ViewportInteraction{ViewportInteractionSprite, person, person->x, person->y};
     }
     if (!i.subject) return none;
-    if (i.kind == ViewportInteractionRide) HoverRideText(*static_cast<MapElement*>(i.subject));
+    switch (i.kind) {
+    case ViewportInteractionRide: HoverRideText(*static_cast<MapElement*>(i.subject)); break;
+    case ViewportInteractionSprite: HoverSpriteText(*static_cast<Sprite*>(i.subject)); break;
+    case ViewportInteractionPark: HoverParkText(); break;
+    default: break;
+    }
     return i;
 }
 
