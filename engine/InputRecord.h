@@ -63,3 +63,8 @@ inline void InputWordStore(uint8_t* p, uint16_t word) {
     p[1] = (uint8_t)(word >> 8);
 }
 inline uint16_t InputWordLoad(const uint8_t* p) { return (uint16_t)(p[0] | (p[1] << 8)); }
+
+// The tutorial file's word stream (recording and playback).
+uint16_t InputPlaybackNextWord();
+void InputRecordingPutWord(uint16_t word);
+void InputPlaybackStop();

@@ -28,3 +28,6 @@ uint8_t gInputRecordMode;
 void DefaultSaveNameBuild() {}
 void LitterRemoveAtHeight(int32_t, int32_t, int32_t) {}
 void MoneyEffectCreate(int16_t, int16_t, int16_t, int32_t) {}
+uint16_t InputPlaybackNextWord() { return 0; }
+void InputRecordingPutWord(uint16_t) {}
+void InputPlaybackStop() { gInputRecordMode = InputRecordOff; }

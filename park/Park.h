@@ -59,3 +59,7 @@ struct Sprite;
 Sprite* ParkGenerateGuest();
 #include <cstdint>
 int32_t ParkEntranceFeeGet();  // Money
+void ParkWindowOpen();
+#include <cstdint>
+// The park's name as a text id and its arguments (up to 4 bytes) at args.
+uint16_t ParkGetNameText(uint8_t* args);

@@ -19,3 +19,5 @@ int32_t ResearchSetOptionsCommand(uint16_t, ResearchSetOptionsParams*) { return 
 void NewsItemDisableSubject(uint8_t, uint16_t) {}
 void MarketingCampaignsEndForRide(uint8_t) {}
 void MarketingCampaignWindowClose() {}
+void ParkWindowOpen() {}
+uint16_t ParkGetNameText(uint8_t*) { return 0; }

@@ -78,6 +78,8 @@ extern uint16_t gPaintViewFlags;
 struct PaintRect {
     int16_t left, top, right, bottom;  // view units
 };
+
+
 uint16_t PaintTargetZoom();
 PaintRect PaintTargetRect();
 

@@ -28,3 +28,6 @@ bool TrackPreviousElement(const TrackPosition& at, TrackPosition* previous);
 // Removes every track element of the ride; returns the summed cost (refunds).
 int32_t RideRemoveAllTrack(uint8_t ride);
 void RideSetStationIndexes(uint8_t ride);
+#include "engine/MapElement.h"
+// Whether a track element's piece is part of a station.
+bool TrackElementIsStation(const MapElement& element);

@@ -11,3 +11,5 @@ struct GameLoadOrQuitParams {
 int32_t GameLoadOrQuitCommand(uint16_t flags, GameLoadOrQuitParams* params);
 // Fits the main view and toolbars to the screen size.
 void MainWindowsLayout(int32_t width, int32_t height);
+// Asks the player whether to save before quitting (the save prompt).
+void QuitPromptOpen();

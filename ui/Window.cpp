@@ -260,7 +260,7 @@ static void WindowsSendFrontToBack(uint8_t event) {
 
 void WindowTickAll() {
     gWidgetAnimationCounter++;
-    gTooltipCooldownMs = static_cast<uint16_t>(gTooltipCooldownMs + gFrameDeltaMs);
+    TooltipCooldownAdvance(gFrameDeltaMs);
     WindowsSendFrontToBack(WindowEventTick);
     TextInputPoll();
 }

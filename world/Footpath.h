@@ -26,3 +26,7 @@ void FootpathPaint(MapElement& element, uint8_t direction, int32_t z);
 // Walks the queue line from start in direction and links it to ride and station.
 void FootpathQueueLinkToRide(MapElement* start, int16_t x, int16_t y, uint8_t direction, uint8_t ride,
                              uint8_t station);
+#include "engine/MapElement.h"
+// Right-click removal in the main view of a picked path or path addition.
+void FootpathRemoveAtElement(int32_t x, int32_t y, MapElement& element);
+void FootpathRemoveAdditionAtElement(int32_t x, int32_t y, MapElement& element);

@@ -25,3 +25,6 @@ int32_t LargeSceneryRemoveCommand(uint16_t flags, LargeSceneryRemoveParams* para
 struct MapElement;
 // Paints one large scenery element (rotated direction, base z).
 void LargeSceneryPaint(MapElement& element, uint8_t direction, int32_t z);
+#include "engine/MapElement.h"
+// Right-click removal in the main view of a picked large scenery element.
+void LargeSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element);

@@ -26,3 +26,6 @@ int32_t SmallSceneryPlaceCommand(uint16_t flags, SmallSceneryPlaceParams* params
 struct MapElement;
 // Paints one small scenery element (rotated direction, base z).
 void SmallSceneryPaint(MapElement& element, uint8_t direction, int32_t z);
+#include "engine/MapElement.h"
+// Right-click removal in the main view of a picked small scenery element.
+void SmallSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element);

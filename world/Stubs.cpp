@@ -40,3 +40,8 @@ uint8_t EntranceOpenSidesGet(uint8_t, uint8_t) { return 0; }
 void RideEjectPersonsAtExit(uint8_t) {}
 void MazeOpenToEntrance(MapElement*, int16_t, int16_t) {}
 void FootpathQueueLinkToRide(MapElement*, int16_t, int16_t, uint8_t, uint8_t, uint8_t) {}
+void FootpathRemoveAtElement(int32_t, int32_t, MapElement&) {}
+void FootpathRemoveAdditionAtElement(int32_t, int32_t, MapElement&) {}
+void SmallSceneryRemoveAtElement(int32_t, int32_t, MapElement&) {}
+void LargeSceneryRemoveAtElement(int32_t, int32_t, MapElement&) {}
+void WallRemoveAtElement(int32_t, int32_t, MapElement&) {}

@@ -24,3 +24,6 @@ void WallPaint(MapElement& element, uint8_t direction, int32_t z);
 // Clears the tile's walls out of the way of construction at height z
 // (world units): the whole wall element goes when z lies in its band.
 void WallRemoveAtHeight(int32_t x, int32_t y, int32_t z);
+#include "engine/MapElement.h"
+// Right-click removal in the main view of a picked wall element.
+void WallRemoveAtElement(int32_t x, int32_t y, MapElement& element);
