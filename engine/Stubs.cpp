@@ -21,8 +21,8 @@ void MapAnimationsUpdate() {}
 void GameReset() {}
 void IntroUpdate() {}
 void TitleScriptUpdate() {}
-void CommandLineFileSet(const char*) {}
-void CommandLineFileProcess() {}
 void ScenarioIndexLoad() {}
+void ScenarioIndexSave() {}
+void ScenarioIndexUnlock(int) {}
+const char* ScenarioIndexFileName(int) { return ""; }
 uint8_t gInputRecordMode;
-void DefaultSaveNameBuild() {}

@@ -12,3 +12,4 @@ struct ResearchSetOptionsParams {
     uint8_t value;
 };
 int32_t ResearchSetOptionsCommand(uint16_t flags, ResearchSetOptionsParams* params);
+void ResearchReset();

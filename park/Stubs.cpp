@@ -39,3 +39,7 @@ int32_t ParkSetOpenCommand(uint16_t, ParkSetOpenParams*) { return GameCommandNot
 int32_t ParkSetEntranceFeeCommand(uint16_t, ParkSetEntranceFeeParams*) { return GameCommandNotBuilt(); }
 void ResearchUpdate() {}
 int32_t ResearchSetOptionsCommand(uint16_t, ResearchSetOptionsParams*) { return GameCommandNotBuilt(); }
+void ParkGuestCountClamp() {}
+void ParkScoresCalculate() {}
+void ParkObjectiveWindowShow() {}
+void ResearchReset() {}

@@ -40,3 +40,6 @@ int32_t TrackSetBrakeSpeedCommand(uint16_t, TrackSetBrakeSpeedParams*) { return 
 int32_t MazeBuildCommand(uint16_t, MazeBuildParams*) { return GameCommandNotBuilt(); }
 int32_t MazePlaceTileCommand(uint16_t, MazePlaceTileParams*) { return GameCommandNotBuilt(); }
 int32_t TrackDesignPlaceCommand(uint16_t, TrackDesignPlaceParams*) { return GameCommandNotBuilt(); }
+#include "engine/GameStateValidate.h"
+bool RidesStateValidate(const GameState&) { return true; }
+bool VehiclesStateValidate(const GameState&) { return true; }

@@ -8,3 +8,6 @@ void VehicleSoundsUpdate();
 void CrowdSoundUpdate();
 void WeatherSoundsUpdate();
 void TitleMusicUpdate();
+// Silences every sound while a modal dialog is open, and brings them back.
+void SoundPauseAll();
+void SoundResumeAll();

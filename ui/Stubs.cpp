@@ -47,3 +47,9 @@ void ErrorWindowOpen(uint16_t title, uint16_t text) { gErrorWindowStub = {gError
 
 #include "render/Overlays.h"
 int WindowOverlayListGet(OverlayWindow*, int) { return 0; }
+void WindowCloseConstructionWindows() {}
+void WindowOneSecondTimerReset() {}
+bool MainViewPlaceGet(MainViewPlace*) { return false; }
+void MainViewPlaceSet(const MainViewPlace&) {}
+void SoundPauseAll() {}
+void SoundResumeAll() {}

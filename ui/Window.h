@@ -10,3 +10,7 @@ void MapInvalidateTileColumn(int32_t x, int32_t y);
 
 void WindowManagerReset();
 void WindowTickAll();
+// Closes the ride and track construction windows.
+void WindowCloseConstructionWindows();
+// Restarts the windows' one-second timer.
+void WindowOneSecondTimerReset();
