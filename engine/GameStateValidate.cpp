@@ -8,6 +8,11 @@ constexpr int ElementTypeCount = 7;
 constexpr uint8_t ViewZoomMax = 3;
 constexpr uint8_t ViewRotationMax = 3;
 
+// Per element type, the check of its own bytes (the tables they index);
+// each element type's owner fills its entry.
+using ElementCheck = bool (*)(const MapElement&);
+constexpr ElementCheck ElementChecks[ElementTypeCount] = {};
+
 // Every tile's run in tile order from the start of the pool, each closed by
 // its last flag, no free slot inside a run, only known element types: the
 // packed pool every save writes. What lies behind the runs is never read.
@@ -19,6 +24,7 @@ bool ElementPoolValid(const GameState& s)
             if (slot >= ElementPoolSize) return false;
             const MapElement& e = s.elementPool[slot++];
             if (e.typeDirection == MapElementFree || MapElementTypeOf(e) >= ElementTypeCount) return false;
+            if (ElementCheck check = ElementChecks[MapElementTypeOf(e)]; check && !check(e)) return false;
             if (MapElementIsLast(e)) break;
         }
     }
@@ -104,8 +110,8 @@ bool ScenarioRecordValid(const GameState& s)
 bool MapAnimationsValid(const GameState& s) { return s.mapAnimationCount <= MapAnimationCount; }
 
 using RegionCheck = bool (*)(const GameState&);
-// One check per region owner. Ride, vehicle and person records are checked
-// by their owners' functions.
+// One check per region owner. Ride, vehicle, person and effect records are
+// checked by their owners' functions.
 constexpr RegionCheck RegionChecks[] = {
     ElementPoolValid,
     SpriteListsValid,
@@ -116,6 +122,7 @@ constexpr RegionCheck RegionChecks[] = {
     RidesStateValidate,
     VehiclesStateValidate,
     PersonsStateValidate,
+    MiscSpritesStateValidate,
 };
 
 }  // namespace

@@ -12,3 +12,4 @@ bool GameStateValidate(const GameState& state);
 bool RidesStateValidate(const GameState& state);     // ride records and the ride counts
 bool VehiclesStateValidate(const GameState& state);  // vehicle sprites on the train lists
 bool PersonsStateValidate(const GameState& state);   // guest and staff sprites, staff slots
+bool MiscSpritesStateValidate(const GameState& state);  // effect and litter sprites

@@ -26,3 +26,5 @@ void ScenarioIndexSave() {}
 void ScenarioIndexUnlock(int) {}
 const char* ScenarioIndexFileName(int) { return ""; }
 uint8_t gInputRecordMode;
+#include "engine/GameStateValidate.h"
+bool MiscSpritesStateValidate(const GameState&) { return true; }

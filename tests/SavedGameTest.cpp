@@ -627,3 +627,37 @@ TEST(SavedGameStandIn, GeneratedScenariosPassTheChecks)
 }
 
 }  // namespace
+
+#include "zpk/FileDialog.h"
+
+namespace {
+
+FileDialogRequest sDialogRequest;
+
+TEST_F(SavedGameTest, DialogsStartWhereTheyShouldAndFillTheFileName)
+{
+    gFileDialogHook = [](const FileDialogRequest& request, char* path, uint32_t capacity) -> int32_t {
+        sDialogRequest = request;
+        std::snprintf(path, capacity, "/chosen/%s", request.kind == FileDialogOpen ? "OPEN.SV4" : "SAVE.SV4");
+        return 1;
+    };
+    std::snprintf(gSavedGamesPath, sizeof gSavedGamesPath, "%s\\Saved Games\\", dir.path.c_str());
+    EXPECT_TRUE(LoadGameAskFileName());
+    EXPECT_EQ(sDialogRequest.kind, FileDialogOpen);
+    EXPECT_STREQ(sDialogRequest.initialDirectory, gSavedGamesPath);
+    EXPECT_STREQ(gLoadSaveFileName, "/chosen/OPEN.SV4");
+
+    const std::string start = std::string(gSavedGamesPath) + "My Park.SV4";
+    std::snprintf(gSaveGamePath, sizeof gSaveGamePath, "%s", start.c_str());
+    EXPECT_TRUE(SaveGameAskFileName());
+    EXPECT_EQ(sDialogRequest.kind, FileDialogSave);
+    EXPECT_STREQ(sDialogRequest.fileName, "My Park.SV4");
+    EXPECT_STREQ(gLoadSaveFileName, "/chosen/SAVE.SV4");
+
+    gFileDialogHook = [](const FileDialogRequest&, char*, uint32_t) -> int32_t { return 0; };
+    EXPECT_FALSE(SaveGameAskFileName());
+    EXPECT_STREQ(gLoadSaveFileName, "/chosen/SAVE.SV4");
+    gFileDialogHook = nullptr;
+}
+
+}  // namespace
