@@ -31,5 +31,5 @@ MemoryChannel MemoryChannelForWriting(uint8_t* buffer, size_t capacity);
 MemoryChannel MemoryChannelForReading(const uint8_t* bytes, size_t size);
 ByteChannel MemoryChannelOpen(MemoryChannel& memory);
 
-// Open files get their channel from the platform's file handles; that
-// channel belongs next to the saved-game code, over the platform file layer.
+// Open files get their channel from engine/FileChannel.h, over the
+// platform file layer.

@@ -1,8 +1,83 @@
-// Saved games, scenarios and the file named on the command line.
+// Saved games, scenarios and the file named on the command line: the park
+// block written and read as one run-length stream, the start of a new game
+// from a scenario, and the copies that install scenarios and track designs.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include "engine/GameState.h"
+#include "engine/RleStream.h"
+#include "ui/MainWindows.h"
+
+constexpr int SaveNameSize = 260;
+constexpr uint16_t StringIdLoadGameTitle = 1118;       // "Load Game"
+constexpr uint16_t StringIdSaveGameTitle = 1119;       // "Save Game"
+constexpr uint16_t StringIdSavedGameFilter = 1120;     // "Quorvane Saved Game"
+constexpr uint16_t StringIdGameSaveFailed = 1121;
+constexpr uint16_t StringIdGameLoadFailed = 1122;      // "...File contains invalid data!"
+constexpr uint16_t StringIdScenarioInstalled = 2866;
+constexpr uint16_t StringIdTrackDesignInstalled = 2867;
+constexpr uint16_t StringIdScenarioPresent = 2868;
+constexpr uint16_t StringIdTrackDesignPresent = 2869;
+constexpr uint8_t BonusScenarioNumber = 21;
+
+// The file of every load and save (a full path).
+extern char gLoadSaveFileName[SaveNameSize];
+// The current saved game's full name: where the save dialog starts.
+extern char gSaveGamePath[SaveNameSize];
+
+// Writes the park to gLoadSaveFileName through a temporary file in the same
+// folder that replaces the old file only once whole: a failed save leaves
+// the previous file as it was. False on failure (the caller shows 1121).
+bool GameSave();
+// Loads gLoadSaveFileName and ends the frame. Returns only on failure (the
+// caller shows 1122): a missing, damaged or invalid file changes nothing.
+bool GameLoad();
+// Replaces the park with a scenario file and applies its fix-ups; sets up no
+// windows or views. A damaged file changes nothing.
+bool ScenarioLoad(const char* path);
+// A new game from the scenario in a slot of the scenario index; returns only
+// when it could not be started, with the running park unchanged.
+void ScenarioStart(uint8_t slot);
+// The same from a named file: refused unless the file's scenario number is slot.
+void ScenarioStartFromFile(uint8_t slot, const char* path);
+// The ride and park renames of the built-in scenarios, by scenario number.
+void ScenarioFixupsApply();
+// The name a scenario is known by: its fixed park name for the renamed
+// built-in scenarios, else its stored name (bounded, may be empty).
+const char* ScenarioNameOf(const GameState& state);
+
+// Decodes a park block from a channel into block (never the running park)
+// and validates it; false when the data is damaged or invalid.
+bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& block);
+bool GameStateReadFile(const char* path, RleKind kind, GameState& block);
 
 // Keeps the command-line text as the file still to be handled.
 void CommandLineFileSet(const char* text);
+// Once per frame: the file named on the command line, or a pending rescan.
 void CommandLineFileProcess();
 // The saved-games directory + the park's scenario name + ".SV4".
 void DefaultSaveNameBuild();
+// The open and save dialogs; the chosen path goes to gLoadSaveFileName.
+bool LoadGameAskFileName();
+bool SaveGameAskFileName();
+
+// Copies a file unless the destination exists; a failed copy leaves no
+// destination behind.
+bool FileCopyIfAbsent(const char* source, const char* destination);
+// The same with the two 4-bit halves of every byte exchanged.
+bool FileCopyNibbleSwapped(const char* source, const char* destination);
+// Installs the bonus scenario and asks for a rescan at the next title frame.
+void ScenarioInstallBonus();
+extern bool gScenarioRescanRequested;
+
+// A text from a file made safe as one file name: taken up to its NUL (at most
+// size bytes), path separators and drive colons dropped. False when nothing
+// is left or it does not fit.
+bool FileNameFromText(const char* text, size_t size, char* out, size_t outSize);
+// The directory part (with its separator) of a path or search pattern.
+void DirectoryOfPath(const char* path, char* out, size_t outSize);
+
+// The main view stored with a park and put back after loading.
+SavedView MainViewSaved(const MainViewPlace* place);
+MainViewPlace MainViewRestored(const MainViewPlace& place, const SavedView& saved);
+void MainViewRestore();

@@ -21,13 +21,15 @@ void MapAnimationsUpdate() {}
 void GameReset() {}
 void IntroUpdate() {}
 void TitleScriptUpdate() {}
-void CommandLineFileSet(const char*) {}
-void CommandLineFileProcess() {}
 void ScenarioIndexLoad() {}
+void ScenarioIndexSave() {}
+void ScenarioIndexUnlock(int) {}
+const char* ScenarioIndexFileName(int) { return ""; }
 uint8_t gInputRecordMode;
-void DefaultSaveNameBuild() {}
 void LitterRemoveAtHeight(int32_t, int32_t, int32_t) {}
 void MoneyEffectCreate(int16_t, int16_t, int16_t, int32_t) {}
 uint16_t InputPlaybackNextWord() { return 0; }
 void InputRecordingPutWord(uint16_t) {}
 void InputPlaybackStop() { gInputRecordMode = InputRecordOff; }
+#include "engine/GameStateValidate.h"
+bool MiscSpritesStateValidate(const GameState&) { return true; }

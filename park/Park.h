@@ -63,3 +63,9 @@ void ParkWindowOpen();
 #include <cstdint>
 // The park's name as a text id and its arguments (up to 4 bytes) at args.
 uint16_t ParkGetNameText(uint8_t* args);
+// After a load: a negative count of guests in the park becomes 0.
+void ParkGuestCountClamp();
+// Park rating, park value and company value, computed now.
+void ParkScoresCalculate();
+// Opens the park window on its objective page when the scenario sets one.
+void ParkObjectiveWindowShow();

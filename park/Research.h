@@ -15,3 +15,4 @@ int32_t ResearchSetOptionsCommand(uint16_t flags, ResearchSetOptionsParams* para
 
 // What the current funding level costs a month.
 int32_t ResearchMonthlyCost();
+void ResearchReset();

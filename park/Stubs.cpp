@@ -21,3 +21,7 @@ void MarketingCampaignsEndForRide(uint8_t) {}
 void MarketingCampaignWindowClose() {}
 void ParkWindowOpen() {}
 uint16_t ParkGetNameText(uint8_t*) { return 0; }
+void ParkGuestCountClamp() {}
+void ParkScoresCalculate() {}
+void ParkObjectiveWindowShow() {}
+void ResearchReset() {}

@@ -37,3 +37,5 @@ bool PersonIsTracked(const Sprite&) { return false; }
 uint16_t PersonGetNameText(const Sprite&, uint8_t*) { return 0; }
 uint16_t PersonGetStatusText(uint16_t, uint8_t*) { return 0; }
 PersonFaceImages PersonGetFaceImage(const Sprite&) { return PersonFaceImages{0, 0}; }
+#include "engine/GameStateValidate.h"
+bool PersonsStateValidate(const GameState&) { return true; }

@@ -73,3 +73,6 @@ uint16_t RideStationQueueLength(uint8_t, uint8_t) { return 0; }
 uint16_t RideGetStationNoun(uint8_t) { return 0; }
 uint16_t RideGetVehicleNoun(uint8_t) { return 0; }
 uint16_t VehicleGetTrainNumber(const Sprite&) { return 1; }
+#include "engine/GameStateValidate.h"
+bool RidesStateValidate(const GameState&) { return true; }
+bool VehiclesStateValidate(const GameState&) { return true; }

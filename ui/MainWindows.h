@@ -13,3 +13,19 @@ int32_t GameLoadOrQuitCommand(uint16_t flags, GameLoadOrQuitParams* params);
 void MainWindowsLayout(int32_t width, int32_t height);
 // Asks the player whether to save before quitting (the save prompt).
 void QuitPromptOpen();
+
+// The main window's view as loads and saves see it: view position and size
+// in view coordinates, zoom and the view rotation.
+struct MainViewPlace {
+    int32_t viewX;
+    int32_t viewY;
+    int32_t viewWidth;
+    int32_t viewHeight;
+    uint8_t zoom;
+    uint8_t rotation;
+};
+// False when there is no main window.
+bool MainViewPlaceGet(MainViewPlace* place);
+// Moves the main view there: follows no sprite, marks the window changed and
+// updates the viewport.
+void MainViewPlaceSet(const MainViewPlace& place);

@@ -13,3 +13,6 @@ void TitleMusicUpdate();
 void SoundPlayPanned(uint8_t soundId, int32_t screenX);
 // Plays a sound effect placed by the view that shows the map point.
 void SoundPlayAtMapPosition(uint8_t soundId, int32_t x, int32_t y, int32_t z);
+// Silences every sound while a modal dialog is open, and brings them back.
+void SoundPauseAll();
+void SoundResumeAll();

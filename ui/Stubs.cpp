@@ -31,3 +31,11 @@ void TextInputEnd() {}
 void TextInputPoll() {}
 void SoundPlayPanned(uint8_t, int32_t) {}
 void SoundPlayAtMapPosition(uint8_t, int32_t, int32_t, int32_t) {}
+#include "render/Overlays.h"
+int WindowOverlayListGet(OverlayWindow*, int) { return 0; }
+void WindowCloseConstructionWindows() {}
+void WindowOneSecondTimerReset() {}
+bool MainViewPlaceGet(MainViewPlace*) { return false; }
+void MainViewPlaceSet(const MainViewPlace&) {}
+void SoundPauseAll() {}
+void SoundResumeAll() {}

@@ -1,0 +1,157 @@
+// The file named on the command line: a saved game is loaded, a scenario or
+// a track design (with its picture) is installed.
+#include "engine/SavedGame.h"
+#include "engine/DataFiles.h"
+#include "engine/GameCommand.h"
+#include "engine/GameFlags.h"
+#include "engine/ScenarioIndex.h"
+#include "engine/Title.h"
+#include "ui/ErrorWindow.h"
+#include "zpk/Files.h"
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+char sCommandLine[SaveNameSize];
+bool sCommandLineTooLong;
+bool sCommandLineTaken;
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The last component of a path, or null when the path has no separator.
+char* LastComponent(char* path)
+{
+    char* last = nullptr;
+    for (char* p = path; *p; ++p)
+        if (IsSeparator(*p)) last = p + 1;
+    return last;
+}
+
+// Puts the name the file really has on disk in place of the last component.
+void LongNameTake(char* path)
+{
+    // A wildcard would make the search pick some other file: only plain names.
+    if (std::strpbrk(path, "*?")) return;
+    FindRecord record;
+    int32_t search = FileFindFirst(path, &record);
+    if (search == -1) return;
+    FileFindClose(search);
+    char* last = LastComponent(path);
+    char* start = last ? last : path;
+    size_t room = SaveNameSize - static_cast<size_t>(start - path);
+    size_t n = strnlen(record.name, sizeof record.name);
+    if (n == 0 || n >= room) return;
+    std::memcpy(start, record.name, n + 1);
+}
+
+bool ExtensionIs(const char* extension, const char* wanted)
+{
+    if (std::strlen(extension) != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+        char c = extension[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != wanted[i]) return false;
+    }
+    return true;
+}
+
+// The destination in a directory of the game for the file the path names;
+// false when the path has no directory part or the result does not fit.
+bool DestinationBuild(char* path, const char* searchPattern, char* out, size_t size)
+{
+    const char* name = LastComponent(path);
+    if (!name || !*name) return false;
+    char directory[SaveNameSize];
+    DirectoryOfPath(searchPattern, directory, sizeof directory);
+    int n = std::snprintf(out, size, "%s%s", directory, name);
+    return n >= 0 && static_cast<size_t>(n) < size;
+}
+
+void SavedGameOpen(const char* path)
+{
+    gIntroState = 0;
+    std::memcpy(gLoadSaveFileName, path, SaveNameSize);
+    std::memcpy(gSaveGamePath, path, SaveNameSize);
+    if (!GameLoad()) ErrorWindowOpen(StringIdGameLoadFailed, StringIdNone);
+}
+
+void ScenarioInstall(char* path)
+{
+    gIntroState = 0;
+    char destination[SaveNameSize];
+    if (!ScenarioLoad(path)) {
+        GameReset();
+        return;
+    }
+    if (!DestinationBuild(path, gScenarioSearchPattern, destination, sizeof destination) ||
+        !FileCopyIfAbsent(path, destination)) {
+        GameReset();
+        ErrorWindowOpen(StringIdScenarioPresent, StringIdNone);
+        return;
+    }
+    ScenarioIndexLoad();
+    GameReset();
+    ErrorWindowOpen(StringIdScenarioInstalled, StringIdNone);
+}
+
+void TrackDesignInstall(char* path, char* extension)
+{
+    gIntroState = 0;
+    char destination[SaveNameSize];
+    std::memcpy(extension, ".TD4", 4);
+    if (!DestinationBuild(path, gTrackDesignSearchPattern, destination, sizeof destination) ||
+        !FileCopyIfAbsent(path, destination)) {
+        // Nothing was installed: no success message after this one.
+        ErrorWindowOpen(StringIdTrackDesignPresent, StringIdNone);
+        return;
+    }
+    // The picture is optional.
+    std::memcpy(extension, ".TP4", 4);
+    std::memcpy(destination + std::strlen(destination) - 4, ".TP4", 4);
+    FileCopyIfAbsent(path, destination);
+    ErrorWindowOpen(StringIdTrackDesignInstalled, StringIdNone);
+}
+
+}  // namespace
+
+void CommandLineFileSet(const char* text)
+{
+    sCommandLineTaken = false;
+    sCommandLine[0] = 0;
+    if (!text) return;
+    while (*text == ' ' || *text == '\t') ++text;
+    size_t n = std::strlen(text);
+    while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\t' || text[n - 1] == '\n' || text[n - 1] == '\r')) --n;
+    // A path longer than the game's file names is refused, never cut.
+    sCommandLineTooLong = n >= SaveNameSize;
+    if (!sCommandLineTooLong) {
+        std::memcpy(sCommandLine, text, n);
+        sCommandLine[n] = 0;
+    }
+}
+
+void CommandLineFileProcess()
+{
+    if (sCommandLineTaken) {
+        if (GameTitleMode() && gScenarioRescanRequested) {
+            gScenarioRescanRequested = false;
+            ScenarioIndexLoad();
+            GameReset();
+        }
+        return;
+    }
+    sCommandLineTaken = true;
+    if (sCommandLineTooLong || sCommandLine[0] == 0) return;
+    char path[SaveNameSize];
+    std::memcpy(path, sCommandLine, sizeof path);
+    LongNameTake(path);
+    char* extension = std::strrchr(path, '.');
+    if (!extension) return;
+    if (ExtensionIs(extension, ".SV4"))
+        SavedGameOpen(path);
+    else if (ExtensionIs(extension, ".SC4"))
+        ScenarioInstall(path);
+    else if (ExtensionIs(extension, ".TD4") || ExtensionIs(extension, ".TP4"))
+        TrackDesignInstall(path, extension);
+}

@@ -1,0 +1,186 @@
+#include "engine/SavedGame.h"
+#include "engine/DataFiles.h"
+#include "engine/FileChannel.h"
+#include "engine/FrameExit.h"
+#include "engine/GameFlags.h"
+#include "engine/GameStateValidate.h"
+#include "engine/MapElementStore.h"
+#include "engine/ScenarioIndex.h"
+#include "engine/SpriteStore.h"
+#include "park/News.h"
+#include "park/Park.h"
+#include "park/Research.h"
+#include "ui/MainWindows.h"
+#include "ui/Window.h"
+#include "world/SceneryWindow.h"
+#include "zpk/Files.h"
+#include "zpk/Shell.h"
+#include <cstdio>
+#include <cstring>
+
+char gLoadSaveFileName[SaveNameSize];
+char gSaveGamePath[SaveNameSize];
+
+namespace {
+
+// Loads decode here first, so a file that proves bad never touches the
+// running park. Static: the block is too large for the stack.
+GameState sScratch;
+
+// The temporary file a save writes before it replaces the old one.
+constexpr const char* SaveTempSuffix = ".TMP";
+
+bool GameStateWriteFile(const char* path, RleKind kind, const GameState& block)
+{
+    char temp[SaveNameSize + 8];
+    if (std::strlen(path) >= SaveNameSize) return false;
+    std::snprintf(temp, sizeof temp, "%s%s", path, SaveTempSuffix);
+    int32_t handle = FileCreate(temp);
+    if (handle == FileHandleNone) return false;
+    static RleStream stream;
+    RleWriteBegin(stream, FileChannelOpen(&handle));
+    RleWriteBlock(stream, &block, sizeof block);
+    RleWriteFinish(stream);
+    RleWriteChecksum(stream, kind);
+    bool ok = !stream.writeError && FileFlush(handle);
+    ok = FileClose(handle) && ok;
+    if (ok) ok = FileRename(temp, path);
+    if (!ok) FileDelete(temp);
+    return ok;
+}
+
+// The steps after a park block replaced the running one, shared by loading
+// a game and starting a scenario.
+void LoadedParkShow()
+{
+    MapRebuildTileIndex();
+    SpritesRebuildBuckets();
+    gGameRunFlags &= ~GameRunFlagTitleMode;
+    WindowManagerReset();
+    MainWindowsOpen();
+    MainViewRestore();
+    SpritesRepositionAll();
+    SceneryWindowReset();
+}
+
+}  // namespace
+
+bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& block)
+{
+    static RleStream stream;
+    if (!RleVerifyChecksum(stream, channel, kind)) return false;
+    if (!RleReadRewind(stream, channel) || !RleReadBlock(stream, &block, sizeof block)) return false;
+    // The file holds the block and nothing more.
+    bool whole = stream.decoderLeft == 0 && stream.bufferPosition == stream.bufferFill && stream.inputLeft == 0;
+    return whole && GameStateValidate(block);
+}
+
+bool GameStateReadFile(const char* path, RleKind kind, GameState& block)
+{
+    int32_t handle = FileOpenForRead(path);
+    if (handle == FileHandleNone) return false;
+    bool ok = GameStateReadChannel(FileChannelOpen(&handle), kind, block);
+    FileClose(handle);
+    return ok;
+}
+
+SavedView MainViewSaved(const MainViewPlace* place)
+{
+    if (!place) return SavedView{0, 0, 0, 0};
+    return SavedView{static_cast<uint16_t>(place->viewX + place->viewWidth / 2),
+                     static_cast<uint16_t>(place->viewY + place->viewHeight / 2), place->zoom, place->rotation};
+}
+
+MainViewPlace MainViewRestored(const MainViewPlace& place, const SavedView& saved)
+{
+    MainViewPlace out = place;
+    int d = static_cast<int>(saved.zoom) - static_cast<int>(place.zoom);
+    out.zoom = saved.zoom;
+    out.rotation = saved.rotation;
+    if (d >= 0) {
+        out.viewWidth = place.viewWidth * (1 << d);
+        out.viewHeight = place.viewHeight * (1 << d);
+    } else {
+        out.viewWidth = place.viewWidth >> -d;
+        out.viewHeight = place.viewHeight >> -d;
+    }
+    out.viewX = saved.centreX - out.viewWidth / 2;
+    out.viewY = saved.centreY - out.viewHeight / 2;
+    return out;
+}
+
+void MainViewRestore()
+{
+    MainViewPlace place;
+    if (!MainViewPlaceGet(&place)) return;
+    MainViewPlaceSet(MainViewRestored(place, gGameState.savedView));
+}
+
+bool GameSave()
+{
+    if (gGameState.scenarioNumber == ScenarioNumberNone) return false;
+    WindowCloseConstructionWindows();
+    ElementPoolDefragment();
+    SpritesRebuildBuckets();
+    SpritesWipeFree();
+    MainViewPlace place;
+    gGameState.savedView = MainViewSaved(MainViewPlaceGet(&place) ? &place : nullptr);
+    if (!GameStateWriteFile(gLoadSaveFileName, RleKind::SavedGame, gGameState)) return false;
+    ScreenInvalidateAll();
+    gTicksSinceSave = 0;
+    return true;
+}
+
+bool GameLoad()
+{
+    WindowCloseConstructionWindows();
+    if (!GameStateReadFile(gLoadSaveFileName, RleKind::SavedGame, sScratch)) return false;
+    std::memcpy(&gGameState, &sScratch, sizeof gGameState);
+    ParkGuestCountClamp();
+    LoadedParkShow();
+    WindowOneSecondTimerReset();
+    ScreenInvalidateAll();
+    gTicksSinceSave = 0;
+    GameFrameEnd();
+}
+
+bool ScenarioLoad(const char* path)
+{
+    if (!GameStateReadFile(path, RleKind::Scenario, sScratch)) return false;
+    std::memcpy(&gGameState, &sScratch, sizeof gGameState);
+    WindowOneSecondTimerReset();
+    ScenarioFixupsApply();
+    return true;
+}
+
+void ScenarioStartFromFile(uint8_t slot, const char* path)
+{
+    const uint32_t seed0 = TimeGetMs() ^ gGameState.randomState[0];
+    const uint32_t seed1 = gGameState.randomState[1];
+    WindowCloseConstructionWindows();
+    if (!GameStateReadFile(path, RleKind::Scenario, sScratch) || sScratch.scenarioNumber != slot) return;
+    std::memcpy(&gGameState, &sScratch, sizeof gGameState);
+    WindowOneSecondTimerReset();
+    ScenarioFixupsApply();
+    LoadedParkShow();
+    DefaultSaveNameBuild();
+    gGameState.randomState[0] = seed0;
+    gGameState.randomState[1] = seed1;
+    ResearchReset();
+    NewsItemsClear();
+    ParkObjectiveWindowShow();
+    ParkScoresCalculate();
+    ScreenInvalidateAll();
+    gTicksSinceSave = 0;
+    GameFrameEnd();
+}
+
+void ScenarioStart(uint8_t slot)
+{
+    char name[16], directory[SaveNameSize], path[SaveNameSize];
+    if (!FileNameFromText(ScenarioIndexFileName(slot), sizeof name, name, sizeof name)) return;
+    DirectoryOfPath(gScenarioSearchPattern, directory, sizeof directory);
+    int n = std::snprintf(path, sizeof path, "%s%s", directory, name);
+    if (n < 0 || n >= static_cast<int>(sizeof path)) return;
+    ScenarioStartFromFile(slot, path);
+}

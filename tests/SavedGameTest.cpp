@@ -1,0 +1,676 @@
+#include <gtest/gtest.h>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+#include "engine/DataFiles.h"
+#include "engine/FrameExit.h"
+#include "engine/GameCommand.h"
+#include "engine/GameFlags.h"
+#include "engine/GameState.h"
+#include "engine/GameStateValidate.h"
+#include "engine/MapElementStore.h"
+#include "engine/SavedGame.h"
+#include "engine/SpriteStore.h"
+#include "park/ParkCommands.h"
+#include "rides/RideCommands.h"
+#include "tests/TempDir.h"
+#include "ui/ErrorWindow.h"
+#include "ui/Window.h"
+
+namespace {
+// What the open error window shows; opened 0 when there is none.
+struct ErrorShown {
+    int opened;
+    uint16_t title;
+    uint16_t text;
+};
+ErrorShown ErrorWindowShown() {
+    const Window* w = WindowFindByClass(WindowClassError | WindowClassAnyNumber, 0);
+    if (!w) return {0, 0, 0};
+    return {1, w->classVariables[ErrorWindowVarTitle], w->classVariables[ErrorWindowVarText]};
+}
+
+using Bytes = std::vector<uint8_t>;
+namespace fs = std::filesystem;
+
+// A small valid park: one surface element per tile, a few sprites on their
+// lists, some bytes in regions the checks do not read.
+void ParkBuild(GameState& s, uint16_t number, const char* name)
+{
+    std::memset(&s, 0, sizeof s);
+    for (int i = 0; i < ElementPoolSize; ++i) s.elementPool[i].typeDirection = MapElementFree;
+    for (int tile = 0; tile < MapTileCount; ++tile) {
+        MapElement& e = s.elementPool[tile];
+        e = MapElement{0, MapElementFlagLast, 14, 14, {1, 2, 3, static_cast<uint8_t>(tile)}};
+    }
+    // Tile 5 holds a path above its surface.
+    std::memmove(&s.elementPool[7], &s.elementPool[6], sizeof(MapElement) * (MapTileCount - 6));
+    s.elementPool[5].flags = 0;
+    s.elementPool[6] = MapElement{MapElementTypePath << 2, MapElementFlagLast, 16, 20, {}};
+    std::snprintf(s.scenarioName, sizeof s.scenarioName, "%s", name);
+    s.scenarioNumber = number;
+    s.randomState[0] = 0x1234;
+    s.randomState[1] = 0x5678;
+    uint8_t* ride = reinterpret_cast<uint8_t*>(&s.rides[3]);
+    for (int i = 0; i < RideRecordSize; ++i) ride[i] = static_cast<uint8_t>(i * 7);
+    std::snprintf(reinterpret_cast<char*>(s.userStrings[2]), UserStringSize, "Bob's Ride");
+}
+
+// The same park as the running one, with sprites made through the store.
+void RunningParkBuild(uint16_t number, const char* name)
+{
+    ParkBuild(gGameState, number, name);
+    SpritesReset();
+    for (int i = 0; i < 3; ++i) {
+        Sprite* s = SpriteCreate(false);
+        ASSERT_NE(s, nullptr);
+        s->type = SpriteTypePerson;
+        SpriteMoveToList(*s, SpriteListPersons);
+        SpriteMove(*s, static_cast<int16_t>(100 + i * 40), 200, 16);
+    }
+    Sprite* litter = SpriteCreate(true);
+    litter->type = SpriteTypeLitter;
+    SpriteMoveToList(*litter, SpriteListLitter);
+    ASSERT_TRUE(MapRebuildTileIndex());
+}
+
+Bytes Encode(const GameState& s, RleKind kind)
+{
+    Bytes out(RleEncodedSizeMax(sizeof s));
+    size_t size = 0;
+    EXPECT_TRUE(RleEncodeToMemory(&s, sizeof s, kind, out.data(), out.size(), &size));
+    out.resize(size);
+    return out;
+}
+
+std::string AsString(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+Bytes ReadBytes(const std::string& path)
+{
+    std::string s = TempDir::Read(path);
+    return Bytes(s.begin(), s.end());
+}
+
+// A file's trailer made to match whatever its data is.
+Bytes TrailerForge(Bytes file, RleKind kind)
+{
+    file.resize(file.size() - RleTrailerSize);
+    uint32_t trailer = RleTrailer(RleChecksum(0, file.data(), file.size()), kind);
+    for (int i = 0; i < 4; ++i) file.push_back(static_cast<uint8_t>(trailer >> (8 * i)));
+    return file;
+}
+
+// Everything in a folder, for showing that nothing on disk changed.
+std::string Listing(const std::string& dir)
+{
+    std::string all;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        all += entry.path().string() + "\n";
+        if (entry.is_regular_file()) all += TempDir::Read(entry.path().string());
+    }
+    return all;
+}
+
+bool sLoadReturned;
+bool sLoadResult;
+// Runs the load in a frame; true when it ended the frame (a successful load).
+bool LoadEndsFrame()
+{
+    sLoadReturned = false;
+    bool finished = FrameExitRun([] {
+        sLoadResult = GameLoad();
+        sLoadReturned = true;
+    });
+    return !finished && !sLoadReturned;
+}
+
+GameState gExpected;
+
+struct SavedGameTest : ::testing::Test {
+    TempDir dir;
+    void SetUp() override
+    {
+        fs::create_directories(dir / "Saved Games");
+        fs::create_directories(dir / "Scenarios");
+        fs::create_directories(dir / "Tracks");
+        std::snprintf(gSavedGamesPath, sizeof gSavedGamesPath, "%s/Saved Games/", dir.path.c_str());
+        std::snprintf(gScenarioSearchPattern, sizeof gScenarioSearchPattern, "%s/Scenarios/*.SC4", dir.path.c_str());
+        std::snprintf(gTrackDesignSearchPattern, sizeof gTrackDesignSearchPattern, "%s/Tracks/*.TD4",
+                      dir.path.c_str());
+        WindowManagerReset();
+        gIntroState = 8;
+        gGameRunFlags = GameRunFlagTitleMode;
+        gScenarioRescanRequested = false;
+        RunningParkBuild(2, "Sunny Flats");
+    }
+    void TearDown() override
+    {
+        gGameCommandTable[GameCommandRideSetName] = {};
+        gGameCommandTable[GameCommandParkSetName] = {};
+    }
+    void SaveTo(const std::string& path)
+    {
+        std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", path.c_str());
+        ASSERT_TRUE(GameSave());
+    }
+};
+
+TEST_F(SavedGameTest, SaveThenLoadGivesTheSameBlockAndTheFileIsItsEncoding)
+{
+    const std::string path = dir / "Saved Games/PARK.SV4";
+    SaveTo(path);
+    std::memcpy(&gExpected, &gGameState, sizeof gExpected);
+    EXPECT_EQ(ReadBytes(path), Encode(gExpected, RleKind::SavedGame));
+    EXPECT_FALSE(fs::exists(path + ".TMP"));
+
+    RunningParkBuild(4, "Another park");
+    gTicksSinceSave = 99;
+    EXPECT_TRUE(LoadEndsFrame());
+    EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0);
+    EXPECT_FALSE(GameTitleMode());
+    EXPECT_EQ(gTicksSinceSave, 0);
+    // The run-time tables were rebuilt: tile 5 starts its two-element run.
+    EXPECT_EQ(gTileIndex[5], &gGameState.elementPool[5]);
+    EXPECT_EQ(gTileIndex[6], &gGameState.elementPool[7]);
+}
+
+TEST_F(SavedGameTest, SaveRefusedWithoutScenarioNumber)
+{
+    gGameState.scenarioNumber = ScenarioNumberNone;
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/X.SV4").c_str());
+    EXPECT_FALSE(GameSave());
+    EXPECT_FALSE(fs::exists(dir / "Saved Games/X.SV4"));
+}
+
+TEST_F(SavedGameTest, FailedSaveLeavesThePreviousFileWhole)
+{
+    // Replacing fails when the name is taken by a folder; a missing folder fails at once.
+    dir.Write("Saved Games/BUSY.SV4/old", "previous");
+    for (std::string path : {dir / "Saved Games/BUSY.SV4", dir / "Missing/NEW.SV4"}) {
+        const std::string before = Listing(dir.path);
+        std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", path.c_str());
+        EXPECT_FALSE(GameSave()) << path;
+        EXPECT_EQ(Listing(dir.path), before) << path;
+    }
+}
+
+TEST_F(SavedGameTest, SaveOverAnOldFileReplacesIt)
+{
+    const std::string path = dir / "Saved Games/PARK.SV4";
+    dir.Write("Saved Games/PARK.SV4", "old contents");
+    SaveTo(path);
+    EXPECT_EQ(ReadBytes(path), Encode(gGameState, RleKind::SavedGame));
+}
+
+TEST_F(SavedGameTest, SavingWithoutMainWindowStoresAZeroView)
+{
+    gGameState.savedView = {5, 6, 1, 2};
+    SaveTo(dir / "Saved Games/V.SV4");
+    EXPECT_EQ(gGameState.savedView.centreX, 0);
+    EXPECT_EQ(gGameState.savedView.centreY, 0);
+    EXPECT_EQ(gGameState.savedView.zoom, 0);
+    EXPECT_EQ(gGameState.savedView.rotation, 0);
+}
+
+TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
+{
+    const std::string path = dir / "Saved Games/PARK.SV4";
+    SaveTo(path);
+    const Bytes good = ReadBytes(path);
+    Bytes broken;
+    std::memcpy(&gExpected, &gGameState, sizeof gExpected);
+
+    struct Case {
+        const char* name;
+        Bytes file;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"empty", {}});
+    cases.push_back({"truncated", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2))});
+    broken = good;
+    broken[broken.size() / 3] ^= 0x10;
+    cases.push_back({"bit flipped", broken});
+    cases.push_back({"scenario trailer", Encode(gExpected, RleKind::Scenario)});
+    // Trailers forged over damaged contents.
+    cases.push_back({"forged short", TrailerForge(Bytes(good.begin(), good.end() - 40), RleKind::SavedGame)});
+    broken = good;
+    broken.insert(broken.end() - RleTrailerSize, {0x00, 0x41});
+    cases.push_back({"forged longer", TrailerForge(broken, RleKind::SavedGame)});
+    static GameState bad;
+    std::memcpy(&bad, &gExpected, sizeof bad);
+    bad.spriteListHeads[SpriteListPersons / 2] = 6000;
+    cases.push_back({"forged sprite list", Encode(bad, RleKind::SavedGame)});
+    std::memcpy(&bad, &gExpected, sizeof bad);
+    bad.elementPool[MapTileCount].flags = 0;  // the last tile's run never closes
+    cases.push_back({"forged element pool", Encode(bad, RleKind::SavedGame)});
+
+    RunningParkBuild(4, "Running park");
+    std::memcpy(&gExpected, &gGameState, sizeof gExpected);
+    for (const Case& c : cases) {
+        dir.Write("Saved Games/BAD.SV4", AsString(c.file));
+        const std::string before = Listing(dir.path);
+        std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/BAD.SV4").c_str());
+        EXPECT_FALSE(LoadEndsFrame()) << c.name;
+        EXPECT_FALSE(sLoadResult) << c.name;
+        EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0) << c.name;
+        EXPECT_EQ(Listing(dir.path), before) << c.name;
+        EXPECT_TRUE(GameTitleMode()) << c.name;
+    }
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/NONE.SV4").c_str());
+    EXPECT_FALSE(LoadEndsFrame());
+}
+
+TEST_F(SavedGameTest, ValidatorRejectsEachDamagedRegion)
+{
+    static GameState s;
+    ParkBuild(s, 3, "Riverbend Park");
+    std::memcpy(&s.spriteListHeads, &gGameState.spriteListHeads, sizeof s.spriteListHeads);
+    std::memcpy(&s.spriteListCounts, &gGameState.spriteListCounts, sizeof s.spriteListCounts);
+    std::memcpy(&s.sprites, &gGameState.sprites, sizeof s.sprites);
+    static GameState copy;
+    std::memcpy(&copy, &s, sizeof copy);
+    ASSERT_TRUE(GameStateValidate(s));
+    EXPECT_EQ(std::memcmp(&copy, &s, sizeof s), 0);
+
+    const uint16_t person = gGameState.spriteListHeads[SpriteListPersons / 2];
+    struct Case {
+        const char* name;
+        void (*damage)(GameState&, uint16_t person);
+    };
+    const Case cases[] = {
+        {"run never closes", [](GameState& g, uint16_t) { g.elementPool[MapTileCount].flags = 0; }},
+        {"unknown element type", [](GameState& g, uint16_t) { g.elementPool[40].typeDirection = 7 << 2; }},
+        {"free slot inside a run", [](GameState& g, uint16_t) { g.elementPool[5].typeDirection = MapElementFree; }},
+        {"list head outside", [](GameState& g, uint16_t) { g.spriteListHeads[2] = SpriteCount; }},
+        {"list count", [](GameState& g, uint16_t) { g.spriteListCounts[2]++; }},
+        {"list loops", [](GameState& g, uint16_t p) { g.sprites[p].next = p; }},
+        {"back link", [](GameState& g, uint16_t p) { g.sprites[p].previous = 17; }},
+        {"sprite on two lists", [](GameState& g, uint16_t p) {
+             g.spriteListHeads[4] = p;  // the litter list now starts with a person
+         }},
+        {"wrong type on list", [](GameState& g, uint16_t p) { g.sprites[p].type = SpriteTypeMisc; }},
+        {"list id", [](GameState& g, uint16_t p) { g.sprites[p].listId = SpriteListMisc; }},
+        {"weather climate", [](GameState& g, uint16_t) { g.weather.climate = 3; }},
+        {"weather type", [](GameState& g, uint16_t) { g.weather.nextType = 9; }},
+        {"user string unterminated", [](GameState& g, uint16_t) { std::memset(g.userStrings[7], 'A', 32); }},
+        {"user string code cut", [](GameState& g, uint16_t) {
+             std::memset(g.userStrings[8], 'A', 31);
+             g.userStrings[8][29] = 0x17;  // wants four argument bytes
+         }},
+        {"scenario name unterminated", [](GameState& g, uint16_t) { std::memset(g.scenarioName, 'N', ScenarioNameSize); }},
+        {"map animation count", [](GameState& g, uint16_t) { g.mapAnimationCount = MapAnimationCount + 1; }},
+        {"saved zoom", [](GameState& g, uint16_t) { g.savedView.zoom = 4; }},
+        {"saved rotation", [](GameState& g, uint16_t) { g.savedView.rotation = 200; }},
+    };
+    for (const Case& c : cases) {
+        std::memcpy(&s, &copy, sizeof s);
+        c.damage(s, person);
+        EXPECT_FALSE(GameStateValidate(s)) << c.name;
+    }
+}
+
+// Scenario files
+void ScenarioFileWrite(const std::string& path, uint16_t number, const char* name)
+{
+    static GameState s;
+    ParkBuild(s, number, name);
+    std::memcpy(&s.spriteListHeads, &gGameState.spriteListHeads, sizeof s.spriteListHeads);
+    std::memcpy(&s.spriteListCounts, &gGameState.spriteListCounts, sizeof s.spriteListCounts);
+    std::memcpy(&s.sprites, &gGameState.sprites, sizeof s.sprites);
+    Bytes file = Encode(s, RleKind::Scenario);
+    std::ofstream(path, std::ios::binary) << AsString(file);
+}
+
+bool sStartReturned;
+uint8_t sStartSlot;
+std::string sStartPath;
+bool StartEndsFrame(uint8_t slot, const std::string& path)
+{
+    sStartSlot = slot;
+    sStartPath = path;
+    sStartReturned = false;
+    bool finished = FrameExitRun([] {
+        ScenarioStartFromFile(sStartSlot, sStartPath.c_str());
+        sStartReturned = true;
+    });
+    return !finished && !sStartReturned;
+}
+
+TEST_F(SavedGameTest, ScenarioWithAnotherNumberLeavesTheParkUntouched)
+{
+    const std::string path = dir / "Scenarios/SC5.SC4";
+    ScenarioFileWrite(path, 5, "Harbour Heights");
+    std::memcpy(&gExpected, &gGameState, sizeof gExpected);
+    EXPECT_FALSE(StartEndsFrame(4, path));
+    EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0);
+    EXPECT_TRUE(GameTitleMode());
+
+    EXPECT_TRUE(StartEndsFrame(5, path));
+    EXPECT_EQ(gGameState.scenarioNumber, 5);
+    EXPECT_FALSE(GameTitleMode());
+    // The second random word carries over; the first is mixed with the clock.
+    EXPECT_EQ(gGameState.randomState[1], gExpected.randomState[1]);
+    EXPECT_EQ(std::string(gSaveGamePath), std::string(gSavedGamesPath) + "Harbour Heights.SV4");
+}
+
+struct NameCall {
+    uint8_t command;
+    uint8_t ride;
+    std::string name;
+};
+std::vector<NameCall> sNameCalls;
+std::string sPieces;
+
+int32_t RideNameRecord(uint16_t flags, void* params)
+{
+    auto* p = static_cast<RideSetNameParams*>(params);
+    if (!(flags & GameCommandFlagApply)) return 0;
+    sPieces.append(p->name, 12);
+    if (p->step == 0) {
+        sNameCalls.push_back({GameCommandRideSetName, p->ride, std::string(sPieces.c_str())});
+        sPieces.clear();
+    }
+    return 0;
+}
+
+int32_t ParkNameRecord(uint16_t flags, void* params)
+{
+    auto* p = static_cast<ParkSetNameParams*>(params);
+    if (!(flags & GameCommandFlagApply)) return 0;
+    sPieces.append(p->name, 12);
+    if (p->step == 0) {
+        sNameCalls.push_back({GameCommandParkSetName, 0, std::string(sPieces.c_str())});
+        sPieces.clear();
+    }
+    return 0;
+}
+
+TEST_F(SavedGameTest, FixupsRenameByScenarioNumber)
+{
+    gGameCommandTable[GameCommandRideSetName] = {RideNameRecord, "RideSetName"};
+    gGameCommandTable[GameCommandParkSetName] = {ParkNameRecord, "ParkSetName"};
+    struct Case {
+        uint16_t number;
+        std::vector<NameCall> calls;
+    };
+    const Case cases[] = {
+        {9,
+         {{10, 4, "Boat Hire 1"},
+          {10, 1, "Log Flume 1"},
+          {10, 2, "Log Flume 2"},
+          {10, 3, "River Rapids 1"},
+          {10, 0, "Water Slide 1"},
+          {32, 0, "Aqua Park"}}},
+        {7, {{10, 5, "Miniature Railroad 1"}, {32, 0, "Tamsel's World"}}},
+        {13, {{32, 0, "Mothball Mountain"}}},
+        {15, {{10, 8, "Burger Bar 1"}, {10, 0, "Woodchip Woodchip"}}},
+        {1, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir / ("Scenarios/SC" + std::to_string(c.number) + ".SC4");
+        ScenarioFileWrite(path, c.number, "Stored name");
+        sNameCalls.clear();
+        sPieces.clear();
+        ASSERT_TRUE(ScenarioLoad(path.c_str()));
+        ASSERT_EQ(sNameCalls.size(), c.calls.size()) << c.number;
+        for (size_t i = 0; i < c.calls.size(); ++i) {
+            EXPECT_EQ(sNameCalls[i].command, c.calls[i].command) << c.number << " " << i;
+            EXPECT_EQ(sNameCalls[i].ride, c.calls[i].ride) << c.number << " " << i;
+            EXPECT_EQ(sNameCalls[i].name, c.calls[i].name) << c.number << " " << i;
+        }
+    }
+    gGameState.scenarioNumber = 16;
+    EXPECT_STREQ(ScenarioNameOf(gGameState), "Big Pier");
+}
+
+TEST_F(SavedGameTest, DefaultSaveNameIsBoundedAndHasNoSeparators)
+{
+    std::memset(gGameState.scenarioName, 0, ScenarioNameSize);
+    std::snprintf(gGameState.scenarioName, ScenarioNameSize, "..\\../C:etc/park");
+    DefaultSaveNameBuild();
+    EXPECT_EQ(std::string(gSaveGamePath), std::string(gSavedGamesPath) + "....Cetcpark.SV4");
+
+    std::memset(gGameState.scenarioName, 'Q', ScenarioNameSize);  // no terminator
+    DefaultSaveNameBuild();
+    EXPECT_EQ(std::string(gSaveGamePath), std::string(gSavedGamesPath) + std::string(ScenarioNameSize, 'Q') + ".SV4");
+
+    gGameState.scenarioName[0] = 0;
+    DefaultSaveNameBuild();
+    EXPECT_STREQ(gSaveGamePath, gSavedGamesPath);
+    gGameState.scenarioNumber = 8;
+    DefaultSaveNameBuild();
+    EXPECT_EQ(std::string(gSaveGamePath), std::string(gSavedGamesPath) + "Dinky Park.SV4");
+}
+
+TEST_F(SavedGameTest, RestoringTheViewShiftsTheSizeByTheZoomDifference)
+{
+    const MainViewPlace zoom0{0, 0, 640, 400, 0, 0};
+    MainViewPlace out = MainViewRestored(zoom0, SavedView{2000, 1000, 2, 3});
+    EXPECT_EQ(out.viewWidth, 640 << 2);
+    EXPECT_EQ(out.viewHeight, 400 << 2);
+    EXPECT_EQ(out.viewX, 2000 - (640 << 2) / 2);
+    EXPECT_EQ(out.viewY, 1000 - (400 << 2) / 2);
+    EXPECT_EQ(out.zoom, 2);
+    EXPECT_EQ(out.rotation, 3);
+    out = MainViewRestored(MainViewPlace{0, 0, 1280, 800, 1, 0}, SavedView{600, 500, 0, 0});
+    EXPECT_EQ(out.viewWidth, 640);
+    EXPECT_EQ(out.viewX, 600 - 320);
+    const MainViewPlace place{100, 50, 640, 400, 1, 2};
+    SavedView saved = MainViewSaved(&place);
+    EXPECT_EQ(saved.centreX, 420);
+    EXPECT_EQ(saved.centreY, 250);
+    EXPECT_EQ(saved.zoom, 1);
+    EXPECT_EQ(saved.rotation, 2);
+}
+
+// Copies
+TEST_F(SavedGameTest, CopiesRefuseAnExistingDestinationAndSwapNibbles)
+{
+    std::string big(70000, 0);
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 13 + i / 256);
+    dir.Write("src.bin", big);
+    dir.Write("taken.bin", "keep me");
+    EXPECT_FALSE(FileCopyIfAbsent((dir / "src.bin").c_str(), (dir / "taken.bin").c_str()));
+    EXPECT_FALSE(FileCopyNibbleSwapped((dir / "src.bin").c_str(), (dir / "taken.bin").c_str()));
+    EXPECT_EQ(TempDir::Read(dir / "taken.bin"), "keep me");
+    EXPECT_FALSE(FileCopyIfAbsent((dir / "none.bin").c_str(), (dir / "out.bin").c_str()));
+    EXPECT_FALSE(fs::exists(dir / "out.bin"));
+
+    EXPECT_TRUE(FileCopyIfAbsent((dir / "src.bin").c_str(), (dir / "copy.bin").c_str()));
+    EXPECT_EQ(TempDir::Read(dir / "copy.bin"), big);
+    EXPECT_TRUE(FileCopyNibbleSwapped((dir / "src.bin").c_str(), (dir / "swap.bin").c_str()));
+    const std::string swapped = TempDir::Read(dir / "swap.bin");
+    ASSERT_EQ(swapped.size(), big.size());
+    for (size_t i = 0; i < big.size(); ++i) {
+        uint8_t b = static_cast<uint8_t>(big[i]);
+        ASSERT_EQ(static_cast<uint8_t>(swapped[i]), static_cast<uint8_t>(b << 4 | b >> 4)) << i;
+    }
+    dir.Write("nib.bin", std::string("\x12\xAB\x0F", 3));
+    EXPECT_TRUE(FileCopyNibbleSwapped((dir / "nib.bin").c_str(), (dir / "nib2.bin").c_str()));
+    EXPECT_EQ(TempDir::Read(dir / "nib2.bin"), std::string("\x21\xBA\xF0", 3));
+}
+
+TEST_F(SavedGameTest, BonusInstallCopiesSwappedAndAsksForARescan)
+{
+    std::snprintf(gSetupSettings.path, sizeof gSetupSettings.path, "%s", dir.path.c_str());
+    gDataFileSetupPathFlags[DataFileBonusScenario] = 0;
+    dir.Write("Data/MP.DAT", std::string("\x12\x34", 2));
+    ScenarioInstallBonus();
+    EXPECT_EQ(TempDir::Read(dir / "Scenarios/SC21.SC4"), std::string("\x21\x43", 2));
+    EXPECT_TRUE(gScenarioRescanRequested);
+    CommandLineFileSet("");
+    CommandLineFileProcess();  // takes the empty command line
+    gGameRunFlags = 0;
+    CommandLineFileProcess();  // not at the title: waits
+    EXPECT_TRUE(gScenarioRescanRequested);
+    gGameRunFlags = GameRunFlagTitleMode;
+    CommandLineFileProcess();
+    EXPECT_FALSE(gScenarioRescanRequested);
+}
+
+// The command line
+bool CommandLineEndsFrame(const std::string& text)
+{
+    CommandLineFileSet(text.c_str());
+    return !FrameExitRun([] { CommandLineFileProcess(); });
+}
+
+TEST_F(SavedGameTest, CommandLineOfBlanksDoesNothing)
+{
+    std::memcpy(&gExpected, &gGameState, sizeof gExpected);
+    for (const char* text : {"", "   ", " \t ", "noextension", "park.txt"}) {
+        EXPECT_FALSE(CommandLineEndsFrame(text)) << text;
+        EXPECT_EQ(gIntroState, 8) << text;
+        EXPECT_EQ(ErrorWindowShown().opened, 0) << text;
+    }
+    EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0);
+}
+
+TEST_F(SavedGameTest, CommandLineLowerCaseSavedGameLoads)
+{
+    SaveTo(dir / "Saved Games/park.sv4");
+    std::memcpy(&gExpected, &gGameState, sizeof gExpected);
+    RunningParkBuild(4, "Elsewhere");
+    EXPECT_TRUE(CommandLineEndsFrame("  " + (dir / "Saved Games/park.sv4")));
+    EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0);
+    EXPECT_EQ(gIntroState, 0);
+    EXPECT_EQ(std::string(gSaveGamePath), dir / "Saved Games/park.sv4");
+    // Taken once only.
+    EXPECT_TRUE(FrameExitRun([] { CommandLineFileProcess(); }));
+}
+
+TEST_F(SavedGameTest, CommandLineDamagedSavedGameShowsTheErrorAndKeepsThePark)
+{
+    dir.Write("bad.SV4", "not a saved game at all");
+    std::memcpy(&gExpected, &gGameState, sizeof gExpected);
+    EXPECT_FALSE(CommandLineEndsFrame(dir / "bad.SV4"));
+    EXPECT_EQ(ErrorWindowShown().title, StringIdGameLoadFailed);
+    EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0);
+}
+
+TEST_F(SavedGameTest, CommandLineScenarioInstalls)
+{
+    ScenarioFileWrite(dir / "NEW.SC4", 30, "Outside");
+    EXPECT_FALSE(CommandLineEndsFrame(dir / "NEW.SC4"));
+    EXPECT_EQ(ErrorWindowShown().title, StringIdScenarioInstalled);
+    EXPECT_EQ(ErrorWindowShown().text, StringIdNone);
+    EXPECT_EQ(TempDir::Read(dir / "Scenarios/NEW.SC4"), TempDir::Read(dir / "NEW.SC4"));
+    EXPECT_EQ(gIntroState, 0);
+}
+
+TEST_F(SavedGameTest, CommandLineScenarioAlreadyPresentInstallsNothing)
+{
+    ScenarioFileWrite(dir / "SC3.SC4", 3, "Outside");
+    dir.Write("Scenarios/SC3.SC4", "the installed one");
+    EXPECT_FALSE(CommandLineEndsFrame(dir / "SC3.SC4"));
+    EXPECT_EQ(ErrorWindowShown().title, StringIdScenarioPresent);
+    EXPECT_EQ(ErrorWindowShown().opened, 1);
+    EXPECT_EQ(TempDir::Read(dir / "Scenarios/SC3.SC4"), "the installed one");
+}
+
+TEST_F(SavedGameTest, CommandLineDamagedScenarioIsNotInstalled)
+{
+    dir.Write("BAD.SC4", "garbage");
+    EXPECT_FALSE(CommandLineEndsFrame(dir / "BAD.SC4"));
+    EXPECT_EQ(ErrorWindowShown().opened, 0);
+    EXPECT_FALSE(fs::exists(dir / "Scenarios/BAD.SC4"));
+}
+
+TEST_F(SavedGameTest, CommandLineTrackPictureCopiesDesignAndPicture)
+{
+    dir.Write("in/Loop.TD4", "design");
+    dir.Write("in/Loop.TP4", "picture");
+    EXPECT_FALSE(CommandLineEndsFrame(dir / "in/Loop.TP4"));
+    EXPECT_EQ(TempDir::Read(dir / "Tracks/Loop.TD4"), "design");
+    EXPECT_EQ(TempDir::Read(dir / "Tracks/Loop.TP4"), "picture");
+    EXPECT_EQ(ErrorWindowShown().title, StringIdTrackDesignInstalled);
+    EXPECT_EQ(ErrorWindowShown().opened, 1);
+}
+
+TEST_F(SavedGameTest, CommandLineFailedTrackInstallReportsOnlyTheFailure)
+{
+    dir.Write("in/Gone.TP4", "picture only");
+    EXPECT_FALSE(CommandLineEndsFrame(dir / "in/Gone.TP4"));
+    EXPECT_EQ(ErrorWindowShown().title, StringIdTrackDesignPresent);
+    EXPECT_EQ(ErrorWindowShown().opened, 1);
+    EXPECT_FALSE(fs::exists(dir / "Tracks/Gone.TP4"));
+
+    dir.Write("in/Old.TD4", "new design");
+    dir.Write("Tracks/Old.TD4", "old design");
+    WindowManagerReset();
+    EXPECT_FALSE(CommandLineEndsFrame(dir / "in/Old.TD4"));
+    EXPECT_EQ(ErrorWindowShown().title, StringIdTrackDesignPresent);
+    EXPECT_EQ(ErrorWindowShown().opened, 1);
+    EXPECT_EQ(TempDir::Read(dir / "Tracks/Old.TD4"), "old design");
+}
+
+TEST_F(SavedGameTest, CommandLineTooLongOrWildcardIsRefused)
+{
+    dir.Write("Saved Games/A.SV4", "x");
+    std::memcpy(&gExpected, &gGameState, sizeof gExpected);
+    EXPECT_FALSE(CommandLineEndsFrame(dir.path + "/" + std::string(300, 'a') + ".SV4"));
+    EXPECT_EQ(gIntroState, 8);
+    EXPECT_FALSE(CommandLineEndsFrame(dir / "Saved Games/*.SV4"));
+    EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0);
+}
+
+}  // namespace
+
+#include "tests/Harness.h"
+
+namespace {
+
+// The generated data set's scenarios are what the game itself writes: every
+// one passes the checks unchanged, the bonus one once its nibbles are swapped back.
+TEST(SavedGameStandIn, GeneratedScenariosPassTheChecks)
+{
+    StandInInstall install;
+    static GameState block;
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(install.dir / "Scenarios")) {
+        EXPECT_TRUE(GameStateReadFile(entry.path().c_str(), RleKind::Scenario, block)) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+    ASSERT_TRUE(FileCopyNibbleSwapped((install.dir / "Data/MP.DAT").c_str(), (install.dir / "SC21.SC4").c_str()));
+    EXPECT_TRUE(GameStateReadFile((install.dir / "SC21.SC4").c_str(), RleKind::Scenario, block));
+    EXPECT_EQ(block.scenarioNumber, BonusScenarioNumber);
+}
+
+}  // namespace
+
+#include "zpk/FileDialog.h"
+
+namespace {
+
+FileDialogRequest sDialogRequest;
+
+TEST_F(SavedGameTest, DialogsStartWhereTheyShouldAndFillTheFileName)
+{
+    gFileDialogHook = [](const FileDialogRequest& request, char* path, uint32_t capacity) -> int32_t {
+        sDialogRequest = request;
+        std::snprintf(path, capacity, "/chosen/%s", request.kind == FileDialogOpen ? "OPEN.SV4" : "SAVE.SV4");
+        return 1;
+    };
+    std::snprintf(gSavedGamesPath, sizeof gSavedGamesPath, "%s\\Saved Games\\", dir.path.c_str());
+    EXPECT_TRUE(LoadGameAskFileName());
+    EXPECT_EQ(sDialogRequest.kind, FileDialogOpen);
+    EXPECT_STREQ(sDialogRequest.initialDirectory, gSavedGamesPath);
+    EXPECT_STREQ(gLoadSaveFileName, "/chosen/OPEN.SV4");
+
+    const std::string start = std::string(gSavedGamesPath) + "My Park.SV4";
+    std::snprintf(gSaveGamePath, sizeof gSaveGamePath, "%s", start.c_str());
+    EXPECT_TRUE(SaveGameAskFileName());
+    EXPECT_EQ(sDialogRequest.kind, FileDialogSave);
+    EXPECT_STREQ(sDialogRequest.fileName, "My Park.SV4");
+    EXPECT_STREQ(gLoadSaveFileName, "/chosen/SAVE.SV4");
+
+    gFileDialogHook = [](const FileDialogRequest&, char*, uint32_t) -> int32_t { return 0; };
+    EXPECT_FALSE(SaveGameAskFileName());
+    EXPECT_STREQ(gLoadSaveFileName, "/chosen/SAVE.SV4");
+    gFileDialogHook = nullptr;
+}
+
+}  // namespace
