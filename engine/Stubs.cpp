@@ -26,3 +26,5 @@ void CommandLineFileProcess() {}
 void ScenarioIndexLoad() {}
 uint8_t gInputRecordMode;
 void DefaultSaveNameBuild() {}
+void MapAnimationAdd(int32_t, int32_t, uint8_t, uint8_t) {}
+void LitterRemoveAtHeight(int32_t, int32_t, int32_t) {}

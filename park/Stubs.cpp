@@ -39,3 +39,8 @@ int32_t ParkSetOpenCommand(uint16_t, ParkSetOpenParams*) { return GameCommandNot
 int32_t ParkSetEntranceFeeCommand(uint16_t, ParkSetEntranceFeeParams*) { return GameCommandNotBuilt(); }
 void ResearchUpdate() {}
 int32_t ResearchSetOptionsCommand(uint16_t, ResearchSetOptionsParams*) { return GameCommandNotBuilt(); }
+#include "park/Park.h"
+#include "engine/GameState.h"
+// The park record's entrance field (offset 0x16 of the park region).
+ParkEntranceRecord ParkEntranceGet() { ParkEntranceRecord r; std::memcpy(&r, gGameState.park + 0x16, 7); return r; }
+void ParkEntranceSet(const ParkEntranceRecord& r) { std::memcpy(gGameState.park + 0x16, &r, 7); }

@@ -21,3 +21,4 @@ int32_t StaffSetPatrolAreaCommand(uint16_t, StaffSetPatrolAreaParams*) { return 
 int32_t StaffFireCommand(uint16_t, StaffFireParams*) { return GameCommandNotBuilt(); }
 int32_t StaffSetOrdersCommand(uint16_t, StaffSetOrdersParams*) { return GameCommandNotBuilt(); }
 int32_t StaffSetUniformColourCommand(uint16_t, StaffSetUniformColourParams*) { return GameCommandNotBuilt(); }
+void PersonsStandUpAt(int32_t, int32_t, int32_t) {}

@@ -47,3 +47,5 @@ void ErrorWindowOpen(uint16_t title, uint16_t text) { gErrorWindowStub = {gError
 
 #include "render/Overlays.h"
 int WindowOverlayListGet(OverlayWindow*, int) { return 0; }
+void MapInvalidateTile(int32_t, int32_t, int32_t, int32_t) {}
+void MapInvalidateTileZoom0(int32_t, int32_t, int32_t, int32_t) {}

@@ -8,8 +8,9 @@ struct RideEntrancePlaceParams {
     uint8_t ride;
     uint8_t isExit;  // 0 entrance, 1 exit
     uint8_t direction;
-    uint8_t station;
+    uint16_t station;  // 0-3, or RideEntranceCheckOnly with ride holding a height (16-unit steps)
 };
+constexpr uint16_t RideEntranceCheckOnly = 0xFFFF;
 int32_t RideEntrancePlaceCommand(uint16_t flags, RideEntrancePlaceParams* params);
 
 struct RideEntranceRemoveParams {
@@ -33,3 +34,31 @@ struct ParkEntranceRemoveParams {
     int16_t y;
 };
 int32_t ParkEntranceRemoveCommand(uint16_t flags, ParkEntranceRemoveParams* params);
+
+#include "engine/MapElement.h"
+
+enum EntranceKind : uint8_t {
+    EntranceKindRideEntrance = 0,
+    EntranceKindRideExit = 1,
+    EntranceKindPark = 2,
+};
+
+inline bool EntranceIs(const MapElement& e) { return MapElementTypeOf(e) == MapElementTypeEntrance; }
+inline uint8_t EntranceKindGet(const MapElement& e) { return e.data[0]; }
+inline uint8_t EntrancePartGet(const MapElement& e) { return e.data[1] & 0x0F; }
+inline uint8_t EntranceStationGet(const MapElement& e) { return e.data[1] >> 4; }
+inline uint8_t EntranceRideGet(const MapElement& e) { return e.data[3]; }
+// Sides (relative to the element's direction) where a footpath may join.
+inline uint8_t EntranceOpenSides(const MapElement& e) {
+    if (EntranceKindGet(e) == EntranceKindPark) return EntrancePartGet(e) == 0 ? 0x5 : 0;
+    return 0x4;
+}
+
+// Puts the riders of the ride out at its exit.
+void RideEjectPersonsAtExit(uint8_t ride);
+// Opens (and closes again) the walls of a maze beside a ride entrance or exit.
+void MazeOpenToEntrance(const MapElement& entrance, int32_t x, int32_t y);
+void MazeCloseToEntrance(const MapElement& entrance, int32_t x, int32_t y);
+// Map animation kinds 0 and 3; true when the element is gone.
+bool RideEntranceAnimate(int32_t x, int32_t y, uint8_t baseHeight);
+bool ParkEntranceAnimate(int32_t x, int32_t y, uint8_t baseHeight);

@@ -23,16 +23,15 @@ int32_t LandSetOwnershipCommand(uint16_t, LandSetOwnershipParams*) { return Game
 int32_t WaterSetHeightCommand(uint16_t, WaterSetHeightParams*) { return GameCommandNotBuilt(); }
 int32_t WaterRaiseCommand(uint16_t, WaterAreaParams*) { return GameCommandNotBuilt(); }
 int32_t WaterLowerCommand(uint16_t, WaterAreaParams*) { return GameCommandNotBuilt(); }
-int32_t FootpathPlaceCommand(uint16_t, FootpathPlaceParams*) { return GameCommandNotBuilt(); }
-int32_t FootpathRemoveCommand(uint16_t, FootpathRemoveParams*) { return GameCommandNotBuilt(); }
 int32_t SmallSceneryRemoveCommand(uint16_t, SmallSceneryRemoveParams*) { return GameCommandNotBuilt(); }
 int32_t SmallSceneryPlaceCommand(uint16_t, SmallSceneryPlaceParams*) { return GameCommandNotBuilt(); }
 int32_t LargeSceneryPlaceCommand(uint16_t, LargeSceneryPlaceParams*) { return GameCommandNotBuilt(); }
 int32_t LargeSceneryRemoveCommand(uint16_t, LargeSceneryRemoveParams*) { return GameCommandNotBuilt(); }
 int32_t WallPlaceCommand(uint16_t, WallPlaceParams*) { return GameCommandNotBuilt(); }
 int32_t WallRemoveCommand(uint16_t, WallRemoveParams*) { return GameCommandNotBuilt(); }
-int32_t RideEntrancePlaceCommand(uint16_t, RideEntrancePlaceParams*) { return GameCommandNotBuilt(); }
-int32_t RideEntranceRemoveCommand(uint16_t, RideEntranceRemoveParams*) { return GameCommandNotBuilt(); }
-int32_t ParkEntrancePlaceCommand(uint16_t, ParkEntrancePlaceParams*) { return GameCommandNotBuilt(); }
-int32_t ParkEntranceRemoveCommand(uint16_t, ParkEntranceRemoveParams*) { return GameCommandNotBuilt(); }
 void SceneryWindowReset() {}
+#include "world/FootpathWindow.h"
+bool LandCheckOwned(int32_t, int32_t) { return true; }
+bool LandCheckConstructionRights(int32_t, int32_t, int32_t) { return true; }
+void ParkFenceUpdate(int32_t, int32_t) {}
+void FootpathProvisionalRemove() {}

@@ -17,3 +17,7 @@ struct WallRemoveParams {
     uint8_t edge;
 };
 int32_t WallRemoveCommand(uint16_t flags, WallRemoveParams* params);
+
+// Removes the tile's walls when z (world units) lies in their height band:
+// they are cleared out of the way of other construction.
+void WallRemoveAtHeight(int32_t x, int32_t y, int32_t z);
