@@ -171,8 +171,10 @@ int32_t RideEntranceRemoveCommand(uint16_t flags, RideEntranceRemoveParams* para
     RideRemoveTrains(ride);
     RideEjectPersonsAtExit(ride);
     // The element at the station's height; without one the tile is left alone.
+    // Only this ride's own entrance or exit goes: a park entrance or another
+    // ride's element at that height is left alone.
     MapElement* e = EntranceFind(x, y, RideStationHeightGet(ride, station), -1);
-    if (!e || EntranceKindGet(*e) == EntranceKindPark) return 0;
+    if (!e || EntranceKindGet(*e) == EntranceKindPark || EntranceRideGet(*e) != ride) return 0;
     const uint8_t kind = EntranceKindGet(*e);
     FootpathQueueRidesClear();
     MazeCloseToEntrance(*e, x, y);
@@ -198,6 +200,8 @@ void RideEjectPersonsAtExit(uint8_t ride) {
 int32_t ParkEntrancePlaceCommand(uint16_t flags, ParkEntrancePlaceParams* params) {
     gExpenditureCategory = ExpenditureLandPurchase;
     if (!(flags & GameCommandFlagApply)) return 0;
+    // Room for the three parts is made before the old entrance goes.
+    if (!ElementPoolEnsureSpace()) return GameCommandFailure;
     const ParkEntranceRecord old = ParkEntranceGet();
     if (old.x != GameCommandNoPosition) {
         ParkEntranceRemoveParams r{old.x, old.y};
