@@ -81,6 +81,8 @@ const ErrorCase ErrorCases[] = {
     {"station too high", 0, 0, 0xEA, 0, Ride, Apply, Fail, 903},
     {"in the land", 0, 0, 4, 0, Ride, Apply, Fail, 951},
     {"no such station", 0, 0, Land, 4, Ride, Apply, Fail, StringIdNone},
+    {"station height past the byte", 0, 0, 0xF0, 0, Ride, Apply, Fail, 903},
+    {"check only, height past the byte", 0, 0, Land, RideEntranceCheckOnly, 0x40, 0, Fail, 903},
     {"check only", 0, 0, Land, RideEntranceCheckOnly, 2, 0, 0, StringIdNone},
     {"check only, applied", 0, 0, Land, RideEntranceCheckOnly, 2, Apply, Fail, StringIdNone},
     {"check only, too high", 0, 0, Land, RideEntranceCheckOnly, 0x3B, 0, Fail, 903},
@@ -145,6 +147,14 @@ TEST_F(Entrance, PlacingAgainMovesTheEntranceAndRelinks) {
     EXPECT_EQ(RideStationEntranceGet(Ride, 0), Tile(10, 13));
     EXPECT_EQ(PathRideGet(*Path(11, 10)), 0xFF);
     EXPECT_EQ(PathRideGet(*Path(11, 13)), Ride);
+}
+
+TEST_F(Entrance, RefusedMoveKeepsTheOldEntrance) {
+    PlaceEntrance(10, 10, Ride, 0, 0);
+    PlacePath(10, 13, Land);
+    EXPECT_EQ(PlaceEntrance(10, 13, Ride, 0, 0), Fail);
+    EXPECT_NE(Find(10, 10, MapElementTypeEntrance, Land), nullptr);
+    EXPECT_EQ(RideStationEntranceGet(Ride, 0), Tile(10, 10));
 }
 
 TEST_F(Entrance, QueueWalkEndsOnADamagedRing) {

@@ -88,6 +88,9 @@ int32_t RideEntranceCheckPlacement(uint16_t flags, const RideEntrancePlaceParams
     if (flags & GameCommandFlagApply) return Fail(StringIdNone);
     const uint8_t h = p.ride;
     if (!LandCheckConstructionRights(p.x, p.y, 16 * h)) return GameCommandFailure;
+    // A height whose top would not fit the element's byte is too high before
+    // the clearance is asked about it.
+    if (4 * h + ClearanceOf(p.isExit) > 0xFF) return Fail(StringTooHigh);
     if (!MapCheckClearance(p.x, p.y, (uint8_t)(4 * h), (uint8_t)(4 * h + ClearanceOf(p.isExit)), 0x0F, 0))
         return GameCommandFailure;
     if (gMapClearanceResult & MapClearanceUnderWater) return Fail(StringCantBuildUnderwater);
@@ -130,6 +133,9 @@ int32_t RideEntrancePlaceCommand(uint16_t flags, RideEntrancePlaceParams* params
         WallRemoveAtHeight(x, y, z);
     }
     if (!LandCheckConstructionRights(x, y, z)) return GameCommandFailure;
+    // The station height comes from the ride record: a top past the height
+    // byte is refused as too high rather than wrapped.
+    if (base + ClearanceOf(isExit) > 0xFF) return Fail(StringTooHigh);
     const uint8_t clearance = (uint8_t)(base + ClearanceOf(isExit));
     if (!MapCheckClearance(x, y, base, clearance, 0x0F, 0)) return GameCommandFailure;
     if (gMapClearanceResult & MapClearanceUnderWater) return Fail(StringCantBuildUnderwater);
