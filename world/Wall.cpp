@@ -4,19 +4,17 @@
 
 void WallRemoveAtHeight(int32_t x, int32_t y, int32_t z) {
     MapElement* e = MapGetTileElements(x, y);
-    if (!e) return;
-    for (;; ++e) {
-        if (MapElementTypeOf(*e) == MapElementTypeWall) {
-            const int32_t bottom = 4 * e->baseHeight;
+    for (; e; ++e) {
+        if (e->typeDirection != MapElementFree && MapElementTypeOf(*e) == MapElementTypeWall) {
+            int32_t bottom = e->baseHeight * 4;
             int32_t top = bottom + 32;
-            const uint8_t slope = e->data[0];
-            if (slope & 0x0F) top += 16;  // a raised corner
-            if (slope & 0x10) top += 16;  // steep
+            if (e->data[0] & 0x0F) top += 16;  // the slope copy has a raised corner
+            if (e->data[0] & 0x10) top += 16;
             if (bottom <= z && z < top) {
-                MapInvalidateTile(x, y, top, bottom);
+                MapInvalidateTileColumn(x, y);
                 MapElementRemove(e);
             }
-            return;  // one wall element per tile
+            return;  // at most one per tile
         }
         if (MapElementRunEnds(e)) return;
     }

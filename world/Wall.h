@@ -18,6 +18,9 @@ struct WallRemoveParams {
 };
 int32_t WallRemoveCommand(uint16_t flags, WallRemoveParams* params);
 
-// Removes the tile's walls when z (world units) lies in their height band:
-// they are cleared out of the way of other construction.
+struct MapElement;
+// Paints one wall element (rotated direction, base z).
+void WallPaint(MapElement& element, uint8_t direction, int32_t z);
+// Clears the tile's walls out of the way of construction at height z
+// (world units): the whole wall element goes when z lies in its band.
 void WallRemoveAtHeight(int32_t x, int32_t y, int32_t z);
