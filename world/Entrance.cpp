@@ -100,6 +100,11 @@ int32_t RideEntranceCheckPlacement(uint16_t flags, const RideEntrancePlaceParams
 
 }  // namespace
 
+uint8_t EntranceOpenSidesGet(uint8_t kind, uint8_t part) {
+    if (kind == EntranceKindPark) return part == 0 ? 0x5 : 0;
+    return kind == EntranceKindRideEntrance || kind == EntranceKindRideExit ? 0x4 : 0;
+}
+
 void MazeOpenToEntrance(const MapElement& entrance, int32_t x, int32_t y) { MazeWallsChange(entrance, x, y, true); }
 void MazeCloseToEntrance(const MapElement& entrance, int32_t x, int32_t y) { MazeWallsChange(entrance, x, y, false); }
 

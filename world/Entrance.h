@@ -35,6 +35,13 @@ struct ParkEntranceRemoveParams {
 };
 int32_t ParkEntranceRemoveCommand(uint16_t flags, ParkEntranceRemoveParams* params);
 
+struct MapElement;
+// Paints one entrance element (rotated direction, base z).
+void EntrancePaint(MapElement& element, uint8_t direction, int32_t z);
+
+// Sides (bits, relative to the direction) where a path may join an entrance of this kind and part.
+uint8_t EntranceOpenSidesGet(uint8_t kind, uint8_t part);
+
 #include "engine/MapElement.h"
 
 enum EntranceKind : uint8_t {
@@ -49,10 +56,7 @@ inline uint8_t EntrancePartGet(const MapElement& e) { return e.data[1] & 0x0F; }
 inline uint8_t EntranceStationGet(const MapElement& e) { return e.data[1] >> 4; }
 inline uint8_t EntranceRideGet(const MapElement& e) { return e.data[3]; }
 // Sides (relative to the element's direction) where a footpath may join.
-inline uint8_t EntranceOpenSides(const MapElement& e) {
-    if (EntranceKindGet(e) == EntranceKindPark) return EntrancePartGet(e) == 0 ? 0x5 : 0;
-    return 0x4;
-}
+inline uint8_t EntranceOpenSides(const MapElement& e) { return EntranceOpenSidesGet(e.data[0], e.data[1] & 0x0F); }
 
 // Puts the riders of the ride out at its exit.
 void RideEjectPersonsAtExit(uint8_t ride);

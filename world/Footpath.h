@@ -19,6 +19,10 @@ struct FootpathRemoveParams {
 };
 int32_t FootpathRemoveCommand(uint16_t flags, FootpathRemoveParams* params);
 
+struct MapElement;
+// Paints one footpath element (rotated direction, base z).
+void FootpathPaint(MapElement& element, uint8_t direction, int32_t z);
+
 #include "engine/MapElement.h"
 
 constexpr uint8_t FootpathTypeCount = 6;
