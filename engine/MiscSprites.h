@@ -1,4 +1,8 @@
 // Effect sprites and litter.
 #pragma once
+#include <cstdint>
+
+// Removes the tile's litter within 32 of z (construction clears its site).
+void LitterRemoveAtHeight(int32_t x, int32_t y, int32_t z);
 
 void MiscSpritesUpdate();

@@ -33,3 +33,4 @@ void InputRecordingPutWord(uint16_t) {}
 void InputPlaybackStop() { gInputRecordMode = InputRecordOff; }
 #include "engine/GameStateValidate.h"
 bool MiscSpritesStateValidate(const GameState&) { return true; }
+void MapAnimationAdd(int32_t, int32_t, uint8_t, uint8_t) {}

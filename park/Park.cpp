@@ -341,3 +341,16 @@ void ParkCheckEntranceFee() {
 
 int32_t ParkEntranceFeeGet() { return gGameState.park.entranceFee; }
 uint8_t ScenarioObjectiveTypeGet() { return gGameState.park.objectiveType; }
+
+ParkEntranceRecord ParkEntranceGet() {
+    const ParkRecord& p = gGameState.park;
+    return {p.entranceX, p.entranceY, p.entranceZ, p.entranceDirection};
+}
+
+void ParkEntranceSet(const ParkEntranceRecord& entrance) {
+    ParkRecord& p = gGameState.park;
+    p.entranceX = entrance.x;
+    p.entranceY = entrance.y;
+    p.entranceZ = entrance.z;
+    p.entranceDirection = entrance.direction;
+}

@@ -25,3 +25,5 @@ void ParkGuestCountClamp() {}
 void ParkScoresCalculate() {}
 void ParkObjectiveWindowShow() {}
 void ResearchReset() {}
+#include "park/Park.h"
+#include "engine/GameState.h"

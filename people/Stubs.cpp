@@ -39,3 +39,4 @@ uint16_t PersonGetStatusText(uint16_t, uint8_t*) { return 0; }
 PersonFaceImages PersonGetFaceImage(const Sprite&) { return PersonFaceImages{0, 0}; }
 #include "engine/GameStateValidate.h"
 bool PersonsStateValidate(const GameState&) { return true; }
+void PersonsStandUpAt(int32_t, int32_t, int32_t) {}

@@ -10,6 +10,17 @@ uint8_t RideGetType(uint8_t rideIndex);
 uint32_t RideTypeFlagsGet(uint8_t rideType);
 // The record of a ride in use, or null.
 Ride* RideGet(uint8_t rideIndex);
+
+uint8_t RideStatusGet(uint8_t rideIndex);
+uint8_t RideStationHeightGet(uint8_t rideIndex, uint8_t station);
+uint16_t RideStationEntranceGet(uint8_t rideIndex, uint8_t station);
+void RideStationEntranceSet(uint8_t rideIndex, uint8_t station, uint16_t tile);
+uint16_t RideStationExitGet(uint8_t rideIndex, uint8_t station);
+void RideStationExitSet(uint8_t rideIndex, uint8_t station, uint16_t tile);
+void RideStationQueueHeadSet(uint8_t rideIndex, uint8_t station, uint16_t sprite);
+void RideStationQueueLengthSet(uint8_t rideIndex, uint8_t station, uint8_t length);
+void RideGuestsOnRideSet(uint8_t rideIndex, uint8_t count);
+void RideWindowRedrawRequest(uint8_t rideIndex, uint8_t bits);
 void RidesCheckEntranceExitPaths();
 void RidesPayRunningCosts();
 

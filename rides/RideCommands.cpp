@@ -120,7 +120,7 @@ void RideMazeOpenEntrances(const Ride& ride) {
         for (uint16_t tile : {ride.stationEntrances[s], ride.stationExits[s]}) {
             int16_t x, y;
             MapElement* e = RideFindEntranceElement(ride, tile, ride.stationHeights[s], -1, &x, &y);
-            if (e != nullptr) MazeOpenToEntrance(e, x, y);
+            if (e != nullptr) MazeOpenToEntrance(*e, x, y);
         }
     }
 }

@@ -32,3 +32,16 @@ uint8_t RideTypeFirstItem(uint8_t rideType) {
 uint8_t RideTypeMaxSupportHeight(uint8_t rideType) {
     return rideType < RideTypeCount ? RideTypeInfoTable[rideType].maxSupportHeight : 255;
 }
+
+// What entrances and queues read and write of a ride's stations.
+static Ride* RideAt(uint8_t rideIndex) { return rideIndex < RideCount ? &gGameState.rides[rideIndex] : nullptr; }
+uint8_t RideStatusGet(uint8_t r) { const Ride* ride = RideAt(r); return ride ? ride->status : RideStatusClosed; }
+uint8_t RideStationHeightGet(uint8_t r, uint8_t s) { const Ride* ride = RideAt(r); return ride ? ride->stationHeights[s & 3] : 0; }
+uint16_t RideStationEntranceGet(uint8_t r, uint8_t s) { const Ride* ride = RideAt(r); return ride ? ride->stationEntrances[s & 3] : RideTileNone; }
+void RideStationEntranceSet(uint8_t r, uint8_t s, uint16_t t) { if (Ride* ride = RideAt(r)) ride->stationEntrances[s & 3] = t; }
+uint16_t RideStationExitGet(uint8_t r, uint8_t s) { const Ride* ride = RideAt(r); return ride ? ride->stationExits[s & 3] : RideTileNone; }
+void RideStationExitSet(uint8_t r, uint8_t s, uint16_t t) { if (Ride* ride = RideAt(r)) ride->stationExits[s & 3] = t; }
+void RideStationQueueHeadSet(uint8_t r, uint8_t s, uint16_t v) { if (Ride* ride = RideAt(r)) ride->queueHeads[s & 3] = v; }
+void RideStationQueueLengthSet(uint8_t r, uint8_t s, uint8_t n) { if (Ride* ride = RideAt(r)) ride->queueLengths[s & 3] = n; }
+void RideGuestsOnRideSet(uint8_t r, uint8_t n) { if (Ride* ride = RideAt(r)) ride->guestsOnRide = n; }
+void RideWindowRedrawRequest(uint8_t r, uint8_t bits) { if (Ride* ride = RideAt(r)) ride->windowRedraw |= bits; }

@@ -76,3 +76,4 @@ uint16_t VehicleGetTrainNumber(const Sprite&) { return 1; }
 #include "engine/GameStateValidate.h"
 bool RidesStateValidate(const GameState&) { return true; }
 bool VehiclesStateValidate(const GameState&) { return true; }
+uint8_t TrackElementTileFlags(uint8_t, uint8_t) { return 0; }

@@ -31,3 +31,6 @@ void RideSetStationIndexes(uint8_t ride);
 #include "engine/MapElement.h"
 // Whether a track element's piece is part of a station.
 bool TrackElementIsStation(const MapElement& element);
+// Per tile of a piece: sides where an entrance may join (bits 0-3), station
+// tile (0x10), a footpath may join (0x20).
+uint8_t TrackElementTileFlags(uint8_t trackType, uint8_t tileIndex);

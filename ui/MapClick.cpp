@@ -150,11 +150,11 @@ void RightScenery(const ViewportInteraction& i) {
     SmallSceneryRemoveAtElement(i.mapX, i.mapY, *static_cast<MapElement*>(i.subject));
 }
 void RightFootpath(const ViewportInteraction& i) {
-    FootpathRemoveAtElement(i.mapX, i.mapY, *static_cast<MapElement*>(i.subject));
+    FootpathRemoveAtElement(*static_cast<MapElement*>(i.subject), i.mapX, i.mapY);
 }
 void RightFootpathItem(const ViewportInteraction& i) {
     gGameCommandErrorTitle = StringIdCantRemoveThis;
-    FootpathRemoveAdditionAtElement(i.mapX, i.mapY, *static_cast<MapElement*>(i.subject));
+    FootpathRemoveAdditionAtElement(*static_cast<MapElement*>(i.subject), i.mapX, i.mapY);
 }
 void RightWall(const ViewportInteraction& i) {
     gGameCommandErrorTitle = StringIdCantRemoveThis;

@@ -18,30 +18,22 @@ int32_t LandSetOwnershipCommand(uint16_t, LandSetOwnershipParams*) { return Game
 int32_t WaterSetHeightCommand(uint16_t, WaterSetHeightParams*) { return GameCommandNotBuilt(); }
 int32_t WaterRaiseCommand(uint16_t, WaterAreaParams*) { return GameCommandNotBuilt(); }
 int32_t WaterLowerCommand(uint16_t, WaterAreaParams*) { return GameCommandNotBuilt(); }
-int32_t FootpathPlaceCommand(uint16_t, FootpathPlaceParams*) { return GameCommandNotBuilt(); }
-int32_t FootpathRemoveCommand(uint16_t, FootpathRemoveParams*) { return GameCommandNotBuilt(); }
 int32_t SmallSceneryRemoveCommand(uint16_t, SmallSceneryRemoveParams*) { return GameCommandNotBuilt(); }
 int32_t SmallSceneryPlaceCommand(uint16_t, SmallSceneryPlaceParams*) { return GameCommandNotBuilt(); }
 int32_t LargeSceneryPlaceCommand(uint16_t, LargeSceneryPlaceParams*) { return GameCommandNotBuilt(); }
 int32_t LargeSceneryRemoveCommand(uint16_t, LargeSceneryRemoveParams*) { return GameCommandNotBuilt(); }
 int32_t WallPlaceCommand(uint16_t, WallPlaceParams*) { return GameCommandNotBuilt(); }
 int32_t WallRemoveCommand(uint16_t, WallRemoveParams*) { return GameCommandNotBuilt(); }
-int32_t RideEntrancePlaceCommand(uint16_t, RideEntrancePlaceParams*) { return GameCommandNotBuilt(); }
-int32_t RideEntranceRemoveCommand(uint16_t, RideEntranceRemoveParams*) { return GameCommandNotBuilt(); }
-int32_t ParkEntrancePlaceCommand(uint16_t, ParkEntrancePlaceParams*) { return GameCommandNotBuilt(); }
-int32_t ParkEntranceRemoveCommand(uint16_t, ParkEntranceRemoveParams*) { return GameCommandNotBuilt(); }
 void SceneryWindowReset() {}
 void FootpathPaint(MapElement&, uint8_t, int32_t) {}
 void SmallSceneryPaint(MapElement&, uint8_t, int32_t) {}
 void EntrancePaint(MapElement&, uint8_t, int32_t) {}
 void WallPaint(MapElement&, uint8_t, int32_t) {}
 void LargeSceneryPaint(MapElement&, uint8_t, int32_t) {}
-uint8_t EntranceOpenSidesGet(uint8_t, uint8_t) { return 0; }
-void RideEjectPersonsAtExit(uint8_t) {}
-void MazeOpenToEntrance(MapElement*, int16_t, int16_t) {}
-void FootpathQueueLinkToRide(MapElement*, int16_t, int16_t, uint8_t, uint8_t, uint8_t) {}
 void FootpathRemoveAtElement(int32_t, int32_t, MapElement&) {}
 void FootpathRemoveAdditionAtElement(int32_t, int32_t, MapElement&) {}
 void SmallSceneryRemoveAtElement(int32_t, int32_t, MapElement&) {}
 void LargeSceneryRemoveAtElement(int32_t, int32_t, MapElement&) {}
 void WallRemoveAtElement(int32_t, int32_t, MapElement&) {}
+#include "world/FootpathWindow.h"
+void FootpathProvisionalRemove() {}

@@ -1,0 +1,5 @@
+// The Path Construction window.
+#pragma once
+
+// Takes the window's provisional path (or its arrow) off the map.
+void FootpathProvisionalRemove();
