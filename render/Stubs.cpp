@@ -5,5 +5,3 @@
 #include "render/Screen.h"
 #include "zpk/Display.h"
 #include "render/Text.h"
-#include "render/SurfacePaint.h"
-void SurfacePaint(MapElement&, uint8_t, int32_t) {}
