@@ -20,3 +20,6 @@ void ImageRleSet(ImageSet& set, uint32_t image, int width, int height, int16_t x
 
 // The start-up screens: logos, their palettes and the closing picture.
 void DatagenIntroImagesSet(ImageSet& set);
+
+// Land, water, overlays, fences and supports in the engine's projection.
+void DatagenLandImagesSet(ImageSet& set);

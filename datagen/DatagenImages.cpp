@@ -244,6 +244,7 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     GlyphsSet(set);
     LandBrushesSet(set);
     DatagenIntroImagesSet(set);
+    DatagenLandImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];
