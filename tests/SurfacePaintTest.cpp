@@ -251,3 +251,45 @@ TEST_F(LandPaintTest, HeightMarkAtZoomZeroOnly) {
     got = Paint(TX, TY);
     for (const LandEntry& e : got) EXPECT_NE(e.image, mark);
 }
+
+TEST_F(LandPaintTest, PatrolAreaOfAStaffType) {
+    MapElement* land = LandSet(TX, TY, 4, 0);
+    // Block (16, 16) of the mechanics' union map (map 116 + 1).
+    int bit = (X >> 7) + 32 * (Y >> 7);
+    gGameState.staffPatrolMaps[117][bit >> 3] |= (uint8_t)(1 << (bit & 7));
+    gStaffPatrolHighlight = 0x8000 + 1;
+    Paint(TX, TY);
+    auto attached = Attached(0x5194, land);
+    ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(attached[0].first, (1u << 29) | (6u << 17) | ImageLandPatrol);
+    // Another type's map is empty; an out-of-range type shows nothing.
+    for (uint16_t display : {uint16_t(0x8000 + 2), uint16_t(0x8000 + 9)}) {
+        gStaffPatrolHighlight = display;
+        Paint(TX, TY);
+        EXPECT_TRUE(Attached(0x5194, land).empty());
+    }
+}
+
+TEST_F(LandPaintTest, WaterLevelSelectionFollowsTheWater) {
+    struct Case {
+        uint8_t slope, level;
+        uint32_t shapeOffset;
+        int16_t z;
+    };
+    const Case cases[] = {
+        {0x17, 2, 1, 32},  // steep, water 16 above: corners 7 inverted (8) and turned by two: slope 2
+        {1, 3, 0, 48},     // water well above: flat at the water
+        {1, 0, 2, 16},     // no water: the land's own slope
+    };
+    for (const Case& c : cases) {
+        LandSet(TX, TY, 4, c.slope, c.level);
+        gMapSelection.flags = MapSelectionFlagArea;
+        gMapSelection.x0 = gMapSelection.x1 = X;
+        gMapSelection.y0 = gMapSelection.y1 = Y;
+        gMapSelection.part = 5;
+        auto got = Paint(TX, TY);
+        uint32_t image = (1u << 29) | (33u << 17) | (ImageSelectionTile + c.shapeOffset);
+        EXPECT_NE(std::find(got.begin(), got.end(), LandEntry{image, X, Y, c.z, (int16_t)(c.z + 1), S}), got.end())
+            << "slope " << (int)c.slope;
+    }
+}
