@@ -100,7 +100,7 @@ enum SideKind { SidePlusA, SidePlusB, SideMinusB, SideMinusA };
 
 struct SideMember {
     uint8_t c1, c2;  // own corners
-    uint8_t d1, d2;  // neighour corners touching them
+    uint8_t d1, d2;  // neighbour corners touching them
     int8_t frameA, frameB;  // neighbour step in the frame
     int8_t offA, offB;      // image offset
     int16_t lengthA, lengthB;
@@ -497,9 +497,7 @@ void SurfacePaint(MapElement& element, uint8_t direction, int32_t z) {
             for (SideKind side : Order) SurfaceEdgePaint(ctx, side, waterLevel);
     }
 
-    gPaintCurrentKind = ViewportInteractionPark;
     ParkFencesPaint(element, rotation, slope, z, waterLevel ? waterZ : 0);
-    gPaintCurrentKind = ViewportInteractionSurface;
 
     gSurfacePainted = true;
     gSupportBaseHeight = {(uint16_t)z, slope};
