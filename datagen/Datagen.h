@@ -53,6 +53,10 @@ extern const DatagenScenario DatagenBonusScenario;
 bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<Bytes>& files, Bytes& bonus,
                            std::string& error);
 
+// Shapes the land of a new map (after MapInit): a plateau with cliffs, a lake
+// with its water level and regions of terrain and edge styles, varied by seed.
+void DatagenLandShape(int seed);
+
 // Writes the whole data set and the setup record "setup.ini" under folder;
 // false with a message in error on the first failure.
 bool DatagenWriteAll(const std::string& folder, std::string& error);

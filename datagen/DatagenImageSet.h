@@ -22,3 +22,6 @@ void ImageRleSet(ImageSet& set, uint32_t image, int width, int height, int16_t x
 void DatagenIntroImagesSet(ImageSet& set);
 // The widget images: the size grip.
 void DatagenWidgetImagesSet(ImageSet& set);
+
+// Land, water, overlays, fences and supports in the engine's projection.
+void DatagenLandImagesSet(ImageSet& set);

@@ -37,6 +37,7 @@ static void ScenarioStateBuild(const DatagenScenario& scenario)
     gGameState.randomState[1] = 0x0000B17Eu ^ (static_cast<uint32_t>(scenario.number) << 20);
     SpritesReset();
     MapInit();
+    DatagenLandShape(scenario.number);
     ElementPoolDefragment();
     SpritesWipeFree();
     // The view opens over the middle of the map (tile 64, 64).

@@ -79,3 +79,89 @@ constexpr uint32_t ImageIntroPictureCount = 6;
 constexpr uint32_t ImageIntroPictureTileWidth = 220;
 constexpr uint32_t ImageIntroPictureTileHeight = 240;
 constexpr uint32_t ImageIntroPalettePicture = 38364;
+
+// Land: the vertical shaft opening (4 pieces) and, per edge style, the
+// faces (10 each: +0 plain, +1/+2 top under a raised first/second corner,
+// +3/+4 bottom over a neighbour lower at its second/first corner; +5 on for
+// the other axis), the edge lines and 12 tunnel kinds of 4 halves.
+constexpr uint32_t ImageVerticalTunnel = 0x5040;
+constexpr uint32_t ImageVerticalTunnelCount = 4;
+constexpr uint32_t ImageLandEdgeFirst = 0x5044;
+constexpr uint32_t ImageLandEdgeStyleStride = 0x54;
+constexpr uint32_t ImageLandEdgeStyleCount = 4;
+constexpr uint32_t ImageLandEdgeFrontFace = 0x00;
+constexpr uint32_t ImageLandEdgeWaterBackFace = 0x0A;
+constexpr uint32_t ImageLandEdgeUndergroundFace = 0x14;
+constexpr uint32_t ImageLandEdgeLine = 0x1E;
+constexpr uint32_t ImageLandEdgeLineCount = 6;
+constexpr uint32_t ImageLandEdgeTunnel = 0x24;
+constexpr uint32_t ImageLandFaceCount = 10;
+constexpr uint32_t ImageTunnelKindCount = 12;
+
+// Terrain: sets of 19 slope images (plain, gridlines, underground overlay) per
+// terrain style, the last row the odd-rotation checkerboard of style 5.
+constexpr uint32_t ImageSlopeSetCount = 19;
+constexpr uint32_t ImageTerrainFirst = 0x5194;
+constexpr uint32_t ImageTerrainRowCount = 7;  // 3 sets per row
+// The overlays that follow a slope: patrol area, owned land, owned rights.
+constexpr uint32_t ImageLandPatrol = 0x5323;
+constexpr uint32_t ImageLandOwned = 0x5336;
+constexpr uint32_t ImageLandRightsOwned = 0x5349;
+// Grass sets: 20 sets of 19 (by rotation pair, length and tile parity, plain / gridlines).
+constexpr uint32_t ImageGrassFirst = 0x535C;
+constexpr uint32_t ImageGrassSetCount = 20;
+// Tool selection overlays: whole tile, quarter, edge.
+constexpr uint32_t ImageSelectionTile = 0x574F;
+constexpr uint32_t ImageSelectionQuarter = 0x5762;
+constexpr uint32_t ImageSelectionEdge = 0x5775;
+// The tile walk: the construction arrow (4 rotations x 3 kinds) and the off-map ground.
+constexpr uint32_t ImageConstructionArrow = 0x5793;
+constexpr uint32_t ImageConstructionArrowCount = 12;
+constexpr uint32_t ImageOffMapTile = 0x579F;
+
+// Supports: metal columns (17 pieces: height 1-16, and the banded 16),
+// base plates (19 by slope), crossbeams, wooden blocks and feet (22 by slope,
+// the upper steep blocks at +18), and the wooden top pieces.
+constexpr uint32_t ImageMetalColumnPieces = 17;
+constexpr uint32_t ImageMetalColumnA = 0x57A0;
+constexpr uint32_t ImageMetalColumnB = 0x57B1;
+constexpr uint32_t ImageMetalColumnC = 0x57C2;
+constexpr uint32_t ImageMetalColumnD = 0x57D3;
+constexpr uint32_t ImageMetalColumnE = 0x57E4;
+constexpr uint32_t ImageMetalColumnF = 0x57F5;
+constexpr uint32_t ImageMetalColumnG = 0x5819;
+constexpr uint32_t ImageMetalColumnH = 0x5850;
+constexpr uint32_t ImageMetalColumnI = 0x5953;
+constexpr uint32_t ImageMetalPlatePieces = 19;
+constexpr uint32_t ImageMetalPlateA = 0x5806;
+constexpr uint32_t ImageMetalPlateB = 0x582A;
+constexpr uint32_t ImageMetalPlateC = 0x583D;
+constexpr uint32_t ImageMetalPlateD = 0x5861;
+constexpr uint32_t ImageMetalCrossbeamFirst = 0x5874;
+constexpr uint32_t ImageMetalCrossbeamCount = 16;
+constexpr uint32_t ImageWoodenBlocksA = 0x5884;  // 4 blocks and the flat foot
+constexpr uint32_t ImageWoodenBlocksB = 0x58EF;  // 4 x (block 32, block 16, foot)
+constexpr uint32_t ImageWoodenBlocksC = 0x5964;  // as A, with two flat feet
+constexpr uint32_t ImageWoodenBlocksD = 0x59BA;  // as B
+constexpr uint32_t ImageWoodenFootPieces = 22;
+constexpr uint32_t ImageWoodenFootA = 0x58C3;  // 2 sets
+constexpr uint32_t ImageWoodenFootB = 0x58FB;  // 4 sets
+constexpr uint32_t ImageWoodenFootC = 0x598E;  // 2 sets
+constexpr uint32_t ImageWoodenFootD = 0x59C6;  // 4 sets
+constexpr uint32_t ImageWoodenTopPieceA = 0x5893;
+constexpr uint32_t ImageWoodenTopPieceB = 0x596A;
+constexpr uint32_t ImageWoodenTopPieceCount = 48;
+
+// Water surfaces (5 shapes by the corners they cover) and the underwater blend images.
+constexpr uint32_t ImageWaterUnderwater = 0x5E67;
+constexpr uint32_t ImageWater = 0x5E6C;
+constexpr uint32_t ImageWaterShapeCount = 5;
+
+// Land height marks, one per 16 z.
+constexpr uint32_t ImageLandHeightMark = 0x6353;
+constexpr uint32_t ImageLandHeightMarkCount = 66;
+
+// Park fences: along a, along b, each flat, rising from the start, falling to it.
+constexpr uint32_t ImageParkFence = 0x9238;
+constexpr uint32_t ImageParkFenceCount = 6;
+constexpr uint32_t ImageForSaleSign = 0x94F3;

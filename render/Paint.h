@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "render/DrawTarget.h"
+#include "render/ImageIds.h"
 #include "engine/MapElement.h"
 #include "ui/Viewport.h"
 
@@ -171,6 +172,3 @@ void PaintListPick();
 void PaintPickTestEntry(const PaintEntry& entry);
 void PaintTextDraw();
 
-// Images of the tile walk.
-constexpr uint32_t ImageOffMapTile = 0x579F;
-constexpr uint32_t ImageConstructionArrow = 0x5793;

@@ -191,6 +191,7 @@ TEST_F(PaintTest, ConstructionArrowOnItsTile) {
     int arrows = 0;
     for (const PaintEntry* head : gPaintQuadrants)
         for (const PaintEntry* p = head; p; p = p->next) {
+            if (p->kind == ViewportInteractionSurface) continue;  // the land under it
             ++arrows;
             EXPECT_EQ(p->image, ImageConstructionArrow + 6);
             EXPECT_EQ(p->kind, ViewportInteractionNone);

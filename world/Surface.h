@@ -17,6 +17,9 @@ constexpr uint8_t SurfaceLandOwned = 0x20;
 constexpr uint8_t SurfaceRightsForSale = 0x40;
 constexpr uint8_t SurfaceLandForSale = 0x80;
 
+constexpr uint8_t SurfaceWaterLevelMask = 0x1F;
+constexpr uint8_t SurfaceTerrainStyleCount = 8;
+constexpr uint8_t SurfaceEdgeStyleCount = 8;
 constexpr uint8_t SurfaceBaseMin = 4;
 constexpr uint8_t SurfaceBaseMax = 0x7C;
 
@@ -57,6 +60,10 @@ inline void SurfaceTerrainSet(MapElement& e, uint8_t style) {
 inline uint8_t SurfaceGrassGet(const MapElement& e) { return e.data[2]; }
 inline void SurfaceGrassSet(MapElement& e, uint8_t grass) { e.data[2] = grass; }
 inline uint8_t SurfaceGrassLength(const MapElement& e) { return e.data[2] & 7; }
+inline void SurfaceGrassLengthSet(MapElement& e, uint8_t length) {
+    e.data[2] = (uint8_t)((e.data[2] & 0xF8) | (length & 0x07));
+}
+inline uint8_t SurfaceParkFences(const MapElement& e) { return e.data[3] & SurfaceFenceMask; }
 inline uint8_t SurfaceOwnershipGet(const MapElement& e) { return e.data[3]; }
 inline void SurfaceOwnershipSet(MapElement& e, uint8_t bits) { e.data[3] = bits; }
 inline bool SurfaceHasBoatHire(const MapElement& e) { return (e.typeDirection & SurfaceBoatHireFlag) != 0; }

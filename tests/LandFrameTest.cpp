@@ -1,0 +1,86 @@
+// A whole frame of generated land, compared by hash; a PNG of the frame is
+// written next to the build on a mismatch.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "PngWrite.h"
+#include "datagen/Datagen.h"
+#include "engine/GameState.h"
+#include "engine/MapElementStore.h"
+#include "engine/SpriteStore.h"
+#include "render/ImageData.h"
+#include "render/Paint.h"
+#include "render/ViewportPaint.h"
+#include "ui/Tool.h"
+#include "ui/Viewport.h"
+
+namespace {
+
+uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+struct LandScene {
+    Bytes index, pixels;
+    LandScene() {
+        DatagenImagesBuild(index, pixels);
+        EXPECT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        std::memset(&gGameState, 0, sizeof gGameState);
+        gGameState.randomState[0] = 0x5C4A0000u;
+        gGameState.randomState[1] = 0x0000B17Eu;
+        SpritesReset();
+        MapInit();
+        DatagenLandShape(0);
+        gGameState.weather.gloom = 0;
+        gMapSelection = MapSelection{};
+        gViewRotation = 0;
+    }
+    ~LandScene() { ImageDataUnload(); }
+    // The frame of a width x height view centred on world (x, y, z).
+    std::vector<uint8_t> Frame(int width, int height, uint8_t zoom, int32_t x, int32_t y, int32_t z, uint16_t flags = 0) {
+        std::vector<uint8_t> screen((size_t)width * (size_t)height, 0);
+        DrawTarget target{screen.data(), 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
+        Viewport vp{(uint16_t)width, (uint16_t)height, 0, 0, 0, 0, (uint16_t)(width << zoom), (uint16_t)(height << zoom), zoom, flags};
+        ViewPoint at = ViewportCentreOn(vp, x, y, z);
+        vp.viewX = (int16_t)at.x;
+        vp.viewY = (int16_t)at.y;
+        ViewportPaint(vp, target);
+        return screen;
+    }
+};
+
+void FrameWrite(const std::string& name, int width, int height, const std::vector<uint8_t>& frame) {
+    uint8_t palette[256][3];
+    for (int i = 0; i < 256; ++i) {
+        uint8_t bgr[3];
+        DatagenPaletteColour(i, bgr);
+        palette[i][0] = bgr[2];
+        palette[i][1] = bgr[1];
+        palette[i][2] = bgr[0];
+    }
+    std::string path = std::string(QVN_BINARY_DIR) + "/" + name + ".png";
+    EXPECT_TRUE(PngWrite(path, width, height, frame.data(), palette));
+    ADD_FAILURE() << "frame differs; written to " << path;
+}
+
+}  // namespace
+
+TEST(LandFrameTest, GeneratedLandAtZoomZeroMatchesItsHash) {
+    LandScene scene;
+    const int w = 320, h = 240;
+    // Over the plateau's corner, a hill and the lake, in each rotation.
+    const uint64_t expected[4] = {0x98439a04eb73a140ull, 0x4226656aaa61edd1ull, 0x5d3c2f54170dccc2ull,
+                                  0x95d4aa0cbf31fea4ull};
+    for (uint8_t rotation = 0; rotation < 4; ++rotation) {
+        gViewRotation = rotation;
+        std::vector<uint8_t> frame = scene.Frame(w, h, 0, 64 * 32, 64 * 32, 80);
+        if (Fnv1a(frame) != expected[rotation]) {
+            ADD_FAILURE() << "rotation " << (int)rotation << std::hex << ": hash 0x" << Fnv1a(frame);
+            FrameWrite("LandFrame" + std::to_string(rotation), w, h, frame);
+        }
+    }
+    gViewRotation = 0;
+}
