@@ -129,6 +129,13 @@ bool ImagesCheck(Checker& c)
     for (uint32_t i = 0; i < ImageSignCount; i++)
         if (!c.Present(ImageSignFirst + i))
             return false;
+    // The Land window: its buttons take the window's colour through a remap.
+    for (uint32_t image = ImageLandToolSmaller; image < ImageLandToolLarger + 2; image++)
+        if (!c.Remappable(image))
+            return false;
+    for (uint32_t n = 0; n < ImageLandToolSizeCount; n++)
+        if (!c.Size(ImageLandToolSizeFirst + n, 32, 32))
+            return false;
     if (ImageGlyphFirst + ImageFontCount * ImageGlyphsPerFont - 1 != ImageGlyphLast)
         return c.Fail(ImageGlyphLast, "glyph range does not hold four fonts");
     for (uint32_t image = ImageGlyphFirst; image <= ImageGlyphLast; image++)

@@ -25,3 +25,6 @@ void DatagenWidgetImagesSet(ImageSet& set);
 
 // Land, water, overlays, fences and supports in the engine's projection.
 void DatagenLandImagesSet(ImageSet& set);
+
+// The Land window's buttons and pictures.
+void DatagenLandWindowImagesSet(ImageSet& set);

@@ -21,4 +21,5 @@ void DatagenWidgetImagesSet(ImageSet& set)
                 pixels[y * n + x] = Dark;
         }
     ImageRleSet(set, ImageSizeGrip, n, n, 0, 0, pixels);
+    DatagenLandWindowImagesSet(set);
 }

@@ -165,3 +165,15 @@ constexpr uint32_t ImageLandHeightMarkCount = 66;
 constexpr uint32_t ImageParkFence = 0x9238;
 constexpr uint32_t ImageParkFenceCount = 6;
 constexpr uint32_t ImageForSaleSign = 0x94F3;
+
+// The Land window: smaller and larger buttons (image, image + 1 pressed, in
+// remappable shades), the tool size pictures (+ size 0-5), and the terrain
+// and edge style buttons.
+constexpr uint32_t ImageLandToolSmaller = 0x5FB0;
+constexpr uint32_t ImageLandToolLarger = 0x5FB2;
+constexpr uint32_t ImageLandToolSizeFirst = 0x5FB4;
+constexpr uint32_t ImageLandToolSizeCount = 6;
+constexpr uint32_t ImageTerrainButtonFirst = 0x603E;
+constexpr uint32_t ImageTerrainButtonCount = 6;
+constexpr uint32_t ImageEdgeButtonFirst = 0x6044;
+constexpr uint32_t ImageEdgeButtonCount = 4;

@@ -49,6 +49,7 @@ TEST(StringTable, QuotedTextsAreExact) {
         int id = std::stoi(line.substr(0, tab1));
         std::string text = line.substr(tab1 + 1, tab2 - tab1 - 1);
         if (id == 767 && text == "Guest |") text = "Guest {0x7c}";  // '|' there is the code 0x7C
+        if (id == 2407 || id == 2408) text = "{0x0a}{0x8e}" + text;  // listed without the tooltip codes they carry
         ASSERT_LT(id, StringTableCount);
         EXPECT_EQ(StringTableGet(static_cast<StringId>(id)), Decode(text)) << "id " << id;
         rows++;

@@ -6,6 +6,8 @@
 uint16_t SmallSceneryNameGet(uint8_t) { return 0; }
 uint16_t LargeSceneryTileFlagsGet(uint16_t, uint8_t) { return 0; }
 void WaterInitLevels() {}
+void MainViewUnderwaterAcquire() {}
+void MainViewUnderwaterRelease() {}
 #include "world/Land.h"
 #include "world/LandOwnership.h"
 #include "world/Footpath.h"

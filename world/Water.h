@@ -3,6 +3,10 @@
 
 void WaterInitLevels();
 
+// The main view's underwater view, held while the land and water tools need it.
+void MainViewUnderwaterAcquire();
+void MainViewUnderwaterRelease();
+
 #include <cstdint>
 
 struct WaterSetHeightParams {
