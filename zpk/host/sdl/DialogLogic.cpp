@@ -38,26 +38,31 @@ bool EditFieldBackspace(EditField* f) {
     return true;
 }
 
-uint32_t EditFieldInsertUtf8(EditField* f, const char* text) {
-    const unsigned char* s = (const unsigned char*)text;
-    uint32_t taken = 0;
-    while (s && *s) {
-        uint32_t c;
+bool Utf8Next(const unsigned char*& s, uint32_t* c) {
+    while (*s) {
         int extra;
-        if (*s < 0x80) { c = *s; extra = 0; }
-        else if ((*s & 0xE0) == 0xC0) { c = *s & 0x1F; extra = 1; }
-        else if ((*s & 0xF0) == 0xE0) { c = *s & 0x0F; extra = 2; }
-        else if ((*s & 0xF8) == 0xF0) { c = *s & 0x07; extra = 3; }
-        else { s++; continue; }
+        if (*s < 0x80) { *c = *s; extra = 0; }
+        else if ((*s & 0xE0) == 0xC0) { *c = *s & 0x1F; extra = 1; }
+        else if ((*s & 0xF0) == 0xE0) { *c = *s & 0x0F; extra = 2; }
+        else if ((*s & 0xF8) == 0xF0) { *c = *s & 0x07; extra = 3; }
+        else { s++; continue; }  // a stray continuation byte
         s++;
         bool ok = true;
         for (int i = 0; i < extra; i++) {
             if ((*s & 0xC0) != 0x80) { ok = false; break; }
-            c = (c << 6) | (*s & 0x3F);
+            *c = (*c << 6) | (*s & 0x3F);
             s++;
         }
-        if (ok && c <= 0xFF && EditFieldInsert(f, (uint8_t)c)) taken++;
+        if (ok) return true;
     }
+    return false;
+}
+
+uint32_t EditFieldInsertUtf8(EditField* f, const char* text) {
+    const unsigned char* s = (const unsigned char*)text;
+    uint32_t taken = 0, c;
+    while (s && Utf8Next(s, &c))
+        if (c <= 0xFF && EditFieldInsert(f, (uint8_t)c)) taken++;
     return taken;
 }
 

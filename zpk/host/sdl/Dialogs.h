@@ -17,6 +17,8 @@ struct EditField {
 };
 void EditFieldInit(EditField* field, const char* text, uint32_t limit);
 bool EditFieldInsert(EditField* field, uint8_t character);  // false when full or not printable
+// The next character of UTF-8 text into c, skipping malformed bytes; false at the end.
+bool Utf8Next(const unsigned char*& s, uint32_t* c);
 // UTF-8 from the window system; characters above 0xFF are dropped. Characters taken.
 uint32_t EditFieldInsertUtf8(EditField* field, const char* utf8);
 bool EditFieldBackspace(EditField* field);

@@ -1,6 +1,7 @@
 // SDL events become the main window's messages.
 #include "zpk/host/sdl/Host.h"
 #include "zpk/host/sdl/SdlHost.h"
+#include "zpk/host/sdl/Dialogs.h"
 #include "zpk/Input.h"
 #include "zpk/Shell.h"
 #include <SDL.h>
@@ -37,23 +38,9 @@ static void KeyTranslate(const SDL_KeyboardEvent& e) {
 // Characters up to 0xFF, as the game's fonts have them.
 static void TextTranslate(const char* text) {
     const unsigned char* s = (const unsigned char*)text;
-    while (*s) {
-        uint32_t c;
-        int extra;
-        if (*s < 0x80) { c = *s; extra = 0; }
-        else if ((*s & 0xE0) == 0xC0) { c = *s & 0x1F; extra = 1; }
-        else if ((*s & 0xF0) == 0xE0) { c = *s & 0x0F; extra = 2; }
-        else if ((*s & 0xF8) == 0xF0) { c = *s & 0x07; extra = 3; }
-        else { s++; continue; }
-        s++;
-        bool ok = true;
-        for (int i = 0; i < extra; i++) {
-            if ((*s & 0xC0) != 0x80) { ok = false; break; }
-            c = (c << 6) | (*s & 0x3F);
-            s++;
-        }
-        if (ok && c >= 0x20 && c <= 0xFF && c != 0x7F) WindowProcedure(MessageChar, c, 0);
-    }
+    uint32_t c;
+    while (Utf8Next(s, &c))
+        if (c >= 0x20 && c <= 0xFF && c != 0x7F) WindowProcedure(MessageChar, c, 0);
 }
 
 static void WindowEventTranslate(const SDL_WindowEvent& e) {
