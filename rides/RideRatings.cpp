@@ -219,7 +219,7 @@ void ScoreStep(bool forwards) {
     ScorePiece(*piece, x, y);
     TrackPosition at{x, y, piece};
     TrackPosition joined{};
-    const bool found = forwards ? TrackNextElement(at, &joined) : TrackPreviousElement(at, &joined);
+    const bool found = forwards ? gRideRatingsWalk.next(at, &joined) : gRideRatingsWalk.previous(at, &joined);
     if (!found || joined.element == nullptr) {
         s.step = forwards ? RideRatingsStepBeginBackwards : RideRatingsStepCalculate;
         return;
@@ -246,6 +246,8 @@ void Calculate() {
     State().step = RideRatingsStepNextRide;
 }
 }  // namespace
+
+RideRatingsWalk gRideRatingsWalk = {TrackNextElement, TrackPreviousElement};
 
 uint16_t RideComputeValue(uint8_t rideIndex) {
     const Ride* ride = RideGet(rideIndex);

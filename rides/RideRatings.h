@@ -4,6 +4,7 @@
 #include <cstdint>
 #include "rides/RideRatingsState.h"
 #include "rides/RideTables.h"
+#include "rides/Track.h"
 
 void RideRatingsUpdate();
 
@@ -12,6 +13,14 @@ using RideRatingsCalculator = void (*)(uint8_t rideIndex);
 // By ride type; a null entry calculates nothing. Not const so tests can
 // watch the calls; the game never changes it.
 extern RideRatingsCalculator RideRatingsTable[RideTypeCount];
+
+// The steps from piece to piece. A table so that tests can walk a fixture
+// track; the game never changes it.
+struct RideRatingsWalk {
+    bool (*next)(const TrackPosition& at, TrackPosition* next);
+    bool (*previous)(const TrackPosition& at, TrackPosition* previous);
+};
+extern RideRatingsWalk gRideRatingsWalk;
 
 // The ride's value from its ratings, age and how many rides share its type.
 uint16_t RideComputeValue(uint8_t rideIndex);

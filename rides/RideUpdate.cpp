@@ -254,11 +254,14 @@ int32_t RideProfitPerSale(uint8_t rideIndex) {
     if (ride == nullptr) return 0;
     const RideTypePriceEntry& items = RideTypePriceTable[ride->type];
     if (!(RideTypeFlagsGet(ride->type) & RideTypeFlagShop) || items.item == PersonItemNone) return ride->price;
-    int32_t profit = ride->price - ShopItemCost(items.item);
-    if (items.secondItem != PersonItemNone) {
-        profit = (profit + (ride->secondPrice - ShopItemCost(items.secondItem))) >> 1;
-    }
-    return profit;
+    const bool second = items.secondItem != PersonItemNone;
+    return ShopProfitPerSale(ride->price, ShopItemCost(items.item), second, ride->secondPrice,
+                             second ? ShopItemCost(items.secondItem) : 0);
+}
+
+int32_t ShopProfitPerSale(int32_t price, int32_t cost, bool hasSecond, int32_t secondPrice, int32_t secondCost) {
+    const int32_t profit = price - cost;
+    return hasSecond ? (profit + secondPrice - secondCost) >> 1 : profit;
 }
 
 void RidesUpdate() {

@@ -51,3 +51,4 @@ uint16_t RideReliabilityLoss(uint8_t lossPerStep, uint16_t ageMonths);
 // Profit per sale: the price for rides; for shops, price less the item's
 // cost, averaged over the two items when there is a second.
 int32_t RideProfitPerSale(uint8_t rideIndex);
+int32_t ShopProfitPerSale(int32_t price, int32_t cost, bool hasSecond, int32_t secondPrice, int32_t secondCost);
