@@ -125,7 +125,8 @@ void CallMechanic(uint8_t index) {
 
 void ReliabilityRaise(Ride& ride, uint32_t amount) {
     // Capped at a new ride's reliability: more would wrap the word.
-    ride.reliability = static_cast<uint16_t>(std::min<uint32_t>(ride.reliability + amount, ReliabilityFull));
+    const uint32_t raised = std::min<uint32_t>(ride.reliability + amount, ReliabilityFull);
+    ride.reliability = static_cast<uint16_t>(std::max<uint32_t>(ride.reliability, raised));
 }
 
 uint8_t ReliabilityPercentLeft(const Ride& ride) {

@@ -192,3 +192,18 @@ TEST(RideValue, ByAgeSharedTypeAndSign) {
         EXPECT_EQ(RideComputeValue(3), c.value) << "age " << c.age << " type " << int(c.type);
     }
 }
+
+// A vertical loop at the map's corner: the tile ahead and one side tile lie
+// off the map and are passed over.
+TEST_F(RideRatings, LoopAtTheMapEdgeLooksOnlyAtTilesOnTheMap) {
+    Ride& r = MakeRide(0, RideTypeWoodenCoaster);
+    r.stationStarts[0] = 127;
+    r.stationHeights[0] = Land;
+    AddTrack(127, 0, 2, 40, 0);
+    AddTrack(127, 0, 1, 0, 1, Land + 8, Land + 10);  // another ride across, 8 above
+    AddElement(127, 0, MapElementTypePath, 0, Land + 4, Land + 6)->data[0] = 1 << 4;
+    RunOneRide();  // no joints: the piece is scored forwards and backwards
+    EXPECT_EQ(gSeen, Counters({{RideRatingsPiecesScored, 2}, {RideRatingsTrackAtLand, 2},
+                               {RideRatingsOtherTrackOnTile, 2}, {RideRatingsOtherTrackClose, 2},
+                               {RideRatingsLoopCrossingTrack, 2}, {RideRatingsLoopPathAbove, 2}}));
+}
