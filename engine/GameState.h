@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/Weather.h"
 #include "rides/RideRecord.h"
+#include "rides/RideRatingsState.h"
 
 constexpr int MapSize = 128;
 constexpr int MapTileCount = MapSize * MapSize;
@@ -229,7 +230,7 @@ struct GameState {
     MapAnimation mapAnimations[MapAnimationCount];        // 0x1C9648
     uint16_t mapAnimationCount;                           // 0x1CADB8
     uint8_t unused1CADBA[2];                              // 0x1CADBA
-    uint8_t rideRatingsState[136];                        // 0x1CADBC
+    RideRatingsState rideRatingsState;                    // 0x1CADBC
     uint8_t rideMeasurements[RideMeasurementCount][RideMeasurementSize]; // 0x1CAE44
     uint32_t nextGuestNumber;                             // 0x1F06A4
     uint16_t tileUpdaterCursor;                           // 0x1F06A8

@@ -42,3 +42,5 @@ bool PersonItemIsFoodOrDrink(uint8_t item);
 void PersonsRemoveFromRideQueues(uint8_t ride);
 // Every guest forgets a demolished ride: visited bit, coupon, photo, target, thoughts.
 void GuestsForgetRide(uint8_t ride);
+// What one item of the kind costs the park (Money).
+uint16_t ShopItemCost(uint8_t item);

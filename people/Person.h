@@ -23,3 +23,5 @@ struct PersonFaceImages {
     uint32_t large, small;
 };
 PersonFaceImages PersonGetFaceImage(const Sprite& guest);
+// Tells the person on a spiral slide that it has come down one more turn.
+void PersonSlideAdvance(uint16_t spriteIndex);

@@ -12,3 +12,28 @@ extern uint16_t gStaffPatrolHighlight;  // staff member whose patrol area is sho
 #include <cstdint>
 // The monthly wages of every member of staff.
 int32_t StaffMonthlyWagesTotal();
+
+// What the ride update needs of mechanics.
+enum PersonStateMechanic : uint8_t {
+    PersonStatePatrolling = 10,
+    PersonStateAnswering = 15,
+    PersonStateFixing = 16,
+    PersonStateHeadingToInspect = 22,
+    PersonStateInspecting = 23,
+};
+constexpr uint8_t StaffOrderInspectRides = 0x01;
+constexpr uint8_t StaffOrderFixRides = 0x02;
+struct MechanicStatus {
+    uint8_t state;      // PersonState
+    uint8_t subState;
+    uint8_t orders;     // StaffOrders
+    uint8_t currentRide;
+};
+struct Sprite;
+// False when the person is not a mechanic.
+bool StaffMechanicStatusGet(const Sprite& person, MechanicStatus& status);
+// Whether the member may work at the point.
+bool StaffIsInPatrolArea(const Sprite& staff, int32_t x, int32_t y);
+// The mechanic leaves its state and enters state (Answering or
+// HeadingToInspect) with sub-state 0, bound for the ride's station.
+void StaffMechanicSend(Sprite& mechanic, uint8_t ride, uint8_t station, uint8_t state);

@@ -40,3 +40,8 @@ PersonFaceImages PersonGetFaceImage(const Sprite&) { return PersonFaceImages{0, 
 #include "engine/GameStateValidate.h"
 bool PersonsStateValidate(const GameState&) { return true; }
 void PersonsStandUpAt(int32_t, int32_t, int32_t) {}
+bool StaffMechanicStatusGet(const Sprite&, MechanicStatus&) { return false; }
+bool StaffIsInPatrolArea(const Sprite&, int32_t, int32_t) { return true; }
+void StaffMechanicSend(Sprite&, uint8_t, uint8_t, uint8_t) {}
+uint16_t ShopItemCost(uint8_t) { return 0; }
+void PersonSlideAdvance(uint16_t) {}

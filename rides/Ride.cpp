@@ -40,7 +40,7 @@ void RidesReset() {
         std::memset(&ride, 0, sizeof ride);
         ride.type = RideTypeNone;
     }
-    std::memset(gGameState.rideRatingsState, 0, sizeof gGameState.rideRatingsState);
+    std::memset(&gGameState.rideRatingsState, 0, sizeof gGameState.rideRatingsState);
     for (auto& record : gGameState.rideMeasurements) record[0] = RideMeasurementFree;
 }
 

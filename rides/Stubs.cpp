@@ -1,7 +1,5 @@
 // Calls into rides Parts not built yet. Each goes when its owner lands.
 #include "rides/Ride.h"
-void RidesCheckEntranceExitPaths() {}
-void RidesPayRunningCosts() {}
 #include "rides/Track.h"
 #include "rides/VehiclePaint.h"
 
@@ -18,8 +16,6 @@ void VehiclePaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 #include "rides/TrackDesign.h"
 #include "engine/GameCommand.h"
 
-void RidesUpdate() {}
-void RideRatingsUpdate() {}
 void RideMeasurementsUpdate() {}
 void VehiclesUpdate() {}
 void NewRideWindowReset() {}
@@ -44,6 +40,7 @@ bool TrackCheckCircuit(const TrackPosition& from, TrackPosition* stop) { *stop =
 bool TrackCheckStationLengths(const TrackPosition& from, TrackPosition* stop) { *stop = from; return false; }
 bool TrackFindTerminalStations(uint8_t, const TrackPosition& from, TrackPosition* stop) { *stop = from; return false; }
 bool TrackPreviousElement(const TrackPosition&, TrackPosition*) { return false; }
+bool TrackNextElement(const TrackPosition&, TrackPosition*) { return false; }
 int32_t RideRemoveAllTrack(uint8_t) { return 0; }
 void RideSetStationIndexes(uint8_t) {}
 int RideMeasurementStart(uint8_t) { return -1; }
@@ -77,3 +74,13 @@ uint16_t VehicleGetTrainNumber(const Sprite&) { return 1; }
 bool RidesStateValidate(const GameState&) { return true; }
 bool VehiclesStateValidate(const GameState&) { return true; }
 uint8_t TrackElementTileFlags(uint8_t, uint8_t) { return 0; }
+#include "rides/RideRatings.h"
+RideRatingsCalculator RideRatingsTable[RideTypeCount] = {};
+uint8_t VehicleStatusGet(uint16_t) { return 0; }
+uint16_t VehicleLapCountGet(uint16_t) { return 0; }
+uint16_t VehicleHeatTimeGet(uint16_t) { return 0; }
+uint16_t VehicleFirstRiderGet(uint16_t) { return 0xFFFF; }
+uint16_t VehicleNextCarGet(uint16_t) { return 0xFFFF; }
+void VehicleFlagsChange(uint16_t, uint16_t, uint16_t) {}
+uint8_t VehicleCarTypeGet(uint16_t) { return 0; }
+void VehiclePoweredSpeedSet(uint16_t, uint8_t) {}

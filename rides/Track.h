@@ -23,6 +23,8 @@ bool TrackCheckCircuit(const TrackPosition& from, TrackPosition* stop);
 bool TrackCheckStationLengths(const TrackPosition& from, TrackPosition* stop);
 // The first and last pieces must be stations; stores them in the ride's terminal fields.
 bool TrackFindTerminalStations(uint8_t ride, const TrackPosition& from, TrackPosition* stop);
+// The first element of the piece joined to the end of `at`'s piece, with its tile.
+bool TrackNextElement(const TrackPosition& at, TrackPosition* next);
 // The element whose piece ends where `at` starts, with that piece's origin.
 bool TrackPreviousElement(const TrackPosition& at, TrackPosition* previous);
 // Removes every track element of the ride; returns the summed cost (refunds).

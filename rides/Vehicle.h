@@ -14,3 +14,27 @@ void RideApplyVehicleColours(uint8_t ride);
 void RideChooseVehicleColours(uint8_t ride);
 // Clears the test-run flag of every train head of the ride.
 void RideTrainsClearTestRun(uint8_t ride);
+
+// What the ride update reads and changes of cars; cars are sprite indexes,
+// a train is its head car.
+enum VehicleStatus : uint8_t {
+    VehicleStatusWaitingToDepart = 2,
+    VehicleStatusDeparting = 3,
+};
+enum VehicleFlag : uint16_t {
+    VehicleFlagHeldUp = 0x0040,
+    VehicleFlagBrokenStop = 0x0080,
+    VehicleFlagCarBroken = 0x0100,
+    VehicleFlagTrainBroken = 0x0200,
+};
+uint8_t VehicleStatusGet(uint16_t car);
+uint16_t VehicleLapCountGet(uint16_t car);
+// Bumper cars: the ticks of the heat so far.
+uint16_t VehicleHeatTimeGet(uint16_t car);
+// The first rider's sprite index, 0xFFFF without riders.
+uint16_t VehicleFirstRiderGet(uint16_t car);
+// The next car of the train, 0xFFFF after the last.
+uint16_t VehicleNextCarGet(uint16_t car);
+void VehicleFlagsChange(uint16_t car, uint16_t set, uint16_t clear);
+uint8_t VehicleCarTypeGet(uint16_t car);
+void VehiclePoweredSpeedSet(uint16_t car, uint8_t speed);

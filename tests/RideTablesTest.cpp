@@ -142,14 +142,15 @@ TEST(VehicleTables, CarListsFollowTheFirstSecondAndLastRules) {
 
 TEST(Rides, ResetFreesEveryRecordAndMeasurement) {
     std::memset(gGameState.rides, 0x11, sizeof gGameState.rides);
-    std::memset(gGameState.rideRatingsState, 0x22, sizeof gGameState.rideRatingsState);
+    std::memset(&gGameState.rideRatingsState, 0x22, sizeof gGameState.rideRatingsState);
     RidesReset();
     for (int i = 0; i < RideCount; i++) {
         EXPECT_EQ(gGameState.rides[i].type, RideTypeNone);
         EXPECT_EQ(RideGet(static_cast<uint8_t>(i)), nullptr);
     }
     for (auto& m : gGameState.rideMeasurements) EXPECT_EQ(m[0], 0xFF);
-    EXPECT_EQ(gGameState.rideRatingsState[0], 0);
+    EXPECT_EQ(gGameState.rideRatingsState.x, 0);
+    EXPECT_EQ(gGameState.rideRatingsState.step, RideRatingsStepNextRide);
     EXPECT_EQ(RideGetType(255), RideTypeNone);
     EXPECT_EQ(RideTypeFlagsGet(RideTypeCount), 0u);
     EXPECT_EQ(RideTypeFlagsGet(RideTypeBoatHire) & RideTypeFlagTrackOnWater, RideTypeFlagTrackOnWater);

@@ -39,3 +39,6 @@ bool MainViewPlaceGet(MainViewPlace*) { return false; }
 void MainViewPlaceSet(const MainViewPlace&) {}
 void SoundPauseAll() {}
 void SoundResumeAll() {}
+void RideMusicBegin() {}
+RideMusicCandidate RideMusicAddCandidate(int32_t, int32_t, int32_t, uint8_t, uint8_t style, uint32_t position, int32_t) { return RideMusicCandidate{style, position}; }
+void RideMusicPlay() {}
