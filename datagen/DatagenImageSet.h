@@ -22,3 +22,7 @@ void ImageRleSet(ImageSet& set, uint32_t image, int width, int height, int16_t x
 void DatagenIntroImagesSet(ImageSet& set);
 // The widget images: the size grip.
 void DatagenWidgetImagesSet(ImageSet& set);
+// Footpaths: surfaces, slopes, additions, railings, banners and raised edges.
+void DatagenPathImagesSet(ImageSet& set);
+// Ride entrances and exits, and the park entrance.
+void DatagenEntranceImagesSet(ImageSet& set);

@@ -245,6 +245,8 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     LandBrushesSet(set);
     DatagenIntroImagesSet(set);
     DatagenWidgetImagesSet(set);
+    DatagenPathImagesSet(set);
+    DatagenEntranceImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

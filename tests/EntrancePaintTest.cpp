@@ -50,7 +50,9 @@ TEST_F(PathPaintTest, EntrancesByKindPartAndRotation) {
             EXPECT_EQ(gTunnelLists[c.tunnelList].entries[0].kind, 6);
         }
         EXPECT_EQ(gSupportBaseHeight.height, c.supportBase);
-        if (c.kind <= 2) EXPECT_EQ(Blocked().size(), 9u);
+        if (c.kind <= 2) {
+            EXPECT_EQ(Blocked().size(), 9u);
+        }
         MapElementRemove(e);
     }
     gGameState.rides[5].type = RideTypeNone;

@@ -63,7 +63,10 @@ TEST_F(PathPaintTest, CornerSurfacesMatchTheirEdgesAndCorners) {
         }
         EXPECT_TRUE(offsets.insert(o).second) << i;
         for (int c = 0; c < 4; c++)
-            if (i & (0x10 << c)) EXPECT_EQ(i & ((1 << c) | (1 << ((c + 1) & 3))), (1 << c) | (1 << ((c + 1) & 3))) << i;
+            if (i & (0x10 << c)) {
+                const int both = (1 << c) | (1 << ((c + 1) & 3));
+                EXPECT_EQ(i & both, both) << i;
+            }
     }
     EXPECT_EQ(offsets.size(), 31u);
 }
@@ -210,8 +213,9 @@ TEST_F(PathPaintTest, QueueBannerAndItsScrollingText) {
         const PaintEntry* text = nullptr;
         for (const PaintEntry* e : Added(path)) {
             if ((e->image & ImageIdNumberMask) >= ImageQueueBanner &&
-                (e->image & ImageIdNumberMask) < ImageQueueBanner + 8)
+                (e->image & ImageIdNumberMask) < ImageQueueBanner + 8) {
                 EXPECT_EQ(e->kind, ViewportInteractionRide);
+            }
             if (e->image >= ImageSignFirst && e->image <= ImageSignZoomedOut) text = e;
         }
         EXPECT_EQ(text != nullptr, c.text);

@@ -12,6 +12,26 @@
 #include "world/SignPaint.h"
 #include "world/Surface.h"
 
+// Additions by number: images by side and where they stand.
+const FootpathAdditionLook FootpathAdditionLooks[16] = {
+    {PlaceNone, {}, false},
+    {PlaceLamp, {0x56FE, 0x56FE, 0x56FE, 0x56FE}, false},
+    {PlaceLamp, {0x5707, 0x5708, 0x5707, 0x5708}, false},
+    {PlaceBin, {0x5715, 0x5716, 0x5713, 0x5714}, true},
+    {PlaceBench, {0x5721, 0x5722, 0x571F, 0x5720}, false},
+    {PlaceFountain, {0x5727, 0x5728, 0x5729, 0x572A}, false},
+    {PlaceLamp, {0x570B, 0x570C, 0x570D, 0x570E}, false},
+    {PlaceLamp, {0x5703, 0x5704, 0x5703, 0x5704}, false},
+    {PlaceLamp, {0x5700, 0x5701, 0x5702, 0x56FF}, false},
+    {PlaceLamp, {0x5709, 0x570A, 0x5709, 0x570A}, false},
+    {PlaceBin, {0x571D, 0x571E, 0x571B, 0x571C}, false},
+    {PlaceBench, {0x5725, 0x5726, 0x5723, 0x5724}, false},
+    {PlaceLamp, {0x570F, 0x5710, 0x5711, 0x5712}, false},
+    {PlaceLamp, {0x5705, 0x5706, 0x5705, 0x5706}, false},
+    {PlaceNone, {}, false},
+    {PlaceNone, {}, false},
+};
+
 namespace {
 
 constexpr uint32_t PathColourFlags = 0x20260000;        // supports and the raised base
@@ -44,32 +64,6 @@ uint8_t Rotate4(uint8_t bits, uint8_t r) {
     return (uint8_t)(((bits << r) | (bits >> (4 - r))) & 0x0F);
 }
 
-// Additions: images by side and where they stand.
-enum AdditionPlace : uint8_t { PlaceNone, PlaceLamp, PlaceBin, PlaceBench, PlaceFountain };
-struct AdditionLook {
-    AdditionPlace place;
-    uint16_t images[4];
-    bool binFill;  // + 4 on a side whose bin is full
-};
-constexpr AdditionLook AdditionLooks[16] = {
-    {PlaceNone, {}, false},
-    {PlaceLamp, {0x56FE, 0x56FE, 0x56FE, 0x56FE}, false},
-    {PlaceLamp, {0x5707, 0x5708, 0x5707, 0x5708}, false},
-    {PlaceBin, {0x5715, 0x5716, 0x5713, 0x5714}, true},
-    {PlaceBench, {0x5721, 0x5722, 0x571F, 0x5720}, false},
-    {PlaceFountain, {0x5727, 0x5728, 0x5729, 0x572A}, false},
-    {PlaceLamp, {0x570B, 0x570C, 0x570D, 0x570E}, false},
-    {PlaceLamp, {0x5703, 0x5704, 0x5703, 0x5704}, false},
-    {PlaceLamp, {0x5700, 0x5701, 0x5702, 0x56FF}, false},
-    {PlaceLamp, {0x5709, 0x570A, 0x5709, 0x570A}, false},
-    {PlaceBin, {0x571D, 0x571E, 0x571B, 0x571C}, false},
-    {PlaceBench, {0x5725, 0x5726, 0x5723, 0x5724}, false},
-    {PlaceLamp, {0x570F, 0x5710, 0x5711, 0x5712}, false},
-    {PlaceLamp, {0x5705, 0x5706, 0x5705, 0x5706}, false},
-    {PlaceNone, {}, false},
-    {PlaceNone, {}, false},
-};
-
 struct SidePlace {
     int8_t imageA, imageB;
     int8_t boxA, boxB;
@@ -85,7 +79,7 @@ constexpr SidePlace FountainPlaces[4] = {
     {0, 0, 3, 3, 1, 1}, {0, 0, 3, 29, 1, 1}, {0, 0, 29, 29, 1, 1}, {0, 0, 29, 3, 1, 1}};
 
 void AdditionsPaint(MapElement& element, uint8_t r, int32_t z, uint8_t edges, bool sloped) {
-    const AdditionLook& look = AdditionLooks[PathAdditionGet(element)];
+    const FootpathAdditionLook& look = FootpathAdditionLookGet(PathAdditionGet(element));
     if (look.place == PlaceNone) return;
     PaintInteractionSet(ViewportInteractionFootpathItem, &element);
     if (look.place == PlaceFountain) {
@@ -218,6 +212,8 @@ const MapElement* TileSurface(const MapElement& path, bool* below) {
 }
 
 }  // namespace
+
+const FootpathAdditionLook& FootpathAdditionLookGet(uint8_t addition) { return FootpathAdditionLooks[addition & 15]; }
 
 uint8_t FootpathSurfaceImageOffset(uint8_t index) {
     for (const CornerSurface& c : FootpathCornerSurfaces)
