@@ -99,6 +99,13 @@ protected:
         Path(64, 66, 12, 1, 0x0A, 0, 3);
         Path(64, 67, 12, 5, 0x4C, 0);
         Path(65, 67, 12, 5, 0x01, 0, 3);
+        // The park entrance across the crossing's far arm, a ride entrance and exit beside it.
+        Entrance(67, 64, 2, 0, 0);
+        Entrance(67, 63, 2, 1, 0);
+        Entrance(67, 65, 2, 2, 0);
+        Path(66, 64, 8, 1, 0x05, 0);
+        Entrance(62, 66, 0, 0, 1);
+        Entrance(62, 67, 1, 0, 3);
     }
     void TearDown() override {
         std::memcpy(ElementPaintTable, saved, sizeof saved);
@@ -117,6 +124,16 @@ protected:
         e->data[3] = addition == 3 ? 0x0F : 0xFF;
         return e;
     }
+    static void Entrance(int tx, int ty, uint8_t kind, uint8_t part, uint8_t direction) {
+        MapElement* e = MapElementInsert(tx * 32, ty * 32, 8, 0x0F);
+        ASSERT_NE(e, nullptr);
+        e->typeDirection = (uint8_t)(MapElementTypeEntrance << 2 | direction);
+        e->clearanceHeight = 8 + 24;
+        e->data[0] = kind;
+        e->data[1] = part;
+        e->data[2] = 0;
+        e->data[3] = 0xFF;
+    }
     // The scene at zoom 0 in a rotation, as screen pixels.
     static std::vector<uint8_t> Frame(uint8_t rotation, int w, int h) {
         gViewRotation = rotation;
@@ -131,7 +148,8 @@ protected:
 };
 
 TEST_F(PathSceneTest, FrameHashInEveryRotation) {
-    const uint64_t expected[4] = {0xd8009fd37f6dd7d0ull, 0xa39eefb51773b0e9ull, 0xacd4b548f2080c65ull, 0xe4463a8f2c21da0eull};
+    const uint64_t expected[4] = {0x1d2f0977f1fa6c76ull, 0x1a2ba5d9ab1ac345ull, 0xaceb77e7e59590e6ull,
+                                  0xf79ede6b33334a93ull};
     constexpr int W = 320, H = 240;
     for (uint8_t r = 0; r < 4; r++) {
         SCOPED_TRACE(r);
