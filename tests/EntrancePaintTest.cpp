@@ -1,6 +1,9 @@
 #include "PathPaintFixture.h"
 #include "engine/GameState.h"
+#include "park/Park.h"
 #include "rides/RideRecord.h"
+#include "render/Text.h"
+#include "render/TextSprite.h"
 
 namespace {
 
@@ -130,6 +133,103 @@ TEST_F(PathPaintTest, SignsShowOnlyAtZoomZero) {
     ASSERT_EQ(added.size(), 3u);
     EXPECT_EQ(added[2]->image, ImageSignZoomedOut);
     gGameState.rides[5].type = RideTypeNone;
+}
+
+// Every tiny glyph 3 wide: "Closed - - " is 32 wide, so its scroll runs 0-32.
+class SignPaintTest : public PathPaintTest {
+protected:
+    void SetUp() override {
+        PathPaintTest::SetUp();
+        TextSpriteCacheInit();
+        std::memset(gGlyphWidthTable, 0, sizeof gGlyphWidthTable);
+        for (int c = 0x20; c < 0x7B; c++) gGlyphWidthTable[FontTiny + c - 0x20] = 3;
+        gGameState.rides[5].type = 1;
+    }
+    void TearDown() override {
+        gGameState.rides[5].type = RideTypeNone;
+        PathPaintTest::TearDown();
+    }
+    // The sign record of the element's last sign image, or null.
+    static const TextSpriteRecord* SignOf(const void* e) {
+        const TextSpriteRecord* found = nullptr;
+        for (const PaintEntry* p : Added(e))
+            if (p->image >= ImageSignFirst && p->image < ImageSignFirst + ImageSignCount)
+                found = &gTextSpriteCache[p->image - ImageSignFirst];
+        return found;
+    }
+};
+
+TEST_F(SignPaintTest, SignsScrollOneColumnEveryTwoTicksOnTheirPath) {
+    struct Case {
+        const char* name;
+        bool queue;
+        uint8_t kind, part, direction, r;
+        uint32_t ticks;
+        uint16_t path, scroll;
+    };
+    const Case cases[] = {
+        {"ride entrance", false, 0, 0, 0, 0, 0, 2, 0},
+        {"two ticks on", false, 0, 0, 0, 0, 2, 2, 1},
+        {"three ticks on", false, 0, 0, 0, 0, 3, 2, 1},
+        {"wrapped after the text", false, 0, 0, 0, 0, 66, 2, 0},
+        {"park entrance r0", false, 2, 0, 0, 0, 10, 3, 5},
+        {"park entrance r3", false, 2, 0, 3, 0, 10, 4, 5},
+        {"banner facing 1", true, 0, 0, 1, 0, 64, 0, 32},
+        {"banner facing 2", true, 0, 0, 1, 1, 64, 1, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gGameState.scenarioTicks = c.ticks;
+        MapElement* e;
+        if (c.queue) {
+            e = PathPlace(8, 0, 0x05);
+            PathBannerSet(*e, true);
+            PathBannerDirectionSet(*e, c.direction);
+            PathRideSet(*e, 5);
+        } else {
+            e = EntrancePlace(8, c.kind, c.part, c.direction, 5);
+        }
+        Paint(*e, c.r);
+        const TextSpriteRecord* sign = SignOf(e);
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->path, c.path);
+        EXPECT_EQ(sign->scroll, c.scroll);
+        EXPECT_EQ(sign->id, c.kind == 2 ? 1706 : 1230);
+        MapElementRemove(e);
+    }
+}
+
+TEST_F(SignPaintTest, SignsNameTheRideOnlyWhileOpenAndWorking) {
+    Ride& ride = gGameState.rides[5];
+    ride.name = 1;
+    struct Case {
+        uint8_t status;
+        uint16_t flags;
+        uint16_t text;
+    };
+    const Case cases[] = {{RideStatusOpen, 0, 1231}, {RideStatusOpen, RideFlagBrokenDown, 1230},
+                          {RideStatusClosed, 0, 1230}, {RideStatusTesting, 0, 1230}};
+    for (const Case& c : cases) {
+        ride.status = c.status;
+        ride.flags = c.flags;
+        MapElement* e = EntrancePlace(8, 0, 0, 0, 5);
+        Paint(*e, 0);
+        const TextSpriteRecord* sign = SignOf(e);
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->id, c.text) << (int)c.status << " " << c.flags;
+        uint16_t name;
+        std::memcpy(&name, sign->args, 2);
+        EXPECT_EQ(name, 1);
+        MapElementRemove(e);
+    }
+    // The park's sign reads its name while the park is open.
+    gGameState.park.name = 777;
+    gGameState.park.flags = ParkFlagOpen;
+    MapElement* e = EntrancePlace(8, 2, 0, 0, 0xFF);
+    Paint(*e, 0);
+    ASSERT_NE(SignOf(e), nullptr);
+    EXPECT_EQ(SignOf(e)->id, 1707);
+    MapElementRemove(e);
 }
 
 }  // namespace
