@@ -117,7 +117,7 @@ void AdditionDraw(FootpathAdditionPlace place, int side, bool broken, bool full,
     // Along the path edge for benches: sides 0 and 2 lie along b, 1 and 3 along a.
     const bool alongB = (side & 1) == 0;
     switch (place) {
-    case PlaceLamp: {
+    case AdditionPlaceLamp: {
         const uint8_t pole = DatagenShade(broken ? 17 : 0, 3 + style);
         const float lean = broken ? 0.35f : 0;
         for (float z = 0; z <= 20; z += 0.5f) gPathCanvas.Plot(-lean * z / 2, lean * z / 2, z, pole);
@@ -127,14 +127,14 @@ void AdditionDraw(FootpathAdditionPlace place, int side, bool broken, bool full,
         gPathCanvas.Box(dx - 1.5f, dy - 1.5f, top, dx + 1.5f, dy + 1.5f, top + 3, glass, glass, DatagenShade(0, 2));
         break;
     }
-    case PlaceBin: {
+    case AdditionPlaceBin: {
         const uint8_t body = DatagenShade(broken ? 17 : 5, broken ? 3 : 5);
         gPathCanvas.Box(-2, -2, 0, 2, 2, 6, body, DatagenShade(broken ? 17 : 5, 3),
                         full ? DatagenShade(15, 9) : DatagenShade(0, 1));
         if (broken) gPathCanvas.Box(1, -3, 0, 4, 0, 1, body, body, body);
         break;
     }
-    case PlaceBench: {
+    case AdditionPlaceBench: {
         const uint8_t wood = DatagenShade(2, broken ? 3 : 6), dark = DatagenShade(2, 3);
         const float la = alongB ? 2 : 7, lb = alongB ? 7 : 2;
         if (broken) {
@@ -149,7 +149,7 @@ void AdditionDraw(FootpathAdditionPlace place, int side, bool broken, bool full,
         }
         break;
     }
-    case PlaceFountain: {
+    case AdditionPlaceFountain: {
         // Anchored at the tile origin: the jet stands at its corner of the path.
         static const float At[4][2] = {{4, 4}, {4, 28}, {28, 28}, {28, 4}};
         const float a = At[side][0], b = At[side][1];
@@ -168,7 +168,7 @@ bool AdditionBroken(uint8_t addition) {
 void AdditionsDraw(ImageSet& set) {
     for (uint8_t addition = 1; addition < 16; addition++) {
         const FootpathAdditionLook& look = FootpathAdditionLookGet(addition);
-        for (int side = 0; side < 4 && look.place != PlaceNone; side++)
+        for (int side = 0; side < 4 && look.place != AdditionPlaceNone; side++)
             for (int full = 0; full < (look.binFill ? 2 : 1); full++) {
                 gPathCanvas.Clear();
                 AdditionDraw(look.place, side, AdditionBroken(addition), full, addition % 3);

@@ -12,27 +12,27 @@
 #include "world/SignPaint.h"
 #include "world/Surface.h"
 
+namespace {
+
 // Additions by number: images by side and where they stand.
 const FootpathAdditionLook FootpathAdditionLooks[16] = {
-    {PlaceNone, {}, false},
-    {PlaceLamp, {0x56FE, 0x56FE, 0x56FE, 0x56FE}, false},
-    {PlaceLamp, {0x5707, 0x5708, 0x5707, 0x5708}, false},
-    {PlaceBin, {0x5715, 0x5716, 0x5713, 0x5714}, true},
-    {PlaceBench, {0x5721, 0x5722, 0x571F, 0x5720}, false},
-    {PlaceFountain, {0x5727, 0x5728, 0x5729, 0x572A}, false},
-    {PlaceLamp, {0x570B, 0x570C, 0x570D, 0x570E}, false},
-    {PlaceLamp, {0x5703, 0x5704, 0x5703, 0x5704}, false},
-    {PlaceLamp, {0x5700, 0x5701, 0x5702, 0x56FF}, false},
-    {PlaceLamp, {0x5709, 0x570A, 0x5709, 0x570A}, false},
-    {PlaceBin, {0x571D, 0x571E, 0x571B, 0x571C}, false},
-    {PlaceBench, {0x5725, 0x5726, 0x5723, 0x5724}, false},
-    {PlaceLamp, {0x570F, 0x5710, 0x5711, 0x5712}, false},
-    {PlaceLamp, {0x5705, 0x5706, 0x5705, 0x5706}, false},
-    {PlaceNone, {}, false},
-    {PlaceNone, {}, false},
+    {AdditionPlaceNone, {}, false},
+    {AdditionPlaceLamp, {0x56FE, 0x56FE, 0x56FE, 0x56FE}, false},
+    {AdditionPlaceLamp, {0x5707, 0x5708, 0x5707, 0x5708}, false},
+    {AdditionPlaceBin, {0x5715, 0x5716, 0x5713, 0x5714}, true},
+    {AdditionPlaceBench, {0x5721, 0x5722, 0x571F, 0x5720}, false},
+    {AdditionPlaceFountain, {0x5727, 0x5728, 0x5729, 0x572A}, false},
+    {AdditionPlaceLamp, {0x570B, 0x570C, 0x570D, 0x570E}, false},
+    {AdditionPlaceLamp, {0x5703, 0x5704, 0x5703, 0x5704}, false},
+    {AdditionPlaceLamp, {0x5700, 0x5701, 0x5702, 0x56FF}, false},
+    {AdditionPlaceLamp, {0x5709, 0x570A, 0x5709, 0x570A}, false},
+    {AdditionPlaceBin, {0x571D, 0x571E, 0x571B, 0x571C}, false},
+    {AdditionPlaceBench, {0x5725, 0x5726, 0x5723, 0x5724}, false},
+    {AdditionPlaceLamp, {0x570F, 0x5710, 0x5711, 0x5712}, false},
+    {AdditionPlaceLamp, {0x5705, 0x5706, 0x5705, 0x5706}, false},
+    {AdditionPlaceNone, {}, false},
+    {AdditionPlaceNone, {}, false},
 };
-
-namespace {
 
 constexpr uint32_t PathColourFlags = 0x20260000;        // supports and the raised base
 constexpr uint32_t PathHeightMarkImage = 0x20026353;    // + height in steps of 16
@@ -80,9 +80,9 @@ constexpr SidePlace FountainPlaces[4] = {
 
 void AdditionsPaint(MapElement& element, uint8_t r, int32_t z, uint8_t edges, bool sloped) {
     const FootpathAdditionLook& look = FootpathAdditionLookGet(PathAdditionGet(element));
-    if (look.place == PlaceNone) return;
+    if (look.place == AdditionPlaceNone) return;
     PaintInteractionSet(ViewportInteractionFootpathItem, &element);
-    if (look.place == PlaceFountain) {
+    if (look.place == AdditionPlaceFountain) {
         if (PaintTargetZoom() != 0) return;
         for (int s = 0; s < 4; s++) {
             const SidePlace& p = FountainPlaces[s];
@@ -91,9 +91,9 @@ void AdditionsPaint(MapElement& element, uint8_t r, int32_t z, uint8_t edges, bo
         }
         return;
     }
-    const SidePlace* places = look.place == PlaceLamp ? LampPlaces : look.place == PlaceBin ? BinPlaces : BenchPlaces;
-    const int8_t height = look.place == PlaceLamp ? 23 : 7;
-    const int32_t imageZ = z + (sloped && look.place != PlaceBench ? 8 : 0);
+    const SidePlace* places = look.place == AdditionPlaceLamp ? LampPlaces : look.place == AdditionPlaceBin ? BinPlaces : BenchPlaces;
+    const int8_t height = look.place == AdditionPlaceLamp ? 23 : 7;
+    const int32_t imageZ = z + (sloped && look.place != AdditionPlaceBench ? 8 : 0);
     // Two bits of room per side, turned with the view.
     const uint8_t rot = (uint8_t)(2 * (r & 3));
     const uint8_t bins = (uint8_t)((PathRideGet(element) << rot) | (PathRideGet(element) >> ((8 - rot) & 7)));

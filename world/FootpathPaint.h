@@ -7,7 +7,13 @@
 uint8_t FootpathSurfaceImageOffset(uint8_t index);
 
 // How an addition stands on its path: where, and its image on each rotated side.
-enum FootpathAdditionPlace : uint8_t { PlaceNone, PlaceLamp, PlaceBin, PlaceBench, PlaceFountain };
+enum FootpathAdditionPlace : uint8_t {
+    AdditionPlaceNone,
+    AdditionPlaceLamp,
+    AdditionPlaceBin,
+    AdditionPlaceBench,
+    AdditionPlaceFountain,
+};
 struct FootpathAdditionLook {
     FootpathAdditionPlace place;
     uint16_t images[4];
