@@ -28,3 +28,7 @@ void DatagenLandImagesSet(ImageSet& set);
 
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);
+// Footpaths: surfaces, slopes, additions, railings, banners and raised edges.
+void DatagenPathImagesSet(ImageSet& set);
+// Ride entrances and exits, and the park entrance.
+void DatagenEntranceImagesSet(ImageSet& set);

@@ -53,6 +53,46 @@ constexpr uint32_t ImageFontCount = 4;
 constexpr uint32_t ImageTextColours = 0x5E3B;  // 14 text colours x 4 bytes
 constexpr uint32_t ImageTextColourCount = 14;
 
+// Footpaths: per type a set of surfaces (0-15 flat by edges, 16-19 slopes,
+// 20-50 flat with corners; queue sets stop at 20) and its second set shown
+// while the Underground view is on.
+constexpr uint32_t ImagePathSetSize = 51;
+constexpr uint32_t ImagePathQueueSetSize = 20;
+constexpr uint32_t ImagePathQueue = 0x54D8;
+constexpr uint32_t ImagePathQueueUnderground = 0x54EC;
+constexpr uint32_t ImagePathTarmac = 0x5500;
+constexpr uint32_t ImagePathTarmacUnderground = 0x5533;
+constexpr uint32_t ImagePathTiled = 0x5566;
+constexpr uint32_t ImagePathTiledUnderground = 0x5599;
+constexpr uint32_t ImagePathType4 = 0x55CC;
+constexpr uint32_t ImagePathType4Underground = 0x55FF;
+constexpr uint32_t ImagePathDirt = 0x5632;
+constexpr uint32_t ImagePathDirtUnderground = 0x5665;
+constexpr uint32_t ImagePathCrazy = 0x5698;
+constexpr uint32_t ImagePathCrazyUnderground = 0x56CB;
+// Path additions: lamps, bins, benches and fountains by side (0x56FE-0x572A),
+// queue banners (2 per rotated direction), queue railings and posts, and the
+// raised edges with their corner posts.
+constexpr uint32_t ImagePathAdditionFirst = 0x56FE;
+constexpr uint32_t ImagePathAdditionCount = 0x2D;
+constexpr uint32_t ImageQueueBanner = 0x572B;
+constexpr uint32_t ImageQueueBannerCount = 8;
+constexpr uint32_t ImageQueueRailingFirst = 0x5733;
+constexpr uint32_t ImageQueueRailingCount = 14;
+constexpr uint32_t ImagePathRaisedEdgeFirst = 0x5741;
+constexpr uint32_t ImagePathRaisedEdgeCount = 14;
+// Under a raised path: flat by axis (2) and sloped by rotated direction (4).
+constexpr uint32_t ImagePathRaisedBase = 0x5889;
+constexpr uint32_t ImagePathRaisedBaseCount = 6;
+
+// Entrances: ride entrance and exit (back and front part by rotation), and
+// the park entrance (middle arch, side parts: 3 per rotation).
+constexpr uint32_t ImageRideEntrance = 0x9228;
+constexpr uint32_t ImageRideExit = 0x9230;
+constexpr uint32_t ImageRideEntranceCount = 8;
+constexpr uint32_t ImageParkEntrance = 0x923E;
+constexpr uint32_t ImageParkEntranceCount = 12;
+
 // Landscape height brushes (plain bytes, heights) for new maps.
 constexpr uint32_t ImageLandBrushFirst = 0x70B8;
 constexpr uint32_t ImageLandBrushCount = 4;

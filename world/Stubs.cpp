@@ -27,9 +27,7 @@ int32_t LargeSceneryRemoveCommand(uint16_t, LargeSceneryRemoveParams*) { return 
 int32_t WallPlaceCommand(uint16_t, WallPlaceParams*) { return GameCommandNotBuilt(); }
 int32_t WallRemoveCommand(uint16_t, WallRemoveParams*) { return GameCommandNotBuilt(); }
 void SceneryWindowReset() {}
-void FootpathPaint(MapElement&, uint8_t, int32_t) {}
 void SmallSceneryPaint(MapElement&, uint8_t, int32_t) {}
-void EntrancePaint(MapElement&, uint8_t, int32_t) {}
 void WallPaint(MapElement&, uint8_t, int32_t) {}
 void LargeSceneryPaint(MapElement&, uint8_t, int32_t) {}
 void FootpathRemoveAtElement(int32_t, int32_t, MapElement&) {}
