@@ -154,12 +154,21 @@ int32_t TrackPlaceCommand(uint16_t flags, TrackPlaceParams* params) {
             RideSetStationIndexes(p.ride);
             RideUpdateTrainLimits(p.ride);
         }
-        if (typeFlags & RideTypeFlagTrackOnWater) surface->typeDirection |= SurfaceBoatHireFlag;
-        // The element may have moved with the station relabelling: find it again.
-        MapElement* placed = TrackFindElement(x, y, static_cast<uint8_t>(base), TrackElementTypeGet(*e), dir, b->index,
-                                              p.ride);
-        if (placed == nullptr) placed = e;
-        FootpathConnectNeighbours(placed, x, y);
+        // The insert moved the tile's run: the surface is looked up again.
+        if (typeFlags & RideTypeFlagTrackOnWater) {
+            if (MapElement* land = SurfaceFind(x, y)) land->typeDirection |= SurfaceBoatHireFlag;
+        }
+        // Station work may have moved the tile's run (entrances dropped) and
+        // relabelled the piece: find it again by what stays.
+        MapElement* placed = MapGetTileElements(x, y);
+        for (; placed != nullptr; ++placed) {
+            if (TrackElementIs(*placed) && placed->baseHeight == base && MapElementDirectionOf(*placed) == dir &&
+                TrackElementTileIndexGet(*placed) == b->index && TrackElementRideGet(*placed) == p.ride)
+                break;
+            if (MapElementRunEnds(placed)) placed = nullptr;
+            if (placed == nullptr) break;
+        }
+        if (placed != nullptr) FootpathConnectNeighbours(placed, x, y);
         MapInvalidateTileColumn(x, y);
     }
     return PieceCost(rideType, type, supportCost) * 10;
