@@ -239,3 +239,79 @@ TEST_F(TrackCommands, ClosedCircuitOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+// A straight line with a station at each end: no circuit, both ends stations.
+TEST_F(TrackCommands, StationToStationLine) {
+    ASSERT_NE(Stations(60, 2), Fail);
+    for (int tx = 58; tx > 52; tx--) ASSERT_NE(Place(ride, TrackLevel, 0, tx * 32, Y, Z), Fail);
+    ASSERT_NE(Stations(52, 2), Fail);
+    TrackPosition from{static_cast<int16_t>(55 * 32), static_cast<int16_t>(Y), TrackAt(55 * 32, Y, Z / 4)}, stop;
+    EXPECT_FALSE(TrackCheckCircuit(from, &stop));
+    EXPECT_EQ(stop.x, 51 * 32);  // the last piece has nothing after it
+    EXPECT_TRUE(TrackCheckStationLengths(from, &stop));
+    ASSERT_TRUE(TrackFindTerminalStations(ride, from, &stop));
+    const Ride& r = gGameState.rides[ride];
+    EXPECT_EQ(r.firstTerminalTile, 60 | 40 << 8);
+    EXPECT_EQ(r.lastTerminalTile, 51 | 40 << 8);
+    EXPECT_EQ(r.firstTerminalHeight, Z / 4);
+    // A one-piece station at the end is too short; a level end is no terminal.
+    ASSERT_NE(Remove(TrackStationFront, 0, 51 * 32, Y, Z), Fail);
+    EXPECT_FALSE(TrackCheckStationLengths(from, &stop));
+    EXPECT_EQ(stop.x, 52 * 32);
+    ASSERT_NE(Remove(TrackStationFront, 0, 52 * 32, Y, Z), Fail);
+    EXPECT_FALSE(TrackFindTerminalStations(ride, from, &stop));
+    EXPECT_EQ(stop.x, 53 * 32);
+    TrackPosition any;
+    ASSERT_TRUE(RideFindTrackElement(ride, &any));
+    EXPECT_EQ(TrackElementTypeGet(*any.element), TrackStationFront);
+}
+
+// An entrance beside a station is handed to it; when the station goes, so does the entrance.
+TEST_F(TrackCommands, EntrancesFollowTheirStation) {
+    ASSERT_NE(Stations(60, 3), Fail);
+    RideEntrancePlaceParams entrance{static_cast<int16_t>(59 * 32), static_cast<int16_t>(Y + 32), ride, 0, 3, 0};
+    ASSERT_EQ(GameCommandExecute(GameCommandRideEntrancePlace, GameCommandFlagApply, &entrance), 0);
+    Ride& r = gGameState.rides[ride];
+    ASSERT_NE(Stations(50, 2), Fail);  // a second station
+    RideSetStationIndexes(ride);
+    const int first = r.stationStarts[0] == (58 | 40 << 8) ? 0 : 1;
+    EXPECT_EQ(r.stationEntrances[first], 59 | 41 << 8);
+    EXPECT_EQ(r.stationEntrances[1 - first], RideTileNone);
+    for (int tx = 58; tx <= 60; tx++) ASSERT_NE(Remove(Type(tx), 0, tx * 32, Y, Z), Fail);
+    EXPECT_EQ(r.stationEntrances[0], RideTileNone);
+    EXPECT_EQ(r.stationEntrances[1], RideTileNone);
+    bool entranceLeft = false;
+    for (MapElement* e = MapGetTileElements(59 * 32, Y + 32);; ++e) {
+        entranceLeft |= MapElementTypeOf(*e) == MapElementTypeEntrance;
+        if (MapElementRunEnds(e)) break;
+    }
+    EXPECT_FALSE(entranceLeft);
+}
+
+TEST_F(TrackCommands, DemolishRemovesAllTrack) {
+    ASSERT_NE(Stations(60, 3), Fail);
+    ASSERT_NE(Place(ride, TrackLeftCurve, 0, 57 * 32, Y, Z), Fail);
+    EXPECT_EQ(RideRemoveAllTrack(ride), -(3 * (112 / 2) * 10 + ((75 * 0x3ed4f) >> 16) / 2 * 10));
+    TrackPosition any;
+    EXPECT_FALSE(RideFindTrackElement(ride, &any));
+    EXPECT_EQ(gGameState.rides[ride].stationCount, 0);
+}
+
+TEST_F(TrackCommands, WaterAnimationsAndPhotoCountdown) {
+    const uint8_t rapids = Create(RideTypeRiverRapids);
+    ASSERT_NE(Place(rapids, TrackWaterfalls, 0, X, Y, Z), Fail);
+    EXPECT_FALSE(TrackAnimateWaterfall(X, Y, Z / 4));
+    EXPECT_TRUE(TrackAnimateRapids(X, Y, Z / 4));  // not a rapids piece
+    ASSERT_NE(Remove(TrackWaterfalls, 0, X, Y, Z), Fail);
+    EXPECT_TRUE(TrackAnimateWaterfall(X, Y, Z / 4));
+
+    ASSERT_NE(Place(ride, TrackOnRidePhotoSection, 0, X, Y, Z), Fail);
+    TrackElementSpeedNibbleSet(*TrackAt(X, Y, Z / 4), 2);
+    EXPECT_FALSE(TrackAnimateOnRidePhoto(X, Y, Z / 4));
+    EXPECT_FALSE(TrackAnimateOnRidePhoto(X, Y, Z / 4));
+    EXPECT_TRUE(TrackAnimateOnRidePhoto(X, Y, Z / 4));
+}
+
+}  // namespace
