@@ -1,8 +1,12 @@
 #include "TrackFixture.h"
 #include "world/Entrance.h"
+#include "rides/TrackPaint.h"
 
 namespace {
 constexpr int32_t Fail = GameCommandFailure;
+int gPainted;
+void CountPaint(const TrackPaintArgs&) { gPainted++; }
+TrackPaintDirectionTable gCountAll[TrackElementTypeCount];
 constexpr int32_t X = 40 * 32, Y = 40 * 32;
 constexpr int32_t Z = 16 * TrackFixture::Land / 4 * 1;  // the land's z
 
@@ -230,6 +234,45 @@ TEST_F(TrackCommands, ClosedCircuitOpens) {
     RideSetStatusParams open{ride, RideStatusOpen};
     EXPECT_EQ(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &open), 0);
     EXPECT_EQ(r.status, RideStatusOpen);
+
+    // Every element the commands left is reached by the paint dispatch.
+    for (auto& d : gCountAll)
+        for (auto& f : d) f = CountPaint;
+    const TrackPaintElementTable saved = TrackPaintTable[RideTypeWoodenCoaster];
+    TrackPaintTable[RideTypeWoodenCoaster] = {gCountAll, TrackElementTypeCount};
+    int elements = 0;
+    gPainted = 0;
+    for (int t = 0; t < MapTileCount; t++) {
+        for (MapElement* e = MapGetTileElements((t % MapSize) * 32, (t / MapSize) * 32);; ++e) {
+            if (TrackElementIs(*e)) {
+                elements++;
+                TrackElementPaint(*e, MapElementDirectionOf(*e), e->baseHeight * 4);
+            }
+            if (MapElementRunEnds(e)) break;
+        }
+    }
+    TrackPaintTable[RideTypeWoodenCoaster] = saved;
+    EXPECT_EQ(elements, 4 + 4 * 7 + 6);
+    EXPECT_EQ(gPainted, elements);
+
+    // Locating a curve from its last tile highlights all seven.
+    TrackJoint curve{};
+    TrackPosition station{static_cast<int16_t>(X - 96), static_cast<int16_t>(Y), TrackAt(X - 96, Y, Z / 4)}, next;
+    ASSERT_TRUE(TrackNextElement(station, &next));
+    ASSERT_EQ(TrackElementTypeGet(*next.element), TrackLeftCurve);
+    curve = {next.x, next.y, Z, 0};
+    TrackPosition located;
+    ASSERT_TRUE(TrackPieceLocate(curve.x - 64, curve.y - 64, Z, TrackLeftCurve, 0, TrackHighlightSet, &located));
+    EXPECT_EQ(located.x, curve.x);
+    EXPECT_EQ(located.y, curve.y);
+    int lit = 0;
+    for (int t = 0; t < MapTileCount; t++) {
+        for (MapElement* e = MapGetTileElements((t % MapSize) * 32, (t / MapSize) * 32);; ++e) {
+            lit += TrackElementIs(*e) && TrackElementIsHighlighted(*e);
+            if (MapElementRunEnds(e)) break;
+        }
+    }
+    EXPECT_EQ(lit, 7);
 
     // A break in the circuit is found and shown.
     gGameState.rides[ride].status = RideStatusClosed;
