@@ -78,8 +78,12 @@ TEST_F(TrackCommands, PlaceChecks) {
     EXPECT_EQ(Place(ride, TrackLevel, 0, X - 32, Y, Z), Fail);
     EXPECT_EQ(gGameCommandErrorText, 2029);
     gPauseFlags = 0;
-    // A ride that is not in use.
+    // A ride that is not in use, and a ride type no table knows (from a damaged file).
     EXPECT_EQ(Place(200, TrackLevel, 0, X - 32, Y, Z), Fail);
+    gGameState.rides[ride].type = 60;
+    gGameCommandErrorText = 0x1234;
+    EXPECT_EQ(Place(ride, TrackLevel, 0, X - 32, Y, Z), Fail);
+    EXPECT_EQ(gGameCommandErrorText, StringIdNone);
 }
 
 TEST_F(TrackCommands, RemoveFailsCleanlyWithoutTheElement) {
