@@ -29,9 +29,17 @@ TEST(TrackPieceTables, GivenRowsComeOutExactly) {
                                  {TrackLeftCurve, 0x0002},      {34, 0x3152},           {TrackVerticalLoopLeft, 0x0180},
                                  {TrackHalfLoopUp, 0x01c0}};
     for (auto& c : flags) EXPECT_EQ(TrackElementFlagsTable[c[0]], c[1]) << c[0];
+    const struct {
+        uint8_t type;
+        double factor;
+    } prices[] = {{TrackLevel, 1.0},          {TrackStationFront, 1.5},      {TrackSlopeUp, 1.21875},
+                  {TrackSteepSlopeUp, 1.75},  {TrackLeftCurve, 3.927},       {TrackLeftCurveSmall, 2.3562},
+                  {TrackLeftCurveVerySmall, 0.7854}, {TrackVerticalLoopLeft, 7.5}, {TrackHelixUpLargeLeft, 8.3477},
+                  {TrackBaseSize4x4, 16.0},   {TrackBooster, 3.0},           {TrackBrakes, 1.375},
+                  {TrackDiagonalLevel, 1.4142}};
+    for (const auto& c : prices)
+        EXPECT_NEAR(TrackElementPriceTable[c.type] / 65536.0, c.factor, 0.5 / 65536 + 1e-4) << int(c.type);
     EXPECT_EQ(TrackElementPriceTable[TrackLeftCurve], 0x3ed4fu);
-    EXPECT_EQ(TrackElementPriceTable[TrackLevel], 0x10000u);
-    EXPECT_EQ(TrackElementPriceTable[TrackBaseSize4x4], 0x100000u);
     EXPECT_EQ(TrackElementHeightMarkMask[TrackLeftCurve], 0x41u);
     EXPECT_EQ(TrackElementHeightMarkMask[TrackTowerBase], 0xcau);
     EXPECT_EQ(TrackElementHeightMarkMask[TrackBaseSize4x4], 0x9009u);
