@@ -247,7 +247,8 @@ void Calculate() {
 }
 }  // namespace
 
-RideRatingsWalk gRideRatingsWalk = {TrackNextElement, TrackPreviousElement};
+static bool RatingsTrackNext(const TrackPosition& at, TrackPosition* next) { return TrackNextElement(at, next); }
+RideRatingsWalk gRideRatingsWalk = {RatingsTrackNext, TrackPreviousElement};
 
 uint16_t RideComputeValue(uint8_t rideIndex) {
     const Ride* ride = RideGet(rideIndex);

@@ -3,7 +3,6 @@
 #include "rides/Track.h"
 #include "rides/VehiclePaint.h"
 
-bool TrackPieceAllowsWall(uint8_t, uint8_t, uint8_t) { return false; }
 void VehiclePaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 #include "rides/RideUpdate.h"
 #include "rides/RideRatings.h"
@@ -19,13 +18,9 @@ void VehiclePaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 void RideMeasurementsUpdate() {}
 void VehiclesUpdate() {}
 void NewRideWindowReset() {}
-int32_t TrackPlaceCommand(uint16_t, TrackPlaceParams*) { return GameCommandNotBuilt(); }
-int32_t TrackRemoveCommand(uint16_t, TrackRemoveParams*) { return GameCommandNotBuilt(); }
-int32_t TrackSetBrakeSpeedCommand(uint16_t, TrackSetBrakeSpeedParams*) { return GameCommandNotBuilt(); }
 int32_t MazeBuildCommand(uint16_t, MazeBuildParams*) { return GameCommandNotBuilt(); }
 int32_t MazePlaceTileCommand(uint16_t, MazePlaceTileParams*) { return GameCommandNotBuilt(); }
 int32_t TrackDesignPlaceCommand(uint16_t, TrackDesignPlaceParams*) { return GameCommandNotBuilt(); }
-void TrackElementPaint(MapElement&, uint8_t, int32_t) {}
 #include "rides/VehicleStub.h"
 #include "rides/RideMeasurement.h"
 #include "rides/RideWindow.h"
@@ -36,13 +31,6 @@ void RideUpdateTrainLimits(uint8_t) {}
 void RideApplyVehicleColours(uint8_t) {}
 void RideChooseVehicleColours(uint8_t) {}
 void RideTrainsClearTestRun(uint8_t) {}
-bool TrackCheckCircuit(const TrackPosition& from, TrackPosition* stop) { *stop = from; return false; }
-bool TrackCheckStationLengths(const TrackPosition& from, TrackPosition* stop) { *stop = from; return false; }
-bool TrackFindTerminalStations(uint8_t, const TrackPosition& from, TrackPosition* stop) { *stop = from; return false; }
-bool TrackPreviousElement(const TrackPosition&, TrackPosition*) { return false; }
-bool TrackNextElement(const TrackPosition&, TrackPosition*) { return false; }
-int32_t RideRemoveAllTrack(uint8_t) { return 0; }
-void RideSetStationIndexes(uint8_t) {}
 int RideMeasurementStart(uint8_t) { return -1; }
 void RideDataLoggingStop(uint8_t) {}
 void RideWindowInvalidate(uint8_t) {}
@@ -63,7 +51,6 @@ uint16_t RideGetNameText(uint8_t, uint8_t*) { return 0; }
 bool RideIsClosed(uint8_t) { return false; }
 uint8_t VehicleGetRide(const Sprite&) { return 0; }
 void ConstructionWindowOpenAtElement(int32_t, int32_t, MapElement&) {}
-bool TrackElementIsStation(const MapElement&) { return false; }
 uint8_t RideStationCountOf(uint8_t) { return 1; }
 uint8_t RideStationNumber(uint8_t, uint8_t station) { return static_cast<uint8_t>(station + 1); }
 uint16_t RideStationQueueLength(uint8_t, uint8_t) { return 0; }
@@ -73,7 +60,6 @@ uint16_t VehicleGetTrainNumber(const Sprite&) { return 1; }
 #include "engine/GameStateValidate.h"
 bool RidesStateValidate(const GameState&) { return true; }
 bool VehiclesStateValidate(const GameState&) { return true; }
-uint8_t TrackElementTileFlags(uint8_t, uint8_t) { return 0; }
 #include "rides/RideRatings.h"
 RideRatingsCalculator RideRatingsTable[RideTypeCount] = {};
 uint8_t VehicleStatusGet(uint16_t) { return 0; }

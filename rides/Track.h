@@ -15,6 +15,26 @@ struct TrackPosition {
     int16_t y;
     MapElement* element;
 };
+struct TrackJoint;
+
+// The track element of the ride at that height with that type, direction and tile index, or null.
+MapElement* TrackFindElement(int32_t x, int32_t y, uint8_t base, uint8_t trackType, uint8_t direction,
+                             uint8_t tileIndex, uint8_t ride);
+// The piece joined to the end of at's piece (its tile 0); nextStart, when given,
+// gets the joint searched even when nothing joins.
+bool TrackNextElement(const TrackPosition& at, TrackPosition* next, TrackJoint* nextStart = nullptr);
+// The piece of the ride that starts at a joint (tile, z, direction of travel).
+bool TrackNextFromJoint(uint8_t ride, const TrackJoint& joint, TrackPosition* next);
+// The element whose piece ends where `at` starts: that piece's tile 0.
+bool TrackPreviousElement(const TrackPosition& at, TrackPosition* previous);
+
+enum TrackHighlight : uint8_t { TrackHighlightKeep = 0, TrackHighlightClear = 1, TrackHighlightSet = 2 };
+// Finds the piece with a tile at (x, y, z), redraws (and highlights) every
+// tile of it and returns its tile 0.
+bool TrackPieceLocate(int32_t x, int32_t y, int32_t z, uint8_t trackType, uint8_t direction, TrackHighlight option,
+                      TrackPosition* out);
+// One track element of the ride, a station front when there is one.
+bool RideFindTrackElement(uint8_t ride, TrackPosition* out);
 
 // Walks forwards from `from`; true when the track comes back to it with every
 // joint matching. On failure `stop` is the first break.
@@ -23,16 +43,24 @@ bool TrackCheckCircuit(const TrackPosition& from, TrackPosition* stop);
 bool TrackCheckStationLengths(const TrackPosition& from, TrackPosition* stop);
 // The first and last pieces must be stations; stores them in the ride's terminal fields.
 bool TrackFindTerminalStations(uint8_t ride, const TrackPosition& from, TrackPosition* stop);
-// The first element of the piece joined to the end of `at`'s piece, with its tile.
-bool TrackNextElement(const TrackPosition& at, TrackPosition* next);
-// The element whose piece ends where `at` starts, with that piece's origin.
-bool TrackPreviousElement(const TrackPosition& at, TrackPosition* previous);
 // Removes every track element of the ride; returns the summed cost (refunds).
 int32_t RideRemoveAllTrack(uint8_t ride);
 void RideSetStationIndexes(uint8_t ride);
-#include "engine/MapElement.h"
 // Whether a track element's piece is part of a station.
 bool TrackElementIsStation(const MapElement& element);
 // Per tile of a piece: sides where an entrance may join (bits 0-3), station
 // tile (0x10), a footpath may join (0x20).
 uint8_t TrackElementTileFlags(uint8_t trackType, uint8_t tileIndex);
+
+// Map animation handlers of track pieces; true when the piece is gone.
+bool TrackAnimateWaterfall(int32_t x, int32_t y, uint8_t baseHeight);
+bool TrackAnimateRapids(int32_t x, int32_t y, uint8_t baseHeight);
+bool TrackAnimateOnRidePhoto(int32_t x, int32_t y, uint8_t baseHeight);
+bool TrackAnimateWhirlpool(int32_t x, int32_t y, uint8_t baseHeight);
+constexpr uint8_t MapAnimationKindWaterfall = 4;
+constexpr uint8_t MapAnimationKindRapids = 5;
+constexpr uint8_t MapAnimationKindOnRidePhoto = 6;
+constexpr uint8_t MapAnimationKindWhirlpool = 7;
+
+// The construction aids of the main view: 0 none, 1 underground view, 2 height marks.
+void MainViewSetConstructionAid(uint8_t aid);

@@ -69,8 +69,9 @@ protected:
         AddElement(10, 9, MapElementTypePath, 0, Land, Land + 4)->data[0] = 1 << 4;
         gGameState.rideRatingsState.ride = 254;
     }
+    const RideRatingsWalk savedWalk = gRideRatingsWalk;
     void TearDown() override {
-        gRideRatingsWalk = {TrackNextElement, TrackPreviousElement};
+        gRideRatingsWalk = savedWalk;
         for (auto& c : RideRatingsTable) c = nullptr;
     }
     // Steps until the walk hands over to the next ride; the number of steps.

@@ -1,0 +1,78 @@
+// The bytes of a track map element: direction, highlight and chain lift in
+// byte 0, the piece type, tile index, station or speed bits and the ride.
+#pragma once
+#include <cstdint>
+#include "engine/MapElement.h"
+
+constexpr uint8_t TrackElementTypeCount = 172;
+constexpr uint8_t TrackFlagHighlight = 0x40;  // byte 0
+constexpr uint8_t TrackFlagChainLift = 0x80;  // byte 0
+
+enum TrackElementTypeId : uint8_t {
+    TrackLevel = 0,
+    TrackStationFront = 1,
+    TrackStationRear = 2,
+    TrackStationMiddle = 3,
+    TrackSlopeUp = 4,
+    TrackSteepSlopeUp = 5,
+    TrackLevelToSlopeUp = 6,
+    TrackSlopeUpToLevel = 9,
+    TrackSlopeDown = 10,
+    TrackLevelToSlopeDown = 12,
+    TrackSlopeDownToLevel = 15,
+    TrackLeftCurve = 16,
+    TrackRightCurve = 17,
+    TrackSBendLeft = 38,
+    TrackVerticalLoopLeft = 40,
+    TrackLeftCurveSmall = 42,
+    TrackRightCurveSmall = 43,
+    TrackLeftCurveVerySmall = 50,
+    TrackHalfLoopUp = 56,
+    TrackTowerBase = 66,
+    TrackTowerVerticalSection = 67,
+    TrackHelixUpLargeLeft = 91,
+    TrackBrakes = 99,
+    TrackBooster = 100,
+    TrackMazeTile = 101,
+    TrackBaseSize2x2 = 110,
+    TrackBaseSize4x4 = 111,
+    TrackWaterfalls = 112,
+    TrackRapids = 113,
+    TrackOnRidePhotoSection = 114,
+    TrackBaseSize2x4 = 115,
+    TrackBaseSize5x1 = 116,
+    TrackWaterSplash = 117,
+    TrackStallBase = 118,
+    TrackWhirlpool = 120,
+    TrackKioskBase = 121,
+    TrackBaseSize3x3 = 123,
+    TrackSlopeUpToVertical = 124,
+    TrackVerticalTrack = 125,
+    TrackHoldingBrakeForDrop = 132,
+    TrackDiagonalLevel = 141,
+};
+
+inline bool TrackElementIs(const MapElement& e) { return MapElementTypeOf(e) == MapElementTypeTrack; }
+inline uint8_t TrackElementTypeGet(const MapElement& e) { return e.data[0]; }
+inline void TrackElementTypeSet(MapElement& e, uint8_t type) { e.data[0] = type; }
+inline uint8_t TrackElementTileIndexGet(const MapElement& e) { return e.data[1] & 0x0F; }
+inline void TrackElementTileIndexSet(MapElement& e, uint8_t index) {
+    e.data[1] = static_cast<uint8_t>((e.data[1] & 0xF0) | (index & 0x0F));
+}
+inline uint8_t TrackElementStationGet(const MapElement& e) { return (e.data[1] >> 4) & 7; }
+inline void TrackElementStationSet(MapElement& e, uint8_t station) {
+    e.data[1] = static_cast<uint8_t>((e.data[1] & 0x8F) | ((station & 7) << 4));
+}
+inline bool TrackElementSignalGreen(const MapElement& e) { return (e.data[1] & 0x80) != 0; }
+inline void TrackElementSignalSet(MapElement& e, bool green) {
+    e.data[1] = static_cast<uint8_t>((e.data[1] & 0x7F) | (green ? 0x80 : 0));
+}
+// Brakes and Booster: speed / 2; OnRidePhotoSection: the flash countdown.
+inline uint8_t TrackElementSpeedNibbleGet(const MapElement& e) { return e.data[1] >> 4; }
+inline void TrackElementSpeedNibbleSet(MapElement& e, uint8_t value) {
+    e.data[1] = static_cast<uint8_t>((e.data[1] & 0x0F) | ((value & 0x0F) << 4));
+}
+inline uint8_t TrackElementRideGet(const MapElement& e) { return e.data[3]; }
+inline void TrackElementRideSet(MapElement& e, uint8_t ride) { e.data[3] = ride; }
+inline bool TrackElementHasChainLift(const MapElement& e) { return (e.typeDirection & TrackFlagChainLift) != 0; }
+inline bool TrackElementIsHighlighted(const MapElement& e) { return (e.typeDirection & TrackFlagHighlight) != 0; }

@@ -1,0 +1,35 @@
+// The track element painter's hand-over to the per-ride-type drawing routines,
+// and the colour bits it sets for them.
+#pragma once
+#include <cstdint>
+#include "engine/MapElement.h"
+#include "rides/RideRecord.h"
+#include "rides/RideTables.h"
+
+// What a track drawing routine is given.
+struct TrackPaintArgs {
+    MapElement* element;
+    uint8_t tileIndex;   // within the piece
+    uint8_t direction;   // rotated, 0-3
+    int32_t z;           // base height x 4
+    uint8_t ride;
+    const Ride* rideRecord;
+    uint32_t trackColourFlags;
+    uint32_t supportColourFlags;
+    int16_t tileX, tileY;  // the tile being painted, world units
+};
+using TrackPaintRoutine = void (*)(const TrackPaintArgs& args);
+using TrackPaintDirectionTable = TrackPaintRoutine[4];
+// One ride type's routines, by piece; count 0: the type draws nothing yet.
+struct TrackPaintElementTable {
+    const TrackPaintDirectionTable* pieces;
+    uint8_t count;
+};
+// By ride type; filled by the track drawing library.
+extern TrackPaintElementTable TrackPaintTable[RideTypeCount];
+
+// Set per element before its routine runs.
+extern uint32_t gTrackColourFlags;
+extern uint32_t gSupportColourFlags;
+constexpr uint32_t TrackColourHighlight = 0x204E0000;
+constexpr uint32_t ImageTrackHeightMarkFirst = 0x200C6353;
