@@ -6,11 +6,9 @@ void GuestsUpdateQueueTime() {}
 void ParkWarningsUpdate() {}
 #include "people/Person.h"
 
-void PersonPaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 #include "people/StaffCommands.h"
 #include "engine/GameCommand.h"
 
-void PersonsUpdate() {}
 void GuestsReset() {}
 void GuestListReset() {}
 int32_t PersonSetNameCommand(uint16_t, PersonSetNameParams*) { return GameCommandNotBuilt(); }
@@ -37,6 +35,29 @@ bool PersonIsTracked(const Sprite&) { return false; }
 uint16_t PersonGetNameText(const Sprite&, uint8_t*) { return 0; }
 uint16_t PersonGetStatusText(uint16_t, uint8_t*) { return 0; }
 PersonFaceImages PersonGetFaceImage(const Sprite&) { return PersonFaceImages{0, 0}; }
-#include "engine/GameStateValidate.h"
-bool PersonsStateValidate(const GameState&) { return true; }
 void PersonsStandUpAt(int32_t, int32_t, int32_t) {}
+#include "people/PersonStates.h"
+void PersonUpdateFalling(Person&) {}
+void PersonUpdateResumeWalking(Person&) {}
+void PersonUpdateEnteringRide(Person&) {}
+void PersonUpdateOnRide(Person&) {}
+void PersonUpdateLeavingRide(Person&) {}
+void PersonUpdateWalking(Person&) {}
+void PersonUpdateQueuing(Person&) {}
+void PersonUpdateInRideArea(Person&) {}
+void PersonUpdateSitting(Person&) {}
+void PersonUpdatePatrolling(Person&) {}
+void PersonUpdateMowing(Person&) {}
+void PersonUpdateSweeping(Person&) {}
+void PersonUpdateEnteringPark(Person&) {}
+void PersonUpdateLeavingPark(Person&) {}
+void PersonUpdateAnswering(Person&) {}
+void PersonUpdateFixing(Person&) {}
+void PersonUpdateBuying(Person&) {}
+void PersonUpdateEmptyingBin(Person&) {}
+void PersonUpdateUsingBin(Person&) {}
+void PersonUpdateWatering(Person&) {}
+void PersonUpdateHeadingToInspect(Person&) {}
+void GuestSlowUpdate(Person&, uint32_t) {}
+void StaffSlowUpdate(Person&) {}
+void PersonAddThought(Person&, uint8_t, uint8_t) {}

@@ -79,3 +79,8 @@ constexpr uint32_t ImageIntroPictureCount = 6;
 constexpr uint32_t ImageIntroPictureTileWidth = 220;
 constexpr uint32_t ImageIntroPictureTileHeight = 240;
 constexpr uint32_t ImageIntroPalettePicture = 38364;
+
+// Person animation images: every set's animations, laid out from the guest
+// walk in the order of the person animation table (facing + 4 x frame).
+constexpr uint32_t ImagePersonFirst = 0x6393;
+constexpr uint32_t ImagePersonCount = 956;
