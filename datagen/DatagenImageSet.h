@@ -22,3 +22,5 @@ void ImageRleSet(ImageSet& set, uint32_t image, int width, int height, int16_t x
 void DatagenIntroImagesSet(ImageSet& set);
 // The widget images: the size grip.
 void DatagenWidgetImagesSet(ImageSet& set);
+// The person animation images, from the engine's animation table.
+void DatagenPersonImagesSet(ImageSet& set);

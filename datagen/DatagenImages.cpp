@@ -245,6 +245,7 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     LandBrushesSet(set);
     DatagenIntroImagesSet(set);
     DatagenWidgetImagesSet(set);
+    DatagenPersonImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

@@ -7,7 +7,7 @@
 #include "rides/Ride.h"
 #include "ui/Window.h"
 
-const PersonStateRoutine PersonUpdateTable[PersonStateCount] = {
+PersonStateRoutine PersonUpdateTable[PersonStateCount] = {
     PersonUpdateFalling,          // Falling
     PersonUpdateResumeWalking,    // ResumeWalking
     PersonUpdateEnteringRide,     // EnteringRide
@@ -89,12 +89,15 @@ void PersonsUpdate()
     }
 }
 
+namespace {
+void StaffSlowUpdateAt(Person& staff, uint32_t) { StaffSlowUpdate(staff); }
+}  // namespace
+
+PersonSlowRoutine PersonSlowUpdateTable[2] = {GuestSlowUpdate, StaffSlowUpdateAt};
+
 void PersonSlowUpdate(Person& person, uint32_t listPosition)
 {
-    if (person.personKind == PersonKindStaff)
-        StaffSlowUpdate(person);
-    else
-        GuestSlowUpdate(person, listPosition);
+    PersonSlowUpdateTable[person.personKind == PersonKindStaff ? 1 : 0](person, listPosition);
 }
 
 void PersonTickUpdate(Person& p)

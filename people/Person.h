@@ -19,7 +19,10 @@ void PersonTickUpdate(Person& person);
 
 using PersonStateRoutine = void (*)(Person& person);
 // By PersonState; null where a state has no routine.
-extern const PersonStateRoutine PersonUpdateTable[PersonStateCount];
+extern PersonStateRoutine PersonUpdateTable[PersonStateCount];
+using PersonSlowRoutine = void (*)(Person& person, uint32_t listPosition);
+// By PersonKind: the guest and the staff slow update.
+extern PersonSlowRoutine PersonSlowUpdateTable[2];
 
 // Around every change of the state byte: rider counts and window redraws.
 void PersonStateLeave(Person& person);
