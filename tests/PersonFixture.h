@@ -45,6 +45,7 @@ protected:
         return p;
     }
 
+public:
     // Raw footpaths on the tiles, each joined to its listed neighbours.
     struct Tile {
         int x, y;
@@ -69,6 +70,7 @@ protected:
             RawPath(t.x, t.y, t.type, edges);
         }
     }
+protected:
     static void GoalTile(int tx, int ty, uint8_t mode = PersonSearchModeRide) {
         gPersonGoalX = static_cast<int16_t>(tx * 32);
         gPersonGoalY = static_cast<int16_t>(ty * 32);
