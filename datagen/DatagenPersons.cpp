@@ -6,6 +6,7 @@
 #include "people/PersonRecord.h"
 #include "render/ImageIds.h"
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,7 @@ struct Canvas {
         if (x >= 0 && x < W && y >= 0 && y < H) px[y * W + x] = c;
     }
     void Rect(int x0, int y0, int x1, int y1, uint8_t c) {
+        if (x0 > x1) std::swap(x0, x1);
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) Set(x, y, c);
     }
@@ -29,13 +31,13 @@ struct Colours {
     uint8_t skin, hair, hat, eye, item, sick, water, tool, paper;
 };
 
+// Fixed ramp shades, clear of the two remap ranges (the salmon ramp is the
+// second remap range, so skin comes from the light brown one).
 Colours ColoursGet()
 {
-    return Colours{DatagenPaletteNearest(232, 180, 140), DatagenPaletteNearest(90, 60, 30),
-                   DatagenPaletteNearest(40, 40, 40),    DatagenPaletteNearest(20, 20, 20),
-                   DatagenPaletteNearest(230, 200, 60),  DatagenPaletteNearest(120, 190, 60),
-                   DatagenPaletteNearest(60, 110, 220),  DatagenPaletteNearest(150, 150, 150),
-                   DatagenPaletteNearest(245, 245, 235)};
+    return Colours{DatagenRampShade(1, 9), DatagenRampShade(2, 4), DatagenRampShade(17, 2),
+                   DatagenRampShade(17, 0), DatagenRampShade(15, 8), DatagenRampShade(4, 8),
+                   DatagenRampShade(7, 7),  DatagenRampShade(0, 6),  DatagenRampShade(0, 11)};
 }
 
 // Look: 0 guest, 1 handyman, 2 mechanic, 3 security, 4-6 entertainers,
@@ -47,7 +49,7 @@ void FigureDraw(Canvas& c, const Colours& k, uint8_t look, uint8_t pose, int t, 
     int lift = 0, bend = 0, headShift = 0, armLeft = 0, armRight = 0;
     int swing = 0;
     bool sit = false, drown = false, paper = false, tool = false, sick = false;
-    static const int walkSwing[6] = {0, 1, 2, 0, -1, -2};
+    static const int walkSwing[6] = {0, 1, 1, 0, -1, -1};
     switch (pose) {
     case PersonPoseWalk: swing = walkSwing[t % 6]; break;
     case PersonPoseArmUp: armRight = 2 + t * 2; break;
@@ -67,9 +69,10 @@ void FigureDraw(Canvas& c, const Colours& k, uint8_t look, uint8_t pose, int t, 
     if (!drown) {
         if (sit) {
             c.Rect(7 + side, base - 6, 8 + side * 3, base - 5, TrousersFirst + 6);
+            c.Rect(8 + side * 3, base - 4, 8 + side * 3, base, TrousersFirst + 4);  // shins
         } else {
-            c.Rect(6 + swing * side / 2, base - 7, 7 + swing * side / 2, base, TrousersFirst + 5);
-            c.Rect(8 - swing * side / 2, base - 7, 9 - swing * side / 2, base, TrousersFirst + 7);
+            c.Rect(6 + swing * side, base - 7, 7 + swing * side, base, TrousersFirst + 5);
+            c.Rect(8 - swing * side, base - 7, 9 - swing * side, base, TrousersFirst + 7);
         }
     }
     // Body in the first colour, lit from above.
@@ -82,9 +85,9 @@ void FigureDraw(Canvas& c, const Colours& k, uint8_t look, uint8_t pose, int t, 
     const int hx = 6 + headShift + (bend > 1 ? side : 0), hy = top - 5 + bend / 2;
     const uint8_t face = look == 9 ? k.sick : k.skin;
     if (look >= 4 && look <= 6) {
-        const uint8_t mask = look == 4 ? DatagenPaletteNearest(240, 240, 240)
-                           : look == 5 ? DatagenPaletteNearest(230, 140, 40)
-                                       : DatagenPaletteNearest(150, 150, 160);
+        const uint8_t mask = look == 4 ? DatagenRampShade(0, 11)
+                           : look == 5 ? DatagenRampShade(14, 8)
+                                       : DatagenRampShade(0, 5);
         c.Rect(hx - 1, hy - 1, hx + 4, hy + 4, mask);
         c.Set(hx - 1, hy - 2, look == 4 ? k.eye : mask);
         c.Set(hx + 4, hy - 2, look == 4 ? k.eye : mask);
