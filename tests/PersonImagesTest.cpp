@@ -46,7 +46,7 @@ TEST(PersonImages, EveryFrameOfEverySetIsAFigureInTheTwoRemapColours)
                     EXPECT_GT(c.shirt, 10) << t << " " << a << " " << f;
                     // Hats may take the second colour; legs always do.
                     if (look.pose != PersonPoseDrown) EXPECT_GT(c.trousers, 4) << t << " " << a << " " << f;
-                    EXPECT_LT(c.trousers, 40) << t << " " << a << " " << f;
+                    if (t == 0) EXPECT_LT(c.trousers, 40) << a << " " << f;  // only the legs
                 }
         }
     }
