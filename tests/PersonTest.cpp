@@ -1,5 +1,8 @@
 #include "tests/PersonFixture.h"
 #include "engine/GameStateValidate.h"
+#include "engine/ByteChannel.h"
+#include "engine/RleStream.h"
+#include "engine/SavedGame.h"
 #include "people/PersonAnimations.h"
 #include "render/ImageIds.h"
 #include "rides/Ride.h"
@@ -286,6 +289,26 @@ TEST(PersonAnimations, EverySetHasWalkingFramesInsideItsImages) {
             EXPECT_LE(set[a].baseImage + 4u * PersonAnimationLooks[a].frameCount, ImagePersonFirst + ImagePersonCount);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Persons, LoadingAFileRepairsItsBadPersons) {
+    Person& bad = PersonAdd(100, 100, PersonStateWalking);
+    bad.state = 77;
+    bad.spriteType = 200;
+    const uint16_t index = bad.index;
+    static GameState block;
+    std::vector<uint8_t> file(RleEncodedSizeMax(sizeof gGameState));
+    size_t size = 0;
+    ASSERT_TRUE(RleEncodeToMemory(&gGameState, sizeof gGameState, RleKind::SavedGame, file.data(), file.size(), &size));
+    MemoryChannel memory = MemoryChannelForReading(file.data(), size);
+    ASSERT_TRUE(GameStateReadChannel(MemoryChannelOpen(memory), RleKind::SavedGame, block));
+    const Person& loaded = PersonOf(block.sprites[index]);
+    EXPECT_EQ(loaded.state, PersonStateFalling);
+    EXPECT_EQ(loaded.spriteType, PersonSpriteTypeGuest);
 }
 
 }  // namespace
