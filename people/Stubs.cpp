@@ -24,14 +24,10 @@ Sprite* GuestCreate(int16_t, int16_t, int16_t) { return nullptr; }
 void GuestStartEnteringPark(Sprite&, uint8_t) {}
 void GuestGiveCoupon(Sprite&, uint8_t, uint8_t) {}
 void GuestSetTargetRide(Sprite&, uint8_t) {}
-bool GuestParkStatusGet(const Sprite&, GuestParkStatus&) { return false; }
-bool PersonItemIsFoodOrDrink(uint8_t) { return false; }
 int32_t StaffMonthlyWagesTotal() { return 0; }
 void PersonsRemoveFromRideQueues(uint8_t) {}
 void GuestsForgetRide(uint8_t) {}
 void PersonWindowOpen(Sprite&) {}
-bool PersonIsStaff(const Sprite&) { return false; }
-bool PersonIsTracked(const Sprite&) { return false; }
 uint16_t PersonGetNameText(const Sprite&, uint8_t*) { return 0; }
 uint16_t PersonGetStatusText(uint16_t, uint8_t*) { return 0; }
 PersonFaceImages PersonGetFaceImage(const Sprite&) { return PersonFaceImages{0, 0}; }
