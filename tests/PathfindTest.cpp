@@ -1,5 +1,6 @@
 #include "tests/PersonFixture.h"
 #include <cstring>
+#include "world/Entrance.h"
 
 namespace {
 
@@ -136,6 +137,31 @@ TEST_F(Pathfind, LookAheadReportsWhatLiesAlongTheWay) {
     EXPECT_EQ(PathLookAhead(j, 20 * 32, 20 * 32, 1).kind, PathLookAheadDeadEnd);
     EXPECT_EQ(PathLookAhead(j, 20 * 32, 20 * 32, 0).kind, PathLookAheadJunction);
     EXPECT_EQ(PathLookAhead(j, 20 * 32, 20 * 32, 2).kind, PathLookAheadFar);
+}
+
+TEST_F(Pathfind, LookAheadFindsRideEntrancesAndExitsFacingTheWalker) {
+    std::vector<Tile> t;
+    Row(t, 10, 12, 20);
+    PathsLay(t);
+    auto entrance = [](int tx, uint8_t kind, uint8_t direction) {
+        MapElement* e = MapElementInsert(tx * 32, 20 * 32, Land, 0x0F);
+        e->typeDirection = static_cast<uint8_t>(MapElementTypeEntrance << 2 | direction);
+        e->clearanceHeight = Land + 8;
+        e->data[0] = kind;
+        e->data[1] = 0;
+        e->data[3] = 7;
+    };
+    entrance(13, EntranceKindRideExit, 2);
+    entrance(9, EntranceKindRideEntrance, 0);
+    Path(12, 20)->data[2] |= 1 << 2;  // the end paths join the entrances
+    Path(10, 20)->data[2] |= 1 << 0;
+    const MapElement& start = *Path(11, 20);
+    PathLookAheadResult r = PathLookAhead(start, 11 * 32, 20 * 32, 2);
+    EXPECT_EQ(r.kind, PathLookAheadRideExit);
+    EXPECT_EQ(r.ride, 7);
+    r = PathLookAhead(start, 11 * 32, 20 * 32, 0);
+    EXPECT_EQ(r.kind, PathLookAheadRideEntrance);
+    EXPECT_EQ(r.ride, 7);
 }
 
 TEST_F(Pathfind, GuestTakesTheOnlyWayAndStaysOffTheMapEdge) {
