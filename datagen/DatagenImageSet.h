@@ -32,3 +32,5 @@ void DatagenLandWindowImagesSet(ImageSet& set);
 void DatagenPathImagesSet(ImageSet& set);
 // Ride entrances and exits, and the park entrance.
 void DatagenEntranceImagesSet(ImageSet& set);
+// The person animation images, from the engine's animation table.
+void DatagenPersonImagesSet(ImageSet& set);

@@ -248,6 +248,7 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenLandImagesSet(set);
     DatagenPathImagesSet(set);
     DatagenEntranceImagesSet(set);
+    DatagenPersonImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

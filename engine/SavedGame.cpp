@@ -8,6 +8,7 @@
 #include "engine/ScenarioIndex.h"
 #include "engine/SpriteStore.h"
 #include "park/News.h"
+#include "people/Person.h"
 #include "park/Park.h"
 #include "park/Research.h"
 #include "ui/MainWindows.h"
@@ -72,7 +73,9 @@ bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& b
     if (!RleReadRewind(stream, channel) || !RleReadBlock(stream, &block, sizeof block)) return false;
     // The file holds the block and nothing more.
     bool whole = stream.decoderLeft == 0 && stream.bufferPosition == stream.bufferFill && stream.inputLeft == 0;
-    return whole && GameStateValidate(block);
+    if (!whole || !GameStateValidate(block)) return false;
+    PersonsStateRepair(block);
+    return true;
 }
 
 bool GameStateReadFile(const char* path, RleKind kind, GameState& block)

@@ -34,3 +34,4 @@ void InputPlaybackStop() { gInputRecordMode = InputRecordOff; }
 #include "engine/GameStateValidate.h"
 bool MiscSpritesStateValidate(const GameState&) { return true; }
 void MapAnimationAdd(int32_t, int32_t, uint8_t, uint8_t) {}
+void LitterCreate(int32_t, int32_t, int32_t, uint8_t, uint8_t) {}

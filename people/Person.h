@@ -1,14 +1,49 @@
-// Guests and staff: the person record and its update.
+// Guests and staff: the person record's update dispatch, state changes,
+// movement, animation and drawing.
 #pragma once
 #include <cstdint>
 #include "engine/Sprite.h"
+#include "people/PersonRecord.h"
+
+struct GameState;
+struct MapElement;
 
 // Persons seated at z on the tile get up and walk on.
 void PersonsStandUpAt(int32_t x, int32_t y, int32_t z);
 void PersonPaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direction);
 
-
+// Every person once per tick; the slow update when its list slot comes up.
 void PersonsUpdate();
+void PersonSlowUpdate(Person& person, uint32_t listPosition);
+void PersonTickUpdate(Person& person);
+
+using PersonStateRoutine = void (*)(Person& person);
+// By PersonState; null where a state has no routine.
+extern PersonStateRoutine PersonUpdateTable[PersonStateCount];
+using PersonSlowRoutine = void (*)(Person& person, uint32_t listPosition);
+// By PersonKind: the guest and the staff slow update.
+extern PersonSlowRoutine PersonSlowUpdateTable[2];
+
+// Around every change of the state byte: rider counts and window redraws.
+void PersonStateLeave(Person& person);
+void PersonStateEnter(Person& person);
+// Leave, set the state, enter.
+void PersonStateChange(Person& person, uint8_t state);
+
+// False (and the person falls) when its footing has gone; checked every
+// 16th call only.
+bool PersonCheckFooting(Person& person);
+// One movement or action step. True while moving or acting, false on
+// arrival; x and y get the point to move to.
+bool PersonStepToDestination(Person& person, int16_t& x, int16_t& y);
+// The person's height at a point of its tile.
+int16_t PersonHeightAt(const Person& person, int32_t x, int32_t y);
+void PersonSetWalkStyle(Person& person, uint8_t walkStyle);
+void PersonUpdateAnimation(Person& person);
+
+// After a load: a person whose state, sprite type or indices are out of
+// range starts again as Falling, so nothing indexes past a table.
+void PersonsStateRepair(GameState& state);
 
 // Opens the guest's or the staff member's window.
 void PersonWindowOpen(Sprite& person);

@@ -1,26 +1,18 @@
 // Staff work, patrol areas and wages.
 #pragma once
 
+#include <cstdint>
+#include "people/PersonRecord.h"
+
 void StaffPayWages();
-
-
 void StaffReset();
 void StaffListWindowReset();
-#include <cstdint>
 extern uint16_t gStaffPatrolHighlight;  // staff member whose patrol area is shown, 0xFFFF none
 
-#include <cstdint>
 // The monthly wages of every member of staff.
 int32_t StaffMonthlyWagesTotal();
 
 // What the ride update needs of mechanics.
-enum PersonStateMechanic : uint8_t {
-    PersonStatePatrolling = 10,
-    PersonStateAnswering = 15,
-    PersonStateFixing = 16,
-    PersonStateHeadingToInspect = 22,
-    PersonStateInspecting = 23,
-};
 constexpr uint8_t StaffOrderInspectRides = 0x01;
 constexpr uint8_t StaffOrderFixRides = 0x02;
 struct MechanicStatus {

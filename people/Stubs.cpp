@@ -6,11 +6,9 @@ void GuestsUpdateQueueTime() {}
 void ParkWarningsUpdate() {}
 #include "people/Person.h"
 
-void PersonPaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 #include "people/StaffCommands.h"
 #include "engine/GameCommand.h"
 
-void PersonsUpdate() {}
 void GuestsReset() {}
 void GuestListReset() {}
 int32_t PersonSetNameCommand(uint16_t, PersonSetNameParams*) { return GameCommandNotBuilt(); }
@@ -26,22 +24,41 @@ Sprite* GuestCreate(int16_t, int16_t, int16_t) { return nullptr; }
 void GuestStartEnteringPark(Sprite&, uint8_t) {}
 void GuestGiveCoupon(Sprite&, uint8_t, uint8_t) {}
 void GuestSetTargetRide(Sprite&, uint8_t) {}
-bool GuestParkStatusGet(const Sprite&, GuestParkStatus&) { return false; }
-bool PersonItemIsFoodOrDrink(uint8_t) { return false; }
 int32_t StaffMonthlyWagesTotal() { return 0; }
 void PersonsRemoveFromRideQueues(uint8_t) {}
 void GuestsForgetRide(uint8_t) {}
 void PersonWindowOpen(Sprite&) {}
-bool PersonIsStaff(const Sprite&) { return false; }
-bool PersonIsTracked(const Sprite&) { return false; }
 uint16_t PersonGetNameText(const Sprite&, uint8_t*) { return 0; }
 uint16_t PersonGetStatusText(uint16_t, uint8_t*) { return 0; }
 PersonFaceImages PersonGetFaceImage(const Sprite&) { return PersonFaceImages{0, 0}; }
-#include "engine/GameStateValidate.h"
-bool PersonsStateValidate(const GameState&) { return true; }
 void PersonsStandUpAt(int32_t, int32_t, int32_t) {}
 bool StaffMechanicStatusGet(const Sprite&, MechanicStatus&) { return false; }
 bool StaffIsInPatrolArea(const Sprite&, int32_t, int32_t) { return true; }
 void StaffMechanicSend(Sprite&, uint8_t, uint8_t, uint8_t) {}
 uint16_t ShopItemCost(uint8_t) { return 0; }
 void PersonSlideAdvance(uint16_t) {}
+#include "people/PersonStates.h"
+void PersonUpdateFalling(Person&) {}
+void PersonUpdateResumeWalking(Person&) {}
+void PersonUpdateEnteringRide(Person&) {}
+void PersonUpdateOnRide(Person&) {}
+void PersonUpdateLeavingRide(Person&) {}
+void PersonUpdateWalking(Person&) {}
+void PersonUpdateQueuing(Person&) {}
+void PersonUpdateInRideArea(Person&) {}
+void PersonUpdateSitting(Person&) {}
+void PersonUpdatePatrolling(Person&) {}
+void PersonUpdateMowing(Person&) {}
+void PersonUpdateSweeping(Person&) {}
+void PersonUpdateEnteringPark(Person&) {}
+void PersonUpdateLeavingPark(Person&) {}
+void PersonUpdateAnswering(Person&) {}
+void PersonUpdateFixing(Person&) {}
+void PersonUpdateBuying(Person&) {}
+void PersonUpdateEmptyingBin(Person&) {}
+void PersonUpdateUsingBin(Person&) {}
+void PersonUpdateWatering(Person&) {}
+void PersonUpdateHeadingToInspect(Person&) {}
+void GuestSlowUpdate(Person&, uint32_t) {}
+void StaffSlowUpdate(Person&) {}
+void PersonAddThought(Person&, uint8_t, uint8_t) {}

@@ -199,7 +199,7 @@ constexpr uint32_t ImageWaterShapeCount = 5;
 
 // Land height marks, one per 16 z.
 constexpr uint32_t ImageLandHeightMark = 0x6353;
-constexpr uint32_t ImageLandHeightMarkCount = 66;
+constexpr uint32_t ImageLandHeightMarkCount = 64;  // the guests' walk follows at 0x6393
 
 // Park fences: along a, along b, each flat, rising from the start, falling to it.
 constexpr uint32_t ImageParkFence = 0x9238;
@@ -217,3 +217,8 @@ constexpr uint32_t ImageTerrainButtonFirst = 0x603E;
 constexpr uint32_t ImageTerrainButtonCount = 6;
 constexpr uint32_t ImageEdgeButtonFirst = 0x6044;
 constexpr uint32_t ImageEdgeButtonCount = 4;
+
+// Person animation images: every set's animations, laid out from the guest
+// walk in the order of the person animation table (facing + 4 x frame).
+constexpr uint32_t ImagePersonFirst = 0x6393;
+constexpr uint32_t ImagePersonCount = 956;

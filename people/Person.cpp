@@ -1,0 +1,149 @@
+// The person update: the walk over the Persons list, the per-tick update,
+// state changes with their rider counts and window redraws.
+#include "people/Person.h"
+#include "engine/GameState.h"
+#include "engine/SpriteStore.h"
+#include "people/PersonStates.h"
+#include "rides/Ride.h"
+#include "ui/Window.h"
+
+PersonStateRoutine PersonUpdateTable[PersonStateCount] = {
+    PersonUpdateFalling,          // Falling
+    PersonUpdateResumeWalking,    // ResumeWalking
+    PersonUpdateEnteringRide,     // EnteringRide
+    PersonUpdateOnRide,           // OnRide
+    PersonUpdateLeavingRide,      // LeavingRide
+    PersonUpdateWalking,          // Walking
+    PersonUpdateQueuing,          // Queuing
+    PersonUpdateInRideArea,       // InRideArea
+    PersonUpdateSitting,          // Sitting
+    nullptr,                      // PickedUp: held by the pick-up tool
+    PersonUpdatePatrolling,       // Patrolling
+    PersonUpdateMowing,           // Mowing
+    PersonUpdateSweeping,         // Sweeping
+    PersonUpdateEnteringPark,     // EnteringPark
+    PersonUpdateLeavingPark,      // LeavingPark
+    PersonUpdateAnswering,        // Answering
+    PersonUpdateFixing,           // Fixing
+    PersonUpdateBuying,           // Buying
+    nullptr,                      // 18: no state
+    PersonUpdateEmptyingBin,      // EmptyingBin
+    PersonUpdateUsingBin,         // UsingBin
+    PersonUpdateWatering,         // Watering
+    PersonUpdateHeadingToInspect, // HeadingToInspect
+    PersonUpdateFixing,           // Inspecting
+};
+
+namespace {
+
+constexpr uint16_t StallRefusalForgetAge = 720;
+constexpr uint8_t ThoughtCurrentTicks = 220;
+constexpr uint8_t ThoughtMaxAge = 28;
+constexpr uint8_t RideRedrawRiders = 0x0c;
+
+bool StateIsRiding(uint8_t state) { return state == PersonStateOnRide || state == PersonStateInRideArea; }
+
+void ThoughtsAge(Person& p)
+{
+    bool current = false;
+    int fresh = -1;
+    for (int i = 0; i < PersonThoughtCount;) {
+        Thought& t = p.thoughts[i];
+        if (t.type == ThoughtNone) break;
+        if (t.age == 1) {
+            current = true;
+            if (++t.ageCounter >= ThoughtCurrentTicks) {
+                t.ageCounter = 0;
+                t.age = 2;
+            }
+        } else if (t.age == 0) {
+            fresh = i;
+        } else if (++t.ageCounter == 0 && ++t.age >= ThoughtMaxAge) {
+            for (int k = i; k < PersonThoughtCount - 1; ++k) p.thoughts[k] = p.thoughts[k + 1];
+            p.thoughts[PersonThoughtCount - 1] = Thought{ThoughtNone, 0xff, 0, 0};
+            p.redrawFlags |= PersonRedrawThoughts;
+            if (fresh > i) --fresh;
+            continue;  // the record behind moved into this slot
+        }
+        ++i;
+    }
+    if (!current && fresh >= 0) p.thoughts[fresh].age = 1;
+}
+
+}  // namespace
+
+void PersonsUpdate()
+{
+    const uint32_t tick = gGameState.scenarioTicks;
+    uint32_t n = 0;
+    uint16_t index = SpriteListHead(SpriteListPersons);
+    // At most one visit per record, even if a routine relinks the list.
+    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard, ++n) {
+        Sprite* sprite = SpriteGet(index);
+        if (!sprite) break;
+        const uint16_t next = sprite->next;  // the person may remove itself
+        Person& person = PersonOf(*sprite);
+        if ((n & 127) == (tick & 127)) PersonSlowUpdate(person, n);
+        if (sprite->type == SpriteTypePerson && sprite->listId == SpriteListPersons) PersonTickUpdate(person);
+        index = next;
+    }
+}
+
+namespace {
+void StaffSlowUpdateAt(Person& staff, uint32_t) { StaffSlowUpdate(staff); }
+}  // namespace
+
+PersonSlowRoutine PersonSlowUpdateTable[2] = {GuestSlowUpdate, StaffSlowUpdateAt};
+
+void PersonSlowUpdate(Person& person, uint32_t listPosition)
+{
+    PersonSlowUpdateTable[person.personKind == PersonKindStaff ? 1 : 0](person, listPosition);
+}
+
+void PersonTickUpdate(Person& p)
+{
+    if (p.personKind == PersonKindGuest) {
+        if (p.lastRefusedStall != PersonRideNone && ++p.lastRefusedStallAge >= StallRefusalForgetAge)
+            p.lastRefusedStall = PersonRideNone;
+        ThoughtsAge(p);
+    }
+    uint32_t energy = p.energy;
+    if (p.personFlags & PersonFlagSlowWalk) energy >>= 1;
+    const uint32_t sum = p.stepAccumulator + energy;
+    p.stepAccumulator = static_cast<uint8_t>(sum);
+    if (sum <= 0xff) return;
+    if (p.state < PersonStateCount)
+        if (PersonStateRoutine routine = PersonUpdateTable[p.state]) routine(p);
+}
+
+void PersonStateLeave(Person& p)
+{
+    if (!StateIsRiding(p.state)) return;
+    if (Ride* ride = RideGet(p.currentRide)) {
+        if (ride->guestsOnRide > 0) --ride->guestsOnRide;
+        ride->windowRedraw |= RideRedrawRiders;
+    }
+}
+
+void PersonStateEnter(Person& p)
+{
+    if (p.personKind == PersonKindStaff) {
+        WindowInvalidateByClass(WindowClassPerson, p.index);
+        WindowInvalidateByClass(WindowClassStaffList | WindowClassWhole, 0);
+        return;
+    }
+    WindowInvalidateByClass(WindowClassPerson, p.index);
+    if (StateIsRiding(p.state))
+        if (Ride* ride = RideGet(p.currentRide)) {
+            if (ride->guestsOnRide < 0xff) ++ride->guestsOnRide;
+            ride->windowRedraw |= RideRedrawRiders;
+        }
+    WindowInvalidateByClass(WindowClassGuestList | WindowClassWhole, 0);
+}
+
+void PersonStateChange(Person& person, uint8_t state)
+{
+    PersonStateLeave(person);
+    person.state = state;
+    PersonStateEnter(person);
+}

@@ -1,0 +1,57 @@
+// The person animation sets by sprite type: frame lists, base images and
+// bounds, and the tables that map walk styles and actions to animations.
+// The data generator draws the images from the same table.
+#pragma once
+#include <cstdint>
+
+constexpr int PersonAnimationCount = 35;
+
+#pragma pack(push, 1)
+struct PersonAnimation {
+    uint32_t baseImage;
+    const uint8_t* frames;  // walking cycle length, then frame offsets up to 0xff
+};
+struct PersonAnimationBounds {
+    uint8_t halfWidth;
+    uint8_t heightAbove;
+    uint8_t heightBelow;
+    uint8_t unused;
+};
+#pragma pack(pop)
+
+struct PersonAnimationSet {
+    const PersonAnimation* animations;        // PersonAnimationCount, or null: no set
+    const PersonAnimationBounds* bounds;
+};
+extern const PersonAnimationSet PersonAnimationTable[27];
+// Bit 0: SlowWalk.
+extern const uint8_t PersonSpriteTypeFlags[27];
+extern const uint8_t WalkStyleAnimationTable[3];
+extern const uint8_t ActionAnimationTable[29];
+
+// How the images of an animation are drawn: the posture of its frames.
+enum PersonPose : uint8_t {
+    PersonPoseWalk,
+    PersonPoseStand,
+    PersonPoseArmUp,    // waving, checking the time, pointing
+    PersonPoseEat,
+    PersonPoseSick,
+    PersonPoseSit,
+    PersonPoseRead,
+    PersonPoseJump,
+    PersonPoseWork,     // bent over tools
+    PersonPoseDrown,
+    PersonPoseShake,
+};
+struct PersonAnimationLook {
+    uint8_t pose;        // PersonPose
+    uint8_t frameCount;  // distinct frame offsets 0..frameCount-1
+};
+// By animation, shared by every set.
+extern const PersonAnimationLook PersonAnimationLooks[PersonAnimationCount];
+// What a set looks like apart from the remap colours: 0 guest, 1 handyman,
+// 2 mechanic, 3 security guard, 4-6 entertainers, 7 guest holding something,
+// 8 tired guest, 9 queasy guest.
+uint8_t PersonSetLook(uint8_t spriteType);
+// The sprite types whose own images start the set (the rest share the guest's).
+bool PersonSetHasOwnImages(uint8_t spriteType);

@@ -1,0 +1,139 @@
+// Movement and animation steps shared by every person state.
+#include "engine/MapElementStore.h"
+#include "engine/MiscSprites.h"
+#include "engine/Random.h"
+#include "engine/TileQueries.h"
+#include "people/Person.h"
+#include "people/PersonAnimations.h"
+#include "ui/Sound.h"
+#include "world/Footpath.h"
+#include "world/PathElement.h"
+#include "world/Surface.h"
+#include <cstdlib>
+
+namespace {
+
+constexpr int StepLength = 2;
+constexpr uint8_t SickLandsOnStep = 15;
+constexpr uint8_t SoundSickFirst = 24;
+
+bool OnLand(const Person& p) { return (p.nextTileSlope & 0x18) != 0; }
+
+const uint8_t* AnimationFrames(const Person& p, uint8_t animation)
+{
+    const PersonAnimationSet& set =
+        PersonAnimationTable[p.spriteType < PersonSpriteTypeCount ? p.spriteType : uint8_t{PersonSpriteTypeGuest}];
+    const PersonAnimation* animations = set.animations ? set.animations : PersonAnimationTable[0].animations;
+    return animations[animation < PersonAnimationCount ? animation : 0].frames;
+}
+
+MapElement* FootingFind(const Person& p)
+{
+    if (OnLand(p)) return SurfaceFind(p.nextTileX, p.nextTileY);
+    MapElement* e = MapGetTileElements(p.nextTileX, p.nextTileY);
+    if (!e) return nullptr;
+    for (;; ++e) {
+        if (PathIs(*e) && e->baseHeight == p.nextTileZ) return e;
+        if (MapElementRunEnds(e)) return nullptr;
+    }
+}
+
+void BeSick(Person& p)
+{
+    p.hunger >>= 1;
+    p.nauseaTarget >>= 1;
+    p.nausea = p.nausea > 30 ? static_cast<uint8_t>(p.nausea - 30) : 0;
+    p.redrawFlags |= PersonRedrawEnergy;
+    LitterCreate(p.x, p.y, p.z, p.direction, p.index & 1);
+    // Which of the four sounds: the low two bits of one draw.
+    SoundPlayAtMapPosition(static_cast<uint8_t>(SoundSickFirst + (RandomNext() & 3)), p.x, p.y, p.z);
+}
+
+}  // namespace
+
+bool PersonCheckFooting(Person& p)
+{
+    ++p.footingCheckCounter;
+    if ((p.footingCheckCounter & 15) != (p.index & 15)) return true;
+    if (FootingFind(p)) return true;
+    PersonStateChange(p, PersonStateFalling);
+    return false;
+}
+
+bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y)
+{
+    x = p.x;
+    y = p.y;
+    if (p.action == PersonActionPose) p.action = PersonActionNone;
+    if (p.action == PersonActionNone) {
+        const int dx = p.x - static_cast<int16_t>(p.destinationX);
+        const int dy = p.y - static_cast<int16_t>(p.destinationY);
+        const int ax = std::abs(dx), ay = std::abs(dy);
+        if (ax + ay <= p.destinationTolerance) return false;
+        uint8_t dir;
+        // The last step is cut to what is left, so odd distances end on the point.
+        if (ax >= ay) {
+            const int step = ax < StepLength ? ax : StepLength;
+            dir = dx > 0 ? 0 : 2;
+            x = static_cast<int16_t>(dx > 0 ? p.x - step : p.x + step);
+        } else {
+            const int step = ay < StepLength ? ay : StepLength;
+            dir = dy > 0 ? 3 : 1;
+            y = static_cast<int16_t>(dy > 0 ? p.y - step : p.y + step);
+        }
+        p.direction = static_cast<uint8_t>(dir * 8);
+        const uint8_t* frames = AnimationFrames(p, p.animationId);
+        const uint8_t cycle = frames[0] ? frames[0] : 1;
+        if (++p.walkFrameCounter >= cycle) p.walkFrameCounter = 0;
+        p.frame = frames[1 + p.walkFrameCounter];
+        return true;
+    }
+    const uint8_t* frames = AnimationFrames(p, p.animationId);
+    ++p.actionFrame;
+    // Walk the list only up to its end mark.
+    uint8_t value = 0xff;
+    for (int i = 1; i <= p.actionFrame + 1; ++i) {
+        value = frames[i];
+        if (value == 0xff) break;
+    }
+    if (value == 0xff) {
+        p.action = PersonActionNone;
+        p.frame = 0;
+        PersonUpdateAnimation(p);
+        return true;
+    }
+    p.frame = value;
+    if (p.action == PersonActionBeingSick && p.actionFrame == SickLandsOnStep) BeSick(p);
+    return true;
+}
+
+int16_t PersonHeightAt(const Person& p, int32_t x, int32_t y)
+{
+    if (OnLand(p)) return static_cast<int16_t>(MapGetLandHeight(x, y).land);
+    return static_cast<int16_t>(p.nextTileZ * 4 + FootpathGetSlopeHeight(p.nextTileSlope, x, y));
+}
+
+void PersonSetWalkStyle(Person& p, uint8_t walkStyle)
+{
+    if (walkStyle == p.walkStyle) return;
+    p.walkStyle = walkStyle;
+    if (p.action >= PersonActionPose) p.frame = 0;
+    PersonUpdateAnimation(p);
+}
+
+void PersonUpdateAnimation(Person& p)
+{
+    uint8_t animation;
+    if (p.action >= PersonActionPose)
+        animation = WalkStyleAnimationTable[p.walkStyle < PersonWalkStyleCount ? p.walkStyle : 0];
+    else
+        animation = ActionAnimationTable[p.action < PersonActionCount ? p.action : 0];
+    if (animation == p.animationId) return;
+    p.animationId = animation;
+    const PersonAnimationSet& set =
+        PersonAnimationTable[p.spriteType < PersonSpriteTypeCount ? p.spriteType : uint8_t{PersonSpriteTypeGuest}];
+    const PersonAnimationBounds& b = (set.bounds ? set.bounds : PersonAnimationTable[0].bounds)[animation];
+    p.boxHalfWidth = b.halfWidth;
+    p.boxHeightAbove = b.heightAbove;
+    p.boxDepthBelow = b.heightBelow;
+}

@@ -1,0 +1,236 @@
+#include "tests/PersonFixture.h"
+#include <cstring>
+#include "world/Entrance.h"
+
+namespace {
+
+class Pathfind : public PersonFixture {
+protected:
+    Person person{};
+    void SetUp() override {
+        PersonFixture::SetUp();
+        std::memset(&person, 0, sizeof person);
+        person.goalTile = PersonGoalNone;
+        person.targetRide = PersonRideNone;
+        person.action = PersonActionNone;
+    }
+    // A T: a row through (20, 20) from x 17 to 23 and a column down to y 23.
+    static void TLay() {
+        std::vector<Tile> t;
+        Row(t, 17, 23, 20);
+        Column(t, 20, 21, 23);
+        PathsLay(t);
+    }
+    int Choose(Person* p = nullptr) { return PersonChooseDirection(p, 20 * 32, 20 * 32, Land); }
+};
+
+TEST_F(Pathfind, TJunctionTakesTheArmThatReachesTheGoal) {
+    TLay();
+    GoalTile(20, 23);
+    EXPECT_EQ(Choose(), 1);
+    GoalTile(23, 20);
+    EXPECT_EQ(Choose(), 2);
+    GoalTile(16, 21);
+    EXPECT_EQ(Choose(), 0);
+}
+
+TEST_F(Pathfind, EqualScoresAndStepsGoToTheEarlierDirection) {
+    TLay();
+    GoalTile(20, 16);  // straight ahead across the row: both arms score alike
+    EXPECT_EQ(Choose(), 0);
+}
+
+TEST_F(Pathfind, JunctionMemoryTriesEachWayOnceThenGivesUp) {
+    TLay();
+    GoalTile(20, 23);
+    EXPECT_EQ(Choose(&person), 1);
+    EXPECT_EQ(person.goalTile, (20 | 23 << 8));
+    EXPECT_EQ(person.nextJunctionSlot, 1);
+    EXPECT_EQ(person.junctionMemory[0].untried, 0x0d);
+    EXPECT_EQ(Choose(&person), 0);
+    EXPECT_EQ(Choose(&person), 2);
+    EXPECT_EQ(Choose(&person), -1);
+    // A new goal drops the memory.
+    GoalTile(23, 20);
+    EXPECT_EQ(Choose(&person), 2);
+    EXPECT_EQ(person.junctionMemory[0].untried, 0x0b);
+    EXPECT_EQ(person.junctionMemory[1].tile, 0xffff);
+    PersonForgetGoal(person);
+    EXPECT_EQ(person.goalTile, PersonGoalNone);
+}
+
+// From (20, 20): west a short dead end; east a corridor with seven single
+// spurs (each junction after a straight tile costs 2, the first 1: 13 in
+// all) that turns back north to the goal at (20, 16).
+void BudgetLay(std::vector<PersonFixture::Tile>& t)
+{
+    PersonFixture::Row(t, 18, 34, 20);
+    for (int k = 1; k <= 13; k += 2) t.push_back({20 + k, 21, 1});
+    PersonFixture::Column(t, 34, 16, 19);
+    PersonFixture::Row(t, 20, 33, 16);
+}
+
+TEST_F(Pathfind, JunctionBudgetDependsOnWhoSearches) {
+    std::vector<Tile> t;
+    BudgetLay(t);
+    PathsLay(t);
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        uint16_t flags;
+        uint16_t items;
+        uint8_t searchTimer;
+        int direction;
+    };
+    const Case cases[] = {
+        {"plain guest: 8", PersonKindGuest, 0, 0, 0, 0},
+        {"leaving: 12", PersonKindGuest, PersonFlagLeavingPark, 0, 200, 0},
+        {"park map: 14", PersonKindGuest, 0, 1 << PersonItemParkMap, 0, 2},
+        {"leaving, searched long: 16", PersonKindGuest, PersonFlagLeavingPark, 0, 89, 2},
+        {"wide search: 16", PersonKindGuest, PersonFlagWideSearch, 0, 0, 2},
+        {"staff: 16", PersonKindStaff, 0, 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        person.personKind = c.kind;
+        person.personFlags = c.flags;
+        person.items = c.items;
+        person.searchTimer = c.searchTimer;
+        person.goalTile = PersonGoalNone;
+        GoalTile(20, 16, PersonSearchModePark);
+        EXPECT_EQ(Choose(&person), c.direction) << c.name;
+    }
+    EXPECT_EQ(Choose(nullptr), 0);
+}
+
+TEST_F(Pathfind, QueueLinesEndTheSearchOnlyTowardThePark) {
+    // West arm toward the goal's row; the south arm reaches the goal but
+    // starts with a plain queue tile.
+    std::vector<Tile> t;
+    Row(t, 17, 21, 20);
+    t.push_back({20, 21, FootpathTypeQueue});
+    Column(t, 20, 22, 24);
+    Row(t, 17, 19, 24);
+    PathsLay(t);
+    GoalTile(17, 24, PersonSearchModeRide);
+    EXPECT_EQ(Choose(), 1);
+    GoalTile(17, 24, PersonSearchModePark);
+    EXPECT_EQ(Choose(), 0);
+}
+
+TEST_F(Pathfind, WidePavedTilesOfferNoWays) {
+    TLay();
+    Path(20, 20)->data[2] = 0xff;
+    GoalTile(20, 23);
+    EXPECT_EQ(Choose(&person), -1);
+    Path(20, 20)->data[2] = 0x7f;  // corners 0-2: only edges 0 and 3 count
+    EXPECT_EQ(Choose(&person), 0);
+}
+
+TEST_F(Pathfind, LookAheadReportsWhatLiesAlongTheWay) {
+    std::vector<Tile> t;
+    Row(t, 10, 20, 20);       // junction at 20 with a south arm and a long east corridor
+    Column(t, 20, 21, 22);    // dead end
+    Row(t, 21, 50, 20);
+    Column(t, 15, 21, 21);    // a junction at (15, 20) to the west
+    PathsLay(t);
+    const MapElement& j = *Path(20, 20);
+    EXPECT_EQ(PathLookAhead(j, 20 * 32, 20 * 32, 1).kind, PathLookAheadDeadEnd);
+    EXPECT_EQ(PathLookAhead(j, 20 * 32, 20 * 32, 0).kind, PathLookAheadJunction);
+    EXPECT_EQ(PathLookAhead(j, 20 * 32, 20 * 32, 2).kind, PathLookAheadFar);
+}
+
+TEST_F(Pathfind, LookAheadFindsRideEntrancesAndExitsFacingTheWalker) {
+    std::vector<Tile> t;
+    Row(t, 10, 12, 20);
+    PathsLay(t);
+    auto entrance = [](int tx, uint8_t kind, uint8_t direction) {
+        MapElement* e = MapElementInsert(tx * 32, 20 * 32, Land, 0x0F);
+        e->typeDirection = static_cast<uint8_t>(MapElementTypeEntrance << 2 | direction);
+        e->clearanceHeight = Land + 8;
+        e->data[0] = kind;
+        e->data[1] = 0;
+        e->data[3] = 7;
+    };
+    entrance(13, EntranceKindRideExit, 2);
+    entrance(9, EntranceKindRideEntrance, 0);
+    Path(12, 20)->data[2] |= 1 << 2;  // the end paths join the entrances
+    Path(10, 20)->data[2] |= 1 << 0;
+    const MapElement& start = *Path(11, 20);
+    PathLookAheadResult r = PathLookAhead(start, 11 * 32, 20 * 32, 2);
+    EXPECT_EQ(r.kind, PathLookAheadRideExit);
+    EXPECT_EQ(r.ride, 7);
+    r = PathLookAhead(start, 11 * 32, 20 * 32, 0);
+    EXPECT_EQ(r.kind, PathLookAheadRideEntrance);
+    EXPECT_EQ(r.ride, 7);
+}
+
+TEST_F(Pathfind, GuestTakesTheOnlyWayAndStaysOffTheMapEdge) {
+    std::vector<Tile> t;
+    Row(t, 0, 3, 10);
+    PathsLay(t);
+    Person& g = PersonAdd(2 * 32 + 16, 10 * 32 + 16, PersonStateWalking);
+    g.walkDirection = 2;
+    ASSERT_TRUE(GuestChooseDirection(g));
+    EXPECT_EQ(g.walkDirection, 2);
+    EXPECT_EQ(g.destinationX, 3 * 32 + 16);
+    EXPECT_EQ(g.destinationY, 10 * 32 + 16);
+    EXPECT_GE(g.destinationTolerance, 2);
+    EXPECT_LE(g.destinationTolerance, 9);
+    // At the map edge the path's way out leads off the map: no endless choosing.
+    Path(0, 10)->data[2] = 0x01;
+    g.nextTileX = 0;
+    g.walkDirection = 2;
+    EXPECT_FALSE(GuestChooseDirection(g));
+    // No footing path: the guest stays.
+    g.nextTileZ = 30;
+    EXPECT_FALSE(GuestChooseDirection(g));
+}
+
+TEST_F(Pathfind, DeadEndTurnsBackAndRunsTheTimers) {
+    std::vector<Tile> t;
+    Row(t, 10, 12, 10);
+    PathsLay(t);
+    gGameState.ridesInUse = 2;
+    Person& g = PersonAdd(12 * 32 + 16, 10 * 32 + 16, PersonStateWalking);
+    g.walkDirection = 2;
+    g.lostCounter = 253;
+    g.targetRide = 5;
+    g.searchTimer = 1;
+    g.happinessTarget = 100;
+    ASSERT_TRUE(GuestChooseDirection(g));
+    EXPECT_EQ(g.walkDirection, 0);
+    EXPECT_EQ(g.lostCounter, 220);
+    EXPECT_EQ(g.targetRide, PersonRideNone);
+    EXPECT_EQ(g.happinessTarget, 70);
+}
+
+TEST_F(Pathfind, ExitSearchTimerRestartsAt90) {
+    Person& g = PersonAdd(100, 100, PersonStateWalking);
+    g.personFlags = PersonFlagLeavingPark;
+    g.searchTimer = 2;
+    g.happinessTarget = 50;
+    GuestUpdateExitSearchTimer(g);
+    EXPECT_EQ(g.happinessTarget, 50);
+    GuestUpdateExitSearchTimer(g);
+    EXPECT_EQ(g.happinessTarget, 20);
+    EXPECT_EQ(g.searchTimer, 90);
+}
+
+TEST_F(Pathfind, LandWalkersAvoidWallsAndWater) {
+    Person& g = PersonAdd(20 * 32 + 16, 20 * 32 + 16, PersonStateWalking);
+    g.nextTileSlope = 8;
+    Surface(19, 20)->data[1] = 5;  // water above the land
+    Surface(21, 20)->data[1] = 5;
+    Surface(20, 21)->data[1] = 5;
+    // Only north is walkable: the three tested turns find it, or it is the
+    // fourth, taken untested.
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(GuestChooseDirection(g));
+        EXPECT_EQ(g.walkDirection, 3) << i;
+    }
+    EXPECT_TRUE(PersonFindWalkableTile(20 * 32, 19 * 32));
+    EXPECT_FALSE(PersonFindWalkableTile(19 * 32, 20 * 32));
+    EXPECT_FALSE(PersonFindWalkableTile(-32, 20 * 32));
+}
+
+}  // namespace
