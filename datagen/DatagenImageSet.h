@@ -28,3 +28,6 @@ void DatagenLandImagesSet(ImageSet& set);
 
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);
+
+// The finances window's tab and tab icons.
+void DatagenFinanceWindowImagesSet(ImageSet& set);
