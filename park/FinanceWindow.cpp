@@ -298,10 +298,11 @@ void GraphDraw(const Window& w, const DrawTarget& t, const int32_t* history, boo
         const int d = pass == 0 ? 1 : 0;
         for (int j = 0; j < FinanceGraphWeeks; j++) {
             if (!present[j]) continue;
-            const bool joined = j + 1 < FinanceGraphWeeks && present[j + 1];
-            const bool alone = !joined && (j == 0 || !present[j - 1]);
-            if (joined) DrawLine(t, px[j] + d, py[j] + d, px[j + 1] + d, py[j + 1] + d, colours[pass]);
-            if (alone) DrawLine(t, px[j] + d, py[j] + d, px[j] + d, py[j] + d, colours[pass]);
+            if (j + 1 < FinanceGraphWeeks && present[j + 1])
+                DrawLine(t, px[j] + d, py[j] + d, px[j + 1] + d, py[j + 1] + d, colours[pass]);
+            // A line leaves out its end point: every point is set itself.
+            DrawFillRect(t, (int16_t)(px[j] + d), (int16_t)(px[j] + d), (int16_t)(py[j] + d), (int16_t)(py[j] + d),
+                         colours[pass]);
         }
     }
 }
