@@ -2492,7 +2492,7 @@ const char* const gStringTable[StringTableCount] = {
     /* 2486 */ "\xa0",
     /* 2487 */ "\xaa",
     /* 2488 */ "Start this Marketing Campaign",
-    /* 2489 */ "\x96Length of campaign:",
+    /* 2489 */ "\x96" "Duration:",
     /* 2490 */ "",
     /* 2491 */ "",
     /* 2492 */ "\x0a\x8eProfit: \x81 per week,  Park Value: \x81",
