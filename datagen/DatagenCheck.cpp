@@ -136,6 +136,13 @@ bool ImagesCheck(Checker& c)
     for (uint32_t n = 0; n < ImageLandToolSizeCount; n++)
         if (!c.Size(ImageLandToolSizeFirst + n, 32, 32))
             return false;
+    // The finances window's tab takes the window's colour; its icons sit on it.
+    if (!c.Remappable(ImageFinanceTab) || !c.Remappable(ImageFinanceTab + 1))
+        return false;
+    for (uint32_t image = ImageFinanceIconSummary; image < ImageFinanceIconMarketing + ImageFinanceIconMarketingCount;
+         image++)
+        if (!c.Present(image))
+            return false;
     if (ImageGlyphFirst + ImageFontCount * ImageGlyphsPerFont - 1 != ImageGlyphLast)
         return c.Fail(ImageGlyphLast, "glyph range does not hold four fonts");
     for (uint32_t image = ImageGlyphFirst; image <= ImageGlyphLast; image++)

@@ -34,3 +34,7 @@ void DatagenPathImagesSet(ImageSet& set);
 void DatagenEntranceImagesSet(ImageSet& set);
 // The person animation images, from the engine's animation table.
 void DatagenPersonImagesSet(ImageSet& set);
+
+
+// The finances window's tab and tab icons.
+void DatagenFinanceWindowImagesSet(ImageSet& set);

@@ -22,4 +22,5 @@ void DatagenWidgetImagesSet(ImageSet& set)
         }
     ImageRleSet(set, ImageSizeGrip, n, n, 0, 0, pixels);
     DatagenLandWindowImagesSet(set);
+    DatagenFinanceWindowImagesSet(set);
 }

@@ -15,7 +15,6 @@
 #include <cstring>
 
 uint8_t gActingPlayer;
-FinanceWindowState gFinanceWindow;
 
 const uint8_t ExpenditureFlagsTable[14] = {1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 0};
 
@@ -140,12 +139,6 @@ void FinanceReset() {
     park.cash = ParkStartCash;
     park.loan = ParkStartCash;
     park.objectiveResult = 0x80000000;
-}
-
-void FinanceWindowOpen(uint8_t page) {
-    gFinanceWindow.open = true;
-    gFinanceWindow.page = page <= FinancePageMarketing ? page : (uint8_t)FinancePageSummary;
-    RedrawFinances();
 }
 
 int32_t FinanceWindowLoanIncrease() {

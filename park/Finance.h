@@ -49,7 +49,7 @@ struct MarketingStartCampaignParams {
 };
 int32_t MarketingStartCampaignCommand(uint16_t flags, MarketingStartCampaignParams* params);
 
-// The finances window's state and commands (its drawing comes with the widgets).
+// The finances window (park/FinanceWindow.h) and its loan buttons' commands.
 constexpr int32_t FinanceLoanStep = 10000;
 enum FinancePage : uint8_t {
     FinancePageSummary = 0,
@@ -58,11 +58,7 @@ enum FinancePage : uint8_t {
     FinancePageProfit = 3,
     FinancePageMarketing = 4,
 };
-struct FinanceWindowState {
-    bool open;
-    uint8_t page;
-};
-extern FinanceWindowState gFinanceWindow;
+// Opens the window, or raises the open one, on the page.
 void FinanceWindowOpen(uint8_t page = FinancePageSummary);
 int32_t FinanceWindowLoanIncrease();
 int32_t FinanceWindowLoanDecrease();  // nothing while there is no loan

@@ -99,15 +99,6 @@ void MarketingUpdate() {
     }
 }
 
-void MarketingWindowOpen(uint8_t type) {
-    if (type >= MarketingCampaignCount) return;
-    if (gMarketingWindow.open && gMarketingWindow.type == type) return;  // only brought to the front
-    gMarketingWindow = {true, type, MarketingWeeksMin, MarketingSubjectNone};
-    WindowInvalidateByClass(WindowClassCampaign, 0);
-}
-
-void MarketingWindowClose() { gMarketingWindow.open = false; }
-
 void MarketingWindowWeeksChange(int delta) {
     gMarketingWindow.weeks =
         (uint8_t)std::clamp<int>(gMarketingWindow.weeks + delta, MarketingWeeksMin, MarketingWeeksMax);
@@ -182,4 +173,13 @@ int32_t MarketingWindowStart() {
     const int32_t result = GameCommandExecute(GameCommandMarketingStartCampaign, GameCommandFlagApply, &params);
     MarketingWindowClose();
     return result;
+}
+
+void MarketingCampaignsEndForRide(uint8_t ride) {
+    ParkRecord& park = Park();
+    for (uint8_t type : {MarketingCampaignFreeRide, MarketingCampaignRideAdvertising}) {
+        if (park.marketingCampaignWeeks[type] == 0 || park.marketingCampaignSubject[type] != ride) continue;
+        park.marketingCampaignWeeks[type] = 0;
+        WindowInvalidateByClass(WindowClassFinances, 0);
+    }
 }

@@ -17,8 +17,6 @@ int32_t ParkSetNameCommand(uint16_t, ParkSetNameParams*) { return GameCommandNot
 void ResearchUpdate() {}
 int32_t ResearchSetOptionsCommand(uint16_t, ResearchSetOptionsParams*) { return GameCommandNotBuilt(); }
 void NewsItemDisableSubject(uint8_t, uint16_t) {}
-void MarketingCampaignsEndForRide(uint8_t) {}
-void MarketingCampaignWindowClose() {}
 void ParkWindowOpen() {}
 uint16_t ParkGetNameText(uint8_t*) { return 0; }
 void ParkGuestCountClamp() {}

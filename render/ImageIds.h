@@ -222,3 +222,17 @@ constexpr uint32_t ImageEdgeButtonCount = 4;
 // walk in the order of the person animation table (facing + 4 x frame).
 constexpr uint32_t ImagePersonFirst = 0x6393;
 constexpr uint32_t ImagePersonCount = 956;
+
+// The finances window: the tab (image, image + 1 pressed, in remappable
+// shades) and each page's tab icon, whose frames the selected tab steps through.
+constexpr uint32_t ImageFinanceTab = 0x5F60;
+constexpr uint32_t ImageFinanceIconSummary = 0x5F62;
+constexpr uint32_t ImageFinanceIconSummaryCount = 8;
+constexpr uint32_t ImageFinanceIconCash = 0x5F6A;
+constexpr uint32_t ImageFinanceIconCashCount = 8;
+constexpr uint32_t ImageFinanceIconValue = 0x5F72;
+constexpr uint32_t ImageFinanceIconValueCount = 8;
+constexpr uint32_t ImageFinanceIconProfit = 0x5F7A;
+constexpr uint32_t ImageFinanceIconProfitCount = 8;
+constexpr uint32_t ImageFinanceIconMarketing = 0x5F82;
+constexpr uint32_t ImageFinanceIconMarketingCount = 19;
