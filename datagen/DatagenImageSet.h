@@ -28,3 +28,6 @@ void DatagenLandImagesSet(ImageSet& set);
 
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);
+
+// The toolbars' buttons and icons, and the title screen's pictures.
+void DatagenToolbarImagesSet(ImageSet& set);
