@@ -90,8 +90,10 @@ void Person(Canvas& c, int x, int y, uint8_t shirt, uint8_t trousers) {
 
 void ToolbarButtonsSet(ImageSet& set) {
     ButtonSet(set, ImageToolbarPause, 2, [](Canvas& c) {
-        c.Fill(8, 6, 12, 23, C(Grey, 1));
-        c.Fill(17, 6, 21, 23, C(Grey, 1));
+        c.Fill(8, 6, 12, 23, C(Grey, 10));
+        c.Fill(17, 6, 21, 23, C(Grey, 10));
+        c.Fill(12, 6, 12, 23, C(Grey, 4));
+        c.Fill(21, 6, 21, 23, C(Grey, 4));
     });
     ButtonSet(set, ImageToolbarFile, 2, [](Canvas& c) {  // a disk
         c.Fill(5, 5, 24, 24, C(DarkBlue, 6));
@@ -100,13 +102,13 @@ void ToolbarButtonsSet(ImageSet& set) {
         c.Fill(8, 16, 21, 24, C(Grey, 11));
     });
     const auto speaker = [](Canvas& c, bool on) {
-        c.Fill(5, 11, 9, 18, C(Grey, 1));
-        for (int i = 0; i < 6; i++) c.Fill(10 + i, 11 - i, 10 + i, 18 + i, C(Grey, 1));
+        c.Fill(5, 11, 9, 18, C(Grey, 10));
+        for (int i = 0; i < 6; i++) c.Fill(10 + i, 11 - i, 10 + i, 18 + i, C(Grey, 10));
         if (on) {
-            c.Line(19, 10, 21, 14, C(Grey, 1));
-            c.Line(21, 15, 19, 19, C(Grey, 1));
-            c.Line(22, 7, 25, 14, C(Grey, 1));
-            c.Line(25, 15, 22, 22, C(Grey, 1));
+            c.Line(19, 10, 21, 14, C(Grey, 10));
+            c.Line(21, 15, 19, 19, C(Grey, 10));
+            c.Line(22, 7, 25, 14, C(Grey, 10));
+            c.Line(25, 15, 22, 22, C(Grey, 10));
         } else {
             c.Line(18, 9, 26, 20, C(Red, 8));
             c.Line(26, 9, 18, 20, C(Red, 8));
