@@ -20,6 +20,7 @@
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "world/LandWindow.h"
+#include "world/Surface.h"
 #include "zpk/FileDialog.h"
 #include "zpk/Input.h"
 #include "zpk/InputDevices.h"
@@ -272,4 +273,43 @@ TEST_F(MainWindows, DamagedFileIsRefusedAndTheParkStays) {
     EXPECT_FALSE(ApplicationQuitPosted());
 }
 
+}  // namespace
+
+namespace {
+TEST_F(MainWindows, LandButtonRaisesTheLandByDragging) {
+    gGameState.park.cash = 1000000;
+    ClickToolbarButton(TopToolbarLand);
+    ASSERT_TRUE(LandToolIsActive());
+    const Window* view = MainView();
+    // Look for a whole tile under the pointer; the park is given it.
+    int32_t x = 0, y = 0;
+    const MapElement* surface = nullptr;
+    for (int32_t py = view->y + 60; py < view->y + view->height - 60 && !surface; py += 23)
+        for (int32_t px = 60; px < view->width - 60 && !surface; px += 37) {
+            Frame(px, py);
+            if (!(gMapSelection.flags & MapSelectionFlagArea)) continue;
+            MapElement* s = SurfaceFind(gMapSelection.x0 + 16, gMapSelection.y0 + 16);
+            if (s && gMapSelection.part == 4) {
+                s->data[3] |= SurfaceLandOwned;
+                surface = s;
+                x = px;
+                y = py;
+            }
+        }
+    ASSERT_NE(surface, nullptr) << "no land in view";
+    const int32_t tx = gMapSelection.x0 + 16, ty = gMapSelection.y0 + 16;
+    const uint8_t before = SurfaceFind(tx, ty)->baseHeight;
+    Frame(x, y, {MouseLeftDown});
+    Frame(x, y - 20);
+    Frame(x, y - 40);
+    Frame(x, y - 40, {MouseLeftUp});
+    EXPECT_GT(SurfaceFind(tx, ty)->baseHeight, before);
+    const uint8_t raised = SurfaceFind(tx, ty)->baseHeight;
+    Frame(x, y - 40);
+    Frame(x, y - 40, {MouseLeftDown});
+    Frame(x, y - 20);
+    Frame(x, y);
+    Frame(x, y, {MouseLeftUp});
+    EXPECT_LT(SurfaceFind(tx, ty)->baseHeight, raised);
+}
 }  // namespace
