@@ -300,6 +300,14 @@ void TitleImagesSet(ImageSet& set) {
     }
     logo.Fill(30, 110, 170, 125, C(Blue, 6));
     ImageRleSet(set, ImageTitleLogo, logo.w, logo.h, 0, 0, logo.px.data());
+    // The credits' heading: a small coaster hill.
+    Canvas head(76, 48);
+    for (int x = 2; x < 74; x++) {
+        const int y = 40 - static_cast<int>(34 * std::sin((x - 2) * 3.14159265 / 72));
+        head.Fill(x, y, x, y + 2, C(Red, 8));
+        if (x % 6 == 0) head.Fill(x, y + 3, x, 47, C(Grey, 5));
+    }
+    ImageRleSet(set, ImageCreditsHeading, head.w, head.h, 0, 0, head.px.data());
 }
 }  // namespace
 

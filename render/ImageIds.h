@@ -215,3 +215,5 @@ constexpr uint32_t ImageWeatherCount = 7;
 // The title screen: the menu's four buttons (82 x 82) and the logo.
 constexpr uint32_t ImageTitleMenuFirst = 0x95C2;
 constexpr uint32_t ImageTitleLogo = 0x95C6;
+// The picture at the head of the credits.
+constexpr uint32_t ImageCreditsHeading = 0x95C8;

@@ -313,3 +313,18 @@ TEST_F(MainWindows, LandButtonRaisesTheLandByDragging) {
     EXPECT_LT(SurfaceFind(tx, ty)->baseHeight, raised);
 }
 }  // namespace
+
+namespace {
+TEST_F(MainWindows, AboutOpensFromTheFileMenuAndLeadsToTheCredits) {
+    FileMenuChoose(7);
+    const Window* about = WindowFindByClass(WindowClassAbout, 0);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->width, 400);
+    EXPECT_EQ(about->height, 330);
+    EXPECT_EQ(about->x, gScreenSize.width / 2 - 200);
+    Click(about->x + 200, about->y + 312);
+    const Window* credits = WindowFindByClass(WindowClassCredits, 0);
+    ASSERT_NE(credits, nullptr);
+    EXPECT_EQ(credits->scrollAreas[0].contentHeight, 820);
+}
+}  // namespace

@@ -41,8 +41,8 @@ enum : int {
 };
 Widget sWidgets[] = {
     {WidgetFrame, PromptColour, 0, 309, 0, 79, WidgetContentNone, WidgetTooltipNone},
-    {WidgetCaption, PromptColour, 1, 308, 1, 14, 966, 1136},
-    {WidgetCloseBox, PromptColour, 297, 307, 2, 13, 824, 1137},
+    {WidgetCaption, PromptColour, 1, 308, 1, 14, 966, 828},
+    {WidgetCloseBox, PromptColour, 297, 307, 2, 13, 823, 827},
     {WidgetTextButton, PromptColour, 2, 79, 58, 69, 960, WidgetTooltipNone},
     {WidgetTextButton, PromptColour, 91, 218, 58, 69, 961, WidgetTooltipNone},
     {WidgetTextButton, PromptColour, 230, 307, 58, 69, 962, WidgetTooltipNone},

@@ -42,7 +42,6 @@ void GuestListWindowOpen() {}
 void StaffListWindowOpen() {}
 void RecentMessagesWindowOpen() {}
 void OptionsWindowOpen() {}
-void AboutWindowOpen() {}
 void ScenarioSelectWindowOpen() {}
 void TutorialStart() {}
 void SoundToggle() {}
