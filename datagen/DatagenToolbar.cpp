@@ -236,21 +236,20 @@ void Face(ImageSet& set, uint32_t image, bool happy) {
 }
 
 void WeatherIconsSet(ImageSet& set) {
-    // Sunny, partly cloudy, cloudy, rain, heavy rain, thunder, snow.
+    // Sunny, partly cloudy, cloudy, rain, heavy rain, thunder, storm.
     for (uint32_t type = 0; type < ImageWeatherCount; type++) {
         Canvas c(24, 18);
         if (type <= 1) c.Disc(type == 0 ? 11 : 8, 7, 6, C(Yellow, 8));
         if (type >= 1) {
-            const uint8_t cloud = type >= 3 ? C(Grey, 5) : C(Grey, 10);
+            const uint8_t cloud = type == 6 ? C(Grey, 2) : type >= 3 ? C(Grey, 5) : C(Grey, 10);
             c.Disc(9, 9, 5, cloud);
             c.Disc(15, 8, 5, cloud);
             c.Fill(5, 9, 20, 13, cloud);
         }
-        if (type == 3 || type == 4)
+        if (type >= 3)
             for (int i = 0; i < (type == 3 ? 3 : 6); i++) c.Line(6 + i * 3, 15, 5 + i * 3, 17, C(Blue, 8));
-        if (type == 5) c.Line(13, 12, 10, 17, C(Yellow, 10));
-        if (type == 6)
-            for (int i = 0; i < 4; i++) c.Set(6 + i * 4, 16, C(Grey, 11));
+        if (type >= 5) c.Line(13, 12, 10, 17, C(Yellow, 10));
+        if (type == 6) c.Line(18, 12, 15, 17, C(Yellow, 10));
         ImageRleSet(set, ImageWeatherFirst + type, c.w, c.h, 0, 0, c.px.data());
     }
     Canvas arrow(10, 8);
