@@ -22,6 +22,8 @@ namespace {
 constexpr int16_t BarHeight = 34;
 constexpr uint8_t BarColour = 1;
 constexpr int WeatherChangeNear = 960;
+// The panels' plain texts: a shade of the interface colour, as the guest count.
+constexpr uint8_t PanelTextColour = 0x22;
 
 enum : int {
     LeftPanel = 0,
@@ -124,7 +126,7 @@ void LeftPanelDraw(Window& w, const DrawTarget& t) {
     TextDrawCentred(t, money < 0 ? 1428 : 1427, TextArgsOf(&money, 4), 0, cx, w.y + cash.top + 2);
     const int16_t guests = static_cast<int16_t>(park.guestsInPark);
     TextDrawCentred(t, static_cast<StringId>(1911 + (park.guestTrend < 3 ? park.guestTrend : 0)),
-                    TextArgsOf(&guests, 2), 0x22, cx, w.y + cash.top + 12);
+                    TextArgsOf(&guests, 2), PanelTextColour, cx, w.y + cash.top + 12);
     const Widget& bar = w.widgets[RatingWidget];
     const int32_t x = w.x + bar.left, y = w.y + bar.top;
     InterfaceDrawBox(x, x + 93, y + 1, y + 9, BarColour, BoxFlagInset | BoxFlagNoFill, t);
@@ -142,7 +144,7 @@ void RightPanelDraw(Window& w, const DrawTarget& t) {
     const Widget& panel = w.widgets[RightPanel];
     const int32_t left = w.x + panel.left, top = w.y + panel.top;
     const uint16_t months = gGameState.date.months;
-    TextDrawCentred(t, 1910, TextArgsOf(&months, 2), 0, left + (panel.right - panel.left) / 2, top + 2);
+    TextDrawCentred(t, 1910, TextArgsOf(&months, 2), PanelTextColour, left + (panel.right - panel.left) / 2, top + 2);
     const WeatherState& weather = gGameState.weather;
     int16_t degrees = weather.temperature;
     StringId format = 2031;
@@ -150,7 +152,7 @@ void RightPanelDraw(Window& w, const DrawTarget& t) {
         degrees = static_cast<int16_t>(degrees * 29 / 16 + 32);
         format = 2032;
     }
-    TextDrawLeft(t, format, TextArgsOf(&degrees, 2), 0, left + 15, top + 19);
+    TextDrawLeft(t, format, TextArgsOf(&degrees, 2), PanelTextColour, left + 15, top + 19);
     const uint32_t type = weather.type < ImageWeatherCount ? weather.type : 0;
     DrawImage(t, ImageWeatherFirst + type, left + 45, top + 13);
     if (weather.nextType != weather.type && weather.timer < WeatherChangeNear && weather.nextType < ImageWeatherCount) {
