@@ -328,3 +328,29 @@ TEST_F(MainWindows, AboutOpensFromTheFileMenuAndLeadsToTheCredits) {
     EXPECT_EQ(credits->scrollAreas[0].contentHeight, 820);
 }
 }  // namespace
+
+namespace {
+TEST_F(MainWindows, TitleScreenHasTheMenuAndLogoOverAWholeScreenView) {
+    WindowManagerReset();
+    gGameRunFlags |= GameRunFlagTitleMode;
+    MainWindowsOpen();
+    const int w = gScreenSize.width, h = gScreenSize.height;
+    const Window* view = MainView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->y, 0);
+    EXPECT_EQ(view->height, h);
+    EXPECT_EQ(WindowFindByClass(WindowClassTopToolbar, 0), nullptr);
+    const Window* menu = WindowFindByClass(WindowClassTitleMenu, 0);
+    const Window* logo = WindowFindByClass(WindowClassTitleLogo, 0);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(menu->x, (w - 328) / 2);
+    EXPECT_EQ(menu->y, h - 102);
+    EXPECT_EQ(logo->x, w - 200);
+    // On the title screen quitting asks nothing.
+    const Widget& exit = menu->widgets[3];
+    Click(menu->x + (exit.left + exit.right) / 2, menu->y + 40);
+    EXPECT_TRUE(ApplicationQuitPosted());
+    gGameRunFlags &= ~GameRunFlagTitleMode;
+}
+}  // namespace
