@@ -38,3 +38,7 @@ void DatagenPersonImagesSet(ImageSet& set);
 
 // The finances window's tab and tab icons.
 void DatagenFinanceWindowImagesSet(ImageSet& set);
+
+
+// The toolbars' buttons and icons, and the title screen's pictures.
+void DatagenToolbarImagesSet(ImageSet& set);

@@ -249,6 +249,8 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenPathImagesSet(set);
     DatagenEntranceImagesSet(set);
     DatagenPersonImagesSet(set);
+
+    DatagenToolbarImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

@@ -68,3 +68,5 @@ inline uint16_t InputWordLoad(const uint8_t* p) { return (uint16_t)(p[0] | (p[1]
 uint16_t InputPlaybackNextWord();
 void InputRecordingPutWord(uint16_t word);
 void InputPlaybackStop();
+// Ends a recording and keeps what was recorded.
+void InputRecordingStopAndSave();

@@ -11,6 +11,8 @@ void LitterPaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 #include "engine/MiscSprites.h"
 #include "engine/TileUpdater.h"
 #include "engine/Title.h"
+#include "engine/GameFlags.h"
+#include "ui/Window.h"
 #include "engine/SavedGame.h"
 #include "engine/ScenarioIndex.h"
 #include "engine/InputRecord.h"
@@ -19,7 +21,11 @@ void MiscSpritesUpdate() {}
 void MapTileUpdater() {}
 void MapAnimationsUpdate() {}
 void GameReset() {}
-void IntroUpdate() {}
+// No start-up screens yet: the intro ends at once and the whole screen is drawn.
+void IntroUpdate() {
+    gIntroState = 0;
+    ScreenInvalidateAll();
+}
 void TitleScriptUpdate() {}
 void ScenarioIndexLoad() {}
 void ScenarioIndexSave() {}
@@ -35,3 +41,5 @@ void InputPlaybackStop() { gInputRecordMode = InputRecordOff; }
 bool MiscSpritesStateValidate(const GameState&) { return true; }
 void MapAnimationAdd(int32_t, int32_t, uint8_t, uint8_t) {}
 void LitterCreate(int32_t, int32_t, int32_t, uint8_t, uint8_t) {}
+
+void InputRecordingStopAndSave() { gInputRecordMode = InputRecordOff; }

@@ -22,3 +22,5 @@ void GameFrame();
 void GameTick();
 // The first call's set-up, in the fixed order.
 void GameFirstCallInit(const FrameClock& clock);
+// Opens the first stand-in park at start-up; false when it could not be read.
+bool StartupParkLoad();

@@ -61,6 +61,7 @@ void GameFirstCallInit(const FrameClock& clock) {
     GuestListReset();
     StaffListWindowReset();
     GameReset();
+    StartupParkLoad();
 
     ScreenFill(ColourStartScreen);
     gFrameStartMs = clock.nowMs();

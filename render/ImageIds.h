@@ -236,3 +236,43 @@ constexpr uint32_t ImageFinanceIconProfit = 0x5F7A;
 constexpr uint32_t ImageFinanceIconProfitCount = 8;
 constexpr uint32_t ImageFinanceIconMarketing = 0x5F82;
 constexpr uint32_t ImageFinanceIconMarketingCount = 19;
+
+// The top toolbar's buttons: image, image + 1 pressed (the zoom buttons have
+// image + 2 disabled), in remappable shades, 30 x 30.
+constexpr uint32_t ImageToolbarPause = 0x6048;
+constexpr uint32_t ImageToolbarFile = 0x604A;
+constexpr uint32_t ImageToolbarZoomOut = 0x604C;
+constexpr uint32_t ImageToolbarZoomIn = 0x604F;
+constexpr uint32_t ImageToolbarRotate = 0x6052;
+constexpr uint32_t ImageToolbarLand = 0x6054;
+constexpr uint32_t ImageToolbarMap = 0x6056;
+constexpr uint32_t ImageToolbarFinances = 0x6058;
+constexpr uint32_t ImageToolbarGuests = 0x605A;
+constexpr uint32_t ImageToolbarScenery = 0x605C;
+constexpr uint32_t ImageToolbarWater = 0x605E;
+constexpr uint32_t ImageToolbarSoundOn = 0x6060;
+constexpr uint32_t ImageToolbarSoundOff = 0x6062;
+constexpr uint32_t ImageToolbarRides = 0x6064;
+constexpr uint32_t ImageToolbarView = 0x6066;
+constexpr uint32_t ImageToolbarPath = 0x6068;
+constexpr uint32_t ImageToolbarStaff = 0x606A;
+constexpr uint32_t ImageToolbarStaffFigure = 0x606C;  // two-colour: the uniforms
+constexpr uint32_t ImageToolbarPark = 0x606D;
+constexpr uint32_t ImageToolbarNewRide = 0x606F;
+constexpr uint32_t ImageToolbarMessages = 0x6071;
+constexpr uint32_t ImageToolbarResearch = 0x6073;
+
+// The bottom toolbar: the locate button, the rating bar's faces, the
+// weather icons (by weather type) and the arrow to the next weather.
+constexpr uint32_t ImageLocateButton = 0x5EAE;
+constexpr uint32_t ImageRatingSad = 0x95BF;
+constexpr uint32_t ImageRatingHappy = 0x95C0;
+constexpr uint32_t ImageWeatherArrow = 0x95B7;
+constexpr uint32_t ImageWeatherFirst = 0x95B8;
+constexpr uint32_t ImageWeatherCount = 7;
+
+// The title screen: the menu's four buttons (82 x 82) and the logo.
+constexpr uint32_t ImageTitleMenuFirst = 0x95C2;
+constexpr uint32_t ImageTitleLogo = 0x95C6;
+// The picture at the head of the credits.
+constexpr uint32_t ImageCreditsHeading = 0x95C8;

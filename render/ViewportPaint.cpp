@@ -39,9 +39,11 @@ void ViewportPaintColumns(const Viewport& viewport, const DrawTarget& screen, in
     left &= mask;
     top &= mask;
     if (width <= 0 || height <= 0) return;
-    // The screen pixel that shows the view point (left, top).
-    int32_t sx = ((left - viewport.viewX) >> zoom) + viewport.screenX - screen.x;
-    int32_t sy = ((top - viewport.viewY) >> zoom) + viewport.screenY - screen.y;
+    // The screen pixel that shows the view point (left, top). A view position
+    // that is not a multiple of 2^zoom shows its pixel at (position >> zoom), so
+    // the rounded-down edge still lands inside the viewport.
+    int32_t sx = (left >> zoom) - (viewport.viewX >> zoom) + viewport.screenX - screen.x;
+    int32_t sy = (top >> zoom) - (viewport.viewY >> zoom) + viewport.screenY - screen.y;
     int32_t stride = DrawTargetStride(screen);
     uint8_t gloom = WeatherGloomGet() & 3;
 

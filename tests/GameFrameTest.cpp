@@ -60,8 +60,8 @@ protected:
         sWaits = 0;
         sInNow = nullptr;
         GameFrameClockSet(&FakeClock);
-        GameFrame();  // the first call: set-up, then the legal notice
-        EXPECT_EQ(gIntroState, 8);
+        GameFrame();  // the first call: set-up; the start-up screens end at once
+        EXPECT_EQ(gIntroState, 0);
         gIntroState = 0;
     }
     void TearDown() override { GameFrameClockSet(nullptr); }
@@ -226,6 +226,7 @@ TEST_F(GameFrameTest, FrameDrawsTheErrorWindowArea) {
     ASSERT_NE(gScreenDrawTarget.bits, nullptr);
     const int width = gScreenSize.width, height = gScreenSize.height;
     ASSERT_GE(width, 240);
+    for (uint8_t cls : {WindowClassMainView, WindowClassTopToolbar, WindowClassBottomToolbar}) WindowCloseByClass(cls, 0);
     WindowCreate(0, 0, (int16_t)width, (int16_t)height, WindowClassMainView | (WindowFlagStickToBack << 8), nullptr,
                  BackPaint);
     ErrorWindowOpen(1215, 2073);

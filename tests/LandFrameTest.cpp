@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "PngWrite.h"
+#include "render/PngWrite.h"
 #include "datagen/Datagen.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"

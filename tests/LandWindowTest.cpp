@@ -124,6 +124,10 @@ protected:
 
     // The main view centred on the middle of the map, and the toolbar.
     void OpenMainWindows() {
+        // This test's own view and toolbar replace the game's.
+        WindowCloseByClass(WindowClassMainView, 0);
+        WindowCloseByClass(WindowClassTopToolbar, 0);
+        WindowCloseByClass(WindowClassBottomToolbar, 0);
         sMainViewWidgets[0] = {WidgetViewport, 0, 0, (int16_t)(width - 1), 0, (int16_t)(height - 1),
                                WidgetContentBoxOnly, WidgetTooltipNone};
         sMainViewWidgets[1] = {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0};

@@ -29,3 +29,64 @@ bool MainViewPlaceGet(MainViewPlace* place);
 // Moves the main view there: follows no sprite, marks the window changed and
 // updates the viewport.
 void MainViewPlaceSet(const MainViewPlace& place);
+
+// The view menu's choice (-1 none): toggles the item's view flag of the main view.
+void ViewMenuSelect(int item);
+// Ends any right-drag, resets to the title screen and ends the frame.
+[[noreturn]] void GameAbortToTitle();
+// Whether the active tool is the top toolbar's water or scenery tool.
+bool WaterToolIsActive();
+bool SceneryToolIsActive();
+
+// The pending save-prompt mode and the screenshot countdown.
+extern uint16_t gSavePromptMode;
+extern uint8_t gScreenshotCountdown;
+
+// Top toolbar buttons.
+enum TopToolbarWidget : int16_t {
+    TopToolbarPause = 0,
+    TopToolbarFile = 1,
+    TopToolbarSound = 2,
+    TopToolbarZoomOut = 3,
+    TopToolbarZoomIn = 4,
+    TopToolbarRotate = 5,
+    TopToolbarView = 6,
+    TopToolbarMap = 7,
+    TopToolbarLand = 8,
+    TopToolbarWater = 9,
+    TopToolbarScenery = 10,
+    TopToolbarPath = 11,
+    TopToolbarNewRide = 12,
+    TopToolbarFinances = 13,
+    TopToolbarResearch = 14,
+    TopToolbarRides = 15,
+    TopToolbarPark = 16,
+    TopToolbarGuests = 17,
+    TopToolbarStaff = 18,
+    TopToolbarMessages = 19,
+    TopToolbarButtonCount = 20,
+};
+
+// The windows and switches the toolbars reach, owned by their own modules.
+void MapWindowOpen();
+void SceneryWindowOpen();
+void FootpathWindowOpen();
+void NewRidesWindowOpen();
+void ResearchWindowOpenFunding();
+void RideListWindowOpen();
+void GuestListWindowOpen();
+void StaffListWindowOpen();
+void RecentMessagesWindowOpen();
+void OptionsWindowOpen();
+void AboutWindowOpen();
+void ScenarioSelectWindowOpen();
+void TutorialStart();
+void SoundToggle();
+bool SoundIsOn();
+void SoundPause();
+void SoundResume();
+struct Window;
+struct WindowEventArgs;
+void WaterToolButtonPress(const Window& toolbar);
+void WaterToolEvent(uint8_t event, const WindowEventArgs& args);
+void SceneryToolEvent(uint8_t event, const WindowEventArgs& args);

@@ -20,12 +20,7 @@ void VehicleSoundsUpdate() {}
 void CrowdSoundUpdate() {}
 void WeatherSoundsUpdate() {}
 void TitleMusicUpdate() {}
-// Until the save prompt lands, a close request quits at once.
-void QuitPromptOpen() { GameQuit(); }
-void MainWindowsOpen() {}
-int32_t GameLoadOrQuitCommand(uint16_t, GameLoadOrQuitParams*) { return GameCommandNotBuilt(); }
 
-void MainWindowsLayout(int32_t, int32_t) {}
 #include "ui/TextInput.h"
 void TextInputEnd() {}
 void TextInputPoll() {}
@@ -35,10 +30,28 @@ void SoundPlayAtMapPosition(uint8_t, int32_t, int32_t, int32_t) {}
 int WindowOverlayListGet(OverlayWindow*, int) { return 0; }
 void WindowCloseConstructionWindows() {}
 void WindowOneSecondTimerReset() {}
-bool MainViewPlaceGet(MainViewPlace*) { return false; }
-void MainViewPlaceSet(const MainViewPlace&) {}
 void SoundPauseAll() {}
 void SoundResumeAll() {}
 void RideMusicBegin() {}
 RideMusicCandidate RideMusicAddCandidate(int32_t, int32_t, int32_t, uint8_t, uint8_t style, uint32_t position, int32_t) { return RideMusicCandidate{style, position}; }
 void RideMusicPlay() {}
+
+void MapWindowOpen() {}
+void SceneryWindowOpen() {}
+void FootpathWindowOpen() {}
+void NewRidesWindowOpen() {}
+void ResearchWindowOpenFunding() {}
+void RideListWindowOpen() {}
+void GuestListWindowOpen() {}
+void StaffListWindowOpen() {}
+void RecentMessagesWindowOpen() {}
+void OptionsWindowOpen() {}
+void ScenarioSelectWindowOpen() {}
+void TutorialStart() {}
+void SoundToggle() {}
+bool SoundIsOn() { return true; }
+void SoundPause() {}
+void SoundResume() {}
+void WaterToolButtonPress(const Window&) {}
+void WaterToolEvent(uint8_t, const WindowEventArgs&) {}
+void SceneryToolEvent(uint8_t, const WindowEventArgs&) {}

@@ -1,4 +1,4 @@
-// A tiny PNG writer for failing frame checks: 8-bit palette images in
+// A tiny PNG writer for screenshots and failing frame checks: 8-bit palette images in
 // stored (uncompressed) deflate blocks, so it needs no library.
 #pragma once
 #include <cstdint>

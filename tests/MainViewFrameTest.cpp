@@ -1,0 +1,96 @@
+// The game's main view over the first stand-in park, turned and zoomed by the
+// toolbar's own calls, compared by hash in 4 rotations x 3 zooms; a PNG of
+// each differing frame is written next to the build.
+#include <gtest/gtest.h>
+#include "tests/Harness.h"
+#include "datagen/Datagen.h"
+#include "engine/GameFlags.h"
+#include "engine/Settings.h"
+#include "game/GameFrame.h"
+#include "render/PngWrite.h"
+#include "render/ScreenRefresh.h"
+#include "render/ViewportPaint.h"
+#include "ui/MainWindows.h"
+#include "ui/Window.h"
+#include <string>
+#include <vector>
+
+namespace {
+uint32_t sNow;
+uint32_t FakeNow() { return sNow; }
+void FakeWait(uint32_t start, uint32_t length) {
+    if (sNow - start < length) sNow = start + length;
+}
+const FrameClock FakeClock = {FakeNow, FakeWait};
+
+uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+void FrameWrite(const std::string& name, int width, int height, const std::vector<uint8_t>& frame) {
+    uint8_t palette[256][3];
+    for (int i = 0; i < 256; ++i) {
+        uint8_t bgr[3];
+        DatagenPaletteColour(i, bgr);
+        palette[i][0] = bgr[2];
+        palette[i][1] = bgr[1];
+        palette[i][2] = bgr[0];
+    }
+    const std::string path = std::string(QVN_BINARY_DIR) + "/" + name + ".png";
+    EXPECT_TRUE(PngWrite(path, width, height, frame.data(), palette));
+    ADD_FAILURE() << "frame differs; written to " << path;
+}
+
+// The main view's picture, its size fixed whatever the screen.
+std::vector<uint8_t> MainViewFrame(Window& view) {
+    ViewportUpdate(view);
+    Viewport v = *view.viewport;
+    v.screenX = v.screenY = 0;
+    std::vector<uint8_t> pixels((size_t)v.width * v.height, 0);
+    const DrawTarget target{pixels.data(), 0, 0, v.width, v.height, 0, 0};
+    ViewportPaint(v, target);
+    return pixels;
+}
+}  // namespace
+
+TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
+    StandInInstall install;
+    gGameFrameInitialised = 0;
+    gPauseFlags = 0;
+    gGameRunFlags = 0;
+    gGameSettings.startupState = StartupPointerNotInFrame;
+    sNow = 100000;
+    GameFrameClockSet(&FakeClock);
+    GameFrame();
+    MainWindowsLayout(640, 480);
+    Window* view = WindowFindByClass(WindowClassMainView, 0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->viewport->width, 640);
+    ASSERT_EQ(view->viewport->height, 416);
+    const uint64_t expected[4][3] = {
+        {0x86deb5305d38c502ull, 0x90c5b09ded15649full, 0x92ee593f25331d66ull},
+        {0x06747d88c34700d0ull, 0xaa56973413a76b8bull, 0xbad088d9cbf7be0dull},
+        {0xfbd3b33ff1f540f4ull, 0xd3e11a4cf3c72405ull, 0xde4640c1273108a9ull},
+        {0x38e5278b135d7a5aull, 0x5e2f5481513501a9ull, 0xdf2a44b3b8536c4bull},
+    };
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        for (int zoom = 0; zoom < 3; ++zoom) {
+            ASSERT_EQ(view->viewport->zoom, zoom);
+            ASSERT_EQ(gViewRotation, rotation);
+            const std::vector<uint8_t> frame = MainViewFrame(*view);
+            const uint64_t hash = Fnv1a(frame);
+            if (hash != expected[rotation][zoom]) {
+                ADD_FAILURE() << "rotation " << rotation << " zoom " << zoom << std::hex << ": hash 0x" << hash;
+                FrameWrite("MainView" + std::to_string(rotation) + std::to_string(zoom), 640, 416, frame);
+            }
+            if (zoom < 2) ViewportZoomOut(*view);
+        }
+        ViewportZoomIn(*view);
+        ViewportZoomIn(*view);
+        ViewportRotate(*view, 1);
+    }
+    WindowManagerReset();
+    GameFrameClockSet(nullptr);
+}
