@@ -53,9 +53,28 @@ extern const DatagenScenario DatagenBonusScenario;
 bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<Bytes>& files, Bytes& bonus,
                            std::string& error);
 
-// Shapes the land of a new map (after MapInit): a plateau with cliffs, a lake
-// with its water level and regions of terrain and edge styles, varied by seed.
-void DatagenLandShape(int seed);
+// Where a park's plateau (tile rectangle) and lake (centre and radius) lie.
+struct DatagenLandFeatures {
+    int plateauX0, plateauX1, plateauY0, plateauY1;
+    int lakeX, lakeY, lakeRadius;
+};
+DatagenLandFeatures DatagenLandFeaturesOf(int seed);
+
+// Shapes the land of a new map (after MapInit) through the land commands: a
+// plateau with cliffs, a lake with its water level and regions of terrain and
+// edge styles, varied by seed. Leaves every tile but the border owned, for
+// the park build that follows. False, with a message when error is given,
+// when a command fails.
+bool DatagenLandShape(int seed, std::string* error = nullptr);
+
+// Builds the park on shaped land through the game's commands: the park
+// entrance on the west side, a path from the map edge to it with the guest
+// spawn point where it starts, a grid of paths through the park (queue lines
+// beside them in the title parks), then the owned land, the land for sale
+// around it and the park fences. False with a message when a command fails.
+bool DatagenParkBuild(int number, std::string& error);
+// True for the parks the title sequence shows.
+bool DatagenIsTitlePark(uint16_t number);
 
 // Writes the whole data set and the setup record "setup.ini" under folder;
 // false with a message in error on the first failure.
