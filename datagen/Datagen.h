@@ -46,7 +46,8 @@ constexpr int DatagenScenarioCount = 14;
 extern const DatagenScenario DatagenScenarios[DatagenScenarioCount];
 extern const DatagenScenario DatagenBonusScenario;
 // Builds every scenario's park block through the engine's own map start,
-// with the landscape brushes of the given image files, into kind-1 streams
+// with the landscape brushes of the given image files, then shapes the land
+// and builds the park through the game's commands, into kind-1 streams
 // (files in the table's order; bonus nibble-swapped as MP.DAT holds it).
 // The running park, its run-time tables and the loaded image data are put
 // back as they were.
@@ -81,7 +82,9 @@ bool DatagenIsTitlePark(uint16_t number);
 bool DatagenWriteAll(const std::string& folder, std::string& error);
 // Reads the set under folder back and checks every named image has the
 // format its users need, the index size, every entry's bounds and every
-// scenario; false with the first fault in error.
+// scenario: its map loads, it has a park entrance and a spawn point on the
+// map edge joined to it by paths, and a title park has queue lines; false
+// with the first fault in error.
 bool DatagenSelfCheck(const std::string& folder, std::string& error);
 
 // Little-endian writers.

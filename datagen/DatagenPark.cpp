@@ -190,22 +190,27 @@ bool PathsPlace(const Plan& plan, uint8_t height, uint8_t type, std::string& err
     return true;
 }
 
-// The park's land and the land for sale around it; the fences follow from them.
-void OwnershipSet(const Plan& plan) {
+// The park's land and the land for sale around it; the fences follow from
+// them. Set on the land elements: buying land needs the scenario's land
+// price, which the park record does not hold yet. Returns the owned tiles.
+uint16_t OwnershipSet(const Plan& plan) {
+    uint16_t owned = 0;
     for (int y = 1; y < MapSize - 1; y++)
         for (int x = 1; x < MapSize - 1; x++) {
             MapElement* land = SurfaceFind(x * 32, y * 32);
             if (!land) continue;
             uint8_t bits = 0;
-            if (x >= OwnedX0 && x <= OwnedX1 && y >= OwnedY0 && y <= OwnedY1)
+            if (x >= OwnedX0 && x <= OwnedX1 && y >= OwnedY0 && y <= OwnedY1) {
                 bits = SurfaceLandOwned;
-            else if (x >= OwnedX0 - SaleMargin && x <= OwnedX1 + SaleMargin && y >= OwnedY0 - SaleMargin &&
+                owned++;
+            } else if (x >= OwnedX0 - SaleMargin && x <= OwnedX1 + SaleMargin && y >= OwnedY0 - SaleMargin &&
                      y <= OwnedY1 + SaleMargin && plan.tile[y][x] == PlanNone)
                 bits = SurfaceLandForSale | SurfaceRightsForSale;
             SurfaceOwnershipSet(*land, bits);
         }
     for (int y = 1; y < MapSize - 1; y++)
         for (int x = 1; x < MapSize - 1; x++) ParkFenceUpdate(x * 32, y * 32);
+    return owned;
 }
 
 }  // namespace
@@ -235,7 +240,7 @@ bool DatagenParkBuild(int number, std::string& error)
     if (!DatagenCommandRun(GameCommandParkEntrancePlace, &gate, gate.x, gate.y, &error)) return false;
     static const uint8_t Types[4] = {1, 2, 3, 5};  // tarmac, dirt, crazy paving, tiles
     if (!PathsPlace(plan, height, Types[Hash(number, 5) % 4], error)) return false;
-    OwnershipSet(plan);
+    park.ownedTiles = OwnershipSet(plan);
 
     // Guests arrive at the start of the entry path and walk in towards +x.
     park.spawnPoints[0] = {32 + 16, EntranceY * 32 + 16, (uint8_t)(height / 4), (uint8_t)(EntranceDirection ^ 2)};

@@ -1,6 +1,7 @@
 // The stand-in scenarios: each a new map made by the engine's own map
-// initialisation from a fixed seed, stored as the whole park block in a
-// kind-1 run-length stream. The running park is put back afterwards.
+// initialisation from a fixed seed, its land and park then built through the
+// game's commands, stored as the whole park block in a kind-1 run-length
+// stream. The running park is put back afterwards.
 #include "datagen/Datagen.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
