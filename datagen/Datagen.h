@@ -60,6 +60,10 @@ struct DatagenLandFeatures {
     int lakeX, lakeY, lakeRadius;
 };
 DatagenLandFeatures DatagenLandFeaturesOf(int seed);
+// A slope byte and base step for four corner heights (steps of 4 height
+// units, corners in slope bit order); corners no slope can show are brought
+// down to the nearest one that can.
+void DatagenSlopeFromCorners(const int corner[4], uint8_t& slope, int& baseStep);
 
 // Shapes the land of a new map (after MapInit) through the land commands: a
 // plateau with cliffs, a lake with its water level and regions of terrain and

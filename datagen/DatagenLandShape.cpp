@@ -27,9 +27,11 @@ void FieldCorners(int tx, int ty, int corner[4]) {
     corner[3] = at(tx - 1, ty);
 }
 
+}  // namespace
+
 // A slope byte and base step for four corner heights; corners that no slope
 // can show are brought down to the nearest one that can.
-void SlopeFromCorners(const int corner[4], uint8_t& slope, int& baseStep) {
+void DatagenSlopeFromCorners(const int corner[4], uint8_t& slope, int& baseStep) {
     int m = corner[0];
     for (int q = 1; q < 4; ++q) m = corner[q] < m ? corner[q] : m;
     int d[4];
@@ -53,8 +55,6 @@ void SlopeFromCorners(const int corner[4], uint8_t& slope, int& baseStep) {
     slope = (uint8_t)((steep ? SurfaceSlopeSteep : 0) | bits);
     baseStep = m;
 }
-
-}  // namespace
 
 DatagenLandFeatures DatagenLandFeaturesOf(int seed) {
     // Around the middle of the map, moved a little per park.
@@ -109,7 +109,7 @@ bool DatagenLandShape(int seed, std::string* error) {
             }
             uint8_t slope;
             int baseStep;
-            SlopeFromCorners(corner, slope, baseStep);
+            DatagenSlopeFromCorners(corner, slope, baseStep);
             if (baseStep > 60) baseStep = 60;
             if (lake && 5 > baseStep) water[ty * MapSize + tx] = 5;  // level with the untouched ground around
             const uint8_t base = (uint8_t)(baseStep * 4);

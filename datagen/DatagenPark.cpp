@@ -153,13 +153,65 @@ uint8_t PathHeight(const Plan& plan) {
     return 20;
 }
 
-bool Flatten(const Plan& plan, uint8_t height, std::string& error) {
+// Lays the land under the plan flat at the path height and grades the land
+// around it towards that height, one step a tile, so paths run through
+// sloped cuttings and embankments rather than between cliffs. The lake and
+// the plateau keep their own shapes.
+bool Grade(const Plan& plan, uint8_t height, std::string& error) {
+    // Distance (tiles, diagonal steps counted as one) from each tile corner
+    // to the nearest corner of a planned tile.
+    constexpr int Side = MapSize + 1;
+    static uint8_t distance[Side][Side];
+    static uint16_t open[Side * Side];
+    memset(distance, 0xFF, sizeof(distance));
+    int head = 0, tail = 0;
+    for (int y = 0; y < MapSize; y++)
+        for (int x = 0; x < MapSize; x++) {
+            if (plan.tile[y][x] == PlanNone) continue;
+            for (int v = 0; v < 4; v++) {
+                int vx = x + (v & 1), vy = y + (v >> 1);
+                if (distance[vy][vx] == 0) continue;
+                distance[vy][vx] = 0;
+                open[tail++] = (uint16_t)(vy * Side + vx);
+            }
+        }
+    while (head < tail) {
+        int vx = open[head] % Side, vy = open[head] / Side;
+        head++;
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++) {
+                int nx = vx + dx, ny = vy + dy;
+                if (nx < 0 || ny < 0 || nx >= Side || ny >= Side || distance[ny][nx] != 0xFF) continue;
+                distance[ny][nx] = (uint8_t)(distance[vy][vx] + 1);
+                open[tail++] = (uint16_t)(ny * Side + nx);
+            }
+    }
+    // Corner k of tile (x, y) is the map corner (x + CornerX[k], y + CornerY[k]).
+    static const int CornerX[4] = {1, 1, 0, 0}, CornerY[4] = {1, 0, 0, 1};
+    const int level = height / 4;
+    const DatagenLandFeatures& f = plan.f;
     for (int y = 1; y < MapSize - 1; y++)
         for (int x = 1; x < MapSize - 1; x++) {
-            if (plan.tile[y][x] == PlanNone) continue;
             const MapElement* land = SurfaceFind(x * 32, y * 32);
-            if (land && land->baseHeight == height && SurfaceSlopeGet(*land) == 0) continue;
-            LandSetHeightParams p{(int16_t)(x * 32), (int16_t)(y * 32), height, 0};
+            if (!land || SurfaceWaterLevelGet(*land) != 0) continue;
+            int dx = x - f.lakeX, dy = y - f.lakeY;
+            if (dx * dx + dy * dy <= f.lakeRadius * f.lakeRadius) continue;
+            if (x >= f.plateauX0 && x <= f.plateauX1 && y >= f.plateauY0 && y <= f.plateauY1) continue;
+            int corner[4];
+            bool changed = false;
+            for (int k = 0; k < 4; k++) {
+                int c = SurfaceCornerHeight(*land, (uint8_t)k) / 4;
+                int reach = distance[y + CornerY[k]][x + CornerX[k]];
+                int graded = c < level - reach ? level - reach : c > level + reach ? level + reach : c;
+                changed |= graded != c;
+                corner[k] = graded;
+            }
+            if (!changed) continue;
+            uint8_t slope;
+            int step;
+            DatagenSlopeFromCorners(corner, slope, step);
+            LandSetHeightParams p{(int16_t)(x * 32), (int16_t)(y * 32), (uint8_t)(step * 4), slope};
+            if (p.baseHeight == land->baseHeight && slope == SurfaceSlopeGet(*land)) continue;
             if (!DatagenCommandRun(GameCommandLandSetHeight, &p, p.x, p.y, &error)) return false;
         }
     return true;
@@ -231,7 +283,7 @@ bool DatagenParkBuild(int number, std::string& error)
     StreetsPlan(plan);
     if (DatagenIsTitlePark((uint16_t)number)) QueuesPlan(plan, number);
     const uint8_t height = PathHeight(plan);
-    if (!Flatten(plan, height, error)) return false;
+    if (!Grade(plan, height, error)) return false;
 
     // The gate first: the paths beside it join it as they are laid.
     ParkRecord& park = gGameState.park;
