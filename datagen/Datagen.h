@@ -46,23 +46,49 @@ constexpr int DatagenScenarioCount = 14;
 extern const DatagenScenario DatagenScenarios[DatagenScenarioCount];
 extern const DatagenScenario DatagenBonusScenario;
 // Builds every scenario's park block through the engine's own map start,
-// with the landscape brushes of the given image files, into kind-1 streams
+// with the landscape brushes of the given image files, then shapes the land
+// and builds the park through the game's commands, into kind-1 streams
 // (files in the table's order; bonus nibble-swapped as MP.DAT holds it).
 // The running park, its run-time tables and the loaded image data are put
 // back as they were.
 bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<Bytes>& files, Bytes& bonus,
                            std::string& error);
 
-// Shapes the land of a new map (after MapInit): a plateau with cliffs, a lake
-// with its water level and regions of terrain and edge styles, varied by seed.
-void DatagenLandShape(int seed);
+// Where a park's plateau (tile rectangle) and lake (centre and radius) lie.
+struct DatagenLandFeatures {
+    int plateauX0, plateauX1, plateauY0, plateauY1;
+    int lakeX, lakeY, lakeRadius;
+};
+DatagenLandFeatures DatagenLandFeaturesOf(int seed);
+// A slope byte and base step for four corner heights (steps of 4 height
+// units, corners in slope bit order); corners no slope can show are brought
+// down to the nearest one that can.
+void DatagenSlopeFromCorners(const int corner[4], uint8_t& slope, int& baseStep);
+
+// Shapes the land of a new map (after MapInit) through the land commands: a
+// plateau with cliffs, a lake with its water level and regions of terrain and
+// edge styles, varied by seed. Leaves every tile but the border owned, for
+// the park build that follows. False, with a message when error is given,
+// when a command fails.
+bool DatagenLandShape(int seed, std::string* error = nullptr);
+
+// Builds the park on shaped land through the game's commands: the park
+// entrance on the west side, a path from the map edge to it with the guest
+// spawn point where it starts, a grid of paths through the park (queue lines
+// beside them in the title parks), then the owned land, the land for sale
+// around it and the park fences. False with a message when a command fails.
+bool DatagenParkBuild(int number, std::string& error);
+// True for the parks the title sequence shows.
+bool DatagenIsTitlePark(uint16_t number);
 
 // Writes the whole data set and the setup record "setup.ini" under folder;
 // false with a message in error on the first failure.
 bool DatagenWriteAll(const std::string& folder, std::string& error);
 // Reads the set under folder back and checks every named image has the
 // format its users need, the index size, every entry's bounds and every
-// scenario; false with the first fault in error.
+// scenario: its map loads, it has a park entrance and a spawn point on the
+// map edge joined to it by paths, and a title park has queue lines; false
+// with the first fault in error.
 bool DatagenSelfCheck(const std::string& folder, std::string& error);
 
 // Little-endian writers.

@@ -1,11 +1,15 @@
 // The self-check of a written data set: it reads the files back as the game
 // would and checks each named image against what its users read from it.
 #include "datagen/Datagen.h"
+#include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/RleStream.h"
 #include "render/ColourRemap.h"
 #include "render/ImageData.h"
+#include "world/Entrance.h"
+#include "world/PathElement.h"
 #include <cstdio>
+#include <vector>
 #include <cstring>
 #include <memory>
 
@@ -169,6 +173,127 @@ bool ImagesCheck(Checker& c)
     return true;
 }
 
+// The park's map read straight from a decoded block: every tile's run in
+// tile order, as the game's own index is rebuilt after a load.
+struct ParkMap {
+    const GameState& state;
+    std::vector<int> first;  // pool slot of each tile's first element
+
+    explicit ParkMap(const GameState& s) : state(s), first(MapTileCount, 0)
+    {
+        int slot = 0;
+        for (int tile = 0; tile < MapTileCount; tile++) {
+            first[tile] = slot;
+            while (slot < ElementPoolSize - 1 && !MapElementIsLast(state.elementPool[slot]))
+                slot++;
+            slot++;
+        }
+    }
+    // The first element of the tile meeting the test, or null; off the map null.
+    template <typename Test>
+    const MapElement* Find(int tx, int ty, Test test) const
+    {
+        if (tx < 0 || ty < 0 || tx >= MapSize || ty >= MapSize)
+            return nullptr;
+        for (int slot = first[ty * MapSize + tx]; slot < ElementPoolSize; slot++) {
+            const MapElement& e = state.elementPool[slot];
+            if (test(e))
+                return &e;
+            if (MapElementIsLast(e))
+                break;
+        }
+        return nullptr;
+    }
+    // The path a walker stepping in direction d from height h meets on the tile.
+    const MapElement* PathJoining(int tx, int ty, int h, int d) const
+    {
+        return Find(tx, ty, [h, d](const MapElement& e) {
+            if (!PathIs(e))
+                return false;
+            if (e.baseHeight == h)
+                return !PathIsSloped(e) || PathSlopeDirection(e) == d;
+            return e.baseHeight + 4 == h && PathIsSloped(e) && PathSlopeDirection(e) == ((d + 2) & 3);
+        });
+    }
+};
+
+const int CheckStep[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+
+// The park entrance stands where the park record says; a spawn point lies on
+// the usable map's edge, facing off it, on a path; and the paths lead from
+// it, edge by joined edge, into the entrance the way guests walk in, with a
+// footpath beyond it. Title parks have queue lines.
+bool ParkCheck(const GameState& state, bool titlePark, const std::string& name, std::string& error)
+{
+    const ParkRecord& park = state.park;
+    ParkMap map(state);
+    auto fail = [&](const char* what) {
+        error = name + ": " + what;
+        return false;
+    };
+    if (park.entranceX == GameCommandNoPosition || park.entranceX < 0 || park.entranceY < 0)
+        return fail("no park entrance");
+    const int ex = park.entranceX / 32, ey = park.entranceY / 32, eh = park.entranceZ / 4;
+    const int ed = park.entranceDirection & 3;
+    if (!map.Find(ex, ey, [eh](const MapElement& e) {
+            return MapElementTypeOf(e) == MapElementTypeEntrance && EntranceKindGet(e) == EntranceKindPark &&
+                   EntrancePartGet(e) == 0 && e.baseHeight == eh;
+        }))
+        return fail("no park entrance element where the park record has it");
+    const MapElement* inside = map.PathJoining(ex + CheckStep[ed][0], ey + CheckStep[ed][1], eh, ed);
+    if (!inside || PathIsQueue(*inside) || !(PathEdges(*inside) & (1 << ((ed + 2) & 3))))
+        return fail("no footpath inside the park entrance");
+    if (park.spawnPoints[0].x == 0xFFFF)
+        return fail("no guest spawn point");
+    for (const GuestSpawnPoint& spawn : park.spawnPoints) {
+        if (spawn.x == 0xFFFF)
+            continue;
+        const int sx = spawn.x / 32, sy = spawn.y / 32, sd = spawn.direction & 3;
+        const int ox = sx + CheckStep[sd][0], oy = sy + CheckStep[sd][1];
+        if (sx < 1 || sy < 1 || sx > MapSize - 2 || sy > MapSize - 2 || (ox > 0 && oy > 0 && ox < MapSize - 1 && oy < MapSize - 1))
+            return fail("a spawn point is not on the map edge facing off it");
+        const int sh = spawn.z * 4;
+        const MapElement* start = map.Find(sx, sy, [sh](const MapElement& e) { return PathIs(e) && e.baseHeight == sh; });
+        if (!start)
+            return fail("no path at a spawn point");
+        // Breadth first along joined edges, outside the park's queue lines.
+        std::vector<uint8_t> seen(MapTileCount, 0);
+        std::vector<std::pair<int, const MapElement*>> open{{sy * MapSize + sx, start}};
+        seen[sy * MapSize + sx] = 1;
+        bool reached = false;
+        for (size_t i = 0; i < open.size() && !reached; i++) {
+            const int tx = open[i].first % MapSize, ty = open[i].first / MapSize;
+            const MapElement& path = *open[i].second;
+            for (int d = 0; d < 4 && !reached; d++) {
+                if (!(PathEdges(path) & (1 << d)))
+                    continue;
+                const int h = path.baseHeight + (PathIsSloped(path) && PathSlopeDirection(path) == d ? 4 : 0);
+                const int nx = tx + CheckStep[d][0], ny = ty + CheckStep[d][1];
+                if (nx == ex && ny == ey && h == eh && d == ed) {
+                    reached = true;
+                    break;
+                }
+                const MapElement* next = map.PathJoining(nx, ny, h, d);
+                if (!next || !(PathEdges(*next) & (1 << ((d + 2) & 3))) || seen[ny * MapSize + nx])
+                    continue;
+                seen[ny * MapSize + nx] = 1;
+                open.push_back({ny * MapSize + nx, next});
+            }
+        }
+        if (!reached)
+            return fail("the paths from a spawn point do not reach the park entrance");
+    }
+    if (titlePark) {
+        bool queue = false;
+        for (int slot = 0; slot < ElementPoolSize && !queue; slot++)
+            queue = PathIs(state.elementPool[slot]) && state.elementPool[slot].typeDirection != MapElementFree &&
+                    PathIsQueue(state.elementPool[slot]);
+        if (!queue)
+            return fail("a title park without a queue line");
+    }
+    return true;
+}
+
 bool ScenarioCheck(const Bytes& file, const DatagenScenario& scenario, const std::string& name, std::string& error)
 {
     auto state = std::make_unique<GameState>();
@@ -192,7 +317,7 @@ bool ScenarioCheck(const Bytes& file, const DatagenScenario& scenario, const std
         error = name + ": holds another scenario";
         return false;
     }
-    return true;
+    return ParkCheck(*state, DatagenIsTitlePark(scenario.number), name, error);
 }
 
 }  // namespace

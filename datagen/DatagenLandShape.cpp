@@ -1,10 +1,13 @@
 // The stand-in parks' land: the engine's random hills, then a raised
-// plateau with cliffs, a lake, and regions of terrain and edge styles, all
-// set on the land elements directly and kept valid tile by tile.
+// plateau with cliffs, a lake, and regions of terrain and edge styles, made
+// through the land commands as a player would; the lake's water and the
+// grass lengths are set on the land elements, as no command sets them.
 #include <cmath>
 #include "datagen/Datagen.h"
+#include "datagen/DatagenCommands.h"
 #include "engine/GameState.h"
 #include "engine/MapGenerate.h"
+#include "world/Land.h"
 #include "world/Surface.h"
 
 namespace {
@@ -24,9 +27,11 @@ void FieldCorners(int tx, int ty, int corner[4]) {
     corner[3] = at(tx - 1, ty);
 }
 
+}  // namespace
+
 // A slope byte and base step for four corner heights; corners that no slope
 // can show are brought down to the nearest one that can.
-void SlopeFromCorners(const int corner[4], uint8_t& slope, int& baseStep) {
+void DatagenSlopeFromCorners(const int corner[4], uint8_t& slope, int& baseStep) {
     int m = corner[0];
     for (int q = 1; q < 4; ++q) m = corner[q] < m ? corner[q] : m;
     int d[4];
@@ -51,13 +56,21 @@ void SlopeFromCorners(const int corner[4], uint8_t& slope, int& baseStep) {
     baseStep = m;
 }
 
-}  // namespace
-
-void DatagenLandShape(int seed) {
-    // Where the features lie: around the middle of the map, moved a little per park.
+DatagenLandFeatures DatagenLandFeaturesOf(int seed) {
+    // Around the middle of the map, moved a little per park.
     int shift = (int)(Hash(seed, 1, 7) % 9) - 4;
-    const int plateauX0 = 67 + shift, plateauX1 = 78 + shift, plateauY0 = 54, plateauY1 = 63;
-    const int lakeX = 56 - shift, lakeY = 70, lakeRadius = 6;
+    return {67 + shift, 78 + shift, 54, 63, 56 - shift, 70, 6};
+}
+
+bool DatagenLandShape(int seed, std::string* error) {
+    DatagenCommandScope commands;
+    // The land commands change owned land only: the whole map is the park's
+    // while it is shaped, and the park's own build sets its bounds.
+    for (int ty = 1; ty < MapSize - 1; ++ty)
+        for (int tx = 1; tx < MapSize - 1; ++tx)
+            if (MapElement* land = SurfaceFind(tx * 32, ty * 32)) SurfaceOwnershipSet(*land, SurfaceLandOwned);
+
+    const DatagenLandFeatures f = DatagenLandFeaturesOf(seed);
     // Hills near the middle, where the view opens: cones falling one step per tile.
     for (int i = 0; i < 6; ++i) {
         int cx = 46 + (int)(Hash(seed, i, 11) % 36), cy = 44 + (int)(Hash(seed, i, 12) % 40);
@@ -71,45 +84,63 @@ void DatagenLandShape(int seed) {
                 if (h > at) at = (uint8_t)h;
             }
     }
+    // Heights first, one command a tile that changes; the water after them,
+    // as a height change drains a tile.
+    static uint8_t water[MapTileCount];
     for (int ty = 1; ty < MapSize - 1; ++ty)
         for (int tx = 1; tx < MapSize - 1; ++tx) {
-            MapElement* land = SurfaceFind(tx * 32, ty * 32);
+            water[ty * MapSize + tx] = 0;
+            const MapElement* land = SurfaceFind(tx * 32, ty * 32);
             if (!land) continue;
             int corner[4];
             FieldCorners(tx, ty, corner);
-            int dx = tx - lakeX, dy = ty - lakeY;
-            bool lake = dx * dx + dy * dy <= lakeRadius * lakeRadius;
-            bool plateau = tx >= plateauX0 && tx <= plateauX1 && ty >= plateauY0 && ty <= plateauY1;
-            uint8_t water = 0;
+            int dx = tx - f.lakeX, dy = ty - f.lakeY;
+            bool lake = dx * dx + dy * dy <= f.lakeRadius * f.lakeRadius;
+            bool plateau = tx >= f.plateauX0 && tx <= f.plateauX1 && ty >= f.plateauY0 && ty <= f.plateauY1;
             if (lake) {
                 // The lake bed: the lowest field corner around, two steps under the water.
                 int floor = corner[0];
                 for (int q = 1; q < 4; ++q) floor = corner[q] < floor ? corner[q] : floor;
                 floor = floor > 3 ? 3 : floor;
-                bool shore = dx * dx + dy * dy > (lakeRadius - 1) * (lakeRadius - 1);
+                bool shore = dx * dx + dy * dy > (f.lakeRadius - 1) * (f.lakeRadius - 1);
                 for (int& c : corner) c = shore ? floor + 1 : floor;
-                water = 5;  // level with the untouched ground around
             } else if (plateau) {
                 for (int& c : corner) c += 3;  // sheer sides: the neighbours keep their own corners
             }
             uint8_t slope;
             int baseStep;
-            SlopeFromCorners(corner, slope, baseStep);
+            DatagenSlopeFromCorners(corner, slope, baseStep);
             if (baseStep > 60) baseStep = 60;
-            land->baseHeight = (uint8_t)(baseStep * 4);
-            uint8_t clearance = land->baseHeight;
-            if (slope & SurfaceSlopeCornerMask) clearance += 4;
-            if (slope & SurfaceSlopeSteep) clearance += 4;
-            land->clearanceHeight = clearance;
-            // Regions of 12 x 12 tiles: half grass, the rest the other styles; edge styles by region too.
-            uint32_t region = Hash(tx / 12, ty / 12, seed);
+            if (lake && 5 > baseStep) water[ty * MapSize + tx] = 5;  // level with the untouched ground around
+            const uint8_t base = (uint8_t)(baseStep * 4);
+            if (land->baseHeight == base && SurfaceSlopeGet(*land) == slope) continue;
+            LandSetHeightParams p{(int16_t)(tx * 32), (int16_t)(ty * 32), base, slope};
+            if (!DatagenCommandRun(GameCommandLandSetHeight, &p, p.x, p.y, error)) return false;
+        }
+    // Regions of 12 x 12 tiles: half grass, the rest the other styles; edge styles by region too.
+    for (int ry = 0; ry * 12 < MapSize; ++ry)
+        for (int rx = 0; rx * 12 < MapSize; ++rx) {
+            uint32_t region = Hash(rx, ry, seed);
             uint8_t terrain = (region & 1) ? 0 : (uint8_t)(1 + (region >> 1) % 5);
-            if (plateau) terrain = 3;  // rock on the plateau
             uint8_t edge = (uint8_t)((region >> 8) % 4);
-            land->data[0] = (uint8_t)(slope | (edge << 5));
-            land->data[1] = (uint8_t)((water > baseStep ? water : 0) | (terrain << 5));
+            int x0 = rx * 12 < 1 ? 1 : rx * 12, y0 = ry * 12 < 1 ? 1 : ry * 12;
+            int x1 = rx * 12 + 11 > MapSize - 2 ? MapSize - 2 : rx * 12 + 11;
+            int y1 = ry * 12 + 11 > MapSize - 2 ? MapSize - 2 : ry * 12 + 11;
+            LandChangeTypeParams p{(int16_t)(x0 * 32), (int16_t)(y0 * 32), (int16_t)(x1 * 32), (int16_t)(y1 * 32),
+                                   terrain, edge};
+            if (!DatagenCommandRun(GameCommandLandChangeType, &p, p.x0, p.y0, error)) return false;
+        }
+    LandChangeTypeParams rock{(int16_t)(f.plateauX0 * 32), (int16_t)(f.plateauY0 * 32), (int16_t)(f.plateauX1 * 32),
+                              (int16_t)(f.plateauY1 * 32), TerrainGreyRocky, 0xFF};
+    if (!DatagenCommandRun(GameCommandLandChangeType, &rock, rock.x0, rock.y0, error)) return false;
+    for (int ty = 1; ty < MapSize - 1; ++ty)
+        for (int tx = 1; tx < MapSize - 1; ++tx) {
+            MapElement* land = SurfaceFind(tx * 32, ty * 32);
+            if (!land) continue;
+            SurfaceWaterLevelSet(*land, water[ty * MapSize + tx]);
             // Grass mostly of middle length, with mown and long patches of 3 x 3 tiles.
             static const uint8_t Lengths[10] = {2, 2, 1, 3, 2, 1, 3, 0, 4, 6};
             SurfaceGrassLengthSet(*land, Lengths[Hash(tx / 3, ty / 3, seed + 3) % 10]);
         }
+    return true;
 }

@@ -1,6 +1,7 @@
 // The stand-in scenarios: each a new map made by the engine's own map
-// initialisation from a fixed seed, stored as the whole park block in a
-// kind-1 run-length stream. The running park is put back afterwards.
+// initialisation from a fixed seed, its land and park then built through the
+// game's commands, stored as the whole park block in a kind-1 run-length
+// stream. The running park is put back afterwards.
 #include "datagen/Datagen.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
@@ -29,7 +30,7 @@ struct RunningPark {
     uint8_t landscape[sizeof(gLandscapeScratch)];
 };
 
-static void ScenarioStateBuild(const DatagenScenario& scenario)
+static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& error)
 {
     memset(&gGameState, 0, sizeof(gGameState));
     // Fixed seeds, one per scenario, so every run draws the same landscape.
@@ -37,13 +38,17 @@ static void ScenarioStateBuild(const DatagenScenario& scenario)
     gGameState.randomState[1] = 0x0000B17Eu ^ (static_cast<uint32_t>(scenario.number) << 20);
     SpritesReset();
     MapInit();
-    DatagenLandShape(scenario.number);
+    if (!DatagenLandShape(scenario.number, &error) || !DatagenParkBuild(scenario.number, error)) {
+        error = std::string(scenario.name) + ": " + error;
+        return false;
+    }
     ElementPoolDefragment();
     SpritesWipeFree();
     // The view opens over the middle of the map (tile 64, 64).
     gGameState.savedView = {0, MapWorldSize / 2, 0, 0};
     snprintf(gGameState.scenarioName, sizeof(gGameState.scenarioName), "%s", scenario.name);
     gGameState.scenarioNumber = scenario.number;
+    return true;
 }
 
 static bool ScenarioEncode(Bytes& out)
@@ -70,13 +75,15 @@ bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<
     ImageDataSaved* images = ImageDataSave();
     bool ok = ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size());
     files.assign(DatagenScenarioCount, Bytes{});
+    std::string buildError;
+    bool built = true;
     for (int i = 0; ok && i < DatagenScenarioCount; i++) {
-        ScenarioStateBuild(DatagenScenarios[i]);
-        ok = ScenarioEncode(files[i]);
+        ok = built = ScenarioStateBuild(DatagenScenarios[i], buildError);
+        ok = ok && ScenarioEncode(files[i]);
     }
     if (ok) {
-        ScenarioStateBuild(DatagenBonusScenario);
-        ok = ScenarioEncode(bonus);
+        ok = built = ScenarioStateBuild(DatagenBonusScenario, buildError);
+        ok = ok && ScenarioEncode(bonus);
         // The bonus park is installed with every byte's two halves exchanged back.
         for (uint8_t& b : bonus)
             b = static_cast<uint8_t>((b << 4) | (b >> 4));
@@ -88,6 +95,6 @@ bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<
     memcpy(gSpriteBuckets, running->buckets, sizeof(gSpriteBuckets));
     memcpy(gLandscapeScratch, running->landscape, sizeof(gLandscapeScratch));
     if (!ok)
-        error = "cannot encode the scenarios";
+        error = built ? "cannot encode the scenarios" : buildError;
     return ok;
 }

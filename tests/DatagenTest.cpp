@@ -11,6 +11,8 @@
 #include "tests/Harness.h"
 #include "zpk/Setup.h"
 #include "engine/DataFiles.h"
+#include "engine/RleStream.h"
+#include "world/PathElement.h"
 #include <cstring>
 #include <memory>
 
@@ -104,6 +106,85 @@ TEST(Datagen, SelfCheckPassesOnAFreshSetAndFindsDamage)
     index.resize(index.size() - 16);
     FileWriteBytes(indexPath, index);
     EXPECT_FALSE(DatagenSelfCheck(install.dir.path, error));
+}
+
+// A scenario decoded into the running park, changed, and written back.
+static void ScenarioDamage(const std::string& path, void (*damage)(GameState&))
+{
+    Bytes file = FileRead(path);
+    ASSERT_EQ(RleDecodeFromMemory(file.data(), file.size(), RleKind::Scenario, &gGameState, sizeof(GameState)),
+              RleReadResult::Ok);
+    ASSERT_TRUE(MapRebuildTileIndex());
+    damage(gGameState);
+    Bytes out(RleEncodedSizeMax(sizeof(GameState)));
+    size_t size = 0;
+    ASSERT_TRUE(RleEncodeToMemory(&gGameState, sizeof(GameState), RleKind::Scenario, out.data(), out.size(), &size));
+    out.resize(size);
+    FileWriteBytes(path, out);
+}
+
+static MapElement* PathOn(int tx, int ty)
+{
+    for (MapElement* e = MapGetTileElements(tx * 32, ty * 32); e; ++e) {
+        if (PathIs(*e))
+            return e;
+        if (MapElementRunEnds(e))
+            break;
+    }
+    return nullptr;
+}
+
+TEST(Datagen, SelfCheckFindsParksGuestsCannotReach)
+{
+    StandInInstall install;
+    std::string error;
+    ASSERT_TRUE(DatagenSelfCheck(install.dir.path, error)) << error;
+    struct Case {
+        const char* what;
+        void (*damage)(GameState&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no entrance", [](GameState& g) { g.park.entranceX = (int16_t)0x8000; }, "no park entrance"},
+        {"entrance moved", [](GameState& g) { g.park.entranceY += 32 * 3; }, "no park entrance element"},
+        {"no spawn point", [](GameState& g) { g.park.spawnPoints[0].x = 0xFFFF; }, "no guest spawn point"},
+        {"spawn inside the map", [](GameState& g) { g.park.spawnPoints[0].x += 32 * 4; }, "map edge"},
+        {"spawn facing inward", [](GameState& g) { g.park.spawnPoints[0].direction ^= 2; }, "map edge"},
+        {"spawn off its path", [](GameState& g) { g.park.spawnPoints[0].z += 1; }, "no path at a spawn point"},
+        {"entry path cut",
+         [](GameState& g) {
+             MapElement* path = PathOn(10, g.park.spawnPoints[0].y / 32);
+             ASSERT_NE(path, nullptr);
+             path->data[2] &= 0xF0;
+         },
+         "do not reach the park entrance"},
+        {"no path inside the gate",
+         [](GameState& g) {
+             MapElement* path = PathOn(g.park.entranceX / 32 + 1, g.park.entranceY / 32);
+             ASSERT_NE(path, nullptr);
+             PathTypeSet(*path, FootpathTypeQueue);
+         },
+         "no footpath inside"},
+        {"queues gone",
+         [](GameState&) {
+             for (int ty = 0; ty < MapSize; ty++)
+                 for (int tx = 0; tx < MapSize; tx++)
+                     if (MapElement* path = PathOn(tx, ty); path && PathIsQueue(*path))
+                         PathTypeSet(*path, 1);
+         },
+         "without a queue line"},
+    };
+    // Scenario 3 is a title park.
+    const std::string scenario = install.dir / "Scenarios/SC3.SC4";
+    const Bytes good = FileRead(scenario);
+    for (const Case& c : cases) {
+        ScenarioDamage(scenario, c.damage);
+        EXPECT_FALSE(DatagenSelfCheck(install.dir.path, error)) << c.what;
+        EXPECT_NE(error.find("SC3"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+        FileWriteBytes(scenario, good);
+    }
+    EXPECT_TRUE(DatagenSelfCheck(install.dir.path, error)) << error;
 }
 
 TEST(Datagen, GeneratingLeavesTheRunningParkAndImagesAlone)

@@ -1,0 +1,39 @@
+#include "datagen/DatagenCommands.h"
+#include <cstring>
+#include "engine/GameFlags.h"
+#include "game/GameCommandTable.h"
+
+DatagenCommandScope::DatagenCommandScope()
+{
+    memcpy(table, gGameCommandTable, sizeof(table));
+    pauseFlags = gPauseFlags;
+    errorTitle = gGameCommandErrorTitle;
+    errorText = gGameCommandErrorText;
+    position = gGameCommandPosition;
+    expenditureCategory = gExpenditureCategory;
+    GameCommandTableInstall();
+    gPauseFlags = 0;
+}
+
+DatagenCommandScope::~DatagenCommandScope()
+{
+    memcpy(gGameCommandTable, table, sizeof(table));
+    gPauseFlags = pauseFlags;
+    gGameCommandErrorTitle = errorTitle;
+    gGameCommandErrorText = errorText;
+    gGameCommandPosition = position;
+    gExpenditureCategory = expenditureCategory;
+}
+
+bool DatagenCommandRun(uint8_t command, void* params, int32_t x, int32_t y, std::string* error)
+{
+    // Ghost: the stand-in park costs nothing and shows no money; the elements
+    // themselves stay real (no GhostElement).
+    const uint16_t flags = GameCommandFlagApply | GameCommandFlagQuiet | GameCommandFlagGhost;
+    if (GameCommandExecute(command, flags, params) != GameCommandFailure)
+        return true;
+    if (error != nullptr)
+        *error = "command " + std::to_string(command) + " failed at tile " + std::to_string(x / 32) + ", " +
+                 std::to_string(y / 32) + " (text " + std::to_string(gGameCommandErrorText) + ")";
+    return false;
+}

@@ -1,0 +1,26 @@
+// Running game commands while the stand-in parks are built: the game's own
+// command table, unpaused, with nothing paid and no error windows.
+#pragma once
+#include <cstdint>
+#include <string>
+#include "engine/GameCommand.h"
+
+// Installs the game's command table and unpauses for its lifetime; the table,
+// the pause flags and the command globals are put back when it ends.
+struct DatagenCommandScope {
+    GameCommandEntry table[GameCommandCount];
+    uint8_t pauseFlags;
+    uint16_t errorTitle;
+    uint16_t errorText;
+    GameCommandPositionRecord position;
+    uint8_t expenditureCategory;
+
+    DatagenCommandScope();
+    ~DatagenCommandScope();
+    DatagenCommandScope(const DatagenCommandScope&) = delete;
+    DatagenCommandScope& operator=(const DatagenCommandScope&) = delete;
+};
+
+// Runs one command (query and apply, quiet, unpaid); false with a message
+// naming the command, the tile and the error text when it fails.
+bool DatagenCommandRun(uint8_t command, void* params, int32_t x, int32_t y, std::string* error);

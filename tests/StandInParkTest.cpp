@@ -1,0 +1,95 @@
+// The generated parks as the game loads them: a guest arriving at a spawn
+// point can walk the footpaths outside the park to the park entrance.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "engine/GameState.h"
+#include "engine/MapElementStore.h"
+#include "engine/SavedGame.h"
+#include "game/GameCommandTable.h"
+#include "tests/Harness.h"
+#include "world/Entrance.h"
+#include "world/LandOwnership.h"
+#include "world/PathElement.h"
+
+namespace {
+
+const int Step[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
+
+// The path a guest walking in direction d at height h steps onto.
+const MapElement* PathAhead(int32_t x, int32_t y, int h, int d) {
+    for (const MapElement* e = MapGetTileElements(x, y); e; ++e) {
+        if (PathIs(*e)) {
+            if (e->baseHeight == h && (!PathIsSloped(*e) || PathSlopeDirection(*e) == d)) return e;
+            if (e->baseHeight + 4 == h && PathIsSloped(*e) && PathSlopeDirection(*e) == ((d + 2) & 3)) return e;
+        }
+        if (MapElementRunEnds(e)) break;
+    }
+    return nullptr;
+}
+
+bool ParkEntranceAt(int32_t x, int32_t y, int h) {
+    for (const MapElement* e = MapGetTileElements(x, y); e; ++e) {
+        if (EntranceIs(*e) && EntranceKindGet(*e) == EntranceKindPark && EntrancePartGet(*e) == 0 &&
+            e->baseHeight == h)
+            return true;
+        if (MapElementRunEnds(e)) break;
+    }
+    return false;
+}
+
+// Breadth first along joined path edges, on land outside the park (a guest
+// outside turns back from park paths); true when a step enters the park
+// entrance in its own direction.
+bool WalkReachesEntrance(const GuestSpawnPoint& spawn, const ParkRecord& park) {
+    struct Place {
+        int32_t x, y;
+        const MapElement* path;
+    };
+    const int32_t sx = spawn.x & ~31, sy = spawn.y & ~31;
+    const MapElement* start = PathAhead(sx, sy, spawn.z * 4, 0);
+    if (!start) return false;
+    std::vector<Place> open{{sx, sy, start}};
+    std::vector<bool> seen(MapTileCount, false);
+    seen[(sy / 32) * MapSize + sx / 32] = true;
+    for (size_t i = 0; i < open.size(); ++i) {
+        const Place p = open[i];
+        for (int d = 0; d < 4; ++d) {
+            if (!(PathEdges(*p.path) & (1 << d))) continue;
+            int h = p.path->baseHeight + (PathIsSloped(*p.path) && PathSlopeDirection(*p.path) == d ? 4 : 0);
+            int32_t nx = p.x + Step[d][0], ny = p.y + Step[d][1];
+            if (nx == park.entranceX && ny == park.entranceY && h == park.entranceZ / 4 &&
+                d == park.entranceDirection && ParkEntranceAt(nx, ny, h))
+                return true;
+            const MapElement* next = PathAhead(nx, ny, h, d);
+            if (!next || seen[(ny / 32) * MapSize + nx / 32]) continue;
+            if (LandCheckConstructionRights(nx, ny, next->baseHeight * 4)) continue;  // inside the park
+            seen[(ny / 32) * MapSize + nx / 32] = true;
+            open.push_back({nx, ny, next});
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(StandInPark, AGuestCanWalkFromTheSpawnPointIntoThePark) {
+    StandInInstall install;
+    GameCommandTableInstall();
+    for (const DatagenScenario& scenario : DatagenScenarios) {
+        const std::string path = install.dir / ("Scenarios/SC" + std::to_string(scenario.number) + ".SC4");
+        ASSERT_TRUE(ScenarioLoad(path.c_str())) << scenario.name;
+        ASSERT_TRUE(MapRebuildTileIndex()) << scenario.name;
+        const ParkRecord& park = gGameState.park;
+        ASSERT_NE(park.entranceX, (int16_t)0x8000) << scenario.name;
+        ASSERT_NE(park.spawnPoints[0].x, 0xFFFF) << scenario.name;
+        EXPECT_TRUE(WalkReachesEntrance(park.spawnPoints[0], park)) << scenario.name;
+        // Past the gate the guest needs a footpath on park land.
+        const int d = park.entranceDirection & 3;
+        const int32_t ix = park.entranceX + Step[d][0], iy = park.entranceY + Step[d][1];
+        const MapElement* inside = PathAhead(ix, iy, park.entranceZ / 4, d);
+        ASSERT_NE(inside, nullptr) << scenario.name;
+        EXPECT_FALSE(PathIsQueue(*inside)) << scenario.name;
+        EXPECT_TRUE(LandCheckConstructionRights(ix, iy, inside->baseHeight * 4)) << scenario.name;
+    }
+}
