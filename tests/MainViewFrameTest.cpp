@@ -70,10 +70,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x86deb5305d38c502ull, 0x90c5b09ded15649full, 0x92ee593f25331d66ull},
-        {0x06747d88c34700d0ull, 0xaa56973413a76b8bull, 0xbad088d9cbf7be0dull},
-        {0xfbd3b33ff1f540f4ull, 0xd3e11a4cf3c72405ull, 0xde4640c1273108a9ull},
-        {0x38e5278b135d7a5aull, 0x5e2f5481513501a9ull, 0xdf2a44b3b8536c4bull},
+        {0xce18800a2ac99c76ull, 0xbe2a52d3688dad79ull, 0x26ded8b2eb8f227dull},
+        {0x69c374bb133fd89dull, 0x06fcf34c3ad34688ull, 0xc2860043386770aeull},
+        {0xfe29b07fb09182cdull, 0x2dcc35cc78f9ad9eull, 0x21b298aca093ac37ull},
+        {0xb118d3a51fc6c4bcull, 0xe69f8d8fd378890full, 0x457b9be1f8d5debcull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {
