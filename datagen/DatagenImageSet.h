@@ -26,5 +26,8 @@ void DatagenWidgetImagesSet(ImageSet& set);
 // Land, water, overlays, fences and supports in the engine's projection.
 void DatagenLandImagesSet(ImageSet& set);
 
+// The wooden coaster's track, platforms and photo section.
+void DatagenWoodenCoasterImagesSet(ImageSet& set);
+
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);

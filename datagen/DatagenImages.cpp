@@ -246,6 +246,7 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenIntroImagesSet(set);
     DatagenWidgetImagesSet(set);
     DatagenLandImagesSet(set);
+    DatagenWoodenCoasterImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

@@ -226,7 +226,10 @@ void TileSplash(const TrackPaintRow& row, const ImagePlan& plan, uint8_t r, uint
               0, 0, 0, la, lb, 2, boxA, boxB, 0);
     int16_t second = plan.primary[r][t];
     for (int i = 0; i < row.trackCount; i++)
-        if (row.track[i] == second) second = static_cast<int16_t>(row.track[(i + row.trackCount / 2) % row.trackCount]);
+        if (row.track[i] == second) {
+            second = static_cast<int16_t>(row.track[(i + row.trackCount / 2) % row.trackCount]);
+            break;
+        }
     Image(TrackPaintOpAddChild, TrackPaintImageTrack, static_cast<uint32_t>(second), 0, 0, 0, la, lb, 2, boxA, boxB,
           0);
     Supports(row, r & 1, 0);
