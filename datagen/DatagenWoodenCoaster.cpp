@@ -47,8 +47,34 @@ struct Box {
     float a, b, z, la, lb, h;
 };
 
+// How far a one-tile up piece climbs over its tile (its images climb with
+// it, above their thin boxes), and which way it heads in the frame.
+struct Climb {
+    float rise;
+    uint8_t r;
+    float At(float u, float v, const Box& box) const {
+        if (rise == 0) return 0;
+        switch (r & 3) {
+        case 0: return rise * (box.la - u) / box.la;
+        case 1: return rise * v / box.lb;
+        case 2: return rise * u / box.la;
+        default: return rise * (box.lb - v) / box.lb;
+        }
+    }
+};
+
+float RiseOf(int piece) {
+    switch (piece) {
+    case 4: return 16;
+    case 5: return 64;
+    case 6: case 9: case 24: case 25: case 26: case 27: return 8;
+    case 7: case 8: return 32;
+    default: return 0;
+    }
+}
+
 // Track: a deck of ties across the longer side with two rails along it.
-void TrackDraw(const Box& box, bool chain) {
+void TrackDraw(const Box& box, bool chain, const Climb& climb) {
     bool alongB = box.lb > box.la;
     bool square = box.la == box.lb;
     float top = box.z + (box.h > 0 ? box.h : 1);
@@ -60,10 +86,11 @@ void TrackDraw(const Box& box, bool chain) {
             bool tie = static_cast<int>(along) % 4 < 2;
             bool link = chain && std::fabs(across - width * 0.5f) < 1;
             uint8_t c = link ? 0x0A : rail ? RemapFirst(9) : tie ? RemapSecond(6) : 0;
-            if (c) gTrack.Plot(box.a + u, box.b + v, top, c);
+            float lift = climb.At(u, v, box);
+            if (c) gTrack.Plot(box.a + u, box.b + v, top + lift, c);
             // The deck's near faces.
             if ((u + 0.5f >= box.la || v + 0.5f >= box.lb) && tie)
-                for (float z = box.z; z < top; z += 0.5f) gTrack.Plot(box.a + u, box.b + v, z, RemapSecond(3));
+                for (float z = box.z; z < top; z += 0.5f) gTrack.Plot(box.a + u, box.b + v, z + lift, RemapSecond(3));
         }
 }
 
@@ -79,7 +106,7 @@ void SolidDraw(const Box& box, int shade) {
         }
 }
 
-void StepImagesDraw(ImageSet& set, const TrackPaintStep& s) {
+void StepImagesDraw(ImageSet& set, const TrackPaintStep& s, const Climb& climb) {
     if (s.op != TrackPaintOpAddParent && s.op != TrackPaintOpAddWithBox && s.op != TrackPaintOpAddChild) return;
     if (s.image == ImageWater || s.image == ImageWaterUnderwater) return;  // the land's own
     Box box{0, 0, 0, static_cast<float>(s.lengthA), static_cast<float>(s.lengthB), static_cast<float>(s.height)};
@@ -103,20 +130,20 @@ void StepImagesDraw(ImageSet& set, const TrackPaintStep& s) {
         gDrawn[image] = true;
         gTrack.Clear();
         if (s.imageKind == TrackPaintImageTrack)
-            TrackDraw(box, s.test == TrackPaintTestLift && i > 0);
+            TrackDraw(box, s.test == TrackPaintTestLift && i > 0, climb);
         else
             SolidDraw(box, s.imageKind == TrackPaintImageSupport ? 5 : (i > 0 ? 9 : 4));
         gTrack.Emit(set, image);
     }
 }
 
-void RoutineDraw(ImageSet& set, const TrackPaintRoutine& routine) {
+void RoutineDraw(ImageSet& set, const TrackPaintRoutine& routine, const Climb& climb) {
     if (routine.tileCount) {
         for (uint8_t t = 0; t < routine.tileCount; t++)
-            if (routine.tiles[t]) RoutineDraw(set, *routine.tiles[t]);
+            if (routine.tiles[t]) RoutineDraw(set, *routine.tiles[t], Climb{0, 0});
         return;
     }
-    for (uint8_t i = 0; i < routine.count; i++) StepImagesDraw(set, routine.steps[i]);
+    for (uint8_t i = 0; i < routine.count; i++) StepImagesDraw(set, routine.steps[i], climb);
 }
 
 }  // namespace
@@ -127,6 +154,7 @@ void DatagenWoodenCoasterImagesSet(ImageSet& set) {
     const TrackPaintElementTable& table = WoodenCoasterPaintTable;
     for (int p = 0; p < table.count; p++) {
         if (table.pieces[p] == nullptr) continue;
-        for (const TrackPaintRoutine& routine : table.pieces[p]->directions) RoutineDraw(set, routine);
+        for (uint8_t r = 0; r < 4; r++)
+            RoutineDraw(set, table.pieces[p]->directions[r], Climb{RiseOf(p), r});
     }
 }
