@@ -1,6 +1,7 @@
 // The track engine on a one-tile world: the worked routines as traces, the
 // mirrors, the variants by element bits and view, and the table checks.
 #include "TrackPaintFixture.h"
+#include <cstring>
 #include "trackdraw/TrackPaintRows.h"
 
 namespace {
@@ -261,4 +262,100 @@ TEST(TrackPaintRowsTest, WoodenCoasterRoutinesAgreeWithItsRows) {
     for (int p = 0; p < WoodenCoasterPaintTable.count; ++p) drawn += WoodenCoasterPaintTable.pieces[p] != nullptr;
     EXPECT_EQ(WoodenCoasterPaintTable.count, 172);
     EXPECT_EQ(drawn, 86);
+}
+
+TEST(TrackPaintRowsTest, ADisagreeingRowFailsTheCheck) {
+    const struct {
+        int row;
+        const char* column;
+        const char* value;
+        const char* reason;
+    } cases[] = {
+        {0, "track", "0x72BF-0x72C1", "Level: track images"},
+        {0, "supports", "wooden 0; wooden 2", "Level: support types"},
+        {0, "tunnels", "0 k7", "Level: tunnels"},
+        {0, "clearance", "48", "Level: clearances"},
+        {4, "supports", "wooden 0 top 9,11; wooden 1 top 10,14", "SlopeUp: top pieces"},
+        {1, "other", "S 0x9192-0x9193, 0x919A-0x919B, 0x91A8-0x91AC", "StationFront: support-coloured images"},
+        {10, "track", "SlopeUp turned by 1", "SlopeDown: mirror routine"},
+    };
+    std::vector<TrackPaintRowText> rows(WoodenCoasterRows, WoodenCoasterRows + WoodenCoasterRowCount);
+    for (const auto& c : cases) {
+        std::vector<TrackPaintRowText> changed = rows;
+        TrackPaintRowText& row = changed[c.row];
+        if (!std::strcmp(c.column, "track")) row.trackImages = c.value;
+        if (!std::strcmp(c.column, "supports")) row.supports = c.value;
+        if (!std::strcmp(c.column, "tunnels")) row.tunnels = c.value;
+        if (!std::strcmp(c.column, "clearance")) row.clearance = c.value;
+        if (!std::strcmp(c.column, "other")) row.otherImages = c.value;
+        char message[128];
+        EXPECT_FALSE(TrackPaintRowsCheck(changed.data(), (int)changed.size(), WoodenCoasterPaintTable, message,
+                                         sizeof message));
+        EXPECT_STREQ(message, c.reason);
+    }
+    // A drawn piece without its row.
+    char message[128];
+    EXPECT_FALSE(TrackPaintRowsCheck(rows.data(), (int)rows.size() - 1, WoodenCoasterPaintTable, message, sizeof message));
+}
+
+TEST_F(TrackDrawTest, EngineStepsMetalSegmentsShaftsAndTheirTests) {
+    TrackPaintStep steps[8] = {};
+    steps[0].op = TrackPaintOpSegmentHeight;
+    steps[0].param = 0;
+    steps[0].z = 8;
+    steps[1].op = TrackPaintOpMetal;
+    steps[1].a = 4;  // segment
+    steps[1].z = 16;
+    steps[2].op = TrackPaintOpVerticalTunnel;
+    steps[2].z = 16;
+    steps[3].op = TrackPaintOpWooden;
+    steps[4].op = TrackPaintOpAddParent;  // only over a drawn wooden support
+    steps[4].imageKind = TrackPaintImageFixed;
+    steps[4].image = 0x7200;
+    steps[4].test = TrackPaintTestSupportDrawn;
+    steps[4].lengthA = steps[4].lengthB = 32;
+    steps[5].op = TrackPaintOpAddParent;  // only after a failed metal column
+    steps[5].imageKind = TrackPaintImageFixed;
+    steps[5].image = 0x7201;
+    steps[5].test = TrackPaintTestSupportFailed;
+    steps[6].op = TrackPaintOpAttach;
+    steps[6].imageKind = TrackPaintImageFixed;
+    steps[6].image = 0x7202;
+    steps[6].a = 3;
+    steps[6].b = -2;
+    steps[7].op = TrackPaintOpVehicle;
+    TrackPaintRoutine routine{steps, 8, 0, nullptr};
+    MapElement* e = TrackPlace(40, 0, Base);  // not drawn: the tile keeps the land's state
+    for (bool land : {true, false}) {
+        TileTrace();  // the land alone sets the tile's state
+        gSurfacePainted = land;
+        gTrackTrace.clear();
+        TrackPaintContext c{e, 0, 0, 32, RideGet(0), TX * 32, TY * 32, 0x20000000u, 0x20000000u};
+        TrackPaintRun(routine, c);
+        std::string trace;
+        for (const std::string& line : gTrackTrace) trace += line + "\n";
+        EXPECT_EQ(gSupportSegments[0].height, 40);
+        EXPECT_EQ(gSupportSegments[0].slope, 0x20);
+        EXPECT_EQ(gVerticalTunnel.height, (32 + 16) >> 4);
+        EXPECT_EQ(gVerticalTunnel.kind, 6);
+        EXPECT_EQ(trace.find("parent 00007200") != std::string::npos, land) << trace;
+        if (land) EXPECT_EQ(trace.find("parent 00007201"), std::string::npos) << trace;
+        EXPECT_NE(trace.find("metal segment 4 type 0 z+16 extra 0"), std::string::npos);
+        EXPECT_NE(trace.find("attach 00007202 (3,-2)"), std::string::npos);
+        EXPECT_NE(trace.find("vehicle (0,0)"), std::string::npos);
+    }
+}
+
+TEST_F(TrackDrawTest, EntranceBesideFollowsTheViewRotation) {
+    // Rotation 1, element direction 3: r 0, far side 1 is the world step
+    // TrackPaintNeighbourOffsets[1 + 1] = +x.
+    Ride& ride = gGameState.rides[0];
+    ride.stationEntrances[0] = (uint16_t)((TX + 1) | TY << 8);
+    gViewRotation = 1;
+    TrackPlace(3, 3, Base);
+    std::string trace = TileTrace();
+    EXPECT_NE(trace.find("parent 20009192 (0,0) z+9"), std::string::npos) << trace;
+    ride.stationEntrances[0] = (uint16_t)(TX | (TY - 1) << 8);  // the rotation-0 side: fenced now
+    EXPECT_NE(TileTrace().find("parent 20009194 (0,0) z+9"), std::string::npos);
+    gViewRotation = 0;
 }
