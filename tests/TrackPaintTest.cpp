@@ -1,4 +1,4 @@
-// The track engine on a one-tile world: the worked routines as traces, the
+// The track engine on a one-tile world: the known routines as traces, the
 // mirrors, the variants by element bits and view, and the table checks.
 #include "TrackPaintFixture.h"
 #include <cstring>
@@ -14,7 +14,7 @@ struct TraceCase {
     const char* expected;
 };
 
-const TraceCase WorkedRoutines[] = {
+const TraceCase ExpectedRoutines[] = {
     {"Level r0", 0, 0, 0,
      "parent A00072BF (0,2) z+0 32x27x2\n"
      "wooden type 0 top 0 z+0\n"
@@ -77,8 +77,8 @@ const TraceCase WorkedRoutines[] = {
 
 }  // namespace
 
-TEST_F(TrackDrawTest, WorkedRoutinesComeOutStepByStep) {
-    for (const TraceCase& c : WorkedRoutines) {
+TEST_F(TrackDrawTest, RoutinesComeOutStepByStep) {
+    for (const TraceCase& c : ExpectedRoutines) {
         TrackClear();
         TrackPlace(c.piece, c.direction, Base, c.tile);
         EXPECT_EQ(TileTrace(), c.expected) << c.name;
@@ -339,7 +339,9 @@ TEST_F(TrackDrawTest, EngineStepsMetalSegmentsShaftsAndTheirTests) {
         EXPECT_EQ(gVerticalTunnel.height, (32 + 16) >> 4);
         EXPECT_EQ(gVerticalTunnel.kind, 6);
         EXPECT_EQ(trace.find("parent 00007200") != std::string::npos, land) << trace;
-        if (land) EXPECT_EQ(trace.find("parent 00007201"), std::string::npos) << trace;
+        if (land) {
+            EXPECT_EQ(trace.find("parent 00007201"), std::string::npos) << trace;
+        }
         EXPECT_NE(trace.find("metal segment 4 type 0 z+16 extra 0"), std::string::npos);
         EXPECT_NE(trace.find("attach 00007202 (3,-2)"), std::string::npos);
         EXPECT_NE(trace.find("vehicle (0,0)"), std::string::npos);
@@ -358,4 +360,22 @@ TEST_F(TrackDrawTest, EntranceBesideFollowsTheViewRotation) {
     ride.stationEntrances[0] = (uint16_t)(TX | (TY - 1) << 8);  // the rotation-0 side: fenced now
     EXPECT_NE(TileTrace().find("parent 20009194 (0,0) z+9"), std::string::npos);
     gViewRotation = 0;
+}
+
+TEST_F(TrackDrawTest, SteepSlopeTopPieceHangsUnderItsTrackImage) {
+    // SteepSlopeUp r 1: top piece 22 hangs under the track image saved just before.
+    MapElement* e = TrackPlace(5, 1, Base);
+    std::string trace = TileTrace();
+    EXPECT_NE(trace.find("parent A000723C (2,0) z+0 27x32x2\nsave\nwooden type 1 top 22"), std::string::npos) << trace;
+    const PaintEntry* track = nullptr;
+    for (const PaintEntry* p : EntriesOf(e))
+        if ((p->image & 0x7FFFF) == 0x723C) track = p;
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(track->child, nullptr);
+    EXPECT_EQ(track->child->image & 0x7FFFF, ImageWoodenTopPieceA + 21);
+    // r 0 takes top piece 21, which does not hang.
+    TrackClear();
+    TrackPlace(5, 0, Base);
+    trace = TileTrace();
+    EXPECT_NE(trace.find("top 21"), std::string::npos);
 }

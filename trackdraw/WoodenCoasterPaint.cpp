@@ -238,8 +238,6 @@ void TileSplash(const TrackPaintRow& row, const ImagePlan& plan, uint8_t r, uint
     Raise(row.clearance[0]);
 }
 
-bool Hangs(uint8_t top) { return top == 14 || top == 15 || top == 18 || top == 19 || top == 22 || top == 23; }
-
 void TileGeneric(const TrackPaintRow& row, const TrackShape& shape, const ImagePlan& plan, uint8_t r, uint8_t t) {
     TrackShapeTile tile = TrackShapeTileGet(shape, r, t);
     uint8_t top = tile.topPiece && row.topByDirection[r] ? row.topByDirection[r] : 0;
@@ -264,7 +262,7 @@ void TileGeneric(const TrackPaintRow& row, const TrackShape& shape, const ImageP
             LiftTest(Image(TrackPaintOpAddParent, TrackPaintImageTrack, static_cast<uint32_t>(plan.primary[r][t]), 0,
                            0, 0, 32, 32, 2),
                      row, r);
-            if (top || Hangs(top)) Emit(TrackPaintOpSaveLastEntry);
+            if (top) Emit(TrackPaintOpSaveLastEntry);
             if (two)
                 LiftTest(Image(TrackPaintOpAddChild, TrackPaintImageTrack,
                                static_cast<uint32_t>(plan.secondary[r][t]), 0, 0, 0, 32, 32, 2),
