@@ -11,9 +11,11 @@
 
 namespace {
 
-constexpr int StepCapacity = 16000;
-constexpr int RoutineCapacity = 2400;
-constexpr int TilePointerCapacity = 2400;
+// The generated routines take about 3100 steps, 740 tile routines and 1000
+// tile pointers.
+constexpr int StepCapacity = 4096;
+constexpr int RoutineCapacity = 1024;
+constexpr int TilePointerCapacity = 1280;
 
 TrackPaintStep gSteps[StepCapacity];
 int gStepCount;
@@ -29,6 +31,8 @@ bool gBuilt;
 TrackPaintStep* gOpen;
 uint8_t gOpenCount;
 
+// A full pool hands out a scratch step that no routine counts, so the
+// piece comes out short and the rows check names it.
 TrackPaintStep& Emit(uint8_t op) {
     static TrackPaintStep overflow;
     if (gStepCount >= StepCapacity) return overflow = {};
