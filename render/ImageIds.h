@@ -177,3 +177,11 @@ constexpr uint32_t ImageTerrainButtonFirst = 0x603E;
 constexpr uint32_t ImageTerrainButtonCount = 6;
 constexpr uint32_t ImageEdgeButtonFirst = 0x6044;
 constexpr uint32_t ImageEdgeButtonCount = 4;
+
+// Wooden coaster track (two-colour), its photo section cameras and lift
+// chains among them; the coasters' station platforms and fences, in the
+// supports' colour.
+constexpr uint32_t ImageWoodenCoasterTrackFirst = 0x71FC;
+constexpr uint32_t ImageWoodenCoasterTrackLast = 0x748E;
+constexpr uint32_t ImageCoasterPlatformFirst = 0x9192;
+constexpr uint32_t ImageCoasterPlatformLast = 0x91C9;

@@ -34,8 +34,8 @@ protected:
         auto range = [&](uint32_t first, uint32_t last) {
             for (uint32_t i = first; i <= last; ++i) images.Add(i, 1, 1, 0, 0, 0, {1});
         };
-        range(0x71F0, 0x74A0);
-        range(0x9190, 0x91C9);
+        range(ImageWoodenCoasterTrackFirst, ImageWoodenCoasterTrackLast);
+        range(ImageCoasterPlatformFirst, ImageCoasterPlatformLast);
         ASSERT_TRUE(images.Load());
         savedTrack = ElementPaintTable[MapElementTypeTrack];
         ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;

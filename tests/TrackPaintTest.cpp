@@ -2,6 +2,7 @@
 // mirrors, the variants by element bits and view, and the table checks.
 #include "TrackPaintFixture.h"
 #include <cstring>
+#include "render/ImageIds.h"
 #include "trackdraw/TrackPaintRows.h"
 
 namespace {
@@ -378,4 +379,23 @@ TEST_F(TrackDrawTest, SteepSlopeTopPieceHangsUnderItsTrackImage) {
     TrackPlace(5, 0, Base);
     trace = TileTrace();
     EXPECT_NE(trace.find("top 21"), std::string::npos);
+}
+
+TEST(TrackPaintRowsTest, WoodenCoasterImagesStayInTheirRanges) {
+    TrackPaintTablesBuild();
+    for (int i = 0; i < WoodenCoasterRowCount; ++i) {
+        TrackPaintRow row;
+        const char* error = "";
+        ASSERT_TRUE(TrackPaintRowParse(WoodenCoasterRows[i], WoodenCoasterRows, WoodenCoasterRowCount, row, &error))
+            << WoodenCoasterRows[i].name << ": " << error;
+        for (int k = 0; k < row.trackCount; ++k) {
+            EXPECT_GE(row.track[k], ImageWoodenCoasterTrackFirst);
+            EXPECT_LE(row.track[k], ImageWoodenCoasterTrackLast);
+        }
+        for (int k = 0; k < row.supportCount; ++k) {
+            bool platform = row.support[k] >= ImageCoasterPlatformFirst && row.support[k] <= ImageCoasterPlatformLast;
+            bool track = row.support[k] >= ImageWoodenCoasterTrackFirst && row.support[k] <= ImageWoodenCoasterTrackLast;
+            EXPECT_TRUE(platform || track) << std::hex << row.support[k];
+        }
+    }
 }
