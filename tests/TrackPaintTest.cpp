@@ -399,3 +399,15 @@ TEST(TrackPaintRowsTest, WoodenCoasterImagesStayInTheirRanges) {
         }
     }
 }
+
+TEST_F(TrackDrawTest, ZoomedOutViewsRunTheSameSteps) {
+    for (uint8_t piece : {0, 2, 114, 117}) {
+        TrackClear();
+        TrackPlace(piece, 1, Base);
+        TargetSet(-8000, -4000, 16000, 8000, 0);
+        std::string near = TileTrace();
+        TargetSet(-8000, -4000, 16000, 8000, 2);
+        EXPECT_EQ(near, TileTrace()) << int(piece);
+        EXPECT_FALSE(near.empty());
+    }
+}
