@@ -4,3 +4,7 @@
 const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {&WoodenCoasterPaintTable};
 
 void TrackPaintTablesBuild() { WoodenCoasterPaintBuild(); }
+
+// Built before main, so that a caller indexing the table directly finds it
+// whole; the rows are constant data, ready before any constructor runs.
+static const bool gTrackPaintTablesReady = (TrackPaintTablesBuild(), true);
