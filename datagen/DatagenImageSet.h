@@ -26,6 +26,9 @@ void DatagenWidgetImagesSet(ImageSet& set);
 // Land, water, overlays, fences and supports in the engine's projection.
 void DatagenLandImagesSet(ImageSet& set);
 
+// The wooden coaster's track, platforms and photo section.
+void DatagenWoodenCoasterImagesSet(ImageSet& set);
+
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);
 // Footpaths: surfaces, slopes, additions, railings, banners and raised edges.

@@ -251,6 +251,8 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenPersonImagesSet(set);
 
     DatagenToolbarImagesSet(set);
+
+    DatagenWoodenCoasterImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

@@ -276,3 +276,11 @@ constexpr uint32_t ImageTitleMenuFirst = 0x95C2;
 constexpr uint32_t ImageTitleLogo = 0x95C6;
 // The picture at the head of the credits.
 constexpr uint32_t ImageCreditsHeading = 0x95C8;
+
+// Wooden coaster track (two-colour), its photo section cameras and lift
+// chains among them; the coasters' station platforms and fences, in the
+// supports' colour.
+constexpr uint32_t ImageWoodenCoasterTrackFirst = 0x71FC;
+constexpr uint32_t ImageWoodenCoasterTrackLast = 0x748E;
+constexpr uint32_t ImageCoasterPlatformFirst = 0x9192;
+constexpr uint32_t ImageCoasterPlatformLast = 0x91C9;

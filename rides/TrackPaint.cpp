@@ -6,8 +6,9 @@
 #include "rides/TrackPieceData.h"
 #include "rides/Ride.h"
 #include "render/Paint.h"
+#include "trackdraw/TrackPaint.h"
 
-TrackPaintElementTable TrackPaintTable[RideTypeCount];
+TrackPaintHandOver gTrackPaintHandOver = TrackPaintHandOverToTables;
 uint32_t gTrackColourFlags;
 uint32_t gSupportColourFlags;
 
@@ -36,10 +37,13 @@ void TrackElementPaint(MapElement& element, uint8_t direction, int32_t z) {
                             static_cast<uint32_t>(ride->trackAdditionalColour) << 24 | 0x20000000u;
         gSupportColourFlags = static_cast<uint32_t>(ride->supportsColour) << 17 | 0x20000000u;
     }
-    const TrackPaintElementTable& table = TrackPaintTable[ride->type];
-    if (table.pieces == nullptr || type >= table.count) return;
-    const TrackPaintRoutine routine = table.pieces[type][direction & 3];
-    if (routine == nullptr) return;
-    routine({&element, tile, static_cast<uint8_t>(direction & 3), z, rideIndex, ride, gTrackColourFlags,
-             gSupportColourFlags, gPaintTileX, gPaintTileY});
+    gTrackPaintHandOver({&element, tile, static_cast<uint8_t>(direction & 3), z, rideIndex, ride, gTrackColourFlags,
+                         gSupportColourFlags, gPaintTileX, gPaintTileY},
+                        ride->type, type);
+}
+
+void TrackPaintHandOverToTables(const TrackPaintArgs& a, uint8_t rideType, uint8_t piece) {
+    TrackPaintDispatch(rideType, piece,
+                       TrackPaintContext{a.element, a.tileIndex, a.direction, a.z, a.rideRecord, a.tileX, a.tileY,
+                                         a.trackColourFlags, a.supportColourFlags});
 }

@@ -18,15 +18,11 @@ struct TrackPaintArgs {
     uint32_t supportColourFlags;
     int16_t tileX, tileY;  // the tile being painted, world units
 };
-using TrackPaintRoutine = void (*)(const TrackPaintArgs& args);
-using TrackPaintDirectionTable = TrackPaintRoutine[4];
-// One ride type's routines, by piece; count 0: the type draws nothing yet.
-struct TrackPaintElementTable {
-    const TrackPaintDirectionTable* pieces;
-    uint8_t count;
-};
-// By ride type; filled by the track drawing library.
-extern TrackPaintElementTable TrackPaintTable[RideTypeCount];
+// The hand-over to the ride type's drawing routines (the TrackPaintTable of
+// the track drawing library); tests swap it to watch what reaches it.
+using TrackPaintHandOver = void (*)(const TrackPaintArgs& args, uint8_t rideType, uint8_t piece);
+extern TrackPaintHandOver gTrackPaintHandOver;
+void TrackPaintHandOverToTables(const TrackPaintArgs& args, uint8_t rideType, uint8_t piece);
 
 // Set per element before its routine runs.
 extern uint32_t gTrackColourFlags;

@@ -5,8 +5,7 @@
 namespace {
 constexpr int32_t Fail = GameCommandFailure;
 int gPainted;
-void CountPaint(const TrackPaintArgs&) { gPainted++; }
-TrackPaintDirectionTable gCountAll[TrackElementTypeCount];
+void CountPaint(const TrackPaintArgs&, uint8_t, uint8_t) { gPainted++; }
 constexpr int32_t X = 40 * 32, Y = 40 * 32;
 constexpr int32_t Z = 16 * TrackFixture::Land / 4 * 1;  // the land's z
 
@@ -240,10 +239,8 @@ TEST_F(TrackCommands, ClosedCircuitOpens) {
     EXPECT_EQ(r.status, RideStatusOpen);
 
     // Every element the commands left is reached by the paint dispatch.
-    for (auto& d : gCountAll)
-        for (auto& f : d) f = CountPaint;
-    const TrackPaintElementTable saved = TrackPaintTable[RideTypeWoodenCoaster];
-    TrackPaintTable[RideTypeWoodenCoaster] = {gCountAll, TrackElementTypeCount};
+    const TrackPaintHandOver saved = gTrackPaintHandOver;
+    gTrackPaintHandOver = CountPaint;
     int elements = 0;
     gPainted = 0;
     for (int t = 0; t < MapTileCount; t++) {
@@ -255,7 +252,7 @@ TEST_F(TrackCommands, ClosedCircuitOpens) {
             if (MapElementRunEnds(e)) break;
         }
     }
-    TrackPaintTable[RideTypeWoodenCoaster] = saved;
+    gTrackPaintHandOver = saved;
     EXPECT_EQ(elements, 4 + 4 * 7 + 6);
     EXPECT_EQ(gPainted, elements);
 

@@ -7,20 +7,18 @@
 namespace {
 
 std::vector<TrackPaintArgs> gCalls;
-void Record(const TrackPaintArgs& args) { gCalls.push_back(args); }
-
-TrackPaintDirectionTable gRecordAll[TrackElementTypeCount];
+void Record(const TrackPaintArgs& args, uint8_t rideType, uint8_t) {
+    if (rideType == RideTypeWoodenCoaster) gCalls.push_back(args);
+}
 
 class TrackPaint : public PaintTest {
 protected:
-    TrackPaintElementTable saved{};
+    TrackPaintHandOver saved{};
     void SetUp() override {
         PaintTest::SetUp();
         RidesReset();
-        for (auto& d : gRecordAll)
-            for (auto& r : d) r = Record;
-        saved = TrackPaintTable[RideTypeWoodenCoaster];
-        TrackPaintTable[RideTypeWoodenCoaster] = {gRecordAll, TrackElementTypeCount};
+        saved = gTrackPaintHandOver;
+        gTrackPaintHandOver = Record;
         Ride& r = gGameState.rides[3];
         r.type = RideTypeWoodenCoaster;
         r.trackMainColour = 5;
@@ -29,7 +27,7 @@ protected:
         gCalls.clear();
     }
     void TearDown() override {
-        TrackPaintTable[RideTypeWoodenCoaster] = saved;
+        gTrackPaintHandOver = saved;
         PaintTest::TearDown();
     }
     static MapElement* Track(uint8_t type, uint8_t tile, uint8_t ride = 3) {

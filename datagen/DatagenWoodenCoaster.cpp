@@ -1,0 +1,160 @@
+// The wooden coaster's images, drawn from the very steps that add them: each
+// image fills the box its step gives, relative to the point it is anchored
+// at. Rails in the first remap range, ties in the second, chains dark on
+// lift images, platforms and fences in the supports' colour.
+#include <cmath>
+#include <cstring>
+#include <vector>
+#include "datagen/DatagenImageSet.h"
+#include "render/ImageIds.h"
+#include "trackdraw/TrackPaintRows.h"
+
+namespace {
+
+struct TrackCanvas {
+    static constexpr int W = 160, H = 160, OX = 80, OY = 110;
+    uint8_t px[H][W];
+    void Clear() { std::memset(px, 0, sizeof px); }
+    void Plot(float a, float b, float z, uint8_t c) {
+        int x = static_cast<int>(std::floor(b - a)) + OX, y = static_cast<int>(std::floor((a + b) / 2 - z)) + OY;
+        if (x >= 0 && y >= 0 && x < W && y < H) px[y][x] = c;
+    }
+    void Emit(ImageSet& set, uint32_t image) const {
+        int x0 = W, y0 = H, x1 = -1, y1 = -1;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (px[y][x]) {
+                    x0 = x < x0 ? x : x0;
+                    x1 = x > x1 ? x : x1;
+                    y0 = y < y0 ? y : y0;
+                    y1 = y > y1 ? y : y1;
+                }
+        if (x1 < 0) return;
+        int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y) std::memcpy(&out[static_cast<size_t>(y * w)], &px[y0 + y][x0], static_cast<size_t>(w));
+        ImageRleSet(set, image, w, h, static_cast<int16_t>(x0 - OX), static_cast<int16_t>(y0 - OY), out.data());
+    }
+};
+
+TrackCanvas gTrack;
+bool gDrawn[0x10000];
+
+constexpr uint8_t RemapFirst(int shade) { return static_cast<uint8_t>(0xF3 + (shade < 0 ? 0 : shade > 11 ? 11 : shade)); }
+constexpr uint8_t RemapSecond(int shade) { return static_cast<uint8_t>(0xCA + (shade < 0 ? 0 : shade > 11 ? 11 : shade)); }
+
+struct Box {
+    float a, b, z, la, lb, h;
+};
+
+// How far a one-tile up piece climbs over its tile (its images climb with
+// it, above their thin boxes), and which way it heads in the frame.
+struct Climb {
+    float rise;
+    uint8_t r;
+    float At(float u, float v, const Box& box) const {
+        if (rise == 0) return 0;
+        switch (r & 3) {
+        case 0: return rise * (box.la - u) / box.la;
+        case 1: return rise * v / box.lb;
+        case 2: return rise * u / box.la;
+        default: return rise * (box.lb - v) / box.lb;
+        }
+    }
+};
+
+float RiseOf(int piece) {
+    switch (piece) {
+    case 4: return 16;
+    case 5: return 64;
+    case 6: case 9: case 24: case 25: case 26: case 27: return 8;
+    case 7: case 8: return 32;
+    default: return 0;
+    }
+}
+
+// Track: a deck of ties across the longer side with two rails along it.
+void TrackDraw(const Box& box, bool chain, const Climb& climb) {
+    bool alongB = box.lb > box.la;
+    bool square = box.la == box.lb;
+    float top = box.z + (box.h > 0 ? box.h : 1);
+    for (float u = 0; u < box.la; u += 0.5f)
+        for (float v = 0; v < box.lb; v += 0.5f) {
+            float along = alongB ? v : u, across = alongB ? u : v, width = alongB ? box.la : box.lb;
+            bool rail = std::fabs(across - width * 0.25f) < 1 || std::fabs(across - width * 0.75f) < 1;
+            if (square) rail = rail || std::fabs(along - width * 0.25f) < 1 || std::fabs(along - width * 0.75f) < 1;
+            bool tie = static_cast<int>(along) % 4 < 2;
+            bool link = chain && std::fabs(across - width * 0.5f) < 1;
+            uint8_t c = link ? 0x0A : rail ? RemapFirst(9) : tie ? RemapSecond(6) : 0;
+            float lift = climb.At(u, v, box);
+            if (c) gTrack.Plot(box.a + u, box.b + v, top + lift, c);
+            // The deck's near faces.
+            if ((u + 0.5f >= box.la || v + 0.5f >= box.lb) && tie)
+                for (float z = box.z; z < top; z += 0.5f) gTrack.Plot(box.a + u, box.b + v, z + lift, RemapSecond(3));
+        }
+}
+
+// Platforms, edges and posts: a solid box in the supports' colour.
+void SolidDraw(const Box& box, int shade) {
+    float top = box.z + (box.h > 0 ? box.h : 1);
+    for (float u = 0; u < box.la; u += 0.5f)
+        for (float v = 0; v < box.lb; v += 0.5f) {
+            gTrack.Plot(box.a + u, box.b + v, top, RemapFirst(shade + 2));
+            if (u + 0.5f >= box.la || v + 0.5f >= box.lb)
+                for (float z = box.z; z < top; z += 0.5f)
+                    gTrack.Plot(box.a + u, box.b + v, z, RemapFirst(u + 0.5f >= box.la ? shade : shade - 2));
+        }
+}
+
+void StepImagesDraw(ImageSet& set, const TrackPaintStep& s, const Climb& climb) {
+    if (s.op != TrackPaintOpAddParent && s.op != TrackPaintOpAddWithBox && s.op != TrackPaintOpAddChild) return;
+    if (s.image == ImageWater || s.image == ImageWaterUnderwater) return;  // the land's own
+    Box box{0, 0, 0, static_cast<float>(s.lengthA), static_cast<float>(s.lengthB), static_cast<float>(s.height)};
+    if (s.op != TrackPaintOpAddParent) {
+        box.a = static_cast<float>(s.boxA - s.a);
+        box.b = static_cast<float>(s.boxB - s.b);
+        box.z = static_cast<float>(s.boxZ - s.z);
+    }
+    // The image and each variant its tests can reach.
+    uint32_t variants[4] = {s.image, s.image, s.image, s.image};
+    int count = 1;
+    if (s.test != TrackPaintTestNone && s.test != TrackPaintTestUnderwater)
+        variants[count++] = s.image + static_cast<uint32_t>(s.amount);
+    if (s.test2 != TrackPaintTestNone) {
+        variants[count++] = s.image + static_cast<uint32_t>(s.amount2);
+        if (s.test != TrackPaintTestNone) variants[count++] = s.image + static_cast<uint32_t>(s.amount + s.amount2);
+    }
+    for (int i = 0; i < count; i++) {
+        uint32_t image = variants[i] & 0xFFFF;
+        if (image >= ImageCount || gDrawn[image]) continue;
+        gDrawn[image] = true;
+        gTrack.Clear();
+        if (s.imageKind == TrackPaintImageTrack)
+            TrackDraw(box, s.test == TrackPaintTestLift && i > 0, climb);
+        else
+            SolidDraw(box, s.imageKind == TrackPaintImageSupport ? 5 : (i > 0 ? 9 : 4));
+        gTrack.Emit(set, image);
+    }
+}
+
+void RoutineDraw(ImageSet& set, const TrackPaintRoutine& routine, const Climb& climb) {
+    if (routine.tileCount) {
+        for (uint8_t t = 0; t < routine.tileCount; t++)
+            if (routine.tiles[t]) RoutineDraw(set, *routine.tiles[t], Climb{0, 0});
+        return;
+    }
+    for (uint8_t i = 0; i < routine.count; i++) StepImagesDraw(set, routine.steps[i], climb);
+}
+
+}  // namespace
+
+void DatagenWoodenCoasterImagesSet(ImageSet& set) {
+    TrackPaintTablesBuild();
+    std::memset(gDrawn, 0, sizeof gDrawn);
+    const TrackPaintElementTable& table = WoodenCoasterPaintTable;
+    for (int p = 0; p < table.count; p++) {
+        if (table.pieces[p] == nullptr) continue;
+        for (uint8_t r = 0; r < 4; r++)
+            RoutineDraw(set, table.pieces[p]->directions[r], Climb{RiseOf(p), r});
+    }
+}

@@ -1,0 +1,117 @@
+// A small wooden coaster on generated images, framed in every rotation and
+// zoom and compared by hash; a PNG of a differing frame is written next to
+// the build.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "render/PngWrite.h"
+#include "TrackPaintFixture.h"
+#include "datagen/Datagen.h"
+#include "render/ViewportPaint.h"
+
+namespace {
+
+uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+struct CoasterScene {
+    Bytes index, pixels;
+    ElementPainter saved;
+    CoasterScene() {
+        DatagenImagesBuild(index, pixels);
+        EXPECT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        std::memset(&gGameState, 0, sizeof gGameState);
+        SpritesReset();
+        MapInit();
+        gGameState.weather.gloom = 0;
+        gMapSelection = MapSelection{};
+        gViewRotation = 0;
+        // Flat grass at z 16 under and around the ride.
+        for (int ty = 56; ty <= 72; ++ty)
+            for (int tx = 52; tx <= 78; ++tx) LandPaintTest::LandSet(tx, ty, 4, 0);
+        saved = ElementPaintTable[MapElementTypeTrack];
+        ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;
+        Ride& ride = gGameState.rides[0];
+        ride.type = 0;
+        ride.trackMainColour = 7;
+        ride.trackAdditionalColour = 18;
+        ride.supportsColour = 24;
+        for (int s = 0; s < 4; ++s) ride.stationEntrances[s] = ride.stationExits[s] = 0xFFFF;
+        ride.stationExits[0] = (uint16_t)(69 | 63 << 8);
+        // Heading -x from the station: a lift hill up to a photo section and brakes.
+        const struct {
+            int x;
+            uint8_t piece, base;
+            bool lift;
+        } pieces[] = {
+            {70, 2, 8, false},  {69, 3, 8, false},   {68, 1, 8, false},   {67, 0, 8, true},
+            {66, 6, 8, true},   {65, 4, 10, true},   {64, 9, 14, true},   {63, 0, 16, false},
+            {62, 114, 16, false}, {61, 99, 16, false}, {60, 18, 16, false}, {59, 32, 16, false},
+        };
+        for (const auto& p : pieces) {
+            MapElement* e = MapElementInsert(p.x * 32, 64 * 32, p.base, 0x0F);
+            EXPECT_NE(e, nullptr);
+            e->typeDirection = (uint8_t)(MapElementTypeTrack << 2 | (p.lift ? 0x80 : 0));
+            e->clearanceHeight = (uint8_t)(p.base + 6);
+            e->data[0] = p.piece;
+            e->data[1] = p.piece == 1 ? 0x80 : 0;
+        }
+    }
+    ~CoasterScene() {
+        ElementPaintTable[MapElementTypeTrack] = saved;
+        ImageDataUnload();
+        gViewRotation = 0;
+    }
+    std::vector<uint8_t> Frame(int width, int height, uint8_t zoom) {
+        std::vector<uint8_t> screen((size_t)width * (size_t)height, 0);
+        DrawTarget target{screen.data(), 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
+        Viewport vp{(uint16_t)width, (uint16_t)height, 0, 0, 0, 0, (uint16_t)(width << zoom), (uint16_t)(height << zoom),
+                    zoom, 0};
+        ViewPoint at = ViewportCentreOn(vp, 65 * 32, 64 * 32, 48);
+        vp.viewX = (int16_t)at.x;
+        vp.viewY = (int16_t)at.y;
+        ViewportPaint(vp, target);
+        return screen;
+    }
+};
+
+void FrameWrite(const std::string& name, int width, int height, const std::vector<uint8_t>& frame) {
+    uint8_t palette[256][3];
+    for (int i = 0; i < 256; ++i) {
+        uint8_t bgr[3];
+        DatagenPaletteColour(i, bgr);
+        palette[i][0] = bgr[2];
+        palette[i][1] = bgr[1];
+        palette[i][2] = bgr[0];
+    }
+    std::string path = std::string(QVN_BINARY_DIR) + "/" + name + ".png";
+    EXPECT_TRUE(PngWrite(path, width, height, frame.data(), palette));
+    ADD_FAILURE() << "frame differs; written to " << path;
+}
+
+}  // namespace
+
+TEST(TrackFrameTest, WoodenCoasterSceneMatchesItsHashes) {
+    CoasterScene scene;
+    const int w = 320, h = 200;
+    const uint64_t expected[4][3] = {
+        {0x8c0114ab3fe28a9dull, 0x5bc6bd5decd15adaull, 0xbf98bb2e5d352b58ull},
+        {0x5a93189f5b8022acull, 0x59e6b76cd7362f8bull, 0x5732dbaa4fa23568ull},
+        {0xa8eab4fc55ac89cdull, 0x2a55501e13488be3ull, 0xe107ec3cbf3d5625ull},
+        {0x568bb07f2ea6f046ull, 0x55218cfd3d21f6a5ull, 0x345fc57492d1f84ull},
+    };
+    for (uint8_t rotation = 0; rotation < 4; ++rotation)
+        for (uint8_t zoom = 0; zoom < 3; ++zoom) {
+            gViewRotation = rotation;
+            std::vector<uint8_t> frame = scene.Frame(w, h, zoom);
+            uint64_t got = Fnv1a(frame);
+            if (got != expected[rotation][zoom]) {
+                ADD_FAILURE() << "rotation " << (int)rotation << " zoom " << (int)zoom << std::hex << ": hash 0x" << got;
+                FrameWrite("TrackFrame" + std::to_string(rotation) + std::to_string(zoom), w, h, frame);
+            }
+        }
+}

@@ -1,0 +1,140 @@
+// Reads the columns of a committed drawing row.
+#include <cstdlib>
+#include <cstring>
+#include "trackdraw/TrackPaintRows.h"
+
+namespace {
+
+const char* Skip(const char* p) {
+    while (*p == ' ' || *p == ',' || *p == ';') p++;
+    return p;
+}
+
+// "0xA-0xB, 0xC" into a list; a leading "S " is left to the caller.
+bool ImagesRead(const char* p, uint16_t* out, uint8_t& count, int capacity) {
+    while (*(p = Skip(p))) {
+        if (std::strncmp(p, "0x", 2) != 0) return false;
+        char* end;
+        unsigned long first = std::strtoul(p, &end, 16), last = first;
+        p = end;
+        if (*p == '-') {
+            last = std::strtoul(p + 1, &end, 16);
+            p = end;
+        }
+        if (last < first || last - first > 64) return false;
+        for (unsigned long i = first; i <= last; i++) {
+            if (count >= capacity) return false;
+            out[count++] = static_cast<uint16_t>(i);
+        }
+        if (*p == ';') return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* rows, int rowCount,
+                        TrackPaintRow& row, const char** error) {
+    std::memset(&row, 0, sizeof row);
+    row.piece = text.piece;
+    row.tiles = text.tiles;
+    row.aliasOf = -1;
+    if (text.tiles == 0 || text.tiles > 16) return *error = "tiles", false;
+    const char* turned = std::strstr(text.trackImages, " turned by ");
+    if (turned != nullptr) {
+        size_t length = static_cast<size_t>(turned - text.trackImages);
+        for (int i = 0; i < rowCount; i++)
+            if (std::strlen(rows[i].name) == length && std::strncmp(rows[i].name, text.trackImages, length) == 0)
+                row.aliasOf = rows[i].piece;
+        if (row.aliasOf < 0) return *error = "mirror of an unknown piece", false;
+        const char* p = turned + std::strlen(" turned by ");
+        row.turn = static_cast<uint8_t>(std::strtoul(p, nullptr, 10) & 3);
+        for (int k = 0; k < 16; k++) row.order[k] = static_cast<uint8_t>(k);
+        const char* tiles = std::strstr(p, "tiles ");
+        if (tiles != nullptr) {
+            p = tiles + 6;
+            for (int k = 0; k < text.tiles; k++) {
+                char* end;
+                unsigned long t = std::strtoul(p, &end, 10);
+                if (end == p || t >= text.tiles) return *error = "tile order", false;
+                row.order[k] = static_cast<uint8_t>(t);
+                p = end + (*end == ',');
+            }
+        }
+        return true;
+    }
+    if (!ImagesRead(text.trackImages, row.track, row.trackCount, 40)) return *error = "track images", false;
+    if (std::strcmp(text.lift, "-") != 0) {
+        const char* p = text.lift;
+        while (*p && row.liftCount < 2) {
+            char* end;
+            row.lift[row.liftCount++] = static_cast<int16_t>(std::strtol(p, &end, 10));
+            if (end == p) return *error = "lift", false;
+            p = *end == '/' ? end + 1 : end;
+        }
+    }
+    if (std::strcmp(text.otherImages, "-") != 0) {
+        const char* p = text.otherImages;
+        while (*(p = Skip(p))) {
+            bool support = p[0] == 'S' && p[1] == ' ';
+            if (support) p += 2;
+            const char* stop = std::strchr(p, ';');
+            char part[96];
+            size_t n = stop ? static_cast<size_t>(stop - p) : std::strlen(p);
+            if (n >= sizeof part) return *error = "other images", false;
+            std::memcpy(part, p, n);
+            part[n] = 0;
+            bool ok = support ? ImagesRead(part, row.support, row.supportCount, 24)
+                              : ImagesRead(part, row.fixed, row.fixedCount, 16);
+            if (!ok) return *error = "other images", false;
+            p += n;
+        }
+    }
+    // "wooden [low-foot ]t[ top x,y]; ..."
+    const char* p = text.supports;
+    while (*(p = Skip(p))) {
+        if (std::strncmp(p, "wooden ", 7) != 0) return *error = "supports", false;
+        p += 7;
+        if (std::strncmp(p, "low-foot ", 9) == 0) {
+            row.lowFoot = true;
+            p += 9;
+        }
+        char* end;
+        unsigned long type = std::strtoul(p, &end, 10);
+        if (end == p || type > 11) return *error = "support type", false;
+        row.woodenTypes = static_cast<uint16_t>(row.woodenTypes | (1u << type));
+        p = end;
+        if (std::strncmp(p, " top ", 5) == 0) {
+            // Straight type 0 serves r = 0 and 2, type 1 r = 1 and 3.
+            unsigned long first = std::strtoul(p + 5, &end, 10);
+            unsigned long second = std::strtoul(end + 1, &end, 10);
+            if (type > 1 || first == 0 || first > 48 || second > 48) return *error = "top piece", false;
+            row.topByDirection[type] = static_cast<uint8_t>(first);
+            row.topByDirection[type + 2] = static_cast<uint8_t>(second);
+            p = end;
+        }
+    }
+    if (std::strcmp(text.tunnels, "-") != 0) {
+        p = text.tunnels;
+        while (*(p = Skip(p))) {
+            char* end;
+            long offset = std::strtol(p, &end, 10);
+            if (end == p || std::strncmp(end, " k", 2) != 0 || row.tunnelCount >= 2) return *error = "tunnels", false;
+            unsigned long kind = std::strtoul(end + 2, &end, 10);
+            if (kind > 11) return *error = "tunnel kind", false;
+            row.tunnelOffset[row.tunnelCount] = static_cast<int8_t>(offset);
+            row.tunnelKind[row.tunnelCount++] = static_cast<uint8_t>(kind);
+            p = end;
+        }
+    }
+    p = text.clearance;
+    while (*p && row.clearanceCount < 2) {
+        char* end;
+        unsigned long c = std::strtoul(p, &end, 10);
+        if (end == p || c > 255) return *error = "clearance", false;
+        row.clearance[row.clearanceCount++] = static_cast<uint8_t>(c);
+        p = *end == '/' ? end + 1 : end;
+    }
+    if (row.clearanceCount == 0) return *error = "clearance", false;
+    return true;
+}

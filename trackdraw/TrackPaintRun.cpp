@@ -1,0 +1,196 @@
+// The one engine that runs track paint steps, and the table lookup.
+#include "trackdraw/TrackPaint.h"
+#include <cstdarg>
+#include <cstdio>
+#include "render/Paint.h"
+#include "render/Supports.h"
+#include "rides/RideRecord.h"
+#include "ui/Viewport.h"
+
+TrackPaintTraceSink gTrackPaintTrace = nullptr;
+
+// Packed tile steps to the neighbour on frame side c, entry ViewRotation + c.
+static const uint16_t TrackPaintNeighbourOffsets[7] = {0xFFFF, 0xFF00, 0x0001, 0x0100, 0xFFFF, 0xFF00, 0x0001};
+
+static void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+static void Trace(const char* format, ...) {
+    if (gTrackPaintTrace == nullptr) return;
+    char line[160];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    gTrackPaintTrace(line);
+}
+
+static bool EntranceBeside(const TrackPaintContext& c, uint8_t side) {
+    if (c.ride == nullptr) return false;
+    uint8_t station = (c.element->data[1] >> 4) & 7;
+    if (station >= 4) return false;
+    uint16_t packed = static_cast<uint16_t>((c.tileX >> 5) + ((c.tileY >> 5) << 8));
+    packed = static_cast<uint16_t>(packed + TrackPaintNeighbourOffsets[(gViewRotation & 3) + (side & 3)]);
+    return packed == c.ride->stationEntrances[station] || packed == c.ride->stationExits[station];
+}
+
+// The image index raised by one test, or replaced (the see-through water).
+static uint32_t TestApply(uint8_t test, int32_t amount, uint32_t index, const TrackPaintContext& c, bool& fixed) {
+    const MapElement& e = *c.element;
+    switch (test) {
+    case TrackPaintTestLift:
+        if (e.typeDirection & 0x80) index += amount;
+        break;
+    case TrackPaintTestStationLight:
+        if (e.data[1] & 0x80) index += amount;
+        break;
+    case TrackPaintTestFlash:
+        if (e.data[1] & 0xF0) index += amount;
+        break;
+    case TrackPaintTestUnderwater:
+        if (gPaintViewFlags & ViewFlagUnderwater) {
+            fixed = true;
+            return static_cast<uint32_t>(amount);
+        }
+        break;
+    default: break;
+    }
+    return index;
+}
+
+static uint32_t StepImage(const TrackPaintStep& s, const TrackPaintContext& c) {
+    bool fixed = false;
+    uint32_t index = s.image;
+    if (s.test == TrackPaintTestEntranceBeside) {
+        if (EntranceBeside(c, s.side)) index += s.amount;
+    } else {
+        index = TestApply(s.test, s.amount, index, c, fixed);
+    }
+    index = TestApply(s.test2, s.amount2, index, c, fixed);
+    if (fixed) return index;
+    switch (s.imageKind) {
+    case TrackPaintImageTrack: return c.trackColours | 0x80000000u | index;
+    case TrackPaintImageSupport: return c.supportColours | index;
+    case TrackPaintImageTrackOneColour: return c.trackColours | index;
+    default: return index;
+    }
+}
+
+static const char* const OpNames[TrackPaintOpCount] = {
+    "parent", "withbox", "child", "attach", "wooden", "woodenlowfoot", "metal", "metalnodiagonal",
+    "block", "segment", "raise", "tunnel", "vtunnel", "save", "vehicle",
+};
+
+struct RunState {
+    PaintEntry* lastAdd;
+    SupportResult wooden;
+    bool metalFailed;
+};
+
+static void StepRun(const TrackPaintStep& s, const TrackPaintContext& c, RunState& state) {
+    int32_t z = c.z + s.z;
+    switch (s.op) {
+    case TrackPaintOpAddParent:
+    case TrackPaintOpAddWithBox:
+    case TrackPaintOpAddChild: {
+        if (s.test == TrackPaintTestSupportDrawn && !state.wooden.drawn) return;
+        if (s.test == TrackPaintTestSupportFailed && !state.metalFailed) return;
+        uint32_t image = StepImage(s, c);
+        PaintEntry* added;
+        if (s.op == TrackPaintOpAddParent) {
+            Trace("parent %08X (%d,%d) z%+d %dx%dx%d", image, s.a, s.b, s.z, s.lengthA, s.lengthB, s.height);
+            added = PaintAddImageAsParent(image, s.a, s.b, static_cast<int16_t>(z), s.lengthA, s.lengthB, s.height);
+        } else {
+            gPaintBoxOffset = {s.boxA, s.boxB, static_cast<int16_t>(c.z + s.boxZ)};
+            Trace("%s %08X (%d,%d) z%+d %dx%dx%d box (%d,%d,z%+d)", OpNames[s.op], image, s.a, s.b, s.z, s.lengthA,
+                  s.lengthB, s.height, s.boxA, s.boxB, s.boxZ);
+            if (s.op == TrackPaintOpAddWithBox)
+                added = PaintAddImageAsParentWithBox(image, s.a, s.b, static_cast<int16_t>(z), s.lengthA, s.lengthB,
+                                                     s.height);
+            else
+                added = PaintAddImageAsChild(image, s.a, s.b, static_cast<int16_t>(z), s.lengthA, s.lengthB, s.height);
+        }
+        state.lastAdd = added;
+        break;
+    }
+    case TrackPaintOpAttach: {
+        uint32_t image = StepImage(s, c);
+        Trace("attach %08X (%d,%d)", image, s.a, s.b);
+        PaintAttachImage(image, s.a, s.b);
+        break;
+    }
+    case TrackPaintOpWooden:
+    case TrackPaintOpWoodenLowFoot: {
+        uint32_t colours = s.imageKind == 1 ? c.trackColours : c.supportColours;
+        Trace("%s type %u top %u z%+d", OpNames[s.op], s.param, s.segments, s.z);
+        state.wooden = s.op == TrackPaintOpWooden
+                           ? SupportsPaintWooden(s.param, z, static_cast<uint8_t>(s.segments), colours)
+                           : SupportsPaintWoodenLowFoot(s.param, z, static_cast<uint8_t>(s.segments), colours);
+        break;
+    }
+    case TrackPaintOpMetal:
+    case TrackPaintOpMetalNoDiagonal: {
+        uint32_t colours = s.imageKind == 1 ? c.trackColours : c.supportColours;
+        Trace("%s segment %d type %d z%+d extra %u", OpNames[s.op], s.a, s.b, s.z, s.segments);
+        state.metalFailed = s.op == TrackPaintOpMetal
+                                ? SupportsPaintMetal(static_cast<uint8_t>(s.a), static_cast<uint8_t>(s.b), z, s.segments,
+                                                     colours)
+                                : SupportsPaintMetalNoDiagonal(static_cast<uint8_t>(s.a), static_cast<uint8_t>(s.b), z,
+                                                               s.segments, colours);
+        break;
+    }
+    case TrackPaintOpBlockSegments:
+        Trace("block %03X", s.segments);
+        for (int i = 0; i < 9; i++)
+            if (s.segments & (1u << i)) gSupportSegments[i].height = 0xFFFF;
+        break;
+    case TrackPaintOpSegmentHeight:
+        Trace("segment %u z%+d", s.param, s.z);
+        if (s.param < 9) gSupportSegments[s.param] = {static_cast<uint16_t>(z), 0x20};
+        break;
+    case TrackPaintOpRaiseBase:
+        Trace("raise %d", s.z);
+        if (static_cast<int16_t>(gSupportBaseHeight.height) < z)
+            gSupportBaseHeight = {static_cast<uint16_t>(z), 0x20};
+        break;
+    case TrackPaintOpTunnel:
+        Trace("tunnel %c z%+d kind %u", s.param ? 'B' : 'A', s.z, s.segments);
+        // A full list keeps its 32 entries; the add is dropped.
+        TunnelListAdd(s.param ? TunnelListB : TunnelListA, static_cast<uint8_t>(z >> 4),
+                      static_cast<uint8_t>(s.segments));
+        break;
+    case TrackPaintOpVerticalTunnel:
+        Trace("vtunnel z%+d", s.z);
+        gVerticalTunnel = {static_cast<uint8_t>(z >> 4), 6};
+        break;
+    case TrackPaintOpSaveLastEntry:
+        Trace("save");
+        gLastTrackPaintEntry = state.lastAdd;
+        break;
+    case TrackPaintOpVehicle:
+        Trace("vehicle (%d,%d)", s.a, s.b);
+        if (c.ride != nullptr) FlatRideVehiclePaint(c.ride->type, c, s.a, s.b);
+        break;
+    default: break;
+    }
+}
+
+void TrackPaintRun(const TrackPaintRoutine& routine, const TrackPaintContext& context) {
+    const TrackPaintRoutine* r = &routine;
+    if (r->tileCount != 0) {
+        if (context.tileIndex >= r->tileCount || r->tiles == nullptr) return;
+        r = r->tiles[context.tileIndex];
+        if (r == nullptr) return;
+    }
+    RunState state{nullptr, {false, false}, false};
+    for (uint8_t i = 0; i < r->count; i++) StepRun(r->steps[i], context, state);
+}
+
+bool TrackPaintDispatch(uint8_t rideType, uint8_t piece, const TrackPaintContext& context) {
+    TrackPaintTablesBuild();
+    if (rideType >= TrackPaintRideTypeCount || context.element == nullptr) return false;
+    const TrackPaintElementTable* table = TrackPaintTable[rideType];
+    if (table == nullptr || piece >= table->count) return false;
+    const TrackPaintDirectionTable* directions = table->pieces[piece];
+    if (directions == nullptr) return false;
+    TrackPaintRun(directions->directions[context.direction & 3], context);
+    return true;
+}

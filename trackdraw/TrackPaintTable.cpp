@@ -1,0 +1,10 @@
+// The table of every ride type's drawing; ride types not drawn yet have none.
+#include "trackdraw/TrackPaintRows.h"
+
+const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {&WoodenCoasterPaintTable};
+
+void TrackPaintTablesBuild() { WoodenCoasterPaintBuild(); }
+
+// Built before main, so that a caller indexing the table directly finds it
+// whole; the rows are constant data, ready before any constructor runs.
+static const bool gTrackPaintTablesReady = (TrackPaintTablesBuild(), true);

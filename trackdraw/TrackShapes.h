@@ -1,0 +1,49 @@
+// Geometry templates of the track piece shapes that the coasters draw: per
+// rotated direction and tile, whether track shows, the support under it, the
+// segments it blocks, its tunnel and its clearance.
+#pragma once
+#include <cstdint>
+
+enum TrackShapeKind : uint8_t {
+    TrackShapeStraight = 0,  // one tile
+    TrackShapeStation,
+    TrackShapePhoto,
+    TrackShapeSplash,        // five tiles in a row
+    TrackShapeCurve,         // seven tiles
+    TrackShapeSBend,         // four tiles
+    TrackShapeCurveSmall,    // four tiles
+    TrackShapeLargeDiagonal, // five tiles, to or from the diagonal
+    TrackShapeDiagonal,      // four tiles, the whole image on one of them
+};
+
+constexpr uint8_t TrackShapeNoSupport = 0xFF;
+
+struct TrackShape {
+    uint8_t kind;
+    uint8_t tiles;
+    uint8_t primaryOrder[4];  // directions in the order the images run
+    bool tilesDescending;
+    // Direction 0: per tile support type (TrackShapeNoSupport none), track
+    // shown, special top piece allowed, clearance index.
+    uint8_t support[16];
+    bool drawn[16];
+    bool top[16];
+    uint8_t clearanceIndex[16];
+};
+
+struct TrackShapeTile {
+    uint8_t supportType;
+    bool topPiece;
+    uint16_t blocked;  // segment mask
+    bool tunnel;
+    bool tunnelAtStart;  // the start end (the low end of a slope) is on a near edge
+    uint8_t clearanceIndex;
+};
+
+// The shape a piece is drawn with (by piece number and its tile count).
+const TrackShape& TrackShapeOf(uint8_t piece, uint8_t tiles);
+bool TrackShapeIsDiagonalDown(uint8_t piece);
+bool TrackShapeDrawsImage(const TrackShape& shape, uint8_t r, uint8_t tile);
+TrackShapeTile TrackShapeTileGet(const TrackShape& shape, uint8_t r, uint8_t tile);
+// A segment mask turned by r quarter turns.
+uint16_t TrackShapeSegmentsTurn(uint16_t mask, uint8_t r);
