@@ -44,3 +44,6 @@ void PersonsRemoveFromRideQueues(uint8_t ride);
 void GuestsForgetRide(uint8_t ride);
 // What one item of the kind costs the park (Money).
 uint16_t ShopItemCost(uint8_t item);
+// Picks the guest's sprite type from what it carries and how it feels.
+struct Person;
+void GuestUpdateSpriteType(Person& guest);
