@@ -268,7 +268,7 @@ void OntoEntrance(Person& p, MapElement& e, int16_t x, int16_t y)
 }
 
 // A stall's track piece.
-void OntoStall(Person& g, uint8_t rideIndex)
+void OntoStall(Person& g, uint8_t rideIndex, int16_t x, int16_t y)
 {
     if (g.personKind != PersonKindGuest) {
         PersonTurnBack(g);
@@ -301,6 +301,9 @@ void OntoStall(Person& g, uint8_t rideIndex)
     g.currentRide = rideIndex;
     g.currentStation = 0;
     g.subState = 19;
+    g.destinationX = static_cast<uint16_t>((x & ~31) + 16);
+    g.destinationY = static_cast<uint16_t>((y & ~31) + 16);
+    g.destinationTolerance = 2;
     PersonStateChange(g, PersonStateInRideArea);
     g.timeOnRide = 0;
     if (ride->periodCustomers < 0xffff) ++ride->periodCustomers;
@@ -400,7 +403,7 @@ void PersonWalkStep(Person& p)
             if (type == MapElementTypeTrack) {
                 const uint8_t ride = TrackElementRideGet(*e);
                 if (RideTypeFlagsGet(RideGetType(ride)) & RideTypeFlagShop) {
-                    OntoStall(p, ride);
+                    OntoStall(p, ride, x, y);
                     return;
                 }
             }

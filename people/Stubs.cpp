@@ -31,10 +31,6 @@ bool StaffIsInPatrolArea(const Sprite&, int32_t, int32_t) { return true; }
 void StaffMechanicSend(Sprite&, uint8_t, uint8_t, uint8_t) {}
 void PersonSlideAdvance(uint16_t) {}
 #include "people/PersonStates.h"
-void PersonUpdateEnteringRide(Person&) {}
-void PersonUpdateOnRide(Person&) {}
-void PersonUpdateLeavingRide(Person&) {}
-void PersonUpdateInRideArea(Person&) {}
 void PersonUpdatePatrolling(Person&) {}
 void PersonUpdateMowing(Person&) {}
 void PersonUpdateSweeping(Person&) {}
