@@ -312,7 +312,7 @@ void OntoStall(Person& g, uint8_t rideIndex, int16_t x, int16_t y)
 
 void OntoPath(Person& p, MapElement& e, int16_t x, int16_t y)
 {
-    if (LandCheckConstructionRights(x & ~31, y & ~31, e.baseHeight) == static_cast<bool>(p.outsidePark)) {
+    if (LandCheckConstructionRights(x & ~31, y & ~31, e.baseHeight * 4) == static_cast<bool>(p.outsidePark)) {
         PersonTurnBack(p);
         return;
     }
