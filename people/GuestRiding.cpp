@@ -124,7 +124,7 @@ void RefuseAtEntrance(Person& g)
 // The price at the entrance point, unless a free-ride coupon covers it.
 bool PriceTestAgain(Person& g, const Ride& ride)
 {
-    if (HoldsFreeRideCoupon(g)) return true;
+    if (HoldsFreeRideCoupon(g) || ride.price == 0) return true;
     if (g.cash <= 0) {
         PersonAddThought(g, ThoughtSpentAllMoney, g.currentRide);
         return false;

@@ -583,3 +583,54 @@ TEST_F(Guests, ThoughtsAgeFromNewToCurrentToOld) {
 }
 
 }  // namespace
+
+namespace {
+
+// A car-less ride: a queue line to its entrance, the station tile, and an
+// exit with a path beyond it.
+TEST_F(Guests, QueueToEntranceThroughARideAndOut) {
+    uint8_t type = RideTypeCount;
+    for (uint8_t t = 0; t < RideTypeCount && type == RideTypeCount; ++t)
+        if ((RideTypeFlagsGet(t) & RideTypeFlagNoVehicles) && !(RideTypeFlagsGet(t) & RideTypeFlagShop)) type = t;
+    ASSERT_NE(type, RideTypeCount);
+    Ride& ride = MakeRide(0, type);
+    ride.stationStarts[0] = 6 | 3 << 8;
+    ride.stationHeights[0] = Land;
+    ride.stationEntrances[0] = 5 | 3 << 8;
+    ride.stationExits[0] = 6 | 4 << 8;
+    RawPath(3, 3, 1, 1 << 2);
+    RawPath(4, 3, 0, 1 << 0 | 1 << 2)->data[3] = 0;
+    RawPath(6, 5, 1, 0);
+    for (auto [x, y, kind] : {std::tuple{5, 3, 0}, std::tuple{6, 4, 1}}) {
+        MapElement* e = MapElementInsert(x * 32, y * 32, Land, 0x0F);
+        ASSERT_NE(e, nullptr);
+        e->typeDirection = MapElementTypeEntrance << 2;
+        e->clearanceHeight = Land + 8;
+        e->data[0] = static_cast<uint8_t>(kind);
+        e->data[1] = 0;
+        e->data[2] = 0;
+        e->data[3] = 0;
+    }
+    Person& g = Guest(3, 3);
+    g.outsidePark = 0;
+    g.walkDirection = 2;
+    std::vector<uint8_t> states;
+    for (int i = 0; i < 2000 && g.state != PersonStateResumeWalking; ++i) {
+        if (states.empty() || states.back() != g.state) states.push_back(g.state);
+        PersonUpdateTable[g.state](g);
+    }
+    const std::vector<uint8_t> want = {PersonStateWalking,   PersonStateQueuing,      PersonStateEnteringRide,
+                                       PersonStateInRideArea, PersonStateLeavingRide, PersonStateFalling};
+    EXPECT_EQ(states, want);
+    EXPECT_EQ(g.state, PersonStateResumeWalking);
+    EXPECT_EQ(g.x / 32, 6);
+    EXPECT_EQ(g.y / 32, 5);
+    EXPECT_EQ(ride.queueLengths[0], 0);
+    EXPECT_EQ(ride.queueHeads[0], SpriteIndexNone);
+    EXPECT_EQ(ride.guestsOnRide, 0);
+    EXPECT_EQ(ride.totalCustomers, 1u);
+    EXPECT_TRUE(g.ridesRidden[0] & 1);
+    EXPECT_EQ(g.lastRefusedRide, PersonRideNone);
+}
+
+}  // namespace
