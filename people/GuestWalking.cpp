@@ -13,6 +13,8 @@
 #include "ui/Window.h"
 #include "world/Footpath.h"
 #include "world/PathElement.h"
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -126,6 +128,39 @@ bool TryBin(Person& g, const MapElement& path)
     return false;
 }
 
+constexpr uint8_t StaffTypeSecurity = 2;
+constexpr int GuardWatchRange = 224;
+
+bool SecurityGuardNear(const Person& g)
+{
+    uint16_t index = SpriteListHead(SpriteListPersons);
+    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
+        const Sprite* s = SpriteGet(index);
+        if (!s) break;
+        index = s->next;
+        const Person& o = PersonOf(*s);
+        if (o.personKind != PersonKindStaff || o.staffType != StaffTypeSecurity || o.x == SpriteLocationNull) continue;
+        if (std::max(std::abs(o.x - g.x), std::abs(o.y - g.y)) < GuardWatchRange) return true;
+    }
+    return false;
+}
+
+// An unhappy, energetic guest that has just seen litter or vomit breaks the
+// path's addition unless a security guard is near.
+void TryVandalise(Person& g, MapElement& path)
+{
+    if (g.happiness >= 48 || g.energy < 85) return;
+    if ((g.litterHistory & 0xc0) != 0xc0 && (g.vomitHistory & 0xc0) != 0xc0) return;
+    if (static_cast<uint16_t>(RandomNext()) > 0xccc) return;
+    if (!(AdditionFlags(path) & FootpathAdditionVandalisable)) return;
+    if (SecurityGuardNear(g)) return;
+    const uint8_t broken = FootpathAdditionTable[PathAdditionGet(path)].brokenForm;
+    if (broken >= FootpathAdditionCount) return;
+    PathAdditionSet(path, broken);
+    MapInvalidateTileZoom0(g.nextTileX, g.nextTileY, path.baseHeight * 4 + 32, path.baseHeight * 4);
+    g.vandalCountdown = 16;
+}
+
 void HoldPose(Person& p, uint8_t pose)
 {
     p.action = PersonActionPose;
@@ -166,7 +201,8 @@ void PersonUpdateWalking(Person& g)
     const bool holdsFood = (g.items & PersonItemsFoodOrDrink) != 0;
     if ((holdsFood && (g.hunger < 128 || g.happiness < 128)) || g.nausea > 170 || g.energy <= 50)
         if (TrySit(g, *path)) return;
-    if (g.items & PersonItemsLitter) TryBin(g, *path);
+    if ((g.items & PersonItemsLitter) && TryBin(g, *path)) return;
+    TryVandalise(g, *path);
 }
 
 void PersonUpdateSitting(Person& g)

@@ -634,3 +634,63 @@ TEST_F(Guests, QueueToEntranceThroughARideAndOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Guests, TiredGuestSitsOnAFreeSeatOnly) {
+    struct Case {
+        int seatsTaken;
+        bool sits;
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.seatsTaken);
+        SetUp();
+        MapElement* path = RawPath(5, 5, 1, 0b1101);  // only side 1 free
+        PathAdditionSet(*path, 4);                    // a bench
+        for (int s = 0; s < c.seatsTaken; ++s) {
+            Person& o = Guest(5, 5, PersonStateSitting);
+            o.stateVar = static_cast<uint8_t>(s << 2 | 1);
+        }
+        Person& g = Guest(5, 5);
+        g.outsidePark = 0;
+        g.energy = 40;
+        PersonUpdateWalking(g);
+        EXPECT_EQ(g.state == PersonStateSitting, c.sits);
+        if (c.sits) {
+            EXPECT_EQ(g.stateVar & 3, 1);
+            EXPECT_EQ(g.stateVar >> 2, c.seatsTaken == 1 ? 1 : g.stateVar >> 2);
+            for (int i = 0; i < 40 && g.subState == 0; ++i) PersonUpdateSitting(g);
+            EXPECT_EQ(g.subState, 1);
+            EXPECT_EQ(g.action, PersonActionPose);
+            const uint16_t timer = g.sitTimer;
+            EXPECT_EQ(timer, (129 - 40) * 16 + 50);
+        }
+    }
+}
+
+TEST_F(Guests, LitterGoesInTheBinUntilItsSideIsFull) {
+    struct Case {
+        uint8_t capacity;
+        uint32_t tick;
+        uint8_t capacityAfter;
+    };
+    // Two pieces each time; the room falls only on every 8th tick; a full
+    // side leaves both on the ground.
+    for (const Case c : {Case{2, 8, 0}, Case{2, 9, 2}, Case{1, 8, 0}, Case{0, 8, 0}}) {
+        SetUp();
+        MapElement* path = RawPath(5, 5, 1, 0b1101);
+        PathAdditionSet(*path, 3);  // a litter bin
+        path->data[3] = static_cast<uint8_t>(c.capacity << 2);  // side 1
+        Person& g = Guest(5, 5, PersonStateUsingBin);
+        g.subState = 1;
+        g.stateVar = 1;
+        g.items = 1 << PersonItemEmptyCan | 1 << PersonItemRubbish;
+        gGameState.scenarioTicks = c.tick;
+        PersonUpdateUsingBin(g);
+        EXPECT_EQ(g.items, 0);
+        EXPECT_EQ((path->data[3] >> 2) & 3, c.capacityAfter);
+        EXPECT_EQ(g.state, PersonStateResumeWalking);
+    }
+}
+
+}  // namespace
