@@ -694,3 +694,46 @@ TEST_F(Guests, LitterGoesInTheBinUntilItsSideIsFull) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Guests, ChoosesTheMostIntenseRideNearbyAndTheNearestShop) {
+    auto rated = [](uint8_t index, uint16_t intensity, int tx) -> Ride& {
+        Ride& r = MakeRide(index, RideTypeWoodenCoaster);
+        r.excitement = 300;
+        r.intensity = intensity;
+        r.nausea = 100;
+        AddTrackPiece(tx, 12, index);
+        return r;
+    };
+    rated(1, 300, 12);
+    rated(2, 500, 14);
+    rated(3, 700, 40);  // off the 21 x 21 tiles
+    Ride& ridden = rated(4, 550, 13);
+    Person& g = Guest(10, 10);
+    g.outsidePark = 0;
+    g.ridesRidden[0] = 1 << 4;
+    GuestChooseRide(g);
+    EXPECT_EQ(g.targetRide, 2);
+    EXPECT_EQ(g.searchTimer, 200);
+    (void)ridden;
+
+    // A cuddly toy opens the whole park to it.
+    g.targetRide = PersonRideNone;
+    g.items |= 1 << PersonItemCuddlyToy;
+    GuestChooseRide(g);
+    EXPECT_EQ(g.targetRide, 3);
+
+    Ride& far = MakeRide(5, RideTypeDrinkStall);
+    far.stationStarts[0] = 20 | 10 << 8;
+    AddTrackPiece(20, 10, 5);
+    Ride& near = MakeRide(6, RideTypeDrinkStall);
+    near.stationStarts[0] = 12 | 10 << 8;
+    AddTrackPiece(12, 10, 6);
+    g.targetRide = PersonRideNone;
+    g.items = 0;
+    GuestFindShop(g, RideTypeFlagSellsDrinks);
+    EXPECT_EQ(g.targetRide, 6);
+}
+
+}  // namespace
