@@ -24,7 +24,7 @@ Sprite* GuestCreate(int16_t x, int16_t y, int16_t z);
 void GuestStartEnteringPark(Sprite& guest, uint8_t direction);
 // Gives the Coupon item of a campaign, with its ride or item.
 void GuestGiveCoupon(Sprite& guest, uint8_t couponType, uint8_t subject);
-// Makes the ride the one the guest heads for.
+// Makes the ride the one a campaign guest heads for.
 void GuestSetTargetRide(Sprite& guest, uint8_t ride);
 
 // What the park rating reads of one guest.

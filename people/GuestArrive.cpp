@@ -213,9 +213,10 @@ void GuestGiveCoupon(Sprite& sprite, uint8_t couponType, uint8_t subject)
 
 void GuestSetTargetRide(Sprite& sprite, uint8_t ride)
 {
+    // Only campaigns call this: their guests look a little longer.
     Person& p = PersonOf(sprite);
     p.targetRide = ride;
-    p.searchTimer = 200;
+    p.searchTimer = 240;
     PersonForgetGoal(p);
     WindowInvalidateByClass(WindowClassPerson, p.index);
 }

@@ -193,9 +193,13 @@ void PersonUpdateWalking(Person& g)
         if (lh.water != 0) {
             MoveTo(g, g.x, g.y, static_cast<int16_t>(lh.water));
             PersonStateChange(g, PersonStateFalling);
+            return;
         }
-        return;
     }
+    GuestUpdateLostCounter(g);
+    GuestUpdateRideSearchTimer(g);
+    GuestUpdateExitSearchTimer(g);
+    if (g.nextTileSlope & 0x18) return;
     MapElement* path = FootpathUnder(g);
     if (!path) return;
     const bool holdsFood = (g.items & PersonItemsFoodOrDrink) != 0;
