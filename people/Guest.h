@@ -24,7 +24,7 @@ Sprite* GuestCreate(int16_t x, int16_t y, int16_t z);
 void GuestStartEnteringPark(Sprite& guest, uint8_t direction);
 // Gives the Coupon item of a campaign, with its ride or item.
 void GuestGiveCoupon(Sprite& guest, uint8_t couponType, uint8_t subject);
-// Makes the ride the one the guest heads for.
+// Makes the ride the one a campaign guest heads for.
 void GuestSetTargetRide(Sprite& guest, uint8_t ride);
 
 // What the park rating reads of one guest.
@@ -44,3 +44,6 @@ void PersonsRemoveFromRideQueues(uint8_t ride);
 void GuestsForgetRide(uint8_t ride);
 // What one item of the kind costs the park (Money).
 uint16_t ShopItemCost(uint8_t item);
+// Picks the guest's sprite type from what it carries and how it feels.
+struct Person;
+void GuestUpdateSpriteType(Person& guest);

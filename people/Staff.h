@@ -29,3 +29,5 @@ bool StaffIsInPatrolArea(const Sprite& staff, int32_t x, int32_t y);
 // The mechanic leaves its state and enters state (Answering or
 // HeadingToInspect) with sub-state 0, bound for the ride's station.
 void StaffMechanicSend(Sprite& mechanic, uint8_t ride, uint8_t station, uint8_t state);
+// Sets a member's next destination at a tile centre; false when it stays.
+bool StaffChooseDirection(Person& staff);

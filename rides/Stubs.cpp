@@ -70,3 +70,8 @@ uint16_t VehicleNextCarGet(uint16_t) { return 0xFFFF; }
 void VehicleFlagsChange(uint16_t, uint16_t, uint16_t) {}
 uint8_t VehicleCarTypeGet(uint16_t) { return 0; }
 void VehiclePoweredSpeedSet(uint16_t, uint8_t) {}
+uint8_t VehicleCapacityGet(uint16_t) { return 0; }
+uint8_t VehicleRidersAssignedGet(uint16_t) { return 0; }
+void VehicleSeatAssign(uint16_t, uint8_t, uint16_t, uint8_t) {}
+void VehicleRiderBoard(uint16_t, uint8_t) {}
+void VehicleRiderAlight(uint16_t, uint8_t) {}

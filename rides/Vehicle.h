@@ -38,3 +38,12 @@ uint16_t VehicleNextCarGet(uint16_t car);
 void VehicleFlagsChange(uint16_t car, uint16_t set, uint16_t clear);
 uint8_t VehicleCarTypeGet(uint16_t car);
 void VehiclePoweredSpeedSet(uint16_t car, uint8_t speed);
+
+// What a guest boarding or leaving a car needs of it.
+uint8_t VehicleCapacityGet(uint16_t car);        // bits 0-6 seats, bit 7 riders sit in pairs
+uint8_t VehicleRidersAssignedGet(uint16_t car);
+// Gives the next seat to the person; the car keeps its index and colour.
+void VehicleSeatAssign(uint16_t car, uint8_t seat, uint16_t person, uint8_t colour);
+// A rider sits down (seated count and mass up) or gets off (both down).
+void VehicleRiderBoard(uint16_t car, uint8_t mass);
+void VehicleRiderAlight(uint16_t car, uint8_t mass);

@@ -1,0 +1,147 @@
+// Ride queues: joining behind the last joiner, leaving, and the Queuing state.
+#include "engine/GameState.h"
+#include "engine/Random.h"
+#include "engine/SpriteStore.h"
+#include "park/News.h"
+#include "people/Guest.h"
+#include "people/GuestRide.h"
+#include "people/GuestWalk.h"
+#include "people/Person.h"
+#include "people/PersonPath.h"
+#include "people/PersonStates.h"
+#include "people/Thought.h"
+#include "render/FormatArgs.h"
+#include "rides/Ride.h"
+#include "rides/RideWindow.h"
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr uint16_t NewsGuestInLine = 1996;
+constexpr uint8_t ActionQueueFidget = 1;
+// Sprite types of guests holding food or a drink.
+constexpr uint32_t SpriteTypesEating = (1u << 12) | (1u << 13) | (1u << 14) | (1u << 15) | (1u << 17) | (1u << 19) | (1u << 21);
+
+Person* QueuePerson(uint16_t index)
+{
+    Sprite* s = index == SpriteIndexNone ? nullptr : SpriteGet(index);
+    return s && s->type == SpriteTypePerson && s->listId == SpriteListPersons ? &PersonOf(*s) : nullptr;
+}
+
+void LeaveAndResume(Person& g)
+{
+    PersonRemoveFromQueue(g);
+    PersonStateChange(g, PersonStateResumeWalking);
+}
+
+}  // namespace
+
+void GuestJoinQueue(Person& g, uint8_t rideIndex, uint8_t station, uint8_t subState)
+{
+    Ride* ride = RideGet(rideIndex);
+    if (!ride || station >= RideStationCount) return;
+    g.queueNext = ride->queueHeads[station];
+    ride->queueHeads[station] = g.index;
+    if (ride->queueLengths[station] < 255) ++ride->queueLengths[station];
+    g.currentRide = rideIndex;
+    g.currentStation = station;
+    g.subState = subState;
+    PersonStateChange(g, PersonStateQueuing);
+    g.queueDays = 0;
+    g.queueTime = 0;
+    if (g.personFlags & PersonFlagTracked) {
+        std::memset(gFormatArgs, 0, 12);
+        const uint16_t name = PersonGetNameText(PersonSprite(g), gFormatArgs + 2);
+        std::memcpy(gFormatArgs, &name, 2);
+        const uint16_t rideName = RideGetNameText(rideIndex, gFormatArgs + 8);
+        std::memcpy(gFormatArgs + 6, &rideName, 2);
+        NewsItemAdd(NewsTypeGuest, NewsGuestInLine, g.index);
+    }
+}
+
+void PersonRemoveFromQueue(Person& g)
+{
+    Ride* ride = RideGet(g.currentRide);
+    const uint8_t station = g.currentStation;
+    const uint16_t ahead = g.queueNext;
+    g.queueNext = SpriteIndexNone;
+    if (!ride || station >= RideStationCount) return;
+    const int length = ride->queueLengths[station];
+    if (length) --ride->queueLengths[station];
+    if (ride->queueHeads[station] == g.index) {
+        ride->queueHeads[station] = ahead;
+        return;
+    }
+    // From the last joiner forward to the guest's follower; a broken or
+    // looping chain ends the walk after as many steps as the queue is long.
+    uint16_t index = ride->queueHeads[station];
+    for (int steps = 0; steps <= length; ++steps) {
+        Person* o = QueuePerson(index);
+        if (!o) return;
+        if (o->queueNext == g.index) {
+            o->queueNext = ahead;
+            return;
+        }
+        index = o->queueNext;
+    }
+}
+
+void PersonsRemoveFromRideQueues(uint8_t rideIndex)
+{
+    uint16_t index = SpriteListHead(SpriteListPersons);
+    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
+        Sprite* s = SpriteGet(index);
+        if (!s) break;
+        index = s->next;
+        Person& p = PersonOf(*s);
+        if (p.personKind != PersonKindGuest || p.state != PersonStateQueuing || p.currentRide != rideIndex) continue;
+        PersonRemoveFromQueue(p);
+        PersonStateChange(p, PersonStateFalling);
+    }
+    if (Ride* ride = RideGet(rideIndex))
+        for (int s = 0; s < RideStationCount; ++s) {
+            ride->queueHeads[s] = SpriteIndexNone;
+            ride->queueLengths[s] = 0;
+        }
+}
+
+void PersonUpdateQueuing(Person& g)
+{
+    if (!PersonCheckFooting(g)) {
+        PersonRemoveFromQueue(g);  // already Falling
+        return;
+    }
+    const Ride* ride = RideGet(g.currentRide);
+    if (!ride || ride->status != RideStatusOpen) {
+        LeaveAndResume(g);
+        return;
+    }
+    if (g.subState == 11) {
+        if (g.queueNext == SpriteIndexNone) {
+            g.subState = 0;
+            PersonStateChange(g, PersonStateEnteringRide);
+            g.destinationTolerance = 0;
+        } else {
+            PersonTurnBack(g);
+            LeaveAndResume(g);
+        }
+        return;
+    }
+    PersonWalkStep(g);
+    if (g.state != PersonStateQueuing) return;
+    if (g.action >= PersonActionPose) {
+        if (g.spriteType == PersonSpriteTypeGuest) {
+            if (g.queueTime >= 2000 && static_cast<uint16_t>(RandomNext()) <= 0x77)
+                PersonActionStart(g, ActionQueueFidget);
+            if (g.queueTime >= 3500 && static_cast<uint16_t>(RandomNext()) <= 0x5d)
+                PersonAddThought(g, ThoughtQueueTooLong, g.currentRide);
+        } else if (g.spriteType < 32 && ((SpriteTypesEating >> g.spriteType) & 1) && (g.queueTime & 63) == 0) {
+            PersonActionStart(g, ActionQueueFidget);
+        }
+    }
+    if (g.queueTime >= 4300 && g.happiness <= 65 && static_cast<uint16_t>(RandomNext()) < 0x888) {
+        PersonTurnBack(g);
+        LeaveAndResume(g);
+    }
+}

@@ -1,0 +1,452 @@
+// A guest's way through a ride: from the entrance into the station, onto a
+// car, off it and out through the exit; walk-through rides and bathrooms.
+#include "engine/GameCommand.h"
+#include "engine/GameState.h"
+#include "engine/MapElementStore.h"
+#include "engine/Random.h"
+#include "engine/SpriteStore.h"
+#include "park/Finance.h"
+#include "park/Marketing.h"
+#include "park/News.h"
+#include "people/GuestRide.h"
+#include "people/GuestWalk.h"
+#include "people/Person.h"
+#include "people/PersonPath.h"
+#include "people/PersonStates.h"
+#include "people/Thought.h"
+#include "render/FormatArgs.h"
+#include "rides/Ride.h"
+#include "rides/RideWindow.h"
+#include "rides/Vehicle.h"
+#include "ui/Sound.h"
+#include "ui/Window.h"
+#include "world/Footpath.h"
+#include "world/PathElement.h"
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int16_t StepOffsets[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
+constexpr uint8_t VehicleStatusWaitingForPassengers = 1;
+constexpr uint8_t RideModeHeatFirst = 12;  // Race and BumperCar
+constexpr uint8_t RideTypeFlagPreferEnds = 0x80;
+constexpr uint8_t RideRedrawQueueTime = 0x04;
+constexpr uint8_t RideRedrawIncome = 0x04;
+constexpr uint8_t RideRedrawCustomers = 0x01;
+constexpr uint16_t NewsGuestOnRide = 1997;
+constexpr uint16_t NewsGuestInRide = 1998;
+constexpr uint16_t NewsGuestLeftRide = 1999;
+constexpr uint8_t StationWalkIn = 21;
+constexpr uint8_t SoundFlush = 36;
+// How long a walk-through or car-less ride holds a guest, in state calls.
+constexpr uint8_t CarlessRideCalls = 128;
+
+Ride* CurrentRide(const Person& g) { return RideGet(g.currentRide); }
+
+void NewsAboutRide(const Person& g, uint16_t text)
+{
+    if (!(g.personFlags & PersonFlagTracked)) return;
+    std::memset(gFormatArgs, 0, 12);
+    const uint16_t name = PersonGetNameText(PersonSprite(const_cast<Person&>(g)), gFormatArgs + 2);
+    std::memcpy(gFormatArgs, &name, 2);
+    const uint16_t rideName = RideGetNameText(g.currentRide, gFormatArgs + 8);
+    std::memcpy(gFormatArgs + 6, &rideName, 2);
+    NewsItemAdd(NewsTypeGuest, text, g.index);
+}
+
+void MoveTo(Person& p, int16_t x, int16_t y, int16_t z)
+{
+    Sprite& s = PersonSprite(p);
+    SpriteInvalidate(s);
+    SpriteMove(s, x, y, z);
+    SpriteInvalidate(s);
+}
+
+// One step toward the destination at the current height; false on arrival.
+bool WalkFlat(Person& g)
+{
+    int16_t x, y;
+    if (!PersonStepToDestination(g, x, y)) return false;
+    MoveTo(g, x, y, g.z);
+    return true;
+}
+
+void DestinationSet(Person& g, int32_t x, int32_t y, uint8_t tolerance)
+{
+    g.destinationX = static_cast<uint16_t>(x);
+    g.destinationY = static_cast<uint16_t>(y);
+    g.destinationTolerance = tolerance;
+}
+
+uint16_t TileCentreX(uint16_t tile) { return static_cast<uint16_t>((tile & 0xff) * 32 + 16); }
+uint16_t TileCentreY(uint16_t tile) { return static_cast<uint16_t>((tile >> 8) * 32 + 16); }
+
+bool HoldsFreeRideCoupon(const Person& g)
+{
+    return (g.items & (1 << PersonItemCoupon)) && g.couponType == MarketingCampaignFreeRide &&
+           g.couponSubject == g.currentRide;
+}
+
+uint16_t TrainHead(const Ride& ride, uint8_t train)
+{
+    return train < RideTrainSlotCount ? ride.trainHeads[train] : RideSpriteNone;
+}
+
+// A train of the ride to board and its car list; false while none is there.
+bool TrainFind(const Ride& ride, uint8_t station, uint8_t& train)
+{
+    if (ride.mode == RideModeHeatFirst || ride.mode == RideModeHeatFirst + 1) {
+        if (ride.flags & RideFlagHeatRunning) return false;
+        for (uint8_t t = 0; t < ride.trainCount && t < RideTrainSlotCount; ++t) {
+            const uint16_t head = ride.trainHeads[t];
+            if (head == RideSpriteNone || VehicleStatusGet(head) != VehicleStatusWaitingForPassengers) continue;
+            for (uint16_t car = head, n = 0; car != RideSpriteNone && n < 32; car = VehicleNextCarGet(car), ++n)
+                if ((VehicleCapacityGet(car) & 0x7f) > VehicleRidersAssignedGet(car)) {
+                    train = t;
+                    return true;
+                }
+        }
+        return false;
+    }
+    train = ride.stationWaitingTrain[station & 3];
+    return TrainHead(ride, train) != RideSpriteNone;
+}
+
+// The guest leaves the queue and falls back onto the path.
+void RefuseAtEntrance(Person& g)
+{
+    PersonRemoveFromQueue(g);
+    PersonStateChange(g, PersonStateFalling);
+}
+
+// The price at the entrance point, unless a free-ride coupon covers it.
+bool PriceTestAgain(Person& g, const Ride& ride)
+{
+    if (HoldsFreeRideCoupon(g) || ride.price == 0) return true;
+    if (g.cash <= 0) {
+        PersonAddThought(g, ThoughtSpentAllMoney, g.currentRide);
+        return false;
+    }
+    if (ride.price > g.cash) {
+        PersonAddThought(g, ThoughtCantAffordRide, g.currentRide);
+        return false;
+    }
+    if (ride.value != RideValueNone && 2u * ride.value < ride.price) {
+        PersonAddThought(g, ThoughtRideBadValue, g.currentRide);
+        return false;
+    }
+    return true;
+}
+
+void IntoStation(Person& g)
+{
+    const uint8_t d = g.walkDirection & 3;
+    DestinationSet(g, g.x + StepOffsets[d][0] * StationWalkIn / 32, g.y + StepOffsets[d][1] * StationWalkIn / 32, 2);
+    g.boardWaitCounter = 0;
+    g.timeOnRide = 0;
+    PersonRemoveFromQueue(g);
+}
+
+void SubAtEntrance(Person& g)
+{
+    Ride* ride = CurrentRide(g);
+    if (!ride || g.currentStation >= RideStationCount) {
+        RefuseAtEntrance(g);
+        return;
+    }
+    const uint16_t entrance = ride->stationEntrances[g.currentStation];
+    if (entrance != RideTileNone) {
+        DestinationSet(g, TileCentreX(entrance), TileCentreY(entrance), 0);
+        if (WalkFlat(g)) return;
+    }
+    if (ride->status != RideStatusOpen || (ride->flags & RideFlagBrokenDown)) return;
+    const uint32_t typeFlags = RideTypeFlagsGet(ride->type);
+    if (typeFlags & RideTypeFlagNoVehicles) {
+        if (ride->guestsOnRide >= std::max<uint8_t>(ride->operationOption, 1)) return;
+        if (!PriceTestAgain(g, *ride)) {
+            RefuseAtEntrance(g);
+            return;
+        }
+        IntoStation(g);
+        g.subState = 12;
+        PersonStateChange(g, PersonStateInRideArea);
+        return;
+    }
+    uint8_t train;
+    if (!TrainFind(*ride, g.currentStation, train)) return;
+    uint16_t cars[32];
+    uint8_t carIndexes[32];
+    int count = 0;
+    int pairCar = -1;
+    uint8_t k = 0;
+    for (uint16_t car = TrainHead(*ride, train); car != RideSpriteNone && k < 32; car = VehicleNextCarGet(car), ++k) {
+        const uint8_t capacity = VehicleCapacityGet(car), taken = VehicleRidersAssignedGet(car);
+        if ((capacity & 0x7f) <= taken) continue;
+        if ((capacity & 0x80) && (taken & 1)) {
+            pairCar = count;
+            cars[count] = car;
+            carIndexes[count++] = k;
+            break;
+        }
+        cars[count] = car;
+        carIndexes[count++] = k;
+    }
+    if (count == 0) return;
+    if (!PriceTestAgain(g, *ride)) {
+        RefuseAtEntrance(g);
+        return;
+    }
+    const uint32_t r = RandomNext();
+    int pick = pairCar >= 0 ? pairCar : static_cast<int>(((r & 0xff) * static_cast<uint32_t>(count)) >> 8);
+    if (pairCar < 0 && (typeFlags & RideTypeFlagPreferEnds)) {
+        const uint32_t top = r >> 30;
+        if (top == 0) pick = 0;
+        else if (top == 1 || top == 2) pick = count - 1;
+    }
+    const uint16_t car = cars[pick];
+    g.currentTrain = train;
+    g.currentCar = carIndexes[pick];
+    g.currentSeat = VehicleRidersAssignedGet(car);
+    VehicleSeatAssign(car, g.currentSeat, g.index, g.shirtColour);
+    IntoStation(g);
+    g.subState = 1;
+    PersonStateChange(g, PersonStateInRideArea);
+}
+
+uint16_t CarOf(const Person& g, const Ride& ride)
+{
+    uint16_t car = TrainHead(ride, g.currentTrain);
+    for (int k = 0; k < g.currentCar && car != RideSpriteNone; ++k) car = VehicleNextCarGet(car);
+    return car;
+}
+
+void PayAtStation(Person& g, Ride& ride)
+{
+    if (HoldsFreeRideCoupon(g)) {
+        g.items &= static_cast<uint16_t>(~(1 << PersonItemCoupon));
+        g.redrawFlags |= PersonRedrawItems;
+    } else if (ride.price != 0) {
+        ride.totalProfit += ride.price;
+        ride.windowRedraw |= RideRedrawIncome;
+        gExpenditureCategory = ExpenditureRideTickets;
+        PersonPay(g, ride.price, g.spentOnRides);
+    }
+    const uint8_t minutes = static_cast<uint8_t>((g.queueDays > 252 ? 255 : g.queueDays + 3) / 2);
+    if (ride.queueTimes[g.currentStation & 3] != minutes) {
+        ride.queueTimes[g.currentStation & 3] = minutes;
+        ride.windowRedraw |= RideRedrawQueueTime;
+    }
+    NewsAboutRide(g, (RideTypeFlagsGet(ride.type) & RideTypeFlagGuestsIn) ? NewsGuestInRide : NewsGuestOnRide);
+    if (ride.type == RideTypeSpiralSlide) PersonSetWalkStyle(g, PersonWalkStyleCarrying);
+}
+
+void SubIntoStation(Person& g)
+{
+    Ride* ride = CurrentRide(g);
+    if (!ride) {
+        PersonStateChange(g, PersonStateFalling);
+        return;
+    }
+    if (WalkFlat(g)) return;
+    PayAtStation(g, *ride);
+    const uint16_t car = CarOf(g, *ride);
+    const Sprite* carSprite = car == RideSpriteNone ? nullptr : SpriteGet(car);
+    if (carSprite) DestinationSet(g, carSprite->x, carSprite->y, 2);
+    g.subState = 4;
+}
+
+void SubBoarding(Person& g)
+{
+    Ride* ride = CurrentRide(g);
+    if (!ride) {
+        PersonStateChange(g, PersonStateFalling);
+        return;
+    }
+    if (WalkFlat(g)) return;
+    const uint16_t car = CarOf(g, *ride);
+    if (car == RideSpriteNone || VehicleStatusGet(TrainHead(*ride, g.currentTrain)) != VehicleStatusWaitingForPassengers)
+        return;
+    VehicleRiderBoard(car, g.mass);
+    if (ride->periodCustomers < 0xffff) ++ride->periodCustomers;
+    // The car draws its riders; the person itself leaves the map meanwhile.
+    MoveTo(g, SpriteLocationNull, g.y, g.z);
+    g.subState = 6;
+    PersonStateChange(g, PersonStateOnRide);
+    g.timeOnRide = 0;
+    GuestRateRide(g, g.currentRide, GuestRateBoarding);
+}
+
+void SubTowardExit(Person& g, Ride& ride)
+{
+    const uint16_t exit = ride.stationExits[g.currentStation & 3];
+    if (exit != RideTileNone) DestinationSet(g, TileCentreX(exit), TileCentreY(exit), 2);
+    g.subState = 8;
+}
+
+void SubGettingOff(Person& g)
+{
+    Ride* ride = CurrentRide(g);
+    if (!ride) {
+        PersonStateChange(g, PersonStateFalling);
+        return;
+    }
+    if ((gGameState.scenarioTicks & 3) != 0) return;  // every 4th frame
+    const uint16_t car = CarOf(g, *ride);
+    if (const Sprite* s = car == RideSpriteNone ? nullptr : SpriteGet(car)) {
+        VehicleRiderAlight(car, g.mass);
+        MoveTo(g, s->x, s->y, s->z);
+    } else if (g.x == SpriteLocationNull) {
+        const uint16_t start = ride->stationStarts[g.currentStation & 3];
+        if (start != RideTileNone) MoveTo(g, TileCentreX(start), TileCentreY(start), ride->stationHeights[g.currentStation & 3] * 4);
+    }
+    SubTowardExit(g, *ride);
+}
+
+void SubToExit(Person& g)
+{
+    Ride* ride = CurrentRide(g);
+    if (!ride) {
+        PersonStateChange(g, PersonStateFalling);
+        return;
+    }
+    if (WalkFlat(g)) return;
+    const RideTypePriceEntry& items = RideTypePriceTable[ride->type < RideTypeCount ? ride->type : 0];
+    if ((ride->flags & RideFlagOnRidePhoto) &&
+        GuestTryBuyItem(g, PersonItemOnRidePhoto, g.currentRide,
+                        items.secondItem == PersonItemOnRidePhoto ? ride->secondPrice : ride->price))
+        ++ride->secondItemsSold;
+    g.subState = 18;
+}
+
+// Out through the exit onto the path beside it.
+void SubOut(Person& g)
+{
+    Ride* ride = CurrentRide(g);
+    if (ride) {
+        const uint16_t exit = ride->stationExits[g.currentStation & 3];
+        const uint8_t h = ride->stationHeights[g.currentStation & 3];
+        if (exit != RideTileNone) {
+            const int32_t ex = (exit & 0xff) * 32, ey = (exit >> 8) * 32;
+            for (uint8_t d = 0; d < 4; ++d) {
+                MapElement* e = MapGetTileElements(ex + StepOffsets[d][0], ey + StepOffsets[d][1]);
+                MapElement* path = nullptr;
+                for (; e; ++e) {
+                    if (PathIs(*e) && e->baseHeight + 4 >= h && e->baseHeight <= h) {
+                        path = e;
+                        break;
+                    }
+                    if (MapElementRunEnds(e)) break;
+                }
+                if (!path) continue;
+                const int32_t px = ex + StepOffsets[d][0] + 16, py = ey + StepOffsets[d][1] + 16;
+                MoveTo(g, static_cast<int16_t>(px), static_cast<int16_t>(py),
+                       static_cast<int16_t>(path->baseHeight * 4 + FootpathGetSlopeHeight(PathSlopeBits(*path), px, py)));
+                g.direction = static_cast<uint8_t>(d * 8);
+                break;
+            }
+        }
+        GuestRateRide(g, g.currentRide, GuestRateLeaving);
+        NewsAboutRide(g, NewsGuestLeftRide);
+    }
+    g.lastRefusedRide = PersonRideNone;
+    PersonSetWalkStyle(g, PersonWalkStyleNormal);
+    PersonStateChange(g, PersonStateFalling);
+}
+
+// Walk-through and car-less rides: to the station, a while there, then out.
+void SubCarless(Person& g)
+{
+    Ride* ride = CurrentRide(g);
+    if (!ride) {
+        PersonStateChange(g, PersonStateFalling);
+        return;
+    }
+    switch (g.subState) {
+    case 12:
+        if (WalkFlat(g)) return;
+        PayAtStation(g, *ride);
+        if (ride->periodCustomers < 0xffff) ++ride->periodCustomers;
+        GuestRateRide(g, g.currentRide, GuestRateBoarding);
+        if (const uint16_t start = ride->stationStarts[g.currentStation & 3]; start != RideTileNone)
+            DestinationSet(g, TileCentreX(start), TileCentreY(start), 3);
+        g.subState = 13;
+        return;
+    case 13:
+        if (WalkFlat(g)) return;
+        if (ride->status == RideStatusOpen && g.boardWaitCounter < 255) ++g.boardWaitCounter;
+        if (g.boardWaitCounter < CarlessRideCalls && ride->status == RideStatusOpen) return;
+        PersonStateChange(g, PersonStateLeavingRide);
+        SubTowardExit(g, *ride);
+        return;
+    default:
+        SubTowardExit(g, *ride);
+        return;
+    }
+}
+
+void SubBathroom(Person& g)
+{
+    Ride* ride = CurrentRide(g);
+    if (!ride) {
+        PersonStateChange(g, PersonStateFalling);
+        return;
+    }
+    switch (g.subState) {
+    case 19:
+        if (WalkFlat(g)) return;
+        g.subState = 20;
+        return;
+    case 20:
+        if (g.bathroom > 0) {
+            --g.bathroom;
+            return;
+        }
+        SoundPlayAtMapPosition(SoundFlush, g.x, g.y, g.z);
+        g.happinessTarget = static_cast<uint8_t>(std::min(255, g.happinessTarget + 30));
+        g.happiness = g.happinessTarget;
+        PersonRemoveNeedThoughts(g, ride->type);
+        DestinationSet(g, g.nextTileX + 16, g.nextTileY + 16, 5);
+        g.subState = 21;
+        return;
+    default: {
+        int16_t x, y;
+        if (PersonStepToDestination(g, x, y)) {
+            MoveTo(g, x, y, PersonHeightAt(g, x, y));
+            return;
+        }
+        PersonStateChange(g, PersonStateWalking);
+        if (ride->totalCustomers < 0xffffffffu) ++ride->totalCustomers;
+        ride->windowRedraw |= RideRedrawCustomers;
+        GuestRecordRideSatisfaction(g.currentRide, static_cast<uint8_t>(g.happiness / 64));
+        return;
+    }
+    }
+}
+
+using SubRoutine = void (*)(Person& guest);
+// By SubState.
+const SubRoutine PersonRideSubStateTable[22] = {
+    SubAtEntrance,  SubIntoStation, SubIntoStation, SubIntoStation, SubBoarding, SubBoarding,
+    nullptr,        SubGettingOff,  SubToExit,      SubToExit,      nullptr,     nullptr,
+    SubCarless,     SubCarless,     SubCarless,     SubCarless,     SubCarless,  SubCarless,
+    SubOut,         SubBathroom,    SubBathroom,    SubBathroom,
+};
+
+void RideSubStateUpdate(Person& g)
+{
+    if (g.subState < 22)
+        if (SubRoutine routine = PersonRideSubStateTable[g.subState]) {
+            routine(g);
+            return;
+        }
+    if (g.subState != 6) PersonStateChange(g, PersonStateFalling);  // a sub-state no ride step knows
+}
+
+}  // namespace
+
+void PersonUpdateEnteringRide(Person& g) { RideSubStateUpdate(g); }
+void PersonUpdateInRideArea(Person& g) { RideSubStateUpdate(g); }
+void PersonUpdateOnRide(Person& g) { RideSubStateUpdate(g); }
+void PersonUpdateLeavingRide(Person& g) { RideSubStateUpdate(g); }

@@ -1,0 +1,29 @@
+// Guest arrival, the walking step from tile to tile, leaving, paying and
+// removing persons.
+#pragma once
+#include <cstdint>
+#include "people/PersonRecord.h"
+
+struct MapElement;
+
+enum WalkStepFlag : uint16_t {
+    WalkStepArrived = 0x01,     // reached a tile centre
+    WalkStepMapEdge = 0x02,     // stepped off the usable map while outside the park
+    WalkStepRideExit = 0x04,    // walked into a ride exit (gWalkStepExit)
+};
+extern uint16_t gWalkStepFlags;
+extern MapElement* gWalkStepExit;
+
+// One walking step; sets gWalkStepFlags.
+void PersonWalkStep(Person& person);
+// A queuing person leaves its queue; the state becomes ResumeWalking.
+void PersonReset(Person& person);
+// Takes the person off the map for good.
+void PersonRemove(Person& person);
+// The guest pays: cash down (not below 0), the spending field up, the park paid.
+void PersonPay(Person& person, int32_t amount, uint16_t& spendingField);
+// Turns round toward the centre of its own tile.
+void PersonTurnBack(Person& person);
+
+// Litter kind by PersonItem for the three litter items.
+uint8_t ItemLitterKind(uint8_t item);
