@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include "render/StringTable.h"
 #include "render/TextFormat.h"
@@ -71,4 +72,28 @@ TEST(StringTable, TextsTheCodeNamesAreThere) {
     EXPECT_STREQ(StringTableGet(0), "");
     EXPECT_STREQ(StringTableGet(StringTableCount), "");
     EXPECT_STREQ(StringTableGet(0x8000), "");
+}
+
+// Every text id the code names as a constant has a text: a missing one would
+// show an empty error window or label.
+TEST(StringTable, EveryNamedTextIdHasAText) {
+    const std::regex named(R"(constexpr\s+(?:uint16_t|StringId)\s+((?:StringId|String)\w*)\s*=\s*(\d+)\s*;)");
+    int checked = 0;
+    for (const char* folder : {"engine", "world", "render", "ui", "people", "park", "rides", "trackdraw", "game"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(QVN_SOURCE_DIR) / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".h" && ext != ".cpp") continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) {
+                const std::string name = (*m)[1];
+                if (name.ends_with("Count") || name.ends_with("Max") || name.ends_with("Size")) continue;
+                const long id = std::stol((*m)[2]);
+                if (id == 0 || id >= StringTableCount) continue;  // none, or a user string range
+                EXPECT_STRNE(StringTableGet(StringId(id)), "") << name << " = " << id << " in " << entry.path();
+                checked++;
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
