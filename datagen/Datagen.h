@@ -54,6 +54,14 @@ extern const DatagenScenario DatagenBonusScenario;
 bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<Bytes>& files, Bytes& bonus,
                            std::string& error);
 
+// The title parks' wooden coaster: a closed ring of DatagenCoasterSize tiles
+// square from its north-west corner (x0, y0), its station along the south row
+// at the given path height, the entrance and exit on the row south of that
+// (columns x0 + Dx) facing north. Left closed: it runs no trains.
+constexpr int DatagenCoasterSize = 10;
+constexpr int DatagenCoasterEntranceDx = 5, DatagenCoasterExitDx = 3;
+bool DatagenCoasterBuild(int x0, int y0, uint8_t height, std::string& error);
+
 // Where a park's plateau (tile rectangle) and lake (centre and radius) lie.
 struct DatagenLandFeatures {
     int plateauX0, plateauX1, plateauY0, plateauY1;

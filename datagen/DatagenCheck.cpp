@@ -3,7 +3,10 @@
 #include "datagen/Datagen.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
+#include "engine/MapElementStore.h"
 #include "engine/RleStream.h"
+#include "rides/Track.h"
+#include "rides/TrackElement.h"
 #include "render/ColourRemap.h"
 #include "render/ImageData.h"
 #include "world/Entrance.h"
@@ -219,10 +222,41 @@ struct ParkMap {
 
 const int CheckStep[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 
+// Some ride's station starts a closed circuit. The track walk reads the
+// running map, so the park is put there for it and the running one put back.
+bool CircuitFound(const GameState& state)
+{
+    auto running = std::make_unique<GameState>();
+    static MapElement* tileIndex[MapTileCount];
+    memcpy(running.get(), &gGameState, sizeof(GameState));
+    memcpy(tileIndex, gTileIndex, sizeof(tileIndex));
+    const uint32_t usedEnd = gElementPoolUsedEnd;
+    memcpy(&gGameState, &state, sizeof(GameState));
+    bool found = false;
+    if (MapRebuildTileIndex()) {
+        for (int tile = 0; tile < MapTileCount && !found; tile++) {
+            const int16_t x = static_cast<int16_t>(tile % MapSize * 32), y = static_cast<int16_t>(tile / MapSize * 32);
+            for (MapElement* e = MapGetTileElements(x, y); e; ++e) {
+                const uint8_t type = TrackElementIs(*e) ? TrackElementTypeGet(*e) : 0;
+                if (type >= TrackStationFront && type <= TrackStationMiddle) {
+                    TrackPosition from{x, y, e}, stop;
+                    found = TrackCheckCircuit(from, &stop);
+                    break;
+                }
+                if (MapElementRunEnds(e)) break;
+            }
+        }
+    }
+    memcpy(&gGameState, running.get(), sizeof(GameState));
+    memcpy(gTileIndex, tileIndex, sizeof(tileIndex));
+    gElementPoolUsedEnd = usedEnd;
+    return found;
+}
+
 // The park entrance stands where the park record says; a spawn point lies on
 // the usable map's edge, facing off it, on a path; and the paths lead from
 // it, edge by joined edge, into the entrance the way guests walk in, with a
-// footpath beyond it. Title parks have queue lines.
+// footpath beyond it. Title parks have queue lines and a ride with a circuit.
 bool ParkCheck(const GameState& state, bool titlePark, const std::string& name, std::string& error)
 {
     const ParkRecord& park = state.park;
@@ -290,6 +324,8 @@ bool ParkCheck(const GameState& state, bool titlePark, const std::string& name, 
                     PathIsQueue(state.elementPool[slot]);
         if (!queue)
             return fail("a title park without a queue line");
+        if (!CircuitFound(state))
+            return fail("a title park without a ride on a closed circuit");
     }
     return true;
 }

@@ -23,11 +23,15 @@ constexpr int QueueLength = 4;
 // The streets: whole rows and columns between the outer ones, and a spur
 // between the lake and the plateau; tiles near those are left out.
 const int StreetColumns[] = {34, 44, 64, 86, 96};
-const int StreetRows[] = {38, 51, 79, 94};
+constexpr int StreetRows[] = {38, 51, 79, 94};
 constexpr int SpurY = 58, SpurX0 = 44, SpurX1 = 60;
+// The title parks' coaster: south of the plateau, east of the middle street,
+// in view where the park opens; its queue and exit path run south to the street.
+constexpr int CoasterPathLength = 2;
+constexpr int CoasterX0 = 68, CoasterY0 = StreetRows[2] - CoasterPathLength - 1 - DatagenCoasterSize;
 const int8_t Step[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 
-enum : uint8_t { PlanNone, PlanPath, PlanQueue, PlanEntrance };
+enum : uint8_t { PlanNone, PlanPath, PlanQueue, PlanEntrance, PlanRide };
 
 // Where the title sequence looks in each title park (tiles): the queue lines go near them.
 struct TitleView {
@@ -135,13 +139,38 @@ void QueuesPlan(Plan& plan, int park) {
     }
 }
 
+// The coaster's ring and gate row, its queue line from the street to the
+// entrance and a path from the exit to the street.
+bool CoasterPlan(Plan& plan, std::string& error) {
+    const int gateY = CoasterY0 + DatagenCoasterSize;
+    const int streetY = gateY + CoasterPathLength + 1;
+    for (int y = CoasterY0; y <= streetY - 1; y++)
+        for (int x = CoasterX0 - 1; x <= CoasterX0 + DatagenCoasterSize; x++)
+            if (plan.At(x, y) != PlanNone || plan.NearFeature(x, y)) {
+                error = "no room for the coaster at tile " + std::to_string(x) + ", " + std::to_string(y);
+                return false;
+            }
+    if (plan.At(CoasterX0 + DatagenCoasterEntranceDx, streetY) != PlanPath ||
+        plan.At(CoasterX0 + DatagenCoasterExitDx, streetY) != PlanPath) {
+        error = "the coaster's paths reach no street";
+        return false;
+    }
+    for (int y = CoasterY0; y <= gateY; y++)
+        for (int x = CoasterX0; x < CoasterX0 + DatagenCoasterSize; x++) plan.tile[y][x] = PlanRide;
+    for (int y = gateY + 1; y < streetY; y++) {
+        plan.tile[y][CoasterX0 + DatagenCoasterEntranceDx] = PlanQueue;
+        plan.tile[y][CoasterX0 + DatagenCoasterExitDx] = PlanPath;
+    }
+    return true;
+}
+
 // The height the paths are laid at: the middle of the land heights under them.
 uint8_t PathHeight(const Plan& plan) {
     int count[256] = {};
     int total = 0;
     for (int y = 1; y < MapSize - 1; y++)
         for (int x = 1; x < MapSize - 1; x++)
-            if (plan.tile[y][x] != PlanNone) {
+            if (plan.tile[y][x] != PlanNone && plan.tile[y][x] != PlanRide) {
                 const MapElement* land = SurfaceFind(x * 32, y * 32);
                 if (land) count[land->baseHeight]++, total++;
             }
@@ -281,7 +310,9 @@ bool DatagenParkBuild(int number, std::string& error)
     memset(plan.tile, 0, sizeof(plan.tile));
     plan.f = DatagenLandFeaturesOf(number);
     StreetsPlan(plan);
-    if (DatagenIsTitlePark((uint16_t)number)) QueuesPlan(plan, number);
+    const bool title = DatagenIsTitlePark((uint16_t)number);
+    if (title && !CoasterPlan(plan, error)) return false;
+    if (title) QueuesPlan(plan, number);
     const uint8_t height = PathHeight(plan);
     if (!Grade(plan, height, error)) return false;
 
@@ -290,6 +321,8 @@ bool DatagenParkBuild(int number, std::string& error)
     park.entranceX = GameCommandNoPosition;
     ParkEntrancePlaceParams gate{EntranceX * 32, EntranceY * 32, (uint8_t)(height / 4), EntranceDirection};
     if (!DatagenCommandRun(GameCommandParkEntrancePlace, &gate, gate.x, gate.y, &error)) return false;
+    // The coaster's entrance before its queue line, which joins it as it is laid.
+    if (title && !DatagenCoasterBuild(CoasterX0, CoasterY0, height, error)) return false;
     static const uint8_t Types[4] = {1, 2, 3, 5};  // tarmac, dirt, crazy paving, tiles
     if (!PathsPlace(plan, height, Types[Hash(number, 5) % 4], error)) return false;
     park.ownedTiles = OwnershipSet(plan);

@@ -9,6 +9,7 @@
 #include "engine/RleStream.h"
 #include "engine/SpriteStore.h"
 #include "render/ImageData.h"
+#include "rides/Ride.h"
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -37,6 +38,7 @@ static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& err
     gGameState.randomState[0] = 0x5C4A0000u + scenario.number * 0x9E37u;
     gGameState.randomState[1] = 0x0000B17Eu ^ (static_cast<uint32_t>(scenario.number) << 20);
     SpritesReset();
+    RidesReset();  // a zeroed ride slot reads as a ride in use
     MapInit();
     if (!DatagenLandShape(scenario.number, &error) || !DatagenParkBuild(scenario.number, error)) {
         error = std::string(scenario.name) + ": " + error;

@@ -70,10 +70,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0xce18800a2ac99c76ull, 0xbe2a52d3688dad79ull, 0x26ded8b2eb8f227dull},
-        {0x69c374bb133fd89dull, 0x06fcf34c3ad34688ull, 0xc2860043386770aeull},
-        {0xfe29b07fb09182cdull, 0x2dcc35cc78f9ad9eull, 0x21b298aca093ac37ull},
-        {0xb118d3a51fc6c4bcull, 0xe69f8d8fd378890full, 0x457b9be1f8d5debcull},
+        {0x0a2e0eace515dfd8ull, 0xb54112c795dfcba3ull, 0x61c6ab1f6eda3e66ull},
+        {0x5b8a1dc2a5c55310ull, 0x3285545afbc4ad34ull, 0xbb99abfa2cad22d3ull},
+        {0xc64ea8c28b3aecf1ull, 0xfe558a1494e0e4d9ull, 0xcdbbda6cee2d9b20ull},
+        {0x804386066db72d5eull, 0xf88b9c2c508003efull, 0x6e84f1c4286db924ull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {
@@ -89,6 +89,7 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
         }
         ViewportZoomIn(*view);
         ViewportZoomIn(*view);
+        ViewportUpdate(*view);  // as a frame would before the next click: the view turns about its centre
         ViewportRotate(*view, 1);
     }
     WindowManagerReset();

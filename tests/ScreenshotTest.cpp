@@ -1,7 +1,20 @@
 // QVN under Xvfb writes a screenshot of its screen when asked, and the
-// screenshot shows the park drawn between the toolbars.
+// screenshot shows the park drawn between the toolbars, its coaster among it.
 #include <gtest/gtest.h>
 #include "tests/Harness.h"
+#include "engine/GameFlags.h"
+#include "engine/MapElementStore.h"
+#include "engine/Settings.h"
+#include "game/GameFrame.h"
+#include "render/ColourRemap.h"
+#include "render/ScreenRefresh.h"
+#include "rides/RideTables.h"
+#include "rides/TrackElement.h"
+#include "rides/TrackPieceData.h"
+#include "engine/GameState.h"
+#include "ui/MainWindows.h"
+#include "ui/Viewport.h"
+#include "ui/Window.h"
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -47,17 +60,29 @@ bool PngReadStored(const std::string& path, int& width, int& height, std::vector
         pixels.insert(pixels.end(), raw.begin() + (long)y * (width + 1) + 1, raw.begin() + (long)(y + 1) * (width + 1));
     return true;
 }
+
+// Runs QVN under Xvfb until it has written a screenshot of frame 120.
+void ShotTake(const std::string& shot) {
+    // The first run of an install spends 80 frames on the pointer probe.
+    const std::string command = std::string("env -u QVN_HEADLESS SDL_VIDEODRIVER=x11 QVN_SCREENSHOT=\"") + shot +
+                                "\" QVN_SCREENSHOT_FRAME=120 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a \"" +
+                                QVN_BINARY_DIR "/game/QVN\" --frames 121 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+uint32_t sNow;
+uint32_t FakeNow() { return sNow; }
+void FakeWait(uint32_t start, uint32_t length) {
+    if (sNow - start < length) sNow = start + length;
+}
+const FrameClock FakeClock = {FakeNow, FakeWait};
 }  // namespace
 
 TEST(Screenshot, QvnDrawsTheParkUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     StandInInstall install;
     const std::string shot = install.dir / "shot.png";
-    // The first run of an install spends 80 frames on the pointer probe.
-    const std::string command = std::string("env -u QVN_HEADLESS SDL_VIDEODRIVER=x11 QVN_SCREENSHOT=\"") + shot +
-                                "\" QVN_SCREENSHOT_FRAME=120 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a \"" +
-                                QVN_BINARY_DIR "/game/QVN\" --frames 121 >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ShotTake(shot);
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
     ASSERT_TRUE(PngReadStored(shot, width, height, pixels)) << shot;
@@ -71,4 +96,63 @@ TEST(Screenshot, QvnDrawsTheParkUnderXvfb) {
     // The toolbars are drawn too: their rows are not all one colour.
     std::set<uint8_t> bar(pixels.begin(), pixels.begin() + (size_t)width * 30);
     EXPECT_GT(bar.size(), 4u);
+}
+
+// Where each track element of the start-up park's coaster shows in the same
+// main view, the screenshot has its rails or ties in the ride's colours.
+TEST(Screenshot, QvnDrawsTheCoasterUnderXvfb) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    StandInInstall install;
+    const std::string shot = install.dir / "shot.png";
+    ShotTake(shot);
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    ASSERT_TRUE(PngReadStored(shot, width, height, pixels)) << shot;
+
+    // The same park and view in this process.
+    gGameFrameInitialised = 0;
+    gPauseFlags = 0;
+    gGameRunFlags = 0;
+    gGameSettings.startupState = StartupPointerNotInFrame;
+    sNow = 100000;
+    GameFrameClockSet(&FakeClock);
+    GameFrame();
+    MainWindowsLayout(width, height);
+    Window* view = WindowFindByClass(WindowClassMainView, 0);
+    ASSERT_NE(view, nullptr);
+    ViewportUpdate(*view);
+    const Viewport& v = *view->viewport;
+    const Ride& ride = gGameState.rides[0];
+    ASSERT_EQ(ride.type, RideTypeWoodenCoaster);
+    TwoColourRemapTableBuild(ride.trackMainColour, ride.trackAdditionalColour);
+    const uint8_t rail = gTwoColourRemapTable[0xF3 + 9], tie = gTwoColourRemapTable[0xCA + 6];
+
+    int inView = 0, shown = 0;
+    for (int t = 0; t < MapTileCount; t++) {
+        const int32_t x = t % MapSize * 32, y = t / MapSize * 32;
+        for (const MapElement* e = MapGetTileElements(x, y); e; ++e) {
+            // The corner tiles a curve only clips (left out of its highlight) may show no track.
+            if (TrackElementIs(*e) && TrackElementRideGet(*e) == 0 &&
+                !(TrackElementSequenceTable[TrackElementTypeGet(*e)][TrackElementTileIndexGet(*e)].flags & 1)) {
+                const ViewPoint p = ViewProject(x + 16, y + 16, e->baseHeight * 4, gViewRotation);
+                const int sx = ((p.x - v.viewX) >> v.zoom) + v.screenX, sy = ((p.y - v.viewY) >> v.zoom) + v.screenY;
+                if (sx >= v.screenX + 16 && sy >= v.screenY + 16 && sx < v.screenX + v.width - 16 &&
+                    sy < v.screenY + v.height - 16) {
+                    inView++;
+                    bool seen = false;
+                    for (int dy = -12; dy <= 4 && !seen; dy++)
+                        for (int dx = -12; dx <= 12 && !seen; dx++) {
+                            const uint8_t c = pixels[(size_t)(sy + dy) * width + sx + dx];
+                            seen = c == rail || c == tie;
+                        }
+                    shown += seen;
+                }
+            }
+            if (MapElementRunEnds(e)) break;
+        }
+    }
+    EXPECT_GE(inView, 20);
+    EXPECT_GE(shown * 10, inView * 9) << shown << " of " << inView;
+    WindowManagerReset();
+    GameFrameClockSet(nullptr);
 }

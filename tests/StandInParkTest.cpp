@@ -8,6 +8,10 @@
 #include "engine/SavedGame.h"
 #include "game/GameCommandTable.h"
 #include "tests/Harness.h"
+#include "datagen/Datagen.h"
+#include "rides/Ride.h"
+#include "rides/RideTables.h"
+#include "rides/Track.h"
 #include "world/Entrance.h"
 #include "world/LandOwnership.h"
 #include "world/PathElement.h"
@@ -91,5 +95,51 @@ TEST(StandInPark, AGuestCanWalkFromTheSpawnPointIntoThePark) {
         ASSERT_NE(inside, nullptr) << scenario.name;
         EXPECT_FALSE(PathIsQueue(*inside)) << scenario.name;
         EXPECT_TRUE(LandCheckConstructionRights(ix, iy, inside->baseHeight * 4)) << scenario.name;
+    }
+}
+
+// Each title park's coaster stands on a closed circuit, left closed, and its
+// entrance is reached by a queue line that leaves a street.
+TEST(StandInPark, TitleParksQueueFromAStreetIntoTheCoaster) {
+    StandInInstall install;
+    GameCommandTableInstall();
+    for (const DatagenScenario& scenario : DatagenScenarios) {
+        if (!DatagenIsTitlePark(scenario.number)) continue;
+        SCOPED_TRACE(scenario.name);
+        const std::string file = install.dir / ("Scenarios/SC" + std::to_string(scenario.number) + ".SC4");
+        ASSERT_TRUE(ScenarioLoad(file.c_str()));
+        ASSERT_TRUE(MapRebuildTileIndex());
+        const Ride& ride = gGameState.rides[0];
+        ASSERT_EQ(ride.type, RideTypeWoodenCoaster);
+        EXPECT_EQ(ride.status, RideStatusClosed);
+        EXPECT_EQ(ride.stationLengths[0], 4);
+        ASSERT_NE(ride.stationEntrances[0], RideTileNone);
+        ASSERT_NE(ride.stationExits[0], RideTileNone);
+        TrackPosition from{}, stop;
+        ASSERT_TRUE(RideFindTrackElement(0, &from));
+        EXPECT_TRUE(TrackCheckCircuit(from, &stop));
+
+        int32_t x = (ride.stationEntrances[0] & 0xFF) * 32, y = (ride.stationEntrances[0] >> 8) * 32;
+        const MapElement* entrance = nullptr;
+        for (const MapElement* e = MapGetTileElements(x, y); e && !entrance; ++e) {
+            if (EntranceIs(*e) && EntranceKindGet(*e) == EntranceKindRideEntrance) entrance = e;
+            if (MapElementRunEnds(e)) break;
+        }
+        ASSERT_NE(entrance, nullptr);
+        // Out from the entrance, against its facing, along the queue's joined edges to a street.
+        const int d = MapElementDirectionOf(*entrance), back = (d + 2) & 3;
+        int queueTiles = 0;
+        const MapElement* path = nullptr;
+        for (int i = 0; i < 8; i++) {
+            x += Step[back][0];
+            y += Step[back][1];
+            path = PathAhead(x, y, entrance->baseHeight, back);
+            ASSERT_NE(path, nullptr);
+            EXPECT_TRUE(PathEdges(*path) & (1 << d)) << "tile " << x / 32 << ", " << y / 32;
+            if (!PathIsQueue(*path)) break;
+            queueTiles++;
+        }
+        EXPECT_EQ(queueTiles, 2);
+        EXPECT_FALSE(PathIsQueue(*path));
     }
 }
