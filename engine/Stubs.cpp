@@ -35,3 +35,4 @@ void InputPlaybackStop() { gInputRecordMode = InputRecordOff; }
 bool MiscSpritesStateValidate(const GameState&) { return true; }
 void MapAnimationAdd(int32_t, int32_t, uint8_t, uint8_t) {}
 void LitterCreate(int32_t, int32_t, int32_t, uint8_t, uint8_t) {}
+void VehicleCrashEffects(int32_t, int32_t, int32_t, bool) {}

@@ -62,3 +62,4 @@ void PersonUpdateHeadingToInspect(Person&) {}
 void GuestSlowUpdate(Person&, uint32_t) {}
 void StaffSlowUpdate(Person&) {}
 void PersonAddThought(Person&, uint8_t, uint8_t) {}
+void PersonRemove(Person&) {}

@@ -16,7 +16,6 @@
 #include "rides/TrackElement.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
-#include "rides/VehicleStub.h"
 #include "world/Footpath.h"
 #include "world/Surface.h"
 
@@ -30,7 +29,6 @@ protected:
         FlatMap();
         RidesReset();
         GameCommandTableInstall();
-        gVehicleStub = {};
         gGameCommandNesting = 0;
         gGameCommandErrorText = StringIdNone;
         gPauseFlags = 0;
