@@ -349,7 +349,7 @@ uint16_t VehicleGetTrainNumber(const Sprite& vehicle) {
 // Train heads and car links of every ride must point at cars of that ride.
 bool VehiclesStateValidate(const GameState& state) {
     for (const Ride& ride : state.rides) {
-        if (ride.type == RideTypeNone) continue;
+        if (ride.type == RideTypeNone || !(ride.flags & RideFlagTrainsExist)) continue;
         for (uint16_t head : ride.trainHeads) {
             if (head == SpriteIndexNone) continue;
             int guard = 0;
@@ -364,7 +364,7 @@ bool VehiclesStateValidate(const GameState& state) {
         }
     }
     for (const Sprite& s : state.sprites) {
-        if (s.type != SpriteTypeVehicle) continue;
+        if (s.type != SpriteTypeVehicle || s.listId == SpriteListFree) continue;
         const Vehicle& v = reinterpret_cast<const Vehicle&>(s);
         if (v.status >= VehicleStatusCount || v.pathVariant >= 9 || v.carType >= CarTypeCount) return false;
         if (v.nextCar != SpriteIndexNone && v.nextCar >= SpriteCount) return false;

@@ -7,6 +7,7 @@
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
+#include "engine/SpriteStore.h"
 #include "game/GameCommandTable.h"
 #include "park/Park.h"
 #include "rides/Ride.h"
@@ -28,6 +29,7 @@ protected:
         std::memset(&gGameState, 0, sizeof gGameState);
         FlatMap();
         RidesReset();
+        SpritesReset();
         GameCommandTableInstall();
         gGameCommandNesting = 0;
         gGameCommandErrorText = StringIdNone;
