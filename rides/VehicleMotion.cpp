@@ -274,11 +274,11 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
     int32_t v = static_cast<int32_t>(std::clamp<int64_t>(int64_t(head.velocity) + head.acceleration, INT32_MIN, INT32_MAX));
     if (head.flags & VehicleFlagStopped) v = 0;
     if (head.flags & VehicleFlagHoldingBrake) {
-        head.holdingBrakeTimer = static_cast<int8_t>(head.holdingBrakeTimer - 1);
         if (head.holdingBrakeTimer >= 0) {
             v = 0;
             head.acceleration = 0;
         }
+        head.holdingBrakeTimer = static_cast<int8_t>(head.holdingBrakeTimer - 1);
         if (head.holdingBrakeTimer <= -70) head.flags &= ~VehicleFlagHoldingBrake;
     }
     head.velocity = v;
