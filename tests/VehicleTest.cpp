@@ -216,8 +216,14 @@ TEST_F(Vehicles, SameStartRepeatsExactly) {
     for (int t = 0; t < 3000; t++) Tick();
     std::memcpy(&first, &gGameState, sizeof first);
     std::memcpy(&gGameState, &start, sizeof start);
+    SpritesRebuildBuckets();  // the buckets live outside the block, as after a load
     for (int t = 0; t < 3000; t++) Tick();
-    EXPECT_EQ(std::memcmp(&first, &gGameState, sizeof first), 0);
+    const auto* a = reinterpret_cast<const uint8_t*>(&first);
+    const auto* b = reinterpret_cast<const uint8_t*>(&gGameState);
+    size_t firstDiff = sizeof first;
+    for (size_t i = 0; i < sizeof first && firstDiff == sizeof first; i++)
+        if (a[i] != b[i]) firstDiff = i;
+    EXPECT_EQ(firstDiff, sizeof first);
 }
 
 TEST_F(Vehicles, HoldingBrakeHolds91Ticks) {
@@ -229,7 +235,7 @@ TEST_F(Vehicles, HoldingBrakeHolds91Ticks) {
     head.holdingBrakeTimer = 90;
     int held = 0;
     for (int t = 0; t < 200; t++) {
-        head.acceleration = 0;
+        head.acceleration = One / 8;  // a steady push
         VehicleMoveAlongTrack(head, nullptr);
         if (head.velocity == 0) held++;
         else if (held > 0) break;
