@@ -316,3 +316,23 @@ TEST_F(Vehicles, ANinthLoggingRideTakesTheOldestRecord) {
 }
 
 }  // namespace
+
+namespace {
+class VehiclesLate : public Vehicles {};
+
+// A boat out past 15360 ticks raises the late flag (and its news) once.
+TEST_F(VehiclesLate, BoatHireLateNewsOnce) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel});
+    Vehicle& head = LoneCar();
+    Ride& r = gGameState.rides[ride];
+    r.type = RideTypeBoatHire;
+    r.mode = RideModeBoatHire;
+    ASSERT_TRUE(RideTypeFlagsGet(RideTypeBoatHire) & RideTypeFlagLateTrainNews);
+    head.status = VehicleStatusTravellingBoat;
+    for (int t = 0; t < 15360; t++) VehicleUpdate(head);
+    EXPECT_FALSE(r.flags & RideFlagLateTrainNews);
+    VehicleUpdate(head);
+    EXPECT_TRUE(r.flags & RideFlagLateTrainNews);
+    EXPECT_EQ(head.ticksSinceDeparture, 15361);
+}
+}  // namespace
