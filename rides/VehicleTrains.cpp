@@ -12,6 +12,9 @@
 #include "engine/SpriteStore.h"
 #include "engine/Random.h"
 #include "ui/Window.h"
+#include "engine/MapElementStore.h"
+#include "world/Surface.h"
+#include <cstdlib>
 
 Vehicle* VehicleGet(uint16_t index) {
     Sprite* s = SpriteGet(index);
@@ -142,6 +145,45 @@ void RingInsert(Ride& ride, Vehicle& car, uint16_t& ringFirst) {
     (void)ride;
 }
 
+// Takes back the cars of a failed creation.
+void RemoveCreated(Ride& ride, const uint16_t* created, int count) {
+    for (int i = 0; i < count; i++) {
+        for (auto& head : ride.trainHeads)
+            if (head == created[i]) head = SpriteIndexNone;
+        if (Sprite* s = SpriteGet(created[i])) SpriteRemove(*s);
+    }
+}
+
+bool TileHasWater(int32_t x, int32_t y) {
+    MapElement* e = MapGetTileElements(x, y);
+    for (; e != nullptr; ++e) {
+        if (MapElementTypeOf(*e) == MapElementTypeSurface) return SurfaceWaterLevelGet(*e) != 0;
+        if (MapElementRunEnds(e)) break;
+    }
+    return false;
+}
+
+// A random spot on the water tile (tx, ty) clear of the boats placed so far;
+// 64 tries at most (the bound is ours).
+bool BoatSpot(int32_t tx, int32_t ty, const uint16_t* created, int count, int32_t* x, int32_t* y) {
+    if (!TileHasWater(tx, ty)) return false;
+    for (int attempt = 0; attempt < 64; attempt++) {
+        const uint32_t r = RandomNext();
+        const int32_t px = tx + 4 + static_cast<int32_t>(r & 0x0F) + 4, py = ty + 4 + static_cast<int32_t>((r >> 8) & 0x0F) + 4;
+        bool clear = true;
+        for (int i = 0; i < count && clear; i++) {
+            const Sprite* other = SpriteGet(created[i]);
+            clear = other == nullptr || other->x == SpriteLocationNull || std::abs(other->x - px) + std::abs(other->y - py) >= 12;
+        }
+        if (clear) {
+            *x = px;
+            *y = py;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsFlatRide(const Ride& ride) { return (RideTypeFlagsGet(ride.type) & RideTypeFlagFlatRide) != 0; }
 
 }  // namespace
@@ -172,6 +214,8 @@ bool RideCreateTrains(uint8_t rideIndex, const TrackPosition& station, bool appl
     uint8_t list[13];
     VehicleTypeCarList(ride->vehicleType, static_cast<uint8_t>(carsPerTrain), list);
     int32_t progress = 0;
+    uint16_t created[RideTrainSlotCount * 13];
+    int createdCount = 0;
     for (int t = 0; t < trains; t++) {
         int slot = 0;
         while (slot < RideTrainSlotCount && ride->trainHeads[slot] != SpriteIndexNone) slot++;
@@ -180,8 +224,12 @@ bool RideCreateTrains(uint8_t rideIndex, const TrackPosition& station, bool appl
         for (int c = 0; list[c] != 0xFF; c++) {
             const uint8_t carType = list[c] < CarTypeCount ? list[c] : 0;
             Sprite* s = SpriteCreate(false);
-            if (s == nullptr) return false;
+            if (s == nullptr) {
+                RemoveCreated(*ride, created, createdCount);
+                return false;
+            }
             const uint16_t index = s->index;
+            created[createdCount++] = index;
             Vehicle& v = *reinterpret_cast<Vehicle*>(s);
             // Clear everything past the common header.
             std::fill(reinterpret_cast<uint8_t*>(&v) + offsetof(Vehicle, progress), reinterpret_cast<uint8_t*>(&v) + sizeof(Vehicle), 0);
@@ -210,10 +258,12 @@ bool RideCreateTrains(uint8_t rideIndex, const TrackPosition& station, bool appl
             v.station = 0;
             int32_t x = start.x, y = start.y;
             if (cf.flags & CarFlagRoams) {
-                // Boats start beside the dock, a bounded number of tries for open water.
+                // Boats start beside the dock on free water; a dock with none fails.
                 const TrackPoint o = TrackRotate(-32, 0, pieceDirection);
-                x = start.x + o.x + 16;
-                y = start.y + o.y + 16;
+                if (!BoatSpot(start.x + o.x, start.y + o.y, created, createdCount, &x, &y)) {
+                    RemoveCreated(*ride, created, createdCount);
+                    return false;
+                }
                 v.direction = static_cast<uint8_t>((RandomNext() & 0x0F) * 2);
                 v.status = VehicleStatusMovingToEndOfStation;
             } else {

@@ -336,3 +336,32 @@ TEST_F(VehiclesLate, BoatHireLateNewsOnce) {
     EXPECT_EQ(head.ticksSinceDeparture, 15361);
 }
 }  // namespace
+
+namespace {
+class VehiclesBoats : public Vehicles {};
+
+// Boats need free water beside the dock: without it nothing is left behind.
+TEST_F(VehiclesBoats, DockWithoutWaterFailsCleanly) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel});
+    Ride& r = gGameState.rides[ride];
+    r.vehicleType = 12;  // rowing boats
+    r.trainCount = 4;
+    r.carsPerTrain = 1;
+    const uint16_t free = SpriteListCount(SpriteListFree);
+    TrackPosition dock{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)};
+    EXPECT_FALSE(RideCreateTrains(ride, dock, true));
+    EXPECT_EQ(SpriteListCount(SpriteListFree), free);
+    EXPECT_EQ(SpriteListCount(SpriteListTrainHeads), 0);
+    for (uint16_t head : r.trainHeads) EXPECT_EQ(head, SpriteIndexNone);
+
+    SurfaceWaterLevelSet(*MapGetTileElements(X - 32, Y), 6);
+    ASSERT_TRUE(RideCreateTrains(ride, dock, true));
+    EXPECT_EQ(SpriteListCount(SpriteListTrainHeads), 4);
+    for (uint16_t head : r.trainHeads) {
+        const Vehicle* boat = VehicleGet(head);
+        if (boat == nullptr) continue;
+        EXPECT_EQ(boat->x >> 5, (X - 32) >> 5);
+        EXPECT_EQ(boat->y >> 5, Y >> 5);
+    }
+}
+}  // namespace
