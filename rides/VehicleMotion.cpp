@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int32_t OneSpeed = 0x10000;
+constexpr uint8_t SoundSplash = 20;
 
 int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
@@ -58,9 +59,11 @@ void ApplyPieceEntry(Vehicle& car, const MapElement& e) {
     car.flags = static_cast<uint16_t>((car.flags & ~VehicleFlagOnLift) | (TrackElementHasChainLift(e) ? VehicleFlagOnLift : 0));
     const uint8_t type = TrackElementTypeGet(e);
     car.brakeSpeed = static_cast<uint8_t>((TrackElementSpeedNibbleGet(e)) * 2);
-    if (type == TrackOnRidePhotoSection && car.isCar == 0) {
+    if (type == TrackOnRidePhotoSection) {
+        // The camera flashes for each car that passes.
         MapElement& m = const_cast<MapElement&>(e);
         TrackElementSpeedNibbleSet(m, 3);
+        MapAnimationAdd(car.trackX, car.trackY, e.baseHeight, MapAnimationKindOnRidePhoto);
     }
 }
 
@@ -135,6 +138,8 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
         }
         const VehiclePathPoint& p = now.points[std::min<int>(sub, now.count - 1)];
         car.progress -= PlaceOnPath(car, p, m.vehicleZ);
+        if (&car == m.head && sub == 48 && VehicleTrackType(car) == TrackWaterSplash)
+            SoundPlayAtMapPosition(SoundSplash, car.x, car.y, car.z);
         // The car in front.
         Vehicle* front = VehicleGet(car.previousOnRide);
         if (front != nullptr && front != &car && (front->status < VehicleStatusCrashing || front->status > VehicleStatusCrashed) &&

@@ -1,6 +1,7 @@
 // Trains on a coaster built through the track commands: paths, motion rules,
 // the station cycle, the test run and the data logging.
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <cstdlib>
 #include "TrackFixture.h"
 #include "world/Entrance.h"
@@ -25,18 +26,28 @@ protected:
         ride = Create(RideTypeWoodenCoaster);
     }
     // Places pieces one after another from (X, Y, Z) heading -x.
-    void Layout(std::initializer_list<uint8_t> plan, uint8_t brakeSpeed = 0) {
+    void Layout(std::initializer_list<uint8_t> plan, uint8_t brakeSpeed = 0, uint32_t liftMask = 0) {
         TrackJoint at{X, Y, Z, 0};
+        int i = 0;
         for (uint8_t type : plan) {
-            ASSERT_NE(Place(ride, type, at.direction, at.x, at.y, at.z, 0, GameCommandFlagApply, brakeSpeed), Fail)
-                << int(type);
-            ASSERT_TRUE(TrackPieceEndJoint(*TrackAt(at.x, at.y, at.z / 4), at.x, at.y, &at));
+            const uint8_t chain = (liftMask >> i++) & 1;
+            const int32_t z = at.z - TrackElementGeometryTable[type].startZ;  // the piece's own height
+            ASSERT_NE(Place(ride, type, at.direction, at.x, at.y, z, chain, GameCommandFlagApply, brakeSpeed), Fail)
+                << int(type) << " error " << gGameCommandErrorText;
+            ASSERT_TRUE(TrackPieceEndJoint(*TrackAt(at.x, at.y, z / 4), at.x, at.y, &at));
         }
     }
-    void Circuit() {
-        Layout({TrackStationFront, TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurve, TrackLevel,
-                TrackLeftCurve, TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLeftCurve, TrackLevel,
-                TrackLeftCurve});
+    void Circuit(bool hill = false) {
+        if (hill) {
+            Layout({TrackStationFront, TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurve,
+                    TrackLevel, TrackLeftCurve, TrackLevelToSlopeUp, TrackSlopeUpToLevel, TrackLevelToSlopeDown,
+                    TrackSlopeDownToLevel, TrackLeftCurve, TrackLevel, TrackLeftCurve},
+                   0, 1u << 7 | 1u << 8);
+        } else {
+            Layout({TrackStationFront, TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurve,
+                    TrackLevel, TrackLeftCurve, TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLeftCurve,
+                    TrackLevel, TrackLeftCurve});
+        }
         RideEntrancePlaceParams entrance{static_cast<int16_t>(X - 32), static_cast<int16_t>(Y + 32), ride, 0, 3, 0};
         ASSERT_EQ(GameCommandExecute(GameCommandRideEntrancePlace, GameCommandFlagApply, &entrance), 0);
         RideEntrancePlaceParams exit{static_cast<int16_t>(X - 64), static_cast<int16_t>(Y - 32), ride, 1, 1, 0};
@@ -188,13 +199,16 @@ TEST_F(Vehicles, CircuitCompletesATestRun) {
     ASSERT_TRUE(r.flags & RideFlagTestComplete) << "status " << int(head->status);
     EXPECT_FALSE(r.flags & RideFlagTestRunning);
     EXPECT_GE(head->laps, 1);
+    if (std::getenv("QVN_VEHICLE_TRACE"))
+        std::printf("max %x avg %x len %u time %u turns %x G %d %d %d\n", r.maxSpeed, r.averageSpeed, r.lengths[0],
+                    r.times[0], r.turnCountFlat, r.maxPositiveVerticalG, r.maxNegativeVerticalG, r.maxLateralG);
     EXPECT_GT(r.maxSpeed, One);
     EXPECT_GT(r.averageSpeed, 0);
     EXPECT_LE(r.averageSpeed, r.maxSpeed);
     // About 28 tiles of track at 2688 units per unit of speed and tick.
     EXPECT_GT(r.lengths[0], 20u * TrackUnitsPerTile / 2);
     EXPECT_GT(r.times[0], 0);
-    EXPECT_GT(r.turnCountFlat, 0);  // four flat left turns
+    EXPECT_EQ(r.turnCountFlat, 4 << 8);  // four flat left turns of three tiles
     EXPECT_EQ(r.turnCountBanked, 0);
     EXPECT_EQ(r.drops & 0x3F, 0);   // all level
     EXPECT_EQ(r.highestDrop, 0);
@@ -206,6 +220,19 @@ TEST_F(Vehicles, CircuitCompletesATestRun) {
     EXPECT_EQ(rec.ride, ride);
     EXPECT_GT(rec.filled, 0);
     EXPECT_EQ(rec.altitude[0], (Z + RideTypeInfoTable[RideTypeWoodenCoaster].vehicleZ) / 4);
+}
+
+// A lift hill and its drop are counted.
+TEST_F(Vehicles, HillCircuitCountsItsLiftAndDrop) {
+    Circuit(true);
+    Open();
+    Ride& r = gGameState.rides[ride];
+    for (int t = 0; t < 30000 && !(r.flags & RideFlagTestComplete); t++) Tick();
+    ASSERT_TRUE(r.flags & RideFlagTestComplete);
+    EXPECT_EQ(r.drops >> 6, 1);     // one lift hill
+    EXPECT_EQ(r.drops & 0x3F, 1);   // one drop
+    EXPECT_EQ(r.highestDrop, 2);    // 16 units, in steps of 8
+    EXPECT_GT(r.maxPositiveVerticalG, 100);
 }
 
 TEST_F(Vehicles, SameStartRepeatsExactly) {
