@@ -86,6 +86,25 @@ struct MoveContext {
     uint8_t station;
 };
 
+bool HitsCarAhead(MoveContext& m, Vehicle& car) {
+    Vehicle* front = VehicleGet(car.previousOnRide);
+    if (front == nullptr || front == &car || front->ride != car.ride) return false;
+    if (front->status == VehicleStatusCrashing || front->status == VehicleStatusCrashed) return false;
+    if (!Collides(car, *front)) return false;
+    car.progress = VehicleStepThreshold - 1;
+    const int32_t relative = std::abs(m.velocity - front->velocity);
+    if (relative > 14 * OneSpeed && !(CarFlags(car).flags & CarFlagBumps)) m.flags |= VehicleMotionCrashCollision;
+    if (CarFlags(car).flags & CarFlagTwoLanes) {
+        m.velocity -= m.velocity / 4;
+    } else {
+        const int32_t mine = m.velocity;
+        m.velocity = front->velocity / 2;
+        front->velocity = mine / 2;
+    }
+    m.flags |= VehicleMotionCollision;
+    return true;
+}
+
 // Steps one car forwards while its progress allows; false when it stopped at the end.
 void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps) {
     for (int guard = 0; car.progress >= VehicleStepThreshold && guard < 1000; guard++) {
@@ -105,6 +124,9 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
                 car.holdingBrakeTimer = 90;
             }
         }
+        // The head tests the car in front (the last car of the train ahead)
+        // before it steps, so a blocked train never creeps through.
+        if (&car == m.head && HitsCarAhead(m, car)) return;
         const VehiclePath path = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
         uint16_t sub = static_cast<uint16_t>(car.subPosition + 1);
         if (sub >= path.count) {
@@ -140,23 +162,6 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
         car.progress -= PlaceOnPath(car, p, m.vehicleZ);
         if (&car == m.head && sub == 48 && VehicleTrackType(car) == TrackWaterSplash)
             SoundPlayAtMapPosition(SoundSplash, car.x, car.y, car.z);
-        // The car in front.
-        Vehicle* front = VehicleGet(car.previousOnRide);
-        if (front != nullptr && front != &car && (front->status < VehicleStatusCrashing || front->status > VehicleStatusCrashed) &&
-            Collides(car, *front)) {
-            car.progress = VehicleStepThreshold - 1;
-            const int32_t relative = std::abs(m.velocity - front->velocity);
-            if (relative > 14 * OneSpeed && !(CarFlags(car).flags & CarFlagBumps)) m.flags |= VehicleMotionCrashCollision;
-            if (CarFlags(car).flags & CarFlagTwoLanes) {
-                m.velocity -= m.velocity / 4;
-            } else {
-                const int32_t mine = m.velocity;
-                m.velocity = front->velocity / 2;
-                front->velocity = mine / 2;
-            }
-            m.flags |= VehicleMotionCollision;
-            return;
-        }
         sum += VehiclePitchAccelerationTable[car.pitch < VehiclePitchCount ? car.pitch : 0];
         steps++;
     }
@@ -169,6 +174,17 @@ void MoveCarBackwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps
             sum = Clamp32(-int64_t(m.velocity) * 16);
         if (type == TrackLevel && m.ride->type == RideTypeReverseWhoaBellyCoaster && m.velocity < -8 * OneSpeed)
             sum = Clamp32(-int64_t(m.velocity) * 2);
+        if (car.nextCar == SpriteIndexNone && !(car.flags & VehicleFlagJustCreated)) {
+            Vehicle* behind = VehicleGet(car.nextOnRide);
+            if (behind != nullptr && behind != &car && behind->ride == car.ride && Collides(*behind, car)) {
+                car.progress = 0;
+                const int32_t mine = m.velocity;
+                m.velocity = behind->velocity / 2;
+                behind->velocity = mine / 2;
+                m.flags |= VehicleMotionCollisionBackwards;
+                return;
+            }
+        }
         if (car.subPosition == 0) {
             TrackPosition at, previous;
             if (!VehicleTrackPosition(car, &at) || !TrackPreviousElement(at, &previous) ||
@@ -191,16 +207,6 @@ void MoveCarBackwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps
             return;
         }
         car.progress += PlaceOnPath(car, now.points[std::min<int>(car.subPosition, now.count - 1)], m.vehicleZ);
-        // The car behind, when this one moves backwards into it.
-        Vehicle* behind = VehicleGet(car.nextOnRide);
-        if (behind != nullptr && behind != &car && !(car.flags & VehicleFlagJustCreated) && Collides(*behind, car)) {
-            car.progress = 0;
-            const int32_t mine = m.velocity;
-            m.velocity = behind->velocity / 2;
-            behind->velocity = mine / 2;
-            m.flags |= VehicleMotionCollisionBackwards;
-            return;
-        }
         sum += VehiclePitchAccelerationTable[car.pitch < VehiclePitchCount ? car.pitch : 0];
         steps++;
     }
@@ -302,7 +308,8 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
         if (f & CarFlagSpins) SpinUpdate(car, m.velocity);
         int32_t sum = VehiclePitchAccelerationTable[car.pitch % VehiclePitchCount];
         int32_t steps = 1;
-        car.progress += distance;
+        // A blocked end car holds the whole train where it is.
+        car.progress += (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards)) ? 0 : distance;
         if (car.progress >= VehicleStepThreshold) MoveCarForwards(m, car, sum, steps);
         if (car.progress < 0) MoveCarBackwards(m, car, sum, steps);
         car.acceleration = sum / steps;

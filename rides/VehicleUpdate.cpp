@@ -266,18 +266,21 @@ void StatusWaitingToDepart(Train& t) {
     if (!(ride.stationSignals[h.station & 3] & 0x80)) return;
     const bool sync = (RideTypeFlagsGet(ride.type) & RideTypeFlagSynchronisedDeparture) &&
                       (ride.departureFlags & RideDepartureSynchroniseOrMusic);
-    if (sync) {
-        h.flags |= VehicleFlagReadyToDepart;
-        // Every train standing in a station must be ready too.
+    if (sync && ride.stationCount > 1) {
+        // Both trains of neighbouring stations leave together.
+        h.flags |= VehicleFlagReadyToDepart | VehicleFlagWaitingForSync;
+        Vehicle* partner = nullptr;
         for (uint16_t other : ride.trainHeads) {
-            const Vehicle* o = VehicleGet(other);
-            if (o != nullptr && o != &h && o->status <= VehicleStatusWaitingToDepartId &&
-                !(o->flags & VehicleFlagReadyToDepart)) {
-                h.flags |= VehicleFlagWaitingForSync;
-                return;
-            }
+            Vehicle* o = VehicleGet(other);
+            if (o != nullptr && o != &h && o->station != h.station && o->status == VehicleStatusWaitingToDepartId &&
+                (o->flags & VehicleFlagReadyToDepart))
+                partner = o;
         }
+        if (partner == nullptr) return;
         h.flags &= ~(VehicleFlagWaitingForSync | VehicleFlagReadyToDepart);
+        partner->flags &= ~(VehicleFlagWaitingForSync | VehicleFlagReadyToDepart);
+        partner->ticksSinceDeparture = 0;
+        SetStatus(*partner, VehicleStatusDepartingId);
     }
     h.ticksSinceDeparture = 0;
     static constexpr uint8_t FlatStatus[RideModeCount] = {

@@ -199,9 +199,6 @@ TEST_F(Vehicles, CircuitCompletesATestRun) {
     ASSERT_TRUE(r.flags & RideFlagTestComplete) << "status " << int(head->status);
     EXPECT_FALSE(r.flags & RideFlagTestRunning);
     EXPECT_GE(head->laps, 1);
-    if (std::getenv("QVN_VEHICLE_TRACE"))
-        std::printf("max %x avg %x len %u time %u turns %x G %d %d %d\n", r.maxSpeed, r.averageSpeed, r.lengths[0],
-                    r.times[0], r.turnCountFlat, r.maxPositiveVerticalG, r.maxNegativeVerticalG, r.maxLateralG);
     EXPECT_GT(r.maxSpeed, One);
     EXPECT_GT(r.averageSpeed, 0);
     EXPECT_LE(r.averageSpeed, r.maxSpeed);
@@ -389,6 +386,58 @@ TEST_F(VehiclesBoats, DockWithoutWaterFailsCleanly) {
         if (boat == nullptr) continue;
         EXPECT_EQ(boat->x >> 5, (X - 32) >> 5);
         EXPECT_EQ(boat->y >> 5, Y >> 5);
+    }
+}
+}  // namespace
+
+namespace {
+class VehiclesSync : public Vehicles {};
+
+// With synchronised departures a train waits for the one at the other station.
+TEST_F(VehiclesSync, TrainsOfTwoStationsLeaveTogether) {
+    Circuit();
+    Ride& r = gGameState.rides[ride];
+    r.requestedCars = 1;
+    RideUpdateTrainLimits(ride);
+    Open();
+    ASSERT_GE(r.trainCount, 2);
+    Vehicle& a = *VehicleGet(r.trainHeads[0]);
+    Vehicle& b = *VehicleGet(r.trainHeads[1]);
+    r.stationCount = 2;
+    r.departureFlags |= RideDepartureSynchroniseOrMusic;
+    r.stationSignals[0] = r.stationSignals[1] = 0x80;
+    a.station = 0;
+    b.station = 1;
+    a.status = b.status = VehicleStatusWaitingToDepartId;
+    VehicleUpdate(a);
+    EXPECT_EQ(a.status, VehicleStatusWaitingToDepartId);
+    EXPECT_TRUE(a.flags & VehicleFlagWaitingForSync);
+    VehicleUpdate(b);
+    EXPECT_EQ(a.status, VehicleStatusDepartingId);
+    EXPECT_EQ(b.status, VehicleStatusDepartingId);
+    EXPECT_FALSE(a.flags & VehicleFlagWaitingForSync);
+}
+}  // namespace
+
+namespace {
+class VehiclesMany : public Vehicles {};
+
+// Several trains share the circuit: they queue for the station, never crash,
+// and every one completes laps.
+TEST_F(VehiclesMany, TrainsShareTheCircuit) {
+    Circuit();
+    Ride& r = gGameState.rides[ride];
+    r.requestedCars = 1;
+    RideUpdateTrainLimits(ride);
+    Open();
+    ASSERT_GE(r.trainCount, 2);
+    for (int t = 0; t < 30000; t++) Tick();
+    EXPECT_TRUE(r.flags & RideFlagTestComplete);
+    EXPECT_FALSE(r.flags & RideFlagCrashed);
+    for (int i = 0; i < r.trainCount; i++) {
+        const Vehicle* head = VehicleGet(r.trainHeads[i]);
+        ASSERT_NE(head, nullptr);
+        EXPECT_GE(head->laps, 2) << i;
     }
 }
 }  // namespace
