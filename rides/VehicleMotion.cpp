@@ -131,7 +131,12 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
         uint16_t sub = static_cast<uint16_t>(car.subPosition + 1);
         if (sub >= path.count) {
             TrackPosition at, next;
-            if (!VehicleTrackPosition(car, &at) || !TrackNextElement(at, &next) || !JointsMatch(*at.element, *next.element)) {
+            // The way back of a shuttle runs the pieces in reverse.
+            const bool back = car.pathVariant == VehiclePathBackward || car.pathVariant == VehiclePathTurnAtLast;
+            const bool joined = VehicleTrackPosition(car, &at) &&
+                                (back ? TrackPreviousElement(at, &next) && JointsMatch(*next.element, *at.element)
+                                      : TrackNextElement(at, &next) && JointsMatch(*at.element, *next.element));
+            if (!joined) {
                 m.flags |= VehicleMotionEndOfTrack;
                 car.progress = VehicleStepThreshold - 1;
                 return;
@@ -139,8 +144,18 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
             uint8_t variant = car.pathVariant;
             if (variant == VehiclePathLane5To6) variant = VehiclePathLane6;
             if (variant == VehiclePathLane6To5) variant = VehiclePathLane5;
-            if ((variant == VehiclePathTurnAtLast || variant == VehiclePathTurnAtFirst)) variant = VehiclePathForward;
+            if (variant == VehiclePathTurnAtLast) variant = VehiclePathBackward;
+            if (variant == VehiclePathTurnAtFirst) variant = VehiclePathForward;
             const uint8_t nextType = TrackElementTypeGet(*next.element);
+            if (CarFlags(car).flags & CarFlagConstantSpeed) {
+                const uint16_t tile = static_cast<uint16_t>((next.x >> 5) | (next.y >> 5) << 8);
+                if (variant == VehiclePathForward && tile == m.ride->lastTerminalTile &&
+                    next.element->baseHeight == m.ride->lastTerminalHeight)
+                    variant = VehiclePathTurnAtLast;
+                else if (variant == VehiclePathBackward && tile == m.ride->firstTerminalTile &&
+                         next.element->baseHeight == m.ride->firstTerminalHeight)
+                    variant = VehiclePathTurnAtFirst;
+            }
             if ((CarFlags(car).flags & CarFlagTwoLanes) && nextType == TrackLevel) {
                 const bool held = (car.flags & VehicleFlagHeldUpByCar) != 0;
                 car.flags &= ~VehicleFlagHeldUpByCar;

@@ -254,9 +254,39 @@ void Build() {
     gPoolUsed = 0;
     for (uint8_t variant = 0; variant < VehiclePathVariantCount; variant++) {
         for (int type = 0; type < TrackElementTypeCount; type++) {
-            // Variants 1-4 run on the normal path.
-            if (variant >= 1 && variant <= 4) {
+            // Forward runs on the normal path; the way back and the turns at the
+            // terminals are made of it: backward is it reversed, turning at
+            // the last station goes half way and back, at the first station
+            // comes in from the end, turns half way and goes out again.
+            if (variant == VehiclePathForward) {
                 for (int d = 0; d < 4; d++) gPaths[variant][type * 4 + d] = gPaths[0][type * 4 + d];
+                continue;
+            }
+            if (variant >= VehiclePathBackward && variant <= VehiclePathTurnAtFirst) {
+                for (int d = 0; d < 4; d++) {
+                    const VehiclePath n = gPaths[0][type * 4 + d];
+                    VehiclePathPoint* first = gPool + gPoolUsed;
+                    int count = 0;
+                    auto add = [&](int k, bool back) {
+                        if (gPoolUsed >= PoolSize || n.count == 0) return;
+                        VehiclePathPoint p = n.points[k];
+                        if (back) p.direction = static_cast<uint8_t>((p.direction + 16) & 31);
+                        if (back && p.pitch >= 1 && p.pitch <= 8) p.pitch = static_cast<uint8_t>(p.pitch <= 4 ? p.pitch + 4 : p.pitch - 4);
+                        first[count++] = p;
+                        gPoolUsed++;
+                    };
+                    const int half = n.count / 2;
+                    if (variant == VehiclePathBackward) {
+                        for (int k = n.count - 1; k >= 0; k--) add(k, true);
+                    } else if (variant == VehiclePathTurnAtLast) {
+                        for (int k = 0; k <= half; k++) add(k, false);
+                        for (int k = half - 1; k >= 0; k--) add(k, true);
+                    } else {
+                        for (int k = n.count - 1; k >= half; k--) add(k, true);
+                        for (int k = half + 1; k < n.count; k++) add(k, false);
+                    }
+                    gPaths[variant][type * 4 + d] = {static_cast<uint16_t>(count), first};
+                }
                 continue;
             }
             const VehiclePath local = BuildLocal(static_cast<uint8_t>(type), variant);

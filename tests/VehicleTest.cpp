@@ -441,3 +441,38 @@ TEST_F(VehiclesMany, TrainsShareTheCircuit) {
     }
 }
 }  // namespace
+
+namespace {
+class VehiclesShuttle : public Vehicles {};
+
+// Constant-speed cars shuttle between the terminal stations, turning at each.
+TEST_F(VehiclesShuttle, ChairsTurnAtBothTerminals) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel, TrackLevel, TrackLevel, TrackStationFront,
+            TrackStationFront});
+    Ride& r = gGameState.rides[ride];
+    TrackPosition from{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)}, stop;
+    ASSERT_TRUE(TrackFindTerminalStations(ride, from, &stop));
+    r.type = RideTypeChairlift;
+    r.vehicleType = 30;
+    r.mode = RideModeStationToStation;
+    r.operationOption = 4;
+    r.trainCount = 1;
+    r.carsPerTrain = 1;
+    const TrackPosition second{static_cast<int16_t>(X - 32), static_cast<int16_t>(Y), TrackAt(X - 32, Y, Z / 4)};
+    ASSERT_TRUE(RideCreateTrains(ride, second, true));
+    Vehicle& car = *VehicleGet(r.trainHeads[0]);
+    int32_t minX = car.x, maxX = car.x, turns = 0;
+    uint8_t lastVariant = car.pathVariant;
+    for (int t = 0; t < 3000; t++) {
+        const uint16_t f = VehicleMoveAlongTrack(car, nullptr);
+        ASSERT_FALSE(f & VehicleMotionEndOfTrack) << t;
+        minX = std::min<int32_t>(minX, car.x);
+        maxX = std::max<int32_t>(maxX, car.x);
+        if (car.pathVariant != lastVariant && (car.pathVariant == 3 || car.pathVariant == 4)) turns++;
+        lastVariant = car.pathVariant;
+    }
+    EXPECT_GE(turns, 4);
+    EXPECT_LE(minX, X - 6 * 32 + 20);  // reaches into the last station tile
+    EXPECT_GE(maxX, X + 10);          // and back into the first
+}
+}  // namespace
