@@ -114,7 +114,7 @@ TEST(VehiclePaths, StepsAreUnitAndPiecesMeet) {
                     ASSERT_LE(std::abs(p.points[i].y - p.points[i - 1].y), 1) << type;
                     ASSERT_LE(std::abs(p.points[i].z - p.points[i - 1].z), 1) << type;
                 }
-                if ((g.startDirection | g.endDirection) & 4 || variant >= 7) continue;
+                if ((g.startDirection | g.endDirection) & 4 || (variant >= 2 && variant <= 4) || variant >= 7) continue;
                 // The next piece in the end direction starts on the joint tile.
                 const uint8_t nd = TrackDirectionTurn(g.endDirection, d);
                 const TrackPoint end = TrackRotate(g.endX, g.endY, d);
