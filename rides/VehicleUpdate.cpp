@@ -23,6 +23,8 @@
 #include "park/News.h"
 #include "render/FormatArgs.h"
 #include "ui/Sound.h"
+#include "engine/MapElementStore.h"
+#include "world/Surface.h"
 
 namespace {
 
@@ -293,6 +295,7 @@ void StatusWaitingToDepart(Train& t) {
     const uint8_t flat = ride.mode < RideModeCount ? FlatStatus[ride.mode] : 0;
     if (CarFlags(h).flags & CarFlagRoams) {
         SetStatus(h, VehicleStatusTravellingBoat);
+        h.waitTimer = 0;
     } else if (flat != 0) {
         SetStatus(h, flat);
     } else {
@@ -443,7 +446,88 @@ void StatusCrashed(Train& t) {
     });
 }
 
-void StatusBoat(Train& t) { CheckLate(t); }
+bool TileHasWater(int32_t x, int32_t y) {
+    MapElement* e = MapGetTileElements(x, y);
+    for (; e != nullptr; ++e) {
+        if (MapElementTypeOf(*e) == MapElementTypeSurface) return SurfaceWaterLevelGet(*e) != 0;
+        if (MapElementRunEnds(e)) break;
+    }
+    return false;
+}
+
+bool TileOfRide(int32_t x, int32_t y, uint8_t ride) {
+    MapElement* e = MapGetTileElements(x, y);
+    for (; e != nullptr; ++e) {
+        if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride) return true;
+        if (MapElementRunEnds(e)) break;
+    }
+    return false;
+}
+
+uint8_t DirectionTowards(int32_t dx, int32_t dy) {
+    uint8_t best = 0;
+    int64_t bestDot = INT64_MIN;
+    for (uint8_t k = 0; k < 32; k++) {
+        const int64_t dot = int64_t(dx) * VehicleDirectionX[k] + int64_t(dy) * VehicleDirectionY[k];
+        if (dot > bestDot) bestDot = dot, best = k;
+    }
+    return best;
+}
+
+// Free roaming at a steady 1.0: one unit step at a time along the car's
+// direction, turning away (two direction steps) where it may not go.
+// Returns true when the car stood on the goal tile.
+template <typename Allowed>
+bool Roam(Vehicle& car, Allowed allowed, bool randomTurns, int32_t goalX, int32_t goalY) {
+    car.velocity = 0x10000;
+    car.progress += (car.velocity >> 10) * 42;
+    for (int guard = 0; car.progress >= VehicleStepThreshold && guard < 8; guard++) {
+        if (goalX != SpriteLocationNull) {
+            // Turn two steps at a time towards the goal.
+            const uint8_t want = DirectionTowards(goalX - car.x, goalY - car.y);
+            const int diff = (want - car.direction) & 31;
+            if (diff != 0) car.direction = static_cast<uint8_t>((car.direction + (diff < 16 ? 2 : -2)) & 31);
+        } else if (randomTurns && (RandomNext() & 0xFFFF) < 0xB21) {
+            car.direction = static_cast<uint8_t>((car.direction + ((RandomNext() & 1) ? 2 : -2)) & 31);
+        }
+        const int dx = (VehicleDirectionX[car.direction & 31] > 300) - (VehicleDirectionX[car.direction & 31] < -300);
+        const int dy = (VehicleDirectionY[car.direction & 31] > 300) - (VehicleDirectionY[car.direction & 31] < -300);
+        const int32_t nx = car.x + dx, ny = car.y + dy;
+        if (!allowed(nx, ny)) {
+            car.direction = static_cast<uint8_t>((car.direction + 8) & 31);
+            car.progress = VehicleStepThreshold - 1;
+            break;
+        }
+        car.progress -= VehicleStepDistanceTable[(dx != 0 ? 1 : 0) | (dy != 0 ? 2 : 0)];
+        SpriteMove(*reinterpret_cast<Sprite*>(&car), static_cast<int16_t>(nx), static_cast<int16_t>(ny), car.z);
+    }
+    return goalX != SpriteLocationNull && (car.x >> 5) == (goalX >> 5) && (car.y >> 5) == (goalY >> 5);
+}
+
+// Boats go out for the hire time (the operation option x 960 ticks, ours),
+// then steer back to the return point and leave at the dock.
+void StatusBoat(Train& t) {
+    CheckLate(t);
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    const uint32_t hire = uint32_t(std::max<uint8_t>(ride.operationOption, 1)) * 960;
+    int32_t gx = SpriteLocationNull, gy = SpriteLocationNull;
+    if (h.waitTimer < 0xFFFF) h.waitTimer++;  // the hire clock
+    if (h.waitTimer >= hire || ride.status == RideStatusClosed) {
+        // The return point, when it is a tile of this ride; else the dock.
+        uint16_t tile = ride.boatHireReturnTile;
+        if (tile == RideTileNone || !TileOfRide((tile & 0xFF) * 32, (tile >> 8) * 32, h.ride))
+            tile = ride.stationStarts[h.station & 3];
+        gx = (tile & 0xFF) * 32 + 16;
+        gy = (tile >> 8) * 32 + 16;
+    }
+    const bool home = Roam(
+        h, [&](int32_t x, int32_t y) { return TileHasWater(x, y) || TileOfRide(x, y, h.ride); }, false, gx, gy);
+    if (home) {
+        h.velocity = 0;
+        SetStatus(h, VehicleStatusArriving);
+    }
+}
 
 // Flat rides: each mode plays its frame sequence for a fixed duration, then
 // the riders leave. Durations in ticks (authored).
@@ -456,6 +540,10 @@ void StatusFlat(Train& t) {
     h.pitch = static_cast<uint8_t>(h.swingPosition & 0x1F);
     uint32_t limit = Duration[h.status];
     if (h.status == VehicleStatusTravellingBumperCar) {
+        ForEachCar(h, [&](Vehicle& car) {
+            Roam(car, [&](int32_t x, int32_t y) { return TileOfRide(x, y, car.ride); }, true, SpriteLocationNull,
+                 SpriteLocationNull);
+        });
         const uint16_t heat = static_cast<uint16_t>((h.laps << 8 | h.animationFrame) + 1);
         h.laps = static_cast<uint8_t>(heat >> 8);
         h.animationFrame = static_cast<uint8_t>(heat);

@@ -476,3 +476,35 @@ TEST_F(VehiclesShuttle, ChairsTurnAtBothTerminals) {
     EXPECT_GE(maxX, X + 10);          // and back into the first
 }
 }  // namespace
+
+namespace {
+class VehiclesRoam : public Vehicles {};
+
+// A hired boat keeps to the water and comes back to the dock when its time is up.
+TEST_F(VehiclesRoam, BoatReturnsToTheDock) {
+    Layout({TrackStationFront});
+    Ride& r = gGameState.rides[ride];
+    r.vehicleType = 12;
+    r.trainCount = 1;
+    r.carsPerTrain = 1;
+    r.mode = RideModeBoatHire;
+    r.operationOption = 1;
+    r.status = RideStatusOpen;
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = 1; dx <= 3; dx++) SurfaceWaterLevelSet(*MapGetTileElements(X - 32 * dx, Y + 32 * dy), 6);
+    TrackPosition dock{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)};
+    ASSERT_TRUE(RideCreateTrains(ride, dock, true));
+    Vehicle& boat = *VehicleGet(r.trainHeads[0]);
+    boat.status = VehicleStatusTravellingBoat;
+    boat.station = 0;
+    int t = 0;
+    for (; t < 5000 && boat.status == VehicleStatusTravellingBoat; t++) {
+        VehicleUpdate(boat);
+        MapElement* surface = MapGetTileElements(boat.x, boat.y);
+        ASSERT_TRUE(SurfaceWaterLevelGet(*surface) != 0 || (boat.x >> 5) == (X >> 5)) << t;
+    }
+    EXPECT_GE(t, 960);
+    EXPECT_EQ(boat.status, VehicleStatusArriving);
+    EXPECT_EQ(boat.x >> 5, X >> 5);
+}
+}  // namespace
