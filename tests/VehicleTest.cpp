@@ -351,6 +351,8 @@ TEST_F(VehiclesLate, BoatHireLateNewsOnce) {
     Ride& r = gGameState.rides[ride];
     r.type = RideTypeBoatHire;
     r.mode = RideModeBoatHire;
+    r.status = RideStatusOpen;
+    r.operationOption = 255;  // out all the time
     ASSERT_TRUE(RideTypeFlagsGet(RideTypeBoatHire) & RideTypeFlagLateTrainNews);
     head.status = VehicleStatusTravellingBoat;
     for (int t = 0; t < 15360; t++) VehicleUpdate(head);
