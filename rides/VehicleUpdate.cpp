@@ -389,6 +389,10 @@ void StatusArriving(Train& t) {
         else if (h.velocity < Speed201) h.acceleration = CreepAcceleration;
     }
     const uint16_t f = Move(t);
+    if (f & VehicleMotionCrashCollision) {
+        Crash(t, true);
+        return;
+    }
     if (brakesFailed && (f & VehicleMotionAtStation)) {
         SetStatus(h, VehicleStatusDepartingId);
         h.subState = 1;
