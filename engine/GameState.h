@@ -10,6 +10,7 @@
 #include "engine/Weather.h"
 #include "rides/RideRecord.h"
 #include "rides/RideRatingsState.h"
+#include "rides/RideMeasurementRecord.h"
 
 constexpr int MapSize = 128;
 constexpr int MapTileCount = MapSize * MapSize;
@@ -231,7 +232,7 @@ struct GameState {
     uint16_t mapAnimationCount;                           // 0x1CADB8
     uint8_t unused1CADBA[2];                              // 0x1CADBA
     RideRatingsState rideRatingsState;                    // 0x1CADBC
-    uint8_t rideMeasurements[RideMeasurementCount][RideMeasurementSize]; // 0x1CAE44
+    RideMeasurement rideMeasurements[RideMeasurementCount];  // 0x1CAE44
     uint32_t nextGuestNumber;                             // 0x1F06A4
     uint16_t tileUpdaterCursor;                           // 0x1F06A8
     uint8_t staffPatrolMaps[StaffPatrolCount][128];       // 0x1F06AA
@@ -275,6 +276,7 @@ static_assert(offsetof(GameState, mapAnimationCount) == 0x1CADB8);
 static_assert(offsetof(GameState, unused1CADBA) == 0x1CADBA);
 static_assert(offsetof(GameState, rideRatingsState) == 0x1CADBC);
 static_assert(offsetof(GameState, rideMeasurements) == 0x1CAE44);
+static_assert(sizeof(RideMeasurement) == RideMeasurementSize);
 static_assert(offsetof(GameState, nextGuestNumber) == 0x1F06A4);
 static_assert(offsetof(GameState, tileUpdaterCursor) == 0x1F06A8);
 static_assert(offsetof(GameState, staffPatrolMaps) == 0x1F06AA);

@@ -8,3 +8,5 @@ void LitterRemoveAtHeight(int32_t x, int32_t y, int32_t z);
 void MiscSpritesUpdate();
 // Drops litter of the kind 4 units ahead of the point in the direction (steps of 8).
 void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t kind);
+// The explosion and particles of a crash; splashes when it fell into water.
+void VehicleCrashEffects(int32_t x, int32_t y, int32_t z, bool water);

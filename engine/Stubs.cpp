@@ -43,3 +43,4 @@ void MapAnimationAdd(int32_t, int32_t, uint8_t, uint8_t) {}
 void LitterCreate(int32_t, int32_t, int32_t, uint8_t, uint8_t) {}
 
 void InputRecordingStopAndSave() { gInputRecordMode = InputRecordOff; }
+void VehicleCrashEffects(int32_t, int32_t, int32_t, bool) {}

@@ -27,6 +27,8 @@ extern PersonSlowRoutine PersonSlowUpdateTable[2];
 // Around every change of the state byte: rider counts and window redraws.
 void PersonStateLeave(Person& person);
 void PersonStateEnter(Person& person);
+// Takes the person out of the park and the sprite store (a crash victim).
+void PersonRemove(Person& person);
 // Leave, set the state, enter.
 void PersonStateChange(Person& person, uint8_t state);
 

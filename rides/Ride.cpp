@@ -41,7 +41,7 @@ void RidesReset() {
         ride.type = RideTypeNone;
     }
     std::memset(&gGameState.rideRatingsState, 0, sizeof gGameState.rideRatingsState);
-    for (auto& record : gGameState.rideMeasurements) record[0] = RideMeasurementFree;
+    for (auto& record : gGameState.rideMeasurements) record.ride = RideMeasurementFree;
 }
 
 void RideResetTestResults(uint8_t rideIndex) {

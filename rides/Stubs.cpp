@@ -15,24 +15,12 @@ void VehiclePaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 #include "rides/TrackDesign.h"
 #include "engine/GameCommand.h"
 
-void RideMeasurementsUpdate() {}
-void VehiclesUpdate() {}
 void NewRideWindowReset() {}
 int32_t MazeBuildCommand(uint16_t, MazeBuildParams*) { return GameCommandNotBuilt(); }
 int32_t MazePlaceTileCommand(uint16_t, MazePlaceTileParams*) { return GameCommandNotBuilt(); }
 int32_t TrackDesignPlaceCommand(uint16_t, TrackDesignPlaceParams*) { return GameCommandNotBuilt(); }
-#include "rides/VehicleStub.h"
 #include "rides/RideMeasurement.h"
 #include "rides/RideWindow.h"
-VehicleStubRecord gVehicleStub;
-bool RideCreateTrains(uint8_t ride, const TrackPosition&, bool apply) { gVehicleStub.createTrainsCalls++; gVehicleStub.createTrainsApplied += apply; gVehicleStub.lastRide = ride; return !gVehicleStub.createTrainsFails; }
-void RideRemoveTrains(uint8_t ride) { gVehicleStub.removeTrainsCalls++; gVehicleStub.lastRide = ride; }
-void RideUpdateTrainLimits(uint8_t) {}
-void RideApplyVehicleColours(uint8_t) {}
-void RideChooseVehicleColours(uint8_t) {}
-void RideTrainsClearTestRun(uint8_t) {}
-int RideMeasurementStart(uint8_t) { return -1; }
-void RideDataLoggingStop(uint8_t) {}
 void RideWindowInvalidate(uint8_t) {}
 void RideWindowClose(uint8_t) {}
 void RideListWindowInvalidate() {}
@@ -49,27 +37,16 @@ void RideWindowOpenForVehicle(Sprite&) {}
 uint16_t RideGetStatusText(uint8_t, uint8_t*) { return 0; }
 uint16_t RideGetNameText(uint8_t, uint8_t*) { return 0; }
 bool RideIsClosed(uint8_t) { return false; }
-uint8_t VehicleGetRide(const Sprite&) { return 0; }
 void ConstructionWindowOpenAtElement(int32_t, int32_t, MapElement&) {}
 uint8_t RideStationCountOf(uint8_t) { return 1; }
 uint8_t RideStationNumber(uint8_t, uint8_t station) { return static_cast<uint8_t>(station + 1); }
 uint16_t RideStationQueueLength(uint8_t, uint8_t) { return 0; }
 uint16_t RideGetStationNoun(uint8_t) { return 0; }
 uint16_t RideGetVehicleNoun(uint8_t) { return 0; }
-uint16_t VehicleGetTrainNumber(const Sprite&) { return 1; }
 #include "engine/GameStateValidate.h"
 bool RidesStateValidate(const GameState&) { return true; }
-bool VehiclesStateValidate(const GameState&) { return true; }
 #include "rides/RideRatings.h"
 RideRatingsCalculator RideRatingsTable[RideTypeCount] = {};
-uint8_t VehicleStatusGet(uint16_t) { return 0; }
-uint16_t VehicleLapCountGet(uint16_t) { return 0; }
-uint16_t VehicleHeatTimeGet(uint16_t) { return 0; }
-uint16_t VehicleFirstRiderGet(uint16_t) { return 0xFFFF; }
-uint16_t VehicleNextCarGet(uint16_t) { return 0xFFFF; }
-void VehicleFlagsChange(uint16_t, uint16_t, uint16_t) {}
-uint8_t VehicleCarTypeGet(uint16_t) { return 0; }
-void VehiclePoweredSpeedSet(uint16_t, uint8_t) {}
 uint8_t VehicleCapacityGet(uint16_t) { return 0; }
 uint8_t VehicleRidersAssignedGet(uint16_t) { return 0; }
 void VehicleSeatAssign(uint16_t, uint8_t, uint16_t, uint8_t) {}

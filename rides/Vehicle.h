@@ -3,7 +3,13 @@
 #include <cstdint>
 #include "rides/Track.h"
 
+struct Vehicle;
+// Every train head, in list order, once per tick.
 void VehiclesUpdate();
+// One train: test-run sampling, safety cut-out, its status handler, sounds.
+void VehicleUpdate(Vehicle& head);
+// The crashed train's riders are lost: news, reputation, guests removed.
+void VehicleCrashRemoveRiders(Vehicle& head);
 
 // Builds the ride's trains from its station piece; false (error 988 set by
 // the caller) when not enough sprites are free. Changes nothing unless apply.

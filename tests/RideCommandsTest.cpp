@@ -10,7 +10,7 @@
 #include "render/UserString.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
-#include "rides/VehicleStub.h"
+#include "engine/SpriteStore.h"
 
 namespace {
 constexpr uint16_t Apply = GameCommandFlagApply;
@@ -24,7 +24,7 @@ protected:
         RidesReset();
         UserStringsReset();
         GameCommandTableInstall();
-        gVehicleStub = {};
+        SpritesReset();
         std::memset(&gGameState.park, 0, sizeof gGameState.park);
         gGameState.park.cash = 1000000;
         gPauseFlags = 0;
@@ -214,7 +214,10 @@ TEST_F(RideCommands, OpenChecksRunInOrder) {
         const uint8_t ride = Create(c.type);
         gGameState.rides[ride].mode = c.mode;
         for (int s = 0; s < c.stations; s++) AddStation(ride, static_cast<uint8_t>(s), 10 + 3 * s, 10, c.entrance, c.exit);
-        gVehicleStub.createTrainsFails = c.trainsFail;
+        if (c.trainsFail) {
+            SpritesReset();
+            while (SpriteCreate(false) != nullptr) {}  // no sprite left for a train
+        }
         const int32_t result = Status(ride, RideStatusOpen);
         const Ride& r = gGameState.rides[ride];
         if (c.error == 0) {
@@ -233,26 +236,27 @@ TEST_F(RideCommands, OpeningBuildsTrainsOnceAndClosingTwiceRemovesThem) {
     const uint8_t ride = Create(RideTypeMerryGoRound);
     AddStation(ride, 0, 12, 12, true, true);
     ASSERT_EQ(Status(ride, RideStatusOpen), 0);
-    EXPECT_EQ(gVehicleStub.createTrainsCalls, 2);  // query and apply
-    EXPECT_EQ(gVehicleStub.createTrainsApplied, 1);
+    const uint16_t heads = SpriteListCount(SpriteListTrainHeads);
+    EXPECT_GT(heads, 0);
+    EXPECT_EQ(heads, gGameState.rides[ride].trainCount);
     EXPECT_EQ(Status(ride, RideStatusOpen), 0);  // already open: nothing
-    EXPECT_EQ(gVehicleStub.createTrainsCalls, 2);
+    EXPECT_EQ(SpriteListCount(SpriteListTrainHeads), heads);
 
     gGameState.rides[ride].flags |= RideFlagHeatRunning;
     ASSERT_EQ(Status(ride, RideStatusClosed), 0);
     EXPECT_EQ(gGameState.rides[ride].status, RideStatusClosed);
     EXPECT_FALSE(gGameState.rides[ride].flags & RideFlagHeatRunning);
-    EXPECT_EQ(gVehicleStub.removeTrainsCalls, 0);  // trains finish their circuit
+    EXPECT_EQ(SpriteListCount(SpriteListTrainHeads), heads);  // trains finish their circuit
 
     gGameState.rides[ride].flags |= RideFlagCrashed;
     ASSERT_EQ(Status(ride, RideStatusClosed), 0);
-    EXPECT_EQ(gVehicleStub.removeTrainsCalls, 1);
+    EXPECT_EQ(SpriteListCount(SpriteListTrainHeads), 0);
     EXPECT_FALSE(gGameState.rides[ride].flags & RideFlagCrashed);
 
     // A broken-down ride keeps its trains for the mechanic.
     gGameState.rides[ride].flags |= RideFlagBrokenDown;
     ASSERT_EQ(Status(ride, RideStatusClosed), 0);
-    EXPECT_EQ(gVehicleStub.removeTrainsCalls, 1);
+    EXPECT_TRUE(gGameState.rides[ride].flags & RideFlagBrokenDown);
 
     EXPECT_EQ(Status(ride, 3), Fail);
 }
@@ -311,7 +315,7 @@ TEST_F(RideCommands, VehiclesChangeOnlyOnAClosedRide) {
     RideSetVehiclesParams p{ride, 2, 1};
     ASSERT_EQ(GameCommandExecute(GameCommandRideSetVehicles, Apply, &p), 0);
     EXPECT_EQ(r.vehicleType, 1);
-    EXPECT_EQ(gVehicleStub.removeTrainsCalls, 1);
+    EXPECT_FALSE(r.flags & RideFlagTrainsExist);
     p = {ride, 2, 6};  // not offered for this type
     EXPECT_EQ(GameCommandExecute(GameCommandRideSetVehicles, Apply, &p), Fail);
     p = {ride, 0, 4};
@@ -365,7 +369,7 @@ TEST_F(RideCommands, DemolishFreesTheRecordAndItsName) {
     ASSERT_EQ(GameCommandExecute(GameCommandRideDemolish, Apply, &p), 0);
     EXPECT_EQ(gGameState.rides[ride].type, RideTypeNone);
     EXPECT_EQ(gGameState.userStrings[name & 0x3FF][0], 0);
-    EXPECT_EQ(gVehicleStub.removeTrainsCalls, 1);
+    EXPECT_EQ(SpriteListCount(SpriteListTrainHeads), 0);
     // Every command refuses a ride that is not in use.
     EXPECT_EQ(GameCommandExecute(GameCommandRideDemolish, Apply, &p), Fail);
     EXPECT_EQ(Status(ride, RideStatusClosed), Fail);

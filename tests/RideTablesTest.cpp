@@ -148,7 +148,7 @@ TEST(Rides, ResetFreesEveryRecordAndMeasurement) {
         EXPECT_EQ(gGameState.rides[i].type, RideTypeNone);
         EXPECT_EQ(RideGet(static_cast<uint8_t>(i)), nullptr);
     }
-    for (auto& m : gGameState.rideMeasurements) EXPECT_EQ(m[0], 0xFF);
+    for (auto& m : gGameState.rideMeasurements) EXPECT_EQ(m.ride, 0xFF);
     EXPECT_EQ(gGameState.rideRatingsState.x, 0);
     EXPECT_EQ(gGameState.rideRatingsState.step, RideRatingsStepNextRide);
     EXPECT_EQ(RideGetType(255), RideTypeNone);

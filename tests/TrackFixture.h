@@ -7,6 +7,7 @@
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
+#include "engine/SpriteStore.h"
 #include "game/GameCommandTable.h"
 #include "park/Park.h"
 #include "rides/Ride.h"
@@ -16,7 +17,6 @@
 #include "rides/TrackElement.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
-#include "rides/VehicleStub.h"
 #include "world/Footpath.h"
 #include "world/Surface.h"
 
@@ -29,8 +29,8 @@ protected:
         std::memset(&gGameState, 0, sizeof gGameState);
         FlatMap();
         RidesReset();
+        SpritesReset();
         GameCommandTableInstall();
-        gVehicleStub = {};
         gGameCommandNesting = 0;
         gGameCommandErrorText = StringIdNone;
         gPauseFlags = 0;

@@ -1,0 +1,694 @@
+// The per-tick update of every train: the status machine of the station
+// cycle, travel, crash and flat rides, the sound slots, late trains and
+// the riders lost in a crash.
+#include <algorithm>
+#include <cstring>
+#include "rides/TrackPieceData.h"
+#include "rides/Vehicle.h"
+#include "rides/VehicleRecord.h"
+#include "rides/VehicleMotion.h"
+#include "rides/VehicleTestRun.h"
+#include "rides/VehiclePaths.h"
+#include "rides/Ride.h"
+#include "rides/RideUpdate.h"
+#include "rides/RideCommands.h"
+#include "rides/RideWindow.h"
+#include "rides/TrackElement.h"
+#include "engine/GameCommand.h"
+#include "engine/GameState.h"
+#include "engine/SpriteStore.h"
+#include "engine/Random.h"
+#include "engine/MiscSprites.h"
+#include "people/Person.h"
+#include "park/News.h"
+#include "render/FormatArgs.h"
+#include "ui/Sound.h"
+#include "engine/MapElementStore.h"
+#include "world/Surface.h"
+
+namespace {
+
+constexpr int32_t Speed201 = 0x2028F;   // 2.01
+constexpr int32_t Speed237 = 0x25EB8;   // 2.37
+constexpr int32_t CreepAcceleration = 0xCE2;
+constexpr int32_t LiftAcceleration = 0x3CB3;
+constexpr uint16_t NewsTrainLate = 2033;
+constexpr uint16_t NewsCrashDeaths = 2034;
+constexpr uint8_t SoundCrash = 14;
+constexpr uint8_t SoundScreamSingle = 18;
+
+struct Train {
+    Vehicle* head;
+    Ride* ride;
+    uint8_t index;  // train slot
+};
+
+const CarTypeFlagsEntry& CarFlags(const Vehicle& v) { return CarTypeFlagsTable[v.carType < CarTypeCount ? v.carType : 0]; }
+
+bool IsFlatMode(uint8_t mode) {
+    switch (mode) {
+    case RideModeBumperCar: case RideModeSwing: case RideModeRotation: case RideModeForwardRotation:
+    case RideModeBackwardRotation: case RideModeFilmAvengingAviators: case RideModeFilm3DMouseTails:
+    case RideModeSpaceRings: case RideModeBeginners: case RideModeIntense: case RideModeBerserk:
+    case RideModeHauntedHouse: case RideModeFilmThrillRiders: case RideModeFilm3DStormChasers:
+    case RideModeFilm3DSpaceRaiders: return true;
+    default: return false;
+    }
+}
+
+bool SafetyCutOut(const Ride& ride) {
+    return (ride.flags & (RideFlagBrokenDown | RideFlagBreakdownPending)) && ride.breakdownType == BreakdownSafetyCutOut;
+}
+
+template <typename F>
+void ForEachCar(Vehicle& head, F f) {
+    int guard = 0;
+    for (Vehicle* c = &head; c != nullptr && guard < 64; c = VehicleGet(c->nextCar), guard++) f(*c);
+}
+
+int TrainRiders(Vehicle& head) {
+    int riders = 0;
+    ForEachCar(head, [&](Vehicle& c) { riders += c.ridersSeated; });
+    return riders;
+}
+
+void SetStatus(Vehicle& head, uint8_t status) {
+    head.status = status;
+    head.subState = 0;
+    RideWindowInvalidate(head.ride);
+}
+
+void MoveRestraints(Vehicle& head, bool open) {
+    ForEachCar(head, [&](Vehicle& c) {
+        const int target = open ? 255 : 0;
+        if (!open && (c.flags & VehicleFlagCarBrokenDown)) return;  // stuck open
+        const int r = c.restraints;
+        c.restraints = static_cast<uint8_t>(open ? std::min(255, r + 20) : std::max(0, r - 20));
+        (void)target;
+    });
+}
+bool RestraintsAt(Vehicle& head, uint8_t value) {
+    bool all = true;
+    ForEachCar(head, [&](Vehicle& c) { all = all && c.restraints == value; });
+    return all;
+}
+
+void CheckLate(Train& t) {
+    Ride& ride = *t.ride;
+    if (!(RideTypeFlagsGet(ride.type) & RideTypeFlagLateTrainNews)) return;
+    if (ride.flags & (RideFlagBrokenDown | RideFlagCrashed)) return;
+    if (t.head->ticksSinceDeparture < 0xFFFF) t.head->ticksSinceDeparture++;
+    const uint16_t limit = ride.mode == RideModeBoatHire ? 15360 : 9600;
+    if (t.head->ticksSinceDeparture <= limit || (ride.flags & RideFlagLateTrainNews)) return;
+    ride.flags |= RideFlagLateTrainNews;
+    const uint16_t noun = RideGetVehicleNoun(t.head->ride);
+    uint8_t* a = gFormatArgs;
+    const uint16_t counted = static_cast<uint16_t>(noun + 6);
+    const uint16_t number = static_cast<uint16_t>(t.index + 1);
+    std::memcpy(a, &counted, 2);
+    std::memcpy(a + 2, &number, 2);
+    std::memcpy(a + 4, &ride.name, 2);
+    std::memcpy(a + 6, &ride.nameArguments, 4);
+    const uint16_t station = RideGetStationNoun(t.head->ride);
+    std::memcpy(a + 10, &station, 2);
+    NewsItemAdd(NewsTypeRide, NewsTrainLate, t.head->ride);
+}
+
+void FirstCrash(Train& t) {
+    Ride& ride = *t.ride;
+    if (ride.flags & RideFlagCrashed) return;
+    RideReportCrash(t.head->ride, t.index);
+    if (ride.status != RideStatusClosed) {
+        RideSetStatusParams p{t.head->ride, RideStatusClosed};
+        GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &p);
+    }
+    ride.flags |= RideFlagCrashed;
+    VehicleCrashRemoveRiders(*t.head);
+    SoundPlayAtMapPosition(SoundCrash, t.head->x, t.head->y, t.head->z);
+    VehicleCrashEffects(t.head->x, t.head->y, t.head->z, false);
+}
+
+void Crash(Train& t, bool inPlace) {
+    if (inPlace) {
+        ForEachCar(*t.head, [](Vehicle& c) {
+            c.status = VehicleStatusCrashed;
+            c.spriteFlags |= VehicleSpriteFlagWreck;
+            c.velocity = 0;
+        });
+    } else {
+        VehicleStartCrash(*t.head);
+    }
+    FirstCrash(t);
+}
+
+uint16_t Move(Train& t) {
+    uint8_t station = 0;
+    const uint16_t f = VehicleMoveAlongTrack(*t.head, &station);
+    if (f & VehicleMotionAtStation) t.head->station = station;
+    return f;
+}
+
+bool AnyOnLift(Vehicle& head) {
+    bool lift = false;
+    ForEachCar(head, [&](Vehicle& c) { lift = lift || (c.flags & VehicleFlagOnLift); });
+    return lift;
+}
+
+void LiftPull(Train& t) {
+    if (!AnyOnLift(*t.head) || SafetyCutOut(*t.ride)) return;
+    if (t.head->velocity < Speed237) t.head->acceleration = LiftAcceleration;
+}
+
+void StatusMovingToEnd(Train& t) {
+    Vehicle& h = *t.head;
+    if (IsFlatMode(t.ride->mode) || (CarFlags(h).flags & CarFlagRoams)) {
+        SetStatus(h, VehicleStatusWaitingForPassengers);
+        return;
+    }
+    const bool backwards = t.ride->mode == RideModeRotatingLift || t.ride->mode == RideModeVerticalLaunch;
+    if (backwards) {
+        if (h.velocity > -Speed201) h.acceleration = -CreepAcceleration;
+        else h.velocity -= h.velocity / 16, h.acceleration = 0;
+    } else if (h.velocity < Speed201) {
+        h.acceleration = CreepAcceleration;
+    } else {
+        h.velocity -= h.velocity / 16;
+        h.acceleration = 0;
+    }
+    const uint16_t f = Move(t);
+    if (f & VehicleMotionCollision) {
+        h.velocity = 0;
+        h.acceleration = 0;
+        if (h.subState < 255) h.subState++;
+        if (t.ride->mode == RideModeRace && h.subState >= 40) SetStatus(h, VehicleStatusWaitingForPassengers);
+        return;
+    }
+    if ((f & (VehicleMotionAtStation | VehicleMotionEndOfTrack))) {
+        h.velocity = 0;
+        h.acceleration = 0;
+        SetStatus(h, VehicleStatusWaitingForPassengers);
+    }
+}
+
+bool LoadReached(Train& t) {
+    int capacity = 0, riders = 0;
+    ForEachCar(*t.head, [&](Vehicle& c) {
+        capacity += c.capacity & 0x7F;
+        riders += c.ridersAssigned;
+    });
+    switch (t.ride->departureFlags & RideDepartureLoadMask) {
+    case 0: return riders >= capacity / 4;
+    case 1: return riders >= capacity / 2;
+    case 2: return riders >= capacity * 3 / 4;
+    case 3: return riders >= capacity;
+    default: return riders > 0;
+    }
+}
+
+bool AllSeated(Vehicle& head) {
+    bool all = true;
+    ForEachCar(head, [&](Vehicle& c) { all = all && c.ridersSeated == c.ridersAssigned; });
+    return all;
+}
+
+void StatusWaitingForPassengers(Train& t) {
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    const uint8_t station = h.station & 3;
+    if (h.subState == 0) {
+        MoveRestraints(h, true);
+        if (ride.stationWaitingTrain[station] != 0xFF && ride.stationWaitingTrain[station] != t.index) return;
+        ride.stationWaitingTrain[station] = t.index;
+        h.waitTimer = 0;
+        h.subState = 1;
+        return;
+    }
+    if (h.subState == 1) {
+        if (h.waitTimer < 0xFFFF) h.waitTimer++;
+        if ((ride.status == RideStatusClosed || (ride.flags & RideFlagBrokenDown)) && TrainRiders(h) > 0) {
+            SetStatus(h, VehicleStatusUnloadingPassengers);
+            return;
+        }
+        bool ready = true;
+        const uint8_t dep = ride.departureFlags;
+        if (RideTypeFlagsGet(ride.type) & RideTypeFlagLoadOptions) {
+            if (dep & RideDepartureWaitForLoad) ready = LoadReached(t);
+            if ((dep & RideDepartureMinimumWait) && h.waitTimer < ride.minWaitingTime * 32) ready = false;
+            if ((dep & RideDepartureMaximumWait) && h.waitTimer > ride.maxWaitingTime * 32) ready = true;
+        }
+        if (RideTypeFlagsGet(ride.type) & RideTypeFlagLeavesOnlyWithRiders) {
+            if (TrainRiders(h) == 0) ready = false;
+        } else if (h.waitTimer < 20) {
+            ready = false;
+        }
+        if (!ready || !AllSeated(h)) return;
+        h.subState = 2;
+        return;
+    }
+    // Restraints close; a car stuck open puts its breakdown into effect.
+    MoveRestraints(h, false);
+    bool stuck = false;
+    ForEachCar(h, [&](Vehicle& c) { stuck = stuck || (c.flags & VehicleFlagCarBrokenDown); });
+    if (stuck && (ride.breakdownType == BreakdownRestraintsStuckOpen || ride.breakdownType == BreakdownDoorsStuckOpen)) {
+        ride.flags = static_cast<uint16_t>((ride.flags & ~RideFlagBreakdownPending) | RideFlagBrokenDown);
+        return;
+    }
+    if (RestraintsAt(h, 0)) SetStatus(h, VehicleStatusWaitingToDepartId);
+}
+
+void StatusWaitingToDepart(Train& t) {
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    if ((ride.flags & RideFlagBrokenDown) && ride.breakdownType != BreakdownRestraintsStuckClosed &&
+        ride.breakdownType != BreakdownRestraintsStuckOpen && ride.breakdownType != BreakdownDoorsStuckClosed &&
+        ride.breakdownType != BreakdownDoorsStuckOpen) {
+        if (TrainRiders(h) > 0) SetStatus(h, VehicleStatusUnloadingPassengers);
+        return;
+    }
+    if (!(ride.stationSignals[h.station & 3] & 0x80)) return;
+    const bool sync = (RideTypeFlagsGet(ride.type) & RideTypeFlagSynchronisedDeparture) &&
+                      (ride.departureFlags & RideDepartureSynchroniseOrMusic);
+    if (sync && ride.stationCount > 1) {
+        // Both trains of neighbouring stations leave together.
+        h.flags |= VehicleFlagReadyToDepart | VehicleFlagWaitingForSync;
+        Vehicle* partner = nullptr;
+        for (uint16_t other : ride.trainHeads) {
+            Vehicle* o = VehicleGet(other);
+            if (o != nullptr && o != &h && o->station != h.station && o->status == VehicleStatusWaitingToDepartId &&
+                (o->flags & VehicleFlagReadyToDepart))
+                partner = o;
+        }
+        if (partner == nullptr) return;
+        h.flags &= ~(VehicleFlagWaitingForSync | VehicleFlagReadyToDepart);
+        partner->flags &= ~(VehicleFlagWaitingForSync | VehicleFlagReadyToDepart);
+        partner->ticksSinceDeparture = 0;
+        SetStatus(*partner, VehicleStatusDepartingId);
+    }
+    h.ticksSinceDeparture = 0;
+    static constexpr uint8_t FlatStatus[RideModeCount] = {
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VehicleStatusTravellingBumperCar, VehicleStatusSwinging, 0,
+        VehicleStatusRotating, VehicleStatusFerrisWheelRotating, VehicleStatusFerrisWheelRotating,
+        VehicleStatusSimulatorOperating, VehicleStatusShowingFilm, VehicleStatusSpaceRingsRotating,
+        VehicleStatusGravitronOperating, 0, VehicleStatusShowingFilm, VehicleStatusShowingFilm,
+        VehicleStatusShowingFilm, VehicleStatusGravitronOperating, VehicleStatusGravitronOperating,
+        VehicleStatusHauntedHouseOperating};
+    const uint8_t flat = ride.mode < RideModeCount ? FlatStatus[ride.mode] : 0;
+    if (CarFlags(h).flags & CarFlagRoams) {
+        SetStatus(h, VehicleStatusTravellingBoat);
+        h.waitTimer = 0;
+    } else if (flat != 0) {
+        SetStatus(h, flat);
+    } else {
+        SetStatus(h, VehicleStatusDepartingId);
+    }
+    if (ride.stationWaitingTrain[h.station & 3] == t.index && flat != 0) ride.stationWaitingTrain[h.station & 3] = 0xFF;
+}
+
+void StatusDeparting(Train& t) {
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    if (h.subState == 0) {
+        if (h.flags & VehicleFlagTrainBrokenDown) {
+            if (!(ride.flags & RideFlagBrokenDown)) {
+                ride.flags = static_cast<uint16_t>((ride.flags & ~RideFlagBreakdownPending) | RideFlagBrokenDown);
+                RideWindowInvalidate(h.ride);
+            }
+            h.velocity = 0;
+            return;
+        }
+        VehicleTestRunDeparture(h);
+        h.subState = 1;
+    }
+    switch (ride.mode) {
+    case RideModeReverseInclineLaunchedShuttle:
+        if (h.velocity > -Speed201) h.acceleration = -CreepAcceleration;
+        break;
+    case RideModePoweredLaunch: case RideModeLimPoweredLaunch: case RideModeVerticalLaunch: {
+        const int32_t top = int32_t(ride.operationOption) << 16;
+        if (h.velocity < top) h.acceleration = (int32_t(ride.operationOption) << 16) / 16;
+        break;
+    }
+    default:
+        if (h.velocity < Speed201) h.acceleration = CreepAcceleration;
+        break;
+    }
+    LiftPull(t);
+    const uint16_t f = Move(t);
+    if (f & VehicleMotionOnStation) return;
+    const uint8_t station = h.station & 3;
+    if (ride.stationWaitingTrain[station] == t.index) ride.stationWaitingTrain[station] = 0xFF;
+    if (ride.mode != RideModeRace) {
+        const int wait = (ride.departureFlags & RideDepartureMinimumWait) ? ride.minWaitingTime : 0;
+        ride.stationSignals[station] = static_cast<uint8_t>((ride.stationSignals[station] & 0x80) | std::clamp(wait, 3, 127));
+    }
+    SetStatus(h, VehicleStatusTravelling);
+}
+
+void StatusTravelling(Train& t) {
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    CheckLate(t);
+    LiftPull(t);
+    const uint16_t f = Move(t);
+    if (f & (VehicleMotionLowG | VehicleMotionCrashCollision)) {
+        Crash(t, (f & VehicleMotionCrashCollision) != 0);
+        return;
+    }
+    if (f & VehicleMotionEndOfTrack) {
+        if (ride.mode == RideModeShuttle && h.subState == 0) {
+            h.flags ^= VehicleFlagReversed;
+            h.velocity = 0;
+            h.acceleration = (h.flags & VehicleFlagReversed) ? -CreepAcceleration : CreepAcceleration;
+            h.subState = 1;
+            return;
+        }
+        if (h.subState >= 1) {
+            Crash(t, false);
+            return;
+        }
+        h.subState = 1;
+        return;
+    }
+    if ((f & VehicleMotionOnStation) && VehicleTrackType(h) < TrackElementTypeCount &&
+        (TrackElementTileFlags(VehicleTrackType(h), 0) & TrackTileFlagStation))
+        SetStatus(h, VehicleStatusArriving);
+}
+
+void StatusArriving(Train& t) {
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    if (IsFlatMode(ride.mode) || (CarFlags(h).flags & CarFlagRoams)) {
+        SetStatus(h, VehicleStatusUnloadingPassengers);
+        return;
+    }
+    const bool brakesFailed = (ride.flags & RideFlagBrokenDown) && ride.breakdownType == BreakdownStationBrakesFailure;
+    const bool racing = ride.mode == RideModeRace && (ride.status == RideStatusOpen);
+    if (!brakesFailed && !racing) {
+        if (h.velocity > 24 * 0x10000) h.velocity -= h.velocity / 8, h.acceleration = 0;
+        else if (h.velocity > Speed201) h.velocity -= h.velocity / 16, h.acceleration = 0;
+        else if (h.velocity < Speed201) h.acceleration = CreepAcceleration;
+    }
+    const uint16_t f = Move(t);
+    if (f & VehicleMotionCrashCollision) {
+        Crash(t, true);
+        return;
+    }
+    if (brakesFailed && (f & VehicleMotionAtStation)) {
+        SetStatus(h, VehicleStatusDepartingId);
+        h.subState = 1;
+        return;
+    }
+    if (!(f & (VehicleMotionAtStation | VehicleMotionCollision | VehicleMotionEndOfTrack))) {
+        if (!(f & VehicleMotionOnStation)) SetStatus(h, VehicleStatusTravelling);
+        return;
+    }
+    h.velocity = 0;
+    h.acceleration = 0;
+    if (h.laps < 255) h.laps++;
+    if (racing || ((CarFlags(h).flags & CarFlagConstantSpeed) && h.laps == 1 && ride.mode != RideModeStationToStation)) {
+        SetStatus(h, VehicleStatusDepartingId);
+        h.subState = 1;
+        return;
+    }
+    SetStatus(h, VehicleStatusUnloadingPassengers);
+}
+
+void StatusUnloading(Train& t) {
+    Vehicle& h = *t.head;
+    MoveRestraints(h, true);
+    bool anyLeft = false;
+    ForEachCar(h, [&](Vehicle& c) {
+        if (c.restraints != 255) {
+            anyLeft = anyLeft || c.ridersSeated > 0;
+            return;
+        }
+        for (int s = 0; s < VehicleSeatCount; s++) {
+            Sprite* rider = SpriteGet(c.riders[s]);
+            if (rider == nullptr || rider->type != SpriteTypePerson) continue;
+            Person& p = *reinterpret_cast<Person*>(rider);
+            PersonStateLeave(p);
+            p.state = PersonStateLeavingRide;
+            p.subState = 7;
+            PersonStateEnter(p);
+            c.riders[s] = SpriteIndexNone;
+        }
+        c.ridersSeated = 0;
+        c.ridersAssigned = 0;
+    });
+    if (anyLeft) return;
+    VehicleTestRunUnloaded(h);
+    SetStatus(h, VehicleStatusMovingToEndOfStation);
+}
+
+void StatusCrashing(Train& t) {
+    if (VehicleCrashFlight(*t.head)) SetStatus(*t.head, VehicleStatusCrashed);
+}
+
+void StatusCrashed(Train& t) {
+    ForEachCar(*t.head, [](Vehicle& c) {
+        if (c.animationFrame < 255) c.animationFrame++;
+    });
+}
+
+bool TileHasWater(int32_t x, int32_t y) {
+    MapElement* e = MapGetTileElements(x, y);
+    for (; e != nullptr; ++e) {
+        if (MapElementTypeOf(*e) == MapElementTypeSurface) return SurfaceWaterLevelGet(*e) != 0;
+        if (MapElementRunEnds(e)) break;
+    }
+    return false;
+}
+
+bool TileOfRide(int32_t x, int32_t y, uint8_t ride) {
+    MapElement* e = MapGetTileElements(x, y);
+    for (; e != nullptr; ++e) {
+        if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride) return true;
+        if (MapElementRunEnds(e)) break;
+    }
+    return false;
+}
+
+uint8_t DirectionTowards(int32_t dx, int32_t dy) {
+    uint8_t best = 0;
+    int64_t bestDot = INT64_MIN;
+    for (uint8_t k = 0; k < 32; k++) {
+        const int64_t dot = int64_t(dx) * VehicleDirectionX[k] + int64_t(dy) * VehicleDirectionY[k];
+        if (dot > bestDot) bestDot = dot, best = k;
+    }
+    return best;
+}
+
+// Free roaming at a steady 1.0: one unit step at a time along the car's
+// direction, turning away (two direction steps) where it may not go.
+// Returns true when the car stood on the goal tile.
+template <typename Allowed>
+bool Roam(Vehicle& car, Allowed allowed, bool randomTurns, int32_t goalX, int32_t goalY) {
+    car.velocity = 0x10000;
+    car.progress += (car.velocity >> 10) * 42;
+    for (int guard = 0; car.progress >= VehicleStepThreshold && guard < 8; guard++) {
+        if (goalX != SpriteLocationNull) {
+            // Turn two steps at a time towards the goal.
+            const uint8_t want = DirectionTowards(goalX - car.x, goalY - car.y);
+            const int diff = (want - car.direction) & 31;
+            if (diff != 0) car.direction = static_cast<uint8_t>((car.direction + (diff < 16 ? 2 : -2)) & 31);
+        } else if (randomTurns && (RandomNext() & 0xFFFF) < 0xB21) {
+            car.direction = static_cast<uint8_t>((car.direction + ((RandomNext() & 1) ? 2 : -2)) & 31);
+        }
+        const int dx = (VehicleDirectionX[car.direction & 31] > 300) - (VehicleDirectionX[car.direction & 31] < -300);
+        const int dy = (VehicleDirectionY[car.direction & 31] > 300) - (VehicleDirectionY[car.direction & 31] < -300);
+        const int32_t nx = car.x + dx, ny = car.y + dy;
+        if (!allowed(nx, ny)) {
+            car.direction = static_cast<uint8_t>((car.direction + 8) & 31);
+            car.progress = VehicleStepThreshold - 1;
+            break;
+        }
+        car.progress -= VehicleStepDistanceTable[(dx != 0 ? 1 : 0) | (dy != 0 ? 2 : 0)];
+        SpriteMove(*reinterpret_cast<Sprite*>(&car), static_cast<int16_t>(nx), static_cast<int16_t>(ny), car.z);
+    }
+    return goalX != SpriteLocationNull && (car.x >> 5) == (goalX >> 5) && (car.y >> 5) == (goalY >> 5);
+}
+
+// Boats go out for the hire time (the operation option x 960 ticks, ours),
+// then steer back to the return point and leave at the dock.
+void StatusBoat(Train& t) {
+    CheckLate(t);
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    const uint32_t hire = uint32_t(std::max<uint8_t>(ride.operationOption, 1)) * 960;
+    int32_t gx = SpriteLocationNull, gy = SpriteLocationNull;
+    if (h.waitTimer < 0xFFFF) h.waitTimer++;  // the hire clock
+    if (h.waitTimer >= hire || ride.status == RideStatusClosed) {
+        // The return point, when it is a tile of this ride; else the dock.
+        uint16_t tile = ride.boatHireReturnTile;
+        if (tile == RideTileNone || !TileOfRide((tile & 0xFF) * 32, (tile >> 8) * 32, h.ride))
+            tile = ride.stationStarts[h.station & 3];
+        gx = (tile & 0xFF) * 32 + 16;
+        gy = (tile >> 8) * 32 + 16;
+    }
+    const bool home = Roam(
+        h, [&](int32_t x, int32_t y) { return TileHasWater(x, y) || TileOfRide(x, y, h.ride); }, false, gx, gy);
+    if (home) {
+        h.velocity = 0;
+        SetStatus(h, VehicleStatusArriving);
+    }
+}
+
+// Flat rides: each mode plays its frame sequence for a fixed duration, then
+// the riders leave. Durations in ticks (authored).
+void StatusFlat(Train& t) {
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    if (SafetyCutOut(ride)) return;
+    static constexpr uint16_t Duration[VehicleStatusCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1200, 2400, 800, 1000, 1500};
+    h.swingPosition = static_cast<int16_t>(h.swingPosition + 1);
+    h.pitch = static_cast<uint8_t>(h.swingPosition & 0x1F);
+    uint32_t limit = Duration[h.status];
+    if (h.status == VehicleStatusTravellingBumperCar) {
+        ForEachCar(h, [&](Vehicle& car) {
+            Roam(car, [&](int32_t x, int32_t y) { return TileOfRide(x, y, car.ride); }, true, SpriteLocationNull,
+                 SpriteLocationNull);
+        });
+        const uint16_t heat = static_cast<uint16_t>((h.laps << 8 | h.animationFrame) + 1);
+        h.laps = static_cast<uint8_t>(heat >> 8);
+        h.animationFrame = static_cast<uint8_t>(heat);
+        if (!(ride.flags & RideFlagHeatRunning) && heat > 1) {
+            SetStatus(h, VehicleStatusUnloadingPassengers);
+            h.swingPosition = 0;
+        }
+        return;
+    }
+    if (limit == 0) limit = uint32_t(std::max<uint8_t>(ride.operationOption, 1)) * 128;
+    if (static_cast<uint16_t>(h.swingPosition) >= limit) {
+        h.swingPosition = 0;
+        h.pitch = 0;
+        if (h.laps < 255) h.laps++;
+        SetStatus(h, VehicleStatusArriving);
+    }
+}
+
+using StatusHandler = void (*)(Train&);
+const StatusHandler VehicleStatusTable[VehicleStatusCount] = {
+    StatusMovingToEnd, StatusWaitingForPassengers, StatusWaitingToDepart, StatusDeparting, StatusTravelling,
+    StatusArriving,    StatusUnloading,            StatusBoat,            StatusCrashing,  StatusCrashed,
+    StatusFlat,        StatusFlat,                 StatusFlat,            StatusFlat,      StatusFlat,
+    StatusFlat,        StatusFlat,                 StatusFlat,            StatusFlat,
+};
+
+constexpr uint8_t ScreamSets[3][5] = {{3, 10, 11, 35, 0xFF}, {8, 3, 10, 11, 35}, {7, 9, 3, 10, 11}};
+constexpr uint8_t ScreamSetSize[3] = {4, 5, 5};
+constexpr uint8_t ScreamNotWanted = 0xFE;
+
+uint8_t ChooseScream(Vehicle& h) {
+    const CarTypeSoundEntry& s = CarTypeSoundTable[h.carType < CarTypeCount ? h.carType : 0];
+    const int32_t speed = std::abs(h.velocity);
+    if (!(CarFlags(h).flags & CarFlagRidersScream)) return VehicleSoundNone;
+    const int riders = TrainRiders(h);
+    if (riders == 0) return h.scream = VehicleSoundNone;
+    if (s.screamSet == 3) {
+        if (speed >= 4 * 0x10000 && (gGameState.scenarioTicks & 127) == 0 && (RandomNext() & 0xFFFF) < 0x5555)
+            return SoundScreamSingle;
+        return VehicleSoundNone;
+    }
+    if (speed < 0x2C000) return h.scream = VehicleSoundNone;  // 2.75
+    bool steep = false;
+    ForEachCar(h, [&](Vehicle& c) {
+        steep = steep || (h.velocity >= 0 ? VehiclePitchSteepDown(c.pitch) : VehiclePitchSteepUp(c.pitch));
+    });
+    if (!steep) return h.scream = VehicleSoundNone;
+    if (h.scream == VehicleSoundNone) {
+        const uint32_t r = RandomNext();
+        if ((r & 0x0F) <= static_cast<uint32_t>(riders) && s.screamSet < 3) {
+            const uint8_t n = ScreamSetSize[s.screamSet];
+            h.scream = ScreamSets[s.screamSet][(((r >> 8) & 0xFF) * n) >> 8];
+        } else {
+            h.scream = ScreamNotWanted;
+        }
+    }
+    return h.scream == ScreamNotWanted ? VehicleSoundNone : h.scream;
+}
+
+void SlotUpdate(uint8_t& id, uint8_t& volume, uint8_t wanted, uint8_t target) {
+    if (id == wanted) {
+        volume = static_cast<uint8_t>(std::min<int>(target, volume + 15));
+        return;
+    }
+    const int v = volume - 9;
+    if (v < 0x50 || id == VehicleSoundNone) {
+        id = wanted;
+        volume = static_cast<uint8_t>(wanted == VehicleSoundNone ? 0 : target / 4);
+    } else {
+        volume = static_cast<uint8_t>(v);
+    }
+}
+
+void ChooseSounds(Vehicle& h) {
+    const CarTypeSoundEntry& s = CarTypeSoundTable[h.carType < CarTypeCount ? h.carType : 0];
+    const int32_t speed = std::abs(h.velocity);
+    uint8_t wanted1 = VehicleSoundNone, volume1 = 0;
+    if (speed >= 0x10000 && s.running != CarSoundNone) {
+        wanted1 = s.running;
+        volume1 = static_cast<uint8_t>(std::min<int32_t>(255, 0xD0 + ((speed - 0x10000) >> 15)));
+    }
+    SlotUpdate(h.sound1Id, h.sound1Volume, wanted1, volume1);
+    uint8_t wanted2 = ChooseScream(h), volume2 = 255;
+    if (wanted2 == VehicleSoundNone && (h.soundFlags & 2) && s.second != CarSoundNone) wanted2 = s.second, volume2 = 0xF3;
+    SlotUpdate(h.sound2Id, h.sound2Volume, wanted2, volume2);
+    const int32_t pitch = ((h.velocity >> 14) * VehicleDopplerTable[h.direction & 31]) >> 14;
+    h.soundPitch = static_cast<int8_t>(std::clamp(pitch, -127, 127));
+}
+
+}  // namespace
+
+void VehicleUpdate(Vehicle& head) {
+    Ride* ride = RideGet(head.ride);
+    if (ride == nullptr) return;
+    int slot = 0;
+    while (slot < RideTrainSlotCount && ride->trainHeads[slot] != head.index) slot++;
+    Train t{&head, ride, static_cast<uint8_t>(slot < RideTrainSlotCount ? slot : 0)};
+    if (head.flags & VehicleFlagTesting) VehicleTestRunSample(head);
+    const uint16_t carFlags = CarFlags(head).flags;
+    if (SafetyCutOut(*ride) && (carFlags & CarFlagPowered)) {
+        if (!(carFlags & CarFlagRollingStart) || (head.pitch == 2 && head.velocity <= 0x20000))
+            head.flags |= VehicleFlagStopped;
+    }
+    if (head.status < VehicleStatusCount) VehicleStatusTable[head.status](t);
+    ChooseSounds(head);
+}
+
+void VehiclesUpdate() {
+    uint16_t index = SpriteListHead(SpriteListTrainHeads);
+    for (int guard = 0; guard < SpriteCount && index != SpriteIndexNone; guard++) {
+        Vehicle* head = VehicleGet(index);
+        if (head == nullptr) break;
+        index = head->next;
+        VehicleUpdate(*head);
+    }
+}
+
+void VehicleCrashRemoveRiders(Vehicle& head) {
+    Ride* ride = RideGet(head.ride);
+    if (ride == nullptr) return;
+    const int deaths = TrainRiders(head);
+    ride->crashReputation = std::max<uint8_t>(ride->crashReputation, deaths > 0 ? 8 : 2);
+    if (deaths > 0) {
+        const uint16_t count = static_cast<uint16_t>(deaths);
+        std::memcpy(gFormatArgs, &count, 2);
+        std::memcpy(gFormatArgs + 2, &ride->name, 2);
+        std::memcpy(gFormatArgs + 4, &ride->nameArguments, 4);
+        NewsItemAdd(NewsTypeRide, NewsCrashDeaths, head.ride);
+    }
+    ForEachCar(head, [&](Vehicle& c) {
+        if (c.ridersSeated != c.ridersAssigned) return;
+        for (auto& seat : c.riders) {
+            Sprite* s = SpriteGet(seat);
+            seat = SpriteIndexNone;
+            if (s == nullptr || s->type != SpriteTypePerson) continue;
+            Person& p = *reinterpret_cast<Person*>(s);
+            if (!p.outsidePark && gGameState.park.guestsInPark > 0) gGameState.park.guestsInPark--;
+            if (ride->guestsOnRide > 0) ride->guestsOnRide--;
+            PersonRemove(p);
+        }
+        c.ridersSeated = 0;
+        c.ridersAssigned = 0;
+    });
+}

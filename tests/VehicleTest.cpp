@@ -1,0 +1,512 @@
+// Trains on a coaster built through the track commands: paths, motion rules,
+// the station cycle, the test run and the data logging.
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
+#include "TrackFixture.h"
+#include "world/Entrance.h"
+#include "rides/RideMeasurement.h"
+#include "rides/RideUpdate.h"
+#include "rides/Vehicle.h"
+#include "rides/VehicleMotion.h"
+#include "rides/VehiclePaths.h"
+#include "rides/VehicleRecord.h"
+
+namespace {
+
+constexpr int32_t X = 40 * 32, Y = 40 * 32, Z = 16;
+constexpr int32_t One = 0x10000;
+constexpr int32_t Fail = GameCommandFailure;
+
+class Vehicles : public TrackFixture {
+protected:
+    uint8_t ride = 0;
+    void SetUp() override {
+        TrackFixture::SetUp();
+        ride = Create(RideTypeWoodenCoaster);
+    }
+    // Places pieces one after another from (X, Y, Z) heading -x.
+    void Layout(std::initializer_list<uint8_t> plan, uint8_t brakeSpeed = 0, uint32_t liftMask = 0) {
+        TrackJoint at{X, Y, Z, 0};
+        int i = 0;
+        for (uint8_t type : plan) {
+            const uint8_t chain = (liftMask >> i++) & 1;
+            const int32_t z = at.z - TrackElementGeometryTable[type].startZ;  // the piece's own height
+            ASSERT_NE(Place(ride, type, at.direction, at.x, at.y, z, chain, GameCommandFlagApply, brakeSpeed), Fail)
+                << int(type) << " error " << gGameCommandErrorText;
+            ASSERT_TRUE(TrackPieceEndJoint(*TrackAt(at.x, at.y, z / 4), at.x, at.y, &at));
+        }
+    }
+    void Circuit(bool hill = false) {
+        if (hill) {
+            Layout({TrackStationFront, TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurve,
+                    TrackLevel, TrackLeftCurve, TrackLevelToSlopeUp, TrackSlopeUpToLevel, TrackLevelToSlopeDown,
+                    TrackSlopeDownToLevel, TrackLeftCurve, TrackLevel, TrackLeftCurve},
+                   0, 1u << 7 | 1u << 8);
+        } else {
+            Layout({TrackStationFront, TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurve,
+                    TrackLevel, TrackLeftCurve, TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLeftCurve,
+                    TrackLevel, TrackLeftCurve});
+        }
+        RideEntrancePlaceParams entrance{static_cast<int16_t>(X - 32), static_cast<int16_t>(Y + 32), ride, 0, 3, 0};
+        ASSERT_EQ(GameCommandExecute(GameCommandRideEntrancePlace, GameCommandFlagApply, &entrance), 0);
+        RideEntrancePlaceParams exit{static_cast<int16_t>(X - 64), static_cast<int16_t>(Y - 32), ride, 1, 1, 0};
+        ASSERT_EQ(GameCommandExecute(GameCommandRideEntrancePlace, GameCommandFlagApply, &exit), 0);
+    }
+    void Open() {
+        RideSetStatusParams open{ride, RideStatusOpen};
+        ASSERT_EQ(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &open), 0);
+    }
+    static void Tick() {
+        gGameState.scenarioTicks++;
+        VehiclesUpdate();
+        RidesUpdate();
+        RideMeasurementsUpdate();
+    }
+    // One train of one car on a straight open track, for the motion rules.
+    Vehicle& LoneCar() {
+        Ride& r = gGameState.rides[ride];
+        r.trainCount = 1;
+        r.carsPerTrain = 1;
+        TrackPosition station{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)};
+        EXPECT_TRUE(RideCreateTrains(ride, station, true));
+        Vehicle* v = VehicleGet(r.trainHeads[0]);
+        EXPECT_NE(v, nullptr);
+        return *v;
+    }
+};
+
+TEST(VehiclePaths, LevelPieceAndStepFacts) {
+    const VehiclePath level = VehiclePathGet(0, TrackLevel << 2 | 0);
+    ASSERT_EQ(level.count, 32);
+    for (int i = 0; i < 32; i++) {
+        EXPECT_EQ(level.points[i].x, 31 - i);
+        EXPECT_EQ(level.points[i].y, 16);
+        EXPECT_EQ(level.points[i].z, 0);
+        EXPECT_EQ(level.points[i].direction, 0);
+        EXPECT_EQ(level.points[i].pitch, 0);
+    }
+    EXPECT_EQ((One >> 10) * 42, 2688);  // a car at 1.0
+    EXPECT_EQ(VehiclePitchAccelerationTable[1], -0x1e684);
+    EXPECT_EQ(VehiclePitchAccelerationTable[4], -0x85626);
+    EXPECT_EQ(VehiclePitchAccelerationTable[8], 0x85626);
+    EXPECT_EQ(VehiclePitchAccelerationTable[10], -0x9cbd0);
+    EXPECT_EQ(VehiclePitchAccelerationTable[18], 0x9cbd0);
+    Vehicle car{};
+    car.trackTypeDirection = TrackLevel << 2;
+    car.velocity = 5 * One;
+    const VehicleGForces g = VehicleGetGForces(car);
+    EXPECT_EQ(g.vertical, 99);
+    EXPECT_EQ(g.lateral, 0);
+}
+
+// Every step of every path moves each axis by at most one unit, and each
+// orthogonal piece ends one step short of where the next piece starts.
+TEST(VehiclePaths, StepsAreUnitAndPiecesMeet) {
+    for (uint8_t variant = 0; variant < VehiclePathVariantCount; variant++) {
+        for (int type = 0; type < TrackElementTypeCount; type++) {
+            const TrackGeometry& g = TrackElementGeometryTable[type];
+            for (uint8_t d = 0; d < 4; d++) {
+                const VehiclePath p = VehiclePathGet(variant, static_cast<uint16_t>(type << 2 | d));
+                ASSERT_GT(p.count, 0);
+                for (int i = 1; i < p.count; i++) {
+                    ASSERT_LE(std::abs(p.points[i].x - p.points[i - 1].x), 1) << type;
+                    ASSERT_LE(std::abs(p.points[i].y - p.points[i - 1].y), 1) << type;
+                    ASSERT_LE(std::abs(p.points[i].z - p.points[i - 1].z), 1) << type;
+                }
+                if ((g.startDirection | g.endDirection) & 4 || (variant >= 2 && variant <= 4) || variant >= 7) continue;
+                // The next piece in the end direction starts on the joint tile.
+                const uint8_t nd = TrackDirectionTurn(g.endDirection, d);
+                const TrackPoint end = TrackRotate(g.endX, g.endY, d);
+                const VehiclePath next = VehiclePathGet(variant, static_cast<uint16_t>(TrackLevel << 2 | nd));
+                const int32_t nx = end.x + TrackDirectionOffset[nd][0] + next.points[0].x;
+                const int32_t ny = end.y + TrackDirectionOffset[nd][1] + next.points[0].y;
+                const VehiclePathPoint& last = p.points[p.count - 1];
+                EXPECT_LE(std::abs(nx - last.x) + std::abs(ny - last.y), 1) << type << " dir " << int(d);
+                EXPECT_EQ(last.z, g.endZ) << type;
+            }
+        }
+    }
+}
+
+TEST_F(Vehicles, TrainLimitsFollowTheStation) {
+    struct Case {
+        uint8_t vehicleType, stationLength;
+    };
+    for (const Case c : {Case{2, 12}, Case{2, 2}, Case{0, 6}, Case{5, 3}}) {
+        Ride& r = gGameState.rides[ride];
+        r.vehicleType = c.vehicleType;
+        r.stationStarts[0] = 0x0101;
+        r.stationLengths[0] = c.stationLength;
+        r.requestedTrains = 12;
+        r.requestedCars = 12;
+        RideUpdateTrainLimits(ride);
+        const uint64_t room = uint64_t(c.stationLength) * TrackUnitsPerTile;
+        uint8_t list[13];
+        VehicleTypeCarList(c.vehicleType, r.carsPerTrain, list);
+        uint64_t length = 0;
+        for (int i = 0; list[i] != 0xFF; i++) length += CarTypeTable[list[i]].length;
+        const uint64_t gap = r.carsPerTrain == 1 ? length / 2 : length / 4;
+        EXPECT_LE(r.maxTrains, 12);
+        EXPECT_GE(r.maxTrains, 1);
+        if (r.maxTrains < 12) EXPECT_GT(gap + r.maxTrains * length, room);
+        if (r.maxTrains > 1) EXPECT_LE(gap + (r.maxTrains - 1) * length, room);
+        EXPECT_EQ(r.trainCount, r.maxTrains);
+        EXPECT_EQ(r.carLimits >> 4, std::max<uint8_t>(1, VehicleTypeTrainLimits[c.vehicleType].minCars));
+    }
+    // A fixed train count ignores the station.
+    Ride& r = gGameState.rides[ride];
+    r.vehicleType = 38;
+    r.stationLengths[0] = 1;
+    RideUpdateTrainLimits(ride);
+    EXPECT_EQ(r.maxTrains, 12);
+    EXPECT_EQ(r.trainCount, 12);
+}
+
+TEST_F(Vehicles, ColourSchemeTwoGivesEachCarItsWord) {
+    Circuit();
+    Ride& r = gGameState.rides[ride];
+    r.colourScheme = 2;
+    for (int w = 0; w < 12; w++) r.vehicleColours[w] = static_cast<uint16_t>(0x100 + w);
+    Open();
+    RideApplyVehicleColours(ride);
+    for (uint16_t head : r.trainHeads) {
+        int c = 0;
+        for (Vehicle* car = VehicleGet(head); car; car = VehicleGet(car->nextCar), c++) EXPECT_EQ(car->colours, 0x100 + c);
+    }
+}
+
+// The coaster built through the commands sends its trains round, completes
+// its test run and logs its measurements.
+TEST_F(Vehicles, CircuitCompletesATestRun) {
+    Circuit();
+    Ride& r = gGameState.rides[ride];
+    EXPECT_EQ(RideMeasurementStart(ride), -1);
+    EXPECT_EQ(gGameCommandErrorText, 1446);
+    Open();
+    ASSERT_TRUE(r.flags & RideFlagTrainsExist);
+    ASSERT_GE(r.trainCount, 1);
+    Vehicle* head = VehicleGet(r.trainHeads[0]);
+    ASSERT_NE(head, nullptr);
+    bool departed = false, travelled = false;
+    for (int t = 0; t < 20000 && !(r.flags & RideFlagTestComplete); t++) {
+        Tick();
+        departed = departed || head->status == VehicleStatusDepartingId;
+        travelled = travelled || head->status == VehicleStatusTravelling;
+    }
+    EXPECT_TRUE(departed);
+    EXPECT_TRUE(travelled);
+    ASSERT_TRUE(r.flags & RideFlagTestComplete) << "status " << int(head->status);
+    EXPECT_FALSE(r.flags & RideFlagTestRunning);
+    EXPECT_GE(head->laps, 1);
+    EXPECT_GT(r.maxSpeed, One);
+    EXPECT_GT(r.averageSpeed, 0);
+    EXPECT_LE(r.averageSpeed, r.maxSpeed);
+    // About 28 tiles of track at 2688 units per unit of speed and tick.
+    EXPECT_GT(r.lengths[0], 20u * TrackUnitsPerTile / 2);
+    EXPECT_GT(r.times[0], 0);
+    EXPECT_EQ(r.turnCountFlat, 4 << 8);  // four flat left turns of three tiles
+    EXPECT_EQ(r.turnCountBanked, 0);
+    EXPECT_EQ(r.drops & 0x3F, 0);   // all level
+    EXPECT_EQ(r.highestDrop, 0);
+    EXPECT_EQ(r.inversions & 0x1F, 0);
+    // Logging started with the next departure.
+    const int m = RideMeasurementStart(ride);
+    ASSERT_GE(m, 0);
+    const RideMeasurement& rec = gGameState.rideMeasurements[m];
+    EXPECT_EQ(rec.ride, ride);
+    EXPECT_GT(rec.filled, 0);
+    EXPECT_EQ(rec.altitude[0], (Z + RideTypeInfoTable[RideTypeWoodenCoaster].vehicleZ) / 4);
+}
+
+// A lift hill and its drop are counted.
+TEST_F(Vehicles, HillCircuitCountsItsLiftAndDrop) {
+    Circuit(true);
+    Open();
+    Ride& r = gGameState.rides[ride];
+    for (int t = 0; t < 30000 && !(r.flags & RideFlagTestComplete); t++) Tick();
+    ASSERT_TRUE(r.flags & RideFlagTestComplete);
+    EXPECT_EQ(r.drops >> 6, 1);     // one lift hill
+    EXPECT_EQ(r.drops & 0x3F, 1);   // one drop
+    EXPECT_EQ(r.highestDrop, 2);    // 16 units, in steps of 8
+    EXPECT_GT(r.maxPositiveVerticalG, 100);
+}
+
+TEST_F(Vehicles, SameStartRepeatsExactly) {
+    Circuit();
+    Open();
+    static GameState start, first;
+    std::memcpy(&start, &gGameState, sizeof start);
+    for (int t = 0; t < 3000; t++) Tick();
+    std::memcpy(&first, &gGameState, sizeof first);
+    std::memcpy(&gGameState, &start, sizeof start);
+    SpritesRebuildBuckets();  // the buckets live outside the block, as after a load
+    for (int t = 0; t < 3000; t++) Tick();
+    const auto* a = reinterpret_cast<const uint8_t*>(&first);
+    const auto* b = reinterpret_cast<const uint8_t*>(&gGameState);
+    size_t firstDiff = sizeof first;
+    for (size_t i = 0; i < sizeof first && firstDiff == sizeof first; i++)
+        if (a[i] != b[i]) firstDiff = i;
+    EXPECT_EQ(firstDiff, sizeof first);
+}
+
+TEST_F(Vehicles, HoldingBrakeHolds91Ticks) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLevel,
+            TrackLevel, TrackLevel, TrackLevel});
+    Vehicle& head = LoneCar();
+    head.velocity = One;
+    head.flags |= VehicleFlagHoldingBrake;
+    head.holdingBrakeTimer = 90;
+    int held = 0;
+    for (int t = 0; t < 200; t++) {
+        head.acceleration = One / 8;  // a steady push
+        VehicleMoveAlongTrack(head, nullptr);
+        if (head.velocity == 0) held++;
+        else if (held > 0) break;
+    }
+    EXPECT_EQ(held, 91);
+    EXPECT_TRUE(head.flags & VehicleFlagHoldingBrake);  // released, flag clears at -70
+}
+
+TEST_F(Vehicles, BrakesSlowAFastTrain) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel, TrackBrakes, TrackLevel, TrackLevel, TrackLevel, TrackLevel},
+           4);
+    for (uint8_t speed : {4, 12}) {
+        SCOPED_TRACE(int(speed));
+        MapElement* brakes = TrackAt(X - 96, Y, Z / 4);
+        ASSERT_EQ(TrackElementTypeGet(*brakes), TrackBrakes);
+        TrackElementSpeedNibbleSet(*brakes, speed / 2);
+        RideRemoveTrains(ride);
+        Vehicle& head = LoneCar();
+        head.velocity = 6 * One;
+        int32_t leaving = 0;
+        for (int t = 0; t < 400 && leaving == 0; t++) {
+            const bool on = VehicleTrackType(head) == TrackBrakes;
+            VehicleMoveAlongTrack(head, nullptr);
+            if (on && VehicleTrackType(head) != TrackBrakes) leaving = head.velocity;
+        }
+        ASSERT_NE(leaving, 0);
+        if (speed < 6) EXPECT_LT(leaving, 4 * One + One / 4);
+        else EXPECT_GT(leaving, 5 * One);
+    }
+}
+
+TEST_F(Vehicles, EndOfOpenTrackThenCrash) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel, TrackLevel});
+    Vehicle& head = LoneCar();
+    gGameState.rides[ride].status = RideStatusOpen;
+    head.status = VehicleStatusTravelling;
+    head.velocity = 3 * One;
+    bool ended = false;
+    for (int t = 0; t < 400 && head.status == VehicleStatusTravelling; t++) {
+        head.acceleration = 0;
+        const uint16_t f = VehicleMoveAlongTrack(head, nullptr);
+        ended = ended || (f & VehicleMotionEndOfTrack);
+        if (ended) break;
+    }
+    ASSERT_TRUE(ended);
+    VehicleUpdate(head);  // first end in Travelling
+    VehicleUpdate(head);  // second: off the track
+    EXPECT_TRUE(head.status == VehicleStatusCrashing || head.status == VehicleStatusCrashed);
+    EXPECT_TRUE(gGameState.rides[ride].flags & RideFlagCrashed);
+    EXPECT_EQ(gGameState.rides[ride].status, RideStatusClosed);
+}
+
+TEST_F(Vehicles, BrokenDownTrainUnloadsOnlyWithRiders) {
+    Circuit();
+    Open();
+    Ride& r = gGameState.rides[ride];
+    Vehicle& head = *VehicleGet(r.trainHeads[0]);
+    r.flags |= RideFlagBrokenDown;
+    r.breakdownType = BreakdownVehicleMalfunction;
+    head.status = VehicleStatusWaitingToDepartId;
+    VehicleUpdate(head);
+    EXPECT_EQ(head.status, VehicleStatusWaitingToDepartId);
+    head.ridersSeated = head.ridersAssigned = 1;
+    VehicleUpdate(head);
+    EXPECT_EQ(head.status, VehicleStatusUnloadingPassengers);
+}
+
+TEST_F(Vehicles, ANinthLoggingRideTakesTheOldestRecord) {
+    uint8_t rides[9];
+    for (auto& r : rides) r = Create(RideTypeWoodenCoaster);
+    for (int i = 0; i < 9; i++) {
+        gGameState.scenarioTicks = static_cast<uint32_t>(100 + i);
+        RideMeasurementStart(rides[i]);
+    }
+    EXPECT_EQ(gGameState.rides[rides[0]].measurement, 0xFF);
+    EXPECT_EQ(gGameState.rideMeasurements[0].ride, rides[8]);
+    EXPECT_EQ(gGameState.rides[rides[8]].measurement, 0);
+}
+
+}  // namespace
+
+namespace {
+class VehiclesLate : public Vehicles {};
+
+// A boat out past 15360 ticks raises the late flag (and its news) once.
+TEST_F(VehiclesLate, BoatHireLateNewsOnce) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel});
+    Vehicle& head = LoneCar();
+    Ride& r = gGameState.rides[ride];
+    r.type = RideTypeBoatHire;
+    r.mode = RideModeBoatHire;
+    r.status = RideStatusOpen;
+    r.operationOption = 255;  // out all the time
+    ASSERT_TRUE(RideTypeFlagsGet(RideTypeBoatHire) & RideTypeFlagLateTrainNews);
+    head.status = VehicleStatusTravellingBoat;
+    for (int t = 0; t < 15360; t++) VehicleUpdate(head);
+    EXPECT_FALSE(r.flags & RideFlagLateTrainNews);
+    VehicleUpdate(head);
+    EXPECT_TRUE(r.flags & RideFlagLateTrainNews);
+    EXPECT_EQ(head.ticksSinceDeparture, 15361);
+}
+}  // namespace
+
+namespace {
+class VehiclesBoats : public Vehicles {};
+
+// Boats need free water beside the dock: without it nothing is left behind.
+TEST_F(VehiclesBoats, DockWithoutWaterFailsCleanly) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel});
+    Ride& r = gGameState.rides[ride];
+    r.vehicleType = 12;  // rowing boats
+    r.trainCount = 4;
+    r.carsPerTrain = 1;
+    const uint16_t free = SpriteListCount(SpriteListFree);
+    TrackPosition dock{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)};
+    EXPECT_FALSE(RideCreateTrains(ride, dock, true));
+    EXPECT_EQ(SpriteListCount(SpriteListFree), free);
+    EXPECT_EQ(SpriteListCount(SpriteListTrainHeads), 0);
+    for (uint16_t head : r.trainHeads) EXPECT_EQ(head, SpriteIndexNone);
+
+    SurfaceWaterLevelSet(*MapGetTileElements(X - 32, Y), 6);
+    ASSERT_TRUE(RideCreateTrains(ride, dock, true));
+    EXPECT_EQ(SpriteListCount(SpriteListTrainHeads), 4);
+    for (uint16_t head : r.trainHeads) {
+        const Vehicle* boat = VehicleGet(head);
+        if (boat == nullptr) continue;
+        EXPECT_EQ(boat->x >> 5, (X - 32) >> 5);
+        EXPECT_EQ(boat->y >> 5, Y >> 5);
+    }
+}
+}  // namespace
+
+namespace {
+class VehiclesSync : public Vehicles {};
+
+// With synchronised departures a train waits for the one at the other station.
+TEST_F(VehiclesSync, TrainsOfTwoStationsLeaveTogether) {
+    Circuit();
+    Ride& r = gGameState.rides[ride];
+    r.requestedCars = 1;
+    RideUpdateTrainLimits(ride);
+    Open();
+    ASSERT_GE(r.trainCount, 2);
+    Vehicle& a = *VehicleGet(r.trainHeads[0]);
+    Vehicle& b = *VehicleGet(r.trainHeads[1]);
+    r.stationCount = 2;
+    r.departureFlags |= RideDepartureSynchroniseOrMusic;
+    r.stationSignals[0] = r.stationSignals[1] = 0x80;
+    a.station = 0;
+    b.station = 1;
+    a.status = b.status = VehicleStatusWaitingToDepartId;
+    VehicleUpdate(a);
+    EXPECT_EQ(a.status, VehicleStatusWaitingToDepartId);
+    EXPECT_TRUE(a.flags & VehicleFlagWaitingForSync);
+    VehicleUpdate(b);
+    EXPECT_EQ(a.status, VehicleStatusDepartingId);
+    EXPECT_EQ(b.status, VehicleStatusDepartingId);
+    EXPECT_FALSE(a.flags & VehicleFlagWaitingForSync);
+}
+}  // namespace
+
+namespace {
+class VehiclesMany : public Vehicles {};
+
+// Several trains share the circuit: they queue for the station, never crash,
+// and every one completes laps.
+TEST_F(VehiclesMany, TrainsShareTheCircuit) {
+    Circuit();
+    Ride& r = gGameState.rides[ride];
+    r.requestedCars = 1;
+    RideUpdateTrainLimits(ride);
+    Open();
+    ASSERT_GE(r.trainCount, 2);
+    for (int t = 0; t < 30000; t++) Tick();
+    EXPECT_TRUE(r.flags & RideFlagTestComplete);
+    EXPECT_FALSE(r.flags & RideFlagCrashed);
+    for (int i = 0; i < r.trainCount; i++) {
+        const Vehicle* head = VehicleGet(r.trainHeads[i]);
+        ASSERT_NE(head, nullptr);
+        EXPECT_GE(head->laps, 2) << i;
+    }
+}
+}  // namespace
+
+namespace {
+class VehiclesShuttle : public Vehicles {};
+
+// Constant-speed cars shuttle between the terminal stations, turning at each.
+TEST_F(VehiclesShuttle, ChairsTurnAtBothTerminals) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel, TrackLevel, TrackLevel, TrackStationFront,
+            TrackStationFront});
+    Ride& r = gGameState.rides[ride];
+    TrackPosition from{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)}, stop;
+    ASSERT_TRUE(TrackFindTerminalStations(ride, from, &stop));
+    r.type = RideTypeChairlift;
+    r.vehicleType = 30;
+    r.mode = RideModeStationToStation;
+    r.operationOption = 4;
+    r.trainCount = 1;
+    r.carsPerTrain = 1;
+    const TrackPosition second{static_cast<int16_t>(X - 32), static_cast<int16_t>(Y), TrackAt(X - 32, Y, Z / 4)};
+    ASSERT_TRUE(RideCreateTrains(ride, second, true));
+    Vehicle& car = *VehicleGet(r.trainHeads[0]);
+    int32_t minX = car.x, maxX = car.x, turns = 0;
+    uint8_t lastVariant = car.pathVariant;
+    for (int t = 0; t < 3000; t++) {
+        const uint16_t f = VehicleMoveAlongTrack(car, nullptr);
+        ASSERT_FALSE(f & VehicleMotionEndOfTrack) << t;
+        minX = std::min<int32_t>(minX, car.x);
+        maxX = std::max<int32_t>(maxX, car.x);
+        if (car.pathVariant != lastVariant && (car.pathVariant == 3 || car.pathVariant == 4)) turns++;
+        lastVariant = car.pathVariant;
+    }
+    EXPECT_GE(turns, 4);
+    EXPECT_LE(minX, X - 6 * 32 + 20);  // reaches into the last station tile
+    EXPECT_GE(maxX, X + 10);          // and back into the first
+}
+}  // namespace
+
+namespace {
+class VehiclesRoam : public Vehicles {};
+
+// A hired boat keeps to the water and comes back to the dock when its time is up.
+TEST_F(VehiclesRoam, BoatReturnsToTheDock) {
+    Layout({TrackStationFront});
+    Ride& r = gGameState.rides[ride];
+    r.vehicleType = 12;
+    r.trainCount = 1;
+    r.carsPerTrain = 1;
+    r.mode = RideModeBoatHire;
+    r.operationOption = 1;
+    r.status = RideStatusOpen;
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = 1; dx <= 3; dx++) SurfaceWaterLevelSet(*MapGetTileElements(X - 32 * dx, Y + 32 * dy), 6);
+    TrackPosition dock{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)};
+    ASSERT_TRUE(RideCreateTrains(ride, dock, true));
+    Vehicle& boat = *VehicleGet(r.trainHeads[0]);
+    boat.status = VehicleStatusTravellingBoat;
+    boat.station = 0;
+    int t = 0;
+    for (; t < 5000 && boat.status == VehicleStatusTravellingBoat; t++) {
+        VehicleUpdate(boat);
+        MapElement* surface = MapGetTileElements(boat.x, boat.y);
+        ASSERT_TRUE(SurfaceWaterLevelGet(*surface) != 0 || (boat.x >> 5) == (X >> 5)) << t;
+    }
+    EXPECT_GE(t, 960);
+    EXPECT_EQ(boat.status, VehicleStatusArriving);
+    EXPECT_EQ(boat.x >> 5, X >> 5);
+}
+}  // namespace
