@@ -47,8 +47,3 @@ uint16_t RideGetVehicleNoun(uint8_t) { return 0; }
 bool RidesStateValidate(const GameState&) { return true; }
 #include "rides/RideRatings.h"
 RideRatingsCalculator RideRatingsTable[RideTypeCount] = {};
-uint8_t VehicleCapacityGet(uint16_t) { return 0; }
-uint8_t VehicleRidersAssignedGet(uint16_t) { return 0; }
-void VehicleSeatAssign(uint16_t, uint8_t, uint16_t, uint8_t) {}
-void VehicleRiderBoard(uint16_t, uint8_t) {}
-void VehicleRiderAlight(uint16_t, uint8_t) {}

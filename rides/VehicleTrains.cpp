@@ -53,6 +53,38 @@ void VehiclePoweredSpeedSet(uint16_t car, uint8_t speed) {
     if (Vehicle* v = VehicleGet(car)) v->poweredSpeed = speed;
 }
 
+uint8_t VehicleCapacityGet(uint16_t car) {
+    const Vehicle* v = VehicleGet(car);
+    return v ? v->capacity : 0;
+}
+
+uint8_t VehicleRidersAssignedGet(uint16_t car) {
+    const Vehicle* v = VehicleGet(car);
+    return v ? v->ridersAssigned : 0;
+}
+
+void VehicleSeatAssign(uint16_t car, uint8_t seat, uint16_t person, uint8_t colour) {
+    Vehicle* v = VehicleGet(car);
+    if (!v || seat >= VehicleSeatCount) return;
+    v->riders[seat] = person;
+    v->riderColours[seat] = colour;
+    if (v->ridersAssigned < VehicleSeatCount) v->ridersAssigned++;
+}
+
+void VehicleRiderBoard(uint16_t car, uint8_t mass) {
+    if (Vehicle* v = VehicleGet(car)) {
+        if (v->ridersSeated < v->ridersAssigned) v->ridersSeated++;
+        v->mass = (uint16_t)std::min<uint32_t>(0xFFFF, v->mass + mass);
+    }
+}
+
+void VehicleRiderAlight(uint16_t car, uint8_t mass) {
+    if (Vehicle* v = VehicleGet(car)) {
+        if (v->ridersSeated > 0) v->ridersSeated--;
+        v->mass = v->mass > mass ? (uint16_t)(v->mass - mass) : 0;
+    }
+}
+
 namespace {
 
 uint32_t TrainLength(const uint8_t* cars) {
