@@ -2,6 +2,7 @@
 // spawn point, built through the game's commands on the shaped land.
 #include "datagen/Datagen.h"
 #include "datagen/DatagenCommands.h"
+#include "park/ParkCommands.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "world/Entrance.h"
@@ -330,5 +331,10 @@ bool DatagenParkBuild(int number, std::string& error)
     // Guests arrive at the start of the entry path and walk in towards +x.
     park.spawnPoints[0] = {32 + 16, EntranceY * 32 + 16, (uint8_t)(height / 4), (uint8_t)(EntranceDirection ^ 2)};
     park.spawnPoints[1] = {0xFFFF, 0, 0, 0};
+    // The title parks are open, so that guests come in while they show.
+    if (title) {
+        ParkSetOpenParams open{1};
+        if (!DatagenCommandRun(GameCommandParkSetOpen, &open, gate.x, gate.y, &error)) return false;
+    }
     return true;
 }
