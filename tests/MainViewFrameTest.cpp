@@ -2,6 +2,7 @@
 // toolbar's own calls, compared by hash in 4 rotations x 3 zooms; a PNG of
 // each differing frame is written next to the build.
 #include <gtest/gtest.h>
+#include "tests/FrameCheck.h"
 #include "tests/Harness.h"
 #include "datagen/Datagen.h"
 #include "engine/GameFlags.h"
@@ -23,25 +24,7 @@ void FakeWait(uint32_t start, uint32_t length) {
 }
 const FrameClock FakeClock = {FakeNow, FakeWait};
 
-uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
-    uint64_t h = 1469598103934665603ull;
-    for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
-    return h;
-}
 
-void FrameWrite(const std::string& name, int width, int height, const std::vector<uint8_t>& frame) {
-    uint8_t palette[256][3];
-    for (int i = 0; i < 256; ++i) {
-        uint8_t bgr[3];
-        DatagenPaletteColour(i, bgr);
-        palette[i][0] = bgr[2];
-        palette[i][1] = bgr[1];
-        palette[i][2] = bgr[0];
-    }
-    const std::string path = std::string(QVN_BINARY_DIR) + "/" + name + ".png";
-    EXPECT_TRUE(PngWrite(path, width, height, frame.data(), palette));
-    ADD_FAILURE() << "frame differs; written to " << path;
-}
 
 // The main view's picture, its size fixed whatever the screen.
 std::vector<uint8_t> MainViewFrame(Window& view) {
