@@ -369,7 +369,8 @@ void MoveWindowTo(Window& w, int32_t x, int32_t y) {
     gDragTarget.y = y;
 }
 
-void StateWindowMoving(uint8_t action, int32_t x, int32_t y) {
+// Moving and resizing a window: each motion applies, the release ends it.
+void WindowDragStep(uint8_t action, int32_t x, int32_t y, void (*apply)(Window&, int32_t, int32_t)) {
     Window* w = DragWindow();
     if (!w) {
         gInputState = InputStateReset;
@@ -381,8 +382,10 @@ void StateWindowMoving(uint8_t action, int32_t x, int32_t y) {
     } else if (action != MouseActionMove) {
         return;
     }
-    MoveWindowTo(*w, x, y);
+    apply(*w, x, y);
 }
+
+void StateWindowMoving(uint8_t action, int32_t x, int32_t y) { WindowDragStep(action, x, y, MoveWindowTo); }
 
 int16_t Clamp16(int32_t v, int32_t lo, int32_t hi) {
     if (v > hi) v = hi;
@@ -410,20 +413,7 @@ void ResizeWindowTo(Window& w, int32_t x, int32_t y) {
     gDragTarget.y = y;
 }
 
-void StateWindowResizing(uint8_t action, int32_t x, int32_t y) {
-    Window* w = DragWindow();
-    if (!w) {
-        gInputState = InputStateReset;
-        return;
-    }
-    if (action == MouseActionLeftUp) {
-        gInputState = InputStateNormal;
-        TooltipOwnerSet(gDragTarget.windowClass, gDragTarget.windowNumber, gDragTarget.widget);
-    } else if (action != MouseActionMove) {
-        return;
-    }
-    ResizeWindowTo(*w, x, y);
-}
+void StateWindowResizing(uint8_t action, int32_t x, int32_t y) { WindowDragStep(action, x, y, ResizeWindowTo); }
 
 // --- Right-button drags -------------------------------------------------
 
