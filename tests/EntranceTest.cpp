@@ -1,4 +1,6 @@
 #include "tests/PathFixture.h"
+#include "engine/SpriteStore.h"
+#include "people/PersonRecord.h"
 
 namespace {
 
@@ -212,4 +214,29 @@ TEST_F(Entrance, ParkEntranceThreeTilesPlacedMovedRemoved) {
     for (int tx = 39; tx <= 41; tx++) EXPECT_EQ(Find(tx, 40, MapElementTypeEntrance, 12), nullptr);
 }
 
+}  // namespace
+
+namespace {
+// A closed ride puts its riders down beside its exit, facing away from it.
+TEST_F(Entrance, RidersArePutOutAtTheExit) {
+    ASSERT_EQ(PlaceEntrance(10, 10, Ride, 1, 2), 0);  // exit facing direction 2
+    SpritesReset();
+    Sprite* s = SpriteCreate(false);
+    ASSERT_NE(s, nullptr);
+    s->type = SpriteTypePerson;
+    SpriteMoveToList(*s, SpriteListPersons);
+    Person& p = PersonOf(*s);
+    p.state = PersonStateOnRide;
+    p.currentRide = Ride;
+    p.happiness = 200;
+    p.happinessTarget = 120;
+    RideEjectPersonsAtExit(Ride);
+    EXPECT_EQ(p.state, PersonStateFalling);
+    EXPECT_EQ(s->x, 10 * 32 + 16 - 20);  // 20 units back from direction 2 (+x)
+    EXPECT_EQ(s->y, 10 * 32 + 16);
+    EXPECT_EQ(s->z, 4 * Land + 2);
+    EXPECT_EQ(s->direction, 0);
+    EXPECT_EQ(p.happiness, 60);
+    EXPECT_EQ(p.happinessTarget, 60);
+}
 }  // namespace
