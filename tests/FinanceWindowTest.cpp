@@ -189,7 +189,7 @@ TEST_F(FinanceWindowTest, MarketingPageListsRunningCampaignsAndOffersTheOthers) 
     }
     const int32_t threeWeeks = 2445 + 3;
     EXPECT_TRUE(Shown(2452, threeWeeks, w->x + 8 + 296 + 6, w->y + 62));
-    Send(WindowClassFinances, WindowEventMouseUp, FinanceWidgetCampaignFirst + MarketingCampaignParkAdvertising);
+    Send(WindowClassFinances, WindowEventMouseUp, FinanceWidgetCampaignFirst + int(MarketingCampaignParkAdvertising));
     ASSERT_NE(Campaign(), nullptr);
     EXPECT_EQ(gMarketingWindow.type, MarketingCampaignParkAdvertising);
 }
