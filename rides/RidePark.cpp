@@ -35,7 +35,7 @@ uint8_t RideTypeMaxSupportHeight(uint8_t rideType) {
 
 // What entrances and queues read and write of a ride's stations.
 static Ride* RideAt(uint8_t rideIndex) { return rideIndex < RideCount ? &gGameState.rides[rideIndex] : nullptr; }
-uint8_t RideStatusGet(uint8_t r) { const Ride* ride = RideAt(r); return ride ? ride->status : RideStatusClosed; }
+uint8_t RideStatusGet(uint8_t r) { const Ride* ride = RideAt(r); return ride ? ride->status : (uint8_t)RideStatusClosed; }
 uint8_t RideStationHeightGet(uint8_t r, uint8_t s) { const Ride* ride = RideAt(r); return ride ? ride->stationHeights[s & 3] : 0; }
 uint16_t RideStationEntranceGet(uint8_t r, uint8_t s) { const Ride* ride = RideAt(r); return ride ? ride->stationEntrances[s & 3] : RideTileNone; }
 void RideStationEntranceSet(uint8_t r, uint8_t s, uint16_t t) { if (Ride* ride = RideAt(r)) ride->stationEntrances[s & 3] = t; }

@@ -154,7 +154,9 @@ protected:
         ParkEntrancePlaceParams gate{10 * 32, 10 * 32, Land / 4, 2};
         ASSERT_NE(GameCommandExecute(GameCommandParkEntrancePlace, GameCommandFlagApply, &gate), GameCommandFailure);
         for (int x = 5; x <= 13; ++x)
-            if (x != 10) ASSERT_NE(PlacePath(x, 10, Land), GameCommandFailure);
+            if (x != 10) {
+                ASSERT_NE(PlacePath(x, 10, Land), GameCommandFailure);
+            }
         for (int x = 0; x <= 9; ++x)
             for (int y = 0; y < 20; ++y) SurfaceOwnershipSet(*Surface(x, y), 0);
     }
@@ -383,9 +385,13 @@ TEST_F(Guests, DecideRideTable) {
         const uint8_t target = g.targetRide;
         EXPECT_EQ(GuestDecideRide(g, 4, 0, c.flags), c.accepted);
         EXPECT_EQ(g.thoughts[0].type, c.thought);
-        if (c.thought != ThoughtNone) EXPECT_EQ(g.thoughts[0].object, 4);
+        if (c.thought != ThoughtNone) {
+            EXPECT_EQ(g.thoughts[0].object, 4);
+        }
         EXPECT_EQ(g.lastRefusedStall == 4, c.remembered);
-        if (target == 4) EXPECT_EQ(g.targetRide, PersonRideNone);
+        if (target == 4) {
+            EXPECT_EQ(g.targetRide, PersonRideNone);
+        }
     }
 }
 
@@ -459,7 +465,7 @@ TEST_F(Guests, TryBuyItemTable) {
         {"ice cream in cold", PersonItemIceCream, 10, [](Person&) { gGameState.weather.temperature = 11; }, false, ThoughtNone},
         {"broke", PersonItemBurger, 15, [](Person& g) { g.cash = 0; }, false, ThoughtSpentAllMoney},
         {"too dear", PersonItemBurger, 15, [](Person& g) { g.cash = 14; }, false, ThoughtCantAffordItem},
-        {"rip-off", PersonItemBurger, 60, [](Person& g) { g.happiness = 0; }, false, ThoughtItemBadValueFirst + PersonItemBurger},
+        {"rip-off", PersonItemBurger, 60, [](Person& g) { g.happiness = 0; }, false, ThoughtItemBadValueFirst + int(PersonItemBurger)},
         {"souvenir for the few-rides guest", PersonItemBalloon, 10, [](Person& g) { g.happiness = 255; }, false, ThoughtNone},
         {"coupon", PersonItemBurger, 15, [](Person& g) {
              g.cash = 0;
@@ -476,9 +482,15 @@ TEST_F(Guests, TryBuyItemTable) {
         c.arrange(g);
         const int32_t cash = g.cash;
         EXPECT_EQ(GuestTryBuyItem(g, c.item, 6, c.price), c.bought);
-        if (!c.bought || c.thought != ThoughtNone) EXPECT_EQ(g.thoughts[0].type, c.thought);
-        if (c.bought) EXPECT_TRUE(g.items & (1 << c.item));
-        if (!c.bought) EXPECT_EQ(g.cash, cash);
+        if (!c.bought || c.thought != ThoughtNone) {
+            EXPECT_EQ(g.thoughts[0].type, c.thought);
+        }
+        if (c.bought) {
+            EXPECT_TRUE(g.items & (1 << c.item));
+        }
+        if (!c.bought) {
+            EXPECT_EQ(g.cash, cash);
+        }
     }
 }
 

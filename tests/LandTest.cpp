@@ -270,7 +270,9 @@ TEST_F(Land, SmoothingReachesOutByTheAreaSize) {
         LandAreaParams p = Area(t0, t0, t1, t1, 4, 1);
         EXPECT_NE(GameCommandExecute(GameCommandLandSmooth, Apply, &p), Fail);
         const int32_t mid = t0 + c.side / 2;
-        if (c.rings > 0) EXPECT_NE(SurfaceSlopeGet(S(t0 - c.rings, mid)), 0) << "side " << c.side;
+        if (c.rings > 0) {
+            EXPECT_NE(SurfaceSlopeGet(S(t0 - c.rings, mid)), 0) << "side " << c.side;
+        }
         EXPECT_EQ(SurfaceSlopeGet(S(t0 - c.rings - 1, mid)), 0) << "side " << c.side;
         EXPECT_EQ(SurfaceSlopeGet(S(t1 + c.rings + 1, mid)), 0) << "side " << c.side;
     }
@@ -340,7 +342,9 @@ TEST_F(Land, OwnershipChecks) {
         gGameCommandErrorText = StringIdNone;
         EXPECT_EQ(LandCheckOwned(c.x, c.y), c.owned) << c.x << "," << c.y;
         EXPECT_EQ(LandCheckConstructionRights(c.x, c.y, c.z), c.rights) << c.x << "," << c.y << " z " << c.z;
-        if (!c.rights) EXPECT_EQ(gGameCommandErrorText, 1705);
+        if (!c.rights) {
+            EXPECT_EQ(gGameCommandErrorText, 1705);
+        }
     }
 
     // Fences stand on unowned land facing the park.

@@ -140,7 +140,7 @@ int32_t GameLoadOrQuitCommand(uint16_t flags, GameLoadOrQuitParams* params) {
     if (!(flags & GameCommandFlagApply)) return 0;
     switch (params->step) {
     case StepAsk: {
-        gSavePromptMode = params->mode <= ModeQuit ? params->mode : ModeQuit;
+        gSavePromptMode = params->mode <= ModeQuit ? params->mode : (uint8_t)ModeQuit;
         PromptOpen();
         bool now = GameTitleMode() || gTicksSinceSave < RecentSaveTicks;
         if (gInputRecordMode == InputRecordPlayback) {
@@ -154,7 +154,7 @@ int32_t GameLoadOrQuitCommand(uint16_t flags, GameLoadOrQuitParams* params) {
         break;
     }
     case StepClose: WindowCloseByClass(WindowClassSavePrompt, 0); break;
-    case StepCarryOut: CarryOut(params->mode <= ModeQuit ? params->mode : ModeQuit); break;
+    case StepCarryOut: CarryOut(params->mode <= ModeQuit ? params->mode : (uint8_t)ModeQuit); break;
     default: break;
     }
     return 0;

@@ -230,7 +230,7 @@ bool WidgetIsPressed(const Window& w, int widget) {
     if (widget >= 0 && widget < 32 && (w.pressedWidgets & (1u << widget))) return true;
     if ((gInputState == InputStateWidgetPressed || gInputState == InputStateDropdownShown) &&
         (gInputFlags & HeldInputFlag) && gPressedWindowClass == w.windowClass && gPressedWindowNumber == w.number &&
-        gPressedWidgetIndex == static_cast<uint32_t>(widget))
+        gPressedWidgetIndex == static_cast<int32_t>(widget))
         return true;
     return (gInputFlags & ToolInputFlag) && gActiveTool.windowClass == w.windowClass &&
            gActiveTool.windowNumber == w.number && gActiveTool.widget == widget;
