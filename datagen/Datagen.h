@@ -57,10 +57,16 @@ bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<
 // The title parks' wooden coaster: a closed ring of DatagenCoasterSize tiles
 // square from its north-west corner (x0, y0), its station along the south row
 // at the given path height, the entrance and exit on the row south of that
-// (columns x0 + Dx) facing north. Left closed: it runs no trains.
+// (columns x0 + Dx) facing north. Opened, so its trains run.
 constexpr int DatagenCoasterSize = 10;
 constexpr int DatagenCoasterEntranceDx = 5, DatagenCoasterExitDx = 3;
 bool DatagenCoasterBuild(int x0, int y0, uint8_t height, std::string& error);
+
+// A drink stall on tile (x, y) at the given path height, its front facing
+// direction (towards the path that serves it); opened.
+bool DatagenStallBuild(int x, int y, uint8_t height, uint8_t direction, std::string& error);
+// Opens a built ride through the status command.
+bool DatagenRideOpen(uint8_t ride, int32_t x, int32_t y, std::string& error);
 
 // Where a park's plateau (tile rectangle) and lake (centre and radius) lie.
 struct DatagenLandFeatures {

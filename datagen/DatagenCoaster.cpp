@@ -67,5 +67,7 @@ bool DatagenCoasterBuild(int x0, int y0, uint8_t height, std::string& error) {
     RideEntrancePlaceParams entrance{(int16_t)((x0 + DatagenCoasterEntranceDx) * 32), (int16_t)gateY, ride, 0, 3, 0};
     if (!DatagenCommandRun(GameCommandRideEntrancePlace, &entrance, entrance.x, gateY, &error)) return false;
     RideEntrancePlaceParams exit{(int16_t)((x0 + DatagenCoasterExitDx) * 32), (int16_t)gateY, ride, 1, 3, 0};
-    return DatagenCommandRun(GameCommandRideEntrancePlace, &exit, exit.x, gateY, &error);
+    if (!DatagenCommandRun(GameCommandRideEntrancePlace, &exit, exit.x, gateY, &error)) return false;
+    // Opening sends its trains out.
+    return DatagenRideOpen(ride, sx, sy, error);
 }

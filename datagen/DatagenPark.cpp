@@ -30,6 +30,10 @@ constexpr int SpurY = 58, SpurX0 = 44, SpurX1 = 60;
 // in view where the park opens; its queue and exit path run south to the street.
 constexpr int CoasterPathLength = 2;
 constexpr int CoasterX0 = 68, CoasterY0 = StreetRows[2] - CoasterPathLength - 1 - DatagenCoasterSize;
+// The drink stall just west of the coaster's exit path, facing it: guests
+// leaving the coaster walk past its front.
+constexpr int StallX = CoasterX0 + DatagenCoasterExitDx - 1, StallY = CoasterY0 + DatagenCoasterSize + 1;
+constexpr uint8_t StallDirection = 2;
 const int8_t Step[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 
 enum : uint8_t { PlanNone, PlanPath, PlanQueue, PlanEntrance, PlanRide };
@@ -162,6 +166,7 @@ bool CoasterPlan(Plan& plan, std::string& error) {
         plan.tile[y][CoasterX0 + DatagenCoasterEntranceDx] = PlanQueue;
         plan.tile[y][CoasterX0 + DatagenCoasterExitDx] = PlanPath;
     }
+    plan.tile[StallY][StallX] = PlanRide;
     return true;
 }
 
@@ -322,8 +327,9 @@ bool DatagenParkBuild(int number, std::string& error)
     park.entranceX = GameCommandNoPosition;
     ParkEntrancePlaceParams gate{EntranceX * 32, EntranceY * 32, (uint8_t)(height / 4), EntranceDirection};
     if (!DatagenCommandRun(GameCommandParkEntrancePlace, &gate, gate.x, gate.y, &error)) return false;
-    // The coaster's entrance before its queue line, which joins it as it is laid.
+    // The coaster's entrance and the stall before the paths, which join them as they are laid.
     if (title && !DatagenCoasterBuild(CoasterX0, CoasterY0, height, error)) return false;
+    if (title && !DatagenStallBuild(StallX, StallY, height, StallDirection, error)) return false;
     static const uint8_t Types[4] = {1, 2, 3, 5};  // tarmac, dirt, crazy paving, tiles
     if (!PathsPlace(plan, height, Types[Hash(number, 5) % 4], error)) return false;
     park.ownedTiles = OwnershipSet(plan);

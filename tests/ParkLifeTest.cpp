@@ -1,5 +1,6 @@
 // The running game over the stand-in data: the start-up park is open, and
-// guests come in from its spawn point and walk its paths.
+// guests come in from its spawn point, walk its paths, ride its coaster and
+// buy from its stall.
 #include <gtest/gtest.h>
 #include "tests/Harness.h"
 #include "engine/GameFlags.h"
@@ -9,6 +10,8 @@
 #include "game/GameFrame.h"
 #include "park/Park.h"
 #include "people/PersonRecord.h"
+#include "rides/RideRecord.h"
+#include "rides/RideTables.h"
 
 namespace {
 uint32_t sNow;
@@ -40,5 +43,32 @@ TEST(ParkLife, GuestsComeIntoTheStartupPark) {
          i = gGameState.sprites[i].next, ++n)
         walking += gGameState.sprites[i].x != SpriteLocationNull;
     EXPECT_GT(walking, 0);
+}
+
+// A guest has finished a ride on the coaster and a guest has bought from the
+// stall: both rides count a customer once the guest is done with them.
+TEST(ParkLife, GuestsRideTheCoasterAndBuyFromTheStall) {
+    StandInInstall install;
+    gGameFrameInitialised = 0;
+    gPauseFlags = 0;
+    gGameRunFlags = 0;
+    gGameSettings.startupState = StartupPointerNotInFrame;
+    sNow = 100000;
+    GameFrameClockSet(&FakeClock);
+    GameFrame();
+    const Ride& coaster = gGameState.rides[0];
+    const Ride& stall = gGameState.rides[1];
+    ASSERT_EQ(coaster.type, RideTypeWoodenCoaster);
+    ASSERT_EQ(stall.type, RideTypeDrinkStall);
+    int frames = 1;
+    // Bounded: about a game month.
+    for (; frames < 20000 && (coaster.totalCustomers == 0 || stall.totalCustomers == 0); ++frames) {
+        sNow += 124;
+        GameFrame();
+    }
+    GameFrameClockSet(nullptr);
+    RecordProperty("frames", frames);
+    EXPECT_GT(coaster.totalCustomers, 0u) << "after " << frames << " frames";
+    EXPECT_GT(stall.totalCustomers, 0u) << "after " << frames << " frames";
 }
 }  // namespace

@@ -98,8 +98,9 @@ TEST(StandInPark, AGuestCanWalkFromTheSpawnPointIntoThePark) {
     }
 }
 
-// Each title park's coaster stands on a closed circuit, left closed, and its
-// entrance is reached by a queue line that leaves a street.
+// Each title park's coaster stands on a closed circuit, open, and its
+// entrance is reached by a queue line that leaves a street; its drink stall is
+// open and the path in front of it joins it.
 TEST(StandInPark, TitleParksQueueFromAStreetIntoTheCoaster) {
     StandInInstall install;
     GameCommandTableInstall();
@@ -111,8 +112,20 @@ TEST(StandInPark, TitleParksQueueFromAStreetIntoTheCoaster) {
         ASSERT_TRUE(MapRebuildTileIndex());
         const Ride& ride = gGameState.rides[0];
         ASSERT_EQ(ride.type, RideTypeWoodenCoaster);
-        EXPECT_EQ(ride.status, RideStatusClosed);
+        EXPECT_EQ(ride.status, RideStatusOpen);
         EXPECT_EQ(ride.stationLengths[0], 4);
+        const Ride& stall = gGameState.rides[1];
+        EXPECT_EQ(stall.type, RideTypeDrinkStall);
+        EXPECT_EQ(stall.status, RideStatusOpen);
+        {
+            const int32_t sx = (stall.stationStarts[0] & 0xFF) * 32, sy = (stall.stationStarts[0] >> 8) * 32;
+            const MapElement* front = nullptr;
+            for (int d = 0; d < 4 && !front; d++) {
+                const MapElement* p = PathAhead(sx + Step[d][0], sy + Step[d][1], stall.stationHeights[0], d);
+                if (p && (PathEdges(*p) & (1 << ((d + 2) & 3)))) front = p;
+            }
+            EXPECT_NE(front, nullptr);
+        }
         ASSERT_NE(ride.stationEntrances[0], RideTileNone);
         ASSERT_NE(ride.stationExits[0], RideTileNone);
         TrackPosition from{}, stop;
