@@ -1,0 +1,59 @@
+// The running game over months: the title park's rating, cash and guest
+// arrivals move month by month, its rides earn money, wear and are rated.
+#include <gtest/gtest.h>
+#include "tests/Harness.h"
+#include "engine/GameFlags.h"
+#include "engine/GameState.h"
+#include "engine/Settings.h"
+#include "game/GameFrame.h"
+#include "rides/RideRecord.h"
+#include "rides/RideTables.h"
+
+namespace {
+uint32_t sNow;
+uint32_t FakeNow() { return sNow; }
+void FakeWait(uint32_t start, uint32_t length) {
+    if (sNow - start < length) sNow = start + length;
+}
+const FrameClock FakeClock = {FakeNow, FakeWait};
+
+TEST(ParkMonths, ThreeMonthsOfTheTitlePark) {
+    StandInInstall install;
+    gGameFrameInitialised = 0;
+    gPauseFlags = 0;
+    gGameRunFlags = 0;
+    gGameSettings.startupState = StartupPointerNotInFrame;
+    sNow = 100000;
+    GameFrameClockSet(&FakeClock);
+    GameFrame();
+    const ParkRecord& park = gGameState.park;
+    const Ride& coaster = gGameState.rides[0];
+    ASSERT_EQ(coaster.type, RideTypeWoodenCoaster);
+    const uint16_t months = gGameState.date.months;
+    const uint16_t reliability = coaster.reliability;
+    uint32_t arrivals = 0;
+    uint16_t guestsBefore = park.guestsInPark;
+    // Four ticks a frame, 16384 ticks a month.
+    for (int frames = 0; frames < 13000 && gGameState.date.months < months + 3; ++frames) {
+        sNow += 124;
+        GameFrame();
+        if (park.guestsInPark > guestsBefore) arrivals += park.guestsInPark - guestsBefore;
+        guestsBefore = park.guestsInPark;
+    }
+    GameFrameClockSet(nullptr);
+    ASSERT_EQ(gGameState.date.months, months + 3);
+
+    EXPECT_GT(arrivals, 0u);
+    EXPECT_NE(park.ratingHistory[0], 0xFF);
+    EXPECT_NE(park.guestCountHistory[0], 0xFF);
+    EXPECT_GT(park.rating, 0);
+    // The cash history shows the months moving.
+    EXPECT_NE(park.cashHistory[0], park.cashHistory[2]);
+
+    EXPECT_GT(coaster.totalCustomers, 0u);
+    EXPECT_GT(coaster.totalProfit, 0);
+    EXPECT_NE(coaster.excitement, 0xFFFF) << "the coaster was never rated";
+    EXPECT_NE(coaster.runningCost, 0xFFFF);
+    EXPECT_LT(coaster.reliability, reliability) << "the coaster never wore";
+}
+}  // namespace
