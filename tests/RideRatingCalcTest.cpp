@@ -265,8 +265,26 @@ TEST_F(RideRatingCalc, SceneryAroundTheStation) {
     r.stationHeights[0] = Land;
     AddElement(0, 0, MapElementTypeSmallScenery, 0, Land, Land + 2);
     EXPECT_EQ(RideRatingsCountScenery(r), 5);
+    // A maze looks around its entrance.
+    r.type = RideTypeMaze;
+    r.stationEntrances[0] = 30 | 30 << 8;
+    EXPECT_EQ(RideRatingsCountScenery(r), 0);
     r.stationStarts[0] = RideTileNone;
     EXPECT_EQ(RideRatingsCountScenery(r), 0);
+}
+
+// A race of three or more karts adds 140 and 50, and 30 and 15 for each lap past the first.
+TEST_F(RideRatingCalc, KartRaceBonus) {
+    Ride& r = Measured(RideTypeGoKarts);
+    r.mode = RideModeRace;
+    r.trainCount = 2;
+    r.operationOption = 3;
+    Rate();
+    const uint16_t e = r.excitement, i = r.intensity;
+    r.trainCount = 3;
+    Rate();
+    EXPECT_EQ(r.excitement, e + 200);
+    EXPECT_EQ(r.intensity, i + 80);
 }
 
 TEST(RideRatingParts, UndergroundEighths) {
