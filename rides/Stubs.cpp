@@ -45,5 +45,3 @@ uint16_t RideGetStationNoun(uint8_t) { return 0; }
 uint16_t RideGetVehicleNoun(uint8_t) { return 0; }
 #include "engine/GameStateValidate.h"
 bool RidesStateValidate(const GameState&) { return true; }
-#include "rides/RideRatings.h"
-RideRatingsCalculator RideRatingsTable[RideTypeCount] = {};

@@ -1,4 +1,5 @@
 // The ratings walk over a small oval laid tile by tile, and the ride value.
+#include <algorithm>
 #include <array>
 #include <vector>
 #include "RideFixture.h"
@@ -70,9 +71,10 @@ protected:
         gGameState.rideRatingsState.ride = 254;
     }
     const RideRatingsWalk savedWalk = gRideRatingsWalk;
+    std::array<RideRatingsCalculator, RideTypeCount> savedTable = std::to_array(RideRatingsTable);
     void TearDown() override {
         gRideRatingsWalk = savedWalk;
-        for (auto& c : RideRatingsTable) c = nullptr;
+        std::copy(savedTable.begin(), savedTable.end(), RideRatingsTable);
     }
     // Steps until the walk hands over to the next ride; the number of steps.
     static int RunOneRide() {

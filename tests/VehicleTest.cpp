@@ -6,6 +6,7 @@
 #include "TrackFixture.h"
 #include "world/Entrance.h"
 #include "rides/RideMeasurement.h"
+#include "rides/RideRatings.h"
 #include "rides/RideUpdate.h"
 #include "rides/Vehicle.h"
 #include "rides/VehicleMotion.h"
@@ -217,6 +218,30 @@ TEST_F(Vehicles, CircuitCompletesATestRun) {
     EXPECT_EQ(rec.ride, ride);
     EXPECT_GT(rec.filled, 0);
     EXPECT_EQ(rec.altitude[0], (Z + RideTypeInfoTable[RideTypeWoodenCoaster].vehicleZ) / 4);
+}
+
+// Once tested, the coaster is walked by the ratings and rated. A flat oval
+// meets none of the five coaster requirements, so the ratings stay low.
+TEST_F(Vehicles, TestedCircuitGetsRated) {
+    Circuit();
+    Open();
+    Ride& r = gGameState.rides[ride];
+    for (int t = 0; t < 20000 && !(r.flags & RideFlagTestComplete); t++) Tick();
+    ASSERT_TRUE(r.flags & RideFlagTestComplete);
+    for (int t = 0; t < 2000 && r.excitement == RideRatingNone; t++) {
+        Tick();
+        RideRatingsUpdate();
+    }
+    ASSERT_NE(r.excitement, RideRatingNone);
+    EXPECT_GT(r.excitement, 0);
+    EXPECT_LT(r.excitement, 300);
+    EXPECT_GT(r.intensity, 0);
+    EXPECT_LT(r.intensity, 300);
+    EXPECT_LT(r.nausea, 300);
+    EXPECT_EQ(r.reliabilityLoss, 19);
+    EXPECT_NE(r.runningCost, 0xFFFF);
+    EXPECT_NE(r.value, RideValueNone);
+    EXPECT_EQ(gGameState.rideRatingsState.counters[RideRatingsPiecesScored], 14);
 }
 
 // A lift hill and its drop are counted.
