@@ -1,5 +1,6 @@
 // The running game over months: the title park's rating, cash and guest
-// arrivals move month by month, its rides earn money, wear and are rated.
+// arrivals move month by month, its rides earn money, wear, are rated and
+// break down.
 #include <gtest/gtest.h>
 #include "tests/Harness.h"
 #include "engine/GameFlags.h"
@@ -17,7 +18,7 @@ void FakeWait(uint32_t start, uint32_t length) {
 }
 const FrameClock FakeClock = {FakeNow, FakeWait};
 
-TEST(ParkMonths, ThreeMonthsOfTheTitlePark) {
+TEST(ParkMonths, MonthsOfTheTitlePark) {
     StandInInstall install;
     gGameFrameInitialised = 0;
     gPauseFlags = 0;
@@ -51,9 +52,21 @@ TEST(ParkMonths, ThreeMonthsOfTheTitlePark) {
     EXPECT_NE(park.cashHistory[0], park.cashHistory[2]);
 
     EXPECT_GT(coaster.totalCustomers, 0u);
-    EXPECT_GT(coaster.totalProfit, 0);
+    // The park charges at its gate, so the coaster is free; the stall sells.
+    const Ride& stall = gGameState.rides[1];
+    ASSERT_EQ(stall.type, RideTypeDrinkStall);
+    EXPECT_GT(stall.totalProfit, 0);
     EXPECT_NE(coaster.excitement, 0xFFFF) << "the coaster was never rated";
     EXPECT_NE(coaster.runningCost, 0xFFFF);
     EXPECT_LT(coaster.reliability, reliability) << "the coaster never wore";
+
+    // Worn, it breaks down within the year; with no mechanics it stays down.
+    GameFrameClockSet(&FakeClock);
+    for (int frames = 0; frames < 40000 && coaster.lastBreakdownType == 0xFF; ++frames) {
+        sNow += 124;
+        GameFrame();
+    }
+    GameFrameClockSet(nullptr);
+    EXPECT_NE(coaster.lastBreakdownType, 0xFF) << "no breakdown by month " << gGameState.date.months;
 }
 }  // namespace
