@@ -8,6 +8,8 @@
 #include "people/Thought.h"
 #include <bit>
 #include <functional>
+#include <string>
+#include "render/TextFormat.h"
 
 namespace {
 
@@ -402,6 +404,43 @@ TEST_F(GuestNeeds, HungerWarningCountsOnlyGuestsWithoutFood) {
         PersonOf(*SpriteGet(i)).targetRide = PersonRideNone;
     ParkWarningsUpdate();
     EXPECT_EQ(gGameState.park.warningCooldowns[0], ParkWarningRepeatWeeks);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ThoughtText(uint8_t type, uint8_t object) {
+    uint8_t args[10];
+    const uint16_t id = ThoughtTextGet(Thought{type, object, 1, 0}, args);
+    char out[TextBufferSize];
+    TextFormat(id, args, sizeof args, out, sizeof out);
+    return out;
+}
+
+// A thought's text names its object as the thought's type says.
+TEST_F(GuestNeeds, ThoughtTextsNameTheirObject) {
+    Ride& ride = gGameState.rides[3];
+    ride.type = RideTypeWoodenCoaster;
+    ride.name = 2 + RideTypeWoodenCoaster;
+    ride.nameArguments = 0;
+    char name[TextBufferSize];
+    TextFormat(ride.name, nullptr, 0, name, sizeof name);
+    ASSERT_GT(std::strlen(name), 0u);
+    const struct {
+        uint8_t type, object;
+        std::string text;
+    } cases[] = {
+        {ThoughtRideWasGreat, 3, std::string(name) + " was great"},
+        {uint8_t(ThoughtItemGoodValueFirst) + PersonItemDrink, 3, "Drink from " + std::string(name) + " is really good value"},
+        {ThoughtNotFinished, PersonItemBurger, "I haven't finished my Burger yet"},
+        {ThoughtAlreadyHave, PersonItemBalloon, "I've already got a Balloon"},
+        {ThoughtHungry, 0xff, "I'm hungry"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = ThoughtText(c.type, c.object);
+        EXPECT_NE(text.find(c.text), std::string::npos) << int(c.type) << ": " << text;
+    }
 }
 
 }  // namespace
