@@ -337,6 +337,12 @@ bool DatagenParkBuild(int number, std::string& error)
     // Guests arrive at the start of the entry path and walk in towards +x.
     park.spawnPoints[0] = {32 + 16, EntranceY * 32 + 16, (uint8_t)(height / 4), (uint8_t)(EntranceDirection ^ 2)};
     park.spawnPoints[1] = {0xFFFF, 0, 0, 0};
+    // The entry path runs on off the map's edge: guests going home walk out
+    // that way and are gone.
+    for (MapElement* e = MapGetTileElements(32, EntranceY * 32); e; ++e) {
+        if (PathIs(*e) && e->baseHeight == height) e->data[2] |= 1 << (EntranceDirection ^ 2);
+        if (MapElementRunEnds(e)) break;
+    }
     // The title parks are open, so that guests come in while they show.
     if (title) {
         ParkSetOpenParams open{1};

@@ -44,3 +44,4 @@ void LitterCreate(int32_t, int32_t, int32_t, uint8_t, uint8_t) {}
 
 void InputRecordingStopAndSave() { gInputRecordMode = InputRecordOff; }
 void VehicleCrashEffects(int32_t, int32_t, int32_t, bool) {}
+void MiscSpriteCreateBalloon(int16_t, int16_t, int16_t, bool) {}

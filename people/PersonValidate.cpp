@@ -3,11 +3,10 @@
 #include "engine/GameStateValidate.h"
 #include "people/Person.h"
 #include "people/PersonAnimations.h"
+#include "people/Thought.h"
 #include "rides/Ride.h"
 
 namespace {
-
-constexpr uint8_t ThoughtTypeCount = 71;
 
 bool StateValid(uint8_t state) { return state < PersonStateCount && state != PersonStateNone18; }
 

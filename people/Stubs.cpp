@@ -2,8 +2,6 @@
 #include "people/Guest.h"
 #include "people/Staff.h"
 void StaffPayWages() {}
-void GuestsUpdateQueueTime() {}
-void ParkWarningsUpdate() {}
 #include "people/Person.h"
 
 #include "people/StaffCommands.h"
@@ -39,7 +37,5 @@ void PersonUpdateFixing(Person&) {}
 void PersonUpdateEmptyingBin(Person&) {}
 void PersonUpdateWatering(Person&) {}
 void PersonUpdateHeadingToInspect(Person&) {}
-void GuestSlowUpdate(Person&, uint32_t) {}
 void StaffSlowUpdate(Person&) {}
 bool StaffChooseDirection(Person&) { return false; }
-void GuestUpdateSpriteType(Person&) {}

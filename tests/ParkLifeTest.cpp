@@ -12,6 +12,7 @@
 #include "people/PersonRecord.h"
 #include "rides/RideRecord.h"
 #include "rides/RideTables.h"
+#include <vector>
 
 namespace {
 uint32_t sNow;
@@ -70,5 +71,63 @@ TEST(ParkLife, GuestsRideTheCoasterAndBuyFromTheStall) {
     RecordProperty("frames", frames);
     EXPECT_GT(coaster.totalCustomers, 0u) << "after " << frames << " frames";
     EXPECT_GT(stall.totalCustomers, 0u) << "after " << frames << " frames";
+}
+// Guests short of money decide on their slow updates to go home, head for
+// the gate, pass it and walk off the map.
+TEST(ParkLife, GuestsGoHomeAndLeaveThePark) {
+    StandInInstall install;
+    gGameFrameInitialised = 0;
+    gPauseFlags = 0;
+    gGameRunFlags = 0;
+    gGameSettings.startupState = StartupPointerNotInFrame;
+    sNow = 100000;
+    GameFrameClockSet(&FakeClock);
+    int frames = 0;
+    for (; frames < 8000 && gGameState.park.guestsInPark < 5; ++frames) {
+        sNow += 124;
+        GameFrame();
+    }
+    ASSERT_GE(gGameState.park.guestsInPark, 5) << "after " << frames << " frames";
+    // Empty pockets: each slow update of a walking guest may now send it home.
+    struct Watched {
+        uint16_t index;
+        uint32_t number;
+        bool leavingState;
+    };
+    std::vector<Watched> watched;
+    for (uint16_t i = gGameState.spriteListHeads[SpriteListPersons / 2], n = 0; i != SpriteIndexNone && n < SpriteCount;
+         i = gGameState.sprites[i].next, ++n) {
+        Person& p = PersonOf(gGameState.sprites[i]);
+        if (p.personKind != PersonKindGuest || p.outsidePark) continue;
+        p.cash = 0;
+        watched.push_back({i, p.personNumber, false});
+    }
+    const auto gone = [](const Watched& w) {
+        const Sprite& s = gGameState.sprites[w.index];
+        return s.type != SpriteTypePerson || s.listId != SpriteListPersons ||
+               PersonOf(s).personNumber != w.number;
+    };
+    bool left = false, decided = false, countFell = false;
+    int leaveFrames = 0;
+    for (; leaveFrames < 20000 && !left; ++leaveFrames) {
+        sNow += 124;
+        const uint16_t before = gGameState.park.guestsInPark;
+        GameFrame();
+        countFell = countFell || gGameState.park.guestsInPark < before;
+        for (Watched& w : watched) {
+            if (gone(w)) {
+                left = left || w.leavingState;
+                continue;
+            }
+            const Person& p = PersonOf(gGameState.sprites[w.index]);
+            decided = decided || (p.personFlags & PersonFlagLeavingPark);
+            if (p.state == PersonStateLeavingPark) w.leavingState = true;
+        }
+    }
+    GameFrameClockSet(nullptr);
+    RecordProperty("frames", leaveFrames);
+    EXPECT_TRUE(decided);
+    EXPECT_TRUE(countFell);
+    EXPECT_TRUE(left) << "after " << leaveFrames << " frames";
 }
 }  // namespace

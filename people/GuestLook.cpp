@@ -1,0 +1,179 @@
+// The guest's look (its sprite type), what it sees around it, and the
+// objective celebration.
+#include "engine/GameState.h"
+#include "engine/MapElementStore.h"
+#include "engine/MiscSprite.h"
+#include "engine/Random.h"
+#include "engine/SpriteStore.h"
+#include "engine/TileQueries.h"
+#include "people/Guest.h"
+#include "people/GuestNeeds.h"
+#include "people/Person.h"
+#include "people/PersonAnimations.h"
+#include "people/PersonPath.h"
+#include "render/Screen.h"
+#include "rides/Ride.h"
+#include "rides/TrackElement.h"
+#include "ui/Sound.h"
+#include "world/PathElement.h"
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr uint8_t SoundBalloonPop = 33;
+constexpr uint8_t SoundCheer = 44;
+constexpr uint8_t PersonActionCheer = 26;
+constexpr int16_t BalloonRise = 9;
+constexpr uint8_t PoseSitting = 7;
+constexpr uint8_t AdditionFountains = 5;
+constexpr uint8_t AdditionBrokenFirst = 8;
+constexpr uint8_t AdditionBrokenLast = 13;
+constexpr int ScanRadiusTiles = 5;
+constexpr int LitterRange = 160;
+
+// Held items in the order they show, with the sprite type of each.
+struct HeldLook {
+    uint8_t item;
+    uint8_t spriteType;
+};
+constexpr HeldLook HeldLooks[] = {
+    {PersonItemIceCream, PersonSpriteTypeIceCream}, {PersonItemFries, PersonSpriteTypeFries},
+    {PersonItemPizza, PersonSpriteTypePizza},       {PersonItemBurger, PersonSpriteTypeBurger},
+    {PersonItemDrink, PersonSpriteTypeDrink},       {PersonItemCottonCandy, PersonSpriteTypeCottonCandy},
+    {PersonItemPopcorn, PersonSpriteTypePopcorn},   {PersonItemBalloon, PersonSpriteTypeBalloon},
+};
+
+bool Raining() { return gGameState.weather.rainLevel != 0; }
+
+void BalloonLetGo(Person& g, bool bursting)
+{
+    if (g.x != SpriteLocationNull) MiscSpriteCreateBalloon(g.x, g.y, g.z + BalloonRise, bursting);
+    g.items = static_cast<uint16_t>(g.items & ~(1u << PersonItemBalloon));
+    g.redrawFlags |= PersonRedrawItems;
+}
+
+uint8_t SpriteTypeChoose(const Person& g)
+{
+    if (Raining() && (g.items & (1u << PersonItemUmbrella))) return PersonSpriteTypeUmbrella;
+    for (const HeldLook& look : HeldLooks)
+        if (g.items & (1u << look.item)) return look.spriteType;
+    if (g.nausea > 170) return PersonSpriteTypeVeryNauseous;
+    if (g.nausea > 140) return PersonSpriteTypeNauseous;
+    if (g.energy <= 64 && g.happiness < 128) return PersonSpriteTypeVeryTired;
+    if (g.energy <= 80 && g.happiness < 128) return PersonSpriteTypeTired;
+    if (g.bathroom > 220) return PersonSpriteTypeNeedsBathroom;
+    return PersonSpriteTypeGuest;
+}
+
+// Walks the persons list, at most once round.
+template <typename Visit>
+void GuestsForEach(Visit visit)
+{
+    uint16_t index = SpriteListHead(SpriteListPersons);
+    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
+        Sprite* sprite = SpriteGet(index);
+        if (!sprite) break;
+        index = sprite->next;
+        Person& p = PersonOf(*sprite);
+        if (p.personKind == PersonKindGuest) visit(p);
+    }
+}
+
+}  // namespace
+
+void GuestUpdateSpriteType(Person& g)
+{
+    if (g.spriteType == PersonSpriteTypeBalloon) {
+        const uint32_t r = RandomNext();
+        if ((r & 0xffff) <= 0x147) {
+            const bool bursting = (r >> 16) <= 0x3333;
+            if (bursting) SoundPlayAtMapPosition(SoundBalloonPop, g.x, g.y, g.z);
+            BalloonLetGo(g, bursting);
+        }
+    }
+    const uint8_t type = SpriteTypeChoose(g);
+    if (type == g.spriteType) return;
+    g.spriteType = type;
+    g.frame = 0;
+    g.walkFrameCounter = 0;
+    if (g.action < PersonActionPose) g.action = PersonActionNone;
+    if (PersonSpriteTypeFlags[type] & 1) g.personFlags |= PersonFlagSlowWalk;
+    else g.personFlags = static_cast<uint16_t>(g.personFlags & ~PersonFlagSlowWalk);
+    if (g.state == PersonStateSitting) {
+        g.action = PersonActionPose;
+        g.poseAnimation = PoseSitting;
+    }
+    // The animation set changed under the same animation: take its bounds.
+    g.animationId = 0xff;
+    PersonUpdateAnimation(g);
+}
+
+uint8_t GuestScanSurroundings(int32_t x, int32_t y, int32_t z)
+{
+    if (MapGetLandHeight(x, y).land > z) return 0;
+    int scenery = 0, fountains = 0, untidy = 0;
+    uint8_t music = 0;
+    const int tx = x / 32, ty = y / 32;
+    for (int iy = ty - ScanRadiusTiles; iy <= ty + ScanRadiusTiles; ++iy) {
+        for (int ix = tx - ScanRadiusTiles; ix <= tx + ScanRadiusTiles; ++ix) {
+            if (ix < 0 || iy < 0 || ix >= 128 || iy >= 128) continue;
+            MapElement* e = MapGetTileElements(ix * 32, iy * 32);
+            for (; e; ++e) {
+                switch (MapElementTypeOf(*e)) {
+                case MapElementTypeSmallScenery:
+                case MapElementTypeLargeScenery:
+                    ++scenery;
+                    break;
+                case MapElementTypePath: {
+                    const uint8_t addition = PathAdditionGet(*e);
+                    if (addition == AdditionFountains) ++fountains;
+                    else if (addition >= AdditionBrokenFirst && addition <= AdditionBrokenLast) ++untidy;
+                    break;
+                }
+                case MapElementTypeTrack:
+                    if (const Ride* ride = RideGet(TrackElementRideGet(*e))) {
+                        if (ride->musicStyle != 0xff) {
+                            if (ride->type == RideTypeMerryGoRound) music |= 1;
+                            else if (ride->type == RideTypeBumperCars) music |= 2;
+                        }
+                    }
+                    break;
+                default:
+                    break;
+                }
+                if (MapElementRunEnds(e)) break;
+            }
+        }
+    }
+    uint16_t index = SpriteListHead(SpriteListLitter);
+    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
+        const Sprite* litter = SpriteGet(index);
+        if (!litter) break;
+        index = litter->next;
+        if (std::max(std::abs(litter->x - x), std::abs(litter->y - y)) <= LitterRange) ++untidy;
+    }
+    if (fountains >= 5 && untidy < 20) return 3;
+    if (scenery >= 40 && untidy < 8) return 1;
+    if (music == 1 && untidy < 20) return 4;
+    if (untidy < 2) return 2;
+    return 0;
+}
+
+void GuestsCelebrateObjective()
+{
+    GuestsForEach([](Person& g) {
+        if (g.outsidePark) return;
+        if (g.items & (1u << PersonItemBalloon)) BalloonLetGo(g, false);
+        if ((g.state == PersonStateWalking || g.state == PersonStateQueuing) && g.action >= PersonActionPose)
+            PersonActionStart(g, PersonActionCheer);
+    });
+    SoundPlayPanned(SoundCheer, gScreenSize.width / 2);
+}
+
+void GuestsUpdateQueueTime()
+{
+    GuestsForEach([](Person& g) {
+        if (!g.outsidePark && g.state == PersonStateQueuing && g.queueDays < 255) ++g.queueDays;
+    });
+}
