@@ -78,13 +78,23 @@ void SetStatus(Vehicle& head, uint8_t status) {
     RideWindowInvalidate(head.ride);
 }
 
-void MoveRestraints(Vehicle& head, bool open) {
+bool BreakdownStuckOpen(uint8_t type) {
+    return type == BreakdownRestraintsStuckOpen || type == BreakdownDoorsStuckOpen;
+}
+bool BreakdownStuckClosed(uint8_t type) {
+    return type == BreakdownRestraintsStuckClosed || type == BreakdownDoorsStuckClosed;
+}
+
+// A broken car's restraints stay put only in the way its breakdown says:
+// stuck open ones never close, stuck closed ones never open.
+void MoveRestraints(Vehicle& head, bool open, uint8_t breakdownType) {
     ForEachCar(head, [&](Vehicle& c) {
-        const int target = open ? 255 : 0;
-        if (!open && (c.flags & VehicleFlagCarBrokenDown)) return;  // stuck open
+        if (c.flags & VehicleFlagCarBrokenDown) {
+            if (!open && BreakdownStuckOpen(breakdownType)) return;
+            if (open && BreakdownStuckClosed(breakdownType)) return;
+        }
         const int r = c.restraints;
         c.restraints = static_cast<uint8_t>(open ? std::min(255, r + 20) : std::max(0, r - 20));
-        (void)target;
     });
 }
 bool RestraintsAt(Vehicle& head, uint8_t value) {
@@ -216,7 +226,7 @@ void StatusWaitingForPassengers(Train& t) {
     Ride& ride = *t.ride;
     const uint8_t station = h.station & 3;
     if (h.subState == 0) {
-        MoveRestraints(h, true);
+        MoveRestraints(h, true, ride.breakdownType);
         if (ride.stationWaitingTrain[station] != 0xFF && ride.stationWaitingTrain[station] != t.index) return;
         ride.stationWaitingTrain[station] = t.index;
         h.waitTimer = 0;
@@ -246,10 +256,10 @@ void StatusWaitingForPassengers(Train& t) {
         return;
     }
     // Restraints close; a car stuck open puts its breakdown into effect.
-    MoveRestraints(h, false);
+    MoveRestraints(h, false, ride.breakdownType);
     bool stuck = false;
     ForEachCar(h, [&](Vehicle& c) { stuck = stuck || (c.flags & VehicleFlagCarBrokenDown); });
-    if (stuck && (ride.breakdownType == BreakdownRestraintsStuckOpen || ride.breakdownType == BreakdownDoorsStuckOpen)) {
+    if (stuck && BreakdownStuckOpen(ride.breakdownType)) {
         ride.flags = static_cast<uint16_t>((ride.flags & ~RideFlagBreakdownPending) | RideFlagBrokenDown);
         return;
     }
@@ -415,10 +425,15 @@ void StatusArriving(Train& t) {
 
 void StatusUnloading(Train& t) {
     Vehicle& h = *t.head;
-    MoveRestraints(h, true);
+    Ride& ride = *t.ride;
+    MoveRestraints(h, true, ride.breakdownType);
     bool anyLeft = false;
     ForEachCar(h, [&](Vehicle& c) {
         if (c.restraints != 255) {
+            // A car stuck closed in the station puts its breakdown into effect.
+            if ((c.flags & VehicleFlagCarBrokenDown) && BreakdownStuckClosed(ride.breakdownType) &&
+                (ride.flags & RideFlagBreakdownPending))
+                ride.flags = static_cast<uint16_t>((ride.flags & ~RideFlagBreakdownPending) | RideFlagBrokenDown);
             anyLeft = anyLeft || c.ridersSeated > 0;
             return;
         }

@@ -62,11 +62,11 @@ TEST(ParkMonths, MonthsOfTheTitlePark) {
 
     // Worn, it breaks down within the year; with no mechanics it stays down.
     GameFrameClockSet(&FakeClock);
-    for (int frames = 0; frames < 40000 && coaster.lastBreakdownType == 0xFF; ++frames) {
+    for (int frames = 0; frames < 40000 && !(coaster.flags & RideFlagBrokenDown); ++frames) {
         sNow += 124;
         GameFrame();
     }
     GameFrameClockSet(nullptr);
-    EXPECT_NE(coaster.lastBreakdownType, 0xFF) << "no breakdown by month " << gGameState.date.months;
+    EXPECT_TRUE(coaster.flags & RideFlagBrokenDown) << "no breakdown by month " << gGameState.date.months;
 }
 }  // namespace

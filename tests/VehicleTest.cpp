@@ -352,6 +352,40 @@ TEST_F(Vehicles, BrokenDownTrainUnloadsOnlyWithRiders) {
     EXPECT_EQ(head.status, VehicleStatusUnloadingPassengers);
 }
 
+// A car broken by a restraints breakdown holds its restraints only the way
+// the breakdown says; the other way the train goes on with its cycle.
+TEST_F(Vehicles, BrokenCarRestraintsFollowTheirBreakdown) {
+    Circuit();
+    Open();
+    Ride& r = gGameState.rides[ride];
+    Vehicle& head = *VehicleGet(r.trainHeads[0]);
+    for (uint8_t type : {BreakdownRestraintsStuckOpen, BreakdownRestraintsStuckClosed}) {
+        SCOPED_TRACE(int(type));
+        r.flags = static_cast<uint16_t>((r.flags & ~RideFlagBrokenDown) | RideFlagBreakdownPending);
+        r.breakdownType = type;
+        head.flags |= VehicleFlagCarBrokenDown;
+        head.restraints = 255;
+        head.status = VehicleStatusWaitingForPassengers;
+        head.subState = 2;
+        for (int i = 0; i < 20 && head.status == VehicleStatusWaitingForPassengers; ++i) VehicleUpdate(head);
+        if (type == BreakdownRestraintsStuckOpen) {
+            EXPECT_EQ(head.status, VehicleStatusWaitingForPassengers);
+            EXPECT_EQ(head.restraints, 255);
+            EXPECT_TRUE(r.flags & RideFlagBrokenDown);
+            continue;
+        }
+        // Stuck closed: it leaves, and at unloading its rider stays shut in.
+        EXPECT_EQ(head.status, VehicleStatusWaitingToDepartId);
+        EXPECT_FALSE(r.flags & RideFlagBrokenDown);
+        head.status = VehicleStatusUnloadingPassengers;
+        head.ridersSeated = head.ridersAssigned = 1;
+        for (int i = 0; i < 20; ++i) VehicleUpdate(head);
+        EXPECT_EQ(head.status, VehicleStatusUnloadingPassengers);
+        EXPECT_EQ(head.restraints, 0);
+        EXPECT_TRUE(r.flags & RideFlagBrokenDown);
+    }
+}
+
 TEST_F(Vehicles, ANinthLoggingRideTakesTheOldestRecord) {
     uint8_t rides[9];
     for (auto& r : rides) r = Create(RideTypeWoodenCoaster);
