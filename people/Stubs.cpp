@@ -23,7 +23,6 @@ uint16_t gStaffPatrolHighlight;
 int32_t StaffMonthlyWagesTotal() { return 0; }
 void GuestsForgetRide(uint8_t) {}
 void PersonWindowOpen(Sprite&) {}
-uint16_t PersonGetNameText(const Sprite&, uint8_t*) { return 0; }
 uint16_t PersonGetStatusText(uint16_t, uint8_t*) { return 0; }
 PersonFaceImages PersonGetFaceImage(const Sprite&) { return PersonFaceImages{0, 0}; }
 bool StaffMechanicStatusGet(const Sprite&, MechanicStatus&) { return false; }
