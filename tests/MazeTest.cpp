@@ -5,6 +5,7 @@
 #include "rides/RideCommands.h"
 #include "rides/Track.h"
 #include "rides/TrackElement.h"
+#include "ui/Tool.h"
 
 namespace {
 
@@ -113,6 +114,31 @@ TEST_F(Maze, PlacedTileKeepsItsMaskAndRefusesAnOccupiedPoint) {
     EXPECT_EQ(PlaceTile(6, 5, 0xFFFF), NewTileCost);
     EXPECT_EQ(R().overviewTile, 5 | 5 << 8);  // the first tile stays the overview
     EXPECT_EQ(R().slidePersonOrMazeTiles, 2);
+}
+
+// The cursor arrow shows and hides every sixth tick, pointing at its quarter.
+TEST_F(Maze, CursorBlinksOnlyWhileBuilding) {
+    gMapSelection = {};
+    gMazeCursor = {};
+    gMazeCursor.x = 5 * 32 + 16;
+    gMazeCursor.y = 7 * 32 + 16;
+    gMazeCursor.z = Z;
+    MazeCursorBlink();  // no maze state: nothing
+    EXPECT_EQ(gMapSelection.flags & MapSelectionFlagArrow, 0);
+    gMazeCursor.state = 6;
+    std::vector<bool> shown;
+    for (int tick = 0; tick < 13; ++tick) {
+        MazeCursorBlink();
+        shown.push_back(gMapSelection.flags & MapSelectionFlagArrow);
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, true, true, false, false, false, false, false, false,
+                                        true}));
+    EXPECT_EQ(gMapSelection.arrowX, 5 * 32);
+    EXPECT_EQ(gMapSelection.arrowY, 7 * 32);
+    EXPECT_EQ(gMapSelection.arrowZ, Z + 15);
+    EXPECT_EQ(gMapSelection.arrowDirection, 6);  // quarter 11
+    MazeCursorHide();
+    EXPECT_EQ(gMapSelection.flags & MapSelectionFlagArrow, 0);
 }
 
 // A maze carved by the commands, with its entrance and exit: a guest walks
