@@ -11,7 +11,6 @@ void ParkWarningsUpdate() {}
 
 void GuestsReset() {}
 void GuestListReset() {}
-int32_t PersonSetNameCommand(uint16_t, PersonSetNameParams*) { return GameCommandNotBuilt(); }
 void StaffReset() {}
 void StaffListWindowReset() {}
 int32_t StaffHireCommand(uint16_t, StaffHireParams*) { return GameCommandNotBuilt(); }

@@ -1,4 +1,5 @@
 #include "tests/PersonFixture.h"
+#include "people/Guest.h"
 #include "people/PersonSort.h"
 #include "render/TextFormat.h"
 #include "render/UserString.h"
@@ -20,6 +21,18 @@ protected:
         if (typed != nullptr) p.nameStringId = UserStringAllocate(typed, 4);
         PersonsSortByName(p);
         return p;
+    }
+    // The three steps a window issues; the result of the last.
+    static int32_t Rename(const Person& p, const char* name) {
+        char whole[36] = {};
+        std::strncpy(whole, name, sizeof whole);
+        int32_t result = 0;
+        for (uint8_t step : {1, 2, 0}) {
+            PersonSetNameParams params{step, p.index, {}};
+            std::memcpy(params.name, whole + (step == 1 ? 0 : step == 2 ? 12 : 24), 12);
+            result = GameCommandExecute(GameCommandPersonSetName, GameCommandFlagApply, &params);
+        }
+        return result;
     }
     static std::vector<std::string> ListedNames() {
         std::vector<std::string> names;
@@ -72,6 +85,55 @@ TEST_F(PersonSort, EqualNamesKeepTheEarlierFirstAndRenamingMovesOne) {
     a.nameStringId = UserStringAllocate("Al", 4);
     PersonsSortByName(a);
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Al", "Guest 3", "Guest 7"}));
+}
+
+TEST_F(PersonSort, RenamingTable) {
+    struct Case {
+        const char* what;
+        const char* name;
+        int32_t result;
+        uint16_t errorText;
+        bool renamed;
+    };
+    const Case cases[] = {
+        {"a new name", "Marlow", 0, StringIdNone, true},
+        {"its own name: nothing changes", "Guest 2", 0, StringIdNone, false},
+        {"empty", "", GameCommandFailure, 1486, false},
+        {"another's name", "Guest 1", GameCommandFailure, StringIdNameInUse, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Named(7, "Guest 1");
+        Person& p = Named(2);
+        const uint16_t before = p.nameStringId;
+        gGameCommandErrorText = StringIdNone;
+        EXPECT_EQ(Rename(p, c.name), c.result) << c.what;
+        if (c.result == GameCommandFailure && c.errorText != StringIdNone) {
+            EXPECT_EQ(gGameCommandErrorText, c.errorText) << c.what;
+        }
+        EXPECT_EQ(p.nameStringId != before, c.renamed) << c.what;
+    }
+    // Long names are cut to what a name slot holds, and the list follows.
+    SetUp();
+    Named(5);
+    Person& p = Named(9);
+    ASSERT_EQ(Rename(p, "A very long name for one guest indeed"), 0);
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"A very long name for one guest ", "Guest 5"}));
+}
+
+TEST_F(PersonSort, SpecialNamesSetTheirMarksAndLoseThemAgain) {
+    Person& p = Named(1);
+    p.happiness = p.happinessTarget = 20;
+    p.nausea = p.nauseaTarget = 200;
+    ASSERT_EQ(Rename(p, "Kit Merryweather"), 0);
+    EXPECT_EQ(p.happiness, 250);
+    EXPECT_EQ(p.happinessTarget, 250);
+    EXPECT_EQ(p.energy, 127);
+    EXPECT_EQ(p.nausea, 0);
+    ASSERT_EQ(Rename(p, "nell briarson"), 0);
+    EXPECT_EQ(p.personFlags & (1 << 4), 1 << 4);
+    ASSERT_EQ(Rename(p, "Someone Else"), 0);
+    EXPECT_EQ(p.personFlags & (1 << 4), 0);
 }
 
 }  // namespace
