@@ -2,6 +2,7 @@
 // steps, becomes a user string, and the person moves to its place in the
 // name-sorted list. A few names carry a special meaning.
 #include "engine/GameCommand.h"
+#include "engine/GameState.h"
 #include "engine/SpriteStore.h"
 #include "park/Finance.h"
 #include "people/Guest.h"
@@ -128,4 +129,10 @@ int32_t PersonSetNameCommand(uint16_t flags, PersonSetNameParams* params)
     SpecialNamesApply(*p);
     ScreenInvalidateAll();
     return 0;
+}
+
+// Guest numbering starts again; the guest list keeps no state of its own yet.
+void GuestsReset()
+{
+    gGameState.nextGuestNumber = 1;
 }

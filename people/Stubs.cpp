@@ -9,7 +9,6 @@ void ParkWarningsUpdate() {}
 #include "people/StaffCommands.h"
 #include "engine/GameCommand.h"
 
-void GuestsReset() {}
 void GuestListReset() {}
 void StaffReset() {}
 void StaffListWindowReset() {}
