@@ -13,6 +13,7 @@
 #include "people/GuestRide.h"
 #include "people/GuestWalk.h"
 #include "people/Person.h"
+#include "people/PersonSort.h"
 #include "people/PersonPath.h"
 #include "people/PersonStates.h"
 #include "people/Thought.h"
@@ -177,6 +178,7 @@ Sprite* GuestCreate(int16_t x, int16_t y, int16_t z)
 
     p.nameStringId = GuestNameText;
     p.personNumber = gGameState.nextGuestNumber++;
+    PersonsSortByName(p);
     SpriteMove(*s, x, y, z);
     SpriteInvalidate(*s);
     ++gGameState.park.guestsHeadingForPark;

@@ -9,6 +9,7 @@
 #include "park/Marketing.h"
 #include "park/News.h"
 #include "people/GuestRide.h"
+#include "people/GuestRideSteps.h"
 #include "people/GuestWalk.h"
 #include "people/Person.h"
 #include "people/PersonPath.h"
@@ -54,30 +55,6 @@ void NewsAboutRide(const Person& g, uint16_t text)
     const uint16_t rideName = RideGetNameText(g.currentRide, gFormatArgs + 8);
     std::memcpy(gFormatArgs + 6, &rideName, 2);
     NewsItemAdd(NewsTypeGuest, text, g.index);
-}
-
-void MoveTo(Person& p, int16_t x, int16_t y, int16_t z)
-{
-    Sprite& s = PersonSprite(p);
-    SpriteInvalidate(s);
-    SpriteMove(s, x, y, z);
-    SpriteInvalidate(s);
-}
-
-// One step toward the destination at the current height; false on arrival.
-bool WalkFlat(Person& g)
-{
-    int16_t x, y;
-    if (!PersonStepToDestination(g, x, y)) return false;
-    MoveTo(g, x, y, g.z);
-    return true;
-}
-
-void DestinationSet(Person& g, int32_t x, int32_t y, uint8_t tolerance)
-{
-    g.destinationX = static_cast<uint16_t>(x);
-    g.destinationY = static_cast<uint16_t>(y);
-    g.destinationTolerance = tolerance;
 }
 
 uint16_t TileCentreX(uint16_t tile) { return static_cast<uint16_t>((tile & 0xff) * 32 + 16); }
@@ -143,11 +120,13 @@ bool PriceTestAgain(Person& g, const Ride& ride)
 void IntoStation(Person& g)
 {
     const uint8_t d = g.walkDirection & 3;
-    DestinationSet(g, g.x + StepOffsets[d][0] * StationWalkIn / 32, g.y + StepOffsets[d][1] * StationWalkIn / 32, 2);
+    GuestRideDestinationSet(g, g.x + StepOffsets[d][0] * StationWalkIn / 32, g.y + StepOffsets[d][1] * StationWalkIn / 32, 2);
     g.boardWaitCounter = 0;
     g.timeOnRide = 0;
     PersonRemoveFromQueue(g);
 }
+
+void PayAtStation(Person& g, Ride& ride);
 
 void SubAtEntrance(Person& g)
 {
@@ -158,8 +137,8 @@ void SubAtEntrance(Person& g)
     }
     const uint16_t entrance = ride->stationEntrances[g.currentStation];
     if (entrance != RideTileNone) {
-        DestinationSet(g, TileCentreX(entrance), TileCentreY(entrance), 0);
-        if (WalkFlat(g)) return;
+        GuestRideDestinationSet(g, TileCentreX(entrance), TileCentreY(entrance), 0);
+        if (GuestRideWalkFlat(g)) return;
     }
     if (ride->status != RideStatusOpen || (ride->flags & RideFlagBrokenDown)) return;
     const uint32_t typeFlags = RideTypeFlagsGet(ride->type);
@@ -167,6 +146,15 @@ void SubAtEntrance(Person& g)
         if (ride->guestsOnRide >= std::max<uint8_t>(ride->operationOption, 1)) return;
         if (!PriceTestAgain(g, *ride)) {
             RefuseAtEntrance(g);
+            return;
+        }
+        if (ride->type == RideTypeMaze) {
+            PayAtStation(g, *ride);
+            if (ride->periodCustomers < 0xffff) ++ride->periodCustomers;
+            GuestRateRide(g, g.currentRide, GuestRateBoarding);
+            PersonRemoveFromQueue(g);
+            GuestMazeEnter(g, *ride);
+            PersonStateChange(g, PersonStateInRideArea);
             return;
         }
         IntoStation(g);
@@ -249,12 +237,13 @@ void SubIntoStation(Person& g)
         PersonStateChange(g, PersonStateFalling);
         return;
     }
-    if (WalkFlat(g)) return;
+    if (GuestRideWalkFlat(g)) return;
     PayAtStation(g, *ride);
     const uint16_t car = CarOf(g, *ride);
     const Sprite* carSprite = car == RideSpriteNone ? nullptr : SpriteGet(car);
-    if (carSprite) DestinationSet(g, carSprite->x, carSprite->y, 2);
+    if (carSprite) GuestRideDestinationSet(g, carSprite->x, carSprite->y, 2);
     g.subState = 4;
+    if (GuestRideHasWalkPoints(ride->type)) GuestWalkPointsUp(g);
 }
 
 void SubBoarding(Person& g)
@@ -264,25 +253,18 @@ void SubBoarding(Person& g)
         PersonStateChange(g, PersonStateFalling);
         return;
     }
-    if (WalkFlat(g)) return;
+    if (GuestRideWalkFlat(g)) return;
     const uint16_t car = CarOf(g, *ride);
     if (car == RideSpriteNone || VehicleStatusGet(TrainHead(*ride, g.currentTrain)) != VehicleStatusWaitingForPassengers)
         return;
     VehicleRiderBoard(car, g.mass);
     if (ride->periodCustomers < 0xffff) ++ride->periodCustomers;
     // The car draws its riders; the person itself leaves the map meanwhile.
-    MoveTo(g, SpriteLocationNull, g.y, g.z);
+    GuestRideMoveTo(g, SpriteLocationNull, g.y, g.z);
     g.subState = 6;
     PersonStateChange(g, PersonStateOnRide);
     g.timeOnRide = 0;
     GuestRateRide(g, g.currentRide, GuestRateBoarding);
-}
-
-void SubTowardExit(Person& g, Ride& ride)
-{
-    const uint16_t exit = ride.stationExits[g.currentStation & 3];
-    if (exit != RideTileNone) DestinationSet(g, TileCentreX(exit), TileCentreY(exit), 2);
-    g.subState = 8;
 }
 
 void SubGettingOff(Person& g)
@@ -296,12 +278,13 @@ void SubGettingOff(Person& g)
     const uint16_t car = CarOf(g, *ride);
     if (const Sprite* s = car == RideSpriteNone ? nullptr : SpriteGet(car)) {
         VehicleRiderAlight(car, g.mass);
-        MoveTo(g, s->x, s->y, s->z);
+        GuestRideMoveTo(g, s->x, s->y, s->z);
     } else if (g.x == SpriteLocationNull) {
         const uint16_t start = ride->stationStarts[g.currentStation & 3];
-        if (start != RideTileNone) MoveTo(g, TileCentreX(start), TileCentreY(start), ride->stationHeights[g.currentStation & 3] * 4);
+        if (start != RideTileNone) GuestRideMoveTo(g, TileCentreX(start), TileCentreY(start), ride->stationHeights[g.currentStation & 3] * 4);
     }
-    SubTowardExit(g, *ride);
+    if (GuestRideHasWalkPoints(ride->type)) GuestWalkPointsDown(g);
+    else GuestRideTowardExit(g, *ride);
 }
 
 void SubToExit(Person& g)
@@ -311,7 +294,7 @@ void SubToExit(Person& g)
         PersonStateChange(g, PersonStateFalling);
         return;
     }
-    if (WalkFlat(g)) return;
+    if (GuestRideWalkFlat(g)) return;
     const RideTypePriceEntry& items = RideTypePriceTable[ride->type < RideTypeCount ? ride->type : 0];
     if ((ride->flags & RideFlagOnRidePhoto) &&
         GuestTryBuyItem(g, PersonItemOnRidePhoto, g.currentRide,
@@ -341,7 +324,7 @@ void SubOut(Person& g)
                 }
                 if (!path) continue;
                 const int32_t px = ex + StepOffsets[d][0] + 16, py = ey + StepOffsets[d][1] + 16;
-                MoveTo(g, static_cast<int16_t>(px), static_cast<int16_t>(py),
+                GuestRideMoveTo(g, static_cast<int16_t>(px), static_cast<int16_t>(py),
                        static_cast<int16_t>(path->baseHeight * 4 + FootpathGetSlopeHeight(PathSlopeBits(*path), px, py)));
                 g.direction = static_cast<uint8_t>(d * 8);
                 break;
@@ -365,25 +348,38 @@ void SubCarless(Person& g)
     }
     switch (g.subState) {
     case 12:
-        if (WalkFlat(g)) return;
+        if (GuestRideWalkFlat(g)) return;
         PayAtStation(g, *ride);
         if (ride->periodCustomers < 0xffff) ++ride->periodCustomers;
         GuestRateRide(g, g.currentRide, GuestRateBoarding);
         if (const uint16_t start = ride->stationStarts[g.currentStation & 3]; start != RideTileNone)
-            DestinationSet(g, TileCentreX(start), TileCentreY(start), 3);
+            GuestRideDestinationSet(g, TileCentreX(start), TileCentreY(start), 3);
         g.subState = 13;
         return;
     case 13:
-        if (WalkFlat(g)) return;
+        if (GuestRideWalkFlat(g)) return;
         if (ride->status == RideStatusOpen && g.boardWaitCounter < 255) ++g.boardWaitCounter;
         if (g.boardWaitCounter < CarlessRideCalls && ride->status == RideStatusOpen) return;
         PersonStateChange(g, PersonStateLeavingRide);
-        SubTowardExit(g, *ride);
+        GuestRideTowardExit(g, *ride);
         return;
     default:
-        SubTowardExit(g, *ride);
+        GuestRideTowardExit(g, *ride);
         return;
     }
+}
+
+// Up to the car or down from it by the ride type's points; car-less rides
+// use the same sub-states for their own walk.
+void SubWalkPoints(Person& g)
+{
+    const Ride* ride = CurrentRide(g);
+    if (ride && GuestRideHasWalkPoints(ride->type)) {
+        if (g.subState == 12) GuestWalkPointsUp(g);
+        else GuestWalkPointsDown(g);
+        return;
+    }
+    SubCarless(g);
 }
 
 void SubBathroom(Person& g)
@@ -395,7 +391,7 @@ void SubBathroom(Person& g)
     }
     switch (g.subState) {
     case 19:
-        if (WalkFlat(g)) return;
+        if (GuestRideWalkFlat(g)) return;
         g.subState = 20;
         return;
     case 20:
@@ -407,13 +403,13 @@ void SubBathroom(Person& g)
         g.happinessTarget = static_cast<uint8_t>(std::min(255, g.happinessTarget + 30));
         g.happiness = g.happinessTarget;
         PersonRemoveNeedThoughts(g, ride->type);
-        DestinationSet(g, g.nextTileX + 16, g.nextTileY + 16, 5);
+        GuestRideDestinationSet(g, g.nextTileX + 16, g.nextTileY + 16, 5);
         g.subState = 21;
         return;
     default: {
         int16_t x, y;
         if (PersonStepToDestination(g, x, y)) {
-            MoveTo(g, x, y, PersonHeightAt(g, x, y));
+            GuestRideMoveTo(g, x, y, PersonHeightAt(g, x, y));
             return;
         }
         PersonStateChange(g, PersonStateWalking);
@@ -430,7 +426,7 @@ using SubRoutine = void (*)(Person& guest);
 const SubRoutine PersonRideSubStateTable[22] = {
     SubAtEntrance,  SubIntoStation, SubIntoStation, SubIntoStation, SubBoarding, SubBoarding,
     nullptr,        SubGettingOff,  SubToExit,      SubToExit,      nullptr,     nullptr,
-    SubCarless,     SubCarless,     SubCarless,     SubCarless,     SubCarless,  SubCarless,
+    SubWalkPoints,  SubWalkPoints,  SubCarless,     SubCarless,     SubCarless,  GuestMazeWalk,
     SubOut,         SubBathroom,    SubBathroom,    SubBathroom,
 };
 
@@ -445,6 +441,36 @@ void RideSubStateUpdate(Person& g)
 }
 
 }  // namespace
+
+void GuestRideMoveTo(Person& p, int16_t x, int16_t y, int16_t z)
+{
+    Sprite& s = PersonSprite(p);
+    SpriteInvalidate(s);
+    SpriteMove(s, x, y, z);
+    SpriteInvalidate(s);
+}
+
+bool GuestRideWalkFlat(Person& g)
+{
+    int16_t x, y;
+    if (!PersonStepToDestination(g, x, y)) return false;
+    GuestRideMoveTo(g, x, y, g.z);
+    return true;
+}
+
+void GuestRideDestinationSet(Person& g, int32_t x, int32_t y, uint8_t tolerance)
+{
+    g.destinationX = static_cast<uint16_t>(x);
+    g.destinationY = static_cast<uint16_t>(y);
+    g.destinationTolerance = tolerance;
+}
+
+void GuestRideTowardExit(Person& g, Ride& ride)
+{
+    const uint16_t exit = ride.stationExits[g.currentStation & 3];
+    if (exit != RideTileNone) GuestRideDestinationSet(g, TileCentreX(exit), TileCentreY(exit), 2);
+    g.subState = 8;
+}
 
 void PersonUpdateEnteringRide(Person& g) { RideSubStateUpdate(g); }
 void PersonUpdateInRideArea(Person& g) { RideSubStateUpdate(g); }

@@ -7,9 +7,7 @@ void StaffPayWages() {}
 #include "people/StaffCommands.h"
 #include "engine/GameCommand.h"
 
-void GuestsReset() {}
 void GuestListReset() {}
-int32_t PersonSetNameCommand(uint16_t, PersonSetNameParams*) { return GameCommandNotBuilt(); }
 void StaffReset() {}
 void StaffListWindowReset() {}
 int32_t StaffHireCommand(uint16_t, StaffHireParams*) { return GameCommandNotBuilt(); }
@@ -21,7 +19,6 @@ uint16_t gStaffPatrolHighlight;
 int32_t StaffMonthlyWagesTotal() { return 0; }
 void GuestsForgetRide(uint8_t) {}
 void PersonWindowOpen(Sprite&) {}
-uint16_t PersonGetNameText(const Sprite&, uint8_t*) { return 0; }
 uint16_t PersonGetStatusText(uint16_t, uint8_t*) { return 0; }
 PersonFaceImages PersonGetFaceImage(const Sprite&) { return PersonFaceImages{0, 0}; }
 bool StaffMechanicStatusGet(const Sprite&, MechanicStatus&) { return false; }

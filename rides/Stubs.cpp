@@ -16,8 +16,6 @@ void VehiclePaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 #include "engine/GameCommand.h"
 
 void NewRideWindowReset() {}
-int32_t MazeBuildCommand(uint16_t, MazeBuildParams*) { return GameCommandNotBuilt(); }
-int32_t MazePlaceTileCommand(uint16_t, MazePlaceTileParams*) { return GameCommandNotBuilt(); }
 int32_t TrackDesignPlaceCommand(uint16_t, TrackDesignPlaceParams*) { return GameCommandNotBuilt(); }
 #include "rides/RideMeasurement.h"
 #include "rides/RideWindow.h"
