@@ -333,6 +333,14 @@ void StatusDeparting(Train& t) {
             if (h.carType == d.carType) SoundPlayAtMapPosition(d.sound, h.x, h.y, h.z);
         VehicleTestRunDeparture(h);
         h.subState = 1;
+        if (ride.mode == RideModeRotatingLift) {
+            // The climb is the departure: the cabin leaves straight upwards.
+            const uint8_t station = h.station & 3;
+            if (ride.stationWaitingTrain[station] == t.index) ride.stationWaitingTrain[station] = 0xFF;
+            h.velocity = 0;
+            SetStatus(h, VehicleStatusTravelling);
+            return;
+        }
     }
     switch (ride.mode) {
     case RideModeReverseInclineLaunchedShuttle:
@@ -359,22 +367,47 @@ void StatusDeparting(Train& t) {
     SetStatus(h, VehicleStatusTravelling);
 }
 
+// The height the rotating lift's cabin climbs to: the top of the tower
+// sections stacked over its base, at least the two sections the base carries.
+int32_t TowerTop(const Vehicle& cabin) {
+    int32_t top = cabin.trackZ + 64;
+    MapElement* e = MapGetTileElements(cabin.trackX, cabin.trackY);
+    for (; e != nullptr; ++e) {
+        if (TrackElementIs(*e) && TrackElementRideGet(*e) == cabin.ride &&
+            TrackElementTypeGet(*e) == TrackTowerVerticalSection)
+            top = std::max<int32_t>(top, e->baseHeight * 4 + 32);
+        if (MapElementRunEnds(e)) break;
+    }
+    return top;
+}
+
+// Moves the cabin straight up or down by its speed; true when it got to z.
+bool TowerMove(Vehicle& cabin, int32_t z) {
+    cabin.velocity += cabin.acceleration;
+    cabin.progress += std::abs(cabin.velocity >> 10) * 42;
+    const int dz = z > cabin.z ? 1 : -1;
+    for (int guard = 0; cabin.progress >= VehicleStepThreshold && cabin.z != z && guard < 64; guard++) {
+        cabin.progress -= VehicleStepDistanceTable[4];
+        SpriteMove(*reinterpret_cast<Sprite*>(&cabin), cabin.x, cabin.y, static_cast<int16_t>(cabin.z + dz));
+    }
+    return cabin.z == z;
+}
+
 // The rotating lift's cabin climbs its tower, rests at the top and comes
 // back down (sub-states 0, 1, 2) until it reaches the base again.
 void TowerClimb(Train& t) {
     Vehicle& h = *t.head;
+    const int32_t base = h.trackZ + RideTypeInfoTable[t.ride->type].vehicleZ;
     switch (h.subState) {
-    case 0: {
-        if (h.velocity < Speed201) h.acceleration = CreepAcceleration;
-        const uint16_t f = Move(t);
-        if (!(f & VehicleMotionEndOfTrack)) return;
+    case 0:
+        h.acceleration = h.velocity < Speed201 ? CreepAcceleration : 0;
+        if (!TowerMove(h, TowerTop(h) - 16)) return;
         h.velocity = 0;
         h.acceleration = 0;
         h.waitTimer = 0;
         h.subState = 1;
         RideWindowInvalidateForVehicle(h);
         return;
-    }
     case 1:
         h.velocity = 0;
         h.acceleration = 0;
@@ -382,13 +415,13 @@ void TowerClimb(Train& t) {
         h.subState = 2;
         RideWindowInvalidateForVehicle(h);
         return;
-    default: {
-        if (h.velocity > -Speed201) h.acceleration = -CreepAcceleration;
-        else h.velocity -= h.velocity / 16, h.acceleration = 0;
-        const uint16_t f = Move(t);
-        if (f & (VehicleMotionOnStation | VehicleMotionEndOfTrack)) SetStatus(h, VehicleStatusArriving);
+    default:
+        h.acceleration = h.velocity > -Speed201 ? -CreepAcceleration : 0;
+        if (!TowerMove(h, base)) return;
+        h.velocity = 0;
+        h.acceleration = 0;
+        SetStatus(h, VehicleStatusArriving);
         return;
-    }
     }
 }
 
@@ -443,13 +476,18 @@ void StatusArriving(Train& t) {
     }
     const bool brakesFailed = (ride.flags & RideFlagBrokenDown) && ride.breakdownType == BreakdownStationBrakesFailure;
     const bool racing = ride.mode == RideModeRace && (ride.status == RideStatusOpen);
-    const bool backwards = ride.mode == RideModeRotatingLift;
+    if (ride.mode == RideModeRotatingLift) {
+        // The cabin is back on its base.
+        h.velocity = 0;
+        h.acceleration = 0;
+        if (h.laps < 255) h.laps++;
+        SetStatus(h, VehicleStatusUnloadingPassengers);
+        return;
+    }
     if (!brakesFailed && !racing) {
-        const int32_t speed = backwards ? -h.velocity : h.velocity;
-        const int32_t creep = backwards ? -CreepAcceleration : CreepAcceleration;
-        if (speed > 24 * 0x10000) h.velocity -= h.velocity / 8, h.acceleration = 0;
-        else if (speed > Speed201) h.velocity -= h.velocity / 16, h.acceleration = 0;
-        else if (speed < Speed201) h.acceleration = creep;
+        if (h.velocity > 24 * 0x10000) h.velocity -= h.velocity / 8, h.acceleration = 0;
+        else if (h.velocity > Speed201) h.velocity -= h.velocity / 16, h.acceleration = 0;
+        else if (h.velocity < Speed201) h.acceleration = CreepAcceleration;
     }
     const uint16_t f = Move(t);
     if (f & VehicleMotionCrashCollision) {
@@ -461,9 +499,8 @@ void StatusArriving(Train& t) {
         h.subState = 1;
         return;
     }
-    if (!(f & (VehicleMotionAtStation | VehicleMotionCollision | VehicleMotionCollisionBackwards |
-               VehicleMotionEndOfTrack))) {
-        if (!(f & VehicleMotionOnStation) && !backwards) SetStatus(h, VehicleStatusTravelling);
+    if (!(f & (VehicleMotionAtStation | VehicleMotionCollision | VehicleMotionEndOfTrack))) {
+        if (!(f & VehicleMotionOnStation)) SetStatus(h, VehicleStatusTravelling);
         return;
     }
     h.velocity = 0;
