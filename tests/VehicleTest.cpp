@@ -709,3 +709,35 @@ TEST_F(VehicleTower, CabinClimbsRestsAndDescends) {
 }
 
 }  // namespace
+
+namespace {
+class VehicleCourse : public Vehicles {};
+
+// Swan boats run the hire course from the dock; where it ends they go out on
+// the water, and at their time they come back onto the course at its start.
+TEST_F(VehicleCourse, SwanBoatLeavesTheCourseAndRejoinsIt) {
+    Layout({TrackStationFront, TrackLevel, TrackLevel});
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = 0; dx <= 4; dx++) SurfaceWaterLevelSet(*MapGetTileElements(X - 32 * dx, Y + 32 * dy), 6);
+    Ride& r = gGameState.rides[ride];
+    r.vehicleType = 9;
+    r.mode = RideModeBoatHire;
+    r.operationOption = 1;
+    r.status = RideStatusOpen;
+    r.boatHireReturnTile = static_cast<uint16_t>((X >> 5) | (Y >> 5) << 8);
+    Vehicle& boat = LoneCar();
+    ASSERT_EQ(boat.carType, 9);
+    ASSERT_FALSE(CarTypeFlagsTable[9].flags & CarFlagRoams);
+    boat.status = VehicleStatusDepartingId;
+    boat.subState = 1;
+    int t = 0;
+    for (; t < 2000 && (boat.status == VehicleStatusDepartingId || boat.status == VehicleStatusTravelling); t++)
+        VehicleUpdate(boat);
+    EXPECT_EQ(boat.status, VehicleStatusTravellingBoat);
+    for (; t < 6000 && boat.status == VehicleStatusTravellingBoat; t++) VehicleUpdate(boat);
+    ASSERT_EQ(boat.status, VehicleStatusArriving);
+    EXPECT_EQ(boat.trackX, X);
+    EXPECT_EQ(boat.trackY, Y);
+    EXPECT_EQ(VehicleTrackType(boat), TrackStationFront);
+}
+}  // namespace
