@@ -767,11 +767,56 @@ void StatusSwinging(Train& t) {
     }
 }
 
+// The Ferris wheel: the rotation 0-127 (pitch byte) steps whenever the
+// countdown (+0x4c) runs out; its reload (+0x4d) shortens from 8 to 3 while
+// the wheel speeds up and lengthens again as it slows. Laps count at the
+// start frame (bank byte); it stops 8 frames past the start.
+constexpr uint8_t WheelSlowReload = 8, WheelFastReload = 3, WheelFrames = 128;
+
+void StatusFerrisWheel(Train& t) {
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    if (SafetyCutOut(ride)) return;
+    uint8_t countdown = static_cast<uint8_t>(h.swingPosition & 0xFF);
+    uint8_t reload = static_cast<uint8_t>(static_cast<uint16_t>(h.swingPosition) >> 8);
+    if (h.subState == 0) {
+        // Sub-states: 1 turning the laps, 2 slowing to a stop.
+        h.bank = h.pitch;
+        reload = countdown = WheelSlowReload;
+        h.laps = 0;
+        h.subState = 1;
+    }
+    if (countdown > 1) {
+        countdown--;
+    } else {
+        const int step = ride.mode == RideModeBackwardRotation ? -1 : 1;
+        h.pitch = static_cast<uint8_t>((h.pitch + step) & (WheelFrames - 1));
+        VehicleInvalidate(h);
+        // The speed changes every eighth frame.
+        if ((h.pitch & 7) == 0) {
+            if (h.subState == 1 && reload > WheelFastReload) reload--;
+            if (h.subState == 2 && reload < WheelSlowReload) reload++;
+        }
+        if (h.pitch == h.bank && h.subState == 1) {
+            if (h.laps < 255) h.laps++;
+            if (h.laps >= ride.operationOption || ride.status != RideStatusOpen) h.subState = 2;
+        }
+        const uint8_t stop = static_cast<uint8_t>((h.bank + step * 8) & (WheelFrames - 1));
+        if (h.subState == 2 && reload == WheelSlowReload && h.pitch == stop) {
+            h.swingPosition = 0;
+            SetStatus(h, VehicleStatusArriving);
+            return;
+        }
+        countdown = reload;
+    }
+    h.swingPosition = static_cast<int16_t>(reload << 8 | countdown);
+}
+
 using StatusHandler = void (*)(Train&);
 const StatusHandler VehicleStatusTable[VehicleStatusCount] = {
     StatusMovingToEnd, StatusWaitingForPassengers, StatusWaitingToDepart, StatusDeparting, StatusTravelling,
     StatusArriving,    StatusUnloading,            StatusBoat,            StatusCrashing,  StatusCrashed,
-    StatusFlat,        StatusSwinging,             StatusFlat,            StatusFlat,      StatusFlat,
+    StatusFlat,        StatusSwinging,             StatusFlat,            StatusFerrisWheel, StatusFlat,
     StatusFlat,        StatusFlat,                 StatusFlat,            StatusFlat,
 };
 

@@ -624,6 +624,37 @@ TEST_F(VehicleFlat, ShipSwingsUpAndDown) {
     EXPECT_EQ(peaks, expected);
 }
 
+// The Ferris wheel turns its laps, forwards or backwards, and stops eight
+// frames past where it started.
+TEST_F(VehicleFlat, FerrisWheelTurnsItsLapsAndStops) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel});
+    Vehicle& wheel = LoneCar();
+    Ride& r = gGameState.rides[ride];
+    r.status = RideStatusOpen;
+    r.operationOption = 2;
+    for (const uint8_t mode : {RideModeForwardRotation, RideModeBackwardRotation}) {
+        r.mode = mode;
+        wheel.status = VehicleStatusFerrisWheelRotating;
+        wheel.subState = 0;
+        wheel.pitch = 20;
+        int frames = 0, t = 0;
+        uint8_t last = wheel.pitch;
+        for (; t < 20000 && wheel.status == VehicleStatusFerrisWheelRotating; t++) {
+            VehicleUpdate(wheel);
+            if (wheel.pitch != last) {
+                frames++;
+                ASSERT_EQ((wheel.pitch - last) & 127, mode == RideModeForwardRotation ? 1 : 127);
+                last = wheel.pitch;
+            }
+        }
+        EXPECT_EQ(wheel.status, VehicleStatusArriving);
+        EXPECT_EQ(wheel.laps, 2);
+        EXPECT_EQ(wheel.pitch, mode == RideModeForwardRotation ? 28 : 12);
+        EXPECT_GE(frames, 2 * 128 + 8);
+        EXPECT_LT(t, frames * 8);  // faster than the slowest speed all the way
+    }
+}
+
 // A spinning car in a motor-driven train keeps its spin gentle; without the
 // motor it spins freely.
 TEST_F(VehicleFlat, PoweredSpinIsLimited) {
