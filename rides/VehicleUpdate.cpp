@@ -311,6 +311,11 @@ void StatusWaitingToDepart(Train& t) {
         h.waitTimer = 0;
     } else if (flat != 0) {
         SetStatus(h, flat);
+        if (flat == VehicleStatusSwinging) {
+            // Each run counts its own swings from the first.
+            h.laps = 0;
+            h.swingPosition = 0;
+        }
     } else {
         SetStatus(h, VehicleStatusDepartingId);
     }

@@ -601,12 +601,14 @@ TEST_F(VehicleFlat, ShipSwingsUpAndDown) {
     r.status = RideStatusOpen;
     r.operationOption = 7;
     ship.carType = 47;
-    ship.status = VehicleStatusSwinging;
-    ship.subState = 0;
-    ship.swingPosition = 0;
-    ship.laps = 0;
+    ship.laps = 9;  // from an earlier run
+    ship.status = VehicleStatusWaitingToDepartId;
+    r.stationSignals[ship.station & 3] = 0x80;
+    VehicleUpdate(ship);
+    ASSERT_EQ(ship.status, VehicleStatusSwinging);
     std::vector<int> peaks;
-    int peak = 0, lastLaps = 0;
+    int peak = 0, lastLaps = ship.laps;
+    EXPECT_EQ(lastLaps, 0);
     for (int t = 0; t < 20000 && ship.status == VehicleStatusSwinging; t++) {
         VehicleUpdate(ship);
         peak = std::max(peak, std::abs(int(static_cast<int8_t>(ship.pitch))));
