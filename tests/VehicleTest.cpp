@@ -150,8 +150,12 @@ TEST_F(Vehicles, TrainLimitsFollowTheStation) {
         const uint64_t gap = r.carsPerTrain == 1 ? length / 2 : length / 4;
         EXPECT_LE(r.maxTrains, 12);
         EXPECT_GE(r.maxTrains, 1);
-        if (r.maxTrains < 12) EXPECT_GT(gap + r.maxTrains * length, room);
-        if (r.maxTrains > 1) EXPECT_LE(gap + (r.maxTrains - 1) * length, room);
+        if (r.maxTrains < 12) {
+            EXPECT_GT(gap + r.maxTrains * length, room);
+        }
+        if (r.maxTrains > 1) {
+            EXPECT_LE(gap + (r.maxTrains - 1) * length, room);
+        }
         EXPECT_EQ(r.trainCount, r.maxTrains);
         EXPECT_EQ(r.carLimits >> 4, std::max<uint8_t>(1, VehicleTypeTrainLimits[c.vehicleType].minCars));
     }
