@@ -8,6 +8,8 @@ struct Vehicle;
 void VehiclesUpdate();
 // One train: test-run sampling, safety cut-out, its status handler, sounds.
 void VehicleUpdate(Vehicle& head);
+// Redraws the ride window when its main view follows this car's train.
+void RideWindowInvalidateForVehicle(const Vehicle& car);
 // The crashed train's riders are lost: news, reputation, guests removed.
 void VehicleCrashRemoveRiders(Vehicle& head);
 
@@ -20,6 +22,13 @@ void RideApplyVehicleColours(uint8_t ride);
 void RideChooseVehicleColours(uint8_t ride);
 // Clears the test-run flag of every train head of the ride.
 void RideTrainsClearTestRun(uint8_t ride);
+
+// Swinging ships: the signed frame (the car's pitch byte) of step n of one
+// swing at amplitude 0-3, or VehicleSwingFramesEnd past the swing's end. Each
+// step is held for VehicleSwingFrameTicks ticks.
+constexpr int8_t VehicleSwingFramesEnd = -128;
+constexpr int VehicleSwingFrameTicks = 3;
+int8_t VehicleSwingFrame(uint8_t carType, uint8_t amplitude, int step);
 
 // What the ride update reads and changes of cars; cars are sprite indexes,
 // a train is its head car.

@@ -21,6 +21,10 @@ namespace {
 
 constexpr int32_t OneSpeed = 0x10000;
 constexpr uint8_t SoundSplash = 20;
+constexpr int32_t PoweredSpinLimit = 0x200;
+
+// The car types that splash down where a slope runs onto the level.
+bool SplashesOnLevelling(uint8_t carType) { return carType == 41 || carType == 60; }
 
 int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
@@ -176,6 +180,8 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
         const VehiclePathPoint& p = now.points[std::min<int>(sub, now.count - 1)];
         car.progress -= PlaceOnPath(car, p, m.vehicleZ);
         if (&car == m.head && sub == 48 && VehicleTrackType(car) == TrackWaterSplash)
+            SoundPlayAtMapPosition(SoundSplash, car.x, car.y, car.z);
+        if (sub == 12 && VehicleTrackType(car) == TrackSlopeDownToLevel && SplashesOnLevelling(car.carType))
             SoundPlayAtMapPosition(SoundSplash, car.x, car.y, car.z);
         sum += VehiclePitchAccelerationTable[car.pitch < VehiclePitchCount ? car.pitch : 0];
         steps++;
@@ -369,6 +375,12 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
         if (headFlags & CarFlagRollingStart) {
             if (p < 0) p /= 16;
             if (head.pitch != 0 && p < 0) p = 0;
+        }
+        // A motor-driven spinner turns gently, and not at all on the lift.
+        for (int k = 0; k < n; k++) {
+            Vehicle& car = *cars[k];
+            if (!(CarFlags(car).flags & CarFlagSpins)) continue;
+            car.spinSpeed = static_cast<int16_t>(car.pitch == 2 ? 0 : std::clamp<int32_t>(car.spinSpeed, -PoweredSpinLimit, PoweredSpinLimit));
         }
         if (std::abs(v) <= OneSpeed && !(headFlags & CarFlagRollingStart)) a = p;
         else a += p;

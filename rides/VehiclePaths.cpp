@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include "rides/TrackElement.h"
 #include "rides/TrackPieceData.h"
+#include "rides/VehiclePathShapes.h"
 
 const int32_t VehicleStepDistanceTable[8] = {0, 8716, 8716, 12327, 6554, 10905, 10905, 13961};
 
@@ -185,6 +186,14 @@ void Append(VehiclePathPoint*& out, int32_t x, int32_t y, int32_t z) {
 
 // Builds the local-frame path of a piece: entry, exit and tangents.
 VehiclePath BuildLocal(uint8_t type, uint8_t variant) {
+    // Loops and twists follow their own shapes; the lanes of two-lane cars
+    // keep the plain curve.
+    const int shaped = variant == VehiclePathNormal ? VehiclePathShapeBuild(type, gPool + gPoolUsed, PoolSize - gPoolUsed) : 0;
+    if (shaped > 0) {
+        VehiclePath path{static_cast<uint16_t>(shaped), gPool + gPoolUsed};
+        gPoolUsed += shaped;
+        return path;
+    }
     const TrackGeometry& g = TrackElementGeometryTable[type];
     const TrackConnection& c = TrackElementConnectionTable[type];
     const uint8_t sd = g.startDirection & 7, ed = g.endDirection & 7;

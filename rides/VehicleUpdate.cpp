@@ -25,6 +25,7 @@
 #include "ui/Sound.h"
 #include "engine/MapElementStore.h"
 #include "world/Surface.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ constexpr uint16_t NewsTrainLate = 2033;
 constexpr uint16_t NewsCrashDeaths = 2034;
 constexpr uint8_t SoundCrash = 14;
 constexpr uint8_t SoundScreamSingle = 18;
+constexpr uint16_t TowerPauseTicks = 150;
+constexpr uint8_t CarTypeSwingingInverter = 48;
+
+// The two car types that sound off as they leave the station: the steam
+// locomotive's whistle and the monorail's bell.
+struct DepartureSound {
+    uint8_t carType, sound;
+};
+constexpr DepartureSound DepartureSounds[] = {{16, 22}, {11, 23}};
 
 struct Train {
     Vehicle* head;
@@ -75,7 +85,7 @@ int TrainRiders(Vehicle& head) {
 void SetStatus(Vehicle& head, uint8_t status) {
     head.status = status;
     head.subState = 0;
-    RideWindowInvalidate(head.ride);
+    RideWindowInvalidateForVehicle(head);
 }
 
 bool BreakdownStuckOpen(uint8_t type) {
@@ -154,7 +164,10 @@ void Crash(Train& t, bool inPlace) {
 uint16_t Move(Train& t) {
     uint8_t station = 0;
     const uint16_t f = VehicleMoveAlongTrack(*t.head, &station);
-    if (f & VehicleMotionAtStation) t.head->station = station;
+    if ((f & VehicleMotionAtStation) && t.head->station != station) {
+        t.head->station = station;
+        RideWindowInvalidateForVehicle(*t.head);
+    }
     return f;
 }
 
@@ -308,6 +321,11 @@ void StatusWaitingToDepart(Train& t) {
         h.waitTimer = 0;
     } else if (flat != 0) {
         SetStatus(h, flat);
+        if (flat == VehicleStatusSwinging) {
+            // Each run counts its own swings from the first.
+            h.laps = 0;
+            h.swingPosition = 0;
+        }
     } else {
         SetStatus(h, VehicleStatusDepartingId);
     }
@@ -326,8 +344,18 @@ void StatusDeparting(Train& t) {
             h.velocity = 0;
             return;
         }
+        for (const DepartureSound& d : DepartureSounds)
+            if (h.carType == d.carType) SoundPlayAtMapPosition(d.sound, h.x, h.y, h.z);
         VehicleTestRunDeparture(h);
         h.subState = 1;
+        if (ride.mode == RideModeRotatingLift) {
+            // The climb is the departure: the cabin leaves straight upwards.
+            const uint8_t station = h.station & 3;
+            if (ride.stationWaitingTrain[station] == t.index) ride.stationWaitingTrain[station] = 0xFF;
+            h.velocity = 0;
+            SetStatus(h, VehicleStatusTravelling);
+            return;
+        }
     }
     switch (ride.mode) {
     case RideModeReverseInclineLaunchedShuttle:
@@ -354,10 +382,72 @@ void StatusDeparting(Train& t) {
     SetStatus(h, VehicleStatusTravelling);
 }
 
+// The height the rotating lift's cabin climbs to: the top of the tower
+// sections stacked over its base, at least the two sections the base carries.
+int32_t TowerTop(const Vehicle& cabin) {
+    int32_t top = cabin.trackZ + 64;
+    MapElement* e = MapGetTileElements(cabin.trackX, cabin.trackY);
+    for (; e != nullptr; ++e) {
+        if (TrackElementIs(*e) && TrackElementRideGet(*e) == cabin.ride &&
+            TrackElementTypeGet(*e) == TrackTowerVerticalSection)
+            top = std::max<int32_t>(top, e->baseHeight * 4 + 32);
+        if (MapElementRunEnds(e)) break;
+    }
+    return top;
+}
+
+// Moves the cabin straight up or down by its speed; true when it got to z.
+bool TowerMove(Vehicle& cabin, int32_t z) {
+    cabin.velocity += cabin.acceleration;
+    cabin.progress += std::abs(cabin.velocity >> 10) * 42;
+    const int dz = z > cabin.z ? 1 : -1;
+    for (int guard = 0; cabin.progress >= VehicleStepThreshold && cabin.z != z && guard < 64; guard++) {
+        cabin.progress -= VehicleStepDistanceTable[4];
+        SpriteMove(*reinterpret_cast<Sprite*>(&cabin), cabin.x, cabin.y, static_cast<int16_t>(cabin.z + dz));
+    }
+    return cabin.z == z;
+}
+
+// The rotating lift's cabin climbs its tower, rests at the top and comes
+// back down (sub-states 0, 1, 2) until it reaches the base again.
+void TowerClimb(Train& t) {
+    Vehicle& h = *t.head;
+    const int32_t base = h.trackZ + RideTypeInfoTable[t.ride->type].vehicleZ;
+    switch (h.subState) {
+    case 0:
+        h.acceleration = h.velocity < Speed201 ? CreepAcceleration : 0;
+        if (!TowerMove(h, TowerTop(h) - 16)) return;
+        h.velocity = 0;
+        h.acceleration = 0;
+        h.waitTimer = 0;
+        h.subState = 1;
+        RideWindowInvalidateForVehicle(h);
+        return;
+    case 1:
+        h.velocity = 0;
+        h.acceleration = 0;
+        if (++h.waitTimer < TowerPauseTicks) return;
+        h.subState = 2;
+        RideWindowInvalidateForVehicle(h);
+        return;
+    default:
+        h.acceleration = h.velocity > -Speed201 ? -CreepAcceleration : 0;
+        if (!TowerMove(h, base)) return;
+        h.velocity = 0;
+        h.acceleration = 0;
+        SetStatus(h, VehicleStatusArriving);
+        return;
+    }
+}
+
 void StatusTravelling(Train& t) {
     Vehicle& h = *t.head;
     Ride& ride = *t.ride;
     CheckLate(t);
+    if (ride.mode == RideModeRotatingLift) {
+        TowerClimb(t);
+        return;
+    }
     LiftPull(t);
     const uint16_t f = Move(t);
     if (f & (VehicleMotionLowG | VehicleMotionCrashCollision)) {
@@ -370,6 +460,14 @@ void StatusTravelling(Train& t) {
             h.velocity = 0;
             h.acceleration = (h.flags & VehicleFlagReversed) ? -CreepAcceleration : CreepAcceleration;
             h.subState = 1;
+            return;
+        }
+        if (ride.mode == RideModeBoatHire) {
+            // The end of the course: out onto the open water.
+            SetStatus(h, VehicleStatusTravellingBoat);
+            h.velocity = 0;
+            h.acceleration = 0;
+            h.waitTimer = 0;
             return;
         }
         if (h.subState >= 1) {
@@ -393,6 +491,14 @@ void StatusArriving(Train& t) {
     }
     const bool brakesFailed = (ride.flags & RideFlagBrokenDown) && ride.breakdownType == BreakdownStationBrakesFailure;
     const bool racing = ride.mode == RideModeRace && (ride.status == RideStatusOpen);
+    if (ride.mode == RideModeRotatingLift) {
+        // The cabin is back on its base.
+        h.velocity = 0;
+        h.acceleration = 0;
+        if (h.laps < 255) h.laps++;
+        SetStatus(h, VehicleStatusUnloadingPassengers);
+        return;
+    }
     if (!brakesFailed && !racing) {
         if (h.velocity > 24 * 0x10000) h.velocity -= h.velocity / 8, h.acceleration = 0;
         else if (h.velocity > Speed201) h.velocity -= h.velocity / 16, h.acceleration = 0;
@@ -523,6 +629,34 @@ bool Roam(Vehicle& car, Allowed allowed, bool randomTurns, int32_t goalX, int32_
     return goalX != SpriteLocationNull && (car.x >> 5) == (goalX >> 5) && (car.y >> 5) == (goalY >> 5);
 }
 
+// Puts a boat back on the ride's piece at the tile of (x, y), at its start.
+bool CourseRejoin(Vehicle& car, int32_t x, int32_t y) {
+    MapElement* e = MapGetTileElements(x, y);
+    for (; e != nullptr; ++e) {
+        if (TrackElementIs(*e) && TrackElementRideGet(*e) == car.ride && TrackElementTileIndexGet(*e) == 0) break;
+        if (MapElementRunEnds(e)) return false;
+    }
+    if (e == nullptr) return false;
+    car.trackX = static_cast<uint16_t>(x & ~31);
+    car.trackY = static_cast<uint16_t>(y & ~31);
+    car.trackZ = static_cast<uint16_t>(e->baseHeight * 4);
+    car.trackTypeDirection = static_cast<uint16_t>(TrackElementTypeGet(*e) << 2 | MapElementDirectionOf(*e));
+    car.pathVariant = VehiclePathNormal;
+    car.subPosition = 0;
+    car.progress = 0;
+    const VehiclePath path = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
+    if (path.count == 0) return false;
+    const VehiclePathPoint& p = path.points[0];
+    const Ride* ride = RideGet(car.ride);
+    const int32_t vz = ride != nullptr ? RideTypeInfoTable[ride->type].vehicleZ : 0;
+    car.direction = p.direction;
+    car.pitch = p.pitch;
+    car.bank = p.bank;
+    SpriteMove(*reinterpret_cast<Sprite*>(&car), static_cast<int16_t>(car.trackX + p.x),
+               static_cast<int16_t>(car.trackY + p.y), static_cast<int16_t>(car.trackZ + p.z + vz));
+    return true;
+}
+
 // Boats go out for the hire time (the operation option x 960 ticks, ours),
 // then steer back to the return point and leave at the dock.
 void StatusBoat(Train& t) {
@@ -542,10 +676,17 @@ void StatusBoat(Train& t) {
     }
     const bool home = Roam(
         h, [&](int32_t x, int32_t y) { return TileHasWater(x, y) || TileOfRide(x, y, h.ride); }, false, gx, gy);
-    if (home) {
-        h.velocity = 0;
-        SetStatus(h, VehicleStatusArriving);
+    if (!home) return;
+    h.velocity = 0;
+    // A boat that runs the course rejoins it at the goal and rides it in.
+    if (!(CarFlags(h).flags & CarFlagRoams)) {
+        if (!CourseRejoin(h, gx, gy)) {
+            SetStatus(h, VehicleStatusUnloadingPassengers);
+            return;
+        }
+        h.velocity = 0x10000;
     }
+    SetStatus(h, VehicleStatusArriving);
 }
 
 // Flat rides: each mode plays its frame sequence for a fixed duration, then
@@ -581,11 +722,121 @@ void StatusFlat(Train& t) {
     }
 }
 
+}  // namespace
+
+// One full swing at each amplitude 0-3: the signed frames shown, each held
+// for VehicleSwingFrameTicks. The ship has frames -9..9; the inverter ship runs
+// -71..71 and goes over the top at amplitude 3.
+static const int8_t SwingShipFrames[4][36] = {
+    {0, 1, 2, 3, 3, 2, 1, 0, -1, -2, -3, -3, -2, -1, VehicleSwingFramesEnd},
+    {0, 1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5, -5, -4, -3, -2, -1, VehicleSwingFramesEnd},
+    {0, 1, 2, 3, 4, 5, 6, 7, 7, 6, 5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5, -6, -7, -7, -6, -5, -4, -3, -2, -1,
+     VehicleSwingFramesEnd},
+    {0, 2, 3, 4, 5, 6, 7, 8, 9, 9, 8, 7, 6, 5, 4, 3, 2, 0, -2, -3, -4, -5, -6, -7, -8, -9, -9, -8, -7, -6, -5, -4,
+     -3, -2, VehicleSwingFramesEnd},
+};
+static const int8_t SwingInverterFrames[4][40] = {
+    {0, 3, 6, 9, 12, 12, 9, 6, 3, 0, -3, -6, -9, -12, -12, -9, -6, -3, VehicleSwingFramesEnd},
+    {0, 4, 8, 12, 16, 20, 24, 24, 20, 16, 12, 8, 4, 0, -4, -8, -12, -16, -20, -24, -24, -20, -16, -12, -8, -4,
+     VehicleSwingFramesEnd},
+    {0, 5, 10, 15, 20, 25, 30, 34, 34, 30, 25, 20, 15, 10, 5, 0, -5, -10, -15, -20, -25, -30, -34, -34, -30, -25,
+     -20, -15, -10, -5, VehicleSwingFramesEnd},
+    {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, -32, -28, -24, -20, -16, -12, -8, -4, VehicleSwingFramesEnd},
+};
+
+int8_t VehicleSwingFrame(uint8_t carType, uint8_t amplitude, int step) {
+    amplitude &= 3;
+    const int8_t* frames = carType == CarTypeSwingingInverter ? SwingInverterFrames[amplitude] : SwingShipFrames[amplitude];
+    const int cap = carType == CarTypeSwingingInverter ? 40 : 36;
+    for (int i = 0; i < cap; i++) {
+        if (frames[i] == VehicleSwingFramesEnd) return VehicleSwingFramesEnd;
+        if (i == step) return frames[i];
+    }
+    return VehicleSwingFramesEnd;
+}
+
+namespace {
+
+// The swinging ships: the sub-state is the amplitude, the swing position
+// counts the ticks of the current swing, the laps byte the swings done.
+void StatusSwinging(Train& t) {
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    if (SafetyCutOut(ride)) return;
+    h.swingPosition = static_cast<int16_t>(h.swingPosition + 1);
+    int8_t frame = VehicleSwingFrame(h.carType, h.subState, h.swingPosition / VehicleSwingFrameTicks);
+    if (frame == VehicleSwingFramesEnd) {
+        // A swing completed: build up while the ride runs its course, then die down.
+        if (h.laps < 255) h.laps++;
+        h.swingPosition = 0;
+        if (ride.status == RideStatusOpen && h.laps + 3 < ride.operationOption) {
+            if (h.subState < 3) h.subState++;
+        } else if (h.subState == 0) {
+            h.pitch = 0;
+            VehicleInvalidate(h);
+            SetStatus(h, VehicleStatusArriving);
+            return;
+        } else {
+            h.subState--;
+        }
+        frame = VehicleSwingFrame(h.carType, h.subState, 0);
+    }
+    if (static_cast<uint8_t>(frame) != h.pitch) {
+        h.pitch = static_cast<uint8_t>(frame);
+        VehicleInvalidate(h);
+    }
+}
+
+// The Ferris wheel: the rotation 0-127 (pitch byte) steps whenever the
+// countdown (+0x4c) runs out; its reload (+0x4d) shortens from 8 to 3 while
+// the wheel speeds up and lengthens again as it slows. Laps count at the
+// start frame (bank byte); it stops 8 frames past the start.
+constexpr uint8_t WheelSlowReload = 8, WheelFastReload = 3, WheelFrames = 128;
+
+void StatusFerrisWheel(Train& t) {
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    if (SafetyCutOut(ride)) return;
+    uint8_t countdown = static_cast<uint8_t>(h.swingPosition & 0xFF);
+    uint8_t reload = static_cast<uint8_t>(static_cast<uint16_t>(h.swingPosition) >> 8);
+    if (h.subState == 0) {
+        // Sub-states: 1 turning the laps, 2 slowing to a stop.
+        h.bank = h.pitch;
+        reload = countdown = WheelSlowReload;
+        h.laps = 0;
+        h.subState = 1;
+    }
+    if (countdown > 1) {
+        countdown--;
+    } else {
+        const int step = ride.mode == RideModeBackwardRotation ? -1 : 1;
+        h.pitch = static_cast<uint8_t>((h.pitch + step) & (WheelFrames - 1));
+        VehicleInvalidate(h);
+        // The speed changes every eighth frame.
+        if ((h.pitch & 7) == 0) {
+            if (h.subState == 1 && reload > WheelFastReload) reload--;
+            if (h.subState == 2 && reload < WheelSlowReload) reload++;
+        }
+        if (h.pitch == h.bank && h.subState == 1) {
+            if (h.laps < 255) h.laps++;
+            if (h.laps >= ride.operationOption || ride.status != RideStatusOpen) h.subState = 2;
+        }
+        const uint8_t stop = static_cast<uint8_t>((h.bank + step * 8) & (WheelFrames - 1));
+        if (h.subState == 2 && reload == WheelSlowReload && h.pitch == stop) {
+            h.swingPosition = 0;
+            SetStatus(h, VehicleStatusArriving);
+            return;
+        }
+        countdown = reload;
+    }
+    h.swingPosition = static_cast<int16_t>(reload << 8 | countdown);
+}
+
 using StatusHandler = void (*)(Train&);
 const StatusHandler VehicleStatusTable[VehicleStatusCount] = {
     StatusMovingToEnd, StatusWaitingForPassengers, StatusWaitingToDepart, StatusDeparting, StatusTravelling,
     StatusArriving,    StatusUnloading,            StatusBoat,            StatusCrashing,  StatusCrashed,
-    StatusFlat,        StatusFlat,                 StatusFlat,            StatusFlat,      StatusFlat,
+    StatusFlat,        StatusSwinging,             StatusFlat,            StatusFerrisWheel, StatusFlat,
     StatusFlat,        StatusFlat,                 StatusFlat,            StatusFlat,
 };
 
@@ -706,4 +957,23 @@ void VehicleCrashRemoveRiders(Vehicle& head) {
         c.ridersSeated = 0;
         c.ridersAssigned = 0;
     });
+}
+
+void RideWindowInvalidateForVehicle(const Vehicle& car) {
+    Window* w = WindowFindByClass(WindowClassRide, car.ride);
+    const Ride* ride = RideGet(car.ride);
+    if (w == nullptr || ride == nullptr) return;
+    // The train holding this car, and whether the view follows one of its cars.
+    for (uint16_t headIndex : ride->trainHeads) {
+        bool holds = false, followed = false;
+        int guard = 0;
+        for (Vehicle* c = VehicleGet(headIndex); c != nullptr && guard < 64; c = VehicleGet(c->nextCar), guard++) {
+            holds = holds || c == &car;
+            followed = followed || c->index == w->followedSprite;
+        }
+        if (holds) {
+            if (followed) WindowInvalidate(w);
+            return;
+        }
+    }
 }

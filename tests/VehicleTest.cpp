@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include "TrackFixture.h"
 #include "world/Entrance.h"
 #include "rides/RideMeasurement.h"
@@ -150,8 +151,12 @@ TEST_F(Vehicles, TrainLimitsFollowTheStation) {
         const uint64_t gap = r.carsPerTrain == 1 ? length / 2 : length / 4;
         EXPECT_LE(r.maxTrains, 12);
         EXPECT_GE(r.maxTrains, 1);
-        if (r.maxTrains < 12) EXPECT_GT(gap + r.maxTrains * length, room);
-        if (r.maxTrains > 1) EXPECT_LE(gap + (r.maxTrains - 1) * length, room);
+        if (r.maxTrains < 12) {
+            EXPECT_GT(gap + r.maxTrains * length, room);
+        }
+        if (r.maxTrains > 1) {
+            EXPECT_LE(gap + (r.maxTrains - 1) * length, room);
+        }
         EXPECT_EQ(r.trainCount, r.maxTrains);
         EXPECT_EQ(r.carLimits >> 4, std::max<uint8_t>(1, VehicleTypeTrainLimits[c.vehicleType].minCars));
     }
@@ -567,5 +572,268 @@ TEST_F(VehiclesRoam, BoatReturnsToTheDock) {
     EXPECT_GE(t, 960);
     EXPECT_EQ(boat.status, VehicleStatusArriving);
     EXPECT_EQ(boat.x >> 5, X >> 5);
+}
+}  // namespace
+
+namespace {
+
+// Loops, half loops, corkscrews and twists: upright where they join upright
+// track, upside down where they join inverted track, and inverted somewhere
+// on the way; the vertical loop climbs to its top once and comes down.
+TEST(VehiclePaths, ShapedPiecesFollowTheirShape) {
+    struct Case {
+        uint8_t type;
+        uint8_t startBank, endBank;
+        uint8_t endDirection;  // of the car, direction 0 piece
+    };
+    constexpr uint8_t Up = 15;
+    const Case cases[] = {
+        {40, 0, 0, 16},  {41, 0, 0, 16},  {52, 0, Up, 0},  {53, 0, Up, 0},  {54, Up, 0, 0},  {55, Up, 0, 0},
+        {56, 0, Up, 16}, {57, Up, 0, 16}, {58, 0, Up, 24}, {59, 0, Up, 8}, {60, Up, 0, 24}, {61, Up, 0, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        const VehiclePath p = VehiclePathGet(0, static_cast<uint16_t>(c.type << 2));
+        ASSERT_GT(p.count, 32);
+        EXPECT_EQ(p.points[0].bank, c.startBank);
+        EXPECT_EQ(p.points[p.count - 1].bank, c.endBank);
+        EXPECT_EQ(p.points[p.count - 1].direction, c.endDirection);
+        bool inverted = false;
+        for (int i = 0; i < p.count; i++) inverted = inverted || p.points[i].bank == Up;
+        EXPECT_TRUE(inverted);
+    }
+    // The vertical loop: a slope up into a climb, over the top, down the far
+    // side onto a slope down; its top is upside down and well above the ends.
+    const VehiclePath loop = VehiclePathGet(0, TrackVerticalLoopLeft << 2);
+    int top = 0;
+    for (int i = 0; i < loop.count; i++)
+        if (loop.points[i].z > loop.points[top].z) top = i;
+    EXPECT_GE(loop.points[top].z, 112);
+    EXPECT_EQ(loop.points[top].bank, 15);
+    for (int i = 1; i <= top; i++) ASSERT_GE(loop.points[i].z, loop.points[i - 1].z) << i;
+    for (int i = top + 1; i < loop.count; i++) ASSERT_LE(loop.points[i].z, loop.points[i - 1].z) << i;
+    bool vertical = false;
+    for (int i = 0; i < top; i++) vertical = vertical || loop.points[i].pitch == 10;
+    EXPECT_TRUE(vertical);
+    EXPECT_TRUE(VehiclePitchSteepUp(loop.points[0].pitch) || loop.points[0].pitch == 2);
+    EXPECT_EQ(loop.points[loop.count - 1].pitch, 6);
+}
+
+// Diagonal straights move both axes at once all the way.
+TEST(VehiclePaths, DiagonalsRunDiagonally) {
+    const VehiclePath p = VehiclePathGet(0, TrackDiagonalLevel << 2);
+    ASSERT_GT(p.count, 1);
+    for (int i = 1; i < p.count; i++) {
+        EXPECT_EQ(std::abs(p.points[i].x - p.points[i - 1].x), 1) << i;
+        EXPECT_EQ(std::abs(p.points[i].y - p.points[i - 1].y), 1) << i;
+        EXPECT_EQ(p.points[i].direction % 8, 4) << i;
+    }
+}
+
+// Each swing of the ships stays within the frames their pictures have, and
+// a bigger amplitude swings further.
+TEST(VehicleSwing, FramesGrowWithTheAmplitude) {
+    struct Case {
+        uint8_t carType;
+        int limit;
+    };
+    for (const Case c : {Case{47, 9}, Case{48, 71}}) {
+        int previousPeak = 0;
+        for (uint8_t amplitude = 0; amplitude < 4; amplitude++) {
+            int peak = 0, step = 0;
+            for (int8_t f; (f = VehicleSwingFrame(c.carType, amplitude, step)) != VehicleSwingFramesEnd; step++) {
+                ASSERT_LE(std::abs(f), c.limit);
+                peak = std::max(peak, std::abs(int(f)));
+            }
+            EXPECT_EQ(VehicleSwingFrame(c.carType, amplitude, 0), 0);
+            EXPECT_GT(step, 8);
+            EXPECT_GT(peak, previousPeak) << int(c.carType) << " amplitude " << int(amplitude);
+            previousPeak = peak;
+        }
+    }
+}
+
+class VehicleFlat : public Vehicles {};
+
+// The swinging ship builds up while its swings last, dies down and stops.
+TEST_F(VehicleFlat, ShipSwingsUpAndDown) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel});
+    Vehicle& ship = LoneCar();
+    Ride& r = gGameState.rides[ride];
+    r.mode = RideModeSwing;
+    r.status = RideStatusOpen;
+    r.operationOption = 7;
+    ship.carType = 47;
+    ship.laps = 9;  // from an earlier run
+    ship.status = VehicleStatusWaitingToDepartId;
+    r.stationSignals[ship.station & 3] = 0x80;
+    VehicleUpdate(ship);
+    ASSERT_EQ(ship.status, VehicleStatusSwinging);
+    std::vector<int> peaks;
+    int peak = 0, lastLaps = ship.laps;
+    EXPECT_EQ(lastLaps, 0);
+    for (int t = 0; t < 20000 && ship.status == VehicleStatusSwinging; t++) {
+        VehicleUpdate(ship);
+        peak = std::max(peak, std::abs(int(static_cast<int8_t>(ship.pitch))));
+        if (ship.laps != lastLaps) {
+            peaks.push_back(peak);
+            peak = 0;
+            lastLaps = ship.laps;
+        }
+    }
+    EXPECT_EQ(ship.status, VehicleStatusArriving);
+    EXPECT_EQ(ship.pitch, 0);
+    // After swings 1-3 (swings + 3 < 7) the amplitude grows; then it shrinks,
+    // and the swing at amplitude 0 is the last.
+    const std::vector<int> expected = {3, 5, 7, 9, 7, 5, 3};
+    EXPECT_EQ(peaks, expected);
+}
+
+// The Ferris wheel turns its laps, forwards or backwards, and stops eight
+// frames past where it started.
+TEST_F(VehicleFlat, FerrisWheelTurnsItsLapsAndStops) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel});
+    Vehicle& wheel = LoneCar();
+    Ride& r = gGameState.rides[ride];
+    r.status = RideStatusOpen;
+    r.operationOption = 2;
+    for (const uint8_t mode : {RideModeForwardRotation, RideModeBackwardRotation}) {
+        r.mode = mode;
+        wheel.status = VehicleStatusFerrisWheelRotating;
+        wheel.subState = 0;
+        wheel.pitch = 20;
+        int frames = 0, t = 0;
+        uint8_t last = wheel.pitch;
+        for (; t < 20000 && wheel.status == VehicleStatusFerrisWheelRotating; t++) {
+            VehicleUpdate(wheel);
+            if (wheel.pitch != last) {
+                frames++;
+                ASSERT_EQ((wheel.pitch - last) & 127, mode == RideModeForwardRotation ? 1 : 127);
+                last = wheel.pitch;
+            }
+        }
+        EXPECT_EQ(wheel.status, VehicleStatusArriving);
+        EXPECT_EQ(wheel.laps, 2);
+        EXPECT_EQ(wheel.pitch, mode == RideModeForwardRotation ? 28 : 12);
+        EXPECT_GE(frames, 2 * 128 + 8);
+        EXPECT_LT(t, frames * 8);  // faster than the slowest speed all the way
+    }
+}
+
+// A spinning car in a motor-driven train keeps its spin gentle; without the
+// motor it spins freely.
+TEST_F(VehicleFlat, PoweredSpinIsLimited) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel, TrackLevel, TrackLevel, TrackLevel});
+    Ride& r = gGameState.rides[ride];
+    r.trainCount = 1;
+    r.carsPerTrain = 2;
+    TrackPosition station{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)};
+    ASSERT_TRUE(RideCreateTrains(ride, station, true));
+    Vehicle& head = *VehicleGet(r.trainHeads[0]);
+    Vehicle& spinner = *VehicleGet(head.nextCar);
+    constexpr uint8_t Spinning = 7, Motor = 27;
+    ASSERT_TRUE(CarTypeFlagsTable[Spinning].flags & CarFlagSpins);
+    ASSERT_TRUE(CarTypeFlagsTable[Motor].flags & CarFlagPowered);
+    spinner.carType = Spinning;
+    struct Case {
+        uint8_t headType;
+        int16_t spin;
+        int16_t low, high;
+    };
+    const Case cases[] = {
+        {Spinning, 0x500, 0x400, 0x500},  // no motor: only its own slow decay
+        {Motor, 0x500, 0x1f0, 0x200},     {Motor, -0x500, -0x200, -0x1f0},
+        {Motor, 0x100, 0xf0, 0x100},
+    };
+    for (const Case& c : cases) {
+        head.carType = c.headType;
+        head.poweredSpeed = 10;
+        head.poweredAcceleration = 50;
+        head.velocity = 2 * One;
+        spinner.spinSpeed = c.spin;
+        VehicleMoveAlongTrack(head, nullptr);
+        EXPECT_GE(spinner.spinSpeed, c.low) << int(c.headType) << " " << c.spin;
+        EXPECT_LE(spinner.spinSpeed, c.high) << int(c.headType) << " " << c.spin;
+    }
+}
+
+class VehicleTower : public Vehicles {};
+
+// The rotating lift: the cabin climbs the tower, rests 150 ticks at the top,
+// comes down and lets its riders off at the base.
+TEST_F(VehicleTower, CabinClimbsRestsAndDescends) {
+    ride = Create(RideTypeObservationTower);
+    Layout({TrackTowerBase});
+    // Three sections stacked over the base's centre, over the two it carries.
+    ASSERT_NE(TrackAt(X, Y, Z / 4), nullptr);
+    for (int k = 0; k < 3; k++) {
+        MapElement* e = MapElementInsert(X, Y, static_cast<uint8_t>(Z / 4 + 16 + 8 * k), 0x0F);
+        ASSERT_NE(e, nullptr);
+        const MapElement model = *TrackAt(X, Y, Z / 4);
+        e->typeDirection = model.typeDirection;
+        std::memcpy(e->data, model.data, sizeof e->data);
+        e->baseHeight = static_cast<uint8_t>(Z / 4 + 16 + 8 * k);
+        e->clearanceHeight = static_cast<uint8_t>(e->baseHeight + 8);
+        TrackElementTypeSet(*e, TrackTowerVerticalSection);
+    }
+    Ride& r = gGameState.rides[ride];
+    r.mode = RideModeRotatingLift;
+    r.status = RideStatusOpen;
+    Vehicle& cabin = LoneCar();
+    cabin.status = VehicleStatusDepartingId;
+    cabin.subState = 0;
+    cabin.flags &= ~VehicleFlagJustCreated;
+    const int32_t baseZ = cabin.z;
+    using StatusList = std::vector<std::pair<uint8_t, uint8_t>>;
+    StatusList seen;
+    int32_t highest = baseZ;
+    int restTicks = 0;
+    for (int t = 0; t < 5000 && cabin.status != VehicleStatusUnloadingPassengers; t++) {
+        VehicleUpdate(cabin);
+        highest = std::max<int32_t>(highest, cabin.z);
+        if (cabin.status == VehicleStatusTravelling && cabin.subState == 1) restTicks++;
+        if (seen.empty() || seen.back() != std::make_pair(cabin.status, cabin.subState))
+            seen.emplace_back(cabin.status, cabin.subState);
+    }
+    const StatusList expected = {
+        {VehicleStatusTravelling, 0}, {VehicleStatusTravelling, 1}, {VehicleStatusTravelling, 2},
+        {VehicleStatusArriving, 0},   {VehicleStatusUnloadingPassengers, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(highest, baseZ - RideTypeInfoTable[RideTypeObservationTower].vehicleZ + 64 + 3 * 32 - 16);
+    EXPECT_EQ(restTicks, 150);
+    EXPECT_EQ(cabin.z, baseZ);
+}
+
+}  // namespace
+
+namespace {
+class VehicleCourse : public Vehicles {};
+
+// Swan boats run the hire course from the dock; where it ends they go out on
+// the water, and at their time they come back onto the course at its start.
+TEST_F(VehicleCourse, SwanBoatLeavesTheCourseAndRejoinsIt) {
+    Layout({TrackStationFront, TrackLevel, TrackLevel});
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = 0; dx <= 4; dx++) SurfaceWaterLevelSet(*MapGetTileElements(X - 32 * dx, Y + 32 * dy), 6);
+    Ride& r = gGameState.rides[ride];
+    r.vehicleType = 9;
+    r.mode = RideModeBoatHire;
+    r.operationOption = 1;
+    r.status = RideStatusOpen;
+    r.boatHireReturnTile = static_cast<uint16_t>((X >> 5) | (Y >> 5) << 8);
+    Vehicle& boat = LoneCar();
+    ASSERT_EQ(boat.carType, 9);
+    ASSERT_FALSE(CarTypeFlagsTable[9].flags & CarFlagRoams);
+    boat.status = VehicleStatusDepartingId;
+    boat.subState = 1;
+    int t = 0;
+    for (; t < 2000 && (boat.status == VehicleStatusDepartingId || boat.status == VehicleStatusTravelling); t++)
+        VehicleUpdate(boat);
+    EXPECT_EQ(boat.status, VehicleStatusTravellingBoat);
+    for (; t < 6000 && boat.status == VehicleStatusTravellingBoat; t++) VehicleUpdate(boat);
+    ASSERT_EQ(boat.status, VehicleStatusArriving);
+    EXPECT_EQ(boat.trackX, X);
+    EXPECT_EQ(boat.trackY, Y);
+    EXPECT_EQ(VehicleTrackType(boat), TrackStationFront);
 }
 }  // namespace
