@@ -10,6 +10,7 @@
 #include "rides/VehicleTestRun.h"
 #include "rides/VehiclePaths.h"
 #include "rides/Ride.h"
+#include "rides/FlatRideAnimations.h"
 #include "rides/RideUpdate.h"
 #include "rides/RideCommands.h"
 #include "rides/RideWindow.h"
@@ -312,7 +313,7 @@ void StatusWaitingToDepart(Train& t) {
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VehicleStatusTravellingBumperCar, VehicleStatusSwinging, 0,
         VehicleStatusRotating, VehicleStatusFerrisWheelRotating, VehicleStatusFerrisWheelRotating,
         VehicleStatusSimulatorOperating, VehicleStatusShowingFilm, VehicleStatusSpaceRingsRotating,
-        VehicleStatusGravitronOperating, 0, VehicleStatusShowingFilm, VehicleStatusShowingFilm,
+        VehicleStatusGravitronOperating, 0, VehicleStatusSimulatorOperating, VehicleStatusShowingFilm,
         VehicleStatusShowingFilm, VehicleStatusGravitronOperating, VehicleStatusGravitronOperating,
         VehicleStatusHauntedHouseOperating};
     const uint8_t flat = ride.mode < RideModeCount ? FlatStatus[ride.mode] : 0;
@@ -321,6 +322,12 @@ void StatusWaitingToDepart(Train& t) {
         h.waitTimer = 0;
     } else if (flat != 0) {
         SetStatus(h, flat);
+        // The sub-state picks the film or mode; each run starts its sequence afresh.
+        h.subState = FlatRideFilmOfMode(ride.mode);
+        h.waitTimer = 0;
+        h.swingSpeed = 0;
+        h.animationAccumulator = 0;
+        if (flat == VehicleStatusRotating) h.laps = 0;
         if (flat == VehicleStatusSwinging) {
             // Each run counts its own swings from the first.
             h.laps = 0;
@@ -689,36 +696,99 @@ void StatusBoat(Train& t) {
     SetStatus(h, VehicleStatusArriving);
 }
 
-// Flat rides: each mode plays its frame sequence for a fixed duration, then
-// the riders leave. Durations in ticks (authored).
-void StatusFlat(Train& t) {
+// Bumper cars roam their floor for the heat.
+void StatusBumperCars(Train& t) {
     Vehicle& h = *t.head;
     Ride& ride = *t.ride;
     if (SafetyCutOut(ride)) return;
-    static constexpr uint16_t Duration[VehicleStatusCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1200, 2400, 800, 1000, 1500};
-    h.swingPosition = static_cast<int16_t>(h.swingPosition + 1);
-    h.pitch = static_cast<uint8_t>(h.swingPosition & 0x1F);
-    uint32_t limit = Duration[h.status];
-    if (h.status == VehicleStatusTravellingBumperCar) {
-        ForEachCar(h, [&](Vehicle& car) {
-            Roam(car, [&](int32_t x, int32_t y) { return TileOfRide(x, y, car.ride); }, true, SpriteLocationNull,
-                 SpriteLocationNull);
-        });
-        const uint16_t heat = static_cast<uint16_t>((h.laps << 8 | h.animationFrame) + 1);
-        h.laps = static_cast<uint8_t>(heat >> 8);
-        h.animationFrame = static_cast<uint8_t>(heat);
-        if (!(ride.flags & RideFlagHeatRunning) && heat > 1) {
-            SetStatus(h, VehicleStatusUnloadingPassengers);
-            h.swingPosition = 0;
-        }
-        return;
-    }
-    if (limit == 0) limit = uint32_t(std::max<uint8_t>(ride.operationOption, 1)) * 128;
-    if (static_cast<uint16_t>(h.swingPosition) >= limit) {
+    ForEachCar(h, [&](Vehicle& car) {
+        Roam(car, [&](int32_t x, int32_t y) { return TileOfRide(x, y, car.ride); }, true, SpriteLocationNull,
+             SpriteLocationNull);
+    });
+    const uint16_t heat = static_cast<uint16_t>((h.laps << 8 | h.animationFrame) + 1);
+    h.laps = static_cast<uint8_t>(heat >> 8);
+    h.animationFrame = static_cast<uint8_t>(heat);
+    if (!(ride.flags & RideFlagHeatRunning) && heat > 1) {
+        SetStatus(h, VehicleStatusUnloadingPassengers);
         h.swingPosition = 0;
+    }
+}
+
+// Rotating rides speed up, turn steadily and slow down (sub-states 0-2); the
+// frame is the turn in 32 steps. A control failure keeps them turning, faster
+// as the breakdown grows.
+void StatusRotating(Train& t) {
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    if (SafetyCutOut(ride)) return;
+    h.swingPosition = static_cast<int16_t>(h.swingPosition + 1);  // the painter's bounce
+    const bool control =
+        (ride.flags & (RideFlagBrokenDown | RideFlagBreakdownPending)) && ride.breakdownType == BreakdownControlFailure;
+    if (control) h.subState = 1;
+    uint32_t step = RotatingSteadyStep;
+    int repeat = 1;
+    if (h.subState == 0) {
+        step = RotatingRampSteps[std::min<uint16_t>(h.waitTimer, RotatingRampLength - 1)];
+        if (++h.waitTimer >= RotatingRampLength) {
+            h.subState = 1;
+            h.waitTimer = 0;
+        }
+    } else if (h.subState == 1) {
+        if (control) repeat = ride.breakdownSoundModifier / 64 + 1;
+    } else {
+        const uint16_t i = std::min<uint16_t>(h.waitTimer, RotatingRampLength - 1);
+        step = RotatingRampSteps[RotatingRampLength - 1 - i];
+        if (h.waitTimer < 0xFFFF) h.waitTimer++;
+    }
+    constexpr uint32_t Turn = RotatingFramesPerTurn << 8;
+    for (int r = 0; r < repeat; r++) {
+        uint32_t position = h.animationAccumulator % Turn + step;
+        const bool turned = position >= Turn;
+        if (turned) position -= Turn;
+        h.animationAccumulator = position;
+        if (!turned) continue;
+        if (h.laps < 255) h.laps++;
+        if (h.subState == 1 && !control) {
+            if (!(ride.status == RideStatusOpen && h.laps + 1 < ride.operationOption)) {
+                h.subState = 2;
+                h.waitTimer = 0;
+            }
+        } else if (h.subState == 2 && h.waitTimer >= RotatingRampLength) {
+            // Slowed right down, it stops where it started.
+            h.animationAccumulator = 0;
+            h.pitch = 0;
+            SetStatus(h, VehicleStatusArriving);
+            return;
+        }
+    }
+    h.pitch = static_cast<uint8_t>((h.animationAccumulator >> 8) & (RotatingFramesPerTurn - 1));
+}
+
+// Simulators, films, space rings, gravitrons and haunted houses play their
+// animation (chosen by the sub-state) step by step to its end.
+void StatusAnimated(Train& t) {
+    Vehicle& h = *t.head;
+    Ride& ride = *t.ride;
+    if (SafetyCutOut(ride)) return;
+    const FlatRideAnimationStep* steps = FlatRideAnimationGet(h.status, h.subState);
+    // The step number may come from a file: walk to it, never past the end.
+    uint16_t i = 0;
+    while (steps != nullptr && i < h.waitTimer && steps[i].ticks != 0) i++;
+    if (steps == nullptr || steps[i].ticks == 0) {
         h.pitch = 0;
+        h.bank = 0;
+        h.waitTimer = 0;
         if (h.laps < 255) h.laps++;
         SetStatus(h, VehicleStatusArriving);
+        return;
+    }
+    h.waitTimer = i;
+    h.pitch = steps[i].frame;
+    h.bank = steps[i].second;
+    h.swingSpeed = static_cast<int16_t>(h.swingSpeed + 1);
+    if (h.swingSpeed >= steps[i].ticks) {
+        h.swingSpeed = 0;
+        h.waitTimer++;
     }
 }
 
@@ -836,8 +906,8 @@ using StatusHandler = void (*)(Train&);
 const StatusHandler VehicleStatusTable[VehicleStatusCount] = {
     StatusMovingToEnd, StatusWaitingForPassengers, StatusWaitingToDepart, StatusDeparting, StatusTravelling,
     StatusArriving,    StatusUnloading,            StatusBoat,            StatusCrashing,  StatusCrashed,
-    StatusFlat,        StatusSwinging,             StatusFlat,            StatusFerrisWheel, StatusFlat,
-    StatusFlat,        StatusFlat,                 StatusFlat,            StatusFlat,
+    StatusBumperCars,  StatusSwinging,             StatusRotating,        StatusFerrisWheel, StatusAnimated,
+    StatusAnimated,    StatusAnimated,             StatusAnimated,        StatusAnimated,
 };
 
 constexpr uint8_t ScreamSets[3][5] = {{3, 10, 11, 35, 0xFF}, {8, 3, 10, 11, 35}, {7, 9, 3, 10, 11}};

@@ -6,6 +6,7 @@
 #include <vector>
 #include "TrackFixture.h"
 #include "world/Entrance.h"
+#include "rides/FlatRideAnimations.h"
 #include "rides/RideMeasurement.h"
 #include "rides/RideRatings.h"
 #include "rides/RideUpdate.h"
@@ -835,5 +836,92 @@ TEST_F(VehicleCourse, SwanBoatLeavesTheCourseAndRejoinsIt) {
     EXPECT_EQ(boat.trackX, X);
     EXPECT_EQ(boat.trackY, Y);
     EXPECT_EQ(VehicleTrackType(boat), TrackStationFront);
+}
+}  // namespace
+
+namespace {
+class VehicleTurning : public Vehicles {
+protected:
+    Vehicle* car = nullptr;
+    void Start(uint8_t mode, uint8_t option) {
+        Layout({TrackStationFront, TrackStationFront, TrackLevel});
+        car = &LoneCar();
+        Ride& r = gGameState.rides[ride];
+        r.mode = mode;
+        r.status = RideStatusOpen;
+        r.operationOption = option;
+        car->status = VehicleStatusWaitingToDepartId;
+        r.stationSignals[car->station & 3] = 0x80;
+        VehicleUpdate(*car);
+    }
+};
+
+// A rotating ride speeds up, turns its rotations steadily, slows down and
+// stops where it started.
+TEST_F(VehicleTurning, RotatingRideTurnsItsRotations) {
+    Start(RideModeRotation, 4);
+    ASSERT_EQ(car->status, VehicleStatusRotating);
+    int ticks = 0, steadyFrom = -1, slowFrom = -1;
+    for (; ticks < 20000 && car->status == VehicleStatusRotating; ticks++) {
+        VehicleUpdate(*car);
+        ASSERT_LT(car->pitch, 32);
+        if (car->subState == 1 && steadyFrom < 0) steadyFrom = ticks;
+        if (car->subState == 2 && slowFrom < 0) slowFrom = ticks;
+    }
+    EXPECT_EQ(car->status, VehicleStatusArriving);
+    EXPECT_EQ(car->pitch, 0);
+    EXPECT_EQ(steadyFrom, RotatingRampLength - 1);
+    EXPECT_GT(slowFrom, steadyFrom);
+    // Rotations + 1 < 4 keeps it steady: three turns, then it slows over more.
+    EXPECT_GE(car->laps, 4);
+}
+
+// Under a control failure it never slows, and turns faster as the failure grows.
+TEST_F(VehicleTurning, ControlFailureKeepsItTurning) {
+    Start(RideModeRotation, 1);
+    Ride& r = gGameState.rides[ride];
+    r.flags |= RideFlagBreakdownPending;
+    r.breakdownType = BreakdownControlFailure;
+    r.breakdownSoundModifier = 0;
+    for (int t = 0; t < 2000; t++) VehicleUpdate(*car);
+    EXPECT_EQ(car->status, VehicleStatusRotating);
+    EXPECT_EQ(car->subState, 1);
+    const uint8_t slow = car->laps;
+    r.breakdownSoundModifier = 255;
+    for (int t = 0; t < 2000; t++) VehicleUpdate(*car);
+    EXPECT_NEAR(car->laps - slow, 4 * slow, 1);
+}
+
+// Films, simulators, rings, gravitrons and the haunted house play the
+// animation of their film or mode to its end; the film sets the running time.
+TEST_F(VehicleTurning, AnimatedRidesPlayTheirFilmOrMode) {
+    struct Case {
+        uint8_t mode, status, film;
+        int frameLimit;
+    };
+    for (const Case c : {Case{RideModeFilmAvengingAviators, VehicleStatusSimulatorOperating, 0, 35},
+                         Case{RideModeFilmThrillRiders, VehicleStatusSimulatorOperating, 1, 35},
+                         Case{RideModeFilm3DMouseTails, VehicleStatusShowingFilm, 0, 1},
+                         Case{RideModeFilm3DSpaceRaiders, VehicleStatusShowingFilm, 2, 1},
+                         Case{RideModeSpaceRings, VehicleStatusSpaceRingsRotating, 0, 88},
+                         Case{RideModeBerserk, VehicleStatusGravitronOperating, 2, 48},
+                         Case{RideModeHauntedHouse, VehicleStatusHauntedHouseOperating, 0, 19}}) {
+        SCOPED_TRACE(int(c.mode));
+        TearDown();
+        SetUp();
+        Start(c.mode, 1);
+        ASSERT_EQ(car->status, c.status);
+        EXPECT_EQ(car->subState, c.film);
+        int expected = 0;
+        for (const FlatRideAnimationStep* s = FlatRideAnimationGet(c.status, c.film); s->ticks != 0; s++)
+            expected += s->ticks;
+        int ticks = 0;
+        for (; ticks < 20000 && car->status == c.status; ticks++) {
+            VehicleUpdate(*car);
+            ASSERT_LT(car->pitch, c.frameLimit);
+        }
+        EXPECT_EQ(car->status, VehicleStatusArriving);
+        EXPECT_EQ(ticks, expected + 1);
+    }
 }
 }  // namespace
