@@ -4,6 +4,7 @@
 // seat pair's two colours; restraints, the special cars, wakes and wrecks.
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include "datagen/DatagenCanvas.h"
 #include "render/ImageIds.h"
 #include "rides/RideTables.h"
@@ -41,16 +42,57 @@ struct Pose {
 
 enum Ink : uint8_t { InkBody, InkTrim, InkSkin, InkHair, InkDark };
 
+// A small drawing area with a depth per pixel; only the touched rectangle
+// is cleared and emitted, as there are many thousands of these images.
 struct Painter {
-    DatagenCanvas canvas;
-    float depth[DatagenCanvas::H][DatagenCanvas::W];
+    static constexpr int W = 112, H = 128, OX = 56, OY = 80;
+    uint8_t px[H][W];
+    float depth[H][W];
+    int x0 = 0, y0 = 0, x1 = W - 1, y1 = H - 1;
     Pose pose;
     bool write = true;  // false: fill only the depth, so riders hide behind the car
 
     void Clear() {
-        canvas.Clear();
-        for (auto& row : depth)
-            for (float& d : row) d = -1e9f;
+        for (int y = y0; y <= y1; y++)
+            for (int x = x0; x <= x1; x++) {
+                px[y][x] = 0;
+                depth[y][x] = -1e9f;
+            }
+        x0 = W, y0 = H, x1 = -1, y1 = -1;
+    }
+    void Put(int x, int y, float d, uint8_t colour) {
+        x += OX;
+        y += OY;
+        if (x < 0 || y < 0 || x >= W || y >= H || d < depth[y][x]) return;
+        depth[y][x] = d;
+        px[y][x] = colour;
+        x0 = x < x0 ? x : x0;
+        x1 = x > x1 ? x : x1;
+        y0 = y < y0 ? y : y0;
+        y1 = y > y1 ? y : y1;
+    }
+    void Plot(float a, float b, float z, uint8_t colour) {
+        Put(static_cast<int>(std::floor(b - a)), static_cast<int>(std::floor((a + b) / 2 - z)), a + b + z, colour);
+    }
+    void Emit(ImageSet& set, uint32_t image) const {
+        int ex0 = W, ey0 = H, ex1 = -1, ey1 = -1;
+        for (int y = y0; y <= y1; y++)
+            for (int x = x0; x <= x1; x++)
+                if (px[y][x]) {
+                    ex0 = x < ex0 ? x : ex0;
+                    ex1 = x > ex1 ? x : ex1;
+                    ey0 = y < ey0 ? y : ey0;
+                    ey1 = y > ey1 ? y : ey1;
+                }
+        if (ex1 < 0) {
+            uint8_t none = 0;
+            ImageRleSet(set, image, 1, 1, 0, 0, &none);
+            return;
+        }
+        const int w = ex1 - ex0 + 1, h = ey1 - ey0 + 1;
+        std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y) std::memcpy(&out[static_cast<size_t>(y) * static_cast<size_t>(w)], &px[ey0 + y][ex0], static_cast<size_t>(w));
+        ImageRleSet(set, image, w, h, static_cast<int16_t>(ex0 - OX), static_cast<int16_t>(ey0 - OY), out.data());
     }
     uint8_t Colour(Ink ink, int shade) const {
         switch (ink) {
@@ -75,26 +117,17 @@ struct Painter {
             const float fixed = (f & 1) ? (axis == 0 ? s0 : axis == 1 ? t0 : r0) : (axis == 0 ? s1 : axis == 1 ? t1 : r1);
             const float lo[3] = {s0, t0, r0}, hi[3] = {s1, t1, r1};
             const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-            for (float a = lo[u]; a <= hi[u] + 0.01f; a += 0.5f)
-                for (float b = lo[v]; b <= hi[v] + 0.01f; b += 0.5f) {
+            for (float a = lo[u]; a <= hi[u] + 0.01f; a += 0.7f)
+                for (float b = lo[v]; b <= hi[v] + 0.01f; b += 0.7f) {
                     float local[3];
                     local[axis] = fixed;
                     local[u] = a;
                     local[v] = b;
                     float w[3];
                     pose.Map(local[0], local[1], local[2], w);
-                    Plot(w, colour);
+                    Plot(w[0], w[1], w[2], write ? colour : 0);
                 }
         }
-    }
-    void Plot(const float w[3], uint8_t colour) {
-        const int x = static_cast<int>(std::floor(w[1] - w[0])) + DatagenCanvas::OX;
-        const int y = static_cast<int>(std::floor((w[0] + w[1]) / 2 - w[2])) + DatagenCanvas::OY;
-        if (x < 0 || y < 0 || x >= DatagenCanvas::W || y >= DatagenCanvas::H) return;
-        const float d = w[0] + w[1] + w[2];
-        if (d < depth[y][x]) return;
-        depth[y][x] = d;
-        canvas.px[y][x] = write ? colour : 0;
     }
 };
 
@@ -172,22 +205,32 @@ float SwingAngle(int frame) {
     return (frame & 1) ? -amount : amount;
 }
 
-// One image of the car (pair -1) or of a rider pair over it.
-void PoseEmit(ImageSet& set, uint32_t image, const CarLook& look, const VehicleSlotPose& pose, int stage, int frame,
-              int pair, bool swings) {
+// One image of the car, and its riders' images (stride apart) drawn over
+// the car's depth so that its near side hides them.
+void PoseEmit(ImageSet& set, uint32_t image, uint16_t stride, const CarLook& look, const VehicleSlotPose& pose,
+              int stage, int frame, bool swings) {
     if (image == 0 || image >= ImageCount) return;
     Painter& p = gPainter;
     p.Clear();
     const float spin = look.round ? static_cast<float>(pose.spin) * Pi / 8 : 0;
     const float roll = BankDegrees[pose.bank & 15] * Pi / 180 + (swings ? SwingAngle(frame) : 0);
     p.pose.Set(HeadingOf(pose.direction) + spin, PitchAngle(pose.pitch), roll);
-    p.write = pair < 0;
+    p.write = true;
     CarDraw(p, look, stage, swings ? 0 : frame);
-    if (pair >= 0) {
-        p.write = true;
-        RidersDraw(p, look, pair);
+    p.Emit(set, image);
+    if (stride == 0 || look.shape.riderPairs == 0) return;
+    static float carDepth[Painter::H][Painter::W];
+    const int cx0 = p.x0, cy0 = p.y0, cx1 = p.x1, cy1 = p.y1;
+    for (int y = cy0; y <= cy1; y++) std::memcpy(carDepth[y], p.depth[y], sizeof carDepth[y]);
+    for (int k = 0; k < look.shape.riderPairs; k++) {
+        const uint32_t rider = image + static_cast<uint32_t>((k + 1) * stride);
+        if (rider >= ImageCount) break;
+        p.Clear();
+        for (int y = cy0; y <= cy1; y++) std::memcpy(p.depth[y], carDepth[y], sizeof carDepth[y]);
+        p.x0 = cx0, p.y0 = cy0, p.x1 = cx1, p.y1 = cy1;  // what the next clear must wipe
+        RidersDraw(p, look, k);
+        p.Emit(set, rider);
     }
-    p.canvas.Emit(set, image);
 }
 
 void CarTypeImagesSet(ImageSet& set, uint8_t carType) {
@@ -198,21 +241,15 @@ void CarTypeImagesSet(ImageSet& set, uint8_t carType) {
     for (int slot = 0; slot < VehicleImageSlotCount; slot++) {
         VehicleSlotPose pose;
         if (!VehicleSlotPoseGet(carType, slot, &pose)) continue;
-        for (int f = 0; f < look.shape.frames; f++) {
-            const uint32_t image = table.records[slot].image + static_cast<uint32_t>(f);
-            PoseEmit(set, image, look, pose, 0, f, -1, swings);
-            for (int k = 0; k < look.shape.riderPairs && stride; k++)
-                PoseEmit(set, image + static_cast<uint32_t>((k + 1) * stride), look, pose, 0, f, k, swings);
-        }
+        for (int f = 0; f < look.shape.frames; f++)
+            PoseEmit(set, table.records[slot].image + static_cast<uint32_t>(f), stride, look, pose, 0, f, swings);
     }
     if (!look.shape.restraints) return;
     for (int q = 0; q < 4; q++)
         for (int stage = 0; stage < 3; stage++) {
-            const uint32_t image = table.header[VehicleImageRestraintFirst + 3 * q + stage];
             const VehicleSlotPose pose{0, 0, static_cast<uint8_t>(4 * q), 0};
-            PoseEmit(set, image, look, pose, stage + 1, 0, -1, false);
-            for (int k = 0; k < look.shape.riderPairs && stride; k++)
-                PoseEmit(set, image + static_cast<uint32_t>((k + 1) * stride), look, pose, stage + 1, 0, k, false);
+            PoseEmit(set, table.header[VehicleImageRestraintFirst + 3 * q + stage], stride, look, pose, stage + 1, 0,
+                     false);
         }
 }
 
@@ -223,14 +260,14 @@ void TowerEmit(ImageSet& set, uint32_t tower, uint32_t cage, float cageZ, float 
     p.Clear();
     p.pose.Set(0, 0, 0);
     p.Box(-1, 1, -1, 1, 0, 41, InkTrim);
-    p.canvas.Emit(set, tower);
+    p.Emit(set, tower);
     p.Clear();
     p.pose.Set(turn, 0, 0);
     p.Box(-8, 8, -8, 8, cageZ, cageZ + 2, InkBody);
     p.Box(-8, 8, -8, -7, cageZ + 2, cageZ + 8, InkBody);
     p.Box(-8, -7, -8, 8, cageZ + 2, cageZ + 8, InkBody);
     p.Box(-8, 8, -8, 8, cageZ + 8, cageZ + 9, InkTrim);
-    p.canvas.Emit(set, cage);
+    p.Emit(set, cage);
 }
 
 void SpecialCarsSet(ImageSet& set) {
@@ -246,7 +283,7 @@ void SpecialCarsSet(ImageSet& set) {
             p.write = true;
             p.pose.Set(HeadingOf(static_cast<int>(4 * q)), 0, 10.0f * stage);
             RidersDraw(p, figure, 0);
-            p.canvas.Emit(set, ImageWhoaBellyFirst + 8 + 3 * q + stage);
+            p.Emit(set, ImageWhoaBellyFirst + 8 + 3 * q + stage);
         }
     // The cabin turns by frame while closed; open it stands at the bottom or rises by stage.
     for (uint32_t f = 0; f < 8; f++)
@@ -259,7 +296,7 @@ void SpecialCarsSet(ImageSet& set) {
 void EffectsSet(ImageSet& set, uint32_t first, int ramp) {
     for (int q = 0; q < 4; q++)
         for (int t = 0; t < 8; t++) {
-            DatagenCanvas& c = gPainter.canvas;
+            Painter& c = gPainter;
             c.Clear();
             const float back = q * Pi / 2;
             for (int k = 0; k < 24; k++) {
@@ -277,9 +314,11 @@ void EffectsSet(ImageSet& set, uint32_t first, int ramp) {
 // A wreck: dark wreckage and a smoke cloud that rises and thins.
 void WrecksSet(ImageSet& set) {
     for (uint32_t f = 0; f < ImageVehicleWreckCount; f++) {
-        DatagenCanvas& c = gPainter.canvas;
+        Painter& c = gPainter;
         c.Clear();
-        c.Box(-6, -4, 0, 6, 4, 4, DatagenShade(0, 2), DatagenShade(0, 3), DatagenShade(0, 4));
+        c.write = true;
+        c.pose.Set(0, 0, 0);
+        c.Box(-6, 6, -4, 4, 0, 4, InkDark);
         const float rise = static_cast<float>(f % 32);
         const int puffs = f < 32 ? 6 : 3;
         for (int k = 0; k < puffs; k++)
