@@ -51,7 +51,7 @@ TEST(VehicleImageTableTest, FrontCarOfTheSteelCoaster) {
     EXPECT_EQ(r.height, 14);
     // Every car type's images fit their ranges; the structures have none.
     EXPECT_TRUE(VehicleImagesFit());
-    EXPECT_EQ(VehicleImageTableGet(2).records[0x183].image != 0, true);
+    EXPECT_NE(VehicleImageTableGet(2).records[0x183].image, 0);
     EXPECT_EQ(VehicleImageTableGet(47).records[0].image, 0);
 }
 
