@@ -26,6 +26,9 @@ void DatagenWidgetImagesSet(ImageSet& set);
 // Land, water, overlays, fences and supports in the engine's projection.
 void DatagenLandImagesSet(ImageSet& set);
 
+// The cars of every car type with their riders, the special cars, wakes and wrecks.
+void DatagenVehicleImagesSet(ImageSet& set);
+
 // The wooden coaster's track, platforms and photo section.
 void DatagenWoodenCoasterImagesSet(ImageSet& set);
 

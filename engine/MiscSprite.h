@@ -13,3 +13,6 @@ void LitterRemoveAtHeight(int32_t x, int32_t y, int32_t z);
 void MiscSpriteCreateBalloon(int16_t x, int16_t y, int16_t z, bool bursting);
 // A floating money text of the amount at a map point.
 void MoneyEffectCreate(int16_t x, int16_t y, int16_t z, int32_t amount);
+
+// A puff of steam from a locomotive's chimney.
+void MiscSpriteCreateVehiclePuff(int16_t x, int16_t y, int16_t z);

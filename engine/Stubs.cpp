@@ -8,6 +8,7 @@ bool WaterBirdsCreate() { return false; }
 void MapAnimationsReset() {}
 void MiscSpritePaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 void LitterPaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
+void MiscSpriteCreateVehiclePuff(int16_t, int16_t, int16_t) {}
 #include "engine/MiscSprites.h"
 #include "engine/TileUpdater.h"
 #include "engine/Title.h"

@@ -284,3 +284,25 @@ constexpr uint32_t ImageWoodenCoasterTrackFirst = 0x71FC;
 constexpr uint32_t ImageWoodenCoasterTrackLast = 0x748E;
 constexpr uint32_t ImageCoasterPlatformFirst = 0x9192;
 constexpr uint32_t ImageCoasterPlatformLast = 0x91C9;
+
+// Cars of trains: each car type's slot images, restraints and rider images
+// are laid out by the car image table from the first range on, spilling into
+// the second; the special cars, effects and wrecks have fixed images.
+constexpr uint32_t ImageVehicleFirst = 1025;
+constexpr uint32_t ImageVehicleFirstEnd = 0x3CC4;
+constexpr uint32_t ImageVehicleSecond = 0x3D64;
+constexpr uint32_t ImageVehicleSecondEnd = 0x5040;
+// Wakes and splashes: 4 rotated directions x 8 tick frames.
+constexpr uint32_t ImageVehicleWakeA = 0x3CC4;
+constexpr uint32_t ImageVehicleSplash = 0x3D44;  // also the second wake
+constexpr uint32_t ImageVehicleEffectCount = 32;
+// The tower car with a belly cage: tower and cage by restraint stage, and
+// the riders (12: quadrant x 3 | stage).
+constexpr uint32_t ImageWhoaBellyFirst = 0x7C29;
+constexpr uint32_t ImageWhoaBellyCount = 0x14;
+// The rotating cabin: cabin pairs by turn frame, then by restraint stage.
+constexpr uint32_t ImageRotatingCabinFirst = 0x7DD8;
+constexpr uint32_t ImageRotatingCabinCount = 0x24;
+// A crashed car, by smoke frame.
+constexpr uint32_t ImageVehicleWreck = 0x952D;
+constexpr uint32_t ImageVehicleWreckCount = 64;

@@ -1,9 +1,6 @@
 // Calls into rides Parts not built yet. Each goes when its owner lands.
 #include "rides/Ride.h"
 #include "rides/Track.h"
-#include "rides/VehiclePaint.h"
-
-void VehiclePaint(Sprite&, int16_t, int16_t, int16_t, uint8_t) {}
 #include "rides/RideUpdate.h"
 #include "rides/RideRatings.h"
 #include "rides/RideMeasurement.h"
