@@ -96,11 +96,11 @@ const Layout Layouts[CarTypeCount] = {
     G(SetMild, 20, 12, 12),            // 25
     G(SetFlat, 24, 12, 14),            // 26 swinging
     G(SetLevel, 26, 12, 14),           // 27
-    G(SetLevel, 20, 10, 10),           // 28
+    G(SetMild, 20, 10, 10),            // 28 bobsleigh car
     G(SetLevel, 26, 12, 14),           // 29
-    G(SetMild, 20, 10, 10),            // 30 water tricycle
+    G(SetLevel, 20, 10, 10),           // 30 water tricycle
     FixedImages,                       // 31 whoa belly car
-    G(SetLevel, 24, 14, 14),           // 32
+    G(SetMild, 24, 12, 14),            // 32 mine train car
     G(SetMild, 22, 12, 16),            // 33
     FixedImages,                       // 34 rotating cabin
     G(SetLevel, 14, 10, 10),           // 35
@@ -108,12 +108,12 @@ const Layout Layouts[CarTypeCount] = {
     G(SetLevel, 16, 8, 12),            // 37
     G(SetLevel, 20, 10, 10),           // 38
     G(SetLevel, 22, 12, 12),           // 39
-    G(SetLevel, 26, 14, 10),           // 40
-    G(SetLevel, 24, 12, 10),           // 41
+    G(SetMild, 28, 12, 14, true),      // 40 corkscrew coaster front car
+    G(SetLevel, 30, 12, 14),           // 41 vertical coaster front car
     G(SetFlat, 18, 14, 10),            // 42
     G(SetFlat, 16, 10, 8),             // 43
     {Painter::RapidsBoat, 0, 24, 24, 10, false, 0},  // 44 rapids boat
-    G(SetLevel, 30, 12, 14),           // 45
+    G(SetLevel, 24, 12, 10),           // 45 log flume boat
     G(SetFlat, 18, 14, 10),            // 46
     NoImages, NoImages, NoImages, NoImages, NoImages, NoImages, NoImages, NoImages,  // 47-54 structures
     G(SetMild, 26, 12, 14, true),      // 55

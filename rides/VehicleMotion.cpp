@@ -24,7 +24,7 @@ constexpr uint8_t SoundSplash = 20;
 constexpr int32_t PoweredSpinLimit = 0x200;
 
 // The car types that splash down where a slope runs onto the level.
-bool SplashesOnLevelling(uint8_t carType) { return carType == 41 || carType == 60; }
+bool SplashesOnLevelling(uint8_t carType) { return carType == 45 || carType == 60; }
 
 int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 

@@ -32,24 +32,24 @@ const CarTypeEntry CarTypeTable[CarTypeCount] = {
     {0x34000, 320, 0, 4},  // 25 mine truck
     {0x48000, 500, 2, 4},  // 26 swinging airplane car
     {0x40000, 400, 0, 4},  // 27 small monorail car
-    {0x30000, 250, 0, 2},  // 28 water tricycle
-    {0x40000, 600, 0, 8},  // 29 whoa belly car
-    {0x30000, 300, 0, 4},  // 30 bobsleigh car
-    {0x36000, 300, 0, 4},  // 31 dinghy
-    {0x40000, 1000, 0, 20},  // 32 rotating cabin
+    {0x30000, 300, 0, 4},  // 28 bobsleigh car
+    {0x36000, 300, 0, 4},  // 29 dinghy
+    {0x30000, 250, 0, 2},  // 30 water tricycle
+    {0x40000, 600, 0, 8},  // 31 whoa belly car
+    {0x40000, 450, 0, 4},  // 32 mine train car
     {0x44000, 700, 0, 0},  // 33 mine train locomotive
-    {0x40000, 450, 0, 4},  // 34 mine train car
+    {0x40000, 1000, 0, 20},  // 34 rotating cabin
     {0x44180, 100, 2, 2},  // 35 chairlift car
     {0x48598, 560, 0, 4},  // 36 corkscrew coaster car
     {0x30000, 250, 0, 130},  // 37 motorbike
     {0x3c000, 300, 0, 2},  // 38 racing car
     {0x3c000, 320, 0, 2},  // 39 truck
-    {0x48000, 450, 0, 8},  // 40 rapids boat
-    {0x40000, 350, 0, 2},  // 41 log flume boat
+    {0x48598, 560, 0, 4},  // 40 corkscrew coaster front car
+    {0x50000, 650, 0, 6},  // 41 vertical coaster front car
     {0x30000, 200, 0, 1},  // 42 bumper car
     {0x30000, 200, 0, 1},  // 43 go kart
-    {0x48598, 560, 0, 4},  // 44 corkscrew coaster front car
-    {0x50000, 650, 0, 6},  // 45 vertical coaster front car
+    {0x48000, 450, 0, 8},  // 44 rapids boat
+    {0x40000, 350, 0, 2},  // 45 log flume boat
     {0x34000, 250, 0, 2},  // 46 bumper boat
     {0x220c0, 3000, 0, 16},  // 47 swinging ship
     {0x220c0, 3000, 0, 12},  // 48 swinging inverter ship
@@ -96,24 +96,24 @@ const CarTypeFlagsEntry CarTypeFlagsTable[CarTypeCount] = {
     {0x0011, 9, 13, 4, 0, 0, 0},  // 25 mine truck
     {0x0833, 10, 8, 24, 0, 0, 0},  // 26 swinging airplane car
     {0x0009, 9, 14, 4, 14, 90, 0},  // 27 small monorail car
-    {0x8049, 8, 12, 3, 4, 8, 0},  // 28 water tricycle
-    {0x1009, 10, 24, 4, 10, 200, 0},  // 29 whoa belly car
-    {0x0011, 9, 12, 3, 0, 0, 0},  // 30 bobsleigh car
-    {0x0011, 10, 10, 3, 0, 0, 0},  // 31 dinghy
-    {0x1001, 14, 30, 4, 6, 100, 0},  // 32 rotating cabin
+    {0x0011, 9, 12, 3, 0, 0, 0},  // 28 bobsleigh car
+    {0x0011, 10, 10, 3, 0, 0, 0},  // 29 dinghy
+    {0x8049, 8, 12, 3, 4, 8, 0},  // 30 water tricycle
+    {0x1009, 10, 24, 4, 10, 200, 0},  // 31 whoa belly car
+    {0x0011, 10, 15, 4, 0, 0, 0},  // 32 mine train car
     {0x0000, 10, 18, 4, 0, 0, 0},  // 33 mine train locomotive
-    {0x0011, 10, 15, 4, 0, 0, 0},  // 34 mine train car
+    {0x1001, 14, 30, 4, 6, 100, 0},  // 34 rotating cabin
     {0x1001, 8, 6, 26, 3, 100, 0},  // 35 chairlift car
     {0x0011, 10, 15, 5, 0, 0, 0},  // 36 corkscrew coaster car
     {0x0011, 8, 14, 4, 0, 0, 0},  // 37 motorbike
     {0x1009, 9, 12, 3, 14, 20, 0},  // 38 racing car
     {0x1009, 9, 14, 3, 12, 20, 0},  // 39 truck
-    {0x0015, 14, 12, 4, 0, 0, 0},  // 40 rapids boat
-    {0x0011, 9, 12, 4, 0, 0, 0},  // 41 log flume boat
+    {0x0011, 10, 15, 5, 0, 0, 0},  // 40 corkscrew coaster front car
+    {0x0011, 11, 15, 5, 0, 0, 0},  // 41 vertical coaster front car
     {0x8049, 8, 12, 3, 6, 10, 0},  // 42 bumper car
     {0x4048, 8, 10, 3, 40, 35, 0},  // 43 go kart
-    {0x0011, 10, 15, 5, 0, 0, 0},  // 44 corkscrew coaster front car
-    {0x0011, 11, 15, 5, 0, 0, 0},  // 45 vertical coaster front car
+    {0x0015, 14, 12, 4, 0, 0, 0},  // 44 rapids boat
+    {0x0011, 9, 12, 4, 0, 0, 0},  // 45 log flume boat
     {0x80c9, 9, 10, 3, 5, 8, 0},  // 46 bumper boat
     {0x0401, 32, 64, 8, 0, 0, 0},  // 47 swinging ship
     {0x0401, 32, 64, 8, 0, 0, 0},  // 48 swinging inverter ship
@@ -160,24 +160,24 @@ const CarTypeSoundEntry CarTypeSoundTable[CarTypeCount] = {
     {1, 0, 0, 0},  // 25 mine truck
     {2, 0, 1, 0},  // 26 swinging airplane car
     {32, CarSoundNone, 0, 0},  // 27 small monorail car
-    {CarSoundNone, CarSoundNone, 0, 0},  // 28 water tricycle
-    {CarSoundNone, CarSoundNone, 3, 0},  // 29 whoa belly car
-    {5, 0, 2, 0},  // 30 bobsleigh car
-    {6, 0, 1, 0},  // 31 dinghy
-    {CarSoundNone, CarSoundNone, 0, 0},  // 32 rotating cabin
+    {5, 0, 2, 0},  // 28 bobsleigh car
+    {6, 0, 1, 0},  // 29 dinghy
+    {CarSoundNone, CarSoundNone, 0, 0},  // 30 water tricycle
+    {CarSoundNone, CarSoundNone, 3, 0},  // 31 whoa belly car
+    {1, 0, 2, 0},  // 32 mine train car
     {1, 0, 0, 0},  // 33 mine train locomotive
-    {1, 0, 2, 0},  // 34 mine train car
+    {CarSoundNone, CarSoundNone, 0, 0},  // 34 rotating cabin
     {CarSoundNone, CarSoundNone, 0, 0},  // 35 chairlift car
     {2, 0, 2, 0},  // 36 corkscrew coaster car
     {2, 0, 1, 0},  // 37 motorbike
     {32, CarSoundNone, 0, 0},  // 38 racing car
     {32, CarSoundNone, 0, 0},  // 39 truck
-    {6, 0, 1, 0},  // 40 rapids boat
-    {6, 0, 2, 0},  // 41 log flume boat
+    {2, 0, 2, 0},  // 40 corkscrew coaster front car
+    {2, 0, 2, 0},  // 41 vertical coaster front car
     {CarSoundNone, CarSoundNone, 0, 0},  // 42 bumper car
     {32, CarSoundNone, 0, 0},  // 43 go kart
-    {2, 0, 2, 0},  // 44 corkscrew coaster front car
-    {2, 0, 2, 0},  // 45 vertical coaster front car
+    {6, 0, 1, 0},  // 44 rapids boat
+    {6, 0, 2, 0},  // 45 log flume boat
     {CarSoundNone, CarSoundNone, 0, 0},  // 46 bumper boat
     {CarSoundNone, CarSoundNone, 1, 0},  // 47 swinging ship
     {CarSoundNone, CarSoundNone, 1, 0},  // 48 swinging inverter ship
@@ -220,20 +220,20 @@ const VehicleTypeCarsEntry VehicleTypeCarsTable[VehicleTypeCount] = {
     {25, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 21 Mine Trucks
     {26, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 22 Suspended Swinging Airplane Cars
     {27, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 23 Small Monorail Cars
-    {28, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 24 Water Tricycles
-    {29, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 25 Whoa Belly Car
-    {30, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 26 Bobsleigh Cars
-    {31, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 27 Dinghies
-    {32, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 28 Rotating Cabin
-    {34, 33, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 29 Mine Train
+    {30, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 24 Water Tricycles
+    {31, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 25 Whoa Belly Car
+    {28, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 26 Bobsleigh Cars
+    {29, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 27 Dinghies
+    {34, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 28 Rotating Cabin
+    {32, 33, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 29 Mine Train
     {35, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 30 Chairlift Cars
-    {36, 44, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 31 Roller Coaster Train
+    {36, 40, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 31 Roller Coaster Train
     {37, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 32 Motorbikes
     {38, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 33 Racing Cars
     {39, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 34 Trucks
     {43, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 35 Go Karts
-    {40, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 36 Rapids Boats
-    {41, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 37 Log Flume Boats
+    {44, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 36 Rapids Boats
+    {45, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 37 Log Flume Boats
     {42, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 38 Bumper Cars
     {47, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 39 Swinging Ship
     {48, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 40 Swinging Inverter Ship
@@ -244,7 +244,7 @@ const VehicleTypeCarsEntry VehicleTypeCarsTable[VehicleTypeCount] = {
     {53, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 45 Gravitron Car
     {54, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 46 Space Rings
     {55, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 47 Reverse Whoa Belly Car
-    {56, 45, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 48 Vertical Roller Coaster Cars
+    {56, 41, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 48 Vertical Roller Coaster Cars
     {57, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 49 'Cat' Cars
     {58, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 50 Scrambled Eggs Arms and Cars
     {59, CarTypeSameAsDefault, CarTypeSameAsDefault, CarTypeSameAsDefault},  // 51 Haunted House Building
