@@ -59,3 +59,5 @@ bool StaffIsInPatrolArea(const Sprite& staff, int32_t x, int32_t y);
 void StaffMechanicSend(Sprite& mechanic, uint8_t ride, uint8_t station, uint8_t state);
 // Sets a member's next destination at a tile centre; false when it stays.
 bool StaffChooseDirection(Person& staff);
+// The confirmation before a member is sacked.
+void FireStaffWindowOpen(uint16_t spriteIndex);
