@@ -10,6 +10,7 @@
 #include "game/GameFrame.h"
 #include "park/Finance.h"
 #include "people/Person.h"
+#include "people/PersonStates.h"
 #include "people/Staff.h"
 #include "people/StaffCommands.h"
 #include "rides/Ride.h"
@@ -223,6 +224,52 @@ TEST_F(StaffTest, HandymanMowsAndEmptiesBins) {
             EXPECT_EQ(h->spentOnEntry, c.done ? 1 : 0) << c.name;
         }
     }
+}
+
+// A mechanic that cannot reach the ride within 2500 calls gives up and the
+// ride calls for another; one whose ride no longer waits for it stops at once.
+TEST_F(StaffTest, MechanicGivesUpAfterTooLong) {
+    struct Case { uint16_t timer; uint8_t status; uint8_t stateAfter; uint8_t statusAfter; } cases[] = {
+        {2499, RideMechanicHeading, PersonStateAnswering, RideMechanicHeading},
+        {2500, RideMechanicHeading, PersonStateFalling, RideMechanicCallMechanic},
+        {0, RideMechanicCallMechanic, PersonStateFalling, RideMechanicCallMechanic},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        RawPath(10, 10, 1, 0);
+        Ride& ride = gGameState.rides[0];
+        ride.type = 1;
+        ride.mechanicStatus = c.status;
+        Person* m = Hire(StaffTypeMechanic, 10, 10);
+        ASSERT_NE(m, nullptr);
+        Ticks(16);
+        StaffMechanicSend(PersonSprite(*m), 0, 0, PersonStateAnswering);
+        m->subState = 2;
+        m->jobTimer = c.timer;
+        PersonUpdateAnswering(*m);
+        EXPECT_EQ(m->state, c.stateAfter) << c.timer;
+        EXPECT_EQ(ride.mechanicStatus, c.statusAfter) << c.timer;
+    }
+}
+
+// An entertainer's cheer lifts the walking guests near it and shortens the
+// queue time of the queuing ones, never below 0; guests further off miss out.
+TEST_F(StaffTest, EntertainerCheersGuestsNearby) {
+    std::vector<Tile> tiles;
+    Row(tiles, 10, 12, 10);
+    PathsLay(tiles);
+    Person* e = Hire(StaffTypeEntertainer, 11, 10);
+    ASSERT_NE(e, nullptr);
+    Person& walking = PersonAdd(11 * 32 + 16, 11 * 32 + 16, PersonStateWalking);
+    Person& queuing = PersonAdd(11 * 32 + 16, 9 * 32 + 16, PersonStateQueuing);
+    Person& far = PersonAdd(20 * 32 + 16, 10 * 32 + 16, PersonStateWalking);
+    walking.happinessTarget = queuing.happinessTarget = far.happinessTarget = 100;
+    queuing.queueTime = 150;
+    for (int i = 0; i < 20000 && queuing.happinessTarget == 100; ++i) PersonTickUpdate(*e);
+    EXPECT_EQ(queuing.queueTime, 0);
+    EXPECT_EQ(queuing.happinessTarget, 103);
+    EXPECT_EQ(walking.happinessTarget, 104);
+    EXPECT_EQ(far.happinessTarget, 100);
 }
 
 // The title park's coaster breaks down; a mechanic hired by its exit walks
