@@ -115,7 +115,7 @@ int GrassDirection(const Person& p, uint8_t allowed)
 
 bool HandymanChoose(Person& p)
 {
-    if (p.tilesSinceJob < 0xff) ++p.tilesSinceJob;
+    ++p.tilesSinceJob;
     const uint8_t allowed = AllowedDirections(p);
     const int preferred = (p.staffOrders & StaffOrderSweep) ? LitterDirection(p) : -1;
     if (preferred < 0 && (p.staffOrders & StaffOrderMow) && p.tilesSinceJob >= MowAfterTiles && StandsFlatOnLand(p)) {
