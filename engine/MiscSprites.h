@@ -10,3 +10,5 @@ void MiscSpritesUpdate();
 void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t kind);
 // The explosion and particles of a crash; splashes when it fell into water.
 void VehicleCrashEffects(int32_t x, int32_t y, int32_t z, bool water);
+// Removes the tile's litter within 8 of the point on x and y and 16 in z (a sweeping handyman).
+void LitterSweepAt(int32_t x, int32_t y, int32_t z);

@@ -16,6 +16,7 @@
 #include "people/PersonSort.h"
 #include "people/PersonPath.h"
 #include "people/PersonStates.h"
+#include "people/Staff.h"
 #include "people/Thought.h"
 #include "ui/Sound.h"
 #include "ui/Toolbar.h"
@@ -251,6 +252,7 @@ void PersonRemove(Person& p)
     if (p.personKind == PersonKindStaff) {
         WindowInvalidateByClass(WindowClassStaffList | WindowClassWhole, 0);
         if (p.staffSlot < StaffPatrolCount) gGameState.staffSlots[p.staffSlot] = 0;
+        StaffRebuildTypePatrolMaps();
         NewsItemDisableSubject(NewsTypeStaff, p.index);
     } else {
         // The counts follow the guest out, whatever removed it.

@@ -12,6 +12,34 @@ extern uint16_t gStaffPatrolHighlight;  // staff member whose patrol area is sho
 // The monthly wages of every member of staff.
 int32_t StaffMonthlyWagesTotal();
 
+enum StaffType : uint8_t {
+    StaffTypeHandyman = 0,
+    StaffTypeMechanic = 1,
+    StaffTypeSecurityGuard = 2,
+    StaffTypeEntertainer = 3,
+};
+constexpr uint8_t StaffTypeCount = 4;
+constexpr uint8_t StaffMemberSlotCount = 116;  // slots 116-119 are the types' union maps
+constexpr uint8_t StaffSlotInUse = 0x01;
+constexpr uint8_t StaffSlotHasPatrol = 0x02;
+// Monthly wage by StaffType (Money).
+extern const int32_t StaffWageTable[StaffTypeCount];
+extern uint8_t gStaffListSelectedType;
+
+// Handyman orders.
+constexpr uint8_t StaffOrderSweep = 0x01;
+constexpr uint8_t StaffOrderWater = 0x02;
+constexpr uint8_t StaffOrderEmptyBins = 0x04;
+constexpr uint8_t StaffOrderMow = 0x08;
+
+// Maps 116-119: the union of the patrol maps of each type's members.
+void StaffRebuildTypePatrolMaps();
+// Whether the 4 x 4-tile block holding (x, y) is set in a patrol map.
+bool StaffPatrolMapHas(const uint8_t* map, int32_t x, int32_t y);
+// The staff member with this sprite index, or null.
+struct Person;
+Person* StaffGet(uint16_t spriteIndex);
+
 // What the ride update needs of mechanics.
 constexpr uint8_t StaffOrderInspectRides = 0x01;
 constexpr uint8_t StaffOrderFixRides = 0x02;
@@ -31,3 +59,5 @@ bool StaffIsInPatrolArea(const Sprite& staff, int32_t x, int32_t y);
 void StaffMechanicSend(Sprite& mechanic, uint8_t ride, uint8_t station, uint8_t state);
 // Sets a member's next destination at a tile centre; false when it stays.
 bool StaffChooseDirection(Person& staff);
+// The confirmation before a member is sacked.
+void FireStaffWindowOpen(uint16_t spriteIndex);

@@ -43,7 +43,6 @@ void NewRidesWindowOpen() {}
 void ResearchWindowOpenFunding() {}
 void RideListWindowOpen() {}
 void GuestListWindowOpen() {}
-void StaffListWindowOpen() {}
 void RecentMessagesWindowOpen() {}
 void OptionsWindowOpen() {}
 void ScenarioSelectWindowOpen() {}

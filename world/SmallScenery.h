@@ -29,3 +29,5 @@ void SmallSceneryPaint(MapElement& element, uint8_t direction, int32_t z);
 #include "engine/MapElement.h"
 // Right-click removal in the main view of a picked small scenery element.
 void SmallSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element);
+// The type's flags (0x40: watered by handymen).
+uint16_t SmallSceneryTypeFlagsGet(uint8_t type);

@@ -37,3 +37,4 @@ void LargeSceneryRemoveAtElement(int32_t, int32_t, MapElement&) {}
 void WallRemoveAtElement(int32_t, int32_t, MapElement&) {}
 #include "world/FootpathWindow.h"
 void FootpathProvisionalRemove() {}
+uint16_t SmallSceneryTypeFlagsGet(uint8_t) { return 0; }
