@@ -159,14 +159,14 @@ bool GuestTryBuyItem(Person& g, uint8_t item, uint8_t stall, uint16_t price)
 
     const bool foodOrDrink = PersonItemIsFoodOrDrink(item);
     const uint16_t cost = ShopItemTable[item].cost;
-    gExpenditureCategory = foodOrDrink ? ExpenditureFoodDrinkStock : ExpenditureShopStock;
+    gExpenditureCategory = (foodOrDrink ? ExpenditureFoodDrinkStock : ExpenditureShopStock) * 4;
     FinancePay(cost);
     int32_t paid = 0;
     if (coupon) {
         g.items &= static_cast<uint16_t>(~(1 << PersonItemCoupon));
     } else if (price > 0) {
         paid = price;
-        gExpenditureCategory = foodOrDrink ? ExpenditureFoodDrinkSales : ExpenditureShopSales;
+        gExpenditureCategory = (foodOrDrink ? ExpenditureFoodDrinkSales : ExpenditureShopSales) * 4;
         PersonPay(g, price, foodOrDrink ? g.spentOnFood : g.spentOnShops);
     }
     if (Ride* ride = RideGet(stall)) {

@@ -218,7 +218,7 @@ void PayAtStation(Person& g, Ride& ride)
     } else if (ride.price != 0) {
         ride.totalProfit += ride.price;
         ride.windowRedraw |= RideRedrawIncome;
-        gExpenditureCategory = ExpenditureRideTickets;
+        gExpenditureCategory = ExpenditureRideTickets * 4;
         PersonPay(g, ride.price, g.spentOnRides);
     }
     const uint8_t minutes = static_cast<uint8_t>((g.queueDays > 252 ? 255 : g.queueDays + 3) / 2);

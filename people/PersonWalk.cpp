@@ -198,7 +198,7 @@ void OntoParkGate(Person& g, const MapElement& e, int16_t x, int16_t y)
                 g.redrawFlags |= PersonRedrawItems;
             }
             park.admissionIncome += static_cast<uint32_t>(price);
-            gExpenditureCategory = ExpenditureParkEntranceTickets;
+            gExpenditureCategory = ExpenditureParkEntranceTickets * 4;
             PersonPay(g, price, g.spentOnEntry);
             g.personFlags |= PersonFlagPaidEntry;
         }
@@ -295,7 +295,7 @@ void OntoStall(Person& g, uint8_t rideIndex, int16_t x, int16_t y)
     if (ride->price != 0) {
         ride->totalProfit += ride->price;
         ride->windowRedraw |= 2;
-        gExpenditureCategory = ExpenditureRideTickets;
+        gExpenditureCategory = ExpenditureRideTickets * 4;
         PersonPay(g, ride->price, g.spentOnRides);
     }
     g.currentRide = rideIndex;

@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
+#include "park/Finance.h"
 #include "rides/RideRecord.h"
 #include "rides/RideTables.h"
 
@@ -52,10 +53,20 @@ TEST(ParkMonths, MonthsOfTheTitlePark) {
     EXPECT_NE(park.cashHistory[0], park.cashHistory[2]);
 
     EXPECT_GT(coaster.totalCustomers, 0u);
-    // The park charges at its gate, so the coaster is free; the stall sells.
+    // Between breakdowns the coaster may not earn its running costs; the stall sells.
     const Ride& stall = gGameState.rides[1];
     ASSERT_EQ(stall.type, RideTypeDrinkStall);
     EXPECT_GT(stall.totalProfit, 0);
+    // Ride tickets, drinks and running costs each book under their own column.
+    int64_t tickets = 0, drinks = 0, running = 0;
+    for (const auto& month : park.expenditureTable) {
+        tickets += month[ExpenditureRideTickets];
+        drinks += month[ExpenditureFoodDrinkSales];
+        running += month[ExpenditureRideRunningCosts];
+    }
+    EXPECT_GT(tickets, 0);
+    EXPECT_GT(drinks, 0);
+    EXPECT_LT(running, 0);
     EXPECT_NE(coaster.excitement, 0xFFFF) << "the coaster was never rated";
     EXPECT_NE(coaster.runningCost, 0xFFFF);
     EXPECT_LT(coaster.reliability, reliability) << "the coaster never wore";

@@ -337,7 +337,8 @@ void MechanicCalledToTheCoaster(bool inspection) {
     GameFrameClockSet(nullptr);
     EXPECT_TRUE(sent);
     EXPECT_TRUE(done) << "after " << frames << " frames, mechanic state " << int(mechanic->state);
-    EXPECT_EQ(inspection ? mechanic->spentOnRides : mechanic->spentOnEntry, 1) << "rides inspected or fixed";
+    // Worn as it is, the coaster may break down again in the frames after.
+    EXPECT_GE(inspection ? mechanic->spentOnRides : mechanic->spentOnEntry, 1) << "rides inspected or fixed";
     EXPECT_GT(coaster.reliability, 0x3200);
     EXPECT_EQ(mechanic->state, PersonStatePatrolling) << "back on patrol outside the ride";
 }
