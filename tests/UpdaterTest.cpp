@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Outcomes by number in failure messages.
+void PrintTo(UpdaterOutcome outcome, std::ostream* os) { *os << "outcome " << (int)outcome; }
+
 namespace {
 
 std::vector<std::string> sShown;
