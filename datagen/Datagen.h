@@ -108,3 +108,25 @@ bool DatagenSelfCheck(const std::string& folder, std::string& error);
 // Little-endian writers.
 void BytesPut16(Bytes& out, uint16_t value);
 void BytesPut32(Bytes& out, uint32_t value);
+
+// The stand-in update: an installed game program of the old version, the
+// same version in another language, and an update file carrying the new
+// version with the table that names all three. Programs are filler bytes
+// just over the release size, the same every run.
+struct DatagenUpgradeRecord {
+    uint8_t kind;
+    uint32_t checksumA, checksumB;
+    std::string text;
+};
+struct DatagenUpgradeSet {
+    Bytes oldProgram;
+    Bytes otherLanguageProgram;
+    Bytes newProgram;
+    std::vector<DatagenUpgradeRecord> records;
+    Bytes upgradeFile;
+};
+DatagenUpgradeSet DatagenUpgradeBuild();
+// A stand-in program of the given version number (its bytes differ by it).
+Bytes DatagenGameProgram(uint32_t version);
+// The update file's bytes: the records, the end of the table, the payload.
+Bytes DatagenUpgradeFile(const std::vector<DatagenUpgradeRecord>& records, const Bytes& payload);

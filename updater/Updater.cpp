@@ -1,1 +1,110 @@
-// placeholder
+// The update step: checksums, the table of versions, the question, and the
+// new program installed only when it is complete and is the version named.
+#include "updater/Updater.h"
+#include "updater/GameProgram.h"
+#include "updater/UpdaterMessages.h"
+#include "updater/UpgradeFile.h"
+#include "zpk/Files.h"
+#include "zpk/MessageBox.h"
+#include "zpk/Setup.h"
+#include "zpk/Shell.h"
+#include "zpk/System.h"
+#include <cstdio>
+
+static const char* OutcomeText(UpdaterOutcome outcome) {
+    switch (outcome) {
+    case UpdaterOutcome::UpdateFileUnreadable: return UpdaterTextNoUpdateFile;
+    case UpdaterOutcome::UpdateFileDamaged:
+    case UpdaterOutcome::NoTarget:
+    case UpdaterOutcome::PayloadMismatch: return UpdaterTextDamaged;
+    case UpdaterOutcome::WriteFailed: return UpdaterTextWriteFailed;
+    case UpdaterOutcome::NoMemory: return UpdaterTextNoMemory;
+    default: return UpdaterTextFailure;
+    }
+}
+
+// The update file, whole, in the buffer; its size or -1 (missing, unreadable
+// or larger than the buffer).
+static int32_t UpgradeFileRead(uint8_t* buffer, uint32_t capacity) {
+    int32_t handle = FileOpenForRead(UpgradeFileName);
+    if (handle == FileHandleNone) return -1;
+    int32_t size = FileSeekFromEnd(handle, 0);
+    int32_t read = -1;
+    if (size >= 0 && (uint32_t)size <= capacity && FileSeekFromStart(handle, 0) == 0)
+        read = FileRead(handle, buffer, (uint32_t)size, capacity);
+    FileClose(handle);
+    return read == size ? size : -1;
+}
+
+static UpdaterOutcome UpdaterDecide(const char* installPath, uint8_t* buffer, char* message, uint32_t messageSize) {
+    GameFileChecksum installed;
+    if (!GameProgramIdentify(installPath, buffer, UpdaterWorkBufferSize, &installed))
+        return UpdaterOutcome::Unrecognised;
+    // The game program is no longer needed: the update file goes over it.
+    int32_t size = UpgradeFileRead(buffer, UpdaterWorkBufferSize);
+    if (size < 0) return UpdaterOutcome::UpdateFileUnreadable;
+    UpgradeTable table;
+    if (UpgradeTableScan(buffer, (uint32_t)size, installed, &table) != UpgradeScanResult::Ok)
+        return UpdaterOutcome::UpdateFileDamaged;
+
+    switch (table.matchedKind) {
+    case UpgradeRecordNone: return UpdaterOutcome::Unrecognised;
+    case UpgradeRecordWrongLanguage:
+        std::snprintf(message, messageSize, "%s%s%s%s.", UpdaterTextFound, table.matchedText, UpdaterTextWrongLanguage,
+                      UpdaterDownloadAddress);
+        UpdaterShowMessage(message);
+        return UpdaterOutcome::WrongLanguage;
+    case UpgradeRecordUpdatable: break;
+    default:
+        std::snprintf(message, messageSize, "%s%s%s", UpdaterTextFound, table.matchedText, UpdaterTextLatest);
+        UpdaterShowMessage(message);
+        return UpdaterOutcome::Latest;
+    }
+
+    // The carried program is checked before the player is asked: it must be
+    // whole and be the version the table names.
+    if (!table.hasTarget) return UpdaterOutcome::NoTarget;
+    if (table.payloadSize == 0) return UpdaterOutcome::UpdateFileDamaged;
+    const uint8_t* program = buffer + table.payloadOffset;
+    if (!(GameFileChecksumCompute(program, table.payloadSize) == table.target)) return UpdaterOutcome::PayloadMismatch;
+
+    std::snprintf(message, messageSize, "%s%s%s%s%s", UpdaterTextFound, table.matchedText, UpdaterTextWillUpdate,
+                  table.targetText, UpdaterTextAreYouSure);
+    if (UpdaterAsk(message) != MessageBoxResultOk) return UpdaterOutcome::Cancelled;
+    switch (GameProgramReplace(installPath, program, table.payloadSize, table.target)) {
+    case GameProgramReplaceResult::Ok: break;
+    case GameProgramReplaceResult::CreateFailed: return UpdaterOutcome::CreateFailed;
+    case GameProgramReplaceResult::WriteFailed: return UpdaterOutcome::WriteFailed;
+    }
+    UpdaterShowMessage(UpdaterTextSuccess);
+    return UpdaterOutcome::Updated;
+}
+
+UpdaterOutcome UpdaterStep() {
+    static SetupSettings setup;
+    setup = SetupSettings{};
+    UpdaterOutcome outcome;
+    uint8_t* buffer = (uint8_t*)MemoryAllocate(UpdaterWorkBufferSize, 0);
+    if (!buffer) {
+        outcome = UpdaterOutcome::NoMemory;
+    } else if (!SetupSettingsRead(&setup, "Quorvane Setup")) {
+        outcome = UpdaterOutcome::Unrecognised;
+    } else {
+        static char message[1024];
+        outcome = UpdaterDecide(setup.path, buffer, message, sizeof message);
+    }
+    MemoryFree(buffer);
+    switch (outcome) {
+    case UpdaterOutcome::Updated:
+    case UpdaterOutcome::Cancelled:
+    case UpdaterOutcome::Latest:
+    case UpdaterOutcome::WrongLanguage: break;  // already told, or nothing to tell
+    default: UpdaterShowMessage(OutcomeText(outcome));
+    }
+    return outcome;
+}
+
+void UpdaterRun() {
+    UpdaterStep();
+    ApplicationQuit();
+}

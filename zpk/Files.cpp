@@ -7,6 +7,7 @@
 
 int32_t FileOpenForRead(const char* path) { return HostFileOpen(path, HostOpenRead); }
 int32_t FileCreate(const char* path) { return HostFileOpen(path, HostOpenCreate); }
+int32_t FileCreateNew(const char* path) { return HostFileOpen(path, HostOpenCreateNew); }
 
 int32_t FileRead(int32_t handle, void* buffer, uint32_t count, uint32_t capacity) {
     if (count == FileReadToEnd) {
@@ -38,6 +39,7 @@ int32_t FileSeekFromEnd(int32_t handle, int32_t offset) { return Seek(handle, of
 int32_t FileDelete(const char* path) { return HostFileDelete(path) ? 0 : -1; }
 int32_t FileFlush(int32_t handle) { return HostFileSync(handle) ? 1 : 0; }
 int32_t FileRename(const char* from, const char* to) { return HostFileRename(from, to) ? 1 : 0; }
+int32_t FileRightsCopy(const char* from, const char* to) { return HostFileModeCopy(from, to) ? 1 : 0; }
 
 static void FindRecordFill(FindRecord* record, const HostFindEntry& e) {
     *record = FindRecord{};

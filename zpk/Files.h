@@ -11,6 +11,8 @@ constexpr int FilePathSize = 260;
 
 int32_t FileOpenForRead(const char* path);
 int32_t FileCreate(const char* path);
+// Creates a file that must not exist yet; -1 when it does.
+int32_t FileCreateNew(const char* path);
 // Reads count bytes, never more than capacity; count FileReadToEnd reads
 // from the position to the end of the file. Bytes read or -1.
 int32_t FileRead(int32_t handle, void* buffer, uint32_t count, uint32_t capacity);
@@ -24,6 +26,8 @@ int32_t FileDelete(const char* path);  // 0 or -1
 int32_t FileFlush(int32_t handle);
 // Replaces `to` by `from` in one step; 1/0.
 int32_t FileRename(const char* from, const char* to);
+// Gives `to` the access rights of `from`; 1/0.
+int32_t FileRightsCopy(const char* from, const char* to);
 
 // The directory-entry record of a search; the game reads the name.
 struct FindRecord {

@@ -12,7 +12,9 @@ bool HostPathResolve(const char* gamePath, char* out, size_t capacity);
 
 // File handles from a fixed table; 0 is never a handle, -1 is failure.
 constexpr int HostFileTableSize = 64;
-enum HostOpenMode { HostOpenRead, HostOpenCreate, HostOpenReadWrite };
+// HostOpenCreateNew fails when the name exists (even as a link): nothing
+// already there is ever written through.
+enum HostOpenMode { HostOpenRead, HostOpenCreate, HostOpenReadWrite, HostOpenCreateNew };
 int32_t HostFileOpen(const char* gamePath, HostOpenMode mode);
 int32_t HostFileRead(int32_t handle, void* buffer, uint32_t count);
 int32_t HostFileWrite(int32_t handle, const void* buffer, uint32_t count);
@@ -21,6 +23,8 @@ bool HostFileSync(int32_t handle);
 bool HostFileClose(int32_t handle);
 bool HostFileDelete(const char* gamePath);
 bool HostFileRename(const char* fromGamePath, const char* toGamePath);
+// Gives `to` the permission bits of `from`.
+bool HostFileModeCopy(const char* fromGamePath, const char* toGamePath);
 
 // Directory search: the names in a directory matching a wildcard pattern
 // ('*', '?', ignoring case), sorted so every run lists them alike.

@@ -35,6 +35,7 @@ int32_t HostFileOpen(const char* gamePath, HostOpenMode mode) {
     case HostOpenRead: flags |= O_RDONLY; break;
     case HostOpenCreate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
     case HostOpenReadWrite: flags |= O_RDWR | O_CREAT; break;
+    case HostOpenCreateNew: flags |= O_WRONLY | O_CREAT | O_EXCL; break;
     }
     int fd = open(path, flags, 0644);
     if (fd < 0) return -1;
@@ -103,4 +104,11 @@ bool HostFileRename(const char* fromGamePath, const char* toGamePath) {
     char from[PATH_MAX], to[PATH_MAX];
     return HostPathResolve(fromGamePath, from, sizeof from) && HostPathResolve(toGamePath, to, sizeof to) &&
            std::rename(from, to) == 0;
+}
+
+bool HostFileModeCopy(const char* fromGamePath, const char* toGamePath) {
+    char from[PATH_MAX], to[PATH_MAX];
+    struct stat st;
+    return HostPathResolve(fromGamePath, from, sizeof from) && HostPathResolve(toGamePath, to, sizeof to) &&
+           stat(from, &st) == 0 && chmod(to, st.st_mode & 07777) == 0;
 }
