@@ -28,6 +28,8 @@ void DatagenLandImagesSet(ImageSet& set);
 
 // The wooden coaster's track, platforms and photo section.
 void DatagenWoodenCoasterImagesSet(ImageSet& set);
+// The stalls', kiosks' and bathroom's structures and the maze's hedges.
+void DatagenStallImagesSet(ImageSet& set);
 
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);

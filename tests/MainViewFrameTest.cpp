@@ -53,10 +53,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x35d51cfec7b6e373ull, 0x50349298d9553105ull, 0x0b3abc737fb2c661ull},
-        {0x5b8a1dc2a5c55310ull, 0x0f70c853540a934aull, 0x4e06ea5f867f18c1ull},
-        {0xc64ea8c28b3aecf1ull, 0xb79e0d0194b9259cull, 0xbe64353332674506ull},
-        {0x804386066db72d5eull, 0x6bcd08ffd60236d1ull, 0x72fe136a0ac201c2ull},
+        {0xa78fc1319fbca308ull, 0x4a4626558765ddf7ull, 0xce48cd8a08b18300ull},
+        {0x5b8a1dc2a5c55310ull, 0x3eaaa68abc7b8ec0ull, 0x5a1e968d73334755ull},
+        {0xc64ea8c28b3aecf1ull, 0xf4e2873cd0af778cull, 0xe9d9ee434fd8c94eull},
+        {0x804386066db72d5eull, 0x7b44ead2eeb27ae2ull, 0x3f507a0edce6029bull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {
