@@ -200,14 +200,14 @@ void Hedge(float la, float lb, float h, uint32_t image) {
     const int seed = (int)(image & 0xFF);
     auto leaf = [&](float a, float b, float z, int base) {
         int n = Hash((int)(a * 2) + (int)(z * 3), (int)(b * 2) - (int)(z * 5), seed);
-        return DatagenShade(n < 50 ? 3 : 4, base + (n & 1) - (n > 210 ? 2 : 0));
+        return DatagenShade(n < 50 ? 3 : 4, base + (n & 1) + (n > 215 ? 3 : 0) - (n < 20 ? 1 : 0));
     };
     for (float b = 0; b <= lb; b += 0.5f)
-        for (float z = 0; z <= h; z += 0.5f) gCanvas.Plot(la, b, z, leaf(la, b, z, 2));
+        for (float z = 0; z <= h; z += 0.5f) gCanvas.Plot(la, b, z, leaf(la, b, z, 1));
     for (float a = 0; a <= la; a += 0.5f)
-        for (float z = 0; z <= h; z += 0.5f) gCanvas.Plot(a, lb, z, leaf(a, lb, z, 4));
+        for (float z = 0; z <= h; z += 0.5f) gCanvas.Plot(a, lb, z, leaf(a, lb, z, 2));
     for (float a = 0; a <= la; a += 0.5f)
-        for (float b = 0; b <= lb; b += 0.5f) gCanvas.Plot(a, b, h, leaf(a, b, h, 6));
+        for (float b = 0; b <= lb; b += 0.5f) gCanvas.Plot(a, b, h, leaf(a, b, h, 4));
 }
 
 bool IsAdd(const TrackPaintStep& s) {

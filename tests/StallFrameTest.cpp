@@ -231,8 +231,8 @@ struct StallScene {
 TEST(StallFrameTest, StallsAndMazeMatchTheirHashesInEveryRotation) {
     StallScene scene;
     const int w = 240, h = 180;
-    const uint64_t expected[4] = {0xb28c51028b76c4a3ull, 0x3c14999559ada461ull, 0xe24e13d2dc293c73ull,
-                                  0x72380f4cc89097c3ull};
+    const uint64_t expected[4] = {0xf7bfe45156d0415dull, 0x0b4fb5f1a4d750b4ull, 0x7b8c37baf20d03d4ull,
+                                  0x8a0784bc35dbe5b4ull};
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h);
@@ -242,4 +242,24 @@ TEST(StallFrameTest, StallsAndMazeMatchTheirHashesInEveryRotation) {
             FrameWrite("StallFrame" + std::to_string(rotation), w, h, frame);
         }
     }
+}
+
+TEST(StallFrameTest, EveryStructureAndHedgeImageIsDrawn) {
+    Bytes index, pixels;
+    DatagenImagesBuild(index, pixels);
+    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    std::vector<uint32_t> drawn;
+    for (uint32_t first : {ImageStallIceCream, ImageStallFries, ImageStallDrink, ImageStallCottonCandy,
+                           ImageStallBurger, ImageStallBalloon, ImageInformationKiosk, ImageStallSouvenir,
+                           ImageStallPizza, ImageStallPopcorn})
+        for (uint32_t r = 0; r < ImageStallImageCount; ++r) drawn.push_back(first + r);
+    for (uint32_t i = 0; i < ImageBathroomCount; ++i) drawn.push_back(ImageBathroom + i);
+    for (uint32_t i = ImageHedgeBlock; i < ImageHedgePostFirst + ImageHedgePostCount; ++i) drawn.push_back(i);
+    // The marker of an undrawn image is 16 x 8; every one of these stands taller.
+    for (uint32_t image : drawn) {
+        const ImageEntry* e = ImageEntryGet(image);
+        ASSERT_NE(e, nullptr);
+        EXPECT_GT(e->height, 10) << std::hex << image;
+    }
+    ImageDataUnload();
 }
