@@ -304,10 +304,11 @@ constexpr uint32_t ImageStallPizza = 0x918A;
 constexpr uint32_t ImageStallPopcorn = 0x918E;
 constexpr uint32_t ImageStallFloor = ImagePathRaisedBase;  // + 0 along a, + 1 along b
 
-// Maze tiles: the ground, a hedge block filling a quarter, the hedge walls
+// Maze tiles: the ground (a flat terrain image of the sixth row), a hedge block filling a quarter, the hedge walls
 // (centre along a, centre along b, the four edges) and the hedge posts
 // (centre, the four edge middles, a corner).
 constexpr uint32_t ImageMazeGround = 0x52B1;
+static_assert(ImageMazeGround == ImageTerrainFirst + 5 * 3 * ImageSlopeSetCount);
 constexpr uint32_t ImageHedgeBlock = 0x89DB;
 constexpr uint32_t ImageHedgeWallFirst = 0x89DC;
 constexpr uint32_t ImageHedgeWallCount = 6;
