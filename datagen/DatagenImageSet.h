@@ -31,6 +31,8 @@ void DatagenVehicleImagesSet(ImageSet& set);
 
 // The wooden coaster's track, platforms and photo section.
 void DatagenWoodenCoasterImagesSet(ImageSet& set);
+// The stalls', kiosks' and bathroom's structures and the maze's hedges.
+void DatagenStallImagesSet(ImageSet& set);
 
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);

@@ -306,3 +306,33 @@ constexpr uint32_t ImageRotatingCabinCount = 0x24;
 // A crashed car, by smoke frame.
 constexpr uint32_t ImageVehicleWreck = 0x952D;
 constexpr uint32_t ImageVehicleWreckCount = 64;
+
+// Stalls, kiosks and the bathroom: four structure images per ride type, one
+// per rotated direction, in the one remap colour of the ride's track. The
+// bathroom's six are its walls, two directions taking a second wall. A raised
+// stall stands on the raised path's base.
+constexpr uint32_t ImageStallImageCount = 4;
+constexpr uint32_t ImageStallIceCream = 0x8BF4;
+constexpr uint32_t ImageStallFries = 0x8BF8;
+constexpr uint32_t ImageStallDrink = 0x8BFC;
+constexpr uint32_t ImageStallCottonCandy = 0x8C00;
+constexpr uint32_t ImageStallBurger = 0x8C04;
+constexpr uint32_t ImageStallBalloon = 0x8D6C;
+constexpr uint32_t ImageInformationKiosk = 0x8D70;
+constexpr uint32_t ImageBathroom = 0x8D74;
+constexpr uint32_t ImageBathroomCount = 6;
+constexpr uint32_t ImageStallSouvenir = 0x9186;
+constexpr uint32_t ImageStallPizza = 0x918A;
+constexpr uint32_t ImageStallPopcorn = 0x918E;
+constexpr uint32_t ImageStallFloor = ImagePathRaisedBase;  // + 0 along a, + 1 along b
+
+// Maze tiles: the ground (a flat terrain image of the sixth row), a hedge block filling a quarter, the hedge walls
+// (centre along a, centre along b, the four edges) and the hedge posts
+// (centre, the four edge middles, a corner).
+constexpr uint32_t ImageMazeGround = 0x52B1;
+static_assert(ImageMazeGround == ImageTerrainFirst + 5 * 3 * ImageSlopeSetCount);
+constexpr uint32_t ImageHedgeBlock = 0x89DB;
+constexpr uint32_t ImageHedgeWallFirst = 0x89DC;
+constexpr uint32_t ImageHedgeWallCount = 6;
+constexpr uint32_t ImageHedgePostFirst = 0x89E2;
+constexpr uint32_t ImageHedgePostCount = 6;

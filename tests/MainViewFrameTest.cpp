@@ -53,10 +53,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0xbee12beedaf47b4eull, 0xe92cb8510a25b933ull, 0x0b3abc737fb2c661ull},
-        {0x5b8a1dc2a5c55310ull, 0x39660829ae82c0bfull, 0x4e06ea5f867f18c1ull},
-        {0xc64ea8c28b3aecf1ull, 0x1e10ffef7f3dd03aull, 0xbe64353332674506ull},
-        {0x804386066db72d5eull, 0xdbf38918d181b58full, 0x72fe136a0ac201c2ull},
+        {0x69bce397cd251575ull, 0xe53474b6ed55d769ull, 0xce48cd8a08b18300ull},
+        {0x5b8a1dc2a5c55310ull, 0x064e3b2494df2a31ull, 0x5a1e968d73334755ull},
+        {0xc64ea8c28b3aecf1ull, 0x7012fd7f1d1a5b2aull, 0xe9d9ee434fd8c94eull},
+        {0x804386066db72d5eull, 0x5b93ee9607fdceb0ull, 0x3f507a0edce6029bull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {

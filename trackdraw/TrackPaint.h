@@ -44,11 +44,16 @@ enum TrackPaintTest : uint8_t {
     TrackPaintTestUnderwater,     // Underwater view: image becomes `amount` (the see-through one)
     TrackPaintTestSupportDrawn,   // only when the last wooden support drew
     TrackPaintTestSupportFailed,  // only when the last metal support failed
+    TrackPaintTestSupportNotDrawn,// only when the last wooden support drew nothing
+    TrackPaintTestWallBits,       // only when the element's wall word (bytes +5, +6) turned left
+                                  // by 4 x param bits has any bit of amount
+    TrackPaintTestRotationParity, // wooden support: type param in even view rotations, amount in odd
 };
 
 struct TrackPaintStep {
     uint8_t op;          // TrackPaintOp
-    uint8_t imageKind;   // TrackPaintImageKind; supports: 0 support colours, 1 track colours
+    uint8_t imageKind;   // TrackPaintImageKind; supports: 0 support colours, 1 track colours,
+                         // TrackPaintImageFixed the constant colours in image
     uint8_t test;        // TrackPaintTest
     uint8_t side;        // frame side for the entrance test
     int8_t a, b;         // frame offset; metal: segment in a, type in b

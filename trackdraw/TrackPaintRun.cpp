@@ -74,6 +74,19 @@ static uint32_t StepImage(const TrackPaintStep& s, const TrackPaintContext& c) {
     }
 }
 
+// The hedge bits of a maze tile turned into the view frame.
+static bool WallBitsAny(const TrackPaintStep& s, const TrackPaintContext& c) {
+    uint32_t word = static_cast<uint32_t>(c.element->data[1] | c.element->data[2] << 8);
+    unsigned turn = (s.param & 3) * 4u;
+    word = ((word << turn) | (word >> ((16 - turn) & 15))) & 0xFFFF;
+    return (word & static_cast<uint32_t>(s.amount)) != 0;
+}
+
+static uint32_t SupportColours(const TrackPaintStep& s, const TrackPaintContext& c) {
+    if (s.imageKind == TrackPaintImageFixed) return s.image;
+    return s.imageKind == 1 ? c.trackColours : c.supportColours;
+}
+
 static const char* const OpNames[TrackPaintOpCount] = {
     "parent", "withbox", "child", "attach", "wooden", "woodenlowfoot", "metal", "metalnodiagonal",
     "block", "segment", "raise", "tunnel", "vtunnel", "save", "vehicle",
@@ -85,14 +98,24 @@ struct RunState {
     bool metalFailed;
 };
 
+// Whether a step runs at all, by the tests that gate it.
+static bool StepEnabled(const TrackPaintStep& s, const TrackPaintContext& c, const RunState& state) {
+    switch (s.test) {
+    case TrackPaintTestSupportDrawn: return state.wooden.drawn;
+    case TrackPaintTestSupportNotDrawn: return !state.wooden.drawn;
+    case TrackPaintTestSupportFailed: return state.metalFailed;
+    case TrackPaintTestWallBits: return WallBitsAny(s, c);
+    default: return true;
+    }
+}
+
 static void StepRun(const TrackPaintStep& s, const TrackPaintContext& c, RunState& state) {
     int32_t z = c.z + s.z;
+    if (!StepEnabled(s, c, state)) return;
     switch (s.op) {
     case TrackPaintOpAddParent:
     case TrackPaintOpAddWithBox:
     case TrackPaintOpAddChild: {
-        if (s.test == TrackPaintTestSupportDrawn && !state.wooden.drawn) return;
-        if (s.test == TrackPaintTestSupportFailed && !state.metalFailed) return;
         uint32_t image = StepImage(s, c);
         PaintEntry* added;
         if (s.op == TrackPaintOpAddParent) {
@@ -119,16 +142,18 @@ static void StepRun(const TrackPaintStep& s, const TrackPaintContext& c, RunStat
     }
     case TrackPaintOpWooden:
     case TrackPaintOpWoodenLowFoot: {
-        uint32_t colours = s.imageKind == 1 ? c.trackColours : c.supportColours;
-        Trace("%s type %u top %u z%+d", OpNames[s.op], s.param, s.segments, s.z);
+        uint32_t colours = SupportColours(s, c);
+        uint8_t type = s.param;
+        if (s.test == TrackPaintTestRotationParity && (gViewRotation & 1)) type = static_cast<uint8_t>(s.amount);
+        Trace("%s type %u top %u z%+d", OpNames[s.op], type, s.segments, s.z);
         state.wooden = s.op == TrackPaintOpWooden
-                           ? SupportsPaintWooden(s.param, z, static_cast<uint8_t>(s.segments), colours)
-                           : SupportsPaintWoodenLowFoot(s.param, z, static_cast<uint8_t>(s.segments), colours);
+                           ? SupportsPaintWooden(type, z, static_cast<uint8_t>(s.segments), colours)
+                           : SupportsPaintWoodenLowFoot(type, z, static_cast<uint8_t>(s.segments), colours);
         break;
     }
     case TrackPaintOpMetal:
     case TrackPaintOpMetalNoDiagonal: {
-        uint32_t colours = s.imageKind == 1 ? c.trackColours : c.supportColours;
+        uint32_t colours = SupportColours(s, c);
         Trace("%s segment %d type %d z%+d extra %u", OpNames[s.op], s.a, s.b, s.z, s.segments);
         state.metalFailed = s.op == TrackPaintOpMetal
                                 ? SupportsPaintMetal(static_cast<uint8_t>(s.a), static_cast<uint8_t>(s.b), z, s.segments,

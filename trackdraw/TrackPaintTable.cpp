@@ -1,9 +1,14 @@
 // The table of every ride type's drawing; ride types not drawn yet have none.
+#include "trackdraw/TrackPaintBlocks.h"
 #include "trackdraw/TrackPaintRows.h"
 
 const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {&WoodenCoasterPaintTable};
 
-void TrackPaintTablesBuild() { WoodenCoasterPaintBuild(); }
+void TrackPaintTablesBuild() {
+    WoodenCoasterPaintBuild();
+    StallPaintTablesSet();
+    MazePaintTableSet();
+}
 
 // Built before main, so that a caller indexing the table directly finds it
 // whole; the rows are constant data, ready before any constructor runs.

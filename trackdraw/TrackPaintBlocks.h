@@ -1,0 +1,13 @@
+// The drawing blocks of ride types kept as constant step tables, each
+// entering its element tables into TrackPaintTable.
+#pragma once
+#include "trackdraw/TrackPaint.h"
+
+// The stalls, kiosks and the bathroom: one base piece each.
+void StallPaintTablesSet();
+// The maze: the maze tile with its hedges.
+void MazePaintTableSet();
+
+// The stall ride types, in the order of their rows.
+constexpr int StallRideTypeCount = 11;
+inline constexpr uint8_t StallRideTypes[StallRideTypeCount] = {28, 29, 30, 31, 32, 34, 35, 36, 43, 45, 48};
