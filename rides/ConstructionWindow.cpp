@@ -349,6 +349,7 @@ void ConstructionWindowPaint(Window& w, const DrawTarget* target, int scrollInde
         TextDrawCentred(*target, StringSpeed, TextArgsOf(args, 2), 0, w.x + (s.left + s.right) / 2, w.y + s.top + 6);
     }
     if (WidgetIsDisabled(w, 23)) return;
+    ConstructionPreviewPaint(w, *target);
     TextDrawCentred(*target, StringAddThis, TextArgsOf(nullptr, 0), 0, cx, w.y + box.bottom - 23);
     if (c.cost != ConstructionCostNone) {
         uint8_t args[4];

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include "engine/MapElement.h"
+#include "render/DrawTarget.h"
 
 enum ConstructionStateId : uint8_t {
     ConstructionStateNone = 0,
@@ -98,6 +99,8 @@ struct WindowEventArgs;
 void ConstructionToolStart(const Window& window, int16_t widget);
 void ConstructionToolEvent(Window& window, uint8_t event, const WindowEventArgs& args);
 void ConstructionEntrancePlacementStart(const Window& window, bool isExit);
+// Paints the next (or the selected) piece into widget 23's area.
+void ConstructionPreviewPaint(const Window& window, const DrawTarget& target);
 
 // Refuses (with the error window) for rides that are broken down or not closed.
 void ConstructionWindowOpenAtElement(int32_t x, int32_t y, MapElement& element);

@@ -2,6 +2,8 @@
 // its first piece, the buttons choose pieces, building and removing go
 // through the track commands, and the piece and button rules as tables.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <vector>
 #include "tests/Harness.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
@@ -266,6 +268,30 @@ TEST_F(Construction, OpenRidesAndBrokenRidesAreRefused) {
     ASSERT_NE(ConstructionWindow(), nullptr);
     EXPECT_EQ(gTrackConstruction.state, ConstructionStateSelected);
     EXPECT_EQ(gTrackConstruction.x, 40 * T);
+}
+
+TEST_F(Construction, PreviewPaintsThePieceAndGivesTheTilesBack) {
+    NewRide(RideTypeWoodenCoaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Press(9);
+    const Window* w = ConstructionWindow();
+    ASSERT_NE(w, nullptr);
+    std::vector<MapElement*> tiles(gTileIndex, gTileIndex + MapTileCount);
+    std::vector<uint8_t> pixels(1024 * 768, 0);
+    const DrawTarget screen{pixels.data(), 0, 0, 1024, 768, 0, 0};
+    ConstructionPreviewPaint(*w, screen);
+    EXPECT_TRUE(std::equal(tiles.begin(), tiles.end(), gTileIndex));
+    const Widget& box = w->widgets[23];
+    int drawn = 0, outside = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            if (pixels[y * 1024 + x] == 0) continue;
+            const bool in = x > w->x + box.left && x < w->x + box.right && y > w->y + box.top && y < w->y + box.bottom;
+            ++(in ? drawn : outside);
+        }
+    EXPECT_GT(drawn, 50);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(Construction, VerticalLoopNeedsARisingJoint) {
