@@ -19,6 +19,8 @@
 #include "rides/TrackPieceData.h"
 #include "ui/Input.h"
 #include "ui/Tool.h"
+#include "ui/Viewport.h"
+#include "rides/Maze.h"
 #include "ui/Window.h"
 #include "world/Surface.h"
 #include "zpk/Input.h"
@@ -292,6 +294,48 @@ TEST_F(Construction, PreviewPaintsThePieceAndGivesTheTilesBack) {
         }
     EXPECT_GT(drawn, 50);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(Construction, EntranceThenExitAtTheStationEndThePlacement) {
+    const uint8_t ride = NewRide(Coaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Press(23);  // a second station tile
+    Press(29);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateEntranceExit);
+    EXPECT_EQ(gActiveTool.widget, 29);
+    ASSERT_TRUE(ConstructionPlaceEntrance(40 * T, 39 * T, 1, 0));  // beside the station, facing it
+    EXPECT_NE(gGameState.rides[ride].stationEntrances[0], RideTileNone);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateEntranceExit);  // on to the exit
+    EXPECT_TRUE(gTrackConstruction.entranceIsExit);
+    EXPECT_EQ(gActiveTool.widget, 30);
+    ASSERT_TRUE(ConstructionPlaceEntrance(41 * T, 41 * T, 3, 0));
+    EXPECT_NE(gGameState.rides[ride].stationExits[0], RideTileNone);
+    EXPECT_FALSE(gInputFlags & InputFlagToolActive);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateForwards);  // back to building
+}
+
+TEST_F(Construction, MazeStartsItsCursorAndTheArrowsCarve) {
+    const uint8_t ride = NewRide(RideTypeMaze);
+    Window* w = ConstructionWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->height, 200);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateFirstPiece);
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateMazeBuild);
+    EXPECT_EQ(gMazeCursor.state, ConstructionStateMazeBuild);
+    ASSERT_NE(TrackAt(40, 40, ride), nullptr);
+    gViewRotation = 0;
+    Press(26);  // towards +x: the next quarter, then the next tile
+    Press(26);
+    EXPECT_EQ(gMazeCursor.x, 41 * T + 8);
+    ASSERT_NE(TrackAt(41, 40, ride), nullptr);
+    Press(7);  // move mode: the cursor walks back without building
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateMazeMove);
+    Press(24);
+    EXPECT_EQ(gMazeCursor.x, 40 * T + 24);
+    Press(2);
+    EXPECT_NE(RideGet(ride), nullptr);  // a maze with tiles stays
 }
 
 TEST_F(Construction, VerticalLoopNeedsARisingJoint) {
