@@ -441,3 +441,45 @@ TEST(ConstructionPieces, ButtonsFollowTheTrackRules) {
     }
     RidesReset();
 }
+
+// The special pieces on offer at a joint, and which of them may be chosen.
+TEST(ConstructionPieces, SpecialListFollowsTheJoint) {
+    constexpr uint8_t Ride = 0;
+    RidesReset();
+    gGameState.rides[Ride].type = RideTypeSteelCoaster;
+    gGameState.park.researchSpecialTrackBits[RideTypeSteelCoaster] = InitialSpecialTrackBits[RideTypeSteelCoaster];
+    enum Offer { Absent, Greyed, Usable };
+    const struct {
+        const char* what;
+        uint8_t state, jointSlope, jointBank, direction;
+        uint8_t piece;
+        Offer offer;
+    } cases[] = {
+        {"station at a level joint", 1, 0, 0, 0, TrackStationFront, Usable},
+        {"brakes", 1, 0, 0, 0, TrackBrakes, Usable},
+        {"s-bend", 1, 0, 0, 0, TrackSBendLeft, Usable},
+        {"no loop without its track bit", 1, 2, 0, 0, TrackVerticalLoopLeft, Absent},
+        {"banked helix listed at an unbanked joint", 1, 0, 0, 0, 87, Greyed},
+        {"banked helix at a left-banked joint", 1, 0, 2, 0, 87, Usable},
+        {"banked helix not at a right-banked joint", 1, 0, 4, 0, 87, Absent},
+        {"station on a slope", 1, 2, 0, 0, TrackStationFront, Greyed},
+        {"diagonal", 1, 0, 0, 4, TrackStationFront, Greyed},
+        {"backwards", 2, 0, 0, 0, TrackBrakes, Usable},
+        {"nothing while a piece is selected", 3, 0, 0, 0, TrackBrakes, Absent},
+    };
+    for (const auto& k : cases) {
+        TrackConstruction& c = gTrackConstruction;
+        c = {};
+        c.ride = Ride;
+        c.state = k.state;
+        c.jointSlope = k.jointSlope;
+        c.jointBank = k.jointBank;
+        c.direction = k.direction;
+        ConstructionSpecialListBuild();
+        Offer offer = Absent;
+        for (int i = 0; i < c.specialCount; ++i)
+            if (c.specials[i] == k.piece) offer = ConstructionSpecialEnabled(i) ? Usable : Greyed;
+        EXPECT_EQ(offer, k.offer) << k.what;
+    }
+    RidesReset();
+}
