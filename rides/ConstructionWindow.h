@@ -75,6 +75,8 @@ void ConstructionResetChoices();
 void ConstructionSelectNextPiece();
 void ConstructionSelectPreviousPiece();
 void ConstructionRemoveGhost();
+// Removes the ghost piece when the window shows one for this ride; true when it did.
+bool ConstructionGhostRemoveForRide(uint8_t ride);
 void ConstructionBlink();
 void ConstructionWindowRefresh();
 

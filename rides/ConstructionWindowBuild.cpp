@@ -207,6 +207,16 @@ void ConstructionRemoveGhost() {
     }
 }
 
+bool ConstructionGhostRemoveForRide(uint8_t ride) {
+    TrackConstruction& c = C();
+    if (!c.ghostShown || c.ride != ride) return false;
+    c.ghostShown = 0;
+    c.blinkShown = 0;
+    TrackRemoveParams r{c.ghostX, c.ghostY, c.ghostZ, c.ghostType, 0, c.ghostDirection};
+    GameCommandExecute(GameCommandTrackRemove, GhostRemoveFlags, &r);
+    return true;
+}
+
 namespace {
 void GhostPlace() {
     TrackConstruction& c = C();

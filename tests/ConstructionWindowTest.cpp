@@ -192,6 +192,24 @@ TEST_F(Construction, GhostBlinksAtTheJointAndIsGoneBeforeBuilding) {
     EXPECT_LT(gGameState.park.cash, cash);
 }
 
+TEST_F(Construction, CircuitCheckDoesNotWalkOntoTheGhost) {
+    const uint8_t ride = NewRide(Coaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Press(9);
+    gTrackConstruction.blinkCountdown = 0;
+    ConstructionBlink();
+    ConstructionBlink();
+    ASSERT_TRUE(gTrackConstruction.ghostShown);
+    const TrackPosition from{40 * T, 40 * T, TrackAt(40, 40, ride)};
+    TrackPosition stop{};
+    EXPECT_FALSE(TrackCheckCircuit(from, &stop));
+    EXPECT_FALSE(gTrackConstruction.ghostShown);
+    EXPECT_EQ(stop.x, 40 * T);  // the break is at the station's end, not past the ghost
+    ASSERT_NE(stop.element, nullptr);
+    EXPECT_FALSE(MapElementIsGhost(*stop.element));
+}
+
 TEST_F(Construction, RemovingPiecesStepsBackAndTheLastReturnsToFirstPiecePlacement) {
     const uint8_t ride = NewRide(Coaster);
     gTrackConstruction.direction = 2;
