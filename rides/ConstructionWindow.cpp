@@ -544,6 +544,9 @@ void ConstructionWindowsClose() {
     WindowCloseByClass(WindowClassTrackDesignList | WindowClassAnyNumber, 0);
 }
 
+// Before a save or a load: no ghost may be saved, no window may outlive its park.
+void WindowCloseConstructionWindows() { ConstructionWindowsClose(); }
+
 void RideConstructionWindowClose(uint8_t ride) {
     if (FindWindow() != nullptr && gTrackConstruction.ride == ride) WindowCloseByClass(WindowClassConstruction, 0);
 }

@@ -208,6 +208,18 @@ TEST_F(Construction, CircuitCheckDoesNotWalkOntoTheGhost) {
     EXPECT_EQ(stop.x, 40 * T);  // the break is at the station's end, not past the ghost
     ASSERT_NE(stop.element, nullptr);
     EXPECT_FALSE(MapElementIsGhost(*stop.element));
+
+    ConstructionBlink();  // off
+    gTrackConstruction.blinkCountdown = 0;
+    ConstructionBlink();
+    ASSERT_TRUE(gTrackConstruction.ghostShown);
+    WindowCloseConstructionWindows();  // as before a save: the window and its ghost go
+    EXPECT_EQ(ConstructionWindow(), nullptr);
+    MapElement* e = MapGetTileElements(41 * T, 40 * T);
+    for (;; ++e) {
+        EXPECT_FALSE(TrackElementIs(*e) && MapElementIsGhost(*e));
+        if (MapElementRunEnds(e)) break;
+    }
 }
 
 TEST_F(Construction, RemovingPiecesStepsBackAndTheLastReturnsToFirstPiecePlacement) {
