@@ -20,9 +20,7 @@ void RideWindowInvalidate(uint8_t) {}
 void RideWindowClose(uint8_t) {}
 void RideListWindowInvalidate() {}
 void RideListWindowResetSelection() {}
-void RideConstructionWindowClose(uint8_t) {}
 void RideDemolishWindowClose(uint8_t) {}
-void RideWindowOpenForConstruction(uint8_t) {}
 void RideOpenFailureShow(uint8_t, uint16_t, const TrackPosition*) {}
 #include "rides/RideWindow.h"
 #include "rides/ConstructionWindow.h"
@@ -32,7 +30,6 @@ void RideWindowOpenForVehicle(Sprite&) {}
 uint16_t RideGetStatusText(uint8_t, uint8_t*) { return 0; }
 uint16_t RideGetNameText(uint8_t, uint8_t*) { return 0; }
 bool RideIsClosed(uint8_t) { return false; }
-void ConstructionWindowOpenAtElement(int32_t, int32_t, MapElement&) {}
 uint8_t RideStationCountOf(uint8_t) { return 1; }
 uint8_t RideStationNumber(uint8_t, uint8_t station) { return static_cast<uint8_t>(station + 1); }
 uint16_t RideStationQueueLength(uint8_t, uint8_t) { return 0; }

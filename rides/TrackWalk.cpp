@@ -1,6 +1,7 @@
 // The whole-track checks of opening a ride: the circuit, station lengths and
 // terminal stations.
 #include "rides/Track.h"
+#include "rides/ConstructionWindow.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackElement.h"
 #include "rides/Ride.h"
@@ -50,7 +51,18 @@ TrackPosition WalkToFirst(const TrackPosition& from) {
 
 }  // namespace
 
-bool TrackCheckCircuit(const TrackPosition& from, TrackPosition* stop) {
+bool TrackCheckCircuit(const TrackPosition& given, TrackPosition* stop) {
+    // A construction ghost is not track: it goes first, and the element is found again after it.
+    TrackPosition from = given;
+    if (from.element != nullptr && TrackElementIs(*from.element)) {
+        const MapElement e = *from.element;
+        if (ConstructionGhostRemoveForRide(TrackElementRideGet(e))) {
+            from.element = TrackFindElement(from.x, from.y, e.baseHeight, TrackElementTypeGet(e),
+                                            MapElementDirectionOf(e), TrackElementTileIndexGet(e),
+                                            TrackElementRideGet(e));
+            if (from.element == nullptr) return false;
+        }
+    }
     *stop = from;
     TrackPosition start;
     if (!TileZero(from, &start) || TrackElementTypeGet(*start.element) == TrackMazeTile) return false;

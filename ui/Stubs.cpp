@@ -28,7 +28,6 @@ void SoundPlayPanned(uint8_t, int32_t) {}
 void SoundPlayAtMapPosition(uint8_t, int32_t, int32_t, int32_t) {}
 #include "render/Overlays.h"
 int WindowOverlayListGet(OverlayWindow*, int) { return 0; }
-void WindowCloseConstructionWindows() {}
 void WindowOneSecondTimerReset() {}
 void SoundPauseAll() {}
 void SoundResumeAll() {}

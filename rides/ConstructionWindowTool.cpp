@@ -1,0 +1,265 @@
+// The construction window's tools on the map: placing the first piece of a
+// ride (or the first tile of a maze), the maze arrows, and placing entrances
+// and exits at station tiles.
+#include "rides/ConstructionWindow.h"
+#include "engine/GameCommand.h"
+#include "engine/MapElementStore.h"
+#include "engine/TileQueries.h"
+#include "render/Paint.h"
+#include "render/PaintPick.h"
+#include "rides/Maze.h"
+#include "rides/Ride.h"
+#include "rides/Track.h"
+#include "rides/TrackElement.h"
+#include "rides/TrackGeometry.h"
+#include "rides/TrackPieceData.h"
+#include "ui/Input.h"
+#include "ui/Sound.h"
+#include "ui/Tool.h"
+#include "ui/Viewport.h"
+#include "ui/Window.h"
+#include "world/Entrance.h"
+#include "world/Surface.h"
+
+namespace {
+
+constexpr uint16_t StringCantConstruct = 945, StringCantBuildEntrance = 1197, StringCantBuildExit = 1198;
+constexpr uint8_t SoundPlaceItem = 6;
+constexpr int16_t WidgetFirstPiece = 23, WidgetEntrance = 29, WidgetExit = 30;
+constexpr int32_t Tile = 32;
+// The pick sees only rides when choosing a station edge.
+constexpr uint16_t PickRidesOnly = static_cast<uint16_t>(~(1u << (ViewportInteractionRide - 1)));
+
+// While the tool moves from entrance to exit its abort must not end the placement.
+bool sToolSwitching;
+
+bool OnMap(int32_t x, int32_t y) { return x >= Tile && y >= Tile && x < (MapSize - 1) * Tile && y < (MapSize - 1) * Tile; }
+
+// The ground under the footprint: land (raised corners and steep tops count) or water.
+int32_t GroundHeight(int32_t x, int32_t y) {
+    const MapElement* s = SurfaceFind(x, y);
+    if (s == nullptr) return 0;
+    int32_t z = s->baseHeight * 4;
+    const uint8_t slope = SurfaceSlopeGet(*s);
+    if (slope & 0x0F) z += 16;
+    if (slope & 0x10) z += 16;
+    const int32_t water = SurfaceWaterLevelGet(*s) * 16;
+    return water > z ? water : z;
+}
+
+uint8_t FirstPieceType() {
+    const uint8_t rideType = RideGetType(gTrackConstruction.ride);
+    return rideType < RideTypeCount ? static_cast<uint8_t>(RideTypeTrackPreviewTable[rideType].firstPiece) : 0;
+}
+
+void FootprintSelect(int32_t x, int32_t y) {
+    MapSelectionInvalidateTiles();
+    gMapSelection.flags &= static_cast<uint16_t>(~MapSelectionFlagTiles);
+    if (!OnMap(x, y)) return;
+    const uint8_t type = FirstPieceType(), d = gTrackConstruction.direction & 3;
+    int n = 0;
+    for (uint8_t i = 0; i < 16 && n < MapSelectionTileMax; ++i) {
+        const TrackBlock* b = TrackBlockGet(type, i);
+        if (b == nullptr) break;
+        const TrackPoint o = TrackRotate(b->x, b->y, d);
+        gMapSelection.tiles[n++] = {static_cast<int16_t>(x + o.x), static_cast<int16_t>(y + o.y)};
+    }
+    gMapSelection.tiles[n] = {-1, -1};
+    gMapSelection.flags |= MapSelectionFlagTiles;
+    MapSelectionInvalidateTiles();
+}
+
+// A station tile edge of the ride under the pointer: the entrance tile and its facing.
+struct EntranceSpot {
+    int32_t x, y;
+    uint8_t direction, station;
+};
+bool EntranceSpotAt(int32_t sx, int32_t sy, EntranceSpot* out) {
+    const PickResult pick = ViewportPickAtScreenPoint(sx, sy, PickRidesOnly);
+    if (pick.kind != ViewportInteractionRide || pick.element == nullptr) return false;
+    const MapElement& e = *static_cast<const MapElement*>(pick.element);
+    if (!TrackElementIs(e) || TrackElementRideGet(e) != gTrackConstruction.ride) return false;
+    if (!(TrackElementTileFlags(TrackElementTypeGet(e), TrackElementTileIndexGet(e)) & TrackTileFlagStation))
+        return false;
+    const MapPoint m = ViewportScreenToMapAtHeight(sx, sy, e.baseHeight * 4);
+    if (m.x == MapPointNone) return false;
+    const uint8_t edge = TileEdgeOf(m.x - pick.mapX, m.y - pick.mapY);
+    out->x = pick.mapX + TrackDirectionOffset[edge][0];
+    out->y = pick.mapY + TrackDirectionOffset[edge][1];
+    out->direction = static_cast<uint8_t>(edge ^ 2);
+    out->station = TrackElementTypeGet(e) == TrackMazeTile ? 0 : TrackElementStationGet(e);
+    return true;
+}
+
+void EntranceToolUpdate(int32_t sx, int32_t sy) {
+    TrackConstruction& c = gTrackConstruction;
+    MapSelectionInvalidateArea();
+    gMapSelection.flags &= static_cast<uint16_t>(~(MapSelectionFlagArea | MapSelectionFlagArrow));
+    EntranceSpot s;
+    c.entranceDirection = 0xFF;
+    if (!EntranceSpotAt(sx, sy, &s)) return;
+    c.entranceX = static_cast<int16_t>(s.x);
+    c.entranceY = static_cast<int16_t>(s.y);
+    c.entranceDirection = s.direction;
+    c.entranceStation = s.station;
+    gMapSelection.x0 = gMapSelection.x1 = static_cast<int16_t>(s.x);
+    gMapSelection.y0 = gMapSelection.y1 = static_cast<int16_t>(s.y);
+    gMapSelection.part = 4;
+    gMapSelection.flags |= MapSelectionFlagArea;
+    MapSelectionInvalidateArea();
+}
+
+void EntrancePlacementEnd() {
+    TrackConstruction& c = gTrackConstruction;
+    if (c.state == ConstructionStateEntranceExit) c.state = c.entranceReturnState;
+    ConstructionWindowRefresh();
+}
+
+}  // namespace
+
+void ConstructionToolStart(const Window& w, int16_t widget) {
+    if ((gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassConstruction &&
+        gActiveTool.widget == widget)
+        return;
+    ToolSet(w, widget, CursorCrosshair);
+}
+
+void ConstructionEntrancePlacementStart(const Window& w, bool isExit) {
+    TrackConstruction& c = gTrackConstruction;
+    ConstructionRemoveGhost();
+    const int16_t widget = isExit ? WidgetExit : WidgetEntrance;
+    const bool active = (gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassConstruction;
+    if (active && gActiveTool.widget == widget) {
+        ToolCancel();  // the same button again ends the placement
+        return;
+    }
+    if (c.state != ConstructionStateEntranceExit) c.entranceReturnState = c.state;
+    c.state = ConstructionStateEntranceExit;
+    c.entranceIsExit = isExit;
+    c.entranceDirection = 0xFF;
+    sToolSwitching = true;
+    ToolSet(w, widget, CursorCrosshair);
+    sToolSwitching = false;
+    ConstructionWindowRefresh();
+}
+
+bool ConstructionPlaceEntrance(int32_t x, int32_t y, uint8_t direction, uint8_t station) {
+    TrackConstruction& c = gTrackConstruction;
+    RideEntrancePlaceParams p{static_cast<int16_t>(x), static_cast<int16_t>(y), c.ride, c.entranceIsExit, direction,
+                              station};
+    gGameCommandErrorTitle = c.entranceIsExit ? StringCantBuildExit : StringCantBuildEntrance;
+    if (GameCommandExecute(GameCommandRideEntrancePlace, GameCommandFlagApply, &p) == GameCommandFailure) return false;
+    SoundPlayAtMapPosition(SoundPlaceItem, x + 16, y + 16, RideStationHeightGet(c.ride, station) * 4);
+    const uint8_t ride = c.ride;
+    if (RideCheckEntrancesExits(ride)) {
+        ToolCancel();
+        EntrancePlacementEnd();
+        if (RideTypeFlagsGet(RideGetType(ride)) & RideTypeFlagEveryPieceIsStation)
+            WindowCloseByClass(WindowClassConstruction, 0);
+        return true;
+    }
+    // One of the two is still missing: the tool moves to the other.
+    if (Window* w = WindowFindByClass(WindowClassConstruction, 0)) ConstructionEntrancePlacementStart(*w, !c.entranceIsExit);
+    return true;
+}
+
+bool ConstructionPlaceFirstPiece(int32_t x, int32_t y) {
+    TrackConstruction& c = gTrackConstruction;
+    const Ride* ride = RideGet(c.ride);
+    if (ride == nullptr || ride->type >= RideTypeCount || !OnMap(x, y)) return false;
+    x &= ~(Tile - 1);
+    y &= ~(Tile - 1);
+    const uint8_t type = FirstPieceType(), d = c.direction & 3;
+    int32_t z = GroundHeight(x, y);
+    for (uint8_t i = 0; i < 16; ++i) {
+        const TrackBlock* b = TrackBlockGet(type, i);
+        if (b == nullptr) break;
+        const TrackPoint o = TrackRotate(b->x, b->y, d);
+        if (!OnMap(x + o.x, y + o.y)) continue;
+        const int32_t g = GroundHeight(x + o.x, y + o.y);
+        if (g > z) z = g;
+    }
+    if (ride->type == RideTypeMaze) {
+        gMazeCursor = {};
+        gMazeCursor.x = static_cast<int16_t>(x + 8);
+        gMazeCursor.y = static_cast<int16_t>(y + 8);
+        gMazeCursor.z = static_cast<int16_t>(z);
+        MazeBuildParams p{gMazeCursor.x, gMazeCursor.y, gMazeCursor.z, c.ride, MazeModeBuild, MazeSideNone};
+        gGameCommandErrorTitle = StringCantConstruct;
+        if (GameCommandExecute(GameCommandMazeBuild, GameCommandFlagApply, &p) == GameCommandFailure) return false;
+        c.state = ConstructionStateMazeBuild;
+        gMazeCursor.state = c.state;
+        if (gActiveTool.windowClass == WindowClassConstruction) ToolCancel();
+        WindowCloseByClass(WindowClassError | WindowClassAnyNumber, 0);
+        ConstructionWindowRefresh();
+        return true;
+    }
+    c.state = ConstructionStateForwards;
+    c.x = static_cast<int16_t>(x);
+    c.y = static_cast<int16_t>(y);
+    c.z = static_cast<int16_t>(z);
+    c.direction = d;
+    c.jointSlope = c.jointBank = c.slope = c.bank = 0;
+    c.curve = static_cast<uint8_t>(CurveSpecial + type);
+    if (!ConstructionConstruct()) {
+        c.state = ConstructionStateFirstPiece;
+        c.direction = d;
+        ConstructionWindowRefresh();
+        return false;
+    }
+    if ((gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassConstruction &&
+        gActiveTool.widget == WidgetFirstPiece)
+        ToolCancel();
+    WindowCloseByClass(WindowClassError | WindowClassAnyNumber, 0);
+    if (c.state == ConstructionStateNone && !RideCheckEntrancesExits(c.ride)) {
+        if (Window* w = WindowFindByClass(WindowClassConstruction, 0)) ConstructionEntrancePlacementStart(*w, false);
+    }
+    return true;
+}
+
+bool ConstructionMazeArrow(uint8_t k) {
+    TrackConstruction& c = gTrackConstruction;
+    if (c.state < ConstructionStateMazeBuild || c.state > ConstructionStateMazeFill) return false;
+    const uint8_t side = static_cast<uint8_t>((k - gViewRotation) & 3);
+    const int32_t x = gMazeCursor.x + TrackDirectionOffset[side][0] / 2;
+    const int32_t y = gMazeCursor.y + TrackDirectionOffset[side][1] / 2;
+    const uint8_t mode = static_cast<uint8_t>(c.state - ConstructionStateMazeBuild);
+    uint16_t flags = GameCommandFlagApply;
+    // Moving and filling in cost nothing and work while paused.
+    if (mode != MazeModeBuild) flags |= GameCommandFlagGhost;
+    MazeBuildParams p{static_cast<int16_t>(x), static_cast<int16_t>(y), gMazeCursor.z, c.ride, mode, side};
+    gGameCommandErrorTitle = StringCantConstruct;
+    if (GameCommandExecute(GameCommandMazeBuild, flags, &p) == GameCommandFailure) return false;
+    MazeCursorHide();
+    gMazeCursor.x = static_cast<int16_t>(x);
+    gMazeCursor.y = static_cast<int16_t>(y);
+    if (mode != MazeModeMove) SoundPlayAtMapPosition(SoundPlaceItem, x, y, gMazeCursor.z);
+    return true;
+}
+
+void ConstructionToolEvent(Window& w, uint8_t event, const WindowEventArgs& a) {
+    TrackConstruction& c = gTrackConstruction;
+    (void)w;
+    const int16_t widget = gActiveTool.widget;
+    if (event == WindowEventToolAbort) {
+        if ((widget == WidgetEntrance || widget == WidgetExit) && !sToolSwitching) EntrancePlacementEnd();
+        return;
+    }
+    if (widget == WidgetFirstPiece && c.state == ConstructionStateFirstPiece) {
+        const MapPoint m = ViewportScreenToMap(a.x, a.y);
+        if (m.x == MapPointNone) return;
+        const int32_t tx = m.x & ~(Tile - 1), ty = m.y & ~(Tile - 1);
+        if (event == WindowEventToolUpdate) FootprintSelect(tx, ty);
+        else if (event == WindowEventToolDown) ConstructionPlaceFirstPiece(tx, ty);
+        return;
+    }
+    if ((widget == WidgetEntrance || widget == WidgetExit) && c.state == ConstructionStateEntranceExit) {
+        if (event == WindowEventToolUpdate) {
+            EntranceToolUpdate(a.x, a.y);
+        } else if (event == WindowEventToolDown) {
+            EntranceToolUpdate(a.x, a.y);
+            if (c.entranceDirection != 0xFF)
+                ConstructionPlaceEntrance(c.entranceX, c.entranceY, c.entranceDirection, c.entranceStation);
+        }
+    }
+}

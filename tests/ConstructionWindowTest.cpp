@@ -1,0 +1,515 @@
+// The construction window over a generated install: a new ride opens it for
+// its first piece, the buttons choose pieces, building and removing go
+// through the track commands, and the piece and button rules as tables.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <vector>
+#include "tests/Harness.h"
+#include "engine/GameCommand.h"
+#include "engine/GameFlags.h"
+#include "engine/GameState.h"
+#include "engine/MapElementStore.h"
+#include "engine/Settings.h"
+#include "game/GameFrame.h"
+#include "render/Screen.h"
+#include "rides/ConstructionWindow.h"
+#include "rides/Ride.h"
+#include "rides/Track.h"
+#include "rides/TrackElement.h"
+#include "rides/TrackPieceData.h"
+#include "ui/Input.h"
+#include "ui/Tool.h"
+#include "ui/Viewport.h"
+#include "rides/Maze.h"
+#include "ui/Window.h"
+#include "world/Surface.h"
+#include "zpk/Input.h"
+#include "zpk/Shell.h"
+
+namespace {
+uint32_t sNow;
+uint32_t FakeNow() { return sNow; }
+void FakeWait(uint32_t start, uint32_t length) {
+    if (sNow - start < length) sNow = start + length;
+}
+const FrameClock FakeClock = {FakeNow, FakeWait};
+
+constexpr int32_t T = 32;
+constexpr uint8_t Land = 8;  // height units: z 32
+constexpr uint8_t Coaster = RideTypeSteelCoaster;
+
+class Construction : public ::testing::Test {
+protected:
+    StandInInstall install;
+
+    void SetUp() override {
+        gGameFrameInitialised = 0;
+        gPauseFlags = 0;
+        gInputState = InputStateReset;
+        gInputFlags = 0;
+        gGameRunFlags = 0;
+        gGameSettings.startupState = StartupPointerNotInFrame;
+        sNow = 100000;
+        GameFrameClockSet(&FakeClock);
+        GameFrame();  // set-up
+        gIntroState = 0;
+        MouseEventQueueClear();
+        for (int32_t ty = 1; ty < MapSize - 1; ++ty)
+            for (int32_t tx = 1; tx < MapSize - 1; ++tx) {
+                MapElement& s = *SurfaceFind(tx * T, ty * T);
+                s.baseHeight = s.clearanceHeight = Land;
+                s.data[0] = 0;
+                s.data[1] = 0;
+                s.data[3] = SurfaceLandOwned;
+            }
+        gGameState.park.cash = 1000000;
+        gGameState.park.flags = 0;
+        for (int t = 0; t < RideTypeCount; ++t)
+            gGameState.park.researchSpecialTrackBits[t] = InitialSpecialTrackBits[t];
+        gTrackConstruction = {};
+    }
+    void TearDown() override {
+        WindowManagerReset();
+        GameFrameClockSet(nullptr);
+    }
+
+    static Window* ConstructionWindow() { return WindowFindByClass(WindowClassConstruction, 0); }
+    static void Press(int widget) {
+        Window* w = ConstructionWindow();
+        ASSERT_NE(w, nullptr);
+        WindowEventArgs a{};
+        a.widget = static_cast<int16_t>(widget);
+        WindowEventSend(*w, WindowEventMouseUp, a);
+    }
+    // A frame with the pointer at (x, y) and the button messages at it.
+    void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}) {
+        gClickPosition = {x, y};
+        for (uint32_t k : clicks) MouseEventPush(k);
+        gMousePosition = {x, y};
+        sNow = gFrameStartMs + 31;
+        GameFrame();
+    }
+    // A widget of the construction window clicked through the mouse queue.
+    void Click(int widget) {
+        const Window* w = ConstructionWindow();
+        ASSERT_NE(w, nullptr);
+        const Widget& wd = w->widgets[widget];
+        const int32_t x = w->x + (wd.left + wd.right) / 2, y = w->y + (wd.top + wd.bottom) / 2;
+        Frame(x, y, {MouseLeftDown});
+        Frame(x, y, {MouseLeftUp});
+    }
+    static uint8_t NewRide(uint8_t type) {
+        EXPECT_TRUE(RideCreateFromWindow(type));
+        return gTrackConstruction.ride;
+    }
+    // The track elements of the ride, ghosts left out.
+    static int TrackCount(uint8_t ride) {
+        int n = 0;
+        for (int i = 0; i < ElementPoolSize; ++i) {
+            const MapElement& e = gGameState.elementPool[i];
+            if (e.typeDirection == 0xFF && e.flags == 0xFF) continue;
+            if (TrackElementIs(e) && TrackElementRideGet(e) == ride && !MapElementIsGhost(e)) ++n;
+        }
+        return n;
+    }
+    static MapElement* TrackAt(int tx, int ty, uint8_t ride) {
+        MapElement* e = MapGetTileElements(tx * T, ty * T);
+        for (;; ++e) {
+            if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride && !MapElementIsGhost(*e)) return e;
+            if (MapElementRunEnds(e)) return nullptr;
+        }
+    }
+};
+
+TEST_F(Construction, NewRideOpensForTheFirstPieceAndBuildsStraightOn) {
+    const uint8_t ride = NewRide(Coaster);
+    Window* w = ConstructionWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->width, 166);
+    EXPECT_EQ(w->height, 394);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateFirstPiece);
+    EXPECT_EQ(gTrackConstruction.curve, CurveSpecial + TrackStationFront);
+    EXPECT_TRUE(gInputFlags & InputFlagToolActive);
+    EXPECT_EQ(gActiveTool.windowClass, WindowClassConstruction);
+    EXPECT_EQ(gActiveTool.widget, 23);
+
+    gTrackConstruction.direction = 2;  // building towards +x
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    EXPECT_FALSE(gInputFlags & InputFlagToolActive);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateForwards);
+    EXPECT_EQ(gTrackConstruction.x, 41 * T);
+    EXPECT_EQ(gTrackConstruction.z, Land * 4);
+    ASSERT_NE(TrackAt(40, 40, ride), nullptr);
+    EXPECT_TRUE(TrackElementIsStation(*TrackAt(40, 40, ride)));
+
+    Press(23);  // another station tile: the station piece stays chosen after a station
+    Press(9);   // straight
+    EXPECT_EQ(gTrackConstruction.curve, CurveStraight);
+    Press(23);
+    Press(17);  // slope up
+    Press(23);
+    EXPECT_EQ(TrackCount(ride), 4);
+    EXPECT_EQ(TrackElementTypeGet(*TrackAt(42, 40, ride)), TrackLevel);
+    EXPECT_EQ(TrackElementTypeGet(*TrackAt(43, 40, ride)), TrackLevelToSlopeUp);
+    EXPECT_EQ(gTrackConstruction.jointSlope, 2);
+    EXPECT_EQ(gTrackConstruction.x, 44 * T);
+    EXPECT_EQ(gTrackConstruction.z, Land * 4 + 8);
+    EXPECT_LT(gGameState.park.cash, 1000000);
+}
+
+TEST_F(Construction, ConstructButtonClickedWithTheMouseBuildsThePiece) {
+    const uint8_t ride = NewRide(Coaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Click(9);
+    Click(23);
+    EXPECT_EQ(TrackCount(ride), 2);
+    ASSERT_NE(TrackAt(41, 40, ride), nullptr);
+    EXPECT_EQ(TrackElementTypeGet(*TrackAt(41, 40, ride)), TrackLevel);
+}
+
+TEST_F(Construction, GhostBlinksAtTheJointAndIsGoneBeforeBuilding) {
+    const uint8_t ride = NewRide(Coaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Press(9);
+    gTrackConstruction.blinkCountdown = 0;
+    ConstructionBlink();
+    ConstructionBlink();  // the countdown runs out: shown
+    ASSERT_TRUE(gTrackConstruction.ghostShown);
+    MapElement* e = MapGetTileElements(41 * T, 40 * T);
+    bool ghost = false;
+    for (;; ++e) {
+        if (TrackElementIs(*e) && MapElementIsGhost(*e)) ghost = true;
+        if (MapElementRunEnds(e)) break;
+    }
+    EXPECT_TRUE(ghost);
+    EXPECT_NE(gTrackConstruction.cost, ConstructionCostNone);
+    const Money cash = gGameState.park.cash;
+    Press(23);  // the ghost goes first, then the piece is built in its place
+    EXPECT_FALSE(gTrackConstruction.ghostShown);
+    EXPECT_EQ(TrackCount(ride), 2);
+    EXPECT_LT(gGameState.park.cash, cash);
+}
+
+TEST_F(Construction, CircuitCheckDoesNotWalkOntoTheGhost) {
+    const uint8_t ride = NewRide(Coaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Press(9);
+    gTrackConstruction.blinkCountdown = 0;
+    ConstructionBlink();
+    ConstructionBlink();
+    ASSERT_TRUE(gTrackConstruction.ghostShown);
+    const TrackPosition from{40 * T, 40 * T, TrackAt(40, 40, ride)};
+    TrackPosition stop{};
+    EXPECT_FALSE(TrackCheckCircuit(from, &stop));
+    EXPECT_FALSE(gTrackConstruction.ghostShown);
+    EXPECT_EQ(stop.x, 40 * T);  // the break is at the station's end, not past the ghost
+    ASSERT_NE(stop.element, nullptr);
+    EXPECT_FALSE(MapElementIsGhost(*stop.element));
+
+    ConstructionBlink();  // off
+    gTrackConstruction.blinkCountdown = 0;
+    ConstructionBlink();
+    ASSERT_TRUE(gTrackConstruction.ghostShown);
+    WindowCloseConstructionWindows();  // as before a save: the window and its ghost go
+    EXPECT_EQ(ConstructionWindow(), nullptr);
+    MapElement* e = MapGetTileElements(41 * T, 40 * T);
+    for (;; ++e) {
+        EXPECT_FALSE(TrackElementIs(*e) && MapElementIsGhost(*e));
+        if (MapElementRunEnds(e)) break;
+    }
+}
+
+TEST_F(Construction, RemovingPiecesStepsBackAndTheLastReturnsToFirstPiecePlacement) {
+    const uint8_t ride = NewRide(Coaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Press(9);
+    Press(23);
+    Press(23);
+    ASSERT_EQ(TrackCount(ride), 3);
+    Press(24);  // the last piece
+    EXPECT_EQ(TrackCount(ride), 2);
+    EXPECT_EQ(TrackAt(42, 40, ride), nullptr);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateForwards);
+    EXPECT_EQ(gTrackConstruction.x, 42 * T);
+    Press(26);  // previous section: the piece before the joint is selected
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateSelected);
+    EXPECT_EQ(gTrackConstruction.x, 41 * T);
+    Press(24);  // removing the selected piece selects its neighbour
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateSelected);
+    EXPECT_EQ(gTrackConstruction.x, 40 * T);
+    Press(24);
+    EXPECT_EQ(TrackCount(ride), 0);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateFirstPiece);
+    EXPECT_EQ(gActiveTool.widget, 23);
+}
+
+TEST_F(Construction, BuildingBackwardsMirrorsTheChoices) {
+    const uint8_t ride = NewRide(Coaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Press(26);  // select the station, then step back past the start
+    Press(26);
+    ASSERT_EQ(gTrackConstruction.state, ConstructionStateBackwards);
+    EXPECT_EQ(gTrackConstruction.x, 39 * T);
+    Press(9);
+    Press(15);  // slope down: the new piece starts sloping and ends level at the joint
+    ConstructionPiece p;
+    ASSERT_TRUE(ConstructionGetNextPiece(&p));
+    EXPECT_EQ(p.type, TrackSlopeDownToLevel);
+    EXPECT_EQ(p.direction, 2);
+    EXPECT_EQ(p.x, 39 * T);
+    Press(23);
+    ASSERT_NE(TrackAt(39, 40, ride), nullptr);
+    EXPECT_EQ(TrackElementTypeGet(*TrackAt(39, 40, ride)), TrackSlopeDownToLevel);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateBackwards);
+    EXPECT_EQ(gTrackConstruction.x, 38 * T);
+    EXPECT_EQ(gTrackConstruction.z, Land * 4 + 8);
+}
+
+TEST_F(Construction, ClosingWithoutTrackDemolishesTheRide) {
+    const uint8_t ride = NewRide(Coaster);
+    ASSERT_NE(RideGet(ride), nullptr);
+    Press(2);
+    EXPECT_EQ(ConstructionWindow(), nullptr);
+    EXPECT_EQ(RideGet(ride), nullptr);
+    EXPECT_FALSE(gInputFlags & InputFlagToolActive);
+
+    const uint8_t kept = NewRide(Coaster);
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Press(2);
+    EXPECT_NE(RideGet(kept), nullptr);
+}
+
+TEST_F(Construction, OpenRidesAndBrokenRidesAreRefused) {
+    const uint8_t ride = NewRide(Coaster);
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Press(2);
+    MapElement* e = TrackAt(40, 40, ride);
+    ASSERT_NE(e, nullptr);
+    gGameState.rides[ride].status = RideStatusOpen;
+    ConstructionWindowOpenAtElement(40 * T, 40 * T, *e);
+    EXPECT_EQ(ConstructionWindow(), nullptr);
+    EXPECT_NE(WindowFindByClass(WindowClassError, 0), nullptr);
+    WindowCloseByClass(WindowClassError, 0);
+    gGameState.rides[ride].status = RideStatusClosed;
+    ConstructionWindowOpenAtElement(40 * T, 40 * T, *e);
+    ASSERT_NE(ConstructionWindow(), nullptr);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateSelected);
+    EXPECT_EQ(gTrackConstruction.x, 40 * T);
+}
+
+TEST_F(Construction, PreviewPaintsThePieceAndGivesTheTilesBack) {
+    NewRide(RideTypeWoodenCoaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Press(9);
+    const Window* w = ConstructionWindow();
+    ASSERT_NE(w, nullptr);
+    std::vector<MapElement*> tiles(gTileIndex, gTileIndex + MapTileCount);
+    std::vector<uint8_t> pixels(1024 * 768, 0);
+    const DrawTarget screen{pixels.data(), 0, 0, 1024, 768, 0, 0};
+    ConstructionPreviewPaint(*w, screen);
+    EXPECT_TRUE(std::equal(tiles.begin(), tiles.end(), gTileIndex));
+    const Widget& box = w->widgets[23];
+    int drawn = 0, outside = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            if (pixels[y * 1024 + x] == 0) continue;
+            const bool in = x > w->x + box.left && x < w->x + box.right && y > w->y + box.top && y < w->y + box.bottom;
+            ++(in ? drawn : outside);
+        }
+    EXPECT_GT(drawn, 50);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(Construction, EntranceThenExitAtTheStationEndThePlacement) {
+    const uint8_t ride = NewRide(Coaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Press(23);  // a second station tile
+    Press(29);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateEntranceExit);
+    EXPECT_EQ(gActiveTool.widget, 29);
+    ASSERT_TRUE(ConstructionPlaceEntrance(40 * T, 39 * T, 1, 0));  // beside the station, facing it
+    EXPECT_NE(gGameState.rides[ride].stationEntrances[0], RideTileNone);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateEntranceExit);  // on to the exit
+    EXPECT_TRUE(gTrackConstruction.entranceIsExit);
+    EXPECT_EQ(gActiveTool.widget, 30);
+    ASSERT_TRUE(ConstructionPlaceEntrance(41 * T, 41 * T, 3, 0));
+    EXPECT_NE(gGameState.rides[ride].stationExits[0], RideTileNone);
+    EXPECT_FALSE(gInputFlags & InputFlagToolActive);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateForwards);  // back to building
+}
+
+TEST_F(Construction, MazeStartsItsCursorAndTheArrowsCarve) {
+    const uint8_t ride = NewRide(RideTypeMaze);
+    Window* w = ConstructionWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->height, 200);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateFirstPiece);
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateMazeBuild);
+    EXPECT_EQ(gMazeCursor.state, ConstructionStateMazeBuild);
+    ASSERT_NE(TrackAt(40, 40, ride), nullptr);
+    gViewRotation = 0;
+    Press(26);  // towards +x: the next quarter, then the next tile
+    Press(26);
+    EXPECT_EQ(gMazeCursor.x, 41 * T + 8);
+    ASSERT_NE(TrackAt(41, 40, ride), nullptr);
+    Press(7);  // move mode: the cursor walks back without building
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateMazeMove);
+    Press(24);
+    EXPECT_EQ(gMazeCursor.x, 40 * T + 24);
+    Press(2);
+    EXPECT_NE(RideGet(ride), nullptr);  // a maze with tiles stays
+}
+
+TEST_F(Construction, VerticalLoopNeedsARisingJoint) {
+    NewRide(RideTypeSteelCorkscrewCoaster);
+    TrackConstruction& c = gTrackConstruction;
+    c.state = ConstructionStateForwards;
+    c.x = c.y = 40 * T;
+    c.z = 64;
+    c.curve = CurveSpecial + TrackVerticalLoopLeft;
+    ConstructionPiece p;
+    const struct { uint8_t jointSlope, jointBank; bool found; } cases[] = {
+        {0, 0, false}, {4, 0, false}, {2, 0, true}, {2, 2, false},
+    };
+    for (const auto& k : cases) {
+        c.jointSlope = c.slope = k.jointSlope;
+        c.jointBank = c.bank = k.jointBank;
+        EXPECT_EQ(ConstructionGetNextPiece(&p), k.found) << int(k.jointSlope) << " " << int(k.jointBank);
+    }
+}
+
+}  // namespace
+
+// The piece for each choice of curve, slopes and banks.
+TEST(ConstructionPieces, ChoicesGiveTheirPiece) {
+    const struct {
+        uint8_t curve, ss, es, sb, eb;
+        bool diagonal, backwards;
+        uint8_t piece;
+    } cases[] = {
+        {CurveStraight, 0, 0, 0, 0, false, false, 0},      // Level
+        {CurveStraight, 0, 0, 0, 2, false, false, 18},     // LevelToLeftBank
+        {CurveStraight, 0, 0, 4, 0, false, false, 21},     // RightBankToLevel
+        {CurveStraight, 0, 0, 2, 2, false, false, 32},     // LeftBank
+        {CurveStraight, 0, 0, 2, 4, false, false, 0xFF},   // left to right in one piece: none
+        {CurveStraight, 0, 2, 4, 0, false, false, 25},     // RightBankToSlopeUp
+        {CurveStraight, 6, 0, 0, 2, false, false, 30},     // SlopeDownToLeftBank
+        {CurveStraight, 4, 10, 0, 0, false, false, 128},   // SteepSlopeUpToVerticalRise
+        {CurveStraight, 0, 0, 0, 0, true, false, 141},     // DiagonalLevel
+        {CurveStraight, 2, 4, 0, 0, true, false, 145},     // DiagonalSlopeUpToSteepSlopeUp
+        {CurveStraight, 0, 0, 0, 4, true, false, 159},     // DiagonalLevelToRightBank
+        {CurveStraight, 10, 10, 0, 0, true, false, 0xFF},  // no diagonal vertical track
+        {CurveStraight, 2, 6, 0, 0, false, false, 0xFF},
+        {CurveLeft, 0, 0, 0, 0, false, false, 16},
+        {CurveRight, 0, 0, 2, 4, false, false, 23},        // RightCurveBanked
+        {CurveLeft, 6, 6, 0, 2, false, false, 36},         // LeftCurveSlopeDown
+        {CurveLeft, 4, 4, 0, 0, false, false, 0xFF},
+        {CurveLeft, 0, 2, 0, 0, false, false, 0xFF},       // slopes must match
+        {CurveRightSmall, 8, 8, 0, 0, false, false, 98},   // RightCurveSmallSteepSlopeDown
+        {CurveLeftVerySmall, 0, 0, 0, 2, false, false, 50},
+        {CurveRightVerySmall, 4, 4, 0, 0, false, false, 96},
+        {CurveLeftLarge, 0, 0, 0, 0, false, false, 133},   // to diagonal forwards
+        {CurveLeftLarge, 0, 0, 0, 0, true, false, 135},    // from diagonal forwards
+        {CurveRightLarge, 0, 0, 0, 4, true, true, 138},    // backwards into a diagonal
+        {CurveRightLarge, 0, 0, 0, 2, false, true, 140},
+        {CurveSpecial + 99, 0, 0, 0, 0, false, false, 99},  // Brakes
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(ConstructionPieceChoose(k.curve, k.ss, k.es, k.sb, k.eb, k.diagonal, k.backwards), k.piece)
+            << int(k.curve) << " " << int(k.ss) << "-" << int(k.es) << " " << int(k.sb) << "-" << int(k.eb)
+            << (k.diagonal ? " diagonal" : "") << (k.backwards ? " backwards" : "");
+}
+
+// Which buttons are greyed for a choice, by the ride type's track bits.
+TEST(ConstructionPieces, ButtonsFollowTheTrackRules) {
+    constexpr uint8_t Ride = 0;
+    const struct {
+        const char* what;
+        uint8_t state, curve, slope, jointSlope, bank, jointBank, direction, chain;
+        uint32_t bits;
+        std::initializer_list<int> disabled, enabled;
+    } cases[] = {
+        {"level joint, all bits", 1, 0, 0, 0, 0, 0, 0, 0, 0xFFFFFFFFu, {27}, {6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 19, 20, 23, 26}},
+        {"no steep slopes", 1, 0, 0, 0, 0, 0, 0, 0, 1u << 8 | 1u << 1, {14, 18, 5, 20}, {15, 16, 17}},
+        {"level-to-steep needs its bit", 1, 0, 0, 0, 0, 0, 0, 0, 0xFFFFFFFFu & ~(1u << 10), {14, 18}, {15, 17}},
+        {"rising joint", 1, 0, 2, 2, 0, 0, 0, 0, 0xFFFFFFFFu, {14, 15, 20, 22, 25, 31}, {16, 17, 18}},
+        {"slopes do not curve without bit 11", 1, 0, 2, 2, 0, 0, 0, 0, 0xFFFFFFFFu & ~(1u << 11), {6, 7, 8, 10, 11, 12}, {9}},
+        {"left-banked joint", 1, 0, 0, 0, 2, 2, 0, 0, 0xFFFFFFFFu, {10, 11, 22, 31, 19}, {7, 8}},
+        {"diagonal", 1, 0, 0, 0, 0, 0, 4, 0, 0xFFFFFFFFu, {6, 7, 8, 10, 11, 12}, {9, 25, 31}},
+        {"a special chosen", 1, 17, 0, 0, 0, 0, 0, 0, 0xFFFFFFFFu, {4, 5, 14, 15, 16, 17, 18, 19, 20, 21, 22}, {}},
+        {"piece selected", 3, 0, 0, 0, 0, 0, 0, 0, 0xFFFFFFFFu, {3, 9, 22, 25, 31}, {23, 24, 26, 27}},
+        {"no state", 0, 0, 0, 0, 0, 0, 0, 0, 0xFFFFFFFFu, {23, 24, 26, 27}, {}},
+        {"chain without steep lifts", 1, 0, 4, 4, 0, 0, 0, 1, 0xFFFFFFFFu & ~(1u << 4), {18}, {}},
+        {"upside down", 1, 0, 0, 0, 0, 15, 0, 0, 0xFFFFFFFFu, {7, 8, 9, 10, 11, 25, 31}, {}},
+    };
+    RidesReset();
+    gGameState.rides[Ride].type = RideTypeSteelCoaster;
+    for (const auto& k : cases) {
+        gGameState.park.researchSpecialTrackBits[RideTypeSteelCoaster] = k.bits;
+        TrackConstruction& c = gTrackConstruction;
+        c = {};
+        c.ride = Ride;
+        c.state = k.state;
+        c.curve = k.curve;
+        c.slope = k.slope;
+        c.jointSlope = k.jointSlope;
+        c.bank = k.bank;
+        c.jointBank = k.jointBank;
+        c.direction = k.direction;
+        c.chainLift = k.chain;
+        const uint64_t d = ConstructionDisabledWidgets();
+        for (int w : k.disabled) EXPECT_TRUE(d >> w & 1) << k.what << ": " << w << " should be greyed";
+        for (int w : k.enabled) EXPECT_FALSE(d >> w & 1) << k.what << ": " << w << " should be usable";
+    }
+    RidesReset();
+}
+
+// The special pieces on offer at a joint, and which of them may be chosen.
+TEST(ConstructionPieces, SpecialListFollowsTheJoint) {
+    constexpr uint8_t Ride = 0;
+    RidesReset();
+    gGameState.rides[Ride].type = RideTypeSteelCoaster;
+    gGameState.park.researchSpecialTrackBits[RideTypeSteelCoaster] = InitialSpecialTrackBits[RideTypeSteelCoaster];
+    enum Offer { Absent, Greyed, Usable };
+    const struct {
+        const char* what;
+        uint8_t state, jointSlope, jointBank, direction;
+        uint8_t piece;
+        Offer offer;
+    } cases[] = {
+        {"station at a level joint", 1, 0, 0, 0, TrackStationFront, Usable},
+        {"brakes", 1, 0, 0, 0, TrackBrakes, Usable},
+        {"s-bend", 1, 0, 0, 0, TrackSBendLeft, Usable},
+        {"no loop without its track bit", 1, 2, 0, 0, TrackVerticalLoopLeft, Absent},
+        {"banked helix listed at an unbanked joint", 1, 0, 0, 0, 87, Greyed},
+        {"banked helix at a left-banked joint", 1, 0, 2, 0, 87, Usable},
+        {"banked helix not at a right-banked joint", 1, 0, 4, 0, 87, Absent},
+        {"station on a slope", 1, 2, 0, 0, TrackStationFront, Greyed},
+        {"diagonal", 1, 0, 0, 4, TrackStationFront, Greyed},
+        {"backwards", 2, 0, 0, 0, TrackBrakes, Usable},
+        {"nothing while a piece is selected", 3, 0, 0, 0, TrackBrakes, Absent},
+    };
+    for (const auto& k : cases) {
+        TrackConstruction& c = gTrackConstruction;
+        c = {};
+        c.ride = Ride;
+        c.state = k.state;
+        c.jointSlope = k.jointSlope;
+        c.jointBank = k.jointBank;
+        c.direction = k.direction;
+        ConstructionSpecialListBuild();
+        Offer offer = Absent;
+        for (int i = 0; i < c.specialCount; ++i)
+            if (c.specials[i] == k.piece) offer = ConstructionSpecialEnabled(i) ? Usable : Greyed;
+        EXPECT_EQ(offer, k.offer) << k.what;
+    }
+    RidesReset();
+}
