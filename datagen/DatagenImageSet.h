@@ -28,6 +28,8 @@ void DatagenLandImagesSet(ImageSet& set);
 
 // The wooden coaster's track, platforms and photo section.
 void DatagenWoodenCoasterImagesSet(ImageSet& set);
+// The two steel coasters' track, loops, station floors and photo cameras.
+void DatagenSteelCoasterImagesSet(ImageSet& set);
 
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);

@@ -253,6 +253,7 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenToolbarImagesSet(set);
 
     DatagenWoodenCoasterImagesSet(set);
+    DatagenSteelCoasterImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

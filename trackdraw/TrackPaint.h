@@ -23,6 +23,8 @@ enum TrackPaintOp : uint8_t {
     TrackPaintOpVerticalTunnel,  // z + k
     TrackPaintOpSaveLastEntry,
     TrackPaintOpVehicle,         // the ride type's vehicle painter, frame offset (a, b)
+    TrackPaintOpKeepEntry,       // keep the last paint entry aside
+    TrackPaintOpRestoreEntry,    // make the kept entry the last entry again
     TrackPaintOpCount,
 };
 
@@ -44,6 +46,7 @@ enum TrackPaintTest : uint8_t {
     TrackPaintTestUnderwater,     // Underwater view: image becomes `amount` (the see-through one)
     TrackPaintTestSupportDrawn,   // only when the last wooden support drew
     TrackPaintTestSupportFailed,  // only when the last metal support failed
+    TrackPaintTestSupportHeld,    // only when the last metal support did not fail
 };
 
 struct TrackPaintStep {

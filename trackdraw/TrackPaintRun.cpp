@@ -76,11 +76,12 @@ static uint32_t StepImage(const TrackPaintStep& s, const TrackPaintContext& c) {
 
 static const char* const OpNames[TrackPaintOpCount] = {
     "parent", "withbox", "child", "attach", "wooden", "woodenlowfoot", "metal", "metalnodiagonal",
-    "block", "segment", "raise", "tunnel", "vtunnel", "save", "vehicle",
+    "block", "segment", "raise", "tunnel", "vtunnel", "save", "vehicle", "keep", "restore",
 };
 
 struct RunState {
     PaintEntry* lastAdd;
+    PaintEntry* kept;
     SupportResult wooden;
     bool metalFailed;
 };
@@ -93,6 +94,7 @@ static void StepRun(const TrackPaintStep& s, const TrackPaintContext& c, RunStat
     case TrackPaintOpAddChild: {
         if (s.test == TrackPaintTestSupportDrawn && !state.wooden.drawn) return;
         if (s.test == TrackPaintTestSupportFailed && !state.metalFailed) return;
+        if (s.test == TrackPaintTestSupportHeld && state.metalFailed) return;
         uint32_t image = StepImage(s, c);
         PaintEntry* added;
         if (s.op == TrackPaintOpAddParent) {
@@ -169,6 +171,14 @@ static void StepRun(const TrackPaintStep& s, const TrackPaintContext& c, RunStat
         Trace("vehicle (%d,%d)", s.a, s.b);
         if (c.ride != nullptr) FlatRideVehiclePaint(c.ride->type, c, s.a, s.b);
         break;
+    case TrackPaintOpKeepEntry:
+        Trace("keep");
+        state.kept = gPaintLastEntry;
+        break;
+    case TrackPaintOpRestoreEntry:
+        Trace("restore");
+        gPaintLastEntry = state.kept;
+        break;
     default: break;
     }
 }
@@ -180,7 +190,7 @@ void TrackPaintRun(const TrackPaintRoutine& routine, const TrackPaintContext& co
         r = r->tiles[context.tileIndex];
         if (r == nullptr) return;
     }
-    RunState state{nullptr, {false, false}, false};
+    RunState state{nullptr, nullptr, {false, false}, false};
     for (uint8_t i = 0; i < r->count; i++) StepRun(r->steps[i], context, state);
 }
 

@@ -1,9 +1,16 @@
 // The table of every ride type's drawing; ride types not drawn yet have none.
 #include "trackdraw/TrackPaintRows.h"
 
-const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {&WoodenCoasterPaintTable};
+const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {
+    &WoodenCoasterPaintTable, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, &SteelCoasterPaintTable, nullptr, nullptr, nullptr,
+    &SteelCorkscrewCoasterPaintTable,
+};
 
-void TrackPaintTablesBuild() { WoodenCoasterPaintBuild(); }
+void TrackPaintTablesBuild() {
+    WoodenCoasterPaintBuild();
+    SteelCoasterPaintBuild();
+}
 
 // Built before main, so that a caller indexing the table directly finds it
 // whole; the rows are constant data, ready before any constructor runs.
