@@ -204,7 +204,9 @@ struct Placement {
 
 // Draws the part of the path that lies on tile t of the piece (the whole
 // path on a diagonal's one image tile), turned to r, as rails or a spine.
-void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole, const Placement& at, int style) {
+// Only tiles that carry images (bit k of `carriers`) take a share.
+void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole, const Placement& at, int style,
+              uint16_t carriers) {
     const TrackBlock* mine = TrackBlockGet(piece, t);
     if (mine == nullptr) return;
     auto owner = [&](const PathPoint& q) {
@@ -212,6 +214,7 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
         for (uint8_t k = 0; k < 16; k++) {
             const TrackBlock* b = TrackBlockGet(piece, k);
             if (b == nullptr) break;
+            if (!(carriers & (1u << k))) continue;
             if (q.x < b->x || q.x >= b->x + 32 || q.y < b->y || q.y >= b->y + 32) continue;
             if (best == nullptr || (b->z <= q.z + 8 && b->z > best->z) || (best->z > q.z + 8 && b->z < best->z))
                 best = b;
@@ -265,8 +268,14 @@ void SolidDraw(const TrackPaintStep& s, uint8_t shade) {
         }
 }
 
+bool CarriesImage(const TrackPaintRoutine& routine) {
+    for (uint8_t i = 0; i < routine.count; i++)
+        if (routine.steps[i].op <= TrackPaintOpAddChild && routine.steps[i].imageKind == TrackPaintImageTrack) return true;
+    return false;
+}
+
 void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t t, const TrackPaintRoutine& routine,
-              bool diagonal) {
+              bool diagonal, uint16_t carriers) {
     bool primaryDone = false;
     for (uint8_t i = 0; i < routine.count; i++) {
         const TrackPaintStep& s = routine.steps[i];
@@ -286,7 +295,7 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
                 int style = primaryDone && s.op != TrackPaintOpAddParent ? 1 : v ? 2 : 0;
                 if (s.op == TrackPaintOpAddChild || (s.op == TrackPaintOpAddWithBox && s.lengthA <= 3 && s.lengthB <= 3))
                     style = primaryDone ? 1 : style;
-                PathDraw(path, piece, r, t, diagonal, at, style);
+                PathDraw(path, piece, r, t, diagonal, at, style, carriers);
             }
             gCanvas.Emit(set, image);
         }
@@ -303,11 +312,15 @@ void TableDraw(ImageSet& set, const TrackPaintElementTable& table) {
         for (uint8_t r = 0; r < 4; r++) {
             const TrackPaintRoutine& routine = d->directions[r];
             if (routine.tileCount == 0) {
-                TileDraw(set, path, static_cast<uint8_t>(p), r, 0, routine, true);
+                TileDraw(set, path, static_cast<uint8_t>(p), r, 0, routine, true, 1);
                 continue;
             }
+            uint16_t carriers = 0;
             for (uint8_t t = 0; t < routine.tileCount; t++)
-                if (routine.tiles[t]) TileDraw(set, path, static_cast<uint8_t>(p), r, t, *routine.tiles[t], diagonal);
+                if (routine.tiles[t] && CarriesImage(*routine.tiles[t])) carriers = static_cast<uint16_t>(carriers | (1u << t));
+            for (uint8_t t = 0; t < routine.tileCount; t++)
+                if (routine.tiles[t])
+                    TileDraw(set, path, static_cast<uint8_t>(p), r, t, *routine.tiles[t], diagonal, carriers);
         }
     }
 }

@@ -73,7 +73,7 @@ struct SteelScene {
         std::vector<uint8_t> screen((size_t)width * (size_t)height, 0);
         DrawTarget target{screen.data(), 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
         Viewport vp{(uint16_t)width, (uint16_t)height, 0, 0, 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
-        ViewPoint at = ViewportCentreOn(vp, 66 * 32, 63 * 32, 64);
+        ViewPoint at = ViewportCentreOn(vp, 65 * 32, 63 * 32, 100);
         vp.viewX = (int16_t)at.x;
         vp.viewY = (int16_t)at.y;
         ViewportPaint(vp, target);
@@ -84,13 +84,13 @@ struct SteelScene {
 }  // namespace
 
 TEST(SteelTrackFrameTest, SteelPiecesMatchTheirHashes) {
-    const int w = 400, h = 300;
+    const int w = 480, h = 420;
     const struct {
         uint8_t rideType;
         uint64_t expected[3];  // rotations 0, 1, 3
     } cases[] = {
-        {15, {0, 0, 0}},
-        {19, {0, 0, 0}},
+        {15, {0x87cae514aae0bac8ull, 0x94568f72c7183b27ull, 0x46d263a1c7b443c9ull}},
+        {19, {0xba202fad88b70c54ull, 0x0d1f833ae0cb524dull, 0x56c708dcdd66d3bdull}},
     };
     const uint8_t rotations[3] = {0, 1, 3};
     for (const auto& c : cases) {

@@ -216,11 +216,12 @@ bool TileCarries(SteelShape shape, uint8_t r, uint8_t t) {
 }
 
 // Tiles whose images are another tile's: the loop's way down is its way up
-// seen from the other side, a helix's upper half is its lower half turned.
+// mirrored across the loop's middle, a helix's upper half is its lower half
+// turned.
 bool TileBorrows(SteelShape shape, uint8_t piece, uint8_t r, uint8_t t, uint8_t& fromR, uint8_t& fromT) {
     uint8_t half = shape == SteelHelixSmall ? 4 : shape == SteelHelixLarge ? 7 : 0;
     if (shape == SteelLoop && t >= 6) {
-        fromR = static_cast<uint8_t>((r + 2) & 3);
+        fromR = r;
         fromT = static_cast<uint8_t>(9 - t);
         return true;
     }
@@ -429,7 +430,7 @@ void TileHalfLoop(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t
 uint8_t TurningColumn(SteelShape shape, uint8_t t) {
     switch (shape) {
     case SteelCurve: case SteelHelixLarge: {
-        static const uint8_t C[7] = {4, 0xFF, 8, 4, 0xFF, 5, 4};
+        static const uint8_t C[7] = {4, 0xFF, 5, 4, 0xFF, 7, 4};
         return C[t % 7];
     }
     case SteelCurveSmall: case SteelHelixSmall: return t % 4 == 1 ? 0xFF : 4;
