@@ -129,6 +129,21 @@ const TraceCase ExpectedRoutines[] = {
      "block 0D0\n"
      "tunnel A z+0 kind 0\n"
      "raise 48\n"},
+    {"HelixUpSmallLeft tile 0 r0", SteelCoaster, 87, 0, 0, false,
+     "withbox A0007E95 (0,0) z+0 32x20x3 box (0,6,z+0)\n"
+     "withbox A0007E9C (0,0) z+0 32x1x26 box (0,27,z+0)\n"
+     "metal segment 4 type 0 z+0 extra 2\n"
+     "block 0F1\n"
+     "tunnel A z+0 kind 0\n"
+     "raise 32\n"},
+    {"DiagonalLevel tile 1 r0 lift", SteelCoaster, 141, 0, 1, true,
+     "withbox A0007F90 (-16,-16) z+0 32x32x3 box (-16,-16,z+0)\n"
+     "block 071\n"
+     "raise 32\n"},
+    {"DiagonalLevel tile 3 r0", SteelCoaster, 141, 0, 3, false,
+     "metal segment 1 type 0 z+0 extra 0\n"
+     "block 0B2\n"
+     "raise 32\n"},
     {"VerticalLoopLeft tile 2 r0", SteelCoaster, 40, 0, 2, false,
      "withbox A0007F4E (0,0) z+0 3x16x119 box (16,0,z+0)\n"
      "keep\n"

@@ -445,7 +445,25 @@ uint8_t TurningColumn(SteelShape shape, uint8_t t) {
 
 void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, uint8_t r, uint8_t t) {
     bool carries = plan.image[0][r][t] >= 0;
-    if (carries) {
+    bool helix = shape == SteelHelixSmall || shape == SteelHelixLarge;
+    if (carries && shape == SteelDiagonal) {
+        // The whole piece's image, boxed over the middle of the piece.
+        TrackPaintStep& s = Image(TrackPaintOpAddWithBox, TrackPaintImageTrack,
+                                  static_cast<uint32_t>(plan.image[0][r][t]), {-16, -16, 32, 32}, 0, 0, 3);
+        s.a = s.b = -16;
+        Lift(s, row, r);
+        if (plan.image[1][r][t] >= 0) {
+            TrackPaintStep& second = Image(TrackPaintOpAddChild, TrackPaintImageTrack,
+                                           static_cast<uint32_t>(plan.image[1][r][t]), {-16, -16, 32, 32}, 0, 0, 3);
+            second.a = second.b = -16;
+        }
+    } else if (carries && helix && plan.image[1][r][t] >= 0) {
+        // The helix's start: the rail and its outer wall.
+        Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]), TrackRect, r, 0,
+              3);
+        Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[1][r][t]), WallRect, r, 0,
+              26);
+    } else if (carries) {
         Lift(Image(TrackPaintOpAddParent, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]),
                    {0, 0, 32, 32}, 0, 0, 2),
              row, r);
@@ -454,7 +472,6 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
                        {0, 0, 32, 32}, 0, 0, 2),
                  row, r);
     }
-    bool helix = shape == SteelHelixSmall || shape == SteelHelixLarge;
     if (shape == SteelDiagonal) {
         // One column, on the end tile.
         if (t == 3 && row.metalCount)
