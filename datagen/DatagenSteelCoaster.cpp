@@ -138,13 +138,23 @@ Path PathOf(uint8_t piece) {
     case 91: case 92:
         Arc(p, x, y, h, 80, Pi, piece == 91 ? 1.0f : -1.0f, 0, 16, piece == 91 ? 0.4f : -0.4f);
         return p;
-    case 58: case 59: {  // climbs 24 rolling over while it turns a quarter
-        float sign = piece == 58 ? 1.0f : -1.0f;
-        size_t first = p.size();
-        Arc(p, x, y, h, 48, Pi / 2, sign, 0, 32, 0);
-        for (size_t i = first; i < p.size(); i++)
-            p[i].roll = sign * Pi * static_cast<float>(i - first) / static_cast<float>(p.size() - 1 - first);
-        return p;
+    case 58: case 59: {
+        // Turns a quarter while the track rolls over round a line beside
+        // it: up and across by the roll's radius, and upside down at the end.
+        float sign = piece == 58 ? 1.0f : -1.0f, radius = 14;
+        Arc(p, x, y, h, 48, Pi / 2, sign, 0, 4, 0);
+        Path rolled = p;
+        for (size_t i = 0; i < p.size(); i++) {
+            float f = static_cast<float>(i) / static_cast<float>(p.size() - 1), roll = sign * Pi * f;
+            size_t j = i + 1 < p.size() ? i + 1 : i, k = i + 1 < p.size() ? i : i - 1;
+            float tx = p[j].x - p[k].x, ty = p[j].y - p[k].y, len = std::hypot(tx, ty);
+            float latX = len > 0 ? -ty / len : 0, latY = len > 0 ? tx / len : 0;
+            rolled[i].x -= latX * radius * std::sin(roll);
+            rolled[i].y -= latY * radius * std::sin(roll);
+            rolled[i].z += radius * (1 - std::cos(roll));
+            rolled[i].roll = roll;
+        }
+        return rolled;
     }
     case 56: case 40: case 41: {
         // Up a lane, round the far side, over the top heading back; a whole

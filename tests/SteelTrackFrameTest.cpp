@@ -89,8 +89,8 @@ TEST(SteelTrackFrameTest, SteelPiecesMatchTheirHashes) {
         uint8_t rideType;
         uint64_t expected[3];  // rotations 0, 1, 3
     } cases[] = {
-        {15, {0x87cae514aae0bac8ull, 0x94568f72c7183b27ull, 0x46d263a1c7b443c9ull}},
-        {19, {0xba202fad88b70c54ull, 0x0d1f833ae0cb524dull, 0x56c708dcdd66d3bdull}},
+        {15, {0x86bc95aea1b6b2aeull, 0x86de0994fdd20ad1ull, 0x354a816d6165f039ull}},
+        {19, {0xb5304d9bae6f7f2eull, 0xefb284ea6e619ad3ull, 0xedf7e83840354b55ull}},
     };
     const uint8_t rotations[3] = {0, 1, 3};
     for (const auto& c : cases) {
