@@ -67,12 +67,13 @@ constexpr uint16_t UnderStraight = (1u << 4) | (1u << 6) | (1u << 7);
 constexpr uint16_t InnerSegments = (1u << 2) | (1u << 6) | (1u << 8);
 constexpr uint8_t DiagonalImageTile[4] = {1, 3, 2, 0};
 
-// One ride type's generated routines. The larger of the two takes about
-// 3400 steps, 1050 tile routines and 1500 tile pointers.
+// One ride type's generated routines. Each takes about 3800 steps, 1020
+// tile routines and 1490 tile pointers; a full pool leaves the piece short and
+// the rows check names it.
 struct SteelPool {
-    static constexpr int StepCapacity = 6144;
-    static constexpr int RoutineCapacity = 1536;
-    static constexpr int TilePointerCapacity = 2304;
+    static constexpr int StepCapacity = 4608;
+    static constexpr int RoutineCapacity = 1280;
+    static constexpr int TilePointerCapacity = 1792;
     TrackPaintStep steps[StepCapacity];
     int stepCount;
     TrackPaintRoutine tileRoutines[RoutineCapacity];
