@@ -255,6 +255,7 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenWoodenCoasterImagesSet(set);
     DatagenVehicleImagesSet(set);
     DatagenStallImagesSet(set);
+    DatagenSteelCoasterImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

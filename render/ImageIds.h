@@ -336,3 +336,15 @@ constexpr uint32_t ImageHedgeWallFirst = 0x89DC;
 constexpr uint32_t ImageHedgeWallCount = 6;
 constexpr uint32_t ImageHedgePostFirst = 0x89E2;
 constexpr uint32_t ImageHedgePostCount = 6;
+
+// Steel coaster track (two-colour), the corkscrew coaster's after it; the
+// half loops, half corkscrews and photo cameras shared by the steel rides;
+// the steel stations' floors and the photo section's floor (colour 0).
+constexpr uint32_t ImageSteelCoasterTrackFirst = 0x7DFC;
+constexpr uint32_t ImageSteelCoasterTrackLast = 0x800D;
+constexpr uint32_t ImageSteelCorkscrewTrackFirst = 0x800E;
+constexpr uint32_t ImageSteelCorkscrewTrackLast = 0x8241;
+constexpr uint32_t ImageSteelSharedFirst = 0x75CD;
+constexpr uint32_t ImageSteelSharedLast = 0x7600;
+constexpr uint32_t ImageSteelFloorFirst = 0x91CA;
+constexpr uint32_t ImageSteelFloorLast = 0x91D0;

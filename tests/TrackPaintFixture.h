@@ -36,6 +36,9 @@ protected:
         };
         range(ImageWoodenCoasterTrackFirst, ImageWoodenCoasterTrackLast);
         range(ImageCoasterPlatformFirst, ImageCoasterPlatformLast);
+        range(ImageSteelCoasterTrackFirst, ImageSteelCorkscrewTrackLast);
+        range(ImageSteelSharedFirst, ImageSteelSharedLast);
+        range(ImageSteelFloorFirst, ImageSteelFloorLast);
         ASSERT_TRUE(images.Load());
         savedTrack = ElementPaintTable[MapElementTypeTrack];
         ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;

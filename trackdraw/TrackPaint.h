@@ -23,6 +23,8 @@ enum TrackPaintOp : uint8_t {
     TrackPaintOpVerticalTunnel,  // z + k
     TrackPaintOpSaveLastEntry,
     TrackPaintOpVehicle,         // the ride type's vehicle painter, frame offset (a, b)
+    TrackPaintOpKeepEntry,       // keep the last paint entry aside
+    TrackPaintOpRestoreEntry,    // make the kept entry the last entry again
     TrackPaintOpCount,
 };
 
@@ -48,6 +50,7 @@ enum TrackPaintTest : uint8_t {
     TrackPaintTestWallBits,       // only when the element's wall word (bytes +5, +6) turned left
                                   // by 4 x param bits has any bit of amount
     TrackPaintTestRotationParity, // wooden support: type param in even view rotations, amount in odd
+    TrackPaintTestSupportHeld,    // only when the last metal support did not fail
 };
 
 struct TrackPaintStep {

@@ -11,6 +11,8 @@ struct Seen {
     std::bitset<0x10000> track, support, fixed;
     uint16_t woodenTypes = 0;
     bool lowFoot = false, plainFoot = false;
+    uint16_t metalTypes = 0, metalSegments = 0;
+    bool metalNoDiagonal = false, metalPlain = false;
     std::bitset<64> tops, clearances;
 };
 
@@ -37,6 +39,12 @@ void StepsSee(const TrackPaintRoutine& routine, Seen& seen) {
             (s.op == TrackPaintOpWoodenLowFoot ? seen.lowFoot : seen.plainFoot) = true;
             if (s.segments) seen.tops.set(s.segments & 63);
             break;
+        case TrackPaintOpMetal:
+        case TrackPaintOpMetalNoDiagonal:
+            seen.metalTypes = static_cast<uint16_t>(seen.metalTypes | (1u << (s.b & 15)));
+            seen.metalSegments = static_cast<uint16_t>(seen.metalSegments | (1u << (s.a & 15)));
+            (s.op == TrackPaintOpMetalNoDiagonal ? seen.metalNoDiagonal : seen.metalPlain) = true;
+            break;
         case TrackPaintOpRaiseBase: seen.clearances.set(static_cast<size_t>(s.z / 8) & 63); break;
         default: break;
         }
@@ -54,7 +62,7 @@ void RoutineSee(const TrackPaintRoutine& routine, Seen& seen) {
 
 // Tunnel sets compared as (offset, kind) pairs.
 bool TunnelsAgree(const TrackPaintRow& row, const TrackPaintDirectionTable& table) {
-    bool listed[2] = {false, false};
+    bool listed[3] = {false, false, false};
     for (int r = 0; r < 4; r++) {
         const TrackPaintRoutine& d = table.directions[r];
         int tiles = d.tileCount ? d.tileCount : 1;
@@ -123,6 +131,9 @@ bool TrackPaintRowsCheck(const TrackPaintRowText* rows, int rowCount, const Trac
         if (want != seen.fixed) return fail("plain images");
         if (seen.woodenTypes != row.woodenTypes) return fail("support types");
         if (row.lowFoot ? seen.plainFoot : seen.lowFoot) return fail("support kind");
+        if (seen.metalTypes != row.metalTypes || seen.metalSegments != row.metalSegments)
+            return fail("metal supports");
+        if (row.metalNoDiagonal ? seen.metalPlain : seen.metalNoDiagonal) return fail("metal support kind");
         std::bitset<64> tops;
         for (uint8_t top : row.topByDirection)
             if (top) tops.set(top);

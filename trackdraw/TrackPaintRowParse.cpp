@@ -84,15 +84,52 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
             if (n >= sizeof part) return *error = "other images", false;
             std::memcpy(part, p, n);
             part[n] = 0;
-            bool ok = support ? ImagesRead(part, row.support, row.supportCount, 24)
-                              : ImagesRead(part, row.fixed, row.fixedCount, 16);
+            // "0x20000000 0x91CC-0x91CD": images drawn with those constant bits.
+            uint32_t flags = 0;
+            char* q = part;
+            if (!support && std::strncmp(q, "0x", 2) == 0) {
+                char* end;
+                unsigned long value = std::strtoul(q, &end, 16);
+                if (value > 0xFFFF && *end == ' ') {
+                    flags = static_cast<uint32_t>(value);
+                    q = end;
+                }
+            }
+            uint8_t before = row.fixedCount;
+            bool ok = support ? ImagesRead(q, row.support, row.supportCount, 24)
+                              : ImagesRead(q, row.fixed, row.fixedCount, 16);
             if (!ok) return *error = "other images", false;
+            for (uint8_t k = before; k < row.fixedCount; k++) row.fixedFlags[k] = flags;
             p += n;
         }
     }
     // "wooden [low-foot ]t[ top x,y]; ..."
-    const char* p = text.supports;
+    // "metal [no-diag ]t seg s[,s...]; ..."
+    const char* p = std::strcmp(text.supports, "-") == 0 ? "" : text.supports;
     while (*(p = Skip(p))) {
+        if (std::strncmp(p, "metal ", 6) == 0) {
+            p += 6;
+            if (std::strncmp(p, "no-diag ", 8) == 0) {
+                row.metalNoDiagonal = true;
+                p += 8;
+            }
+            char* end;
+            unsigned long type = std::strtoul(p, &end, 10);
+            if (end == p || type > 10 || std::strncmp(end, " seg ", 5) != 0) return *error = "support type", false;
+            p = end + 5;
+            row.metalTypes = static_cast<uint16_t>(row.metalTypes | (1u << type));
+            for (;;) {
+                unsigned long segment = std::strtoul(p, &end, 10);
+                if (end == p || segment > 8 || row.metalCount >= 8) return *error = "support segment", false;
+                row.metalType[row.metalCount] = static_cast<uint8_t>(type);
+                row.metalSegment[row.metalCount++] = static_cast<uint8_t>(segment);
+                row.metalSegments = static_cast<uint16_t>(row.metalSegments | (1u << segment));
+                p = end;
+                if (*p != ',') break;
+                p++;
+            }
+            continue;
+        }
         if (std::strncmp(p, "wooden ", 7) != 0) return *error = "supports", false;
         p += 7;
         if (std::strncmp(p, "low-foot ", 9) == 0) {
@@ -119,7 +156,7 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
         while (*(p = Skip(p))) {
             char* end;
             long offset = std::strtol(p, &end, 10);
-            if (end == p || std::strncmp(end, " k", 2) != 0 || row.tunnelCount >= 2) return *error = "tunnels", false;
+            if (end == p || std::strncmp(end, " k", 2) != 0 || row.tunnelCount >= 3) return *error = "tunnels", false;
             unsigned long kind = std::strtoul(end + 2, &end, 10);
             if (kind > 11) return *error = "tunnel kind", false;
             row.tunnelOffset[row.tunnelCount] = static_cast<int8_t>(offset);
@@ -128,7 +165,7 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
         }
     }
     p = text.clearance;
-    while (*p && row.clearanceCount < 2) {
+    while (*p && row.clearanceCount < 4) {
         char* end;
         unsigned long c = std::strtoul(p, &end, 10);
         if (end == p || c > 255) return *error = "clearance", false;

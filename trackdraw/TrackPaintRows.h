@@ -30,16 +30,24 @@ struct TrackPaintRow {
     uint8_t liftCount;
     uint16_t support[24];  // support-coloured images
     uint8_t supportCount;
-    uint16_t fixed[16];    // plain images
+    uint16_t fixed[16];    // plain images (and images with constant colour bits)
+    uint32_t fixedFlags[16];
     uint8_t fixedCount;
     uint16_t woodenTypes;  // bit t: WoodenSupportType t
     bool lowFoot;
     uint8_t topByDirection[4];  // special top piece per r on the tiles that carry one, 0 none
-    int8_t tunnelOffset[2];
-    uint8_t tunnelKind[2];
+    int8_t tunnelOffset[3];
+    uint8_t tunnelKind[3];
     uint8_t tunnelCount;
-    uint8_t clearance[2];
+    uint8_t clearance[4];
     uint8_t clearanceCount;
+    // Metal columns: (type, segment) in the order listed, "no-diag" kind.
+    uint8_t metalType[8];
+    uint8_t metalSegment[8];
+    uint8_t metalCount;
+    bool metalNoDiagonal;
+    uint16_t metalTypes;     // bit t: MetalSupportType t
+    uint16_t metalSegments;  // bit s: segment s
 };
 
 // Parses one row; false (with the reason) when a column does not read.
@@ -57,3 +65,12 @@ bool TrackPaintRowsCheck(const TrackPaintRowText* rows, int rowCount, const Trac
 
 // Generates the wooden coaster's routines (once).
 void WoodenCoasterPaintBuild();
+
+extern const TrackPaintRowText SteelCoasterRows[];
+extern const int SteelCoasterRowCount;
+extern const TrackPaintRowText SteelCorkscrewCoasterRows[];
+extern const int SteelCorkscrewCoasterRowCount;
+extern const TrackPaintElementTable SteelCoasterPaintTable;
+extern const TrackPaintElementTable SteelCorkscrewCoasterPaintTable;
+// Generates both steel coasters' routines (once).
+void SteelCoasterPaintBuild();

@@ -89,11 +89,12 @@ static uint32_t SupportColours(const TrackPaintStep& s, const TrackPaintContext&
 
 static const char* const OpNames[TrackPaintOpCount] = {
     "parent", "withbox", "child", "attach", "wooden", "woodenlowfoot", "metal", "metalnodiagonal",
-    "block", "segment", "raise", "tunnel", "vtunnel", "save", "vehicle",
+    "block", "segment", "raise", "tunnel", "vtunnel", "save", "vehicle", "keep", "restore",
 };
 
 struct RunState {
     PaintEntry* lastAdd;
+    PaintEntry* kept;
     SupportResult wooden;
     bool metalFailed;
 };
@@ -104,6 +105,7 @@ static bool StepEnabled(const TrackPaintStep& s, const TrackPaintContext& c, con
     case TrackPaintTestSupportDrawn: return state.wooden.drawn;
     case TrackPaintTestSupportNotDrawn: return !state.wooden.drawn;
     case TrackPaintTestSupportFailed: return state.metalFailed;
+    case TrackPaintTestSupportHeld: return !state.metalFailed;
     case TrackPaintTestWallBits: return WallBitsAny(s, c);
     default: return true;
     }
@@ -194,6 +196,14 @@ static void StepRun(const TrackPaintStep& s, const TrackPaintContext& c, RunStat
         Trace("vehicle (%d,%d)", s.a, s.b);
         if (c.ride != nullptr) FlatRideVehiclePaint(c.ride->type, c, s.a, s.b);
         break;
+    case TrackPaintOpKeepEntry:
+        Trace("keep");
+        state.kept = gPaintLastEntry;
+        break;
+    case TrackPaintOpRestoreEntry:
+        Trace("restore");
+        gPaintLastEntry = state.kept;
+        break;
     default: break;
     }
 }
@@ -205,7 +215,7 @@ void TrackPaintRun(const TrackPaintRoutine& routine, const TrackPaintContext& co
         r = r->tiles[context.tileIndex];
         if (r == nullptr) return;
     }
-    RunState state{nullptr, {false, false}, false};
+    RunState state{nullptr, nullptr, {false, false}, false};
     for (uint8_t i = 0; i < r->count; i++) StepRun(r->steps[i], context, state);
 }
 

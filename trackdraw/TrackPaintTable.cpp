@@ -2,12 +2,17 @@
 #include "trackdraw/TrackPaintBlocks.h"
 #include "trackdraw/TrackPaintRows.h"
 
-const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {&WoodenCoasterPaintTable};
+const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {
+    &WoodenCoasterPaintTable, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, &SteelCoasterPaintTable, nullptr, nullptr, nullptr,
+    &SteelCorkscrewCoasterPaintTable,
+};
 
 void TrackPaintTablesBuild() {
     WoodenCoasterPaintBuild();
     StallPaintTablesSet();
     MazePaintTableSet();
+    SteelCoasterPaintBuild();
 }
 
 // Built before main, so that a caller indexing the table directly finds it

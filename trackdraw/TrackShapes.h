@@ -47,3 +47,14 @@ bool TrackShapeDrawsImage(const TrackShape& shape, uint8_t r, uint8_t tile);
 TrackShapeTile TrackShapeTileGet(const TrackShape& shape, uint8_t r, uint8_t tile);
 // A segment mask turned by r quarter turns.
 uint16_t TrackShapeSegmentsTurn(uint16_t mask, uint8_t r);
+
+// Station platforms of the coaster family, by station piece (front, rear,
+// middle) and r: far (fenced), the amount to the unfenced one, near, near
+// edge, end (0 none), light on the platforms.
+struct TrackStationImages {
+    uint16_t far;
+    int8_t unfenced;
+    uint16_t nearPlatform, edge, end;
+    bool light;
+};
+extern const TrackStationImages TrackStationTable[3][4];

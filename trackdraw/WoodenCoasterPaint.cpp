@@ -133,29 +133,6 @@ void LiftTest(TrackPaintStep& s, const TrackPaintRow& row, uint8_t r) {
     if (row.liftCount) Test(s, TrackPaintTestLift, LiftAmount(row, r));
 }
 
-// Station platforms of the coaster family: far (fenced), the amount to the
-// unfenced one, near, near edge, end (0 none), light on the platforms.
-struct StationImages {
-    uint16_t far;
-    int8_t unfenced;
-    uint16_t nearPlatform, edge, end;
-    bool light;
-};
-const StationImages StationTable[3][4] = {
-    {{0x91A4, 8, 0x91AC, 0x919A, 0, true},
-     {0x9195, -2, 0x9193, 0x91AB, 0x91A9, false},
-     {0x9194, -2, 0x9192, 0x91AA, 0x91A8, false},
-     {0x91A5, 8, 0x91AD, 0x919B, 0, true}},
-    {{0x9194, -2, 0x9192, 0x919C, 0x919E, false},
-     {0x9197, 2, 0x9199, 0x919B, 0, false},
-     {0x9196, 2, 0x9198, 0x919A, 0, false},
-     {0x9195, -2, 0x9193, 0x919D, 0x919F, false}},
-    {{0x9194, -2, 0x9192, 0x919A, 0, false},
-     {0x9195, -2, 0x9193, 0x919B, 0, false},
-     {0x9194, -2, 0x9192, 0x919A, 0, false},
-     {0x9195, -2, 0x9193, 0x919B, 0, false}},
-};
-
 // Frame offsets by axis: the value along the track and across it.
 void Along(uint8_t r, int a, int b, int8_t& outA, int8_t& outB) {
     outA = static_cast<int8_t>(r & 1 ? b : a);
@@ -176,7 +153,7 @@ void TileStation(const TrackPaintRow& row, const ImagePlan& plan, uint8_t r) {
     Supports(row, r & 1, 0);
     Block(0x1FF);
     Tunnel(r & 1, 0, 6);
-    const StationImages& s = StationTable[row.piece - 1][r];
+    const TrackStationImages& s = TrackStationTable[row.piece - 1][r];
     bool odd = r & 1;
     TrackPaintStep& far = Image(TrackPaintOpAddParent, TrackPaintImageSupport, s.far, 0, 0, 9, odd ? 8 : 32,
                                 odd ? 32 : 8, 1);

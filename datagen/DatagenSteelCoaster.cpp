@@ -1,0 +1,345 @@
+// The steel coasters' images, drawn from the steps that add them and from
+// each piece's path: two thin rails with cross ties following the piece
+// through its tiles (curves, helices, loops and corkscrews), the rails in the
+// first remap range, ties in the second, a chain between the rails on lift
+// images, a spine under the track on second images.
+#include <cmath>
+#include <cstring>
+#include <vector>
+#include "datagen/DatagenImageSet.h"
+#include "render/ImageIds.h"
+#include "rides/TrackGeometry.h"
+#include "trackdraw/TrackPaintRows.h"
+
+namespace {
+
+struct Canvas {
+    static constexpr int W = 256, H = 320, OX = 128, OY = 240;
+    uint8_t px[H][W];
+    void Clear() { std::memset(px, 0, sizeof px); }
+    void Plot(float a, float b, float z, uint8_t c) {
+        int x = static_cast<int>(std::floor(b - a)) + OX, y = static_cast<int>(std::floor((a + b) / 2 - z)) + OY;
+        if (x >= 0 && y >= 0 && x < W && y < H) px[y][x] = c;
+    }
+    void Emit(ImageSet& set, uint32_t image) const {
+        int x0 = W, y0 = H, x1 = -1, y1 = -1;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (px[y][x]) {
+                    x0 = x < x0 ? x : x0;
+                    x1 = x > x1 ? x : x1;
+                    y0 = y < y0 ? y : y0;
+                    y1 = y > y1 ? y : y1;
+                }
+        if (x1 < 0) return;
+        int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&out[static_cast<size_t>(y * w)], &px[y0 + y][x0], static_cast<size_t>(w));
+        ImageRleSet(set, image, w, h, static_cast<int16_t>(x0 - OX), static_cast<int16_t>(y0 - OY), out.data());
+    }
+};
+
+Canvas gCanvas;
+bool gDrawn[0x10000];
+
+constexpr uint8_t RemapFirst(int shade) { return static_cast<uint8_t>(0xF3 + (shade < 0 ? 0 : shade > 11 ? 11 : shade)); }
+constexpr uint8_t RemapSecond(int shade) { return static_cast<uint8_t>(0xCA + (shade < 0 ? 0 : shade > 11 ? 11 : shade)); }
+
+constexpr float Pi = 3.14159265f;
+
+// A point of a piece's path in the coordinates of direction 0 (origin tile
+// [0, 32) on both axes, entering at x 32 heading -x), with the roll of the
+// track: 0 upright, positive leaning left, pi upside down.
+struct PathPoint {
+    float x, y, z, roll;
+};
+using Path = std::vector<PathPoint>;
+
+float Ease(float f) { return f * f * (3 - 2 * f); }
+
+void Line(Path& p, float x0, float y0, float z0, float x1, float y1, float z1, float roll0 = 0, float roll1 = 0,
+          bool ease = false) {
+    float length = std::hypot(std::hypot(x1 - x0, y1 - y0), z1 - z0);
+    int n = static_cast<int>(length * 2) + 1;
+    for (int i = 0; i <= n; i++) {
+        float f = static_cast<float>(i) / static_cast<float>(n), e = ease ? Ease(f) : f;
+        p.push_back({x0 + (x1 - x0) * f, y0 + (y1 - y0) * f, z0 + (z1 - z0) * e, roll0 + (roll1 - roll0) * f});
+    }
+}
+
+// A turn of radius r through angle a from (x, y) with heading h (moving
+// along (-cos h, -sin h): 0 is -x, growing to the left), left (sign +1) or
+// right (-1); leaves (x, y, h) at its end.
+void Arc(Path& p, float& x, float& y, float& heading, float radius, float angle, float sign, float z0, float z1,
+         float roll) {
+    float cx = x + sign * radius * std::sin(heading), cy = y - sign * radius * std::cos(heading);
+    int n = static_cast<int>(radius * angle * 2) + 1;
+    for (int i = 0; i <= n; i++) {
+        float f = static_cast<float>(i) / static_cast<float>(n), h = heading + sign * angle * f;
+        p.push_back({cx - sign * radius * std::sin(h), cy + sign * radius * std::cos(h), z0 + (z1 - z0) * f, roll});
+    }
+    heading += sign * angle;
+    x = cx - sign * radius * std::sin(heading);
+    y = cy + sign * radius * std::cos(heading);
+}
+
+float Rise(uint8_t piece) {
+    switch (piece) {
+    case 4: return 16;
+    case 5: case 95: case 96: return 64;
+    case 6: case 9: case 24: case 25: case 26: case 27: return 8;
+    case 7: case 8: return 40;
+    default: return 0;
+    }
+}
+
+// Left pieces lean left (+), right pieces right (-).
+float BankOf(uint8_t piece, float f) {
+    switch (piece) {
+    case 18: return 0.4f * f;
+    case 19: return -0.4f * f;
+    case 24: return 0.4f * (1 - f);
+    case 25: return -0.4f * (1 - f);
+    case 26: return 0.4f * f;
+    case 27: return -0.4f * f;
+    case 32: case 22: case 44: return 0.4f;
+    case 23: case 45: return -0.4f;
+    default: return 0;
+    }
+}
+
+Path PathOf(uint8_t piece) {
+    Path p;
+    float x = 32, y = 16, h = 0;
+    switch (piece) {
+    case 16: case 22: case 34: case 35: {  // seven-tile curves, level or climbing 64
+        float rise = piece >= 34 ? 64 : 0;
+        Arc(p, x, y, h, 80, Pi / 2, piece == 35 ? -1.0f : 1.0f, 0, rise, piece == 22 ? 0.4f : 0);
+        return p;
+    }
+    case 42: case 44: case 46: case 47: {
+        float rise = piece >= 46 ? 32 : 0;
+        Arc(p, x, y, h, 48, Pi / 2, piece == 47 ? -1.0f : 1.0f, 0, rise, piece == 44 ? 0.4f : 0);
+        return p;
+    }
+    case 95: case 96:
+        Arc(p, x, y, h, 16, Pi / 2, piece == 96 ? -1.0f : 1.0f, 0, 64, 0);
+        return p;
+    case 38: case 39:
+        for (int i = 0; i <= 256; i++) {
+            float f = static_cast<float>(i) / 256;
+            p.push_back({32 - 128 * f, 16 + (piece == 38 ? -32 : 32) * Ease(f), 0, 0});
+        }
+        return p;
+    case 87: case 88:
+        Arc(p, x, y, h, 48, Pi, piece == 87 ? 1.0f : -1.0f, 0, 16, piece == 87 ? 0.4f : -0.4f);
+        return p;
+    case 91: case 92:
+        Arc(p, x, y, h, 80, Pi, piece == 91 ? 1.0f : -1.0f, 0, 16, piece == 91 ? 0.4f : -0.4f);
+        return p;
+    case 58: case 59: {
+        // Turns a quarter while the track rolls over round a line beside
+        // it: up and across by the roll's radius, and upside down at the end.
+        float sign = piece == 58 ? 1.0f : -1.0f, radius = 14;
+        Arc(p, x, y, h, 48, Pi / 2, sign, 0, 4, 0);
+        Path rolled = p;
+        for (size_t i = 0; i < p.size(); i++) {
+            float f = static_cast<float>(i) / static_cast<float>(p.size() - 1), roll = sign * Pi * f;
+            size_t j = i + 1 < p.size() ? i + 1 : i, k = i + 1 < p.size() ? i : i - 1;
+            float tx = p[j].x - p[k].x, ty = p[j].y - p[k].y, len = std::hypot(tx, ty);
+            float latX = len > 0 ? -ty / len : 0, latY = len > 0 ? tx / len : 0;
+            rolled[i].x -= latX * radius * std::sin(roll);
+            rolled[i].y -= latY * radius * std::sin(roll);
+            rolled[i].z += radius * (1 - std::cos(roll));
+            rolled[i].roll = roll;
+        }
+        return rolled;
+    }
+    case 56: case 40: case 41: {
+        // Up a lane, round the far side, over the top heading back; a whole
+        // loop goes on down the other lane to where it began.
+        float ahead = piece == 56 ? -16 : -48, rx = 32, rz = 56, lane = 16;
+        Line(p, 32, lane, 0, ahead, lane, 16, 0, 0, true);
+        int n = 400;
+        for (int i = 1; i <= n; i++) {
+            float a = Pi * static_cast<float>(i) / static_cast<float>(n);
+            p.push_back({ahead - rx * std::sin(a), lane, 16 + rz - rz * std::cos(a), a});
+        }
+        float top = 16 + 2 * rz;
+        if (piece == 56) {
+            Line(p, ahead, lane, top, 0, lane, top, Pi, Pi);
+            return p;
+        }
+        float other = piece == 40 ? -16 : 48;
+        Line(p, ahead, lane, top, ahead, other, top, Pi, Pi);
+        for (size_t i = p.size(); i-- > 0;) {
+            PathPoint q = p[i];
+            if (q.y != lane) continue;
+            q.y = other;
+            p.push_back(q);
+        }
+        return p;
+    }
+    default: break;
+    }
+    if (piece >= 133 && piece <= 140) {
+        bool banked = piece >= 137;
+        bool leftTurn = piece == 133 || piece == 137;
+        Arc(p, x, y, h, 64, Pi / 4, leftTurn ? 1.0f : -1.0f, 0, 0, banked ? (leftTurn ? 0.4f : -0.4f) : 0);
+        float dx = -std::cos(h), dy = -std::sin(h);
+        Line(p, x, y, 0, x + dx * 60, y + dy * 60, 0);
+        return p;
+    }
+    if (piece >= 141) {
+        static const float Rises[] = {0, 16, 64, 8, 40, 40, 8};
+        float rise = piece <= 147 ? Rises[piece - 141] : piece <= 153 ? Rises[piece - 148] : 0;
+        bool down = piece >= 148 && piece <= 153;
+        if (piece >= 162 && piece <= 169) rise = 8;
+        float z0 = down ? rise : 0, z1 = down ? 0 : rise;
+        Line(p, 32, 0, z0, -32, 64, z1, 0, 0, true);
+        float bank = piece == 170 ? 0.4f : piece == 171 ? -0.4f : 0;
+        for (PathPoint& q : p) q.roll = bank;
+        return p;
+    }
+    float rise = Rise(piece);
+    Line(p, 32, 16, 0, 0, 16, rise, 0, 0, piece != 4 && piece != 5);
+    for (size_t i = 0; i < p.size(); i++) p[i].roll = BankOf(piece, static_cast<float>(i) / static_cast<float>(p.size()));
+    return p;
+}
+
+struct Placement {
+    float a, b, z;  // the image's anchor in the tile's frame
+};
+
+// Draws the part of the path that lies on tile t of the piece (the whole
+// path on a diagonal's one image tile), turned to r, as rails or a spine.
+// Only tiles that carry images (bit k of `carriers`) take a share.
+void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole, const Placement& at, int style,
+              uint16_t carriers) {
+    const TrackBlock* mine = TrackBlockGet(piece, t);
+    if (mine == nullptr) return;
+    auto owner = [&](const PathPoint& q) {
+        const TrackBlock* best = nullptr;
+        for (uint8_t k = 0; k < 16; k++) {
+            const TrackBlock* b = TrackBlockGet(piece, k);
+            if (b == nullptr) break;
+            if (!(carriers & (1u << k))) continue;
+            if (q.x < b->x || q.x >= b->x + 32 || q.y < b->y || q.y >= b->y + 32) continue;
+            if (best == nullptr || (b->z <= q.z + 8 && b->z > best->z) || (best->z > q.z + 8 && b->z < best->z))
+                best = b;
+        }
+        return best;
+    };
+    float lastLatX = 0, lastLatY = 1;
+    for (size_t i = 0; i + 1 < path.size(); i++) {
+        const PathPoint& q = path[i];
+        if (!whole && owner(q) != mine) continue;
+        const PathPoint& n = path[i + 1];
+        float tx = n.x - q.x, ty = n.y - q.y;
+        float len = std::hypot(tx, ty);
+        if (len > 0.05f) {
+            lastLatX = -ty / len;
+            lastLatY = tx / len;
+        }
+        // The rails' sideways step, rolled about the track's line.
+        float c = std::cos(q.roll), s = std::sin(q.roll);
+        auto put = [&](float lateral, float up, uint8_t colour) {
+            float x = q.x + lastLatX * lateral * c, y = q.y + lastLatY * lateral * c;
+            float z = q.z + 4 + lateral * s + up * c;
+            float lx = x - mine->x - 16, ly = y - mine->y - 16;
+            for (uint8_t k = 0; k < (r & 3); k++) {
+                float tmp = lx;
+                lx = ly;
+                ly = -tmp;
+            }
+            gCanvas.Plot(lx + 16 - at.a, ly + 16 - at.b, z - mine->z - at.z, colour);
+        };
+        if (style == 1) {  // the spine
+            put(0, -3, RemapSecond(3));
+            put(0, -2, RemapSecond(4));
+            continue;
+        }
+        put(-4, 0, RemapFirst(9));
+        put(4, 0, RemapFirst(7));
+        if (i % 8 == 0)
+            for (float l = -5; l <= 5; l += 0.5f) put(l, -1, RemapSecond(6));
+        if (style == 2 && i % 2 == 0) put(0, 0, 0x0A);
+    }
+}
+
+void SolidDraw(const TrackPaintStep& s, uint8_t shade) {
+    float top = s.height > 0 ? s.height : 1;
+    for (float u = 0; u < s.lengthA; u += 0.5f)
+        for (float v = 0; v < s.lengthB; v += 0.5f) {
+            gCanvas.Plot(u, v, top, shade);
+            if (u + 0.5f >= s.lengthA || v + 0.5f >= s.lengthB)
+                for (float z = 0; z < top; z += 0.5f) gCanvas.Plot(u, v, z, static_cast<uint8_t>(shade - 2));
+        }
+}
+
+bool CarriesImage(const TrackPaintRoutine& routine) {
+    for (uint8_t i = 0; i < routine.count; i++)
+        if (routine.steps[i].op <= TrackPaintOpAddChild && routine.steps[i].imageKind == TrackPaintImageTrack) return true;
+    return false;
+}
+
+void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t t, const TrackPaintRoutine& routine,
+              bool diagonal, uint16_t carriers) {
+    bool primaryDone = false;
+    for (uint8_t i = 0; i < routine.count; i++) {
+        const TrackPaintStep& s = routine.steps[i];
+        if (s.op != TrackPaintOpAddParent && s.op != TrackPaintOpAddWithBox && s.op != TrackPaintOpAddChild) continue;
+        if (s.imageKind == TrackPaintImageSupport) continue;  // the platforms, drawn with the wooden coaster's
+        uint32_t variants[2] = {s.image, s.image + static_cast<uint32_t>(s.amount)};
+        int count = s.test == TrackPaintTestLift || s.test == TrackPaintTestFlash ? 2 : 1;
+        for (int v = 0; v < count; v++) {
+            uint32_t image = variants[v] & 0xFFFF;
+            if (image >= ImageCount || gDrawn[image]) continue;
+            gDrawn[image] = true;
+            gCanvas.Clear();
+            if (s.imageKind == TrackPaintImageFixed) {
+                SolidDraw(s, static_cast<uint8_t>(v ? 0x0F : s.lengthA > 2 ? 0x0C : 0x0B));
+            } else {
+                Placement at{static_cast<float>(s.a), static_cast<float>(s.b), static_cast<float>(s.z)};
+                int style = primaryDone && s.op != TrackPaintOpAddParent ? 1 : v ? 2 : 0;
+                if (s.op == TrackPaintOpAddChild || (s.op == TrackPaintOpAddWithBox && s.lengthA <= 3 && s.lengthB <= 3))
+                    style = primaryDone ? 1 : style;
+                PathDraw(path, piece, r, t, diagonal, at, style, carriers);
+            }
+            gCanvas.Emit(set, image);
+        }
+        primaryDone = true;
+    }
+}
+
+void TableDraw(ImageSet& set, const TrackPaintElementTable& table) {
+    for (int p = 0; p < table.count; p++) {
+        const TrackPaintDirectionTable* d = table.pieces[p];
+        if (d == nullptr) continue;
+        Path path = PathOf(static_cast<uint8_t>(p));
+        bool diagonal = p >= 141;
+        for (uint8_t r = 0; r < 4; r++) {
+            const TrackPaintRoutine& routine = d->directions[r];
+            if (routine.tileCount == 0) {
+                TileDraw(set, path, static_cast<uint8_t>(p), r, 0, routine, true, 1);
+                continue;
+            }
+            uint16_t carriers = 0;
+            for (uint8_t t = 0; t < routine.tileCount; t++)
+                if (routine.tiles[t] && CarriesImage(*routine.tiles[t])) carriers = static_cast<uint16_t>(carriers | (1u << t));
+            for (uint8_t t = 0; t < routine.tileCount; t++)
+                if (routine.tiles[t])
+                    TileDraw(set, path, static_cast<uint8_t>(p), r, t, *routine.tiles[t], diagonal, carriers);
+        }
+    }
+}
+
+}  // namespace
+
+void DatagenSteelCoasterImagesSet(ImageSet& set) {
+    TrackPaintTablesBuild();
+    std::memset(gDrawn, 0, sizeof gDrawn);
+    TableDraw(set, SteelCoasterPaintTable);
+    TableDraw(set, SteelCorkscrewCoasterPaintTable);
+}
