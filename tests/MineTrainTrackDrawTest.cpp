@@ -87,7 +87,7 @@ const TraceCase ExpectedRoutines[] = {
      "withbox A00085D3 (0,0) z+0 20x32x1 box (6,0,z+0)\n"
      "save\n"
      "wooden type 7 top 22 z+0\n"
-     "tunnel B z-8 kind 7\n"
+     "tunnel B z+56 kind 8\n"
      "block 1FF\n"
      "raise 104\n"},
     {"HelixUpSmallLeft tile 0 r0 over land", 87, 0, 0, false,

@@ -25,12 +25,12 @@ bool IsHelix(uint8_t piece) { return piece >= 87 && piece <= 94; }
 bool IsSmallHelix(uint8_t piece) { return piece >= 87 && piece <= 90; }
 bool IsLeftHelix(uint8_t piece) { return piece == 87 || piece == 91; }
 
-// The generated routines take about 2600 steps, 820 tile routines and 1100
+// The generated routines take about 4230 steps, 900 tile routines and 1330
 // tile pointers; a full pool leaves the piece short and the rows check names
 // it.
-constexpr int StepCapacity = 3584;
+constexpr int StepCapacity = 4608;
 constexpr int RoutineCapacity = 1024;
-constexpr int TilePointerCapacity = 1408;
+constexpr int TilePointerCapacity = 1536;
 
 TrackPaintStep gSteps[StepCapacity];
 int gStepCount;
@@ -172,7 +172,9 @@ void PlanMake(const TrackPaintRow& row, const TrackShape& shape, Plan& plan) {
         for (int j = 0; j < own; j++) {
             uint8_t t = static_cast<uint8_t>(helix || shape.tilesDescending ? own - 1 - j : j);
             bool carries = helix ? HelixCarries(row.piece, t) : TrackShapeDrawsImage(shape, r, t);
-            if (carries) plan.image[0][slot][t] = row.track[k++ % n];
+            // A down piece runs its tiles the other way: its image tile is
+            // where the up piece's lies.
+            if (carries) plan.image[0][slot][down ? 3 - t : t] = row.track[k++ % n];
         }
     }
     static const uint8_t Order[4] = {1, 2, 0, 3}, HelixOrder[4] = {0, 3, 1, 2};
