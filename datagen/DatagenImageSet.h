@@ -35,6 +35,9 @@ void DatagenWoodenCoasterImagesSet(ImageSet& set);
 void DatagenStallImagesSet(ImageSet& set);
 // The two steel coasters' track, loops, station floors and photo cameras.
 void DatagenSteelCoasterImagesSet(ImageSet& set);
+// The mine train coaster's track (after the steel coasters': it takes their
+// floors and cameras).
+void DatagenMineTrainImagesSet(ImageSet& set);
 
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);

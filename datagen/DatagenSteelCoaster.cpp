@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+#include "datagen/DatagenCoasterTrack.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 #include "rides/TrackGeometry.h"
@@ -216,7 +217,7 @@ struct Placement {
 // path on a diagonal's one image tile), turned to r, as rails or a spine.
 // Only tiles that carry images (bit k of `carriers`) take a share.
 void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole, const Placement& at, int style,
-              uint16_t carriers) {
+              uint16_t carriers, const CoasterTrackLook& look) {
     const TrackBlock* mine = TrackBlockGet(piece, t);
     if (mine == nullptr) return;
     auto owner = [&](const PathPoint& q) {
@@ -262,8 +263,9 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
         }
         put(-4, 0, RemapFirst(9));
         put(4, 0, RemapFirst(7));
-        if (i % 8 == 0)
-            for (float l = -5; l <= 5; l += 0.5f) put(l, -1, RemapSecond(6));
+        if (i % look.tieEvery == 0)
+            for (float l = -look.tieHalfWidth; l <= look.tieHalfWidth; l += 0.5f)
+                for (int d = 1; d <= look.tieDepth; d++) put(l, static_cast<float>(-d), RemapSecond(7 - d));
         if (style == 2 && i % 2 == 0) put(0, 0, 0x0A);
     }
 }
@@ -285,7 +287,7 @@ bool CarriesImage(const TrackPaintRoutine& routine) {
 }
 
 void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t t, const TrackPaintRoutine& routine,
-              bool diagonal, uint16_t carriers) {
+              bool diagonal, uint16_t carriers, const CoasterTrackLook& look) {
     bool primaryDone = false;
     for (uint8_t i = 0; i < routine.count; i++) {
         const TrackPaintStep& s = routine.steps[i];
@@ -305,15 +307,16 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
                 int style = primaryDone && s.op != TrackPaintOpAddParent ? 1 : v ? 2 : 0;
                 if (s.op == TrackPaintOpAddChild || (s.op == TrackPaintOpAddWithBox && s.lengthA <= 3 && s.lengthB <= 3))
                     style = primaryDone ? 1 : style;
-                PathDraw(path, piece, r, t, diagonal, at, style, carriers);
+                PathDraw(path, piece, r, t, diagonal, at, style, carriers, look);
             }
             gCanvas.Emit(set, image);
         }
-        primaryDone = true;
+        // A floor drawn first leaves the track its primary.
+        if (s.imageKind != TrackPaintImageFixed) primaryDone = true;
     }
 }
 
-void TableDraw(ImageSet& set, const TrackPaintElementTable& table) {
+void TableDraw(ImageSet& set, const TrackPaintElementTable& table, const CoasterTrackLook& look) {
     for (int p = 0; p < table.count; p++) {
         const TrackPaintDirectionTable* d = table.pieces[p];
         if (d == nullptr) continue;
@@ -322,7 +325,7 @@ void TableDraw(ImageSet& set, const TrackPaintElementTable& table) {
         for (uint8_t r = 0; r < 4; r++) {
             const TrackPaintRoutine& routine = d->directions[r];
             if (routine.tileCount == 0) {
-                TileDraw(set, path, static_cast<uint8_t>(p), r, 0, routine, true, 1);
+                TileDraw(set, path, static_cast<uint8_t>(p), r, 0, routine, true, 1, look);
                 continue;
             }
             uint16_t carriers = 0;
@@ -330,7 +333,7 @@ void TableDraw(ImageSet& set, const TrackPaintElementTable& table) {
                 if (routine.tiles[t] && CarriesImage(*routine.tiles[t])) carriers = static_cast<uint16_t>(carriers | (1u << t));
             for (uint8_t t = 0; t < routine.tileCount; t++)
                 if (routine.tiles[t])
-                    TileDraw(set, path, static_cast<uint8_t>(p), r, t, *routine.tiles[t], diagonal, carriers);
+                    TileDraw(set, path, static_cast<uint8_t>(p), r, t, *routine.tiles[t], diagonal, carriers, look);
         }
     }
 }
@@ -340,6 +343,12 @@ void TableDraw(ImageSet& set, const TrackPaintElementTable& table) {
 void DatagenSteelCoasterImagesSet(ImageSet& set) {
     TrackPaintTablesBuild();
     std::memset(gDrawn, 0, sizeof gDrawn);
-    TableDraw(set, SteelCoasterPaintTable);
-    TableDraw(set, SteelCorkscrewCoasterPaintTable);
+    const CoasterTrackLook steel{8, 5, 1};
+    TableDraw(set, SteelCoasterPaintTable, steel);
+    TableDraw(set, SteelCorkscrewCoasterPaintTable, steel);
+}
+
+void DatagenCoasterTrackDraw(ImageSet& set, const TrackPaintElementTable& table, const CoasterTrackLook& look) {
+    TrackPaintTablesBuild();
+    TableDraw(set, table, look);
 }

@@ -348,3 +348,8 @@ constexpr uint32_t ImageSteelSharedFirst = 0x75CD;
 constexpr uint32_t ImageSteelSharedLast = 0x7600;
 constexpr uint32_t ImageSteelFloorFirst = 0x91CA;
 constexpr uint32_t ImageSteelFloorLast = 0x91D0;
+
+// Mine train coaster track (two-colour); its stations take the steel
+// coaster's floors and its photo section the steel rides' cameras.
+constexpr uint32_t ImageMineTrainTrackFirst = 0x85B0;
+constexpr uint32_t ImageMineTrainTrackLast = 0x876B;

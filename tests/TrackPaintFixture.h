@@ -39,6 +39,7 @@ protected:
         range(ImageSteelCoasterTrackFirst, ImageSteelCorkscrewTrackLast);
         range(ImageSteelSharedFirst, ImageSteelSharedLast);
         range(ImageSteelFloorFirst, ImageSteelFloorLast);
+        range(ImageMineTrainTrackFirst, ImageMineTrainTrackLast);
         ASSERT_TRUE(images.Load());
         savedTrack = ElementPaintTable[MapElementTypeTrack];
         ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;

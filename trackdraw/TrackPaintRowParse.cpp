@@ -142,12 +142,13 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
         row.woodenTypes = static_cast<uint16_t>(row.woodenTypes | (1u << type));
         p = end;
         if (std::strncmp(p, " top ", 5) == 0) {
-            // Straight type 0 serves r = 0 and 2, type 1 r = 1 and 3.
+            // A straight pair's even type serves r = 0 and 2, its odd type
+            // r = 1 and 3.
             unsigned long first = std::strtoul(p + 5, &end, 10);
             unsigned long second = std::strtoul(end + 1, &end, 10);
-            if (type > 1 || first == 0 || first > 48 || second > 48) return *error = "top piece", false;
-            row.topByDirection[type] = static_cast<uint8_t>(first);
-            row.topByDirection[type + 2] = static_cast<uint8_t>(second);
+            if (first == 0 || first > 48 || second > 48) return *error = "top piece", false;
+            row.topByDirection[type & 1] = static_cast<uint8_t>(first);
+            row.topByDirection[(type & 1) + 2] = static_cast<uint8_t>(second);
             p = end;
         }
     }

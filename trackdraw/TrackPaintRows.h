@@ -74,3 +74,9 @@ extern const TrackPaintElementTable SteelCoasterPaintTable;
 extern const TrackPaintElementTable SteelCorkscrewCoasterPaintTable;
 // Generates both steel coasters' routines (once).
 void SteelCoasterPaintBuild();
+
+extern const TrackPaintRowText MineTrainCoasterRows[];
+extern const int MineTrainCoasterRowCount;
+extern const TrackPaintElementTable MineTrainCoasterPaintTable;
+// Generates the mine train coaster's routines (once).
+void MineTrainCoasterPaintBuild();

@@ -4,7 +4,7 @@
 
 const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {
     &WoodenCoasterPaintTable, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, &SteelCoasterPaintTable, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, &SteelCoasterPaintTable, nullptr, &MineTrainCoasterPaintTable, nullptr,
     &SteelCorkscrewCoasterPaintTable,
 };
 
@@ -13,6 +13,7 @@ void TrackPaintTablesBuild() {
     StallPaintTablesSet();
     MazePaintTableSet();
     SteelCoasterPaintBuild();
+    MineTrainCoasterPaintBuild();
 }
 
 // Built before main, so that a caller indexing the table directly finds it
