@@ -39,7 +39,7 @@ void CrashParticleUpdate(Sprite& s) {
     }
     const MapLandHeight h = MapGetLandHeight(now[0], now[1]);
     if (h.water != 0 && old[2] >= h.water && now[2] <= h.water) {
-        SoundPlayAtMapPosition(SoundWaterSplash, now[0], now[1], h.water);
+        SoundPlayAtMapPosition(SoundParticleSplash, now[0], now[1], h.water);
         MiscSpriteCreateSplash(now[0], now[1], static_cast<int16_t>(h.water));
         SpriteRemove(s);
         return;

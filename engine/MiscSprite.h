@@ -20,8 +20,8 @@ enum MiscSpriteKind : uint8_t {
 constexpr int LitterLimit = 500;
 constexpr uint8_t PathAdditionJumpingFountain = 5;
 constexpr int16_t BalloonTopZ = 974;
-constexpr uint8_t SoundBalloonPop = 33;
-constexpr uint8_t SoundWaterSplash = 17;
+constexpr uint8_t SoundBalloonBurst = 33;
+constexpr uint8_t SoundParticleSplash = 17;
 constexpr uint16_t StringMoneyEffectIncome = 1425;
 constexpr uint16_t StringMoneyEffectCost = 1426;
 

@@ -75,7 +75,7 @@ void BalloonUpdate(Sprite& s) {
     if (s.z >= BalloonTopZ) {
         f.counter = 1;
         f.frame = 0;
-        SoundPlayAtMapPosition(SoundBalloonPop, s.x, s.y, s.z);
+        SoundPlayAtMapPosition(SoundBalloonBurst, s.x, s.y, s.z);
     }
 }
 

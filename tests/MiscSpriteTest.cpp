@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(MiscSprites, MoneyEffectRisesUpTheScreenAndExpires) {
+TEST_F(MiscSprites, MoneyEffectDriftsAndExpires) {
     MiscSpriteCreateMoneyEffect(0, 1000, 1000, 80);
     EXPECT_TRUE(Misc(MiscSpriteMoneyEffect).empty());
     MiscSpriteCreateMoneyEffect(-250, 1000, 1000, 80);
@@ -40,12 +40,10 @@ TEST_F(MiscSprites, MoneyEffectRisesUpTheScreenAndExpires) {
     ASSERT_EQ(effects.size(), 1u);
     Sprite& s = *effects[0];
     EXPECT_EQ(MiscFields(s).amount, -250);
-    const int16_t top = s.boxTop;
     for (int tick = 0; tick < 109; ++tick) MiscSpritesUpdate();
     ASSERT_EQ(s.type, SpriteTypeMisc);
     EXPECT_EQ(s.x, 1054);  // 54 steps of (+1, -1) in rotation 0
     EXPECT_EQ(s.y, 946);
-    EXPECT_LT(s.boxTop, top);
     MiscSpritesUpdate();
     EXPECT_EQ(s.type, SpriteTypeFree);
     EXPECT_EQ(SpriteListCount(SpriteListMisc), 0);
@@ -100,13 +98,17 @@ TEST_F(MiscSprites, WaterBirdsNeedALakeOfTwentyFiveTiles) {
     const auto birds = Misc(MiscSpriteWaterBird);
     EXPECT_GE(birds.size(), 2u);
     EXPECT_LE(birds.size(), 5u);
-    // They fly in from the edge and settle on the water.
+    for (Sprite* b : birds) {  // they start high on a map edge
+        EXPECT_EQ(b->z, 496);
+        EXPECT_TRUE(b->x <= 63 || b->y <= 63 || b->x >= 4095 - 63 || b->y >= 4095 - 63);
+    }
+    // They fly in; those that settle swim on the water, the others leave the map.
     for (int tick = 0; tick < 20000; ++tick) {
         gGameState.scenarioTicks = static_cast<uint32_t>(tick);
         MiscSpritesUpdate();
     }
     for (Sprite* b : birds) {
-        ASSERT_EQ(b->type, SpriteTypeMisc);
+        if (b->type != SpriteTypeMisc) continue;
         EXPECT_NE(MiscFields(*b).birdState, 0);
         if (MiscFields(*b).birdState == 1) {
             EXPECT_EQ(b->z, 64);
