@@ -66,7 +66,7 @@ void PuffsSet(ImageSet& set) {
 }
 
 void BalloonsSet(ImageSet& set) {
-    for (uint32_t f = 0; f < 16; ++f) {
+    for (uint32_t f = 0; f < 8 + ImageBalloonBurstCount; ++f) {
         gCanvas.Clear();
         if (f < 8) {
             // Rising, swaying on its string.
@@ -157,21 +157,20 @@ void WaterBirdsSet(ImageSet& set) {
             gCanvas.Clear();
             const float fa = Facing[q][0], fb = Facing[q][1];
             const bool flying = pose >= 8;
-            const float lift = flying ? 0 : 0;
-            Blob(0, 0, lift + 2, 3, 2, 6);  // body
+            Blob(0, 0, 2, 3, 2, 6);  // body
             float headZ = 5, headOut = 3;
             if (pose >= 1 && pose <= 3) {
                 headZ = 5 - 2.0f * static_cast<float>(pose);
                 headOut = 3 + static_cast<float>(pose) * 0.5f;
             }
             if (pose >= 4 && pose <= 7) headZ = 6 + static_cast<float>(pose - 4);
-            Blob(fa * headOut, fb * headOut, lift + headZ, 1.5f, 5, 5);  // green head
-            gCanvas.Plot(fa * (headOut + 2), fb * (headOut + 2), lift + headZ, DatagenShade(RampYellow, 9));
+            Blob(fa * headOut, fb * headOut, headZ, 1.5f, 5, 5);  // green head
+            gCanvas.Plot(fa * (headOut + 2), fb * (headOut + 2), headZ, DatagenShade(RampYellow, 9));
             if (flying || pose >= 5) {
                 const float beat = flying ? std::sin(static_cast<float>(pose - 8) * Pi / 3) * 4 : 3;
                 for (float w = 1; w <= 5; w += 0.5f) {
-                    gCanvas.Plot(fb * w, fa * w, lift + 3 + beat * w / 5, DatagenShade(2, 4));
-                    gCanvas.Plot(-fb * w, -fa * w, lift + 3 + beat * w / 5, DatagenShade(2, 4));
+                    gCanvas.Plot(fb * w, fa * w, 3 + beat * w / 5, DatagenShade(2, 4));
+                    gCanvas.Plot(-fb * w, -fa * w, 3 + beat * w / 5, DatagenShade(2, 4));
                 }
             }
             gCanvas.Emit(set, ImageWaterBirdFirst + static_cast<uint32_t>(4 * pose + q));

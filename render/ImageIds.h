@@ -350,13 +350,14 @@ constexpr uint32_t ImageSteelFloorFirst = 0x91CA;
 constexpr uint32_t ImageSteelFloorLast = 0x91D0;
 
 // Effect sprites and litter: crash particles (5 shapes x 12 frames, two
-// remap colours), steam puffs, balloons (8 rising, 8 bursting), the large
+// remap colours), steam puffs, balloons (8 rising, 5 bursting), the large
 // and tall crash clouds, splashes, fountain jets (4 directions x 16 frames),
 // litter (5 kinds x 2 views) and water birds (14 poses x 4 directions).
 constexpr uint32_t ImageCrashParticleFirst = 37329;
 constexpr uint32_t ImageVehiclePuffFirst = 37389;
 constexpr uint32_t ImageVehiclePuffCount = 14;
 constexpr uint32_t ImageBalloonFirst = 37403;
+constexpr uint32_t ImageBalloonBurstCount = 5;  // the ride entrances follow
 constexpr uint32_t ImageCrashEffectLargeFirst = 38054;
 constexpr uint32_t ImageCrashEffectLargeCount = 18;
 constexpr uint32_t ImageCrashEffectTallFirst = 38072;
