@@ -157,21 +157,23 @@ void WaterBirdsSet(ImageSet& set) {
             gCanvas.Clear();
             const float fa = Facing[q][0], fb = Facing[q][1];
             const bool flying = pose >= 8;
-            Blob(0, 0, 2, 3, 2, 6);  // body
-            float headZ = 5, headOut = 3;
+            Blob(-fa * 1.5f, -fb * 1.5f, 3, 3.5f, 1, 7);  // body
+            Blob(fa * 1.5f, fb * 1.5f, 3, 3.0f, 1, 8);
+            float headZ = 7, headOut = 4;
             if (pose >= 1 && pose <= 3) {
-                headZ = 5 - 2.0f * static_cast<float>(pose);
-                headOut = 3 + static_cast<float>(pose) * 0.5f;
+                headZ = 7 - 2.0f * static_cast<float>(pose);
+                headOut = 4 + static_cast<float>(pose) * 0.5f;
             }
-            if (pose >= 4 && pose <= 7) headZ = 6 + static_cast<float>(pose - 4);
-            Blob(fa * headOut, fb * headOut, headZ, 1.5f, 5, 5);  // green head
-            gCanvas.Plot(fa * (headOut + 2), fb * (headOut + 2), headZ, DatagenShade(RampYellow, 9));
+            if (pose >= 4 && pose <= 7) headZ = 8 + static_cast<float>(pose - 4);
+            Blob(fa * headOut, fb * headOut, headZ, 2.0f, 4, 5);  // green head
+            for (float k = 2; k <= 3.5f; k += 0.5f) gCanvas.Plot(fa * (headOut + k), fb * (headOut + k), headZ, DatagenShade(RampOrange, 9));
             if (flying || pose >= 5) {
                 const float beat = flying ? std::sin(static_cast<float>(pose - 8) * Pi / 3) * 4 : 3;
-                for (float w = 1; w <= 5; w += 0.5f) {
-                    gCanvas.Plot(fb * w, fa * w, 3 + beat * w / 5, DatagenShade(2, 4));
-                    gCanvas.Plot(-fb * w, -fa * w, 3 + beat * w / 5, DatagenShade(2, 4));
-                }
+                for (float w = 1; w <= 8; w += 0.5f)
+                    for (float t = -1.5f; t <= 1.5f; t += 0.5f) {
+                        gCanvas.Plot(fb * w + fa * t, fa * w + fb * t, 5 + beat * w / 8, DatagenShade(1, 5));
+                        gCanvas.Plot(-fb * w + fa * t, -fa * w + fb * t, 5 + beat * w / 8, DatagenShade(1, 5));
+                    }
             }
             gCanvas.Emit(set, ImageWaterBirdFirst + static_cast<uint32_t>(4 * pose + q));
         }
