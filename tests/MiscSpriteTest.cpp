@@ -5,6 +5,7 @@
 #include "engine/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
+#include "render/Paint.h"
 #include "tests/PathFixture.h"
 #include "ui/Viewport.h"
 
@@ -47,6 +48,30 @@ TEST_F(MiscSprites, MoneyEffectDriftsAndExpires) {
     MiscSpritesUpdate();
     EXPECT_EQ(s.type, SpriteTypeFree);
     EXPECT_EQ(SpriteListCount(SpriteListMisc), 0);
+}
+
+TEST_F(MiscSprites, MoneyEffectShowsTheSignAndTheSizeOfTheAmountAtZoom0Only) {
+    for (const int32_t amount : {250, -250}) {
+        for (const uint16_t zoom : {0, 1}) {
+            SpritesReset();
+            MiscSpriteCreateMoneyEffect(amount, 1000, 1000, 80);
+            Sprite& s = *Misc(MiscSpriteMoneyEffect).at(0);
+            static uint8_t none;
+            gPaintTarget = DrawTarget{&none, -4000, -4000, 8000, 8000, 0, zoom};
+            PaintSessionReset();
+            PaintTileOriginSet(s.x, s.y);
+            MiscSpritePaint(s, s.x, s.y, s.z, 0);
+            if (zoom != 0) {
+                EXPECT_EQ(gPaintTextList, nullptr);
+                continue;
+            }
+            ASSERT_NE(gPaintTextList, nullptr);
+            EXPECT_EQ(gPaintTextList->text, amount < 0 ? 1426 : 1425);
+            int32_t shown;
+            std::memcpy(&shown, gPaintTextList->args, 4);
+            EXPECT_EQ(shown, 250);
+        }
+    }
 }
 
 TEST_F(MiscSprites, BalloonRisesToTheTopThenBursts) {
