@@ -55,3 +55,5 @@ void DatagenFinanceWindowImagesSet(ImageSet& set);
 
 // The toolbars' buttons and icons, and the title screen's pictures.
 void DatagenToolbarImagesSet(ImageSet& set);
+// Effect sprites and litter: crash particles and clouds, puffs, balloons, splashes, jets, birds.
+void DatagenEffectImagesSet(ImageSet& set);

@@ -257,6 +257,7 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenStallImagesSet(set);
     DatagenSteelCoasterImagesSet(set);
     DatagenMineTrainImagesSet(set);
+    DatagenEffectImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];
