@@ -1,4 +1,4 @@
-// The ride window's read-only pages: vehicle, colours, measurements, graphs
+// The ride window's read-only pages: colours, measurements, graphs
 // and customers show what the ride record holds.
 #include "rides/RideWindowPages.h"
 #include "rides/RideWindowStrings.h"
@@ -11,14 +11,6 @@ namespace {
 constexpr uint16_t StringExcitementFirst = 2321;  // "Excitement Rating: {0x93}{0x7d} (approx.)"
 
 void Nothing(Window&, const Ride&) {}
-
-void VehicleDraw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
-    if (scrollIndex >= 0) return;
-    const uint16_t name = static_cast<uint16_t>(VehicleTypeNameFirst + ride.vehicleType);
-    TextDrawLeft(t, name, TextArgsOf(nullptr, 0), TextColourBody, w.x + 7, w.y + 50);
-    const uint16_t description = static_cast<uint16_t>(VehicleTypeDescriptionFirst + ride.vehicleType);
-    TextDrawWrappedLeft(t, description, TextArgsOf(nullptr, 0), TextColourBody, w.x + 7, w.y + 64, RideWindowW - 14);
-}
 
 void ColoursDraw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
     if (scrollIndex >= 0) return;
@@ -65,7 +57,6 @@ void Blank(Window&, const DrawTarget&, const Ride&, int) {}
 
 }  // namespace
 
-const RideWindowPage RideWindowVehiclePage = {nullptr, 0, Nothing, VehicleDraw, nullptr, 0, 0};
 const RideWindowPage RideWindowColoursPage = {nullptr, 0, Nothing, ColoursDraw, nullptr, 0, 0};
 const RideWindowPage RideWindowMeasurementsPage = {nullptr, 0, Nothing, MeasurementsDraw, nullptr, 0, 0};
 const RideWindowPage RideWindowGraphsPage = {nullptr, 0, Nothing, Blank, nullptr, 0, 0};

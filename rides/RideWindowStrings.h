@@ -35,3 +35,4 @@ constexpr uint16_t StringCustomersPerHour = 2387, StringTotalCustomers = 2388, S
 constexpr uint16_t StringSatisfaction = 2390, StringAwaitingResults = 2391;
 constexpr uint16_t StringInspectionFirst = 1940, StringLoadFirst = 1201, StringAdmissionPrice = 1731;
 constexpr uint16_t StringItemPriceFirst = 1769, StringModeFirst = 1134;
+constexpr uint16_t StringCarPerTrain = 1270, StringCarsPerTrain = 1271, StringCantChangeTrains = 1103, StringCantChangeCars = 1104, StringCantChangeVehicle = 1102;

@@ -35,7 +35,8 @@ constexpr int TabFirst = 4, MainOpen = 15, MainClose = 17, MainDemolish = 22;
 constexpr int OperatingMinWaitUp = 20, OperatingInspectionButton = 26, IncomePriceUp = 13, IncomePriceDown = 14;
 constexpr int ListCloseAll = 3, ListOpenAll = 4, ListSort = 8;
 constexpr int NewRideTabFirst = 4, NewRideBuild = 11, DemolishYes = 3;
-constexpr int PageOperating = 2, PageIncome = 6;
+constexpr int VehicleCarsButton = 18;
+constexpr int PageVehicle = 1, PageOperating = 2, PageIncome = 6;
 
 class RideWindows : public ::testing::Test {
 protected:
@@ -106,6 +107,8 @@ TEST_F(RideWindows, WidgetsOfTheCoastersWindowIssueItsCommands) {
     const uint16_t price = ride.price;
     const Case cases[] = {
         {"close light", 0, WindowEventMouseDown, MainClose, 0, [](const Ride& r) { return r.status == RideStatusClosed; }},
+        {"fewest cars", PageVehicle, WindowEventDropdownSelect, VehicleCarsButton, 0,
+         [](const Ride& r) { return r.requestedCars == (r.carLimits >> 4); }},
         {"minimum wait up", PageOperating, WindowEventMouseDown, OperatingMinWaitUp, 0,
          [&](const Ride& r) { return r.minWaitingTime == minWait + 1; }},
         {"inspection every hour", PageOperating, WindowEventDropdownSelect, OperatingInspectionButton, 4,
@@ -119,6 +122,8 @@ TEST_F(RideWindows, WidgetsOfTheCoastersWindowIssueItsCommands) {
     for (const Case& c : cases) {
         Send(WindowClassRide, coaster, WindowEventMouseUp, TabFirst + c.page);
         Paint(WindowClassRide, coaster);
+        // A choice follows the press that opened its drop-down.
+        if (c.event == WindowEventDropdownSelect) Send(WindowClassRide, coaster, WindowEventMouseDown, c.widget);
         Send(WindowClassRide, coaster, static_cast<uint8_t>(c.event), c.widget, c.value);
         EXPECT_TRUE(c.done(ride)) << c.what;
     }
