@@ -72,6 +72,10 @@ void PageSet(Window& w, int page) {
     if (page == RidePageVehicle) RideConstructionWindowClose(static_cast<uint8_t>(w.number));
     w.classVariables[RideVarPage] = static_cast<uint16_t>(page);
     w.pressedWidgets = 0;
+    if (w.viewport) {  // each page brings its own view
+        w.viewport->width = 0;
+        w.viewport = nullptr;
+    }
     WindowInvalidate(&w);
     w.width = RideWindowW;
     w.height = RideWindowH;
@@ -130,6 +134,7 @@ Window* Open(uint8_t rideIndex) {
     w->number = rideIndex;
     w->classVariables[RideVarPage] = RidePageMain;
     w->classVariables[RideVarView] = 0;
+    w->classVariables[RideVarViewShown] = 0xFFFF;
     WidgetsBuild(*w, *ride);
     WindowInitScrollWidgets(*w);
     return w;

@@ -13,6 +13,8 @@
 #include "ui/Dropdown.h"
 #include "ui/TextInput.h"
 #include "ui/Viewport.h"
+#include "engine/Sprite.h"
+#include "render/ViewportPaint.h"
 #include "ui/Widget.h"
 #include <algorithm>
 #include <cstring>
@@ -28,9 +30,9 @@ const Widget Widgets[] = {
     {WidgetViewport, C, 3, 228, 60, 177, WidgetContentNone, WidgetTooltipNone},
     {WidgetDropdownBox, C, 3, 228, 46, 57, StringOverallView, WidgetTooltipNone},
     {WidgetTextButton, C, 217, 227, 47, 56, StringDropdownGlyph, TipViewSelection},
-    {WidgetTextButtonToggle, C, 231, 254, 46, 59, StringRideOpen, TipOpenRide},
-    {WidgetTextButtonToggle, C, 231, 254, 60, 73, StringRideTestRun, TipTestRide},
-    {WidgetTextButtonToggle, C, 231, 254, 74, 87, StringRideClosed, TipCloseRide},
+    {WidgetTextButton, C, 231, 254, 46, 59, StringRideOpen, TipOpenRide},
+    {WidgetTextButton, C, 231, 254, 60, 73, StringRideTestRun, TipTestRide},
+    {WidgetTextButton, C, 231, 254, 74, 87, StringRideClosed, TipCloseRide},
     {WidgetLabel, C, 3, 228, 181, 192, WidgetContentNone, WidgetTooltipNone},
     {WidgetTextButton, C, 231, 254, 90, 113, WidgetContentNone, TipConstruction},
     {WidgetTextButton, C, 231, 254, 114, 137, WidgetContentNone, TipNameRide},
@@ -47,7 +49,59 @@ int ViewCount(const Ride& ride) {
     return n;
 }
 
+constexpr uint16_t ViewNone = 0xFFFF;
+
+// The view's focus: the overview tile, a train's head car, or a station's start tile.
+bool ViewFocus(const Window& w, const Ride& ride, ViewportFocus& focus) {
+    const int view = w.classVariables[RideVarView];
+    focus = {SpriteIndexNone, 0, 0, 0, 0};
+    uint16_t tile = ride.overviewTile;
+    int height = -1;
+    if (view >= 1 && view <= ride.trainCount) {
+        const uint16_t head = ride.trainHeads[(view - 1) % RideTrainSlotCount];
+        if (head == RideSpriteNone) return false;
+        focus.sprite = head;
+        return true;
+    }
+    if (view > ride.trainCount) {
+        int among = view - ride.trainCount - 1;
+        for (int s = 0; s < RideStationCount; ++s)
+            if (ride.stationStarts[s] != RideTileNone && among-- == 0) {
+                tile = ride.stationStarts[s];
+                height = ride.stationHeights[s];
+            }
+    }
+    const int first = RideFirstStation(ride);
+    if (tile == RideTileNone && first >= 0) tile = ride.stationStarts[first];  // no overview tile recorded
+    if (tile == RideTileNone) return false;
+    if (height < 0) {
+        height = first >= 0 ? ride.stationHeights[first] : 0;
+    }
+    focus.x = static_cast<int16_t>((tile & 0xFF) * 32 + 16);
+    focus.y = static_cast<int16_t>((tile >> 8) * 32 + 16);
+    focus.z = static_cast<int16_t>(height * 8);
+    return true;
+}
+
+// Makes the page's view show the chosen view, replacing the old one when the choice changed.
+void ViewUpdate(Window& w, const Ride& ride) {
+    if (w.viewport && w.classVariables[RideVarViewShown] == w.classVariables[RideVarView]) return;
+    if (w.viewport) {
+        w.viewport->width = 0;
+        w.viewport = nullptr;
+    }
+    w.classVariables[RideVarViewShown] = ViewNone;
+    ViewportFocus focus;
+    if (!ViewFocus(w, ride, focus)) return;
+    const Widget& v = w.widgets[View];
+    if (ViewportCreate(w, static_cast<int16_t>(w.x + v.left + 1), static_cast<int16_t>(w.y + v.top + 1),
+                       static_cast<uint16_t>(v.right - v.left - 1), static_cast<uint16_t>(v.bottom - v.top - 1),
+                       focus))
+        w.classVariables[RideVarViewShown] = w.classVariables[RideVarView];
+}
+
 void Prepare(Window& w, const Ride& ride) {
+    ViewUpdate(w, ride);
     const bool noTest = RideTypeFlagsGet(ride.type) & RideTypeFlagLeavesOnlyWithRiders;
     Widget* ws = const_cast<Widget*>(w.widgets);
     if (noTest) {
@@ -87,7 +141,9 @@ void StatusDraw(const Window& w, const DrawTarget& t, uint8_t rideIndex, const R
 }
 
 void Draw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
-    if (scrollIndex < 0) StatusDraw(w, t, static_cast<uint8_t>(w.number), ride);
+    if (scrollIndex >= 0) return;
+    if (w.viewport) ViewportPaint(*w.viewport, t);
+    StatusDraw(w, t, static_cast<uint8_t>(w.number), ride);
 }
 
 void StatusSet(uint8_t rideIndex, const Ride& ride, uint8_t status) {

@@ -16,7 +16,7 @@ enum RidePage : uint8_t {
     RidePageMeasurements, RidePageGraphs, RidePageIncome, RidePageCustomers, RidePageCount,
 };
 // Window class variables.
-enum RideWindowVar : uint8_t { RideVarPage = 0, RideVarView = 1, RideVarTabAnimation = 2, RideVarGraph = 3 };
+enum RideWindowVar : uint8_t { RideVarPage = 0, RideVarView = 1, RideVarTabAnimation = 2, RideVarGraph = 3, RideVarViewShown = 4 };
 enum RideCommonWidget : uint8_t { RideWidgetFrame, RideWidgetCaption, RideWidgetClose, RideWidgetPanel, RideWidgetTab0 };
 constexpr int RidePageWidgetFirst = 12;
 
