@@ -35,6 +35,9 @@ void DatagenWoodenCoasterImagesSet(ImageSet& set);
 void DatagenStallImagesSet(ImageSet& set);
 // The two steel coasters' track, loops, station floors and photo cameras.
 void DatagenSteelCoasterImagesSet(ImageSet& set);
+// The suspended and inverted coasters' track, station edges, roofs and floors
+// (after the steel coasters').
+void DatagenSuspendedCoasterImagesSet(ImageSet& set);
 
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);

@@ -348,3 +348,14 @@ constexpr uint32_t ImageSteelSharedFirst = 0x75CD;
 constexpr uint32_t ImageSteelSharedLast = 0x7600;
 constexpr uint32_t ImageSteelFloorFirst = 0x91CA;
 constexpr uint32_t ImageSteelFloorLast = 0x91D0;
+
+// Suspended coaster track (two-colour), the inverted coaster's after it; the
+// hanging stations' near edges and roofs, in the supports' colour, lie among
+// the coasters' platforms; their floors among the steel floors.
+constexpr uint32_t ImageSuspendedCoasterTrackFirst = 0x7695;
+constexpr uint32_t ImageSuspendedCoasterTrackLast = 0x779E;  // with the lift images
+constexpr uint32_t ImageInvertedCoasterTrackFirst = 0x779F;
+constexpr uint32_t ImageInvertedCoasterTrackLast = 0x7990;
+constexpr uint32_t ImageHangingStationEdgeFirst = 0x91B0;
+constexpr uint32_t ImageHangingStationRoofFirst = 0x91B6;
+constexpr uint32_t ImageHangingStationRoofLast = 0x91B9;

@@ -39,6 +39,7 @@ protected:
         range(ImageSteelCoasterTrackFirst, ImageSteelCorkscrewTrackLast);
         range(ImageSteelSharedFirst, ImageSteelSharedLast);
         range(ImageSteelFloorFirst, ImageSteelFloorLast);
+        range(ImageSuspendedCoasterTrackFirst, ImageInvertedCoasterTrackLast);
         ASSERT_TRUE(images.Load());
         savedTrack = ElementPaintTable[MapElementTypeTrack];
         ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;
