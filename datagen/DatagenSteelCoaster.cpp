@@ -307,7 +307,8 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
             // The platforms are the wooden coaster's; a hanging station's
             // edges and roof are solid slabs of their own.
             uint32_t image = s.image & 0xFFFF;
-            if (!gHanging || image >= ImageCount || gDrawn[image] || set.entries[image].width) continue;
+            bool own = image >= ImageHangingStationEdgeFirst && image <= ImageHangingStationRoofLast;
+            if (!gHanging || !own || gDrawn[image]) continue;
             gDrawn[image] = true;
             gCanvas.Clear();
             SolidDraw(s, RemapFirst(8));
@@ -332,7 +333,8 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
             }
             gCanvas.Emit(set, image);
         }
-        primaryDone = true;
+        // A hanging station lays its floor before its track.
+        if (!gHanging || s.imageKind == TrackPaintImageTrack) primaryDone = true;
     }
 }
 

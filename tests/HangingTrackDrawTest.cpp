@@ -110,7 +110,7 @@ const TraceCase ExpectedRoutines[] = {
     {"suspended StationFront r0", SuspendedCoaster, 1, 0, 0, false,
      "withbox 200091CE (0,0) z+0 32x28x1 box (0,2,z+0)\n"
      "withbox A0007697 (0,0) z+29 32x20x3 box (0,6,z+29)\n"
-     "child 200091B8 (0,6) z+29 32x20x3\n"
+     "child 200091B8 (0,6) z+29 32x20x3 box (0,6,z+29)\n"
      "metal segment 5 type 0 z+0 extra 0\n"
      "metal segment 8 type 0 z+0 extra 0\n"
      "block 1FF\n"
@@ -123,7 +123,8 @@ const TraceCase ExpectedRoutines[] = {
      "withbox A00076A2 (0,0) z+29 20x32x3 box (6,0,z+29)\n"
      "metal segment 6 type 0 z+44 extra 0\n"
      "metal segment 7 type 0 z+44 extra 0\n"
-     "block 0B0\n"
+     "block 130\n"
+     "tunnel B z+8 kind 5\n"
      "raise 72\n"},
     {"inverted Level r0", InvertedCoaster, 0, 0, 0, false,
      "withbox A000779F (0,0) z+29 32x20x3 box (0,6,z+29)\n"
@@ -134,7 +135,7 @@ const TraceCase ExpectedRoutines[] = {
     {"inverted StationMiddle r1", InvertedCoaster, 3, 1, 0, false,
      "withbox 200091CF (0,0) z+0 28x32x1 box (2,0,z+0)\n"
      "withbox A00077A2 (0,0) z+29 20x32x3 box (6,0,z+29)\n"
-     "child 200091B7 (6,0) z+29 20x32x3\n"
+     "child 200091B7 (6,0) z+29 20x32x3 box (6,0,z+29)\n"
      "metal segment 6 type 3 z+0 extra 0\n"
      "metal segment 7 type 3 z+0 extra 0\n"
      "block 1FF\n"
@@ -148,7 +149,7 @@ const TraceCase ExpectedRoutines[] = {
      "block 1DC\n"
      "raise 48\n"},
     {"suspended DiagonalSlopeUpToLevel tile 3 r0", SuspendedCoaster, 147, 0, 3, false,
-     "metalnodiag segment 1 type 0 z+44 extra 8\n"
+     "metalnodiagonal segment 1 type 0 z+44 extra 8\n"
      "block 0B2\n"
      "raise 72\n"},
 };

@@ -11,6 +11,7 @@
 #include "datagen/Datagen.h"
 #include "rides/TrackGeometry.h"
 #include "render/ViewportPaint.h"
+#include "trackdraw/TrackPaintRows.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ struct HangingScene {
         std::vector<uint8_t> screen((size_t)width * (size_t)height, 0);
         DrawTarget target{screen.data(), 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
         Viewport vp{(uint16_t)width, (uint16_t)height, 0, 0, 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
-        ViewPoint at = ViewportCentreOn(vp, 65 * 32, 63 * 32, 120);
+        ViewPoint at = ViewportCentreOn(vp, 68 * 32, 63 * 32, 40);
         vp.viewX = (int16_t)at.x;
         vp.viewY = (int16_t)at.y;
         ViewportPaint(vp, target);
@@ -96,8 +97,8 @@ TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
         const std::vector<PiecePlace>* pieces;
         uint64_t expected[3];  // rotations 0, 1, 3
     } cases[] = {
-        {2, &suspended, {0, 0, 0}},
-        {3, &inverted, {0, 0, 0}},
+        {2, &suspended, {0xc861a3c82763cc18ull, 0xe5f1776e8b7d4b86ull, 0x1627e263447d5705ull}},
+        {3, &inverted, {0x0f2a0b6735f6bb3eull, 0x59c0e4a3fa012169ull, 0xf85786d251703448ull}},
     };
     const uint8_t rotations[3] = {0, 1, 3};
     for (const auto& c : cases) {
@@ -114,4 +115,36 @@ TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
             }
         }
     }
+}
+
+TEST(HangingTrackFrameTest, EveryImageTheRoutinesReachIsGenerated) {
+    Bytes index, pixels;
+    DatagenImagesBuild(index, pixels);
+    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    TrackPaintTablesBuild();
+    int missing = 0;
+    auto see = [&](const TrackPaintStep& s) {
+        if (s.op > TrackPaintOpAddChild) return;
+        uint32_t base = s.image & 0xFFFF;
+        // Lift, light and fence variants; the entrance test's amount leads to the unfenced platform.
+        for (uint32_t image : {base, (base + (uint32_t)s.amount) & 0xFFFF, (base + (uint32_t)s.amount2) & 0xFFFF}) {
+            const ImageEntry* e = ImageEntryGet(image);
+            if (e == nullptr || e->width == 0) {
+                if (++missing < 5) ADD_FAILURE() << std::hex << "image 0x" << image << " is empty";
+            }
+        }
+    };
+    for (const TrackPaintElementTable* table : {&SuspendedCoasterPaintTable, &InvertedCoasterPaintTable})
+        for (int p = 0; p < table->count; ++p) {
+            if (table->pieces[p] == nullptr) continue;
+            for (const TrackPaintRoutine& d : table->pieces[p]->directions) {
+                int tiles = d.tileCount ? d.tileCount : 1;
+                for (int t = 0; t < tiles; ++t) {
+                    const TrackPaintRoutine* r = d.tileCount ? d.tiles[t] : &d;
+                    for (uint8_t i = 0; r && i < r->count; ++i) see(r->steps[i]);
+                }
+            }
+        }
+    EXPECT_EQ(missing, 0);
+    ImageDataUnload();
 }

@@ -1,6 +1,7 @@
-// The two steel coasters' routines, generated once from their rows: which
-// tiles carry track and which image, where it sits, the column under it, the
-// segments it blocks, its tunnels and its clearance.
+// The steel generator and the two steel coasters' routines, generated once
+// from their rows: which tiles carry track and which image, where it sits,
+// the column under it, the segments it blocks, its tunnels and its clearance.
+// The hanging style raises the rail onto its columns' tops.
 #include <cstring>
 #include <initializer_list>
 #include "trackdraw/SteelCoasterGen.h"
