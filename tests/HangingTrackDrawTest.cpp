@@ -81,7 +81,8 @@ TEST(HangingTrackRowsTest, AMixedDiagonalRowChecksEachColumnKind) {
     for (TrackPaintRowText& row : rows)
         if (row.piece == 147) row.supports = "metal 0 seg 0,1,2,3";
     char message[128];
-    EXPECT_FALSE(TrackPaintRowsCheck(rows.data(), (int)rows.size(), SuspendedCoasterPaintTable, message, sizeof message));
+    EXPECT_FALSE(
+        TrackPaintRowsCheck(rows.data(), (int)rows.size(), SuspendedCoasterPaintTable, message, sizeof message));
     EXPECT_STREQ(message, "DiagonalSlopeUpToLevel: metal support kind");
 }
 
