@@ -38,6 +38,9 @@ void DatagenSteelCoasterImagesSet(ImageSet& set);
 // The mine train coaster's track (after the steel coasters': it takes their
 // floors and cameras).
 void DatagenMineTrainImagesSet(ImageSet& set);
+// The suspended and inverted coasters' track, station edges, roofs and floors
+// (after the steel coasters').
+void DatagenSuspendedCoasterImagesSet(ImageSet& set);
 
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);

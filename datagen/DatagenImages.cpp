@@ -258,6 +258,7 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenSteelCoasterImagesSet(set);
     DatagenMineTrainImagesSet(set);
     DatagenEffectImagesSet(set);
+    DatagenSuspendedCoasterImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

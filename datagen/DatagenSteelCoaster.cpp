@@ -8,6 +8,7 @@
 #include <vector>
 #include "datagen/DatagenCoasterTrack.h"
 #include "datagen/DatagenImageSet.h"
+#include "datagen/DatagenSteelTrack.h"
 #include "render/ImageIds.h"
 #include "rides/TrackGeometry.h"
 #include "trackdraw/TrackPaintRows.h"
@@ -43,6 +44,10 @@ struct Canvas {
 
 Canvas gCanvas;
 bool gDrawn[0x10000];
+// The style of the table being drawn: the rail's height above its element,
+// and hanging track drawn upside down, the ties over the rails.
+float gRailLift;
+bool gHanging;
 
 constexpr uint8_t RemapFirst(int shade) { return static_cast<uint8_t>(0xF3 + (shade < 0 ? 0 : shade > 11 ? 11 : shade)); }
 constexpr uint8_t RemapSecond(int shade) { return static_cast<uint8_t>(0xCA + (shade < 0 ? 0 : shade > 11 ? 11 : shade)); }
@@ -135,6 +140,14 @@ Path PathOf(uint8_t piece) {
         return p;
     case 87: case 88:
         Arc(p, x, y, h, 48, Pi, piece == 87 ? 1.0f : -1.0f, 0, 16, piece == 87 ? 0.4f : -0.4f);
+        return p;
+    case 102: case 103: case 106: case 107: {  // quarter helices: a curve climbing 16
+        bool left = piece == 102 || piece == 106;
+        Arc(p, x, y, h, 80, Pi / 2, left ? 1.0f : -1.0f, 0, 16, left ? 0.4f : -0.4f);
+        return p;
+    }
+    case 52: case 53:  // a whole roll along three tiles
+        Line(p, 32, 16, 0, -64, 16, 0, 0, piece == 52 ? 2 * Pi : -2 * Pi);
         return p;
     case 91: case 92:
         Arc(p, x, y, h, 80, Pi, piece == 91 ? 1.0f : -1.0f, 0, 16, piece == 91 ? 0.4f : -0.4f);
@@ -244,10 +257,11 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
             lastLatY = tx / len;
         }
         // The rails' sideways step, rolled about the track's line.
-        float c = std::cos(q.roll), s = std::sin(q.roll);
+        float roll = gHanging ? q.roll + Pi : q.roll;
+        float c = std::cos(roll), s = std::sin(roll);
         auto put = [&](float lateral, float up, uint8_t colour) {
             float x = q.x + lastLatX * lateral * c, y = q.y + lastLatY * lateral * c;
-            float z = q.z + 4 + lateral * s + up * c;
+            float z = q.z + gRailLift + 4 + lateral * s + up * c;
             float lx = x - mine->x - 16, ly = y - mine->y - 16;
             for (uint8_t k = 0; k < (r & 3); k++) {
                 float tmp = lx;
@@ -292,7 +306,18 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
     for (uint8_t i = 0; i < routine.count; i++) {
         const TrackPaintStep& s = routine.steps[i];
         if (s.op != TrackPaintOpAddParent && s.op != TrackPaintOpAddWithBox && s.op != TrackPaintOpAddChild) continue;
-        if (s.imageKind == TrackPaintImageSupport) continue;  // the platforms, drawn with the wooden coaster's
+        if (s.imageKind == TrackPaintImageSupport) {
+            // The platforms are the wooden coaster's; a hanging station's
+            // edges and roof are solid slabs of their own.
+            uint32_t image = s.image & 0xFFFF;
+            bool own = image >= ImageHangingStationEdgeFirst && image <= ImageHangingStationRoofLast;
+            if (!gHanging || !own || gDrawn[image]) continue;
+            gDrawn[image] = true;
+            gCanvas.Clear();
+            SolidDraw(s, RemapFirst(8));
+            gCanvas.Emit(set, image);
+            continue;
+        }
         uint32_t variants[2] = {s.image, s.image + static_cast<uint32_t>(s.amount)};
         int count = s.test == TrackPaintTestLift || s.test == TrackPaintTestFlash ? 2 : 1;
         for (int v = 0; v < count; v++) {
@@ -311,8 +336,9 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
             }
             gCanvas.Emit(set, image);
         }
-        // A floor drawn first leaves the track its primary.
-        if (s.imageKind != TrackPaintImageFixed) primaryDone = true;
+        // A floor drawn first leaves the track its primary; a hanging station
+        // lays its floor before its track.
+        if (gHanging ? s.imageKind == TrackPaintImageTrack : s.imageKind != TrackPaintImageFixed) primaryDone = true;
     }
 }
 
@@ -339,6 +365,14 @@ void TableDraw(ImageSet& set, const TrackPaintElementTable& table, const Coaster
 }
 
 }  // namespace
+
+void DatagenSteelTableDraw(ImageSet& set, const TrackPaintElementTable& table, float railLift, bool hanging) {
+    gRailLift = railLift;
+    gHanging = hanging;
+    TableDraw(set, table, CoasterTrackLook{8, 5, 1});
+    gRailLift = 0;
+    gHanging = false;
+}
 
 void DatagenSteelCoasterImagesSet(ImageSet& set) {
     TrackPaintTablesBuild();

@@ -372,3 +372,14 @@ constexpr uint32_t ImageSplashCount = 28;
 constexpr uint32_t ImageFountainJetFirst = 38197;
 constexpr uint32_t ImageLitterFirst = 38261;
 constexpr uint32_t ImageWaterBirdFirst = 38271;
+
+// Suspended coaster track (two-colour), the inverted coaster's after it; the
+// hanging stations' near edges and roofs, in the supports' colour, lie among
+// the coasters' platforms; their floors among the steel floors.
+constexpr uint32_t ImageSuspendedCoasterTrackFirst = 0x7695;
+constexpr uint32_t ImageSuspendedCoasterTrackLast = 0x779E;  // with the lift images
+constexpr uint32_t ImageInvertedCoasterTrackFirst = 0x779F;
+constexpr uint32_t ImageInvertedCoasterTrackLast = 0x7990;
+constexpr uint32_t ImageHangingStationEdgeFirst = 0x91B0;
+constexpr uint32_t ImageHangingStationRoofFirst = 0x91B6;
+constexpr uint32_t ImageHangingStationRoofLast = 0x91B9;

@@ -40,6 +40,7 @@ protected:
         range(ImageSteelSharedFirst, ImageSteelSharedLast);
         range(ImageSteelFloorFirst, ImageSteelFloorLast);
         range(ImageMineTrainTrackFirst, ImageMineTrainTrackLast);
+        range(ImageSuspendedCoasterTrackFirst, ImageInvertedCoasterTrackLast);
         ASSERT_TRUE(images.Load());
         savedTrack = ElementPaintTable[MapElementTypeTrack];
         ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;

@@ -109,7 +109,8 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
     while (*(p = Skip(p))) {
         if (std::strncmp(p, "metal ", 6) == 0) {
             p += 6;
-            if (std::strncmp(p, "no-diag ", 8) == 0) {
+            bool noDiagonal = std::strncmp(p, "no-diag ", 8) == 0;
+            if (noDiagonal) {
                 row.metalNoDiagonal = true;
                 p += 8;
             }
@@ -124,6 +125,8 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
                 row.metalType[row.metalCount] = static_cast<uint8_t>(type);
                 row.metalSegment[row.metalCount++] = static_cast<uint8_t>(segment);
                 row.metalSegments = static_cast<uint16_t>(row.metalSegments | (1u << segment));
+                if (!noDiagonal)
+                    row.metalPlainSegments = static_cast<uint16_t>(row.metalPlainSegments | (1u << segment));
                 p = end;
                 if (*p != ',') break;
                 p++;

@@ -3,7 +3,8 @@
 #include "trackdraw/TrackPaintRows.h"
 
 const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {
-    &WoodenCoasterPaintTable, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    &WoodenCoasterPaintTable, nullptr, &SuspendedCoasterPaintTable, &InvertedCoasterPaintTable, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr, &SteelCoasterPaintTable, nullptr, &MineTrainCoasterPaintTable, nullptr,
     &SteelCorkscrewCoasterPaintTable,
 };
@@ -14,6 +15,7 @@ void TrackPaintTablesBuild() {
     MazePaintTableSet();
     SteelCoasterPaintBuild();
     MineTrainCoasterPaintBuild();
+    SuspendedCoasterPaintBuild();
 }
 
 // Built before main, so that a caller indexing the table directly finds it
