@@ -43,7 +43,7 @@ uint32_t ConstantBuffer(int16_t value, int32_t volume, int32_t pan) {
     return h;
 }
 
-struct StreamFixture : ::testing::Test {
+struct SoundStreamTest : ::testing::Test {
     TempDir dir;
     void SetUp() override {
         gSoundStreamTimerPeriod = 0;  // the test runs the refill itself
@@ -228,7 +228,7 @@ TEST(SoundMixer, FrequencyAndPlayingOnce) {
     EXPECT_FALSE(MixerBufferAlive(again));
 }
 
-TEST_F(StreamFixture, PlaysFileToItsEndOnceThenStops) {
+TEST_F(SoundStreamTest, PlaysFileToItsEndOnceThenStops) {
     // A file longer than the buffer is heard once; a shorter one fills the
     // buffer with repeats at the start, which are all heard before the end.
     struct Case {
@@ -255,7 +255,7 @@ TEST_F(StreamFixture, PlaysFileToItsEndOnceThenStops) {
     }
 }
 
-TEST_F(StreamFixture, LoopsAndSwitchesToQueuedFile) {
+TEST_F(SoundStreamTest, LoopsAndSwitchesToQueuedFile) {
     Bytes a = DatagenStreamBuild(5), b = DatagenStreamBuild(6);
     std::string pathA = WaveWrite("a.wav", a), pathB = WaveWrite("b.wav", b);
     std::vector<int16_t> sa = Samples(a), sb = Samples(b);
@@ -295,7 +295,7 @@ TEST_F(StreamFixture, LoopsAndSwitchesToQueuedFile) {
     EXPECT_EQ(SoundStreamGetPosition(3), 0u);
 }
 
-TEST_F(StreamFixture, DamagedWaveRefusedCleanly) {
+TEST_F(SoundStreamTest, DamagedWaveRefusedCleanly) {
     std::string good = AsString(DatagenWaveFile(1, 22050, 16, Pcm16(std::vector<int16_t>(100, 5))));
     struct Case {
         const char* what;
