@@ -10,6 +10,7 @@
 #include "rides/VehicleTestRun.h"
 #include "rides/VehiclePaths.h"
 #include "rides/Ride.h"
+#include "render/ImageIds.h"
 #include "rides/FlatRideAnimations.h"
 #include "rides/RideUpdate.h"
 #include "rides/RideCommands.h"
@@ -572,9 +573,11 @@ void StatusCrashing(Train& t) {
     if (VehicleCrashFlight(*t.head)) SetStatus(*t.head, VehicleStatusCrashed);
 }
 
+// The wreck smokes through its frames, one every four ticks, round and round.
 void StatusCrashed(Train& t) {
+    if (gGameState.scenarioTicks & 3) return;
     ForEachCar(*t.head, [](Vehicle& c) {
-        if (c.animationFrame < 255) c.animationFrame++;
+        c.animationFrame = static_cast<uint8_t>((c.animationFrame + 1) % ImageVehicleWreckCount);
     });
 }
 

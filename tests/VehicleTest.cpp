@@ -6,6 +6,7 @@
 #include <vector>
 #include "TrackFixture.h"
 #include "world/Entrance.h"
+#include "render/ImageIds.h"
 #include "rides/FlatRideAnimations.h"
 #include "rides/RideMeasurement.h"
 #include "rides/RideRatings.h"
@@ -368,6 +369,17 @@ TEST_F(Vehicles, EndOfOpenTrackThenCrash) {
     EXPECT_TRUE(head.status == VehicleStatusCrashing || head.status == VehicleStatusCrashed);
     EXPECT_TRUE(gGameState.rides[ride].flags & RideFlagCrashed);
     EXPECT_EQ(gGameState.rides[ride].status, RideStatusClosed);
+    // Down, the wreck smokes through its own frames and no further.
+    bool smoked = false;
+    for (int t = 0; t < 3000; t++) {
+        gGameState.scenarioTicks++;
+        VehicleUpdate(head);
+        if (head.status != VehicleStatusCrashed) continue;
+        ASSERT_LT(head.animationFrame, ImageVehicleWreckCount);
+        smoked = smoked || head.animationFrame == ImageVehicleWreckCount - 1;
+    }
+    EXPECT_EQ(head.status, VehicleStatusCrashed);
+    EXPECT_TRUE(smoked);
 }
 
 TEST_F(Vehicles, BrokenDownTrainUnloadsOnlyWithRiders) {
