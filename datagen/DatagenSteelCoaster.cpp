@@ -90,6 +90,7 @@ float Rise(uint8_t piece) {
     case 5: case 95: case 96: return 64;
     case 6: case 9: case 24: case 25: case 26: case 27: return 8;
     case 7: case 8: return 40;
+    case 62: case 63: return 48;
     default: return 0;
     }
 }
@@ -193,8 +194,8 @@ Path PathOf(uint8_t piece) {
     }
     if (piece >= 141) {
         static const float Rises[] = {0, 16, 64, 8, 40, 40, 8};
-        float rise = piece <= 147 ? Rises[piece - 141] : piece <= 153 ? Rises[piece - 148] : 0;
-        bool down = piece >= 148 && piece <= 153;
+        float rise = piece <= 147 ? Rises[piece - 141] : piece <= 153 ? Rises[piece - 148] : piece <= 157 ? 48 : 0;
+        bool down = (piece >= 148 && piece <= 153) || piece == 156 || piece == 157;
         if (piece >= 162 && piece <= 169) rise = 8;
         float z0 = down ? rise : 0, z1 = down ? 0 : rise;
         Line(p, 32, 0, z0, -32, 64, z1, 0, 0, true);
@@ -309,7 +310,7 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
             }
             gCanvas.Emit(set, image);
         }
-        primaryDone = true;
+        if (s.imageKind != TrackPaintImageFixed) primaryDone = true;
     }
 }
 
@@ -342,4 +343,6 @@ void DatagenSteelCoasterImagesSet(ImageSet& set) {
     std::memset(gDrawn, 0, sizeof gDrawn);
     TableDraw(set, SteelCoasterPaintTable);
     TableDraw(set, SteelCorkscrewCoasterPaintTable);
+    TableDraw(set, StandUpCoasterPaintTable);
+    TableDraw(set, SteelMiniCoasterPaintTable);
 }

@@ -39,6 +39,9 @@ protected:
         range(ImageSteelCoasterTrackFirst, ImageSteelCorkscrewTrackLast);
         range(ImageSteelSharedFirst, ImageSteelSharedLast);
         range(ImageSteelFloorFirst, ImageSteelFloorLast);
+        range(ImageStandUpTrackFirst, ImageSteelSharedFirst - 1);
+        range(ImageSteelSharedLast + 1, ImageStandUpTrackLast);
+        range(ImageSteelMiniTrackFirst, ImageSteelMiniTrackLast);
         ASSERT_TRUE(images.Load());
         savedTrack = ElementPaintTable[MapElementTypeTrack];
         ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;

@@ -3,7 +3,7 @@
 // segments it blocks, its tunnels and its clearance.
 #include <cstring>
 #include <initializer_list>
-#include "trackdraw/TrackPaintRows.h"
+#include "trackdraw/SteelPaintGen.h"
 #include "trackdraw/TrackShapes.h"
 
 namespace {
@@ -67,30 +67,13 @@ constexpr uint16_t UnderStraight = (1u << 4) | (1u << 6) | (1u << 7);
 constexpr uint16_t InnerSegments = (1u << 2) | (1u << 6) | (1u << 8);
 constexpr uint8_t DiagonalImageTile[4] = {1, 3, 2, 0};
 
-// One ride type's generated routines. Each takes about 3800 steps, 1020
-// tile routines and 1490 tile pointers; a full pool leaves the piece short and
-// the rows check names it.
-struct SteelPool {
-    static constexpr int StepCapacity = 4608;
-    static constexpr int RoutineCapacity = 1280;
-    static constexpr int TilePointerCapacity = 1792;
-    TrackPaintStep steps[StepCapacity];
-    int stepCount;
-    TrackPaintRoutine tileRoutines[RoutineCapacity];
-    int tileRoutineCount;
-    const TrackPaintRoutine* tilePointers[TilePointerCapacity];
-    int tilePointerCount;
-    TrackPaintDirectionTable directions[TrackPaintPieceCount];
-    const TrackPaintDirectionTable* pieces[TrackPaintPieceCount];
-    bool built;
-};
-
+using SteelPool = SteelPaintPool;
 SteelPool gSteel, gCorkscrew;
 
 // The generator's state for the routine being written.
 struct Gen {
     SteelPool* pool;
-    bool corkscrew;
+    SteelPaintStyle style;
     TrackPaintStep* open;
     uint8_t openCount;
 };
@@ -171,10 +154,23 @@ void Tunnel(uint8_t list, int8_t offset, uint8_t kind) {
     s.segments = kind;
 }
 
-void Lift(TrackPaintStep& s, const TrackPaintRow& row, uint8_t r) {
+// Two amounts split the lift images by direction (r 0-1, r 2-3); on pieces
+// with second images the first lifts the second images, the other the rails.
+void Lift(TrackPaintStep& s, const TrackPaintRow& row, uint8_t r, bool withSecond = false, bool second = false) {
     if (row.liftCount == 0) return;
     s.test = TrackPaintTestLift;
-    s.amount = row.liftCount == 2 ? row.lift[r >= 2 ? 1 : 0] : row.lift[0];
+    if (row.liftCount < 2) s.amount = row.lift[0];
+    else if (withSecond) s.amount = row.lift[second ? 0 : 1];
+    else s.amount = row.lift[r >= 2 ? 1 : 0];
+}
+
+// The column type of direction r: a row listing a second type stands it
+// under the odd directions.
+uint8_t MetalType(const TrackPaintRow& row, uint8_t r) {
+    if (r & 1)
+        for (int k = 1; k < row.metalCount; k++)
+            if (row.metalType[k] != row.metalType[0]) return row.metalType[k];
+    return row.metalType[0];
 }
 
 // The tunnels of a tile that holds the piece's start or end: the start edge
@@ -203,6 +199,7 @@ void Tunnels(const TrackPaintRow& row, uint8_t piece, SteelShape shape, uint8_t 
 // The images of each (direction, tile): primaries and second images.
 struct Plan {
     int32_t image[2][4][16];
+    bool second;  // some tile carries a second image
 };
 
 bool TileCarries(SteelShape shape, uint8_t r, uint8_t t) {
@@ -236,6 +233,7 @@ bool TileBorrows(SteelShape shape, uint8_t piece, uint8_t r, uint8_t t, uint8_t&
 
 void PlanMake(const TrackPaintRow& row, SteelShape shape, Plan& plan) {
     std::memset(&plan, 0xFF, sizeof plan);
+    plan.second = false;
     int n = row.trackCount;
     if (n == 0) return;
     uint8_t tiles = row.tiles;
@@ -257,7 +255,8 @@ void PlanMake(const TrackPaintRow& row, SteelShape shape, Plan& plan) {
             k++;
         }
     }
-    if (!twoPerAxis && k < n) {
+    plan.second = !twoPerAxis && k < n;
+    if (plan.second) {
         // What is left are second images: the loop's far side, a helix's
         // outer wall, a bank's raised rail.
         static const uint8_t Order[4] = {1, 2, 0, 3}, HelixOrder[4] = {0, 3, 1, 2};
@@ -305,12 +304,12 @@ const Rect WallRect{0, 27, 32, 1};
 void TileStraight(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
     Lift(Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][0]), TrackRect,
                r, 0, 3),
-         row, r);
+         row, r, plan.second);
     if (plan.image[1][r][0] >= 0)
         Lift(Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[1][r][0]), WallRect,
                    r, 0, 26),
-             row, r);
-    if (row.metalCount) Metal(row, 4, row.metalType[0], 0, 0, false);
+             row, r, true, true);
+    if (row.metalCount) Metal(row, 4, MetalType(row, r), 0, 0, false);
     Block(TrackShapeSegmentsTurn(UnderStraight, r));
     Tunnels(row, row.piece, SteelStraight, r, true, true);
     Raise(row.clearance[0]);
@@ -345,15 +344,24 @@ void Platforms(const TrackPaintRow& row, uint8_t r, int16_t platformZ) {
 uint32_t Fixed(const TrackPaintRow& row, int k) { return row.fixedFlags[k] | row.fixed[k]; }
 
 void TileStation(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
-    Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][0]), TrackRect, r, 0, 1,
-          3);
-    Image(TrackPaintOpAddParent, TrackPaintImageFixed, Fixed(row, r & 1), {0, 0, 32, 32}, 0, 0, 1);
+    uint32_t track = static_cast<uint32_t>(plan.image[0][r][0]);
+    if (g.style.floorUnderTrack) {
+        // The floor sunk 2 under the track, the track hung on it.
+        Image(TrackPaintOpAddWithBox, TrackPaintImageFixed, Fixed(row, r & 1), {0, 2, 32, 28}, r, -2, 1, 2);
+        TrackPaintStep& s = Image(TrackPaintOpAddChild, TrackPaintImageTrack, track, TrackRect, r, 0, 1);
+        Rect t = RectTurn(TrackRect, r);
+        s.a = static_cast<int8_t>(t.a);
+        s.b = static_cast<int8_t>(t.b);
+    } else {
+        Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, track, TrackRect, r, 0, 1, 3);
+        Image(TrackPaintOpAddParent, TrackPaintImageFixed, Fixed(row, r & 1), {0, 0, 32, 32}, 0, 0, 1);
+    }
     bool odd = r & 1;
     Metal(row, odd ? 6 : 5, row.metalType[0], 0, 0, false);
     Metal(row, odd ? 7 : 8, row.metalType[0], 0, 0, false);
     Block(AllSegments);
     Tunnel(r & 1, row.tunnelOffset[0], row.tunnelKind[0]);
-    Platforms(row, r, g.corkscrew ? 9 : 5);
+    Platforms(row, r, g.style.platformZ);
     Raise(row.clearance[0]);
 }
 
@@ -382,7 +390,7 @@ void TilePhoto(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
 void TileLoopSide(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t t) {
     const Rect side{16, 0, 3, 16};
     Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]), side, r, 0, 119);
-    if (!g.corkscrew && row.metalCount >= 4) {
+    if (row.metalCount >= 4) {
         // Even directions take the first two columns, odd the last two; the
         // way down mirrors the way up.
         int pair = (r & 1) * 2 + ((t == 7) != (r >= 2));
@@ -405,12 +413,12 @@ void TileHalfLoop(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t
     switch (t) {
     case 0:
         Image(TrackPaintOpAddParent, TrackPaintImageTrack, image, TrackRect, r, 0, 3);
-        Metal(row, 4, row.metalType[0], 0, 8, false);
+        Metal(row, 4, MetalType(row, r), 0, 8, false);
         Block(TrackShapeSegmentsTurn(UnderStraight, r));
         break;
     case 1:
         Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, image, TrackRect, r, 0, 3);
-        Metal(row, 4, row.metalType[0], 0, 20, false);
+        Metal(row, 4, MetalType(row, r), 0, 20, false);
         Block(AllSegments);
         break;
     case 2:
@@ -467,16 +475,16 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
     } else if (carries) {
         Lift(Image(TrackPaintOpAddParent, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]),
                    {0, 0, 32, 32}, 0, 0, 2),
-             row, r);
+             row, r, plan.second);
         if (plan.image[1][r][t] >= 0)
             Lift(Image(TrackPaintOpAddChild, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[1][r][t]),
                        {0, 0, 32, 32}, 0, 0, 2),
-                 row, r);
+                 row, r, true, true);
     }
     if (shape == SteelDiagonal) {
         // One column, on the end tile.
         if (t == 3 && row.metalCount)
-            Metal(row, SegmentTurn(1, r), row.metalType[0], 0, row.metalNoDiagonal ? 8 : 0, false);
+            Metal(row, SegmentTurn(1, r), MetalType(row, r), 0, row.metalNoDiagonal ? 8 : 0, false);
         static const uint16_t Blocked[4] = {Seg({2, 4, 6, 8}), Seg({0, 4, 5, 6}), Seg({3, 4, 7, 8}), Seg({1, 4, 5, 7})};
         Block(TrackShapeSegmentsTurn(Blocked[t & 3], r));
     } else if (shape == SteelSBend) {
@@ -486,12 +494,12 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
         uint8_t column = 4;
         if (t == 1) column = left ? (r & 1 ? 6 : 5) : (r & 1 ? 8 : 7);
         if (t == 2) column = left ? (r & 1 ? 5 : 6) : (r & 1 ? 7 : 8);
-        Metal(row, column, row.metalType[0], 0, 0, false);
+        Metal(row, column, MetalType(row, r), 0, 0, false);
         Block(AllSegments);
     } else {
         uint8_t column = carries ? TurningColumn(shape, t) : 0xFF;
         if (column != 0xFF && row.metalCount)
-            Metal(row, SegmentTurn(column, r), row.metalType[0], 0, helix ? 2 : 0, false);
+            Metal(row, SegmentTurn(column, r), MetalType(row, r), 0, helix ? 2 : 0, false);
         uint16_t blocked = carries ? (helix ? Seg({0, 4, 5, 6, 7}) : AllSegments) : InnerSegments;
         Block(TrackShapeSegmentsTurn(blocked, r));
     }
@@ -535,6 +543,8 @@ void PieceBuild(const TrackPaintRow& row) {
                 } else {
                     Image(TrackPaintOpAddParent, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]),
                           {0, 0, 32, 32}, 0, 0, 3);
+                    // A loop listing one column stands it under its two ends.
+                    if (row.metalCount == 1 && (t == 0 || t == 9)) Metal(row, 4, MetalType(row, r), 0, 8, false);
                     Block(AllSegments);
                     Tunnels(row, row.piece, shape, r, t == 0, t == 9);
                     Raise(ClearanceIndex(row, shape, t));
@@ -576,10 +586,13 @@ void MirrorBuild(const TrackPaintRow& row) {
     g.pool->pieces[row.piece] = &table;
 }
 
-void Build(SteelPool& pool, bool corkscrew, const TrackPaintRowText* rows, int rowCount) {
+}  // namespace
+
+void SteelPaintGenerate(SteelPaintPool& pool, const SteelPaintStyle& style, const TrackPaintRowText* rows,
+                        int rowCount) {
     if (pool.built) return;
     pool.built = true;
-    g = {&pool, corkscrew, nullptr, 0};
+    g = {&pool, style, nullptr, 0};
     TrackPaintRow row;
     const char* error;
     for (int pass = 0; pass < 2; pass++)
@@ -590,12 +603,10 @@ void Build(SteelPool& pool, bool corkscrew, const TrackPaintRowText* rows, int r
         }
 }
 
-}  // namespace
-
 const TrackPaintElementTable SteelCoasterPaintTable = {gSteel.pieces, TrackPaintPieceCount};
 const TrackPaintElementTable SteelCorkscrewCoasterPaintTable = {gCorkscrew.pieces, TrackPaintPieceCount};
 
 void SteelCoasterPaintBuild() {
-    Build(gSteel, false, SteelCoasterRows, SteelCoasterRowCount);
-    Build(gCorkscrew, true, SteelCorkscrewCoasterRows, SteelCorkscrewCoasterRowCount);
+    SteelPaintGenerate(gSteel, {5, false}, SteelCoasterRows, SteelCoasterRowCount);
+    SteelPaintGenerate(gCorkscrew, {9, false}, SteelCorkscrewCoasterRows, SteelCorkscrewCoasterRowCount);
 }

@@ -3,7 +3,8 @@
 #include "trackdraw/TrackPaintRows.h"
 
 const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {
-    &WoodenCoasterPaintTable, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    &WoodenCoasterPaintTable, &StandUpCoasterPaintTable, nullptr, nullptr, &SteelMiniCoasterPaintTable, nullptr,
+    nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr, &SteelCoasterPaintTable, nullptr, nullptr, nullptr,
     &SteelCorkscrewCoasterPaintTable,
 };
@@ -13,6 +14,7 @@ void TrackPaintTablesBuild() {
     StallPaintTablesSet();
     MazePaintTableSet();
     SteelCoasterPaintBuild();
+    StandUpMiniPaintBuild();
 }
 
 // Built before main, so that a caller indexing the table directly finds it

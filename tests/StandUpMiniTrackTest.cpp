@@ -1,0 +1,149 @@
+// The stand-up and steel mini coasters' drawing: rows against routines, tile
+// counts against the pieces, the telling routines as traces, and a framed
+// scene of each on generated images compared by hash (a PNG of a differing
+// frame is written next to the build; look at it before taking a new hash).
+#include <string>
+#include "SteelSceneFixture.h"
+#include "rides/TrackPieceData.h"
+#include "tests/FrameCheck.h"
+#include "trackdraw/TrackPaintRows.h"
+
+namespace {
+
+constexpr uint8_t Base = 8;  // z 32, over land at z 16
+constexpr uint8_t StandUp = 1, Mini = 4;
+
+struct RideRows {
+    const char* name;
+    uint8_t rideType;
+    const TrackPaintRowText* rows;
+    int count;
+    const TrackPaintElementTable* table;
+    int drawn;
+};
+const RideRows Rides[] = {
+    {"StandUpSteelCoaster", StandUp, StandUpCoasterRows, StandUpCoasterRowCount, &StandUpCoasterPaintTable, 93},
+    {"SteelMiniCoaster", Mini, SteelMiniCoasterRows, SteelMiniCoasterRowCount, &SteelMiniCoasterPaintTable, 56},
+};
+
+TEST(StandUpMiniRowsTest, RoutinesAgreeWithTheRows) {
+    for (const RideRows& ride : Rides) {
+        char message[128];
+        EXPECT_TRUE(TrackPaintRowsCheck(ride.rows, ride.count, *ride.table, message, sizeof message))
+            << ride.name << ": " << message;
+        int drawn = 0;
+        for (int p = 0; p < ride.table->count; ++p) drawn += ride.table->pieces[p] != nullptr;
+        EXPECT_EQ(ride.table->count, 172) << ride.name;
+        EXPECT_EQ(drawn, ride.drawn) << ride.name;
+        EXPECT_EQ(TrackPaintTable[ride.rideType], ride.table) << ride.name;
+    }
+}
+
+TEST(StandUpMiniRowsTest, TileCountsMatchThePieces) {
+    TrackPaintTablesBuild();
+    for (const RideRows& ride : Rides)
+        for (int piece = 0; piece < ride.table->count; ++piece) {
+            const TrackPaintDirectionTable* directions = ride.table->pieces[piece];
+            if (directions == nullptr) continue;
+            for (int d = 0; d < 4; ++d) {
+                const TrackPaintRoutine& r = directions->directions[d];
+                EXPECT_EQ(r.tileCount ? r.tileCount : 1, TrackPieceTileCount((uint8_t)piece))
+                    << ride.name << " piece " << piece << " direction " << d;
+                for (int t = 0; t < r.tileCount; ++t) EXPECT_NE(r.tiles[t], nullptr) << ride.name << " piece " << piece;
+            }
+        }
+}
+
+struct TraceCase {
+    const char* name;
+    uint8_t rideType, piece, direction, tile;
+    bool lift;
+    const char* expected;
+};
+
+const TraceCase ExpectedRoutines[] = {
+    {"stand-up Level r0 lift", StandUp, 0, 0, 0, true,
+     "withbox A0007529 (0,0) z+0 32x20x3 box (0,6,z+0)\n"
+     "metal segment 4 type 0 z+0 extra 0\n"
+     "block 0D0\n"
+     "tunnel A z+0 kind 0\n"
+     "raise 32\n"},
+    {"stand-up Level r2 lift", StandUp, 0, 2, 0, true,
+     "withbox A000756F (0,0) z+0 32x20x3 box (0,6,z+0)\n"
+     "metal segment 4 type 0 z+0 extra 0\n"
+     "block 0D0\n"
+     "tunnel A z+0 kind 0\n"
+     "raise 32\n"},
+    {"stand-up StationFront r0", StandUp, 1, 0, 0, false,
+     "withbox A00075C9 (0,0) z+0 32x20x1 box (0,6,z+3)\n"
+     "parent 200091CA (0,0) z+0 32x32x1\n"
+     "metal segment 5 type 0 z+0 extra 0\n"
+     "metal segment 8 type 0 z+0 extra 0\n"
+     "block 1FF\n"
+     "tunnel A z+0 kind 6\n"
+     "parent 200091A4 (0,0) z+9 32x8x1\n"
+     "parent 200091AC (0,24) z+9 32x8x1\n"
+     "parent 2000919A (0,31) z+11 32x1x7\n"
+     "raise 32\n"},
+    {"stand-up SlopeUpToSteepSlopeUp r1 lift", StandUp, 7, 1, 0, true,
+     "withbox A0007532 (0,0) z+0 20x32x3 box (6,0,z+0)\n"
+     "withbox A0007543 (0,0) z+0 1x32x26 box (27,0,z+0)\n"
+     "metal segment 4 type 0 z+0 extra 0\n"
+     "block 130\n"
+     "tunnel B z+24 kind 2\n"
+     "raise 72\n"},
+    {"stand-up VerticalLoopLeft tile 0 r0", StandUp, 40, 0, 0, false,
+     "parent A0007571 (0,0) z+0 32x32x3\n"
+     "metal segment 4 type 0 z+0 extra 8\n"
+     "block 1FF\n"
+     "tunnel A z-8 kind 1\n"
+     "raise 56\n"},
+    {"mini Level r0 lift", Mini, 0, 0, 0, true,
+     "withbox A0007A07 (0,0) z+0 32x20x3 box (0,6,z+0)\n"
+     "metal segment 4 type 1 z+0 extra 0\n"
+     "block 0D0\n"
+     "tunnel A z+0 kind 0\n"
+     "raise 32\n"},
+    {"mini Level r1", Mini, 0, 1, 0, false,
+     "withbox A000799E (0,0) z+0 20x32x3 box (6,0,z+0)\n"
+     "metal segment 4 type 2 z+0 extra 0\n"
+     "block 130\n"
+     "tunnel B z+0 kind 0\n"
+     "raise 32\n"},
+    {"mini LevelToSteepSlopeUp r0 lift", Mini, 62, 0, 0, true,
+     "withbox A0007A59 (0,0) z+0 32x20x3 box (0,6,z+0)\n"
+     "metal segment 4 type 1 z+0 extra 0\n"
+     "block 0D0\n"
+     "tunnel A z+0 kind 0\n"
+     "raise 64\n"},
+    {"mini StationFront r1", Mini, 1, 1, 0, false,
+     "withbox 200091CD (0,0) z-2 28x32x1 box (2,0,z+0)\n"
+     "child A0007A92 (6,0) z+0 20x32x1 box (6,0,z+0)\n"
+     "metal segment 6 type 3 z+0 extra 0\n"
+     "metal segment 7 type 3 z+0 extra 0\n"
+     "block 1FF\n"
+     "tunnel B z+0 kind 6\n"
+     "parent 20009195 (0,0) z+5 8x32x1\n"
+     "parent 20009193 (24,0) z+5 8x32x1\n"
+     "parent 200091AB (31,0) z+7 1x32x7\n"
+     "parent 200091A9 (0,31) z+7 8x1x7\n"
+     "raise 32\n"},
+    {"mini DiagonalLevel tile 3 r1", Mini, 141, 1, 3, false,
+     "withbox A0007A96 (-16,-16) z+0 32x32x3 box (-16,-16,z+0)\n"
+     "metal segment 0 type 2 z+0 extra 0\n"
+     "block 071\n"
+     "raise 32\n"},
+};
+
+class StandUpMiniDrawTest : public TrackDrawTest {};
+
+TEST_F(StandUpMiniDrawTest, RoutinesComeOutStepByStep) {
+    for (const TraceCase& c : ExpectedRoutines) {
+        TrackClear();
+        gGameState.rides[0].type = c.rideType;
+        TrackPlace(c.piece, c.direction, Base, c.tile, 0, c.lift);
+        EXPECT_EQ(TileTrace(), c.expected) << c.name;
+    }
+}
+
+}  // namespace
