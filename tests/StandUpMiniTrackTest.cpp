@@ -147,3 +147,39 @@ TEST_F(StandUpMiniDrawTest, RoutinesComeOutStepByStep) {
 }
 
 }  // namespace
+
+TEST(StandUpMiniFrameTest, ScenesMatchTheirHashes) {
+    // A station, a lift up a slope and level track heading -x on both; the
+    // stand-up coaster's vertical loop and half corkscrew, the mini coaster's
+    // curve and direct level-to-steep piece beside them.
+    const std::vector<SteelScenePiece> common = {
+        {72, 66, 2, 0, 8, false}, {71, 66, 3, 0, 8, false}, {70, 66, 1, 0, 8, false}, {69, 66, 0, 0, 8, true},
+        {68, 66, 6, 0, 8, true},  {67, 66, 4, 0, 10, true}, {66, 66, 9, 0, 14, true}, {65, 66, 0, 0, 16, false},
+    };
+    std::vector<SteelScenePiece> standUp = common, mini = common;
+    standUp.insert(standUp.end(), {{64, 66, 40, 0, 16, false}, {62, 60, 58, 0, 8, false}, {68, 60, 42, 1, 8, false}});
+    mini.insert(mini.end(), {{68, 60, 16, 1, 8, false}, {62, 60, 62, 0, 8, true}, {64, 66, 0, 0, 16, false}});
+    const int w = 480, h = 420;
+    const struct {
+        uint8_t rideType;
+        const std::vector<SteelScenePiece>* pieces;
+        uint64_t expected[2];  // rotations 0, 1
+    } cases[] = {
+        {StandUp, &standUp, {0x83bff6e846e0d3f9ull, 0x72ca2c402f641869ull}},
+        {Mini, &mini, {0xb07ce6e286f87573ull, 0xb3198b6533b7e46eull}},
+    };
+    for (const auto& c : cases) {
+        SteelScene scene(c.rideType, *c.pieces);
+        for (uint8_t rotation = 0; rotation < 2; ++rotation) {
+            gViewRotation = rotation;
+            std::vector<uint8_t> frame = scene.Frame(w, h, 67, 64);
+            uint64_t got = Fnv1a(frame);
+            if (got != c.expected[rotation]) {
+                ADD_FAILURE() << "ride type " << (int)c.rideType << " rotation " << (int)rotation << std::hex
+                              << ": hash 0x" << got;
+                FrameWrite("StandUpMiniFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotation), w, h,
+                           frame);
+            }
+        }
+    }
+}

@@ -60,11 +60,12 @@ struct SteelScene {
         ImageDataUnload();
         gViewRotation = 0;
     }
-    std::vector<uint8_t> Frame(int width, int height) {
+    // The frame centred on tile (cx, cy) at height 100.
+    std::vector<uint8_t> Frame(int width, int height, int cx = 65, int cy = 63) {
         std::vector<uint8_t> screen((size_t)width * (size_t)height, 0);
         DrawTarget target{screen.data(), 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
         Viewport vp{(uint16_t)width, (uint16_t)height, 0, 0, 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
-        ViewPoint at = ViewportCentreOn(vp, 65 * 32, 63 * 32, 100);
+        ViewPoint at = ViewportCentreOn(vp, cx * 32, cy * 32, 100);
         vp.viewX = (int16_t)at.x;
         vp.viewY = (int16_t)at.y;
         ViewportPaint(vp, target);
