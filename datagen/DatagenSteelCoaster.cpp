@@ -21,7 +21,8 @@ struct Canvas {
         int x = static_cast<int>(std::floor(b - a)) + OX, y = static_cast<int>(std::floor((a + b) / 2 - z)) + OY;
         if (x >= 0 && y >= 0 && x < W && y < H) px[y][x] = c;
     }
-    void Emit(ImageSet& set, uint32_t image) const {
+    // False, leaving the image as it was, when nothing was drawn.
+    bool Emit(ImageSet& set, uint32_t image) const {
         int x0 = W, y0 = H, x1 = -1, y1 = -1;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
@@ -31,12 +32,13 @@ struct Canvas {
                     y0 = y < y0 ? y : y0;
                     y1 = y > y1 ? y : y1;
                 }
-        if (x1 < 0) return;
+        if (x1 < 0) return false;
         int w = x1 - x0 + 1, h = y1 - y0 + 1;
         std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
         for (int y = 0; y < h; ++y)
             std::memcpy(&out[static_cast<size_t>(y * w)], &px[y0 + y][x0], static_cast<size_t>(w));
         ImageRleSet(set, image, w, h, static_cast<int16_t>(x0 - OX), static_cast<int16_t>(y0 - OY), out.data());
+        return true;
     }
 };
 
@@ -130,7 +132,7 @@ Path PathOf(uint8_t piece) {
     case 38: case 39:
         for (int i = 0; i <= 256; i++) {
             float f = static_cast<float>(i) / 256;
-            p.push_back({32 - 128 * f, 16 + (piece == 38 ? -32 : 32) * Ease(f), 0, 0});
+            p.push_back({32 - 96 * f, 16 + (piece == 38 ? -32 : 32) * Ease(f), 0, 0});
         }
         return p;
     case 87: case 88:
@@ -297,7 +299,6 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
         for (int v = 0; v < count; v++) {
             uint32_t image = variants[v] & 0xFFFF;
             if (image >= ImageCount || gDrawn[image]) continue;
-            gDrawn[image] = true;
             gCanvas.Clear();
             if (s.imageKind == TrackPaintImageFixed) {
                 SolidDraw(s, static_cast<uint8_t>(v ? 0x0F : s.lengthA > 2 ? 0x0C : 0x0B));
@@ -308,7 +309,9 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
                     style = primaryDone ? 1 : style;
                 PathDraw(path, piece, r, t, diagonal, at, style, carriers);
             }
-            gCanvas.Emit(set, image);
+            // An image shared by several tiles is drawn from the first that
+            // shows some of the path.
+            gDrawn[image] = gCanvas.Emit(set, image);
         }
         if (s.imageKind != TrackPaintImageFixed) primaryDone = true;
     }

@@ -183,3 +183,32 @@ TEST(StandUpMiniFrameTest, ScenesMatchTheirHashes) {
         }
     }
 }
+
+TEST(StandUpMiniFrameTest, EveryTrackImageAndItsLiftImageIsDrawn) {
+    Bytes index, pixels;
+    DatagenImagesBuild(index, pixels);
+    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    auto check = [](const TrackPaintRoutine& routine, const char* name, int piece) {
+        for (uint8_t i = 0; i < routine.count; ++i) {
+            const TrackPaintStep& s = routine.steps[i];
+            if (s.op > TrackPaintOpAddChild || s.imageKind != TrackPaintImageTrack) continue;
+            for (int32_t add : {0, s.test == TrackPaintTestLift ? s.amount : 0}) {
+                // The marker of an undrawn image is 16 x 8.
+                const ImageEntry* e = ImageEntryGet((s.image + (uint32_t)add) & 0x7FFFF);
+                ASSERT_NE(e, nullptr);
+                EXPECT_FALSE(e->width == 16 && e->height == 8)
+                    << name << " piece " << piece << std::hex << " image 0x" << ((s.image + (uint32_t)add) & 0xFFFF);
+            }
+        }
+    };
+    for (const RideRows& ride : Rides)
+        for (int p = 0; p < ride.table->count; ++p) {
+            const TrackPaintDirectionTable* d = ride.table->pieces[p];
+            if (d == nullptr) continue;
+            for (const TrackPaintRoutine& r : d->directions) {
+                if (r.tileCount == 0) check(r, ride.name, p);
+                for (int t = 0; t < r.tileCount; ++t) check(*r.tiles[t], ride.name, p);
+            }
+        }
+    ImageDataUnload();
+}
