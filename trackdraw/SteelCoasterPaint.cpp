@@ -1,4 +1,5 @@
-// The two steel coasters' routines, generated once from their rows: which
+// The steel coaster family's generator and the two steel coasters' routines,
+// generated once from their rows: which
 // tiles carry track and which image, where it sits, the column under it, the
 // segments it blocks, its tunnels and its clearance.
 #include <cstring>
@@ -385,8 +386,8 @@ void TilePhoto(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
 }
 
 // The standing sides of a vertical loop (tiles 2 and 7): the side image, and
-// on the steel coaster a column in the track colours with the far side hung
-// under the near one only when the column stood.
+// on a loop listing four columns (the steel coaster's) a column in the track
+// colours with the far side hung under the near one only when it stood.
 void TileLoopSide(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t t) {
     const Rect side{16, 0, 3, 16};
     Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]), side, r, 0, 119);
