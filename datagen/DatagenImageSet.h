@@ -36,6 +36,12 @@ void DatagenStallImagesSet(ImageSet& set);
 // The steel coaster family's track (steel, corkscrew, stand-up and mini
 // coasters), loops, station floors and photo cameras.
 void DatagenSteelCoasterImagesSet(ImageSet& set);
+// The mine train coaster's track (after the steel coasters': it takes their
+// floors and cameras).
+void DatagenMineTrainImagesSet(ImageSet& set);
+// The suspended and inverted coasters' track, station edges, roofs and floors
+// (after the steel coasters').
+void DatagenSuspendedCoasterImagesSet(ImageSet& set);
 
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);
@@ -53,3 +59,5 @@ void DatagenFinanceWindowImagesSet(ImageSet& set);
 
 // The toolbars' buttons and icons, and the title screen's pictures.
 void DatagenToolbarImagesSet(ImageSet& set);
+// Effect sprites and litter: crash particles and clouds, puffs, balloons, splashes, jets, birds.
+void DatagenEffectImagesSet(ImageSet& set);

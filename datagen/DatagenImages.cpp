@@ -256,6 +256,9 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenVehicleImagesSet(set);
     DatagenStallImagesSet(set);
     DatagenSteelCoasterImagesSet(set);
+    DatagenMineTrainImagesSet(set);
+    DatagenEffectImagesSet(set);
+    DatagenSuspendedCoasterImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+#include "datagen/DatagenCoasterTrack.h"
 #include "datagen/DatagenImageSet.h"
+#include "datagen/DatagenSteelTrack.h"
 #include "render/ImageIds.h"
 #include "rides/TrackGeometry.h"
 #include "trackdraw/TrackPaintRows.h"
@@ -44,6 +46,10 @@ struct Canvas {
 
 Canvas gCanvas;
 bool gDrawn[0x10000];
+// The style of the table being drawn: the rail's height above its element,
+// and hanging track drawn upside down, the ties over the rails.
+float gRailLift;
+bool gHanging;
 
 constexpr uint8_t RemapFirst(int shade) { return static_cast<uint8_t>(0xF3 + (shade < 0 ? 0 : shade > 11 ? 11 : shade)); }
 constexpr uint8_t RemapSecond(int shade) { return static_cast<uint8_t>(0xCA + (shade < 0 ? 0 : shade > 11 ? 11 : shade)); }
@@ -138,6 +144,14 @@ Path PathOf(uint8_t piece) {
     case 87: case 88:
         Arc(p, x, y, h, 48, Pi, piece == 87 ? 1.0f : -1.0f, 0, 16, piece == 87 ? 0.4f : -0.4f);
         return p;
+    case 102: case 103: case 106: case 107: {  // quarter helices: a curve climbing 16
+        bool left = piece == 102 || piece == 106;
+        Arc(p, x, y, h, 80, Pi / 2, left ? 1.0f : -1.0f, 0, 16, left ? 0.4f : -0.4f);
+        return p;
+    }
+    case 52: case 53:  // a whole roll along three tiles
+        Line(p, 32, 16, 0, -64, 16, 0, 0, piece == 52 ? 2 * Pi : -2 * Pi);
+        return p;
     case 91: case 92:
         Arc(p, x, y, h, 80, Pi, piece == 91 ? 1.0f : -1.0f, 0, 16, piece == 91 ? 0.4f : -0.4f);
         return p;
@@ -219,7 +233,7 @@ struct Placement {
 // path on a diagonal's one image tile), turned to r, as rails or a spine.
 // Only tiles that carry images (bit k of `carriers`) take a share.
 void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole, const Placement& at, int style,
-              uint16_t carriers) {
+              uint16_t carriers, const CoasterTrackLook& look) {
     const TrackBlock* mine = TrackBlockGet(piece, t);
     if (mine == nullptr) return;
     auto owner = [&](const PathPoint& q) {
@@ -246,10 +260,11 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
             lastLatY = tx / len;
         }
         // The rails' sideways step, rolled about the track's line.
-        float c = std::cos(q.roll), s = std::sin(q.roll);
+        float roll = gHanging ? q.roll + Pi : q.roll;
+        float c = std::cos(roll), s = std::sin(roll);
         auto put = [&](float lateral, float up, uint8_t colour) {
             float x = q.x + lastLatX * lateral * c, y = q.y + lastLatY * lateral * c;
-            float z = q.z + 4 + lateral * s + up * c;
+            float z = q.z + gRailLift + 4 + lateral * s + up * c;
             float lx = x - mine->x - 16, ly = y - mine->y - 16;
             for (uint8_t k = 0; k < (r & 3); k++) {
                 float tmp = lx;
@@ -265,8 +280,9 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
         }
         put(-4, 0, RemapFirst(9));
         put(4, 0, RemapFirst(7));
-        if (i % 8 == 0)
-            for (float l = -5; l <= 5; l += 0.5f) put(l, -1, RemapSecond(6));
+        if (i % look.tieEvery == 0)
+            for (float l = -look.tieHalfWidth; l <= look.tieHalfWidth; l += 0.5f)
+                for (int d = 1; d <= look.tieDepth; d++) put(l, static_cast<float>(-d), RemapSecond(7 - d));
         if (style == 2 && i % 2 == 0) put(0, 0, 0x0A);
     }
 }
@@ -288,12 +304,23 @@ bool CarriesImage(const TrackPaintRoutine& routine) {
 }
 
 void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t t, const TrackPaintRoutine& routine,
-              bool diagonal, uint16_t carriers) {
+              bool diagonal, uint16_t carriers, const CoasterTrackLook& look) {
     bool primaryDone = false;
     for (uint8_t i = 0; i < routine.count; i++) {
         const TrackPaintStep& s = routine.steps[i];
         if (s.op != TrackPaintOpAddParent && s.op != TrackPaintOpAddWithBox && s.op != TrackPaintOpAddChild) continue;
-        if (s.imageKind == TrackPaintImageSupport) continue;  // the platforms, drawn with the wooden coaster's
+        if (s.imageKind == TrackPaintImageSupport) {
+            // The platforms are the wooden coaster's; a hanging station's
+            // edges and roof are solid slabs of their own.
+            uint32_t image = s.image & 0xFFFF;
+            bool own = image >= ImageHangingStationEdgeFirst && image <= ImageHangingStationRoofLast;
+            if (!gHanging || !own || gDrawn[image]) continue;
+            gDrawn[image] = true;
+            gCanvas.Clear();
+            SolidDraw(s, RemapFirst(8));
+            gCanvas.Emit(set, image);
+            continue;
+        }
         uint32_t variants[2] = {s.image, s.image + static_cast<uint32_t>(s.amount)};
         int count = s.test == TrackPaintTestLift || s.test == TrackPaintTestFlash ? 2 : 1;
         for (int v = 0; v < count; v++) {
@@ -307,17 +334,19 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
                 int style = primaryDone && s.op != TrackPaintOpAddParent ? 1 : v ? 2 : 0;
                 if (s.op == TrackPaintOpAddChild || (s.op == TrackPaintOpAddWithBox && s.lengthA <= 3 && s.lengthB <= 3))
                     style = primaryDone ? 1 : style;
-                PathDraw(path, piece, r, t, diagonal, at, style, carriers);
+                PathDraw(path, piece, r, t, diagonal, at, style, carriers, look);
             }
             // An image shared by several tiles is drawn from the first that
             // shows some of the path.
             gDrawn[image] = gCanvas.Emit(set, image);
         }
-        if (s.imageKind != TrackPaintImageFixed) primaryDone = true;
+        // A floor drawn first leaves the track its primary; a hanging station
+        // lays its floor before its track.
+        if (gHanging ? s.imageKind == TrackPaintImageTrack : s.imageKind != TrackPaintImageFixed) primaryDone = true;
     }
 }
 
-void TableDraw(ImageSet& set, const TrackPaintElementTable& table) {
+void TableDraw(ImageSet& set, const TrackPaintElementTable& table, const CoasterTrackLook& look) {
     for (int p = 0; p < table.count; p++) {
         const TrackPaintDirectionTable* d = table.pieces[p];
         if (d == nullptr) continue;
@@ -326,7 +355,7 @@ void TableDraw(ImageSet& set, const TrackPaintElementTable& table) {
         for (uint8_t r = 0; r < 4; r++) {
             const TrackPaintRoutine& routine = d->directions[r];
             if (routine.tileCount == 0) {
-                TileDraw(set, path, static_cast<uint8_t>(p), r, 0, routine, true, 1);
+                TileDraw(set, path, static_cast<uint8_t>(p), r, 0, routine, true, 1, look);
                 continue;
             }
             uint16_t carriers = 0;
@@ -334,18 +363,32 @@ void TableDraw(ImageSet& set, const TrackPaintElementTable& table) {
                 if (routine.tiles[t] && CarriesImage(*routine.tiles[t])) carriers = static_cast<uint16_t>(carriers | (1u << t));
             for (uint8_t t = 0; t < routine.tileCount; t++)
                 if (routine.tiles[t])
-                    TileDraw(set, path, static_cast<uint8_t>(p), r, t, *routine.tiles[t], diagonal, carriers);
+                    TileDraw(set, path, static_cast<uint8_t>(p), r, t, *routine.tiles[t], diagonal, carriers, look);
         }
     }
 }
 
 }  // namespace
 
+void DatagenSteelTableDraw(ImageSet& set, const TrackPaintElementTable& table, float railLift, bool hanging) {
+    gRailLift = railLift;
+    gHanging = hanging;
+    TableDraw(set, table, CoasterTrackLook{8, 5, 1});
+    gRailLift = 0;
+    gHanging = false;
+}
+
 void DatagenSteelCoasterImagesSet(ImageSet& set) {
     TrackPaintTablesBuild();
     std::memset(gDrawn, 0, sizeof gDrawn);
-    TableDraw(set, SteelCoasterPaintTable);
-    TableDraw(set, SteelCorkscrewCoasterPaintTable);
-    TableDraw(set, StandUpCoasterPaintTable);
-    TableDraw(set, SteelMiniCoasterPaintTable);
+    const CoasterTrackLook steel{8, 5, 1};
+    TableDraw(set, SteelCoasterPaintTable, steel);
+    TableDraw(set, SteelCorkscrewCoasterPaintTable, steel);
+    TableDraw(set, StandUpCoasterPaintTable, steel);
+    TableDraw(set, SteelMiniCoasterPaintTable, steel);
+}
+
+void DatagenCoasterTrackDraw(ImageSet& set, const TrackPaintElementTable& table, const CoasterTrackLook& look) {
+    TrackPaintTablesBuild();
+    TableDraw(set, table, look);
 }

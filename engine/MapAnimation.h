@@ -2,11 +2,28 @@
 #pragma once
 #include <cstdint>
 
+enum MapAnimationKind : uint8_t {
+    MapAnimationRideEntrance = 0,
+    MapAnimationQueueBanner = 1,
+    MapAnimationSmallScenery = 2,
+    MapAnimationParkEntrance = 3,
+    MapAnimationWaterfall = 4,
+    MapAnimationRapids = 5,
+    MapAnimationOnRidePhoto = 6,
+    MapAnimationWhirlpool = 7,
+    MapAnimationKindCount = 8,
+};
+
+// A kind's handler: redraws its element at (tile x, y in world units, base
+// height); true when the element is gone or its animation has ended.
+using MapAnimationHandler = bool (*)(int32_t x, int32_t y, uint8_t baseHeight);
+extern const MapAnimationHandler MapAnimationHandlerTable[MapAnimationKindCount];
+
 // Registers an element (tile x, y in world units, base height) for redraw
 // every tick; a duplicate or a full list adds nothing.
 void MapAnimationAdd(int32_t x, int32_t y, uint8_t baseHeight, uint8_t kind);
 
 void MapAnimationsReset();
 
-
+// Runs every record's handler once, dropping the finished ones in place.
 void MapAnimationsUpdate();

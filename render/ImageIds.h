@@ -305,7 +305,7 @@ constexpr uint32_t ImageRotatingCabinFirst = 0x7DD8;
 constexpr uint32_t ImageRotatingCabinCount = 0x24;
 // A crashed car, by smoke frame.
 constexpr uint32_t ImageVehicleWreck = 0x952D;
-constexpr uint32_t ImageVehicleWreckCount = 64;
+constexpr uint32_t ImageVehicleWreckCount = 8;  // the fountain jets follow
 
 // Stalls, kiosks and the bathroom: four structure images per ride type, one
 // per rotated direction, in the one remap colour of the ride's track. The
@@ -355,3 +355,38 @@ constexpr uint32_t ImageStandUpTrackFirst = 0x748F;
 constexpr uint32_t ImageStandUpTrackLast = 0x7678;
 constexpr uint32_t ImageSteelMiniTrackFirst = 0x799D;
 constexpr uint32_t ImageSteelMiniTrackLast = 0x7AFC;
+
+// Mine train coaster track (two-colour); its stations take the steel
+// coaster's floors and its photo section the steel rides' cameras.
+constexpr uint32_t ImageMineTrainTrackFirst = 0x85B0;
+constexpr uint32_t ImageMineTrainTrackLast = 0x876B;
+
+// Effect sprites and litter: crash particles (5 shapes x 12 frames, two
+// remap colours), steam puffs, balloons (8 rising, 5 bursting), the large
+// and tall crash clouds, splashes, fountain jets (4 directions x 16 frames),
+// litter (5 kinds x 2 views) and water birds (14 poses x 4 directions).
+constexpr uint32_t ImageCrashParticleFirst = 37329;
+constexpr uint32_t ImageVehiclePuffFirst = 37389;
+constexpr uint32_t ImageVehiclePuffCount = 14;
+constexpr uint32_t ImageBalloonFirst = 37403;
+constexpr uint32_t ImageBalloonBurstCount = 5;  // the ride entrances follow
+constexpr uint32_t ImageCrashEffectLargeFirst = 38054;
+constexpr uint32_t ImageCrashEffectLargeCount = 18;
+constexpr uint32_t ImageCrashEffectTallFirst = 38072;
+constexpr uint32_t ImageCrashEffectTallCount = 31;
+constexpr uint32_t ImageSplashFirst = 38103;
+constexpr uint32_t ImageSplashCount = 28;
+constexpr uint32_t ImageFountainJetFirst = 38197;
+constexpr uint32_t ImageLitterFirst = 38261;
+constexpr uint32_t ImageWaterBirdFirst = 38271;
+
+// Suspended coaster track (two-colour), the inverted coaster's after it; the
+// hanging stations' near edges and roofs, in the supports' colour, lie among
+// the coasters' platforms; their floors among the steel floors.
+constexpr uint32_t ImageSuspendedCoasterTrackFirst = 0x7695;
+constexpr uint32_t ImageSuspendedCoasterTrackLast = 0x779E;  // with the lift images
+constexpr uint32_t ImageInvertedCoasterTrackFirst = 0x779F;
+constexpr uint32_t ImageInvertedCoasterTrackLast = 0x7990;
+constexpr uint32_t ImageHangingStationEdgeFirst = 0x91B0;
+constexpr uint32_t ImageHangingStationRoofFirst = 0x91B6;
+constexpr uint32_t ImageHangingStationRoofLast = 0x91B9;

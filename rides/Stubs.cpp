@@ -12,28 +12,17 @@
 #include "rides/TrackDesign.h"
 #include "engine/GameCommand.h"
 
-void NewRideWindowReset() {}
 int32_t TrackDesignPlaceCommand(uint16_t, TrackDesignPlaceParams*) { return GameCommandNotBuilt(); }
 #include "rides/RideMeasurement.h"
 #include "rides/RideWindow.h"
-void RideWindowInvalidate(uint8_t) {}
-void RideWindowClose(uint8_t) {}
-void RideListWindowInvalidate() {}
-void RideListWindowResetSelection() {}
-void RideDemolishWindowClose(uint8_t) {}
 void RideOpenFailureShow(uint8_t, uint16_t, const TrackPosition*) {}
 #include "rides/RideWindow.h"
 #include "rides/ConstructionWindow.h"
-void RideWindowOpen(uint8_t) {}
-void RideWindowOpenAtStation(uint8_t, uint8_t) {}
-void RideWindowOpenForVehicle(Sprite&) {}
-uint16_t RideGetStatusText(uint8_t, uint8_t*) { return 0; }
-uint16_t RideGetNameText(uint8_t, uint8_t*) { return 0; }
-bool RideIsClosed(uint8_t) { return false; }
 uint8_t RideStationCountOf(uint8_t) { return 1; }
 uint8_t RideStationNumber(uint8_t, uint8_t station) { return static_cast<uint8_t>(station + 1); }
-uint16_t RideStationQueueLength(uint8_t, uint8_t) { return 0; }
 uint16_t RideGetStationNoun(uint8_t) { return 0; }
 uint16_t RideGetVehicleNoun(uint8_t) { return 0; }
 #include "engine/GameStateValidate.h"
 bool RidesStateValidate(const GameState&) { return true; }
+int TrackDesignListBuild(uint8_t) { return 0; }
+void TrackDesignListWindowOpen(uint8_t) {}

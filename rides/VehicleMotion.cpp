@@ -2,6 +2,7 @@
 // the piece rules (brakes, boosters, holding brakes), the train's pull and
 // drag, collisions between trains, G-forces and the crash flight.
 #include "rides/VehicleMotion.h"
+#include "rides/VehiclePaint.h"
 #include <algorithm>
 #include <cstdlib>
 #include "rides/VehiclePaths.h"
@@ -330,9 +331,11 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
         int32_t sum = VehiclePitchAccelerationTable[car.pitch % VehiclePitchCount];
         int32_t steps = 1;
         // A blocked end car holds the whole train where it is.
-        car.progress += (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards)) ? 0 : distance;
+        const int32_t moved = (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards)) ? 0 : distance;
+        car.progress += moved;
         if (car.progress >= VehicleStepThreshold) MoveCarForwards(m, car, sum, steps);
         if (car.progress < 0) MoveCarBackwards(m, car, sum, steps);
+        VehicleUpdateAnimationFrame(car, std::abs(moved));
         car.acceleration = sum / steps;
         car.velocity = m.velocity;
         const uint8_t type = VehicleTrackType(car);

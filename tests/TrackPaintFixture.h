@@ -42,6 +42,8 @@ protected:
         range(ImageStandUpTrackFirst, ImageSteelSharedFirst - 1);
         range(ImageSteelSharedLast + 1, ImageStandUpTrackLast);
         range(ImageSteelMiniTrackFirst, ImageSteelMiniTrackLast);
+        range(ImageMineTrainTrackFirst, ImageMineTrainTrackLast);
+        range(ImageSuspendedCoasterTrackFirst, ImageInvertedCoasterTrackLast);
         ASSERT_TRUE(images.Load());
         savedTrack = ElementPaintTable[MapElementTypeTrack];
         ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;

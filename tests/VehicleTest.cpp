@@ -299,6 +299,33 @@ TEST_F(Vehicles, HoldingBrakeHolds91Ticks) {
     EXPECT_TRUE(head.flags & VehicleFlagHoldingBrake);  // released, flag clears at -70
 }
 
+// Animated cars turn their frames as they move: the locomotive's pistons run
+// through four frames, paddles through two, a canoe's paddles through six.
+TEST_F(Vehicles, AnimatedCarsTurnTheirFramesAsTheyMove) {
+    Circuit();
+    struct Case {
+        uint8_t carType;
+        int frames;
+    };
+    for (const Case c : {Case{16, 4}, Case{9, 2}, Case{13, 6}, Case{0, 1}}) {
+        SCOPED_TRACE(int(c.carType));
+        RideRemoveTrains(ride);
+        Vehicle& head = LoneCar();
+        head.carType = c.carType;
+        head.velocity = 3 * One;
+        bool seen[8] = {};
+        for (int t = 0; t < 1000; t++) {
+            head.velocity = 3 * One;
+            VehicleMoveAlongTrack(head, nullptr);
+            ASSERT_LT(head.animationFrame, 8);
+            seen[head.animationFrame] = true;
+        }
+        int count = 0;
+        for (bool b : seen) count += b;
+        EXPECT_EQ(count, c.frames);
+    }
+}
+
 TEST_F(Vehicles, BrakesSlowAFastTrain) {
     Layout({TrackStationFront, TrackStationFront, TrackLevel, TrackBrakes, TrackLevel, TrackLevel, TrackLevel, TrackLevel},
            4);

@@ -1,10 +1,10 @@
 // The steel coaster family's generator and the two steel coasters' routines,
-// generated once from their rows: which
-// tiles carry track and which image, where it sits, the column under it, the
-// segments it blocks, its tunnels and its clearance.
+// generated once from their rows: which tiles carry track and which image,
+// where it sits, the column under it, the segments it blocks, its tunnels and
+// its clearance. The hanging style raises the rail onto its columns' tops.
 #include <cstring>
 #include <initializer_list>
-#include "trackdraw/SteelPaintGen.h"
+#include "trackdraw/SteelCoasterGen.h"
 #include "trackdraw/TrackShapes.h"
 
 namespace {
@@ -23,6 +23,7 @@ enum SteelShape : uint8_t {
     SteelCorkscrew,
     SteelHelixSmall,     // two small curves, one above the other
     SteelHelixLarge,     // two curves
+    SteelTwist,          // three tiles in a row, rolling over on the middle one
 };
 
 SteelShape SteelShapeOf(uint8_t piece) {
@@ -37,6 +38,8 @@ SteelShape SteelShapeOf(uint8_t piece) {
     case 58: case 59: return SteelCorkscrew;
     case 87: case 88: return SteelHelixSmall;
     case 91: case 92: return SteelHelixLarge;
+    case 102: case 103: case 106: case 107: return SteelCurve;
+    case 52: case 53: return SteelTwist;
     default: break;
     }
     if (piece >= 133 && piece <= 140) return SteelLargeDiagonal;
@@ -48,8 +51,8 @@ SteelShape SteelShapeOf(uint8_t piece) {
 // straight on, 1 right, 2 back, 3 left); the end tunnel follows it.
 uint8_t SteelExitTurn(uint8_t piece, SteelShape shape) {
     switch (piece) {
-    case 16: case 22: case 34: case 42: case 44: case 46: case 58: case 95: return 3;
-    case 35: case 47: case 59: case 96: return 1;
+    case 16: case 22: case 34: case 42: case 44: case 46: case 58: case 95: case 102: case 106: return 3;
+    case 35: case 47: case 59: case 96: case 103: case 107: return 1;
     default: break;
     }
     switch (shape) {
@@ -68,17 +71,22 @@ constexpr uint16_t UnderStraight = (1u << 4) | (1u << 6) | (1u << 7);
 constexpr uint16_t InnerSegments = (1u << 2) | (1u << 6) | (1u << 8);
 constexpr uint8_t DiagonalImageTile[4] = {1, 3, 2, 0};
 
-using SteelPool = SteelPaintPool;
 SteelPool gSteel, gCorkscrew;
 
 // The generator's state for the routine being written.
 struct Gen {
     SteelPool* pool;
-    SteelPaintStyle style;
+    SteelStyle style;
     TrackPaintStep* open;
     uint8_t openCount;
 };
 Gen g;
+
+bool Hanging() { return g.style.hanging; }
+// The hanging track's image and box lie this far above the element, and its
+// columns reach up to the second height.
+constexpr int16_t HangingTrackZ = 29;
+constexpr int16_t HangingColumnTop = 44;
 
 TrackPaintStep& Emit(uint8_t op) {
     static TrackPaintStep overflow;
@@ -121,6 +129,7 @@ uint8_t SegmentTurn(uint8_t segment, uint8_t r) {
 TrackPaintStep& Image(uint8_t op, uint8_t kind, uint32_t image, Rect box, uint8_t r, int16_t z, int8_t height,
                       int16_t boxZ = 0) {
     Rect t = RectTurn(box, r);
+    if (kind == TrackPaintImageTrack && Hanging()) z = static_cast<int16_t>(z + HangingTrackZ);
     TrackPaintStep& s = Emit(op);
     s.imageKind = kind;
     s.image = image;
@@ -139,7 +148,9 @@ TrackPaintStep& Image(uint8_t op, uint8_t kind, uint32_t image, Rect box, uint8_
 }
 
 void Metal(const TrackPaintRow& row, uint8_t segment, uint8_t type, int16_t z, uint16_t extra, bool trackColours) {
-    TrackPaintStep& s = Emit(row.metalNoDiagonal ? TrackPaintOpMetalNoDiagonal : TrackPaintOpMetal);
+    // A row may list plain columns and no-diagonal ones at other segments.
+    bool plain = row.metalPlainSegments & (1u << segment);
+    TrackPaintStep& s = Emit(row.metalNoDiagonal && !plain ? TrackPaintOpMetalNoDiagonal : TrackPaintOpMetal);
     s.a = static_cast<int8_t>(segment);
     s.b = static_cast<int8_t>(type);
     s.z = z;
@@ -147,6 +158,30 @@ void Metal(const TrackPaintRow& row, uint8_t segment, uint8_t type, int16_t z, u
     s.imageKind = trackColours ? 1 : 0;
 }
 void Block(uint16_t mask) { Emit(TrackPaintOpBlockSegments).segments = mask; }
+
+// The column type of direction r: a row listing a second type stands it
+// under the odd directions.
+uint8_t MetalType(const TrackPaintRow& row, uint8_t r) {
+    if (r & 1)
+        for (int k = 1; k < row.metalCount; k++)
+            if (row.metalType[k] != row.metalType[0]) return row.metalType[k];
+    return row.metalType[0];
+}
+
+// The columns of a tile: one at segment 4, or a pair beside the track where
+// the row lists segments 5 to 8. A hanging rail's centre column finds its
+// segment blocked and stands beside the track with a crossbeam.
+void Columns(const TrackPaintRow& row, uint8_t r, int16_t z, uint16_t extra) {
+    if (row.metalCount == 0) return;
+    if (row.metalSegments & (1u << 4) || row.metalCount < 4) {
+        if (Hanging()) Block(1u << 4);
+        Metal(row, 4, MetalType(row, r), z, extra, false);
+        return;
+    }
+    bool odd = r & 1;
+    Metal(row, odd ? 6 : 5, row.metalType[0], z, extra, false);
+    Metal(row, odd ? 7 : 8, row.metalType[0], z, extra, false);
+}
 void Raise(int16_t clearance) { Emit(TrackPaintOpRaiseBase).z = clearance; }
 void Tunnel(uint8_t list, int8_t offset, uint8_t kind) {
     TrackPaintStep& s = Emit(TrackPaintOpTunnel);
@@ -163,15 +198,6 @@ void Lift(TrackPaintStep& s, const TrackPaintRow& row, uint8_t r, bool withSecon
     if (row.liftCount < 2) s.amount = row.lift[0];
     else if (withSecond) s.amount = row.lift[second ? 0 : 1];
     else s.amount = row.lift[r >= 2 ? 1 : 0];
-}
-
-// The column type of direction r: a row listing a second type stands it
-// under the odd directions.
-uint8_t MetalType(const TrackPaintRow& row, uint8_t r) {
-    if (r & 1)
-        for (int k = 1; k < row.metalCount; k++)
-            if (row.metalType[k] != row.metalType[0]) return row.metalType[k];
-    return row.metalType[0];
 }
 
 // The tunnels of a tile that holds the piece's start or end: the start edge
@@ -310,8 +336,14 @@ void TileStraight(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
         Lift(Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[1][r][0]), WallRect,
                    r, 0, 26),
              row, r, true, true);
-    if (row.metalCount) Metal(row, 4, MetalType(row, r), 0, 0, false);
-    Block(TrackShapeSegmentsTurn(UnderStraight, r));
+    if (Hanging() && row.metalCount < 4) {
+        // Level track blocks the segments under it before its column.
+        Block(TrackShapeSegmentsTurn(UnderStraight, r));
+        if (row.metalCount) Metal(row, 4, MetalType(row, r), HangingColumnTop, 0, false);
+    } else {
+        Columns(row, r, Hanging() ? HangingColumnTop : 0, 0);
+        Block(TrackShapeSegmentsTurn(UnderStraight, r));
+    }
     Tunnels(row, row.piece, SteelStraight, r, true, true);
     Raise(row.clearance[0]);
 }
@@ -335,7 +367,8 @@ void Platforms(const TrackPaintRow& row, uint8_t r, int16_t platformZ) {
         near.amount = 2;
     }
     int16_t edgeZ = static_cast<int16_t>(platformZ + 2);
-    Image(TrackPaintOpAddParent, TrackPaintImageSupport, s.edge, odd ? Rect{31, 0, 1, 32} : Rect{0, 31, 32, 1}, 0,
+    uint16_t edge = Hanging() ? TrackHangingStationEdges[row.piece - 1][r] : s.edge;
+    Image(TrackPaintOpAddParent, TrackPaintImageSupport, edge, odd ? Rect{31, 0, 1, 32} : Rect{0, 31, 32, 1}, 0,
           edgeZ, 7);
     if (s.end)
         Image(TrackPaintOpAddParent, TrackPaintImageSupport, s.end, odd ? Rect{0, 31, 8, 1} : Rect{31, 0, 1, 8}, 0,
@@ -344,7 +377,28 @@ void Platforms(const TrackPaintRow& row, uint8_t r, int16_t platformZ) {
 
 uint32_t Fixed(const TrackPaintRow& row, int k) { return row.fixedFlags[k] | row.fixed[k]; }
 
+// The hanging station: the floor on the ground, the track high with its
+// roof hung on it, columns up from the floor, the platforms.
+void TileStationHanging(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
+    bool odd = r & 1;
+    Image(TrackPaintOpAddWithBox, TrackPaintImageFixed, Fixed(row, r & 1), {0, 2, 32, 28}, r, 0, 1);
+    Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][0]), TrackRect, r, 0,
+          3);
+    Rect at = RectTurn(TrackRect, r);
+    uint16_t roof = row.supportCount >= 2 ? row.support[row.supportCount - 2 + (r & 1)] : 0;
+    TrackPaintStep& child = Image(TrackPaintOpAddChild, TrackPaintImageSupport, roof, TrackRect, r, HangingTrackZ, 3);
+    child.a = static_cast<int8_t>(at.a);
+    child.b = static_cast<int8_t>(at.b);
+    Metal(row, odd ? 6 : 5, row.metalType[0], 0, 0, false);
+    Metal(row, odd ? 7 : 8, row.metalType[0], 0, 0, false);
+    Block(AllSegments);
+    Tunnel(r & 1, row.tunnelOffset[0], row.tunnelKind[0]);
+    Platforms(row, r, g.style.platformZ);
+    Raise(row.clearance[0]);
+}
+
 void TileStation(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
+    if (Hanging()) return TileStationHanging(row, plan, r);
     uint32_t track = static_cast<uint32_t>(plan.image[0][r][0]);
     if (g.style.floorUnderTrack) {
         // The floor sunk 2 under the track, the track hung on it.
@@ -414,12 +468,12 @@ void TileHalfLoop(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t
     switch (t) {
     case 0:
         Image(TrackPaintOpAddParent, TrackPaintImageTrack, image, TrackRect, r, 0, 3);
-        Metal(row, 4, MetalType(row, r), 0, 8, false);
+        Columns(row, r, Hanging() ? HangingColumnTop : 0, 8);
         Block(TrackShapeSegmentsTurn(UnderStraight, r));
         break;
     case 1:
         Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, image, TrackRect, r, 0, 3);
-        Metal(row, 4, MetalType(row, r), 0, 20, false);
+        Columns(row, r, Hanging() ? HangingColumnTop : 0, 20);
         Block(AllSegments);
         break;
     case 2:
@@ -433,6 +487,21 @@ void TileHalfLoop(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t
     }
     Tunnels(row, row.piece, SteelHalfLoop, r, t == 0, t == 3);
     Raise(ClearanceIndex(row, SteelHalfLoop, t));
+}
+
+// An in-line twist: columns under its two end tiles, none under the roll.
+void TileTwist(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t t) {
+    uint32_t image = static_cast<uint32_t>(plan.image[0][r][t]);
+    if (t == 1) {
+        Image(TrackPaintOpAddParent, TrackPaintImageTrack, image, TrackRect, r, 0, 3);
+        Block(TrackShapeSegmentsTurn(Seg({2, 3, 4, 6, 7, 8}), r));
+    } else {
+        Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, image, TrackRect, r, 0, 3);
+        Columns(row, r, Hanging() ? HangingColumnTop : 0, 0);
+        Block(TrackShapeSegmentsTurn(UnderStraight, r));
+        Tunnels(row, row.piece, SteelTwist, r, t == 0, t == 2);
+    }
+    Raise(row.clearance[0]);
 }
 
 // The column of a tile of a turning piece, as a segment of direction 0 (to
@@ -485,7 +554,8 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
     if (shape == SteelDiagonal) {
         // One column, on the end tile.
         if (t == 3 && row.metalCount)
-            Metal(row, SegmentTurn(1, r), MetalType(row, r), 0, row.metalNoDiagonal ? 8 : 0, false);
+            Metal(row, SegmentTurn(1, r), MetalType(row, r), Hanging() ? HangingColumnTop : 0,
+                  row.metalNoDiagonal ? 8 : 0, false);
         static const uint16_t Blocked[4] = {Seg({2, 4, 6, 8}), Seg({0, 4, 5, 6}), Seg({3, 4, 7, 8}), Seg({1, 4, 5, 7})};
         Block(TrackShapeSegmentsTurn(Blocked[t & 3], r));
     } else if (shape == SteelSBend) {
@@ -495,12 +565,18 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
         uint8_t column = 4;
         if (t == 1) column = left ? (r & 1 ? 6 : 5) : (r & 1 ? 8 : 7);
         if (t == 2) column = left ? (r & 1 ? 5 : 6) : (r & 1 ? 7 : 8);
-        Metal(row, column, MetalType(row, r), 0, 0, false);
+        if (Hanging() && column == 4) Block(1u << 4);
+        Metal(row, column, MetalType(row, r), Hanging() ? HangingColumnTop : 0, 0, false);
         Block(AllSegments);
     } else {
         uint8_t column = carries ? TurningColumn(shape, t) : 0xFF;
-        if (column != 0xFF && row.metalCount)
-            Metal(row, SegmentTurn(column, r), MetalType(row, r), 0, helix ? 2 : 0, false);
+        if (column != 0xFF && row.metalCount) {
+            // Rows that list only the centre keep every column there.
+            uint8_t segment = SegmentTurn(column, r);
+            if (!(row.metalSegments & (1u << segment))) segment = 4;
+            if (Hanging() && segment == 4) Block(1u << 4);
+            Metal(row, segment, MetalType(row, r), Hanging() ? HangingColumnTop : 0, helix ? 2 : 0, false);
+        }
         uint16_t blocked = carries ? (helix ? Seg({0, 4, 5, 6, 7}) : AllSegments) : InnerSegments;
         Block(TrackShapeSegmentsTurn(blocked, r));
     }
@@ -536,6 +612,7 @@ void PieceBuild(const TrackPaintRow& row) {
             case SteelPhoto: TilePhoto(row, plan, r); break;
             case SteelStraight: TileStraight(row, plan, r); break;
             case SteelHalfLoop: TileHalfLoop(row, plan, r, t); break;
+            case SteelTwist: TileTwist(row, plan, r, t); break;
             case SteelLoop:
                 if (t == 2 || t == 7) {
                     TileLoopSide(row, plan, r, t);
@@ -589,8 +666,7 @@ void MirrorBuild(const TrackPaintRow& row) {
 
 }  // namespace
 
-void SteelPaintGenerate(SteelPaintPool& pool, const SteelPaintStyle& style, const TrackPaintRowText* rows,
-                        int rowCount) {
+void SteelRoutinesBuild(SteelPool& pool, const SteelStyle& style, const TrackPaintRowText* rows, int rowCount) {
     if (pool.built) return;
     pool.built = true;
     g = {&pool, style, nullptr, 0};
@@ -608,6 +684,6 @@ const TrackPaintElementTable SteelCoasterPaintTable = {gSteel.pieces, TrackPaint
 const TrackPaintElementTable SteelCorkscrewCoasterPaintTable = {gCorkscrew.pieces, TrackPaintPieceCount};
 
 void SteelCoasterPaintBuild() {
-    SteelPaintGenerate(gSteel, {5, false}, SteelCoasterRows, SteelCoasterRowCount);
-    SteelPaintGenerate(gCorkscrew, {9, false}, SteelCorkscrewCoasterRows, SteelCorkscrewCoasterRowCount);
+    SteelRoutinesBuild(gSteel, SteelStyleStanding, SteelCoasterRows, SteelCoasterRowCount);
+    SteelRoutinesBuild(gCorkscrew, SteelStyleCorkscrew, SteelCorkscrewCoasterRows, SteelCorkscrewCoasterRowCount);
 }

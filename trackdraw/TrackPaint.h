@@ -51,6 +51,8 @@ enum TrackPaintTest : uint8_t {
                                   // by 4 x param bits has any bit of amount
     TrackPaintTestRotationParity, // wooden support: type param in even view rotations, amount in odd
     TrackPaintTestSupportHeld,    // only when the last metal support did not fail
+    TrackPaintTestAboveBase,      // only when z lies above the support base (unsigned)
+    TrackPaintTestNotAboveBase,   // only when it does not
 };
 
 struct TrackPaintStep {

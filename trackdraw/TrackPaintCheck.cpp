@@ -133,7 +133,8 @@ bool TrackPaintRowsCheck(const TrackPaintRowText* rows, int rowCount, const Trac
         if (row.lowFoot ? seen.plainFoot : seen.lowFoot) return fail("support kind");
         if (seen.metalTypes != row.metalTypes || seen.metalSegments != row.metalSegments)
             return fail("metal supports");
-        if (row.metalNoDiagonal ? seen.metalPlain : seen.metalNoDiagonal) return fail("metal support kind");
+        if ((seen.metalPlain && row.metalPlainSegments == 0) || (seen.metalNoDiagonal && !row.metalNoDiagonal))
+            return fail("metal support kind");
         std::bitset<64> tops;
         for (uint8_t top : row.topByDirection)
             if (top) tops.set(top);

@@ -109,7 +109,8 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
     while (*(p = Skip(p))) {
         if (std::strncmp(p, "metal ", 6) == 0) {
             p += 6;
-            if (std::strncmp(p, "no-diag ", 8) == 0) {
+            bool noDiagonal = std::strncmp(p, "no-diag ", 8) == 0;
+            if (noDiagonal) {
                 row.metalNoDiagonal = true;
                 p += 8;
             }
@@ -124,6 +125,8 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
                 row.metalType[row.metalCount] = static_cast<uint8_t>(type);
                 row.metalSegment[row.metalCount++] = static_cast<uint8_t>(segment);
                 row.metalSegments = static_cast<uint16_t>(row.metalSegments | (1u << segment));
+                if (!noDiagonal)
+                    row.metalPlainSegments = static_cast<uint16_t>(row.metalPlainSegments | (1u << segment));
                 p = end;
                 if (*p != ',') break;
                 p++;
@@ -142,12 +145,13 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
         row.woodenTypes = static_cast<uint16_t>(row.woodenTypes | (1u << type));
         p = end;
         if (std::strncmp(p, " top ", 5) == 0) {
-            // Straight type 0 serves r = 0 and 2, type 1 r = 1 and 3.
+            // A straight pair's even type serves r = 0 and 2, its odd type
+            // r = 1 and 3.
             unsigned long first = std::strtoul(p + 5, &end, 10);
             unsigned long second = std::strtoul(end + 1, &end, 10);
-            if (type > 1 || first == 0 || first > 48 || second > 48) return *error = "top piece", false;
-            row.topByDirection[type] = static_cast<uint8_t>(first);
-            row.topByDirection[type + 2] = static_cast<uint8_t>(second);
+            if (first == 0 || first > 48 || second > 48) return *error = "top piece", false;
+            row.topByDirection[type & 1] = static_cast<uint8_t>(first);
+            row.topByDirection[(type & 1) + 2] = static_cast<uint8_t>(second);
             p = end;
         }
     }

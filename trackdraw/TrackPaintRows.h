@@ -46,6 +46,7 @@ struct TrackPaintRow {
     uint8_t metalSegment[8];
     uint8_t metalCount;
     bool metalNoDiagonal;
+    uint16_t metalPlainSegments;  // bit s: a plain column is listed at segment s
     uint16_t metalTypes;     // bit t: MetalSupportType t
     uint16_t metalSegments;  // bit s: segment s
 };
@@ -83,3 +84,18 @@ extern const TrackPaintElementTable StandUpCoasterPaintTable;
 extern const TrackPaintElementTable SteelMiniCoasterPaintTable;
 // Generates the stand-up and steel mini coasters' routines (once).
 void StandUpMiniPaintBuild();
+
+extern const TrackPaintRowText MineTrainCoasterRows[];
+extern const int MineTrainCoasterRowCount;
+extern const TrackPaintElementTable MineTrainCoasterPaintTable;
+// Generates the mine train coaster's routines (once).
+void MineTrainCoasterPaintBuild();
+
+extern const TrackPaintRowText SuspendedCoasterRows[];
+extern const int SuspendedCoasterRowCount;
+extern const TrackPaintRowText InvertedCoasterRows[];
+extern const int InvertedCoasterRowCount;
+extern const TrackPaintElementTable SuspendedCoasterPaintTable;
+extern const TrackPaintElementTable InvertedCoasterPaintTable;
+// Generates both hanging coasters' routines (once).
+void SuspendedCoasterPaintBuild();

@@ -97,11 +97,16 @@ struct RunState {
     PaintEntry* kept;
     SupportResult wooden;
     bool metalFailed;
+    int8_t aboveBase;  // -1 until a step asks; read once, before this routine raises the base
 };
 
 // Whether a step runs at all, by the tests that gate it.
-static bool StepEnabled(const TrackPaintStep& s, const TrackPaintContext& c, const RunState& state) {
+static bool StepEnabled(const TrackPaintStep& s, const TrackPaintContext& c, RunState& state) {
+    if ((s.test == TrackPaintTestAboveBase || s.test == TrackPaintTestNotAboveBase) && state.aboveBase < 0)
+        state.aboveBase = static_cast<uint16_t>(c.z) > gSupportBaseHeight.height;
     switch (s.test) {
+    case TrackPaintTestAboveBase: return state.aboveBase == 1;
+    case TrackPaintTestNotAboveBase: return state.aboveBase == 0;
     case TrackPaintTestSupportDrawn: return state.wooden.drawn;
     case TrackPaintTestSupportNotDrawn: return !state.wooden.drawn;
     case TrackPaintTestSupportFailed: return state.metalFailed;
@@ -215,7 +220,7 @@ void TrackPaintRun(const TrackPaintRoutine& routine, const TrackPaintContext& co
         r = r->tiles[context.tileIndex];
         if (r == nullptr) return;
     }
-    RunState state{nullptr, nullptr, {false, false}, false};
+    RunState state{nullptr, nullptr, {false, false}, false, -1};
     for (uint8_t i = 0; i < r->count; i++) StepRun(r->steps[i], context, state);
 }
 

@@ -3,9 +3,9 @@
 #include "trackdraw/TrackPaintRows.h"
 
 const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {
-    &WoodenCoasterPaintTable, &StandUpCoasterPaintTable, nullptr, nullptr, &SteelMiniCoasterPaintTable, nullptr,
-    nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, &SteelCoasterPaintTable, nullptr, nullptr, nullptr,
+    &WoodenCoasterPaintTable, &StandUpCoasterPaintTable, &SuspendedCoasterPaintTable, &InvertedCoasterPaintTable,
+    &SteelMiniCoasterPaintTable, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, &SteelCoasterPaintTable, nullptr, &MineTrainCoasterPaintTable, nullptr,
     &SteelCorkscrewCoasterPaintTable,
 };
 
@@ -15,6 +15,8 @@ void TrackPaintTablesBuild() {
     MazePaintTableSet();
     SteelCoasterPaintBuild();
     StandUpMiniPaintBuild();
+    MineTrainCoasterPaintBuild();
+    SuspendedCoasterPaintBuild();
 }
 
 // Built before main, so that a caller indexing the table directly finds it

@@ -58,3 +58,5 @@ struct TrackStationImages {
     bool light;
 };
 extern const TrackStationImages TrackStationTable[3][4];
+// The near edges of the hanging coasters' platforms, by station piece and r.
+extern const uint16_t TrackHangingStationEdges[3][4];

@@ -71,7 +71,7 @@ enum TopToolbarWidget : int16_t {
 void MapWindowOpen();
 void SceneryWindowOpen();
 void FootpathWindowOpen();
-void NewRidesWindowOpen();
+void NewRideWindowOpen();
 void ResearchWindowOpenFunding();
 void RideListWindowOpen();
 void GuestListWindowOpen();

@@ -24,6 +24,7 @@ void TitleMusicUpdate() {}
 #include "ui/TextInput.h"
 void TextInputEnd() {}
 void TextInputPoll() {}
+void TextInputStart(Window&, int, uint16_t, uint16_t, uint16_t) {}
 void SoundPlayPanned(uint8_t, int32_t) {}
 void SoundPlayAtMapPosition(uint8_t, int32_t, int32_t, int32_t) {}
 #include "render/Overlays.h"
@@ -38,9 +39,7 @@ void RideMusicPlay() {}
 void MapWindowOpen() {}
 void SceneryWindowOpen() {}
 void FootpathWindowOpen() {}
-void NewRidesWindowOpen() {}
 void ResearchWindowOpenFunding() {}
-void RideListWindowOpen() {}
 void GuestListWindowOpen() {}
 void RecentMessagesWindowOpen() {}
 void OptionsWindowOpen() {}

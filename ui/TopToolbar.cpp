@@ -156,7 +156,7 @@ void ButtonMouseUp(Window& w, int16_t widget) {
             WindowCloseByClass(WindowClassFootpath | WindowClassAnyNumber, 0);
         }
         break;
-    case TopToolbarNewRide: NewRidesWindowOpen(); break;
+    case TopToolbarNewRide: NewRideWindowOpen(); break;
     case TopToolbarFinances: FinanceWindowOpen(); break;
     case TopToolbarResearch: ResearchWindowOpenFunding(); break;
     case TopToolbarRides: RideListWindowOpen(); break;

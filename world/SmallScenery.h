@@ -31,3 +31,5 @@ void SmallSceneryPaint(MapElement& element, uint8_t direction, int32_t z);
 void SmallSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element);
 // The type's flags (0x40: watered by handymen).
 uint16_t SmallSceneryTypeFlagsGet(uint8_t type);
+// The map animation handler of animated small scenery (fountains); true when gone.
+bool SmallSceneryAnimate(int32_t x, int32_t y, uint8_t baseHeight);

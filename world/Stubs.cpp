@@ -38,3 +38,4 @@ void WallRemoveAtElement(int32_t, int32_t, MapElement&) {}
 #include "world/FootpathWindow.h"
 void FootpathProvisionalRemove() {}
 uint16_t SmallSceneryTypeFlagsGet(uint8_t) { return 0; }
+bool SmallSceneryAnimate(int32_t, int32_t, uint8_t) { return true; }

@@ -1,0 +1,93 @@
+// Litter: dropped on footpaths, capped in number, cleared by building.
+#include <cstdlib>
+#include <cstring>
+#include "engine/GameState.h"
+#include "engine/GameStateValidate.h"
+#include "engine/MapElementStore.h"
+#include "engine/MiscSprite.h"
+#include "engine/MiscSprites.h"
+#include "engine/SpriteStore.h"
+#include "ui/Window.h"
+#include "world/LandOwnership.h"
+#include "world/PathElement.h"
+
+namespace {
+
+// A footpath at z on the tile that lies above the land (the surface comes before it in the run).
+bool PathTakesLitter(int32_t x, int32_t y, int32_t z) {
+    const MapElement* e = MapGetTileElements(x, y);
+    bool pathFound = false;
+    for (; e != nullptr; ++e) {
+        const uint8_t type = MapElementTypeOf(*e);
+        if (type == MapElementTypeSurface && pathFound) return false;
+        if (type == MapElementTypePath && e->baseHeight * 4 <= z && z < e->baseHeight * 4 + 32) pathFound = true;
+        if (MapElementRunEnds(e)) break;
+    }
+    return pathFound;
+}
+
+void LitterRemoveNewest() {
+    Sprite* newest = nullptr;
+    uint32_t stamp = 0;
+    uint16_t index = SpriteListHead(SpriteListLitter);
+    for (int guard = 0; guard < SpriteCount; ++guard) {
+        Sprite* s = SpriteGet(index);
+        if (!s) break;
+        index = s->next;
+        uint32_t t;
+        std::memcpy(&t, s->typeData, 4);
+        if (!newest || t >= stamp) {
+            newest = s;
+            stamp = t;
+        }
+    }
+    if (!newest) return;
+    SpriteInvalidateZoom0(*newest);
+    SpriteRemove(*newest);
+}
+
+}  // namespace
+
+void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t kind) {
+    static constexpr int8_t Ahead[4][2] = {{-4, 0}, {0, 4}, {4, 0}, {0, -4}};
+    x += Ahead[(direction >> 3) & 3][0];
+    y += Ahead[(direction >> 3) & 3][1];
+    if (x < 0 || y < 0 || x >= MapSize * 32 || y >= MapSize * 32) return;
+    if (!LandCheckConstructionRights(x, y, z)) return;
+    if (!PathTakesLitter(x, y, z)) return;
+    if (SpriteListCount(SpriteListLitter) >= LitterLimit) LitterRemoveNewest();
+    Sprite* s = SpriteCreate(false);
+    if (!s) return;
+    SpriteMoveToList(*s, SpriteListLitter);
+    std::memset(s->typeData, 0, sizeof s->typeData);
+    s->type = SpriteTypeLitter;
+    s->subtype = kind;
+    s->direction = direction;
+    s->boxHalfWidth = 6;
+    s->boxHeightAbove = 6;
+    s->boxDepthBelow = 3;
+    SpriteMove(*s, static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(z));
+    SpriteInvalidateZoom0(*s);
+    std::memcpy(s->typeData, &gGameState.globalTicks, 4);
+}
+
+void LitterRemoveAtHeight(int32_t x, int32_t y, int32_t z) {
+    if (x < 0 || y < 0 || x >= MapSize * 32 || y >= MapSize * 32) return;
+    uint16_t index = gSpriteBuckets[SpriteBucketOf(static_cast<int16_t>(x), static_cast<int16_t>(y))];
+    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
+        Sprite* s = SpriteGet(index);
+        if (!s) break;
+        index = s->nextInBucket;
+        if (s->type != SpriteTypeLitter || std::abs(s->z - z) > 32) continue;
+        SpriteInvalidateZoom0(*s);
+        SpriteRemove(*s);
+    }
+}
+
+bool MiscSpritesStateValidate(const GameState& state) {
+    for (const Sprite& s : state.sprites) {
+        if (s.type == SpriteTypeMisc && (s.subtype >= MiscSpriteKindCount || s.listId != SpriteListMisc)) return false;
+        if (s.type == SpriteTypeLitter && s.listId != SpriteListLitter) return false;
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+// The map animation list: records in the order added, handlers by kind.
+#include "engine/MapAnimation.h"
+#include <cstring>
+#include "engine/GameState.h"
+#include "rides/Track.h"
+#include "world/Entrance.h"
+#include "world/Footpath.h"
+#include "world/SmallScenery.h"
+
+const MapAnimationHandler MapAnimationHandlerTable[MapAnimationKindCount] = {
+    RideEntranceAnimate,  FootpathAnimateQueueBanner, SmallSceneryAnimate,     ParkEntranceAnimate,
+    TrackAnimateWaterfall, TrackAnimateRapids,        TrackAnimateOnRidePhoto, TrackAnimateWhirlpool,
+};
+
+void MapAnimationsReset() {
+    gGameState.mapAnimationCount = 0;
+}
+
+void MapAnimationAdd(int32_t x, int32_t y, uint8_t baseHeight, uint8_t kind) {
+    uint16_t& count = gGameState.mapAnimationCount;
+    if (count >= MapAnimationCount) return;
+    for (uint16_t i = 0; i < count; ++i) {
+        const MapAnimation& a = gGameState.mapAnimations[i];
+        if (a.x == static_cast<uint16_t>(x) && a.y == static_cast<uint16_t>(y) && a.baseHeight == baseHeight &&
+            a.kind == kind)
+            return;
+    }
+    gGameState.mapAnimations[count++] = {baseHeight, kind, static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
+}
+
+void MapAnimationsUpdate() {
+    uint16_t& count = gGameState.mapAnimationCount;
+    if (count > MapAnimationCount) count = MapAnimationCount;  // never walk past the table
+    MapAnimation* list = gGameState.mapAnimations;
+    for (uint16_t i = 0; i < count;) {
+        const MapAnimation a = list[i];
+        const bool finished = a.kind >= MapAnimationKindCount || MapAnimationHandlerTable[a.kind](a.x, a.y, a.baseHeight);
+        if (!finished) {
+            ++i;
+            continue;
+        }
+        std::memmove(&list[i], &list[i + 1], (count - i - 1) * sizeof(MapAnimation));
+        --count;
+    }
+}

@@ -1,0 +1,197 @@
+// The ride window: one window per ride with eight pages behind tabs. It reads
+// the ride record and changes it only through the ride commands.
+#include "rides/RideWindow.h"
+#include "rides/RideWindowPages.h"
+#include "rides/RideWindowStrings.h"
+#include "rides/NewRideWindow.h"
+#include "rides/ConstructionWindow.h"
+#include "rides/Ride.h"
+#include "rides/RideCommands.h"
+#include "engine/GameState.h"
+#include "engine/GameCommand.h"
+#include "engine/SpriteStore.h"
+#include "render/FormatArgs.h"
+#include "render/Text.h"
+#include "ui/Dropdown.h"
+#include "ui/TextInput.h"
+#include "ui/Widget.h"
+#include "ui/Window.h"
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+Widget sWidgets[RideCount + 1][RideWindowWidgetMax];
+
+// The pages a ride type leaves out; the remaining tabs close up.
+uint32_t PagesHidden(const Ride& ride) {
+    const uint32_t f = RideTypeFlagsGet(ride.type);
+    uint32_t hidden = 0;
+    if (!(f & RideTypeFlagDataLogging)) hidden |= 1u << RidePageGraphs;
+    if (f & RideTypeFlagNoVehicles) hidden |= 1u << RidePageVehicle;
+    if (!(f & (RideTypeFlagColourTab | RideTypeFlagTrackMainColour | RideTypeFlagTrackAdditionalColour |
+               RideTypeFlagSupportsColour)))
+        hidden |= 1u << RidePageColours;
+    if (f & RideTypeFlagShop) hidden |= (1u << RidePageOperating) | (1u << RidePageMeasurements);
+    return hidden;
+}
+
+void WidgetsBuild(Window& w, const Ride& ride) {
+    Widget* out = sWidgets[w.number % (RideCount + 1)];
+    const Widget common[] = {
+        {WidgetFrame, RideWindowColour, 0, RideWindowW - 1, 0, RideWindowH - 1, WidgetContentNone, WidgetTooltipNone},
+        {WidgetCaption, RideWindowColour, 1, RideWindowW - 2, 1, 14, ride.name, TipCaption},
+        {WidgetCloseBox, RideWindowColour, RideWindowW - 13, RideWindowW - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
+        {WidgetFrame, RideWindowColour, 0, RideWindowW - 1, 43, RideWindowH - 1, WidgetContentNone, WidgetTooltipNone},
+    };
+    int n = 0;
+    for (const Widget& c : common) out[n++] = c;
+    const uint32_t hidden = PagesHidden(ride);
+    int16_t x = 3;
+    for (int p = 0; p < RidePageCount; ++p) {
+        Widget tab{WidgetTab, RideWindowColour, x, static_cast<int16_t>(x + 30), 17, 43, WidgetContentNone,
+                   static_cast<uint16_t>(TipRideTabFirst + p)};
+        if (hidden & (1u << p)) tab.type = WidgetEmpty;
+        else x = static_cast<int16_t>(x + 31);
+        out[n++] = tab;
+    }
+    const RideWindowPage& page = *RideWindowPageTable[w.classVariables[RideVarPage] % RidePageCount];
+    for (int i = 0; i < page.widgetCount && n < RideWindowWidgetMax - 1; ++i) out[n++] = page.widgets[i];
+    out[n] = {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0};
+    w.widgets = out;
+    const uint32_t tabs = ((0xFFu << RideWidgetTab0) & ~(hidden << RideWidgetTab0));
+    w.enabledWidgets = (1u << RideWidgetClose) | tabs | page.enabled;
+    w.holdRepeatWidgets = page.holdDown;
+    w.pressedWidgets = (w.pressedWidgets & ~(0xFFu << RideWidgetTab0)) |
+                       (1u << (RideWidgetTab0 + w.classVariables[RideVarPage]));
+}
+
+void PageSet(Window& w, int page) {
+    const Ride* ride = RideGet(static_cast<uint8_t>(w.number));
+    if (ride == nullptr || page < 0 || page >= RidePageCount || (PagesHidden(*ride) & (1u << page))) return;
+    if (page == RidePageVehicle) RideConstructionWindowClose(static_cast<uint8_t>(w.number));
+    w.classVariables[RideVarPage] = static_cast<uint16_t>(page);
+    w.pressedWidgets = 0;
+    if (w.viewport) {  // each page brings its own view
+        w.viewport->width = 0;
+        w.viewport = nullptr;
+    }
+    WindowInvalidate(&w);
+    w.width = RideWindowW;
+    w.height = RideWindowH;
+    WidgetsBuild(w, *ride);
+    WindowInitScrollWidgets(w);
+    WindowInvalidate(&w);
+}
+
+void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
+    const Ride* ride = RideGet(static_cast<uint8_t>(w.number));
+    if (ride == nullptr) return;
+    WidgetsBuild(w, *ride);
+    std::memcpy(gFormatArgs, &ride->nameArguments, 4);
+    const RideWindowPage& page = *RideWindowPageTable[w.classVariables[RideVarPage] % RidePageCount];
+    page.prepare(w, *ride);
+    if (!t) return;
+    if (scrollIndex < 0) {
+        std::memcpy(gFormatArgs, &ride->nameArguments, 4);
+        WindowDrawWidgets(w, *t);
+    }
+    page.draw(w, *t, *ride, scrollIndex);
+}
+
+int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
+    const uint8_t rideIndex = static_cast<uint8_t>(w.number);
+    Ride* ride = RideGet(rideIndex);
+    if (ride == nullptr) {
+        if (event != WindowEventClose) WindowClose(w);
+        return 0;
+    }
+    if (event == WindowEventMouseUp && a.widget == RideWidgetClose) {
+        WindowClose(w);
+        return 0;
+    }
+    if (event == WindowEventMouseUp && a.widget >= RideWidgetTab0 && a.widget < RideWidgetTab0 + RidePageCount) {
+        PageSet(w, a.widget - RideWidgetTab0);
+        return 0;
+    }
+    if (event == WindowEventTick) {
+        w.classVariables[RideVarTabAnimation]++;
+        if (ride->windowRedraw & RideWindowRedrawStatus) {
+            ride->windowRedraw &= static_cast<uint8_t>(~RideWindowRedrawStatus);
+            WindowInvalidate(&w);
+        }
+    }
+    const RideWindowPage& page = *RideWindowPageTable[w.classVariables[RideVarPage] % RidePageCount];
+    return page.event ? page.event(w, event, a, rideIndex, *ride) : 0;
+}
+
+Window* Open(uint8_t rideIndex) {
+    const Ride* ride = RideGet(rideIndex);
+    if (ride == nullptr) return nullptr;
+    if (Window* w = WindowBringToFrontByClass(WindowClassRide, rideIndex)) return w;
+    Window* w = WindowCreateAutoPlaced(RideWindowW, RideWindowH, WindowClassRide, Event, Paint);
+    if (w == nullptr) return nullptr;
+    w->number = rideIndex;
+    w->classVariables[RideVarPage] = RidePageMain;
+    w->classVariables[RideVarView] = 0;
+    w->classVariables[RideVarViewShown] = 0xFFFF;
+    WidgetsBuild(*w, *ride);
+    WindowInitScrollWidgets(*w);
+    return w;
+}
+
+}  // namespace
+
+const RideWindowPage* const RideWindowPageTable[RidePageCount] = {
+    &RideWindowMainPage,   &RideWindowVehiclePage,      &RideWindowOperatingPage, &RideWindowColoursPage,
+    &RideWindowMeasurementsPage, &RideWindowGraphsPage, &RideWindowIncomePage,    &RideWindowCustomersPage,
+};
+
+void RideWindowSetErrorName(uint16_t title, const Ride& ride) {
+    gGameCommandErrorTitle = title;
+    std::memcpy(gFormatArgs + 6, &ride.name, 2);
+    std::memcpy(gFormatArgs + 8, &ride.nameArguments, 4);
+}
+
+void RideWindowOpen(uint8_t rideIndex) {
+    Window* w = Open(rideIndex);
+    if (w == nullptr) return;
+    if (w->classVariables[RideVarPage] != RidePageMain) PageSet(*w, RidePageMain);
+    w->classVariables[RideVarView] = 0;
+    WindowInvalidate(w);
+}
+
+void RideWindowOpenAtStation(uint8_t rideIndex, uint8_t station) {
+    const Ride* ride = RideGet(rideIndex);
+    if (ride == nullptr) return;
+    RideWindowOpen(rideIndex);
+    if (RideTypeFlagsGet(ride->type) & RideTypeFlagNoVehicles) return;
+    int among = 0;
+    for (int s = 0; s < station && s < RideStationCount; ++s)
+        if (ride->stationStarts[s] != RideTileNone) ++among;
+    if (Window* w = WindowFindByClass(WindowClassRide, rideIndex)) {
+        w->classVariables[RideVarView] = static_cast<uint16_t>(ride->trainCount + among + 1);
+        WindowInvalidate(w);
+    }
+}
+
+void RideWindowOpenForVehicle(Sprite& sprite) {
+    const uint8_t rideIndex = VehicleGetRide(sprite);
+    const Ride* ride = RideGet(rideIndex);
+    if (ride == nullptr) return;
+    const uint16_t train = VehicleGetTrainNumber(sprite);
+    Window* w = WindowFindByClass(WindowClassRide, rideIndex);
+    if (w && w->classVariables[RideVarPage] == RidePageMain && w->classVariables[RideVarView] == train) {
+        WindowBringToFront(*w);
+        return;  // the riders' own windows come with the guest windows
+    }
+    RideWindowOpen(rideIndex);
+    if ((w = WindowFindByClass(WindowClassRide, rideIndex)) != nullptr) {
+        w->classVariables[RideVarView] = train;
+        WindowInvalidate(w);
+    }
+}
+
+void RideWindowInvalidate(uint8_t rideIndex) { WindowInvalidateByClass(WindowClassRide, rideIndex); }
+
+void RideWindowClose(uint8_t rideIndex) { WindowCloseByClass(WindowClassRide, rideIndex); }

@@ -1,0 +1,63 @@
+// The ride window's read-only pages: colours, measurements, graphs
+// and customers show what the ride record holds.
+#include "rides/RideWindowPages.h"
+#include "rides/RideWindowStrings.h"
+#include "rides/Ride.h"
+#include "render/Text.h"
+#include <cstring>
+
+namespace {
+
+constexpr uint16_t StringExcitementFirst = 2321;  // "Excitement Rating: {0x93}{0x7d} (approx.)"
+
+void Nothing(Window&, const Ride&) {}
+
+void ColoursDraw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
+    if (scrollIndex >= 0) return;
+    (void)ride;
+    (void)t;
+    (void)w;
+}
+
+void MeasurementsDraw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
+    if (scrollIndex >= 0) return;
+    if (!(ride.flags & RideFlagTestComplete) || ride.excitement == RideRatingNone) {
+        TextDrawCentred(t, StringAwaitingResults, TextArgsOf(nullptr, 0), TextColourBody, w.x + RideWindowW / 2,
+                        w.y + 100, RideWindowW - 8);
+        return;
+    }
+    const int32_t ratings[3] = {ride.excitement, ride.intensity, ride.nausea};
+    for (int i = 0; i < 3; ++i)
+        TextDrawLeft(t, StringExcitementFirst, TextArgsOf(&ratings[i], 4), TextColourBody, w.x + 7, w.y + 50 + 10 * i);
+}
+
+void CustomersDraw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
+    if (scrollIndex >= 0) return;
+    uint32_t perHour = 0;
+    for (uint16_t c : ride.customerHistory) perHour += c;
+    perHour *= 12;
+    int32_t y = w.y + 50;
+    TextDrawLeft(t, StringCustomersPerHour, TextArgsOf(&perHour, 4), TextColourBody, w.x + 7, y);
+    y += 10;
+    if (ride.popularity != 0xFF) {
+        const uint16_t v = static_cast<uint16_t>(ride.popularity * 4);
+        TextDrawLeft(t, StringPopularity, TextArgsOf(&v, 2), TextColourBody, w.x + 7, y);
+    }
+    y += 10;
+    if (ride.satisfaction != 0xFF) {
+        const uint16_t v = static_cast<uint16_t>(ride.satisfaction * 5);
+        TextDrawLeft(t, StringSatisfaction, TextArgsOf(&v, 2), TextColourBody, w.x + 7, y);
+    }
+    y += 10;
+    const uint32_t total = ride.totalCustomers;
+    TextDrawLeft(t, StringTotalCustomers, TextArgsOf(&total, 4), TextColourBody, w.x + 7, y);
+}
+
+void Blank(Window&, const DrawTarget&, const Ride&, int) {}
+
+}  // namespace
+
+const RideWindowPage RideWindowColoursPage = {nullptr, 0, Nothing, ColoursDraw, nullptr, 0, 0};
+const RideWindowPage RideWindowMeasurementsPage = {nullptr, 0, Nothing, MeasurementsDraw, nullptr, 0, 0};
+const RideWindowPage RideWindowGraphsPage = {nullptr, 0, Nothing, Blank, nullptr, 0, 0};
+const RideWindowPage RideWindowCustomersPage = {nullptr, 0, Nothing, CustomersDraw, nullptr, 0, 0};

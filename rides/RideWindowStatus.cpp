@@ -1,0 +1,52 @@
+// The status and name texts of a ride that the ride windows, the ride list
+// and the map tooltips show.
+#include "rides/RideWindow.h"
+#include "rides/Ride.h"
+#include "rides/RideWindowStrings.h"
+#include "engine/SpriteStore.h"
+#include "people/PersonRecord.h"
+#include "render/UserString.h"
+#include <cstring>
+
+namespace {
+void Put16(uint8_t* out, uint16_t v) { std::memcpy(out, &v, 2); }
+}  // namespace
+
+uint16_t RideGetStatusText(uint8_t rideIndex, uint8_t* args) {
+    const Ride* ride = RideGet(rideIndex);
+    if (ride == nullptr) return 0;
+    const bool crashed = ride->flags & RideFlagCrashed, broken = ride->flags & RideFlagBrokenDown;
+    if (crashed && (ride->status != RideStatusClosed || !broken)) return StringRideCrashed;
+    if (broken) return StringRideBrokenDown;
+    if (ride->status == RideStatusClosed) return StringRideClosed;
+    if (ride->status == RideStatusTesting) return StringRideTestRun;
+    if (ride->mode == RideModeRace && !(ride->flags & RideFlagHeatRunning) && ride->raceWinner != SpriteIndexNone) {
+        if (const Sprite* s = SpriteGet(ride->raceWinner); s && s->type == SpriteTypePerson) {
+            const Person& p = PersonOf(*s);
+            if (UserStringIdValid(p.nameStringId)) {
+                Put16(args, p.nameStringId);
+                std::memcpy(args + 2, &p.personNumber, 4);
+                return StringRideRaceWonBy;
+            }
+            std::memcpy(args, &p.personNumber, 4);
+            return StringRideRaceWonByGuest;
+        }
+    }
+    if (RideTypeFlagsGet(ride->type) & RideTypeFlagShop) return StringRideOpen;
+    Put16(args, ride->guestsOnRide);
+    return ride->guestsOnRide == 1 ? StringRidePersonOnRide : StringRidePeopleOnRide;
+}
+
+uint16_t RideGetNameText(uint8_t rideIndex, uint8_t* args) {
+    const Ride* ride = RideGet(rideIndex);
+    if (ride == nullptr) return 0;
+    std::memcpy(args, &ride->nameArguments, 4);
+    return ride->name;
+}
+
+bool RideIsClosed(uint8_t rideIndex) { return RideStatusGet(rideIndex) == RideStatusClosed; }
+
+uint16_t RideStationQueueLength(uint8_t rideIndex, uint8_t station) {
+    const Ride* ride = RideGet(rideIndex);
+    return ride && station < RideStationCount ? ride->queueLengths[station] : 0;
+}

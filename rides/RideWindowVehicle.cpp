@@ -1,0 +1,136 @@
+// The ride window's Vehicle page: the vehicle type, the number of trains and
+// the cars per train, each chosen from a drop-down and sent as a command.
+#include "rides/RideWindowPages.h"
+#include "rides/RideWindowStrings.h"
+#include "rides/Ride.h"
+#include "rides/RideCommands.h"
+#include "engine/GameCommand.h"
+#include "engine/GameState.h"
+#include "render/Text.h"
+#include "ui/Dropdown.h"
+#include "ui/Widget.h"
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+constexpr uint8_t C = RideWindowColour;
+enum VehicleWidget : uint8_t { TypeBox = 12, TypeButton, Preview, TrainsBox, TrainsButton, CarsBox, CarsButton };
+const Widget Widgets[] = {
+    {WidgetDropdownBox, C, 7, 248, 50, 61, WidgetContentNone, WidgetTooltipNone},
+    {WidgetTextButton, C, 237, 247, 51, 60, StringDropdownGlyph, WidgetTooltipNone},
+    {WidgetEmpty, C, 7, 248, 100, 143, WidgetContentNone, WidgetTooltipNone},
+    {WidgetDropdownBox, C, 7, 151, 147, 158, WidgetContentNone, WidgetTooltipNone},
+    {WidgetTextButton, C, 140, 150, 148, 157, StringDropdownGlyph, WidgetTooltipNone},
+    {WidgetDropdownBox, C, 7, 151, 161, 172, WidgetContentNone, WidgetTooltipNone},
+    {WidgetTextButton, C, 140, 150, 162, 171, StringDropdownGlyph, WidgetTooltipNone},
+};
+constexpr uint32_t Enabled = (1u << TypeButton) | (1u << TrainsButton) | (1u << CarsButton);
+
+// The ride type's vehicle types that research has made available.
+int VehicleTypes(const Ride& ride, uint8_t* out) {
+    int n = 0;
+    for (int i = 0; i < RideVehicleListSize; ++i) {
+        const uint8_t v = RideTypeVehicleLists[ride.type][i];
+        if (v == RideListEnd) break;
+        if (gGameState.park.researchInventedVehicles[v / 8] & (1u << (v % 8))) out[n++] = v;
+    }
+    return n;
+}
+int CarsMin(const Ride& ride) { return ride.carLimits >> 4; }
+int CarsMax(const Ride& ride) { return ride.carLimits & 0x0F; }
+uint16_t TrainNoun(const Ride& ride, int count) {
+    return static_cast<uint16_t>(RideTypeNounTable[ride.type].vehicle + (count == 1 ? 4 : 5));
+}
+
+void Prepare(Window& w, const Ride& ride) {
+    Widget* ws = const_cast<Widget*>(w.widgets);
+    uint8_t types[RideVehicleListSize];
+    if (VehicleTypes(ride, types) <= 1) ws[TypeBox].type = ws[TypeButton].type = WidgetEmpty;
+    if (ride.maxTrains <= 1) ws[TrainsBox].type = ws[TrainsButton].type = WidgetEmpty;
+    if (CarsMax(ride) <= CarsMin(ride)) ws[CarsBox].type = ws[CarsButton].type = WidgetEmpty;
+}
+
+void Draw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
+    if (scrollIndex >= 0) return;
+    const Widget& type = w.widgets[TypeBox];
+    TextDrawLeft(t, static_cast<uint16_t>(VehicleTypeNameFirst + ride.vehicleType), TextArgsOf(nullptr, 0),
+                 TextColourBody, w.x + type.left + 2, w.y + type.top + 1);
+    TextDrawWrappedLeft(t, static_cast<uint16_t>(VehicleTypeDescriptionFirst + ride.vehicleType),
+                        TextArgsOf(nullptr, 0), TextColourBody, w.x + 7, w.y + 66, RideWindowW - 14);
+    const uint16_t trains = ride.requestedTrains, cars = ride.requestedCars;
+    if (w.widgets[TrainsBox].type != WidgetEmpty)
+        TextDrawLeft(t, TrainNoun(ride, trains), TextArgsOf(&trains, 2), TextColourBody, w.x + 9,
+                     w.y + w.widgets[TrainsBox].top + 1);
+    if (w.widgets[CarsBox].type != WidgetEmpty)
+        TextDrawLeft(t, cars == 1 ? StringCarPerTrain : StringCarsPerTrain, TextArgsOf(&cars, 2), TextColourBody,
+                     w.x + 9, w.y + w.widgets[CarsBox].top + 1);
+}
+
+void ListOpen(const Window& w, int box, int count) {
+    const Widget& b = w.widgets[box];
+    DropdownOpen(static_cast<uint16_t>(std::min(count, DropdownItemsMax)), RideWindowColour, w.x + b.left,
+                 w.y + b.top, b.bottom - b.top + 1, b.right - b.left - 3);
+}
+
+// The drop-downs' choices by item: vehicle types, then trains 1.., then cars min...
+uint8_t sChoices[DropdownItemsMax];
+
+int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, Ride& ride) {
+    if (event == WindowEventMouseDown) {
+        int n = 0;
+        if (a.widget == TypeButton) {
+            uint8_t types[RideVehicleListSize];
+            n = VehicleTypes(ride, types);
+            ListOpen(w, TypeBox, n);
+            for (int i = 0; i < n; ++i) {
+                sChoices[i] = types[i];
+                gDropdownMenu.items[i] = static_cast<uint16_t>(VehicleTypeNameFirst + types[i]);
+                if (types[i] == ride.vehicleType) gDropdownMenu.checked = 1u << i;
+            }
+        } else if (a.widget == TrainsButton) {
+            n = std::min<int>(ride.maxTrains, DropdownItemsMax);
+            ListOpen(w, TrainsBox, n);
+            for (int i = 0; i < n; ++i) {
+                const uint16_t count = static_cast<uint16_t>(i + 1);
+                sChoices[i] = static_cast<uint8_t>(count);
+                gDropdownMenu.items[i] = TrainNoun(ride, count);
+                std::memcpy(gDropdownMenu.args[i], &count, 2);
+                if (count == ride.requestedTrains) gDropdownMenu.checked = 1u << i;
+            }
+        } else if (a.widget == CarsButton) {
+            n = std::min(CarsMax(ride) - CarsMin(ride) + 1, DropdownItemsMax);
+            ListOpen(w, CarsBox, n);
+            for (int i = 0; i < n; ++i) {
+                const uint16_t count = static_cast<uint16_t>(CarsMin(ride) + i);
+                sChoices[i] = static_cast<uint8_t>(count);
+                gDropdownMenu.items[i] = count == 1 ? StringCarPerTrain : StringCarsPerTrain;
+                std::memcpy(gDropdownMenu.args[i], &count, 2);
+                if (count == ride.requestedCars) gDropdownMenu.checked = 1u << i;
+            }
+        }
+        return 0;
+    }
+    if (event != WindowEventDropdownSelect || a.value < 0 || a.value >= DropdownItemsMax) return 0;
+    RideSetVehiclesParams p{rideIndex, 0, sChoices[a.value]};
+    if (a.widget == TypeButton) {
+        p.what = 2;
+        gGameCommandErrorTitle = StringCantChangeVehicle;
+    } else if (a.widget == TrainsButton) {
+        p.what = 0;
+        gGameCommandErrorTitle = StringCantChangeTrains;
+    } else if (a.widget == CarsButton) {
+        p.what = 1;
+        gGameCommandErrorTitle = StringCantChangeCars;
+    } else {
+        return 0;
+    }
+    GameCommandExecute(GameCommandRideSetVehicles, GameCommandFlagApply, &p);
+    return 0;
+}
+
+}  // namespace
+
+const RideWindowPage RideWindowVehiclePage = {Widgets, static_cast<int>(std::size(Widgets)), Prepare, Draw, Event,
+                                              Enabled, 0};

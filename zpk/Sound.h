@@ -1,0 +1,57 @@
+// Sound devices, the sound-effect bank and one playable buffer per effect.
+// Volumes in hundredths of a decibel (0 full, -10000 silent), pans -10000
+// (left) to 10000 (right), frequencies in Hz (0 the sample's own rate).
+#pragma once
+#include <cstdint>
+
+struct SoundDevice {
+    uint8_t guid[16];  // all zero for the default device
+    char description[256];
+    char module[256];
+};
+static_assert(sizeof(SoundDevice) == 528);
+
+extern uint32_t gSoundDeviceCount;
+extern SoundDevice* gSoundDevices;
+// 0: buffers fall silent while the program does not have the focus.
+extern int32_t gSoundStickyFocus;
+
+// The game keeps one per playing or ready sound; buffer 0 means none.
+struct SoundEffect {
+    uint32_t buffer;
+    uint32_t sample;
+    uint32_t controls;
+    uint32_t bytes;
+    SoundEffect* next;
+};
+
+// Controls of SoundEffectCreate: 0 none; 2 3-D; 3 3-D, frequency, pan, volume
+// and position notification; anything else frequency, pan and volume.
+constexpr uint32_t SoundControlsPanVolume = 1;
+
+uint32_t SoundDeviceListBuild();
+void SoundDeviceListFree();
+// mode 0 plain, 1 with a 3-D listener; device 0 is the default device.
+int32_t SoundDeviceOpen(int32_t mode, uint32_t device, uint32_t channels, uint32_t samplesPerSecond,
+                        uint32_t bitsPerSample);
+void SoundDeviceClose();
+bool SoundDeviceIsOpen();
+
+// The bank: a sample count, a table of entry offsets, and per entry the PCM
+// byte count, an 18-byte PCM format and the data. 1/0.
+int32_t SoundBankOpen(const char* path);
+int32_t SoundBankClose();  // 1 when one was open
+uint32_t SoundBankSampleCount();
+void SoundSystemStop();
+
+int32_t SoundEffectCreate(uint32_t sample, SoundEffect& effect, uint32_t controls, uint32_t software);
+void SoundEffectRelease(SoundEffect& effect);
+void SoundEffectReleaseAll();
+int32_t SoundEffectIsPlaying(const SoundEffect& effect);
+int32_t SoundEffectPlay(SoundEffect& effect, uint32_t loop, int32_t volume, int32_t pan, uint32_t frequency);
+int32_t SoundEffectSetVolume(SoundEffect& effect, int32_t volume);
+int32_t SoundEffectSetPan(SoundEffect& effect, int32_t pan);
+int32_t SoundEffectSetFrequency(SoundEffect& effect, uint32_t frequency);
+int32_t SoundEffectReleaseIfFinished(SoundEffect& effect);
+// After the program is activated again: refills every lost buffer.
+void SoundBuffersRestore();

@@ -1,0 +1,178 @@
+// The sound-effect bank, mapped read-only, and the effect buffers made from
+// it. Every entry is checked against the mapped length before it is used.
+#include "zpk/Sound.h"
+#include "zpk/Files.h"
+#include "zpk/host/mixer/Mixer.h"
+#include <cstring>
+
+namespace {
+
+FileView sBank;
+uint32_t sBankCount;
+SoundEffect* sListHead;
+SoundEffect* sListTail;
+
+uint32_t Read32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+struct BankEntry {
+    MixerFormat format;
+    const uint8_t* pcm;
+    uint32_t bytes;
+};
+
+// The entry of a sample when it lies whole inside the bank and holds plain
+// PCM the mixer can play.
+bool BankEntryFind(uint32_t sample, BankEntry& entry) {
+    if (!sBank.data || sample >= sBankCount) return false;
+    const uint8_t* slot = FileViewAt(sBank, 4 + 4 * sample, 4);
+    if (!slot) return false;
+    uint32_t offset = Read32(slot);
+    const uint8_t* head = FileViewAt(sBank, offset, 22);
+    if (!head) return false;
+    uint32_t bytes = Read32(head);
+    uint16_t tag = Read16(head + 4), channels = Read16(head + 6), align = Read16(head + 16), bits = Read16(head + 18);
+    uint32_t rate = Read32(head + 8), average = Read32(head + 12);
+    entry.format = MixerFormat{channels, rate, bits};
+    if (tag != 1 || !MixerFormatValid(entry.format) || align != channels * bits / 8 || average != rate * align ||
+        bytes == 0 || bytes % align != 0)
+        return false;
+    entry.pcm = FileViewAt(sBank, offset + 22, bytes);
+    entry.bytes = bytes;
+    return entry.pcm != nullptr;
+}
+
+bool BufferFill(uint32_t buffer, const BankEntry& entry) {
+    uint8_t *p1, *p2;
+    uint32_t n1, n2;
+    if (!MixerBufferLock(buffer, 0, MixerBufferSize(buffer), &p1, &n1, &p2, &n2)) return false;
+    std::memset(p1, entry.format.bits == 8 ? 0x80 : 0, n1);
+    std::memcpy(p1, entry.pcm, entry.bytes < n1 ? entry.bytes : n1);
+    MixerBufferUnlock();
+    return true;
+}
+
+void ListLink(SoundEffect& effect) {
+    effect.next = nullptr;
+    if (sListTail) sListTail->next = &effect;
+    else sListHead = &effect;
+    sListTail = &effect;
+}
+
+void ListUnlink(SoundEffect& effect) {
+    SoundEffect* previous = nullptr;
+    for (SoundEffect* e = sListHead; e; previous = e, e = e->next) {
+        if (e != &effect) continue;
+        if (previous) previous->next = e->next;
+        else sListHead = e->next;
+        if (sListTail == e) sListTail = previous;
+        break;
+    }
+    effect.next = nullptr;
+}
+
+}  // namespace
+
+int32_t SoundBankOpen(const char* path) {
+    if (sBank.data) return 0;
+    FileView view = FileMapView(path, 0, 0);
+    if (!view.data) return 0;
+    // The offset table must lie inside the file.
+    if (view.length < 4 || Read32(view.data) > (view.length - 4) / 4) {
+        FileUnmapView(&view);
+        return 0;
+    }
+    sBank = view;
+    sBankCount = Read32(view.data);
+    return 1;
+}
+
+int32_t SoundBankClose() {
+    SoundEffectReleaseAll();
+    if (!sBank.data) return 0;
+    FileUnmapView(&sBank);
+    sBank = FileView{};
+    sBankCount = 0;
+    return 1;
+}
+
+uint32_t SoundBankSampleCount() { return sBankCount; }
+
+int32_t SoundEffectCreate(uint32_t sample, SoundEffect& effect, uint32_t controls, uint32_t) {
+    SoundEffectRelease(effect);
+    for (SoundEffect* e = sListHead; e; e = e->next) {
+        if (e->buffer == 0 || e->sample != sample) continue;
+        uint32_t copy = MixerBufferDuplicate(e->buffer);
+        if (copy == 0) continue;
+        effect.buffer = copy;
+        effect.sample = e->sample;
+        effect.controls = e->controls;
+        effect.bytes = e->bytes;
+        ListLink(effect);
+        return 1;
+    }
+    BankEntry entry;
+    effect.buffer = 0;
+    if (!BankEntryFind(sample, entry)) return 0;
+    uint32_t buffer = MixerBufferCreate(entry.format, entry.bytes);
+    if (buffer == 0) return 0;
+    if (!BufferFill(buffer, entry)) {
+        MixerBufferRelease(buffer);
+        return 0;
+    }
+    effect.buffer = buffer;
+    effect.sample = sample;
+    effect.controls = controls;
+    effect.bytes = MixerBufferSize(buffer);
+    ListLink(effect);
+    return 1;
+}
+
+void SoundEffectRelease(SoundEffect& effect) {
+    if (effect.buffer == 0) return;
+    MixerBufferRelease(effect.buffer);
+    effect.buffer = 0;
+    ListUnlink(effect);
+}
+
+void SoundEffectReleaseAll() {
+    while (sListHead) SoundEffectRelease(*sListHead);
+}
+
+int32_t SoundEffectIsPlaying(const SoundEffect& effect) {
+    return effect.buffer != 0 && MixerBufferIsPlaying(effect.buffer) ? 1 : 0;
+}
+
+int32_t SoundEffectPlay(SoundEffect& effect, uint32_t loop, int32_t volume, int32_t pan, uint32_t frequency) {
+    if (effect.buffer == 0) return 0;
+    MixerBufferSetFrequency(effect.buffer, frequency);
+    MixerBufferSetPan(effect.buffer, pan);
+    MixerBufferSetVolume(effect.buffer, volume);
+    if (loop > 1) return 1;
+    return MixerBufferPlay(effect.buffer, loop == 1) ? 1 : 0;
+}
+
+int32_t SoundEffectSetVolume(SoundEffect& effect, int32_t volume) {
+    return effect.buffer != 0 && MixerBufferSetVolume(effect.buffer, volume) ? 1 : 0;
+}
+
+int32_t SoundEffectSetPan(SoundEffect& effect, int32_t pan) {
+    return effect.buffer != 0 && MixerBufferSetPan(effect.buffer, pan) ? 1 : 0;
+}
+
+int32_t SoundEffectSetFrequency(SoundEffect& effect, uint32_t frequency) {
+    return effect.buffer != 0 && MixerBufferSetFrequency(effect.buffer, frequency) ? 1 : 0;
+}
+
+int32_t SoundEffectReleaseIfFinished(SoundEffect& effect) {
+    if (!SoundEffectIsPlaying(effect)) SoundEffectRelease(effect);
+    return 0;
+}
+
+void SoundBuffersRestore() {
+    for (SoundEffect* e = sListHead; e; e = e->next) {
+        if (e->buffer == 0 || !MixerBufferIsLost(e->buffer) || !MixerBufferRestore(e->buffer)) continue;
+        BankEntry entry;
+        if (BankEntryFind(e->sample, entry)) BufferFill(e->buffer, entry);
+    }
+}
