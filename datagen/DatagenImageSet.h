@@ -33,7 +33,8 @@ void DatagenVehicleImagesSet(ImageSet& set);
 void DatagenWoodenCoasterImagesSet(ImageSet& set);
 // The stalls', kiosks' and bathroom's structures and the maze's hedges.
 void DatagenStallImagesSet(ImageSet& set);
-// The two steel coasters' track, loops, station floors and photo cameras.
+// The steel coaster family's track (steel, corkscrew, stand-up and mini
+// coasters), loops, station floors and photo cameras.
 void DatagenSteelCoasterImagesSet(ImageSet& set);
 // The mine train coaster's track (after the steel coasters': it takes their
 // floors and cameras).

@@ -23,7 +23,8 @@ struct Canvas {
         int x = static_cast<int>(std::floor(b - a)) + OX, y = static_cast<int>(std::floor((a + b) / 2 - z)) + OY;
         if (x >= 0 && y >= 0 && x < W && y < H) px[y][x] = c;
     }
-    void Emit(ImageSet& set, uint32_t image) const {
+    // False, leaving the image as it was, when nothing was drawn.
+    bool Emit(ImageSet& set, uint32_t image) const {
         int x0 = W, y0 = H, x1 = -1, y1 = -1;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
@@ -33,12 +34,13 @@ struct Canvas {
                     y0 = y < y0 ? y : y0;
                     y1 = y > y1 ? y : y1;
                 }
-        if (x1 < 0) return;
+        if (x1 < 0) return false;
         int w = x1 - x0 + 1, h = y1 - y0 + 1;
         std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
         for (int y = 0; y < h; ++y)
             std::memcpy(&out[static_cast<size_t>(y * w)], &px[y0 + y][x0], static_cast<size_t>(w));
         ImageRleSet(set, image, w, h, static_cast<int16_t>(x0 - OX), static_cast<int16_t>(y0 - OY), out.data());
+        return true;
     }
 };
 
@@ -96,6 +98,7 @@ float Rise(uint8_t piece) {
     case 5: case 95: case 96: return 64;
     case 6: case 9: case 24: case 25: case 26: case 27: return 8;
     case 7: case 8: return 40;
+    case 62: case 63: return 48;
     default: return 0;
     }
 }
@@ -135,7 +138,7 @@ Path PathOf(uint8_t piece) {
     case 38: case 39:
         for (int i = 0; i <= 256; i++) {
             float f = static_cast<float>(i) / 256;
-            p.push_back({32 - 128 * f, 16 + (piece == 38 ? -32 : 32) * Ease(f), 0, 0});
+            p.push_back({32 - 96 * f, 16 + (piece == 38 ? -32 : 32) * Ease(f), 0, 0});
         }
         return p;
     case 87: case 88:
@@ -207,8 +210,8 @@ Path PathOf(uint8_t piece) {
     }
     if (piece >= 141) {
         static const float Rises[] = {0, 16, 64, 8, 40, 40, 8};
-        float rise = piece <= 147 ? Rises[piece - 141] : piece <= 153 ? Rises[piece - 148] : 0;
-        bool down = piece >= 148 && piece <= 153;
+        float rise = piece <= 147 ? Rises[piece - 141] : piece <= 153 ? Rises[piece - 148] : piece <= 157 ? 48 : 0;
+        bool down = (piece >= 148 && piece <= 153) || piece == 156 || piece == 157;
         if (piece >= 162 && piece <= 169) rise = 8;
         float z0 = down ? rise : 0, z1 = down ? 0 : rise;
         Line(p, 32, 0, z0, -32, 64, z1, 0, 0, true);
@@ -323,7 +326,6 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
         for (int v = 0; v < count; v++) {
             uint32_t image = variants[v] & 0xFFFF;
             if (image >= ImageCount || gDrawn[image]) continue;
-            gDrawn[image] = true;
             gCanvas.Clear();
             if (s.imageKind == TrackPaintImageFixed) {
                 SolidDraw(s, static_cast<uint8_t>(v ? 0x0F : s.lengthA > 2 ? 0x0C : 0x0B));
@@ -334,7 +336,9 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
                     style = primaryDone ? 1 : style;
                 PathDraw(path, piece, r, t, diagonal, at, style, carriers, look);
             }
-            gCanvas.Emit(set, image);
+            // An image shared by several tiles is drawn from the first that
+            // shows some of the path.
+            gDrawn[image] = gCanvas.Emit(set, image);
         }
         // A floor drawn first leaves the track its primary; a hanging station
         // lays its floor before its track.
@@ -380,6 +384,8 @@ void DatagenSteelCoasterImagesSet(ImageSet& set) {
     const CoasterTrackLook steel{8, 5, 1};
     TableDraw(set, SteelCoasterPaintTable, steel);
     TableDraw(set, SteelCorkscrewCoasterPaintTable, steel);
+    TableDraw(set, StandUpCoasterPaintTable, steel);
+    TableDraw(set, SteelMiniCoasterPaintTable, steel);
 }
 
 void DatagenCoasterTrackDraw(ImageSet& set, const TrackPaintElementTable& table, const CoasterTrackLook& look) {

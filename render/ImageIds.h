@@ -348,6 +348,13 @@ constexpr uint32_t ImageSteelSharedFirst = 0x75CD;
 constexpr uint32_t ImageSteelSharedLast = 0x7600;
 constexpr uint32_t ImageSteelFloorFirst = 0x91CA;
 constexpr uint32_t ImageSteelFloorLast = 0x91D0;
+// Stand-up coaster track (two-colour; its half loops, half corkscrews and
+// cameras are the steel rides' shared run inside it) and the steel mini
+// coaster's track.
+constexpr uint32_t ImageStandUpTrackFirst = 0x748F;
+constexpr uint32_t ImageStandUpTrackLast = 0x7678;
+constexpr uint32_t ImageSteelMiniTrackFirst = 0x799D;
+constexpr uint32_t ImageSteelMiniTrackLast = 0x7AFC;
 
 // Mine train coaster track (two-colour); its stations take the steel
 // coaster's floors and its photo section the steel rides' cameras.

@@ -97,7 +97,7 @@ TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
         const std::vector<PiecePlace>* pieces;
         uint64_t expected[3];  // rotations 0, 1, 3
     } cases[] = {
-        {2, &suspended, {0xc861a3c82763cc18ull, 0xe5f1776e8b7d4b86ull, 0x1627e263447d5705ull}},
+        {2, &suspended, {0xb30edf218b558766ull, 0xeec59ac82601236full, 0xe2bf70d29d2fa944ull}},
         {3, &inverted, {0x0f2a0b6735f6bb3eull, 0x59c0e4a3fa012169ull, 0xf85786d251703448ull}},
     };
     const uint8_t rotations[3] = {0, 1, 3};

@@ -39,6 +39,9 @@ protected:
         range(ImageSteelCoasterTrackFirst, ImageSteelCorkscrewTrackLast);
         range(ImageSteelSharedFirst, ImageSteelSharedLast);
         range(ImageSteelFloorFirst, ImageSteelFloorLast);
+        range(ImageStandUpTrackFirst, ImageSteelSharedFirst - 1);
+        range(ImageSteelSharedLast + 1, ImageStandUpTrackLast);
+        range(ImageSteelMiniTrackFirst, ImageSteelMiniTrackLast);
         range(ImageMineTrainTrackFirst, ImageMineTrainTrackLast);
         range(ImageSuspendedCoasterTrackFirst, ImageInvertedCoasterTrackLast);
         ASSERT_TRUE(images.Load());

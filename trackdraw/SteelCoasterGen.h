@@ -3,12 +3,19 @@
 #pragma once
 #include "trackdraw/TrackPaintRows.h"
 
-enum SteelStyle : uint8_t {
-    SteelStyleStanding = 0,
-    SteelStyleCorkscrew,  // platforms higher, loops without columns
-    SteelStyleSuspended,  // the rail high on columns, the cars hanging below
-    SteelStyleInverted,
+// The few ways the family's members differ.
+struct SteelStyle {
+    bool hanging;          // the rail high on columns, the cars hanging below
+    int8_t platformZ;      // station platforms at z + this, their edges 2 above
+    bool floorUnderTrack;  // the station floor is the parent, the track hung under it
 };
+
+inline constexpr SteelStyle SteelStyleStanding{false, 5, false};
+inline constexpr SteelStyle SteelStyleCorkscrew{false, 9, false};  // platforms higher
+inline constexpr SteelStyle SteelStyleSuspended{true, 6, false};
+inline constexpr SteelStyle SteelStyleInverted{true, 6, false};
+inline constexpr SteelStyle SteelStyleStandUp{false, 9, false};
+inline constexpr SteelStyle SteelStyleMini{false, 5, true};
 
 // One ride type's generated routines. Each takes about 3800 steps, 1020
 // tile routines and 1490 tile pointers; a full pool leaves the piece short and
@@ -29,4 +36,4 @@ struct SteelPool {
 };
 
 // Writes the routines of rows into pool (once per pool).
-void SteelRoutinesBuild(SteelPool& pool, SteelStyle style, const TrackPaintRowText* rows, int rowCount);
+void SteelRoutinesBuild(SteelPool& pool, const SteelStyle& style, const TrackPaintRowText* rows, int rowCount);

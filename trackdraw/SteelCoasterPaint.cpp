@@ -1,7 +1,7 @@
-// The steel generator and the two steel coasters' routines, generated once
-// from their rows: which tiles carry track and which image, where it sits,
-// the column under it, the segments it blocks, its tunnels and its clearance.
-// The hanging style raises the rail onto its columns' tops.
+// The steel coaster family's generator and the two steel coasters' routines,
+// generated once from their rows: which tiles carry track and which image,
+// where it sits, the column under it, the segments it blocks, its tunnels and
+// its clearance. The hanging style raises the rail onto its columns' tops.
 #include <cstring>
 #include <initializer_list>
 #include "trackdraw/SteelCoasterGen.h"
@@ -82,7 +82,7 @@ struct Gen {
 };
 Gen g;
 
-bool Hanging() { return g.style >= SteelStyleSuspended; }
+bool Hanging() { return g.style.hanging; }
 // The hanging track's image and box lie this far above the element, and its
 // columns reach up to the second height.
 constexpr int16_t HangingTrackZ = 29;
@@ -159,6 +159,15 @@ void Metal(const TrackPaintRow& row, uint8_t segment, uint8_t type, int16_t z, u
 }
 void Block(uint16_t mask) { Emit(TrackPaintOpBlockSegments).segments = mask; }
 
+// The column type of direction r: a row listing a second type stands it
+// under the odd directions.
+uint8_t MetalType(const TrackPaintRow& row, uint8_t r) {
+    if (r & 1)
+        for (int k = 1; k < row.metalCount; k++)
+            if (row.metalType[k] != row.metalType[0]) return row.metalType[k];
+    return row.metalType[0];
+}
+
 // The columns of a tile: one at segment 4, or a pair beside the track where
 // the row lists segments 5 to 8. A hanging rail's centre column finds its
 // segment blocked and stands beside the track with a crossbeam.
@@ -166,7 +175,7 @@ void Columns(const TrackPaintRow& row, uint8_t r, int16_t z, uint16_t extra) {
     if (row.metalCount == 0) return;
     if (row.metalSegments & (1u << 4) || row.metalCount < 4) {
         if (Hanging()) Block(1u << 4);
-        Metal(row, 4, row.metalType[0], z, extra, false);
+        Metal(row, 4, MetalType(row, r), z, extra, false);
         return;
     }
     bool odd = r & 1;
@@ -181,10 +190,14 @@ void Tunnel(uint8_t list, int8_t offset, uint8_t kind) {
     s.segments = kind;
 }
 
-void Lift(TrackPaintStep& s, const TrackPaintRow& row, uint8_t r) {
+// Two amounts split the lift images by direction (r 0-1, r 2-3); on pieces
+// with second images the first lifts the second images, the other the rails.
+void Lift(TrackPaintStep& s, const TrackPaintRow& row, uint8_t r, bool withSecond = false, bool second = false) {
     if (row.liftCount == 0) return;
     s.test = TrackPaintTestLift;
-    s.amount = row.liftCount == 2 ? row.lift[r >= 2 ? 1 : 0] : row.lift[0];
+    if (row.liftCount < 2) s.amount = row.lift[0];
+    else if (withSecond) s.amount = row.lift[second ? 0 : 1];
+    else s.amount = row.lift[r >= 2 ? 1 : 0];
 }
 
 // The tunnels of a tile that holds the piece's start or end: the start edge
@@ -213,6 +226,7 @@ void Tunnels(const TrackPaintRow& row, uint8_t piece, SteelShape shape, uint8_t 
 // The images of each (direction, tile): primaries and second images.
 struct Plan {
     int32_t image[2][4][16];
+    bool second;  // some tile carries a second image
 };
 
 bool TileCarries(SteelShape shape, uint8_t r, uint8_t t) {
@@ -246,6 +260,7 @@ bool TileBorrows(SteelShape shape, uint8_t piece, uint8_t r, uint8_t t, uint8_t&
 
 void PlanMake(const TrackPaintRow& row, SteelShape shape, Plan& plan) {
     std::memset(&plan, 0xFF, sizeof plan);
+    plan.second = false;
     int n = row.trackCount;
     if (n == 0) return;
     uint8_t tiles = row.tiles;
@@ -267,7 +282,8 @@ void PlanMake(const TrackPaintRow& row, SteelShape shape, Plan& plan) {
             k++;
         }
     }
-    if (!twoPerAxis && k < n) {
+    plan.second = !twoPerAxis && k < n;
+    if (plan.second) {
         // What is left are second images: the loop's far side, a helix's
         // outer wall, a bank's raised rail.
         static const uint8_t Order[4] = {1, 2, 0, 3}, HelixOrder[4] = {0, 3, 1, 2};
@@ -315,15 +331,15 @@ const Rect WallRect{0, 27, 32, 1};
 void TileStraight(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
     Lift(Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][0]), TrackRect,
                r, 0, 3),
-         row, r);
+         row, r, plan.second);
     if (plan.image[1][r][0] >= 0)
         Lift(Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[1][r][0]), WallRect,
                    r, 0, 26),
-             row, r);
+             row, r, true, true);
     if (Hanging() && row.metalCount < 4) {
         // Level track blocks the segments under it before its column.
         Block(TrackShapeSegmentsTurn(UnderStraight, r));
-        if (row.metalCount) Metal(row, 4, row.metalType[0], HangingColumnTop, 0, false);
+        if (row.metalCount) Metal(row, 4, MetalType(row, r), HangingColumnTop, 0, false);
     } else {
         Columns(row, r, Hanging() ? HangingColumnTop : 0, 0);
         Block(TrackShapeSegmentsTurn(UnderStraight, r));
@@ -377,21 +393,30 @@ void TileStationHanging(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
     Metal(row, odd ? 7 : 8, row.metalType[0], 0, 0, false);
     Block(AllSegments);
     Tunnel(r & 1, row.tunnelOffset[0], row.tunnelKind[0]);
-    Platforms(row, r, 6);
+    Platforms(row, r, g.style.platformZ);
     Raise(row.clearance[0]);
 }
 
 void TileStation(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
     if (Hanging()) return TileStationHanging(row, plan, r);
-    Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][0]), TrackRect, r, 0, 1,
-          3);
-    Image(TrackPaintOpAddParent, TrackPaintImageFixed, Fixed(row, r & 1), {0, 0, 32, 32}, 0, 0, 1);
+    uint32_t track = static_cast<uint32_t>(plan.image[0][r][0]);
+    if (g.style.floorUnderTrack) {
+        // The floor sunk 2 under the track, the track hung on it.
+        Image(TrackPaintOpAddWithBox, TrackPaintImageFixed, Fixed(row, r & 1), {0, 2, 32, 28}, r, -2, 1, 2);
+        TrackPaintStep& s = Image(TrackPaintOpAddChild, TrackPaintImageTrack, track, TrackRect, r, 0, 1);
+        Rect t = RectTurn(TrackRect, r);
+        s.a = static_cast<int8_t>(t.a);
+        s.b = static_cast<int8_t>(t.b);
+    } else {
+        Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, track, TrackRect, r, 0, 1, 3);
+        Image(TrackPaintOpAddParent, TrackPaintImageFixed, Fixed(row, r & 1), {0, 0, 32, 32}, 0, 0, 1);
+    }
     bool odd = r & 1;
     Metal(row, odd ? 6 : 5, row.metalType[0], 0, 0, false);
     Metal(row, odd ? 7 : 8, row.metalType[0], 0, 0, false);
     Block(AllSegments);
     Tunnel(r & 1, row.tunnelOffset[0], row.tunnelKind[0]);
-    Platforms(row, r, g.style == SteelStyleCorkscrew ? 9 : 5);
+    Platforms(row, r, g.style.platformZ);
     Raise(row.clearance[0]);
 }
 
@@ -415,12 +440,12 @@ void TilePhoto(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
 }
 
 // The standing sides of a vertical loop (tiles 2 and 7): the side image, and
-// on the steel coaster a column in the track colours with the far side hung
-// under the near one only when the column stood.
+// on a loop listing four columns (the steel coaster's) a column in the track
+// colours with the far side hung under the near one only when it stood.
 void TileLoopSide(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t t) {
     const Rect side{16, 0, 3, 16};
     Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]), side, r, 0, 119);
-    if (g.style != SteelStyleCorkscrew && row.metalCount >= 4) {
+    if (row.metalCount >= 4) {
         // Even directions take the first two columns, odd the last two; the
         // way down mirrors the way up.
         int pair = (r & 1) * 2 + ((t == 7) != (r >= 2));
@@ -520,16 +545,16 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
     } else if (carries) {
         Lift(Image(TrackPaintOpAddParent, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]),
                    {0, 0, 32, 32}, 0, 0, 2),
-             row, r);
+             row, r, plan.second);
         if (plan.image[1][r][t] >= 0)
             Lift(Image(TrackPaintOpAddChild, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[1][r][t]),
                        {0, 0, 32, 32}, 0, 0, 2),
-                 row, r);
+                 row, r, true, true);
     }
     if (shape == SteelDiagonal) {
         // One column, on the end tile.
         if (t == 3 && row.metalCount)
-            Metal(row, SegmentTurn(1, r), row.metalType[0], Hanging() ? HangingColumnTop : 0,
+            Metal(row, SegmentTurn(1, r), MetalType(row, r), Hanging() ? HangingColumnTop : 0,
                   row.metalNoDiagonal ? 8 : 0, false);
         static const uint16_t Blocked[4] = {Seg({2, 4, 6, 8}), Seg({0, 4, 5, 6}), Seg({3, 4, 7, 8}), Seg({1, 4, 5, 7})};
         Block(TrackShapeSegmentsTurn(Blocked[t & 3], r));
@@ -541,7 +566,7 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
         if (t == 1) column = left ? (r & 1 ? 6 : 5) : (r & 1 ? 8 : 7);
         if (t == 2) column = left ? (r & 1 ? 5 : 6) : (r & 1 ? 7 : 8);
         if (Hanging() && column == 4) Block(1u << 4);
-        Metal(row, column, row.metalType[0], Hanging() ? HangingColumnTop : 0, 0, false);
+        Metal(row, column, MetalType(row, r), Hanging() ? HangingColumnTop : 0, 0, false);
         Block(AllSegments);
     } else {
         uint8_t column = carries ? TurningColumn(shape, t) : 0xFF;
@@ -550,7 +575,7 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
             uint8_t segment = SegmentTurn(column, r);
             if (!(row.metalSegments & (1u << segment))) segment = 4;
             if (Hanging() && segment == 4) Block(1u << 4);
-            Metal(row, segment, row.metalType[0], Hanging() ? HangingColumnTop : 0, helix ? 2 : 0, false);
+            Metal(row, segment, MetalType(row, r), Hanging() ? HangingColumnTop : 0, helix ? 2 : 0, false);
         }
         uint16_t blocked = carries ? (helix ? Seg({0, 4, 5, 6, 7}) : AllSegments) : InnerSegments;
         Block(TrackShapeSegmentsTurn(blocked, r));
@@ -596,6 +621,8 @@ void PieceBuild(const TrackPaintRow& row) {
                 } else {
                     Image(TrackPaintOpAddParent, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]),
                           {0, 0, 32, 32}, 0, 0, 3);
+                    // A loop listing one column stands it under its two ends.
+                    if (row.metalCount == 1 && (t == 0 || t == 9)) Metal(row, 4, MetalType(row, r), 0, 8, false);
                     Block(AllSegments);
                     Tunnels(row, row.piece, shape, r, t == 0, t == 9);
                     Raise(ClearanceIndex(row, shape, t));
@@ -639,7 +666,7 @@ void MirrorBuild(const TrackPaintRow& row) {
 
 }  // namespace
 
-void SteelRoutinesBuild(SteelPool& pool, SteelStyle style, const TrackPaintRowText* rows, int rowCount) {
+void SteelRoutinesBuild(SteelPool& pool, const SteelStyle& style, const TrackPaintRowText* rows, int rowCount) {
     if (pool.built) return;
     pool.built = true;
     g = {&pool, style, nullptr, 0};

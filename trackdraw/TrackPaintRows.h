@@ -76,6 +76,15 @@ extern const TrackPaintElementTable SteelCorkscrewCoasterPaintTable;
 // Generates both steel coasters' routines (once).
 void SteelCoasterPaintBuild();
 
+extern const TrackPaintRowText StandUpCoasterRows[];
+extern const int StandUpCoasterRowCount;
+extern const TrackPaintRowText SteelMiniCoasterRows[];
+extern const int SteelMiniCoasterRowCount;
+extern const TrackPaintElementTable StandUpCoasterPaintTable;
+extern const TrackPaintElementTable SteelMiniCoasterPaintTable;
+// Generates the stand-up and steel mini coasters' routines (once).
+void StandUpMiniPaintBuild();
+
 extern const TrackPaintRowText MineTrainCoasterRows[];
 extern const int MineTrainCoasterRowCount;
 extern const TrackPaintElementTable MineTrainCoasterPaintTable;

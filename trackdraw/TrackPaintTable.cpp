@@ -3,8 +3,8 @@
 #include "trackdraw/TrackPaintRows.h"
 
 const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {
-    &WoodenCoasterPaintTable, nullptr, &SuspendedCoasterPaintTable, &InvertedCoasterPaintTable, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr,
+    &WoodenCoasterPaintTable, &StandUpCoasterPaintTable, &SuspendedCoasterPaintTable, &InvertedCoasterPaintTable,
+    &SteelMiniCoasterPaintTable, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr, &SteelCoasterPaintTable, nullptr, &MineTrainCoasterPaintTable, nullptr,
     &SteelCorkscrewCoasterPaintTable,
 };
@@ -14,6 +14,7 @@ void TrackPaintTablesBuild() {
     StallPaintTablesSet();
     MazePaintTableSet();
     SteelCoasterPaintBuild();
+    StandUpMiniPaintBuild();
     MineTrainCoasterPaintBuild();
     SuspendedCoasterPaintBuild();
 }

@@ -1,0 +1,214 @@
+// The stand-up and steel mini coasters' drawing: rows against routines, tile
+// counts against the pieces, the telling routines as traces, and a framed
+// scene of each on generated images compared by hash (a PNG of a differing
+// frame is written next to the build; look at it before taking a new hash).
+#include <string>
+#include "SteelSceneFixture.h"
+#include "rides/TrackPieceData.h"
+#include "tests/FrameCheck.h"
+#include "trackdraw/TrackPaintRows.h"
+
+namespace {
+
+constexpr uint8_t Base = 8;  // z 32, over land at z 16
+constexpr uint8_t StandUp = 1, Mini = 4;
+
+struct RideRows {
+    const char* name;
+    uint8_t rideType;
+    const TrackPaintRowText* rows;
+    int count;
+    const TrackPaintElementTable* table;
+    int drawn;
+};
+const RideRows Rides[] = {
+    {"StandUpSteelCoaster", StandUp, StandUpCoasterRows, StandUpCoasterRowCount, &StandUpCoasterPaintTable, 93},
+    {"SteelMiniCoaster", Mini, SteelMiniCoasterRows, SteelMiniCoasterRowCount, &SteelMiniCoasterPaintTable, 56},
+};
+
+TEST(StandUpMiniRowsTest, RoutinesAgreeWithTheRows) {
+    for (const RideRows& ride : Rides) {
+        char message[128];
+        EXPECT_TRUE(TrackPaintRowsCheck(ride.rows, ride.count, *ride.table, message, sizeof message))
+            << ride.name << ": " << message;
+        int drawn = 0;
+        for (int p = 0; p < ride.table->count; ++p) drawn += ride.table->pieces[p] != nullptr;
+        EXPECT_EQ(ride.table->count, 172) << ride.name;
+        EXPECT_EQ(drawn, ride.drawn) << ride.name;
+        EXPECT_EQ(TrackPaintTable[ride.rideType], ride.table) << ride.name;
+    }
+}
+
+TEST(StandUpMiniRowsTest, TileCountsMatchThePieces) {
+    TrackPaintTablesBuild();
+    for (const RideRows& ride : Rides)
+        for (int piece = 0; piece < ride.table->count; ++piece) {
+            const TrackPaintDirectionTable* directions = ride.table->pieces[piece];
+            if (directions == nullptr) continue;
+            for (int d = 0; d < 4; ++d) {
+                const TrackPaintRoutine& r = directions->directions[d];
+                EXPECT_EQ(r.tileCount ? r.tileCount : 1, TrackPieceTileCount((uint8_t)piece))
+                    << ride.name << " piece " << piece << " direction " << d;
+                for (int t = 0; t < r.tileCount; ++t) EXPECT_NE(r.tiles[t], nullptr) << ride.name << " piece " << piece;
+            }
+        }
+}
+
+struct TraceCase {
+    const char* name;
+    uint8_t rideType, piece, direction, tile;
+    bool lift;
+    const char* expected;
+};
+
+const TraceCase ExpectedRoutines[] = {
+    {"stand-up Level r0 lift", StandUp, 0, 0, 0, true,
+     "withbox A0007529 (0,0) z+0 32x20x3 box (0,6,z+0)\n"
+     "metal segment 4 type 0 z+0 extra 0\n"
+     "block 0D0\n"
+     "tunnel A z+0 kind 0\n"
+     "raise 32\n"},
+    {"stand-up Level r2 lift", StandUp, 0, 2, 0, true,
+     "withbox A000756F (0,0) z+0 32x20x3 box (0,6,z+0)\n"
+     "metal segment 4 type 0 z+0 extra 0\n"
+     "block 0D0\n"
+     "tunnel A z+0 kind 0\n"
+     "raise 32\n"},
+    {"stand-up StationFront r0", StandUp, 1, 0, 0, false,
+     "withbox A00075C9 (0,0) z+0 32x20x1 box (0,6,z+3)\n"
+     "parent 200091CA (0,0) z+0 32x32x1\n"
+     "metal segment 5 type 0 z+0 extra 0\n"
+     "metal segment 8 type 0 z+0 extra 0\n"
+     "block 1FF\n"
+     "tunnel A z+0 kind 6\n"
+     "parent 200091A4 (0,0) z+9 32x8x1\n"
+     "parent 200091AC (0,24) z+9 32x8x1\n"
+     "parent 2000919A (0,31) z+11 32x1x7\n"
+     "raise 32\n"},
+    {"stand-up SlopeUpToSteepSlopeUp r1 lift", StandUp, 7, 1, 0, true,
+     "withbox A0007532 (0,0) z+0 20x32x3 box (6,0,z+0)\n"
+     "withbox A0007543 (0,0) z+0 1x32x26 box (27,0,z+0)\n"
+     "metal segment 4 type 0 z+0 extra 0\n"
+     "block 130\n"
+     "tunnel B z+24 kind 2\n"
+     "raise 72\n"},
+    {"stand-up VerticalLoopLeft tile 0 r0", StandUp, 40, 0, 0, false,
+     "parent A0007571 (0,0) z+0 32x32x3\n"
+     "metal segment 4 type 0 z+0 extra 8\n"
+     "block 1FF\n"
+     "tunnel A z-8 kind 1\n"
+     "raise 56\n"},
+    {"mini Level r0 lift", Mini, 0, 0, 0, true,
+     "withbox A0007A07 (0,0) z+0 32x20x3 box (0,6,z+0)\n"
+     "metal segment 4 type 1 z+0 extra 0\n"
+     "block 0D0\n"
+     "tunnel A z+0 kind 0\n"
+     "raise 32\n"},
+    {"mini Level r1", Mini, 0, 1, 0, false,
+     "withbox A000799E (0,0) z+0 20x32x3 box (6,0,z+0)\n"
+     "metal segment 4 type 2 z+0 extra 0\n"
+     "block 130\n"
+     "tunnel B z+0 kind 0\n"
+     "raise 32\n"},
+    {"mini LevelToSteepSlopeUp r0 lift", Mini, 62, 0, 0, true,
+     "withbox A0007A59 (0,0) z+0 32x20x3 box (0,6,z+0)\n"
+     "metal segment 4 type 1 z+0 extra 0\n"
+     "block 0D0\n"
+     "tunnel A z+0 kind 0\n"
+     "raise 64\n"},
+    {"mini StationFront r1", Mini, 1, 1, 0, false,
+     "withbox 200091CD (0,0) z-2 28x32x1 box (2,0,z+0)\n"
+     "child A0007A92 (6,0) z+0 20x32x1 box (6,0,z+0)\n"
+     "metal segment 6 type 3 z+0 extra 0\n"
+     "metal segment 7 type 3 z+0 extra 0\n"
+     "block 1FF\n"
+     "tunnel B z+0 kind 6\n"
+     "parent 20009195 (0,0) z+5 8x32x1\n"
+     "parent 20009193 (24,0) z+5 8x32x1\n"
+     "parent 200091AB (31,0) z+7 1x32x7\n"
+     "parent 200091A9 (0,31) z+7 8x1x7\n"
+     "raise 32\n"},
+    {"mini DiagonalLevel tile 3 r1", Mini, 141, 1, 3, false,
+     "withbox A0007A96 (-16,-16) z+0 32x32x3 box (-16,-16,z+0)\n"
+     "metal segment 0 type 2 z+0 extra 0\n"
+     "block 071\n"
+     "raise 32\n"},
+};
+
+class StandUpMiniDrawTest : public TrackDrawTest {};
+
+TEST_F(StandUpMiniDrawTest, RoutinesComeOutStepByStep) {
+    for (const TraceCase& c : ExpectedRoutines) {
+        TrackClear();
+        gGameState.rides[0].type = c.rideType;
+        TrackPlace(c.piece, c.direction, Base, c.tile, 0, c.lift);
+        EXPECT_EQ(TileTrace(), c.expected) << c.name;
+    }
+}
+
+}  // namespace
+
+TEST(StandUpMiniFrameTest, ScenesMatchTheirHashes) {
+    // A station, a lift up a slope and level track heading -x on both; the
+    // stand-up coaster's vertical loop and half corkscrew, the mini coaster's
+    // curve and direct level-to-steep piece beside them.
+    const std::vector<SteelScenePiece> common = {
+        {72, 66, 2, 0, 8, false}, {71, 66, 3, 0, 8, false}, {70, 66, 1, 0, 8, false}, {69, 66, 0, 0, 8, true},
+        {68, 66, 6, 0, 8, true},  {67, 66, 4, 0, 10, true}, {66, 66, 9, 0, 14, true}, {65, 66, 0, 0, 16, false},
+    };
+    std::vector<SteelScenePiece> standUp = common, mini = common;
+    standUp.insert(standUp.end(), {{64, 66, 40, 0, 16, false}, {62, 60, 58, 0, 8, false}, {68, 60, 42, 1, 8, false}});
+    mini.insert(mini.end(), {{68, 60, 16, 1, 8, false}, {62, 60, 62, 0, 8, true}, {64, 66, 0, 0, 16, false}});
+    const int w = 480, h = 420;
+    const struct {
+        uint8_t rideType;
+        const std::vector<SteelScenePiece>* pieces;
+        uint64_t expected[2];  // rotations 0, 1
+    } cases[] = {
+        {StandUp, &standUp, {0x83bff6e846e0d3f9ull, 0x72ca2c402f641869ull}},
+        {Mini, &mini, {0xb07ce6e286f87573ull, 0xb3198b6533b7e46eull}},
+    };
+    for (const auto& c : cases) {
+        SteelScene scene(c.rideType, *c.pieces);
+        for (uint8_t rotation = 0; rotation < 2; ++rotation) {
+            gViewRotation = rotation;
+            std::vector<uint8_t> frame = scene.Frame(w, h, 67, 64);
+            uint64_t got = Fnv1a(frame);
+            if (got != c.expected[rotation]) {
+                ADD_FAILURE() << "ride type " << (int)c.rideType << " rotation " << (int)rotation << std::hex
+                              << ": hash 0x" << got;
+                FrameWrite("StandUpMiniFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotation), w, h,
+                           frame);
+            }
+        }
+    }
+}
+
+TEST(StandUpMiniFrameTest, EveryTrackImageAndItsLiftImageIsDrawn) {
+    Bytes index, pixels;
+    DatagenImagesBuild(index, pixels);
+    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    auto check = [](const TrackPaintRoutine& routine, const char* name, int piece) {
+        for (uint8_t i = 0; i < routine.count; ++i) {
+            const TrackPaintStep& s = routine.steps[i];
+            if (s.op > TrackPaintOpAddChild || s.imageKind != TrackPaintImageTrack) continue;
+            for (int32_t add : {0, s.test == TrackPaintTestLift ? s.amount : 0}) {
+                // The marker of an undrawn image is 16 x 8.
+                const ImageEntry* e = ImageEntryGet((s.image + (uint32_t)add) & 0x7FFFF);
+                ASSERT_NE(e, nullptr);
+                EXPECT_FALSE(e->width == 16 && e->height == 8)
+                    << name << " piece " << piece << std::hex << " image 0x" << ((s.image + (uint32_t)add) & 0xFFFF);
+            }
+        }
+    };
+    for (const RideRows& ride : Rides)
+        for (int p = 0; p < ride.table->count; ++p) {
+            const TrackPaintDirectionTable* d = ride.table->pieces[p];
+            if (d == nullptr) continue;
+            for (const TrackPaintRoutine& r : d->directions) {
+                if (r.tileCount == 0) check(r, ride.name, p);
+                for (int t = 0; t < r.tileCount; ++t) check(*r.tiles[t], ride.name, p);
+            }
+        }
+    ImageDataUnload();
+}

@@ -1,0 +1,75 @@
+// A steel coaster family scene on generated images: flat land, a ride of the
+// given type and a list of its pieces placed tile by tile, framed through the
+// real viewport painter.
+#pragma once
+#include <gtest/gtest.h>
+#include <cstring>
+#include <vector>
+#include "TrackPaintFixture.h"
+#include "datagen/Datagen.h"
+#include "rides/TrackGeometry.h"
+#include "render/ViewportPaint.h"
+
+struct SteelScenePiece {
+    int x, y;
+    uint8_t piece, direction, base;
+    bool lift;
+};
+
+struct SteelScene {
+    Bytes index, pixels;
+    ElementPainter saved;
+    SteelScene(uint8_t rideType, const std::vector<SteelScenePiece>& pieces) {
+        DatagenImagesBuild(index, pixels);
+        EXPECT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        std::memset(&gGameState, 0, sizeof gGameState);
+        SpritesReset();
+        MapInit();
+        gGameState.weather.gloom = 0;
+        gMapSelection = MapSelection{};
+        gViewRotation = 0;
+        for (int ty = 54; ty <= 74; ++ty)
+            for (int tx = 52; tx <= 78; ++tx) LandPaintTest::LandSet(tx, ty, 4, 0);
+        saved = ElementPaintTable[MapElementTypeTrack];
+        ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;
+        Ride& ride = gGameState.rides[0];
+        ride.type = rideType;
+        ride.trackMainColour = 1;
+        ride.trackAdditionalColour = 18;
+        ride.supportsColour = 24;
+        for (int s = 0; s < 4; ++s) ride.stationEntrances[s] = ride.stationExits[s] = 0xFFFF;
+        for (const auto& p : pieces)
+            for (uint8_t k = 0; k < 16; ++k) {
+                const TrackBlock* b = TrackBlockGet(p.piece, k);
+                if (b == nullptr) break;
+                TrackPoint at = TrackRotate(b->x, b->y, p.direction);
+                uint8_t base = (uint8_t)(p.base + b->z / 4);
+                MapElement* e = MapElementInsert(p.x * 32 + at.x, p.y * 32 + at.y, base, 0x0F);
+                if (e == nullptr) {
+                    ADD_FAILURE() << "no room for piece " << int(p.piece);
+                    return;
+                }
+                e->typeDirection = (uint8_t)(MapElementTypeTrack << 2 | p.direction | (p.lift ? 0x80 : 0));
+                e->clearanceHeight = (uint8_t)(base + 6);
+                e->data[0] = p.piece;
+                e->data[1] = k;
+            }
+    }
+    ~SteelScene() {
+        ElementPaintTable[MapElementTypeTrack] = saved;
+        ImageDataUnload();
+        gViewRotation = 0;
+    }
+    // The frame centred on tile (cx, cy) at height 100.
+    std::vector<uint8_t> Frame(int width, int height, int cx = 65, int cy = 63) {
+        std::vector<uint8_t> screen((size_t)width * (size_t)height, 0);
+        DrawTarget target{screen.data(), 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
+        Viewport vp{(uint16_t)width, (uint16_t)height, 0, 0, 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
+        ViewPoint at = ViewportCentreOn(vp, cx * 32, cy * 32, 100);
+        vp.viewX = (int16_t)at.x;
+        vp.viewY = (int16_t)at.y;
+        ViewportPaint(vp, target);
+        return screen;
+    }
+};
+
