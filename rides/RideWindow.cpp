@@ -110,7 +110,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
         WindowClose(w);
         return 0;
     }
-    if (event == WindowEventMouseUp && a.widget >= RideWidgetTab0 && a.widget < RideWidgetTab0 + RidePageCount) {
+    if (event == WindowEventMouseUp && a.widget >= RideWidgetTab0 && a.widget < int(RideWidgetTab0) + int(RidePageCount)) {
         PageSet(w, a.widget - RideWidgetTab0);
         return 0;
     }

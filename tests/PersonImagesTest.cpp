@@ -45,8 +45,12 @@ TEST(PersonImages, EveryFrameOfEverySetIsAFigureInTheTwoRemapColours)
                     const Counts c = Draw(set[a].baseImage + facing + 4 * f);
                     EXPECT_GT(c.shirt, 10) << t << " " << a << " " << f;
                     // Hats may take the second colour; legs always do.
-                    if (look.pose != PersonPoseDrown) EXPECT_GT(c.trousers, 4) << t << " " << a << " " << f;
-                    if (t == 0) EXPECT_LT(c.trousers, 40) << a << " " << f;  // only the legs
+                    if (look.pose != PersonPoseDrown) {
+                        EXPECT_GT(c.trousers, 4) << t << " " << a << " " << f;
+                    }
+                    if (t == 0) {
+                        EXPECT_LT(c.trousers, 40) << a << " " << f;  // only the legs
+                    }
                 }
         }
     }

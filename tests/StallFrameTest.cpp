@@ -152,8 +152,11 @@ TEST_F(StallDrawTest, MazeHedgesFollowTheWallWordTurnedWithTheView) {
 TEST_F(StallDrawTest, MazeCentreSegmentTakesThePostHeightOrTheLands) {
     MazeTrace(0x0004, 0);  // a centre wall: the centre post stands
     EXPECT_EQ(gSupportSegments[4].height, 16 + 12);
-    for (int s = 0; s < 9; ++s)
-        if (s != 4) EXPECT_EQ(gSupportSegments[s].height, 0xFFFF) << s;
+    for (int s = 0; s < 9; ++s) {
+        if (s != 4) {
+            EXPECT_EQ(gSupportSegments[s].height, 0xFFFF) << s;
+        }
+    }
     MazeTrace(0x0001, 0);
     EXPECT_NE(gSupportSegments[4].height, 0xFFFF);
     EXPECT_NE(gSupportSegments[4].height, 16 + 12);
