@@ -4,97 +4,28 @@
 // test, look at the written PNGs and copy the printed hashes in.
 #include <gtest/gtest.h>
 #include "tests/FrameCheck.h"
-#include <cstring>
 #include <string>
 #include <vector>
-#include "TrackPaintFixture.h"
-#include "datagen/Datagen.h"
-#include "rides/TrackGeometry.h"
-#include "render/ViewportPaint.h"
+#include "SteelSceneFixture.h"
 #include "trackdraw/TrackPaintRows.h"
 
-namespace {
-
-struct PiecePlace {
-    int x, y;
-    uint8_t piece, direction, base;
-    bool lift;
-};
-
-struct HangingScene {
-    Bytes index, pixels;
-    ElementPainter saved;
-    HangingScene(uint8_t rideType, const std::vector<PiecePlace>& pieces) {
-        DatagenImagesBuild(index, pixels);
-        EXPECT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
-        std::memset(&gGameState, 0, sizeof gGameState);
-        SpritesReset();
-        MapInit();
-        gGameState.weather.gloom = 0;
-        gMapSelection = MapSelection{};
-        gViewRotation = 0;
-        for (int ty = 54; ty <= 74; ++ty)
-            for (int tx = 52; tx <= 78; ++tx) LandPaintTest::LandSet(tx, ty, 4, 0);
-        saved = ElementPaintTable[MapElementTypeTrack];
-        ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;
-        Ride& ride = gGameState.rides[0];
-        ride.type = rideType;
-        ride.trackMainColour = 7;
-        ride.trackAdditionalColour = 14;
-        ride.supportsColour = 24;
-        for (int s = 0; s < 4; ++s) ride.stationEntrances[s] = ride.stationExits[s] = 0xFFFF;
-        for (const PiecePlace& p : pieces)
-            for (uint8_t k = 0; k < 16; ++k) {
-                const TrackBlock* b = TrackBlockGet(p.piece, k);
-                if (b == nullptr) break;
-                TrackPoint at = TrackRotate(b->x, b->y, p.direction);
-                uint8_t base = (uint8_t)(p.base + b->z / 4);
-                MapElement* e = MapElementInsert(p.x * 32 + at.x, p.y * 32 + at.y, base, 0x0F);
-                if (e == nullptr) {
-                    ADD_FAILURE() << "no room for piece " << int(p.piece);
-                    return;
-                }
-                e->typeDirection = (uint8_t)(MapElementTypeTrack << 2 | p.direction | (p.lift ? 0x80 : 0));
-                e->clearanceHeight = (uint8_t)(base + 12);
-                e->data[0] = p.piece;
-                e->data[1] = k;
-            }
-    }
-    ~HangingScene() {
-        ElementPaintTable[MapElementTypeTrack] = saved;
-        ImageDataUnload();
-        gViewRotation = 0;
-    }
-    std::vector<uint8_t> Frame(int width, int height) {
-        std::vector<uint8_t> screen((size_t)width * (size_t)height, 0);
-        DrawTarget target{screen.data(), 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
-        Viewport vp{(uint16_t)width, (uint16_t)height, 0, 0, 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
-        ViewPoint at = ViewportCentreOn(vp, 68 * 32, 63 * 32, 40);
-        vp.viewX = (int16_t)at.x;
-        vp.viewY = (int16_t)at.y;
-        ViewportPaint(vp, target);
-        return screen;
-    }
-};
-
-}  // namespace
 
 TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
     const int w = 480, h = 420;
     // A station and a lift heading -x, a curve beyond; the suspended coaster
     // adds an S-bend, the inverted coaster an in-line twist and a half loop.
-    const std::vector<PiecePlace> common = {
+    const std::vector<SteelScenePiece> common = {
         {72, 66, 2, 0, 8, false}, {71, 66, 3, 0, 8, false}, {70, 66, 1, 0, 8, false}, {69, 66, 0, 0, 8, true},
         {68, 66, 6, 0, 8, true},  {67, 66, 4, 0, 10, true}, {66, 66, 9, 0, 14, true}, {65, 66, 0, 0, 16, false},
         {64, 66, 16, 0, 16, false},
     };
-    std::vector<PiecePlace> suspended = common, inverted = common;
+    std::vector<SteelScenePiece> suspended = common, inverted = common;
     suspended.push_back({70, 60, 38, 0, 8, false});
     inverted.push_back({70, 60, 52, 0, 8, false});
     inverted.push_back({62, 58, 56, 2, 8, false});
     const struct {
         uint8_t rideType;
-        const std::vector<PiecePlace>* pieces;
+        const std::vector<SteelScenePiece>* pieces;
         uint64_t expected[3];  // rotations 0, 1, 3
     } cases[] = {
         {2, &suspended, {0xb30edf218b558766ull, 0xeec59ac82601236full, 0xe2bf70d29d2fa944ull}},
@@ -102,10 +33,10 @@ TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
     };
     const uint8_t rotations[3] = {0, 1, 3};
     for (const auto& c : cases) {
-        HangingScene scene(c.rideType, *c.pieces);
+        SteelScene scene(c.rideType, *c.pieces, 7, 14, 12);
         for (int i = 0; i < 3; ++i) {
             gViewRotation = rotations[i];
-            std::vector<uint8_t> frame = scene.Frame(w, h);
+            std::vector<uint8_t> frame = scene.Frame(w, h, 68, 63, 40);
             uint64_t got = Fnv1a(frame);
             if (got != c.expected[i]) {
                 ADD_FAILURE() << "ride type " << (int)c.rideType << " rotation " << (int)rotations[i] << std::hex

@@ -19,7 +19,9 @@ struct SteelScenePiece {
 struct SteelScene {
     Bytes index, pixels;
     ElementPainter saved;
-    SteelScene(uint8_t rideType, const std::vector<SteelScenePiece>& pieces) {
+    // Hanging rides clear more above their elements and are framed lower.
+    SteelScene(uint8_t rideType, const std::vector<SteelScenePiece>& pieces, uint8_t mainColour = 1,
+               uint8_t additionalColour = 18, uint8_t clearance = 6) {
         DatagenImagesBuild(index, pixels);
         EXPECT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
         std::memset(&gGameState, 0, sizeof gGameState);
@@ -34,8 +36,8 @@ struct SteelScene {
         ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;
         Ride& ride = gGameState.rides[0];
         ride.type = rideType;
-        ride.trackMainColour = 1;
-        ride.trackAdditionalColour = 18;
+        ride.trackMainColour = mainColour;
+        ride.trackAdditionalColour = additionalColour;
         ride.supportsColour = 24;
         for (int s = 0; s < 4; ++s) ride.stationEntrances[s] = ride.stationExits[s] = 0xFFFF;
         for (const auto& p : pieces)
@@ -50,7 +52,7 @@ struct SteelScene {
                     return;
                 }
                 e->typeDirection = (uint8_t)(MapElementTypeTrack << 2 | p.direction | (p.lift ? 0x80 : 0));
-                e->clearanceHeight = (uint8_t)(base + 6);
+                e->clearanceHeight = (uint8_t)(base + clearance);
                 e->data[0] = p.piece;
                 e->data[1] = k;
             }
@@ -60,12 +62,12 @@ struct SteelScene {
         ImageDataUnload();
         gViewRotation = 0;
     }
-    // The frame centred on tile (cx, cy) at height 100.
-    std::vector<uint8_t> Frame(int width, int height, int cx = 65, int cy = 63) {
+    // The frame centred on tile (cx, cy) at height cz.
+    std::vector<uint8_t> Frame(int width, int height, int cx = 65, int cy = 63, int cz = 100) {
         std::vector<uint8_t> screen((size_t)width * (size_t)height, 0);
         DrawTarget target{screen.data(), 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
         Viewport vp{(uint16_t)width, (uint16_t)height, 0, 0, 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
-        ViewPoint at = ViewportCentreOn(vp, cx * 32, cy * 32, 100);
+        ViewPoint at = ViewportCentreOn(vp, cx * 32, cy * 32, cz);
         vp.viewX = (int16_t)at.x;
         vp.viewY = (int16_t)at.y;
         ViewportPaint(vp, target);
