@@ -27,33 +27,16 @@
 #include "zpk/Shell.h"
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
-
 constexpr int32_t T = 32;
 constexpr uint8_t Land = 8;  // height units: z 32
 constexpr uint8_t Coaster = RideTypeSteelCoaster;
 
 class Construction : public ::testing::Test {
 protected:
-    StandInInstall install;
+    StandInGame game;
 
     void SetUp() override {
-        gGameFrameInitialised = 0;
-        gPauseFlags = 0;
-        gInputState = InputStateReset;
-        gInputFlags = 0;
-        gGameRunFlags = 0;
-        gGameSettings.startupState = StartupPointerNotInFrame;
-        sNow = 100000;
-        GameFrameClockSet(&FakeClock);
-        GameFrame();  // set-up
-        gIntroState = 0;
-        MouseEventQueueClear();
+        game.Start();
         for (int32_t ty = 1; ty < MapSize - 1; ++ty)
             for (int32_t tx = 1; tx < MapSize - 1; ++tx) {
                 MapElement& s = *SurfaceFind(tx * T, ty * T);
@@ -68,11 +51,6 @@ protected:
             gGameState.park.researchSpecialTrackBits[t] = InitialSpecialTrackBits[t];
         gTrackConstruction = {};
     }
-    void TearDown() override {
-        WindowManagerReset();
-        GameFrameClockSet(nullptr);
-    }
-
     static Window* ConstructionWindow() { return WindowFindByClass(WindowClassConstruction, 0); }
     static void Press(int widget) {
         Window* w = ConstructionWindow();
@@ -81,23 +59,8 @@ protected:
         a.widget = static_cast<int16_t>(widget);
         WindowEventSend(*w, WindowEventMouseUp, a);
     }
-    // A frame with the pointer at (x, y) and the button messages at it.
-    void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}) {
-        gClickPosition = {x, y};
-        for (uint32_t k : clicks) MouseEventPush(k);
-        gMousePosition = {x, y};
-        sNow = gFrameStartMs + 31;
-        GameFrame();
-    }
     // A widget of the construction window clicked through the mouse queue.
-    void Click(int widget) {
-        const Window* w = ConstructionWindow();
-        ASSERT_NE(w, nullptr);
-        const Widget& wd = w->widgets[widget];
-        const int32_t x = w->x + (wd.left + wd.right) / 2, y = w->y + (wd.top + wd.bottom) / 2;
-        Frame(x, y, {MouseLeftDown});
-        Frame(x, y, {MouseLeftUp});
-    }
+    static void Click(int widget) { StandInGame::ClickWidget(ConstructionWindow(), widget); }
     static uint8_t NewRide(uint8_t type) {
         EXPECT_TRUE(RideCreateFromWindow(type));
         return gTrackConstruction.ride;

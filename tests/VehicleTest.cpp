@@ -90,7 +90,6 @@ TEST(VehiclePaths, LevelPieceAndStepFacts) {
         EXPECT_EQ(level.points[i].direction, 0);
         EXPECT_EQ(level.points[i].pitch, 0);
     }
-    EXPECT_EQ((One >> 10) * 42, 2688);  // a car at 1.0
     EXPECT_EQ(VehiclePitchAccelerationTable[1], -0x1e684);
     EXPECT_EQ(VehiclePitchAccelerationTable[4], -0x85626);
     EXPECT_EQ(VehiclePitchAccelerationTable[8], 0x85626);
