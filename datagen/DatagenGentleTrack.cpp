@@ -96,18 +96,19 @@ Path PathOf(uint8_t piece) {
     float x = 32, y = 16, h = 0;
     piece = OpenTwin(piece);
     switch (piece) {
-    case 16: Arc(p, x, y, h, 80, Pi / 2, 1, 0, 0); return p;
-    case 42: Arc(p, x, y, h, 48, Pi / 2, 1, 0, 0); return p;
-    case 43: Arc(p, x, y, h, 48, Pi / 2, -1, 0, 0); return p;
-    case 50: Arc(p, x, y, h, 16, Pi / 2, 1, 0, 0); return p;
-    case 51: Arc(p, x, y, h, 16, Pi / 2, -1, 0, 0); return p;
-    case 38: case 39:
-        for (int i = 0; i <= 256; i++) {
-            float f = static_cast<float>(i) / 256;
-            p.push_back({32 - 128 * f, 16 + (piece == 38 ? -32 : 32) * Ease(f), 0});
-        }
-        return p;
-    default: break;
+        case 16: Arc(p, x, y, h, 80, Pi / 2, 1, 0, 0); return p;
+        case 42: Arc(p, x, y, h, 48, Pi / 2, 1, 0, 0); return p;
+        case 43: Arc(p, x, y, h, 48, Pi / 2, -1, 0, 0); return p;
+        case 50: Arc(p, x, y, h, 16, Pi / 2, 1, 0, 0); return p;
+        case 51: Arc(p, x, y, h, 16, Pi / 2, -1, 0, 0); return p;
+        case 38:
+        case 39:
+            for (int i = 0; i <= 256; i++) {
+                float f = static_cast<float>(i) / 256;
+                p.push_back({32 - 96 * f, 16 + (piece == 38 ? -32 : 32) * Ease(f), 0});
+            }
+            return p;
+        default: break;
     }
     if (piece >= 133 && piece <= 136) {
         bool left = piece == 133 || piece == 136;
@@ -124,13 +125,16 @@ Path PathOf(uint8_t piece) {
     }
     float z0 = 0, z1 = 0;
     switch (piece) {
-    case 4: z1 = 16; break;
-    case 5: z1 = 64; break;
-    case 6: case 9: z1 = 8; break;
-    case 7: case 8: z1 = 40; break;
-    case 10: z0 = 16; break;
-    case 12: case 15: z0 = 8; break;
-    default: break;
+        case 4: z1 = 16; break;
+        case 5: z1 = 64; break;
+        case 6:
+        case 9: z1 = 8; break;
+        case 7:
+        case 8: z1 = 40; break;
+        case 10: z0 = 16; break;
+        case 12:
+        case 15: z0 = 8; break;
+        default: break;
     }
     Line(p, 32, 16, z0, 0, 16, z1, piece != 4 && piece != 10);
     return p;
@@ -156,129 +160,156 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
         }
         return static_cast<const TrackBlock*>(nullptr);
     };
-    float latX = 0, latY = 1, run = 0;
-    for (size_t i = 0; i + 1 < path.size(); i++) {
-        const PathPoint& q = path[i];
-        const PathPoint& n = path[i + 1];
-        float tx = n.x - q.x, ty = n.y - q.y, len = std::hypot(tx, ty);
-        if (len > 0.05f) {
-            latX = -ty / len;
-            latY = tx / len;
-        }
-        run += len;
-        if (!whole && owner(q) != mine) continue;
-        auto frameOf = [&](float lateral, float up, float out[3]) {
-            float lx = q.x + latX * lateral - mine->x - 16, ly = q.y + latY * lateral - mine->y - 16;
-            for (uint8_t k = 0; k < (r & 3); k++) {
-                float tmp = lx;
-                lx = ly;
-                ly = -tmp;
+    // Layers back to front: the shell, then what lies in it, then the far wall.
+    for (int layer = 0; layer < 3; layer++) {
+        float latX = 0, latY = 1, run = 0;
+        for (size_t i = 0; i + 1 < path.size(); i++) {
+            const PathPoint& q = path[i];
+            const PathPoint& n = path[i + 1];
+            float tx = n.x - q.x, ty = n.y - q.y, len = std::hypot(tx, ty);
+            if (len > 0.05f) {
+                latX = -ty / len;
+                latY = tx / len;
             }
-            out[0] = lx + 16 - at.a;
-            out[1] = ly + 16 - at.b;
-            out[2] = q.z + up - mine->z - at.z;
-        };
-        // The side of the track nearer the view: lateral +1 or -1.
-        float left[3], right[3];
-        frameOf(1, 0, left);
-        frameOf(-1, 0, right);
-        float nearSide = left[0] + left[1] > right[0] + right[1] ? 1.0f : -1.0f;
-        auto put = [&](float lateral, float up, uint8_t colour) {
-            float f[3];
-            frameOf(lateral, up, f);
-            gCanvas.Plot(f[0], f[1], f[2], colour);
-        };
-        int stripe = static_cast<int>(run / 4) & 1;
-        switch (look) {
-        case Look::Trough: case Look::Tube: {
-            float width = 7, wall = look == Look::Tube ? 14 : 7;
-            if (part == Part::Whole) {
-                for (float l = -width; l <= width; l += 0.5f) put(l, std::fabs(l) > 4 ? (std::fabs(l) - 4) : 0, Track(5));
-                for (float l = -4; l <= 4; l += 0.5f) put(l, 1, Water(std::abs(static_cast<int>(l)) < 2 ? 9 : 7));
-                for (float u = 3; u <= wall; u += 0.5f) put(-nearSide * width, u, Track(7));
-                if (look == Look::Tube)
-                    for (float l = -width; l <= width; l += 0.5f) put(l, wall, Track(8 - stripe));
-            } else if (part == Part::NearWall) {
-                for (float u = 3; u <= wall; u += 0.5f) put(nearSide * width, u, Track(look == Look::Tube ? 9 : 10));
-                put(nearSide * width, wall + 0.5f, Track(11));
-            }
-            break;
-        }
-        case Look::Channel:
-            if (part == Part::Whole) {
-                for (float l = -8; l <= 8; l += 0.5f) put(l, 0, Track(3));
-                for (float l = -7; l <= 7; l += 0.5f) put(l, 3, Water((static_cast<int>(run + l) & 7) == 0 ? 10 : 8));
-                for (float u = 0; u <= 9; u += 0.5f) put(-nearSide * 8, u, Track(6 + stripe));
-            } else if (part == Part::NearWall) {
-                for (float u = 0; u <= 9; u += 0.5f) put(nearSide * 8, u, Track(8 + stripe));
-            }
-            break;
-        case Look::Rapids:
-            if (part == Part::Whole || part == Part::FallingWater) {
-                if (part == Part::Whole) {
-                    for (float l = -13; l <= 13; l += 0.5f) put(l, 0, Track(2));
-                    for (float u = 0; u <= 12; u += 0.5f) put(-nearSide * 13, u, Track(5 + stripe));
-                    for (float u = 0; u <= 8; u += 0.5f) put(nearSide * 13, u, Track(7));
+            run += len;
+            if (!whole && owner(q) != mine) continue;
+            auto frameOf = [&](float lateral, float up, float out[3]) {
+                float lx = q.x + latX * lateral - mine->x - 16, ly = q.y + latY * lateral - mine->y - 16;
+                for (uint8_t k = 0; k < (r & 3); k++) {
+                    float tmp = lx;
+                    lx = ly;
+                    ly = -tmp;
                 }
-                for (float l = -12; l <= 12; l += 0.5f) {
-                    bool foam = ((static_cast<int>(run + frame * 2) + static_cast<int>(l * 1.7f)) % 9) == 0;
-                    put(l, 5, foam ? Foam() : Water(6 + (static_cast<int>(l) & 1)));
+                out[0] = lx + 16 - at.a;
+                out[1] = ly + 16 - at.b;
+                out[2] = q.z + up - mine->z - at.z;
+            };
+            // The side of the track nearer the view: lateral +1 or -1.
+            float left[3], right[3];
+            frameOf(1, 0, left);
+            frameOf(-1, 0, right);
+            float nearSide = left[0] + left[1] > right[0] + right[1] ? 1.0f : -1.0f;
+            auto put = [&](float lateral, float up, uint8_t colour) {
+                float f[3];
+                frameOf(lateral, up, f);
+                gCanvas.Plot(f[0], f[1], f[2], colour);
+            };
+            int stripe = static_cast<int>(run / 4) & 1;
+            switch (look) {
+                case Look::Trough:
+                case Look::Tube: {
+                    float width = 7, wall = look == Look::Tube ? 14 : 7;
+                    if (part == Part::Whole) {
+                        if (layer == 0)
+                            for (float l = -width; l <= width; l += 0.5f)
+                                put(l, std::fabs(l) > 4 ? (std::fabs(l) - 4) : 0, Track(5));
+                        if (layer == 1 && look == Look::Trough)
+                            for (float l = -4; l <= 4; l += 0.5f)
+                                put(l, 1, Water((static_cast<int>(run + l * 2) & 7) == 0 ? 11 : 8));
+                        if (layer == 2) {
+                            for (float u = 3; u <= wall; u += 0.5f) put(-nearSide * width, u, Track(7));
+                            if (look == Look::Tube)
+                                for (float l = -width; l <= width; l += 0.5f) put(l, wall, Track(8 - stripe));
+                        }
+                    } else if (part == Part::NearWall && layer == 0) {
+                        for (float u = 3; u <= wall; u += 0.5f)
+                            put(nearSide * width, u, Track(look == Look::Tube ? 9 : 10));
+                        put(nearSide * width, wall + 0.5f, Track(11));
+                    }
+                    break;
                 }
-            } else if (part == Part::NearWall) {
-                for (float u = 8; u <= 11; u += 0.5f) put(nearSide * 13, u, Track(9));
-            } else if (part == Part::FarCurtain || part == Part::NearCurtain) {
-                float side = part == Part::FarCurtain ? -nearSide : nearSide;
-                for (float u = 5; u <= 20; u += 0.5f) {
-                    bool foam = ((static_cast<int>(u) + frame * 2 + static_cast<int>(run)) % 7) == 0;
-                    put(side * 12, u, foam ? Foam() : Water(9));
-                }
-            } else if (part == Part::Whirl) {
-                float along = run - 16, across = 0;
-                (void)across;
-                for (float l = -11; l <= 11; l += 0.5f) {
-                    float angle = std::atan2(l, along) + static_cast<float>(frame) * Pi / 8;
-                    float radius = std::hypot(l, along);
-                    if (radius > 11) continue;
-                    bool arm = std::fmod(angle * 2 + radius * 0.35f + 8 * Pi, Pi) < 0.5f;
-                    put(l, 5.5f, arm ? Foam() : Water(radius < 3 ? 11 : 8));
-                }
+                case Look::Channel:
+                    if (part == Part::Whole) {
+                        if (layer == 0)
+                            for (float l = -8; l <= 8; l += 0.5f) put(l, 0, Track(3));
+                        if (layer == 1)
+                            for (float l = -7; l <= 7; l += 0.5f)
+                                put(l, 3, Water((static_cast<int>(run + l) & 7) == 0 ? 10 : 8));
+                        if (layer == 2)
+                            for (float u = 0; u <= 9; u += 0.5f) put(-nearSide * 8, u, Track(6 + stripe));
+                    } else if (part == Part::NearWall && layer == 0) {
+                        for (float u = 0; u <= 9; u += 0.5f) put(nearSide * 8, u, Track(8 + stripe));
+                    }
+                    break;
+                case Look::Rapids:
+                    if (part == Part::Whole || part == Part::FallingWater) {
+                        if (part == Part::Whole && layer == 0) {
+                            for (float l = -13; l <= 13; l += 0.5f) put(l, 0, Track(2));
+                            for (float u = 0; u <= 12; u += 0.5f) put(-nearSide * 13, u, Track(5 + stripe));
+                        }
+                        if (layer == 1)
+                            for (float l = -12; l <= 12; l += 0.5f) {
+                                bool foam = ((static_cast<int>(run + static_cast<float>(frame) * 2) +
+                                              static_cast<int>(l * 1.7f)) %
+                                             9) == 0;
+                                put(l, 5, foam ? Foam() : Water(6 + (static_cast<int>(l) & 1)));
+                            }
+                        if (part == Part::Whole && layer == 2)
+                            for (float u = 0; u <= 8; u += 0.5f) put(nearSide * 13, u, Track(7));
+                    } else if (part == Part::NearWall && layer == 0) {
+                        for (float u = 8; u <= 11; u += 0.5f) put(nearSide * 13, u, Track(9));
+                    } else if ((part == Part::FarCurtain || part == Part::NearCurtain) && layer == 0) {
+                        float side = part == Part::FarCurtain ? -nearSide : nearSide;
+                        for (float u = 5; u <= 20; u += 0.5f) {
+                            bool foam = ((static_cast<int>(u) + frame * 2 + static_cast<int>(run)) % 7) == 0;
+                            put(side * 12, u, foam ? Foam() : Water(9));
+                        }
+                    } else if (part == Part::Whirl && layer == 0) {
+                        float along = run - 16;
+                        for (float l = -11; l <= 11; l += 0.5f) {
+                            float angle = std::atan2(l, along) + static_cast<float>(frame) * Pi / 8;
+                            float radius = std::hypot(l, along);
+                            if (radius > 11) continue;
+                            bool arm = std::fmod(angle * 2 + radius * 0.35f + 8 * Pi, Pi) < 0.5f;
+                            put(l, 5.5f, arm ? Foam() : Water(radius < 3 ? 11 : 8));
+                        }
+                    }
+                    break;
+                case Look::Karts:
+                    if (part == Part::Whole) {
+                        if (layer == 0)
+                            for (float l = -12; l <= 12; l += 0.5f)
+                                put(l, 0, Steel(3 + (static_cast<int>(run + l) % 3 == 0)));
+                        if (layer == 1 && stripe)
+                            for (float l = -0.5f; l <= 0.5f; l += 0.5f) put(l, 0, Foam());
+                        if (layer == 2)
+                            for (float u = 0; u <= 2; u += 0.5f) put(-nearSide * 13, u, stripe ? Track(8) : Foam());
+                    } else if (part == Part::NearWall && layer == 0) {
+                        for (float u = 0; u <= 2; u += 0.5f) put(nearSide * 13, u, stripe ? Track(8) : Foam());
+                    }
+                    break;
+                case Look::Beam:
+                    if (layer == 0)
+                        for (float u = -4; u <= 4; u += 0.5f) {
+                            put(nearSide * 3, u, Track(7));
+                            put(-nearSide * 3, u, Track(4));
+                        }
+                    if (layer == 1)
+                        for (float l = -3; l <= 3; l += 0.5f) put(l, 4, Track(9));
+                    break;
+                case Look::Cable:
+                    // The hauling cable and the return cable, sagging a little.
+                    if (layer != 0) break;
+                    put(-5, 30 - std::sin(run / 32 * Pi) * 1.5f, Steel(1));
+                    put(5, 30 - std::sin(run / 32 * Pi) * 1.5f, Steel(2));
+                    break;
+                case Look::Rails:
+                    if (part == Part::Floor) {
+                        if (layer == 0)
+                            for (float l = -14; l <= 14; l += 0.5f)
+                                put(l, -1, Wood(5 + ((static_cast<int>(run) >> 2) & 1)));
+                        break;
+                    }
+                    if (layer == 0 && static_cast<int>(run * 2) % 10 < 4)
+                        for (float l = -7; l <= 7; l += 0.5f) put(l, 0.5f, Wood(3));
+                    if (layer == 1) {
+                        put(-4, 1.5f, Track(9));
+                        put(4, 1.5f, Track(9));
+                        put(-4, 2, Steel(10));
+                        put(4, 2, Steel(10));
+                    }
+                    break;
             }
-            break;
-        case Look::Karts:
-            if (part == Part::Whole) {
-                for (float l = -12; l <= 12; l += 0.5f)
-                    put(l, 0, std::fabs(l) < 0.6f && stripe ? Foam() : Steel(3 + (static_cast<int>(run + l) % 3 == 0)));
-                for (float u = 0; u <= 2; u += 0.5f) put(-nearSide * 13, u, stripe ? Track(8) : Foam());
-            } else if (part == Part::NearWall) {
-                for (float u = 0; u <= 2; u += 0.5f) put(nearSide * 13, u, stripe ? Track(8) : Foam());
-            }
-            break;
-        case Look::Beam:
-            for (float l = -3; l <= 3; l += 0.5f) put(l, 4, Track(9));
-            for (float u = -4; u <= 4; u += 0.5f) {
-                put(nearSide * 3, u, Track(7));
-                put(-nearSide * 3, u, Track(4));
-            }
-            break;
-        case Look::Cable:
-            // The hauling cable and the return cable, sagging a little.
-            put(-5, 30 - std::sin(run / 32 * Pi) * 1.5f, Steel(1));
-            put(5, 30 - std::sin(run / 32 * Pi) * 1.5f, Steel(2));
-            if (static_cast<int>(run * 2) % 32 == 0)
-                for (float l = -5; l <= 5; l += 0.5f) put(l, 30.5f, Track(7));
-            break;
-        case Look::Rails:
-            if (part == Part::Floor) {
-                for (float l = -14; l <= 14; l += 0.5f) put(l, -1, Wood(5 + ((static_cast<int>(run) >> 2) & 1)));
-                break;
-            }
-            if (static_cast<int>(run * 2) % 10 < 4)
-                for (float l = -7; l <= 7; l += 0.5f) put(l, 0.5f, Wood(3));
-            put(-4, 1.5f, Track(9));
-            put(4, 1.5f, Track(9));
-            put(-4, 2, Steel(10));
-            put(4, 2, Steel(10));
-            break;
         }
     }
 }
@@ -342,7 +373,9 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
         if (s.test == TrackPaintTestTicks) frames = (s.amount >> 8) + 1;
         if (s.test == TrackPaintTestLift || s.test == TrackPaintTestStationLight) frames = 2;
         for (int f = 0; f < frames; f++) {
-            uint32_t image = (s.image + static_cast<uint32_t>(f == 0 ? 0 : s.test == TrackPaintTestTicks ? f : s.amount)) &
+            uint32_t image = (s.image + static_cast<uint32_t>(f == 0                          ? 0
+                                                              : s.test == TrackPaintTestTicks ? f
+                                                                                              : s.amount)) &
                              0xFFFF;
             if (image >= ImageCount || gDrawn[image]) continue;
             gCanvas.Clear();
@@ -353,7 +386,9 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
                 uint8_t lamp = f ? DatagenShade(5, 10) : DatagenShade(12, 10);
                 for (float z = 10; z < 13; z += 0.5f) gCanvas.Plot(a0, b0, z, lamp);
             } else {
-                PathDraw(path, piece, r, t, whole, carriers, at, look, part, f);
+                // A floor lies under its own tile's share of the path.
+                bool floorPart = part == Part::Floor;
+                PathDraw(path, piece, r, t, whole && !floorPart, floorPart ? 0xFFFF : carriers, at, look, part, f);
                 if (s.test == TrackPaintTestLift && f)
                     PathDraw(path, piece, r, t, whole, carriers, {at.a, at.b, at.z - 1}, Look::Beam, Part::Whole, 0);
             }
@@ -377,7 +412,8 @@ void TableDraw(ImageSet& set, const TrackPaintElementTable& table, Look look) {
             }
             uint16_t carriers = 0;
             for (uint8_t t = 0; t < routine.tileCount; t++)
-                if (routine.tiles[t] && CarriesImage(*routine.tiles[t])) carriers = static_cast<uint16_t>(carriers | (1u << t));
+                if (routine.tiles[t] && CarriesImage(*routine.tiles[t]))
+                    carriers = static_cast<uint16_t>(carriers | (1u << t));
             for (uint8_t t = 0; t < routine.tileCount; t++)
                 if (routine.tiles[t])
                     TileDraw(set, path, static_cast<uint8_t>(p), r, t, *routine.tiles[t], diagonal, carriers, look);
@@ -394,7 +430,8 @@ void RapidsPlatformsDraw(ImageSet& set) {
         gCanvas.Clear();
         float la = odd ? 8 : 32, lb = odd ? 32 : 8;
         for (float u = 0; u < la; u += 0.5f)
-            for (float v = 0; v < lb; v += 0.5f) gCanvas.Plot(u, v, 1, Wood(7 + ((static_cast<int>(odd ? v : u) >> 2) & 1)));
+            for (float v = 0; v < lb; v += 0.5f)
+                gCanvas.Plot(u, v, 1, Wood(7 + ((static_cast<int>(odd ? v : u) >> 2) & 1)));
         if (fenced)
             for (float u = 0; u < (odd ? 32 : 32); u += 0.5f)
                 for (float z = 1; z < 8; z += 0.5f)
@@ -496,7 +533,8 @@ void SlideTowerDraw(const TrackPaintStep& s, bool core, bool chute) {
         for (float angle = 0; angle < 2 * Pi; angle += 0.04f) {
             float a = ca + 7 * std::cos(angle), b = cb + 7 * std::sin(angle);
             int shade = 5 + static_cast<int>(3 * std::cos(angle - Pi / 4));
-            for (float z = 0; z < 100; z += 0.5f) plot(a, b, z, (static_cast<int>(z) % 24 < 2) ? Track(10) : Track(shade));
+            for (float z = 0; z < 100; z += 0.5f)
+                plot(a, b, z, (static_cast<int>(z) % 24 < 2) ? Track(10) : Track(shade));
             for (float k = 0; k <= 1; k += 0.05f)
                 plot(ca + 9 * (1 - k) * std::cos(angle), cb + 9 * (1 - k) * std::sin(angle), 100 + 14 * k,
                      static_cast<uint8_t>(0xCA + 4 + shade / 2));
@@ -519,7 +557,8 @@ void SpiralSlideDraw(ImageSet& set) {
             const TrackPaintRoutine& tile = *routine.tiles[t];
             int parts = 0;
             for (uint8_t i = 0; i < tile.count; i++)
-                if (tile.steps[i].op <= TrackPaintOpAddChild && tile.steps[i].imageKind == TrackPaintImageTrack) parts++;
+                if (tile.steps[i].op <= TrackPaintOpAddChild && tile.steps[i].imageKind == TrackPaintImageTrack)
+                    parts++;
             int seen = 0;
             for (uint8_t i = 0; i < tile.count; i++) {
                 const TrackPaintStep& s = tile.steps[i];
@@ -545,9 +584,12 @@ void SpiralSlideDraw(ImageSet& set) {
                 if (tower) seen++;
                 if (gDrawn[id]) continue;
                 gCanvas.Clear();
-                if (tower) SlideTowerDraw(s, parts == 1 || seen == 1, parts == 1 || seen == 2);
-                else if (id == ImageSpiralSlideFloor) Deck(s, 3);
-                else FenceDraw(s, 2);
+                if (tower)
+                    SlideTowerDraw(s, parts == 1 || seen == 1, parts == 1 || seen == 2);
+                else if (id == ImageSpiralSlideFloor)
+                    Deck(s, 3);
+                else
+                    FenceDraw(s, 2);
                 gDrawn[id] = gCanvas.Emit(set, id);
             }
         }

@@ -75,9 +75,10 @@ TEST(TrackFamiliesTest, RowsAgreeAndEveryPieceHasItsTiles) {
         }
         EXPECT_EQ(drawn, f.drawn) << f.name;
         // The pieces only this ride type builds are all drawn.
-        for (int p = 0; p < TrackElementTypeCount; ++p)
-            if (TrackElementConnectionTable[p].availability == (0x80 | f.rideType))
-                EXPECT_TRUE(p < f.table->count && f.table->pieces[p] != nullptr) << f.name << " piece " << p;
+        for (int p = 0; p < TrackElementTypeCount; ++p) {
+            if (TrackElementConnectionTable[p].availability != (0x80 | f.rideType)) continue;
+            EXPECT_TRUE(p < f.table->count && f.table->pieces[p] != nullptr) << f.name << " piece " << p;
+        }
     }
 }
 
@@ -93,9 +94,10 @@ TEST(TrackFamiliesTest, EveryImageARoutineAddsIsDrawn) {
                 // Every frame or variant a test can choose.
                 int variants = 1;
                 uint32_t step = (uint32_t)s.amount;
-                if (s.test == TrackPaintTestTicks) variants = (s.amount >> 8) + 1, step = 1;
-                if (s.test == TrackPaintTestBullwheel) variants = 4, step = 1;
-                if (s.test == TrackPaintTestSlideGuest) variants = (int)ImageSpiralSlideGuestFrames, step = 1;
+                if (s.test == TrackPaintTestTicks) variants = (s.amount >> 8) + 1;
+                if (s.test == TrackPaintTestBullwheel) variants = 4;
+                if (s.test == TrackPaintTestSlideGuest) variants = (int)ImageSpiralSlideGuestFrames;
+                if (variants > 2) step = 1;
                 if (s.test == TrackPaintTestLift || s.test == TrackPaintTestStationLight ||
                     s.test == TrackPaintTestEntranceBeside)
                     variants = 2;
@@ -175,7 +177,7 @@ TEST_F(TrackFamiliesDrawTest, ChairliftStationEndsComeFromTheMap) {
 }
 
 TEST_F(TrackFamiliesDrawTest, ChairliftStationAtTheMapEdgeLooksNoFurther) {
-    // Station ends facing off the map, on each edge: drawn as ends, and the
+    // Station ends facing off the map on each edge are drawn as ends; the
     // look beyond the edge stays on the map (the sanitizers watch the read).
     Ride& ride = gGameState.rides[0];
     ride.type = RideTypeChairlift;
@@ -191,7 +193,9 @@ TEST_F(TrackFamiliesDrawTest, ChairliftStationAtTheMapEdgeLooksNoFurther) {
         e->data[3] = 0;
         gTrackTrace.clear();
         PaintSessionReset();
-        TilePaint(edge.x * 32, edge.y * 32);
+        TrackPaintContext c{e, 0, edge.direction, Base * 4, &ride, (int16_t)(edge.x * 32), (int16_t)(edge.y * 32),
+                            0, 0};
+        EXPECT_TRUE(TrackPaintDispatch(RideTypeChairlift, TrackStationFront, c));
         std::string trace;
         for (const std::string& line : gTrackTrace) trace += line + "\n";
         char wheel[16];
@@ -248,7 +252,8 @@ TEST_F(TrackFamiliesDrawTest, SlidingGuestFrameByProgressAndZoom) {
         ride.slideProgress = c.progress;
         std::string images = Images();
         bool any = false;
-        for (uint32_t f = 0; f < ImageSpiralSlideGuestFrames; ++f) any = any || Shows(images, ImageSpiralSlideGuest + f);
+        for (uint32_t f = 0; f < ImageSpiralSlideGuestFrames; ++f)
+            any = any || Shows(images, ImageSpiralSlideGuest + f);
         EXPECT_EQ(any, c.frame >= 0) << int(c.progress);
         if (c.frame >= 0) {
             EXPECT_TRUE(Shows(images, ImageSpiralSlideGuest + (uint32_t)c.frame)) << int(c.progress);
@@ -309,8 +314,8 @@ TEST(TrackFamiliesFrameTest, ScenesMatchTheirHashes) {
     using P = SteelScenePiece;
     // A station of three pieces heading -x, level track, a climb and a
     // level run at the top; each family's own pieces beside them.
-    const std::vector<P> common = {{72, 66, 2, 0, 8, false}, {71, 66, 3, 0, 8, false}, {70, 66, 1, 0, 8, false},
-                                   {69, 66, 0, 0, 8, false}, {68, 66, 6, 0, 8, false}, {67, 66, 4, 0, 10, false},
+    const std::vector<P> common = {{72, 66, 2, 0, 8, false},  {71, 66, 3, 0, 8, false}, {70, 66, 1, 0, 8, false},
+                                   {69, 66, 0, 0, 8, false},  {68, 66, 6, 0, 8, false}, {67, 66, 4, 0, 10, false},
                                    {66, 66, 9, 0, 14, false}, {65, 66, 0, 0, 16, false}};
     auto with = [&](std::vector<P> extra) {
         std::vector<P> out = common;
@@ -323,20 +328,41 @@ TEST(TrackFamiliesFrameTest, ScenesMatchTheirHashes) {
         std::vector<P> pieces;
         uint64_t expected[4];
     } cases[] = {
-        {"Railroad", RideTypeMiniatureRailroad,
+        {"Railroad",
+         RideTypeMiniatureRailroad,
          with({{68, 60, 16, 1, 8, false}, {62, 60, 0, 0, 4, false}, {63, 62, 141, 0, 8, false}}),
-         {0, 0, 0, 0}},
-        {"Monorail", RideTypeMonorail, with({{68, 60, 16, 1, 8, false}, {63, 60, 38, 0, 8, false}}), {0, 0, 0, 0}},
-        {"WaterSlide", RideTypeWaterSlide,
-         with({{68, 60, 42, 1, 8, false}, {63, 60, 68, 0, 8, false}, {62, 60, 69, 0, 8, false}}), {0, 0, 0, 0}},
-        {"LogFlume", RideTypeLogFlume, with({{68, 60, 43, 1, 8, false}, {63, 60, 10, 0, 8, false}}), {0, 0, 0, 0}},
-        {"RiverRapids", RideTypeRiverRapids,
-         with({{64, 60, 112, 0, 8, false}, {63, 60, 113, 0, 8, false}, {62, 60, 120, 0, 8, false},
+         {0x2c7956112a74c303ull, 0xb4353de1908fc85dull, 0x9af0920df8fa7175ull, 0x8878abce5a5cbedeull}},
+        {"Monorail",
+         RideTypeMonorail,
+         with({{68, 60, 16, 1, 8, false}, {63, 60, 38, 0, 8, false}}),
+         {0x966176c45e56fdddull, 0x97a53b3d530b10a1ull, 0xb5344a7525061e9full, 0xc6244bc71e7851faull}},
+        {"WaterSlide",
+         RideTypeWaterSlide,
+         with({{68, 60, 42, 1, 8, false}, {63, 60, 68, 0, 8, false}, {62, 60, 69, 0, 8, false}}),
+         {0x3a8fa2965c7dd109ull, 0xf994e088a8a15d24ull, 0x4e23dac4485fde1ull, 0x22b4ea514ffdbf4bull}},
+        {"LogFlume",
+         RideTypeLogFlume,
+         with({{68, 60, 43, 1, 8, false}, {63, 60, 10, 0, 8, false}}),
+         {0xe7ec138ff4c0506eull, 0xb04676ff0d561720ull, 0xbedc7448e17451bbull, 0xde9f0d36df8347afull}},
+        {"RiverRapids",
+         RideTypeRiverRapids,
+         with({{64, 60, 112, 0, 8, false},
+               {63, 60, 113, 0, 8, false},
+               {62, 60, 120, 0, 8, false},
                {61, 60, 50, 0, 8, false}}),
-         {0, 0, 0, 0}},
-        {"GoKarts", RideTypeGoKarts, with({{64, 60, 50, 0, 8, false}, {63, 60, 0, 0, 8, false}}), {0, 0, 0, 0}},
-        {"Chairlift", RideTypeChairlift, with({{64, 60, 50, 0, 8, false}, {63, 60, 0, 0, 8, false}}), {0, 0, 0, 0}},
-        {"SpiralSlide", RideTypeSpiralSlide, {{66, 64, 110, 0, 4, false}}, {0, 0, 0, 0}},
+         {0x2711bb612d4796eeull, 0x13263b5feed6af75ull, 0xd97482d97952fd47ull, 0x39e354a82fcf3dabull}},
+        {"GoKarts",
+         RideTypeGoKarts,
+         with({{64, 60, 50, 0, 8, false}, {63, 60, 0, 0, 8, false}}),
+         {0xa3dd4ab11a395b79ull, 0xdabcf8bb19f77722ull, 0xf434996cd95065b9ull, 0x4705b7146fc4c0f6ull}},
+        {"Chairlift",
+         RideTypeChairlift,
+         with({{64, 60, 50, 0, 8, false}, {63, 60, 0, 0, 8, false}}),
+         {0x2c8ee85d6eab350bull, 0xa726081dcf576a8aull, 0x58c264eb5cd82f43ull, 0xc96586301d9ebf39ull}},
+        {"SpiralSlide",
+         RideTypeSpiralSlide,
+         {{66, 64, 110, 0, 4, false}},
+         {0x5c03f41fb366f136ull, 0xe7312db8471a729bull, 0xf089907c9b3e0e00ull, 0xe59055e8f115f694ull}},
     };
     const int w = 480, h = 420;
     for (const auto& c : cases) {

@@ -97,8 +97,8 @@ void Fence(TrackBox box, uint8_t r, int16_t z, uint8_t gate, uint8_t side) {
     bool far = alongA ? t.b < 16 : t.a < 16;
     uint32_t image = alongA ? (far ? ImageTowerBaseFenceFirst + 3 : ImageTowerBaseFenceFirst + 1)
                             : (far ? ImageTowerBaseFenceFirst : ImageTowerBaseFenceFirst + 2);
-    TrackPaintStep& s = Image(far ? TrackPaintOpAddChild : TrackPaintOpAddWithBox, TrackPaintImageTrackOneColour,
-                              image, box, r, 0, 7, z);
+    TrackPaintStep& s = Image(far ? TrackPaintOpAddChild : TrackPaintOpAddWithBox, TrackPaintImageTrackOneColour, image,
+                              box, r, 0, 7, z);
     if (far) {
         s.test = TrackPaintTestEntranceNotBeside;
         s.side = alongA ? 1 : 0;
@@ -120,8 +120,8 @@ void StationMiddle(uint8_t r, uint8_t gate, uint8_t side) {
     wood.image = StationSupportColours;
     wood.param = r & 1;
     Gate(wood, gate, side);
-    Gate(Image(TrackPaintOpAddWithBox, TrackPaintImageTrackOneColour, ImageChairliftStationCable + r, {0, 13, 32, 6},
-               r, 0, 2, 28),
+    Gate(Image(TrackPaintOpAddWithBox, TrackPaintImageTrackOneColour, ImageChairliftStationCable + r, {0, 13, 32, 6}, r,
+               0, 2, 28),
          gate, side);
     Gate(Image(TrackPaintOpAddWithBox, TrackPaintImageSupport, ImageTowerBaseFloor, {0, 0, 32, 32}, r, 0, 1, 0), gate,
          side);
@@ -175,17 +175,17 @@ void Station(uint8_t piece, uint8_t r) {
 
 void SlopePiece(uint8_t piece, uint8_t r) {
     switch (piece) {
-    case TrackLevel:
-        Cable(ImageChairliftCable + (r & 1), r);
-        Tunnels(r, 0, 0, 6, 0, 6);
-        Raise(32);
-        return;
-    case TrackSlopeUp:
-        Cable(ImageChairliftSlopeCable + 8 + r, r);
-        Tunnels(r, 0, -8, 7, 8, 8);
-        Raise(56);
-        return;
-    default: break;
+        case TrackLevel:
+            Cable(ImageChairliftCable + (r & 1), r);
+            Tunnels(r, 0, 0, 6, 0, 6);
+            Raise(32);
+            return;
+        case TrackSlopeUp:
+            Cable(ImageChairliftSlopeCable + 8 + r, r);
+            Tunnels(r, 0, -8, 7, 8, 8);
+            Raise(56);
+            return;
+        default: break;
     }
     bool toSlope = piece == TrackLevelToSlopeUp;
     Cable(ImageChairliftSlopeCable + (toSlope ? 0 : 4) + r, r);
@@ -194,8 +194,10 @@ void SlopePiece(uint8_t piece, uint8_t r) {
     Pylon(4, TrackPaintOpMetal, TrackPaintTestNone);
     Pylon(4, TrackPaintOpMetalFromBase, TrackPaintTestSupportFailed);
     Block();
-    if (toSlope) Tunnels(r, 0, 0, 6, 0, 8);
-    else Tunnels(r, 0, -8, 7, 8, 6);
+    if (toSlope)
+        Tunnels(r, 0, 0, 6, 0, 8);
+    else
+        Tunnels(r, 0, -8, 7, 8, 6);
     Raise(toSlope ? 48 : 40);
 }
 
@@ -220,9 +222,12 @@ void PieceBuild(uint8_t piece) {
     for (uint8_t r = 0; r < 4; r++) {
         gOpen = &gSteps[gStepCount];
         gOpenCount = 0;
-        if (piece >= TrackStationFront && piece <= TrackStationMiddle) Station(piece, r);
-        else if (piece == TrackLeftCurveVerySmall) Corner(r);
-        else SlopePiece(piece, r);
+        if (piece >= TrackStationFront && piece <= TrackStationMiddle)
+            Station(piece, r);
+        else if (piece == TrackLeftCurveVerySmall)
+            Corner(r);
+        else
+            SlopePiece(piece, r);
         table.directions[r] = {gOpen, gOpenCount, 0, nullptr};
     }
     gPieces[piece] = &table;

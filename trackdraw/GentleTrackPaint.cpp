@@ -21,30 +21,33 @@ enum GentleStation : uint8_t {
 
 // How one ride type's track differs from the others'.
 struct GentleStyle {
-    bool wooden;                  // wooden supports (else the row's metal columns)
-    uint8_t trackOp;              // the straight track image: WithBox or Parent
-    int8_t laneB, laneWidth, laneHeight;  // its box across the tile in direction 0
+    bool wooden;                                       // wooden supports (else the row's metal columns)
+    uint8_t trackOp;                                   // the straight track image: WithBox or Parent
+    int8_t laneB, laneWidth, laneHeight;               // its box across the tile in direction 0
     int8_t wallB, wallZ, wallHeight, wallHeightSlope;  // the near wall, rim or kerb (height 0: none)
     uint8_t station;
     int8_t platformZ;
-    bool floorUnderTrack;         // the station floor is the parent, the track hung under it
-    bool supportFloor;            // a floor over the supports wherever they drew
-    uint8_t slopeColumnExtra;     // extra column height under slopes
-    uint8_t trackKind;            // two-colour or one-colour track images
+    bool floorUnderTrack;      // the station floor is the parent, the track hung under it
+    bool supportFloor;         // a floor over the supports wherever they drew
+    uint8_t slopeColumnExtra;  // extra column height under slopes
+    uint8_t trackKind;         // two-colour or one-colour track images
 };
 
-constexpr GentleStyle WaterSlideStyle{false, TrackPaintOpAddWithBox, 6, 20, 2, 27, 0, 26, 26,
-                                      StationPlatforms, 7, false, false, 0, TrackPaintImageTrack};
-constexpr GentleStyle LogFlumeStyle{false, TrackPaintOpAddWithBox, 6, 20, 2, 27, 0, 26, 50,
-                                    StationPlatforms, 7, false, false, 8, TrackPaintImageTrack};
-constexpr GentleStyle RiverRapidsStyle{true, TrackPaintOpAddWithBox, 4, 24, 11, 27, 17, 3, 3,
-                                       StationRapids, 12, false, false, 0, TrackPaintImageTrackOneColour};
-constexpr GentleStyle GoKartsStyle{true, TrackPaintOpAddWithBox, 2, 28, 1, 29, 2, 3, 3, StationKarts, 0, false, false, 0,
-                                  TrackPaintImageTrackOneColour};
-constexpr GentleStyle RailroadStyle{true, TrackPaintOpAddParent, 6, 20, 2, 0, 0, 0, 0, StationPlatforms, 7, true, true, 0,
-                                   TrackPaintImageTrackOneColour};
-constexpr GentleStyle MonorailStyle{false, TrackPaintOpAddParent, 6, 20, 3, 0, 0, 0, 0, StationPlatforms, 5, false, false, 0,
-                                   TrackPaintImageTrack};
+constexpr GentleStyle WaterSlideStyle{
+    false, TrackPaintOpAddWithBox, 6, 20, 2, 27, 0, 26, 26, StationPlatforms, 7, false, false, 0, TrackPaintImageTrack};
+constexpr GentleStyle LogFlumeStyle{
+    false, TrackPaintOpAddWithBox, 6, 20, 2, 27, 0, 26, 50, StationPlatforms, 7, false, false, 8, TrackPaintImageTrack};
+constexpr GentleStyle RiverRapidsStyle{
+    true, TrackPaintOpAddWithBox,       4, 24, 11, 27, 17, 3, 3, StationRapids, 12, false, false,
+    0,    TrackPaintImageTrackOneColour};
+constexpr GentleStyle GoKartsStyle{
+    true, TrackPaintOpAddWithBox,       2, 28, 1, 29, 2, 3, 3, StationKarts, 0, false, false,
+    0,    TrackPaintImageTrackOneColour};
+constexpr GentleStyle RailroadStyle{
+    true, TrackPaintOpAddParent,        6, 20, 2, 0, 0, 0, 0, StationPlatforms, 7, true, true,
+    0,    TrackPaintImageTrackOneColour};
+constexpr GentleStyle MonorailStyle{
+    false, TrackPaintOpAddParent, 6, 20, 3, 0, 0, 0, 0, StationPlatforms, 5, false, false, 0, TrackPaintImageTrack};
 
 // One ride type's routines: about 1400 steps at most.
 struct GentlePool {
@@ -237,8 +240,8 @@ void StraightImages(const TrackPaintRow& row, const TileImages& images, uint8_t 
     if (images.track >= 0)
         Lift(Image(st.trackOp, KindOf(row), static_cast<uint32_t>(images.track), lane, r, 0, laneHeight), row, r);
     if (images.wall >= 0 && st.wallHeight)
-        Lift(Image(TrackPaintOpAddWithBox, KindOf(row), static_cast<uint32_t>(images.wall), {0, st.wallB, 32, 1}, r,
-                   0, IsSlope(row.piece) ? st.wallHeightSlope : st.wallHeight, st.wallZ),
+        Lift(Image(TrackPaintOpAddWithBox, KindOf(row), static_cast<uint32_t>(images.wall), {0, st.wallB, 32, 1}, r, 0,
+                   IsSlope(row.piece) ? st.wallHeightSlope : st.wallHeight, st.wallZ),
              row, r);
 }
 
@@ -382,7 +385,8 @@ void TileStation(const TrackPaintRow& row, uint8_t r) {
                                     odd ? ImageRapidsPlatformFar + 1 : ImageRapidsPlatformFar,
                                     odd ? Rect{0, 0, 8, 32} : Rect{0, 0, 32, 8}, 0, st.platformZ, 1);
         Test(far, TrackPaintTestEntranceBeside, 2, odd ? 0 : 1);
-        Image(TrackPaintOpAddParent, TrackPaintImageSupport, odd ? ImageRapidsPlatformNear + 1 : ImageRapidsPlatformNear,
+        Image(TrackPaintOpAddParent, TrackPaintImageSupport,
+              odd ? ImageRapidsPlatformNear + 1 : ImageRapidsPlatformNear,
               odd ? Rect{24, 0, 8, 32} : Rect{0, 24, 32, 8}, 0, st.platformZ, 1);
         Image(TrackPaintOpAddParent, TrackPaintImageSupport, odd ? 0x919Bu : 0x919Au,
               odd ? Rect{31, 0, 1, 32} : Rect{0, 31, 32, 1}, 0, static_cast<int16_t>(st.platformZ + 2), 7);
@@ -412,10 +416,10 @@ uint8_t TurningColumn(TrackShapeKind kind, uint8_t t) {
     static const uint8_t Curve[7] = {4, 0xFF, 5, 4, 0xFF, 7, 4};
     static const uint8_t Large[5] = {4, 4, 0xFF, 0, 4};
     switch (kind) {
-    case TrackShapeCurve: return Curve[t % 7];
-    case TrackShapeCurveSmall: return t % 4 == 1 ? 0xFF : 4;
-    case TrackShapeLargeDiagonal: return Large[t % 5];
-    default: return 4;
+        case TrackShapeCurve: return Curve[t % 7];
+        case TrackShapeCurveSmall: return t % 4 == 1 ? 0xFF : 4;
+        case TrackShapeLargeDiagonal: return Large[t % 5];
+        default: return 4;
     }
 }
 
@@ -428,7 +432,7 @@ void MetalTurning(const TrackPaintRow& row, const TrackShape& shape, uint8_t r, 
     if (shape.kind == TrackShapeSBend) {
         // The bend's middle tiles stand their columns off the middle, to
         // the side the track leans.
-        bool left = row.piece == 38;
+        bool left = row.piece == 38 || row.piece == 83;
         uint8_t column = 4;
         if (t == 1) column = left ? (r & 1 ? 6 : 5) : (r & 1 ? 8 : 7);
         if (t == 2) column = left ? (r & 1 ? 5 : 6) : (r & 1 ? 7 : 8);
@@ -449,10 +453,18 @@ void TileTurning(const TrackPaintRow& row, const TrackShape& shape, const ImageP
     const Rect whole{0, 0, 32, 32};
     uint8_t supportType = tile.supportType;
     // A diagonal's image tile stands on a whole support on the railroad.
-    if (st.supportFloor && shape.kind == TrackShapeDiagonal && carries && supportType == TrackShapeNoSupport)
-        supportType = r & 1;
+    bool diagonal = shape.kind == TrackShapeDiagonal;
+    if (st.supportFloor && diagonal && carries && supportType == TrackShapeNoSupport)
+        supportType = static_cast<uint8_t>((r >> 1) & 1);
     if (st.wooden && supportType != TrackShapeNoSupport)
         Wooden(row, supportType, tile.topPiece ? row.topByDirection[r] : 0);
+    if (!carries && st.supportFloor && supportType != TrackShapeNoSupport && row.supportCount) {
+        // A tile the rails only cross in part still gets its floor.
+        uint32_t floor =
+            supportType < 2 ? ImageRailroadFloorWhole + supportType : ImageRailroadFloorPart + supportType - 2;
+        Test(Image(TrackPaintOpAddWithBox, TrackPaintImageSupport, floor, whole, 0, 0, 2), TrackPaintTestSupportDrawn,
+             0);
+    }
     if (carries) {
         uint32_t image = static_cast<uint32_t>(plan.primary[r][t]);
         if (st.supportFloor && supportType != TrackShapeNoSupport) {
@@ -460,8 +472,8 @@ void TileTurning(const TrackPaintRow& row, const TrackShape& shape, const ImageP
         } else {
             Lift(Image(TrackPaintOpAddParent, KindOf(row), image, whole, 0, 0, st.laneHeight), row, r);
             if (plan.secondary[r][t] >= 0)
-                Lift(Image(TrackPaintOpAddChild, KindOf(row), static_cast<uint32_t>(plan.secondary[r][t]), whole, 0,
-                           0, st.laneHeight),
+                Lift(Image(TrackPaintOpAddChild, KindOf(row), static_cast<uint32_t>(plan.secondary[r][t]), whole, 0, 0,
+                           st.laneHeight),
                      row, r);
         }
     }
@@ -472,7 +484,7 @@ void TileTurning(const TrackPaintRow& row, const TrackShape& shape, const ImageP
     }
     Block(tile.blocked);
     // The railroad's bare diagonal end tiles leave the base as it was.
-    if (st.supportFloor && !carries && supportType == TrackShapeNoSupport) return;
+    if (st.supportFloor && diagonal && !carries && supportType == TrackShapeNoSupport) return;
     Raise(row.clearance[tile.clearanceIndex < row.clearanceCount ? tile.clearanceIndex : 0]);
 }
 
@@ -489,7 +501,8 @@ const TrackPaintRoutine** TilePointersTake(int count) {
 }
 
 void PieceBuild(const TrackPaintRow& row) {
-    const TrackShape& shape = TrackShapeOf(row.piece, row.tiles);
+    // The enclosed 'S' bends take the open ones' shape.
+    const TrackShape& shape = TrackShapeOf(row.piece == 83 || row.piece == 84 ? row.piece - 45 : row.piece, row.tiles);
     ImagePlan plan;
     ImagePlanMake(row, shape, shape.kind == TrackShapeDiagonal && TrackShapeIsDiagonalDown(row.piece), plan);
     TrackPaintDirectionTable& table = g.pool->directions[row.piece];
@@ -499,10 +512,14 @@ void PieceBuild(const TrackPaintRow& row) {
         for (uint8_t t = 0; t < row.tiles; t++) {
             g.open = &g.pool->steps[g.pool->stepCount];
             g.openCount = 0;
-            if (row.tiles > 1) TileTurning(row, shape, plan, r, t);
-            else if (row.piece >= 1 && row.piece <= 3) TileStation(row, r);
-            else if (row.piece == 112 || row.piece == 113 || row.piece == 120) TileRapidsWater(row, r);
-            else TileStraight(row, r);
+            if (row.tiles > 1)
+                TileTurning(row, shape, plan, r, t);
+            else if (row.piece >= 1 && row.piece <= 3)
+                TileStation(row, r);
+            else if (row.piece == 112 || row.piece == 113 || row.piece == 120)
+                TileRapidsWater(row, r);
+            else
+                TileStraight(row, r);
             TrackPaintRoutine routine{g.open, g.openCount, 0, nullptr};
             if (row.tiles == 1) {
                 table.directions[r] = routine;

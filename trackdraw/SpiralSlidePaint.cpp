@@ -92,9 +92,11 @@ void TileBuild(uint8_t r, uint8_t t) {
         s.side = 0;
     }
     if (fb == 1)
-        Image(TrackPaintOpAddWithBox, TrackPaintImageTrackOneColour, ImageSpiralSlideFenceFirst + 1, 0, 30, 32, 1, 7, 2);
+        Image(TrackPaintOpAddWithBox, TrackPaintImageTrackOneColour, ImageSpiralSlideFenceFirst + 1, 0, 30, 32, 1, 7,
+              2);
     if (fa == 1)
-        Image(TrackPaintOpAddWithBox, TrackPaintImageTrackOneColour, ImageSpiralSlideFenceFirst + 2, 30, 0, 1, 32, 7, 2);
+        Image(TrackPaintOpAddWithBox, TrackPaintImageTrackOneColour, ImageSpiralSlideFenceFirst + 2, 30, 0, 1, 32, 7,
+              2);
     // Each quarter of the tower stands in the tile's corner at the base's middle.
     int16_t qa = fa == 0 ? 16 : 0, qb = fb == 0 ? 16 : 0;
     for (uint16_t part : TowerParts[r][t]) {
@@ -104,7 +106,8 @@ void TileBuild(uint8_t r, uint8_t t) {
         s.b = 16;
     }
     if (t == NearTile[r]) {
-        TrackPaintStep& s = Image(TrackPaintOpAddChild, TrackPaintImageFixed, ImageSpiralSlideGuest, 0, 8, 16, 8, 108, 3);
+        TrackPaintStep& s =
+            Image(TrackPaintOpAddChild, TrackPaintImageFixed, ImageSpiralSlideGuest, 0, 8, 16, 8, 108, 3);
         s.a = 16;
         s.b = 16;
         s.test = TrackPaintTestSlideGuest;
