@@ -271,6 +271,19 @@ TEST_F(TrackFamiliesDrawTest, SlidingGuestFrameByProgressAndZoom) {
     EXPECT_FALSE(Shows(Images(), ImageSpiralSlideGuest + 9));
 }
 
+TEST_F(TrackFamiliesDrawTest, AnEntranceBesideTheSlideOpensOnlyItsOwnFence) {
+    Ride& ride = gGameState.rides[0];
+    ride.type = RideTypeSpiralSlide;
+    TrackPlace(TrackBaseSize2x2, 0, Base, 0);  // the far corner tile: both far fences
+    const uint32_t farB = ImageSpiralSlideFenceFirst + 3, farA = ImageSpiralSlideFenceFirst;
+    std::string fenced = Images();
+    EXPECT_TRUE(Shows(fenced, farB) && Shows(fenced, farA)) << fenced;
+    ride.stationEntrances[0] = (uint16_t)(TX + ((TY - 1) << 8));  // beyond the -b edge
+    std::string open = Images();
+    EXPECT_FALSE(Shows(open, farB)) << open;
+    EXPECT_TRUE(Shows(open, farA)) << open;
+}
+
 TEST_F(TrackFamiliesDrawTest, RailroadFloorOnlyUnderRaisedRails) {
     gGameState.rides[0].type = RideTypeMiniatureRailroad;
     TrackPlace(TrackLevel, 0, 4);  // on the land
