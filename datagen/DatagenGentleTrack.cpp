@@ -141,7 +141,7 @@ Path PathOf(uint8_t piece) {
 }
 
 // What one image step shows of the track.
-enum class Part : uint8_t { Whole, NearWall, Floor, FallingWater, FarCurtain, NearCurtain, Whirl, Post };
+enum class Part : uint8_t { Whole, NearWall, FallingWater, FarCurtain, NearCurtain, Whirl, Post };
 
 struct Anchor {
     float a, b, z;
@@ -294,12 +294,6 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
                     put(5, 30 - std::sin(run / 32 * Pi) * 1.5f, Steel(2));
                     break;
                 case Look::Rails:
-                    if (part == Part::Floor) {
-                        if (layer == 0)
-                            for (float l = -14; l <= 14; l += 0.5f)
-                                put(l, -1, Wood(5 + ((static_cast<int>(run) >> 2) & 1)));
-                        break;
-                    }
                     if (layer == 0 && static_cast<int>(run * 2) % 10 < 4)
                         for (float l = -7; l <= 7; l += 0.5f) put(l, 0.5f, Wood(3));
                     if (layer == 1) {
@@ -341,7 +335,6 @@ Look LookOf(Look base, uint8_t piece) { return base == Look::Trough && piece >= 
 // first track image is the track, a one-unit box a wall, a child of the
 // track a second part; water animated by the tick count by its piece.
 Part PartOf(const TrackPaintStep& s, uint8_t piece, bool trackDone, Look look) {
-    if (s.imageKind == TrackPaintImageSupport) return Part::Floor;
     if (look == Look::Karts && s.lengthA == 3 && s.lengthB == 3) return Part::Post;
     if (s.test == TrackPaintTestTicks) {
         if (piece == 113) return Part::Whole;
@@ -365,10 +358,8 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
         const TrackPaintStep& s = routine.steps[i];
         if (s.op > TrackPaintOpAddChild || s.imageKind == TrackPaintImageFixed) continue;
         Part part = PartOf(s, piece, trackDone, look);
-        uint32_t plain = s.image & 0xFFFF;
-        bool floor = plain >= ImageRailroadFloorWhole && plain < ImageRailroadFloorPart + 4;
-        bool platform = s.imageKind == TrackPaintImageSupport && !floor;
-        if (platform) continue;  // the coasters' platforms
+        // Platforms are the coasters', the railroad's floors the supports'.
+        if (s.imageKind == TrackPaintImageSupport) continue;
         int frames = 1;
         if (s.test == TrackPaintTestTicks) frames = (s.amount >> 8) + 1;
         if (s.test == TrackPaintTestLift || s.test == TrackPaintTestStationLight) frames = 2;
@@ -386,9 +377,7 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
                 uint8_t lamp = f ? DatagenShade(5, 10) : DatagenShade(12, 10);
                 for (float z = 10; z < 13; z += 0.5f) gCanvas.Plot(a0, b0, z, lamp);
             } else {
-                // A floor lies under its own tile's share of the path.
-                bool floorPart = part == Part::Floor;
-                PathDraw(path, piece, r, t, whole && !floorPart, floorPart ? 0xFFFF : carriers, at, look, part, f);
+                PathDraw(path, piece, r, t, whole, carriers, at, look, part, f);
                 if (s.test == TrackPaintTestLift && f)
                     PathDraw(path, piece, r, t, whole, carriers, {at.a, at.b, at.z - 1}, Look::Beam, Part::Whole, 0);
             }
@@ -426,6 +415,8 @@ void TableDraw(ImageSet& set, const TrackPaintElementTable& table, Look look) {
 void RapidsPlatformsDraw(ImageSet& set) {
     for (uint32_t k = 0; k < 6; k++) {
         uint32_t image = ImageRapidsPlatformNear + k;
+        // Drawn here only while no other ride type has drawn them.
+        if (set.entries[image].width != 16 || set.entries[image].height != 8) continue;
         bool odd = k & 1, fenced = k == 2 || k == 3;
         gCanvas.Clear();
         float la = odd ? 8 : 32, lb = odd ? 32 : 8;
@@ -481,6 +472,9 @@ void ChairliftDraw(ImageSet& set) {
                 for (int f = 0; f < frames; f++) {
                     uint32_t id = image + static_cast<uint32_t>(f);
                     if (gDrawn[id]) continue;
+                    // The tower rides' base is theirs when they have drawn it.
+                    bool base = id >= ImageTowerBaseFloor && id < ImageTowerBaseFenceFirst + 4;
+                    if (base && (set.entries[id].width != 16 || set.entries[id].height != 8)) continue;
                     gCanvas.Clear();
                     float ca = s.boxA + s.lengthA / 2.0f, cb = s.boxB + s.lengthB / 2.0f;
                     if (id == ImageTowerBaseFloor) {
@@ -596,6 +590,26 @@ void SpiralSlideDraw(ImageSet& set) {
     }
 }
 
+// The floors over the corner and half-tile supports (types 2-5), under the
+// railroad's curves: deck edges round a quarter of the tile, in the
+// supports' colour, drawn here while nobody else has drawn them.
+void PartFloorsDraw(ImageSet& set) {
+    static const float Corner[4][2] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
+    for (uint32_t k = 0; k < 4; k++) {
+        uint32_t image = ImageRailroadFloorPart + k;
+        if (set.entries[image].width != 16 || set.entries[image].height != 8) continue;
+        gCanvas.Clear();
+        float a0 = Corner[k][0], b0 = Corner[k][1];
+        for (float t = 0; t <= 16; t += 0.5f)
+            for (float down = 0; down <= 4; down += 0.5f) {
+                int plank = (static_cast<int>(t) / 4) % 2;
+                gCanvas.Plot(a0 + 16, b0 + t, -down, Track(4 + plank));
+                gCanvas.Plot(a0 + t, b0 + 16, -down, Track(7 + plank));
+            }
+        gCanvas.Emit(set, image);
+    }
+}
+
 }  // namespace
 
 void DatagenGentleTrackImagesSet(ImageSet& set) {
@@ -608,6 +622,7 @@ void DatagenGentleTrackImagesSet(ImageSet& set) {
     TableDraw(set, MonorailPaintTable, Look::Beam);
     TableDraw(set, MiniatureRailroadPaintTable, Look::Rails);
     RapidsPlatformsDraw(set);
+    PartFloorsDraw(set);
     ChairliftDraw(set);
     SpiralSlideDraw(set);
 }

@@ -344,7 +344,7 @@ TEST(TrackFamiliesFrameTest, ScenesMatchTheirHashes) {
         {"Railroad",
          RideTypeMiniatureRailroad,
          with({{68, 60, 16, 1, 8, false}, {62, 60, 0, 0, 4, false}, {63, 62, 141, 0, 8, false}}),
-         {0x2c7956112a74c303ull, 0xb4353de1908fc85dull, 0x9af0920df8fa7175ull, 0x8878abce5a5cbedeull}},
+         {0xb6184f6f45be035cull, 0xcd2e219657c9e225ull, 0xc8cc7bd7b3e96ec6ull, 0x87f7dd728ba06265ull}},
         {"Monorail",
          RideTypeMonorail,
          with({{68, 60, 16, 1, 8, false}, {63, 60, 38, 0, 8, false}}),
