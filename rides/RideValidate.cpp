@@ -48,12 +48,12 @@ bool RideValid(const GameState& state, int index) {
     return ride.measurement == 0xFF || ride.measurement < RideMeasurementCount;
 }
 
-// A measurement in use: its ride and where its samples have got to (a full
-// record stops at the last sample).
+// A measurement in use: its train and station, and where its samples have
+// got to (a full record stops at the last sample).
 bool MeasurementValid(const RideMeasurement& m) {
     if (m.ride == RideMeasurementRideFree) return true;
-    return m.ride < RideCount && m.filled <= RideMeasurementSamples && m.current <= RideMeasurementSamples &&
-           m.train < RideTrainSlotCount && m.station < RideStationCount;
+    return m.filled <= RideMeasurementSamples && m.current <= RideMeasurementSamples && m.train < RideTrainSlotCount &&
+           m.station < RideStationCount;
 }
 
 }  // namespace

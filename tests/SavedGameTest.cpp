@@ -15,6 +15,7 @@
 #include "engine/SpriteStore.h"
 #include "park/ParkCommands.h"
 #include "rides/RideCommands.h"
+#include "rides/RideTables.h"
 #include "rides/RideUpdate.h"
 #include "render/Screen.h"
 #include "tests/TempDir.h"
@@ -361,7 +362,7 @@ TEST_F(SavedGameTest, ValidatorRejectsEachDamagedRegion)
         {"overview tile", [](GameState& g, uint16_t) { g.rides[3].overviewTile = 0x9000; }},
         {"mechanic", [](GameState& g, uint16_t) { g.rides[3].mechanic = SpriteCount; }},
         {"measurement index", [](GameState& g, uint16_t) { g.rides[3].measurement = RideMeasurementCount; }},
-        {"measurement ride", [](GameState& g, uint16_t) { g.rideMeasurements[5].ride = RideCount; }},
+        {"measurement station", [](GameState& g, uint16_t) { g.rideMeasurements[0].station = RideStationCount; }},
         {"measurement train", [](GameState& g, uint16_t) { g.rideMeasurements[0].train = RideTrainSlotCount; }},
         {"measurement sample", [](GameState& g, uint16_t) {
              g.rideMeasurements[0].current = RideMeasurementSamples + 1;
