@@ -28,7 +28,6 @@
 MapTooltipRecord gMapTooltip = {MapTooltipNone, {}};
 
 namespace {
-constexpr uint8_t MiscKindWaterBird = 8;
 constexpr int32_t PersonSearchRange = 32;
 constexpr uint8_t RideVehicleWidgetConstruction = 19;
 
@@ -90,7 +89,7 @@ Sprite* NearestPerson(int32_t x, int32_t y) {
 
 bool IgnoredSprite(const Sprite& s) {
     if (s.type == SpriteTypeLitter) return true;
-    return s.type == SpriteTypeMisc && s.subtype != MiscKindWaterBird;
+    return s.type == SpriteTypeMisc && s.subtype != MiscSpriteWaterBird;
 }
 
 // --- Left clicks ----------------------------------------------------------
@@ -101,7 +100,7 @@ void LeftSprite(const ViewportInteraction& i) {
     case SpriteTypeVehicle: RideWindowOpenForVehicle(s); break;
     case SpriteTypePerson: PersonWindowOpen(s); break;
     case SpriteTypeMisc:
-        if (s.subtype == MiscKindWaterBird) SoundPlayAtMapPosition(SoundWaterBird, s.x, s.y, s.z);
+        if (s.subtype == MiscSpriteWaterBird) SoundPlayAtMapPosition(SoundWaterBird, s.x, s.y, s.z);
         break;
     default: break;
     }
