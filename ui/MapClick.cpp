@@ -5,6 +5,7 @@
 #include "ui/MapClick.h"
 #include "ui/Sound.h"
 #include "ui/Window.h"
+#include "engine/MiscSprite.h"
 #include "engine/GameFlags.h"
 #include "engine/GameCommand.h"
 #include "engine/SpriteStore.h"
