@@ -9,8 +9,6 @@ void GraphicsInit();
 // a failure ends the program (836 / 821).
 void GraphicsLoad();
 
-// Texts of the graphics start's fatal errors.
-
 // Provided by other modules (stubbed until they land).
 void FontsInit();
 void CursorsLoad();

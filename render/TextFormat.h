@@ -11,8 +11,6 @@ constexpr StringId UserStringIdFirst = 0x8000;   // 0x8000-0x8FFF: user strings
 constexpr StringId UserStringIdEnd = 0x9000;     // 0x9000 and up: not valid
 constexpr int TextFormatDepthMax = 8;            // nesting of 0x82/0x83 texts
 
-// Ids this module relies on.
-
 // While 0x31, the integer writers write all ten digits with leading zeros, so
 // that name sort keys order numbers (0x30 normally).
 extern uint8_t gNumberPadding;
