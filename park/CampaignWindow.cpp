@@ -73,7 +73,7 @@ void Prepare(Window& w) {
     }
     sWidgets[CampaignWidgetSubject].content = id;
     std::memcpy(gFormatArgs, &args, 4);
-    sWidgets[CampaignWidgetWeeks].content = StringWeeksFirst + gMarketingWindow.weeks;
+    sWidgets[CampaignWidgetWeeks].content = StringWeeksFirst - 1 + gMarketingWindow.weeks;
     w.widgets = sWidgets;
     w.disabledWidgets = MarketingWindowCanStart() ? 0 : 1u << CampaignWidgetStart;
 }

@@ -330,7 +330,7 @@ void MarketingDraw(const Window& w, const DrawTarget& t) {
         if (Park().marketingCampaignWeeks[type] == 0) continue;
         TextDrawLeftClipped(t, (StringId)(StringCampaignListFirst + type), CampaignSubject(type).Text(),
                             TextColourBody, x + MarketingTextLeft, lineY, MarketingListClip);
-        TextDrawLeft(t, StringRemaining, Args().U16((uint16_t)(StringWeeksFirst + weeks)).Text(), TextColourBody,
+        TextDrawLeft(t, StringRemaining, Args().U16((uint16_t)(StringWeeksFirst - 1 + weeks)).Text(), TextColourBody,
                      x + MarketingRemainingLeft, lineY);
         lineY += MarketingLineHeight;
     }
