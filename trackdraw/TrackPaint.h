@@ -53,6 +53,8 @@ enum TrackPaintTest : uint8_t {
     TrackPaintTestSupportHeld,    // only when the last metal support did not fail
     TrackPaintTestAboveBase,      // only when z lies above the support base (unsigned)
     TrackPaintTestNotAboveBase,   // only when it does not
+    TrackPaintTestNoEntranceBeside,  // only when neither the entrance nor the exit lies on frame side `side`
+    TrackPaintTestNothingAbove,   // only when no element of the tile starts at this one's clearance height
 };
 
 struct TrackPaintStep {

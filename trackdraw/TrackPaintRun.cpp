@@ -112,6 +112,10 @@ static bool StepEnabled(const TrackPaintStep& s, const TrackPaintContext& c, Run
     case TrackPaintTestSupportFailed: return state.metalFailed;
     case TrackPaintTestSupportHeld: return !state.metalFailed;
     case TrackPaintTestWallBits: return WallBitsAny(s, c);
+    case TrackPaintTestNoEntranceBeside: return !EntranceBeside(c, s.side);
+    case TrackPaintTestNothingAbove:
+        // Elements of a tile lie together, the next one right behind.
+        return MapElementIsLast(*c.element) || c.element[1].baseHeight != c.element->clearanceHeight;
     default: return true;
     }
 }

@@ -14,6 +14,7 @@ enum TrackShapeKind : uint8_t {
     TrackShapeCurveSmall,    // four tiles
     TrackShapeLargeDiagonal, // five tiles, to or from the diagonal
     TrackShapeDiagonal,      // four tiles, the whole image on one of them
+    TrackShapeCurveVerySmall,// a quarter turn on one tile
 };
 
 constexpr uint8_t TrackShapeNoSupport = 0xFF;
