@@ -28,8 +28,8 @@ TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
         const std::vector<SteelScenePiece>* pieces;
         uint64_t expected[3];  // rotations 0, 1, 3
     } cases[] = {
-        {2, &suspended, {0xb30edf218b558766ull, 0xeec59ac82601236full, 0xe2bf70d29d2fa944ull}},
-        {3, &inverted, {0x0f2a0b6735f6bb3eull, 0x59c0e4a3fa012169ull, 0xf85786d251703448ull}},
+        {2, &suspended, {0x6d44cefabac08ff7ull, 0x4682fe573b1a1922ull, 0xf191fb01aee73431ull}},
+        {3, &inverted, {0x94c8e52d264dd983ull, 0x13559ca9793b843full, 0x75247ea0dcec2ef8ull}},
     };
     const uint8_t rotations[3] = {0, 1, 3};
     for (const auto& c : cases) {

@@ -165,8 +165,8 @@ TEST(StandUpMiniFrameTest, ScenesMatchTheirHashes) {
         const std::vector<SteelScenePiece>* pieces;
         uint64_t expected[2];  // rotations 0, 1
     } cases[] = {
-        {StandUp, &standUp, {0x83bff6e846e0d3f9ull, 0x72ca2c402f641869ull}},
-        {Mini, &mini, {0xb07ce6e286f87573ull, 0xb3198b6533b7e46eull}},
+        {StandUp, &standUp, {0xdcd0c55cdb515872ull, 0xa03aea98f851ec68ull}},
+        {Mini, &mini, {0xec763ba6cee37594ull, 0x8862cf9056f7cf9dull}},
     };
     for (const auto& c : cases) {
         SteelScene scene(c.rideType, *c.pieces);

@@ -224,3 +224,83 @@ TEST(TrackFamiliesTest, EveryImageARowNamesOrARoutineReachesIsDrawn) {
 }
 
 }  // namespace
+
+// One scene of each family's telling pieces on generated images, framed in
+// the four rotations and compared by hash; a PNG of a differing frame is
+// written next to the build. To take new hashes after a deliberate change,
+// run the test, look at the written PNGs and copy the printed hashes in.
+#include "SteelSceneFixture.h"
+#include "tests/FrameCheck.h"
+
+namespace {
+
+// A station heading -x along row 66 with a lift hill beyond, as most
+// coasters begin.
+std::vector<SteelScenePiece> StationAndLift(bool lift = true) {
+    return {{72, 66, 2, 0, 8, false}, {71, 66, 3, 0, 8, false}, {70, 66, 1, 0, 8, false},
+            {69, 66, 0, 0, 8, lift},  {68, 66, 6, 0, 8, lift},  {67, 66, 4, 0, 10, lift},
+            {66, 66, 9, 0, 14, lift}, {65, 66, 0, 0, 16, false}};
+}
+
+std::vector<SteelScenePiece> With(std::vector<SteelScenePiece> pieces, const std::vector<SteelScenePiece>& more) {
+    pieces.insert(pieces.end(), more.begin(), more.end());
+    return pieces;
+}
+
+struct Scene {
+    const char* name;
+    uint8_t rideType;
+    std::vector<SteelScenePiece> pieces;
+    int centreX, centreY, centreZ;
+    uint64_t expected[4];  // by rotation
+};
+
+const Scene Scenes[] = {
+    {"SuspendedSingleRailCoaster", RideTypeSuspendedSingleRailCoaster,
+     With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
+     63, 60, {0x88871ca5b80c2effull, 0x3c0218a556f6860aull, 0x58982a52dd5a9b87ull, 0xf29a558d6ad63664ull}},
+    {"WoodenCrazyRodentCoaster", RideTypeWoodenCrazyRodentCoaster,
+     With(StationAndLift(), {{64, 66, 42, 0, 16, false}, {70, 60, 62, 0, 8, true}, {69, 60, 63, 0, 14, false},
+                             {64, 60, 46, 0, 8, false}, {60, 62, 50, 1, 8, false}}),
+     67, 63, 60, {0xb4ed7571ca7690d4ull, 0x38969bf3cc62a3c6ull, 0x7ce07e0fa5fbc233ull, 0x23b2acff0c645baaull}},
+    {"SingleRailCoaster", RideTypeSingleRailCoaster,
+     With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
+     63, 60, {0x829bab310ba92005ull, 0xc8b6ba3f0e1bdd89ull, 0x07a9af4b0d0d2535ull, 0xb2af2471e67c29e6ull}},
+    {"CarRide", RideTypeCarRide,
+     With(StationAndLift(false), {{64, 66, 42, 0, 16, false}, {68, 60, 50, 0, 8, false}, {66, 60, 43, 2, 8, false}}),
+     67, 63, 60, {0x6d44e0e9cbcac8d6ull, 0xc360145c5b2c4df8ull, 0xcd4b4242c1aea23cull, 0x01ff4b14256d1e46ull}},
+    {"WhoaBelly", RideTypeWhoaBelly,
+     {{66, 63, 66, 0, 8, false}, {66, 63, 67, 0, 32, false}, {66, 63, 67, 0, 40, false}}, 66, 63, 100, {0x827809071172f704ull, 0x04b0f3438cc4105bull, 0xeb24e6996c1d7d43ull, 0x790cea47e6a7c038ull}},
+    {"BobsledCoaster", RideTypeBobsledCoaster,
+     With(StationAndLift(), {{64, 66, 22, 0, 16, false}, {70, 60, 87, 1, 8, false}, {62, 60, 44, 1, 8, false}}), 67,
+     63, 60, {0xcc49d9fe2471b7c2ull, 0x604a4c8c317ce8c9ull, 0xf971706d67d25d26ull, 0x88815c2afb22151bull}},
+    {"ObservationTower", RideTypeObservationTower,
+     {{66, 63, 66, 1, 8, false}, {66, 63, 67, 1, 32, false}, {66, 63, 67, 1, 40, false}}, 66, 63, 100, {0xbca7fb37db537f99ull, 0xc25f150e72321432ull, 0x9088be71b04f5f4aull, 0x8bec20c12caa834dull}},
+    {"ReverseWhoaBellyCoaster", RideTypeReverseWhoaBellyCoaster,
+     {{72, 64, 2, 0, 8, false}, {71, 64, 3, 0, 8, false}, {70, 64, 1, 0, 8, false}, {69, 64, 0, 0, 8, false},
+      {68, 64, 124, 0, 8, false}, {63, 64, 125, 0, 68, false}, {63, 64, 125, 0, 88, false}},
+     66, 64, 150, {0x865c43797c8369bcull, 0x935e640748a4ffeeull, 0x921651090a92b573ull, 0x34b3b5dd918aaae8ull}},
+    {"VerticalCoaster", RideTypeVerticalCoaster,
+     With(StationAndLift(), {{64, 66, 62, 0, 16, false}, {63, 66, 5, 0, 22, false}, {62, 66, 128, 0, 38, false},
+                             {61, 66, 126, 0, 52, false}, {61, 66, 130, 0, 68, false}, {70, 60, 132, 0, 8, false},
+                             {66, 60, 141, 0, 8, false}, {62, 60, 95, 0, 8, false}}),
+     63, 64, 150, {0x06ddeac107b2c146ull, 0xb59eaa360be96efaull, 0x32dfb3fd4465afd3ull, 0x11fcae7843665a9eull}},
+};
+
+}  // namespace
+
+TEST(TrackFamiliesFrameTest, ScenesMatchTheirHashesInEveryRotation) {
+    const int w = 480, h = 400;
+    for (const Scene& s : Scenes) {
+        SteelScene scene(s.rideType, s.pieces, 7, 14, 12);
+        for (uint8_t rotation = 0; rotation < 4; ++rotation) {
+            gViewRotation = rotation;
+            std::vector<uint8_t> frame = scene.Frame(w, h, s.centreX, s.centreY, s.centreZ);
+            uint64_t got = Fnv1a(frame);
+            if (got != s.expected[rotation]) {
+                ADD_FAILURE() << s.name << " rotation " << (int)rotation << std::hex << ": hash 0x" << got;
+                FrameWrite(std::string("FamilyFrame") + s.name + "_" + std::to_string(rotation), w, h, frame);
+            }
+        }
+    }
+}
