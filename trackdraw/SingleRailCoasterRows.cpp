@@ -42,8 +42,10 @@ const TrackPaintRowText CarRideRows[] = {
 const int CarRideRowCount = sizeof CarRideRows / sizeof CarRideRows[0];
 
 namespace {
-// The station track hung on its floor, level track a plain parent.
-constexpr TrackGenStyle StyleSingleRail{.frame = TrackGenFrameSteel, .platformZ = 5, .floorUnderTrack = true, .levelAsParent = true};
+// The station track hung on its floor, level track a plain parent, the curve
+// following the rail tile by tile.
+constexpr TrackGenStyle StyleSingleRail{.frame = TrackGenFrameSteel, .platformZ = 5, .floorUnderTrack = true,
+                                        .levelAsParent = true, .narrowCurves = true};
 // The same with one-colour track, flat on the ground.
 constexpr TrackGenStyle StyleCarRide{.frame = TrackGenFrameSteel, .platformZ = 5, .floorUnderTrack = true, .oneColourTrack = true, .levelAsParent = true,
     .trackHeight = 1};

@@ -32,6 +32,10 @@ struct TrackGenStyle {
     int8_t hangingColumnTop = 0;
     bool trough = false;           // each track tile a trough and its front wall (the rows' second half)
     bool plainPlatforms = false;   // the one set of platforms without light or end images
+    bool narrowCurves = false;     // steel: the 7-tile curve's images and columns follow the track tile by tile
+    // Timber: the directions, in order, that a one-tile piece's images
+    // (four or more) are listed for; 0, 1, 2, 3 when not given.
+    uint8_t slopeOrder[4] = {0, 1, 2, 3};
 };
 
 // One ride type's routines, written into the arrays of its store.

@@ -229,6 +229,10 @@ void PlanMake(const TrackPaintRow& row, SteelShape shape, Plan& plan) {
     bool turning = shape == SteelCurve || shape == SteelCurveSmall || shape == SteelSBend ||
                    shape == SteelLargeDiagonal || shape == SteelHelixSmall || shape == SteelHelixLarge;
     static const uint8_t Straight[4] = {0, 1, 2, 3}, Turning[4] = {3, 0, 1, 2};
+    // The holding brake lists its images from direction 2 on, and its second
+    // images for directions 3 and 0.
+    static const uint8_t HoldingBrake[4] = {2, 3, 0, 1};
+    const bool holding = row.piece == 132;
     // A down diagonal and the vertical drops draw their up twins' images in
     // the opposite directions.
     bool down = (shape == SteelDiagonal && TrackShapeIsDiagonalDown(row.piece)) ||
@@ -243,7 +247,7 @@ void PlanMake(const TrackPaintRow& row, SteelShape shape, Plan& plan) {
     int half = trough ? n / 2 : n;
     int k = 0;
     for (int i = 0; i < 4; i++) {
-        int r = (turning ? Turning : Straight)[i];
+        int r = (turning ? Turning : holding ? HoldingBrake : Straight)[i];
         for (int j = 0; j < own; j++) {
             int t = turning ? own - 1 - j : j;
             if (!TileCarries(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t))) continue;
@@ -257,10 +261,10 @@ void PlanMake(const TrackPaintRow& row, SteelShape shape, Plan& plan) {
     if (plan.second && !trough) {
         // What is left are second images: the loop's far side, a helix's
         // outer wall, a bank's raised rail.
-        static const uint8_t Order[4] = {1, 2, 0, 3}, HelixOrder[4] = {0, 3, 1, 2};
+        static const uint8_t Order[4] = {1, 2, 0, 3}, HelixOrder[4] = {0, 3, 1, 2}, HoldingOrder[4] = {3, 0, 1, 2};
         bool helix = shape == SteelHelixSmall || shape == SteelHelixLarge;
         for (int i = 0; i < 4 && k < n; i++) {
-            int r = shape == SteelLoop ? i : (helix ? HelixOrder : Order)[i];
+            int r = shape == SteelLoop ? i : (helix ? HelixOrder : holding ? HoldingOrder : Order)[i];
             for (int t = 0; t < own && k < n; t++) {
                 if (!TileCarries(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t))) continue;
                 if (shape == SteelLoop && t != 2) continue;
@@ -500,7 +504,40 @@ uint8_t TurningColumn(SteelShape shape, uint8_t t) {
     }
 }
 
+// The 7-tile curve of a narrow track: each image boxed where the rail
+// crosses its tile, a column under it at the rail (of the type for the axis
+// the rail runs along there), and only the segments under the rail blocked.
+void TileNarrowCurve(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t t) {
+    struct NarrowTile {
+        Rect box;
+        uint8_t column;  // segment of direction 0, 0xFF none
+        bool across;     // the rail runs across r here
+        int8_t top;      // the column's top
+        uint16_t blocked;
+    };
+    static const NarrowTile Tiles[7] = {
+        {{0, 6, 32, 20}, 4, false, 0, Seg({0, 4, 6, 7})},
+        {{0, 0, 0, 0}, 0xFF, false, 0, 0},
+        {{0, 0, 32, 16}, 5, false, 0, Seg({0, 1, 4, 5, 6, 7})},
+        {{0, 16, 16, 16}, 0xFF, false, 0, Seg({2, 4, 6, 8})},
+        {{0, 0, 0, 0}, 0xFF, false, 0, 0},
+        {{16, 0, 16, 32}, 7, true, 0, Seg({1, 3, 4, 5, 7, 8})},
+        {{6, 0, 20, 32}, 4, true, -3, Seg({3, 4, 5, 8})},
+    };
+    const NarrowTile& n = Tiles[t % 7];
+    if (plan.image[0][r][t] >= 0)
+        Image(TrackPaintOpAddParent, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]), n.box, r, 0,
+              TrackHeight());
+    if (n.column != 0xFF && row.metalCount)
+        Metal(row, SegmentTurn(n.column, r), MetalType(row, static_cast<uint8_t>(r + n.across)), n.top, t == 0,
+              false);
+    if (n.blocked) Block(TrackShapeSegmentsTurn(n.blocked, r));
+    Tunnels(row, row.piece, SteelCurve, r, t == 0, t == 6);
+    Raise(ClearanceIndex(row, SteelCurve, t));
+}
+
 void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, uint8_t r, uint8_t t) {
+    if (Style().narrowCurves && shape == SteelCurve && row.piece == 16) return TileNarrowCurve(row, plan, r, t);
     bool carries = plan.image[0][r][t] >= 0;
     bool helix = shape == SteelHelixSmall || shape == SteelHelixLarge;
     if (carries && shape == SteelDiagonal) {

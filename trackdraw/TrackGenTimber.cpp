@@ -80,8 +80,9 @@ void PlanMake(const TrackPaintRow& row, const TrackShape& shape, Plan& plan) {
     static const uint8_t Turning[4] = {3, 0, 1, 2};
     uint8_t own = helix ? HelixHalf(row.piece) : row.tiles;
     int k = 0;
+    const bool ordered = shape.kind == TrackShapeStraight && n >= 4;
     for (int i = 0; i < 4; i++) {
-        uint8_t r = helix ? Turning[i] : shape.primaryOrder[i];
+        uint8_t r = helix ? Turning[i] : ordered ? Style().slopeOrder[i] & 3 : shape.primaryOrder[i];
         uint8_t slot = down ? static_cast<uint8_t>((r + 2) & 3) : r;
         for (int j = 0; j < own; j++) {
             uint8_t t = static_cast<uint8_t>(helix || shape.tilesDescending ? own - 1 - j : j);

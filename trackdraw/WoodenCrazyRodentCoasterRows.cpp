@@ -37,9 +37,11 @@ const TrackPaintRowText WoodenCrazyRodentCoasterRows[] = {
 const int WoodenCrazyRodentCoasterRowCount = sizeof WoodenCrazyRodentCoasterRows / sizeof WoodenCrazyRodentCoasterRows[0];
 
 namespace {
-// One-colour rails over the middle of the tile on trestles; level track leaves the segments beside its rail free.
+// One-colour rails over the middle of the tile on trestles; level track
+// leaves the segments beside its rail free; a slope lists its images for
+// r = 0, 2, 1, 3.
 constexpr TrackGenStyle StyleRodent{.frame = TrackGenFrameTimber, .platformZ = 5, .floorUnderTrack = true, .stationTrestles = true, .oneColourTrack = true,
-    .levelLeavesSegments = true, .levelAsParent = true};
+    .levelLeavesSegments = true, .levelAsParent = true, .slopeOrder = {0, 2, 1, 3}};
 TrackGenStore<640, 64, 128> gRodent;
 }  // namespace
 
