@@ -463,8 +463,10 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
                 if (image >= ImageCount || gDrawn[image] || !ImageSetIsPlaceholder(set, image)) continue;
                 gDrawn[image] = true;
                 gCanvas.Clear();
-                if (image >= ImageCoasterPlatformFirst && image <= ImageCoasterPlatformLast) SolidDraw(s, RemapFirst(8));
-                else LatticeDraw(s);
+                if (image >= ImageCoasterPlatformFirst && image <= ImageCoasterPlatformLast)
+                    SolidDraw(s, RemapFirst(8));
+                else
+                    LatticeDraw(s);
                 gCanvas.Emit(set, image);
             }
             continue;

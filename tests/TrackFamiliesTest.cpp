@@ -36,11 +36,14 @@ const Family Families[] = {
     {"WoodenCoaster", RideTypeWoodenCoaster, WoodenCoasterRows, &WoodenCoasterRowCount, &WoodenCoasterPaintTable, 172,
      86, {{ImageWoodenCoasterTrackFirst, ImageWoodenCoasterTrackLast}}},
     {"StandUpSteelCoaster", RideTypeStandUpSteelCoaster, StandUpCoasterRows, &StandUpCoasterRowCount,
-     &StandUpCoasterPaintTable, 172, 93, {{ImageStandUpTrackFirst, ImageStandUpTrackLast}, {0x7679, 0x7694}}},  // diagonal lifts
+     &StandUpCoasterPaintTable, 172, 93,
+     {{ImageStandUpTrackFirst, ImageStandUpTrackLast}, {0x7679, 0x7694}}},  // its diagonals' lift images
     {"SuspendedCoaster", RideTypeSuspendedCoaster, SuspendedCoasterRows, &SuspendedCoasterRowCount,
-     &SuspendedCoasterPaintTable, 172, 52, {{ImageSuspendedCoasterTrackFirst, ImageSuspendedCoasterTrackLast}, SteelShared}},
+     &SuspendedCoasterPaintTable, 172, 52,
+     {{ImageSuspendedCoasterTrackFirst, ImageSuspendedCoasterTrackLast}, SteelShared}},
     {"InvertedCoaster", RideTypeInvertedCoaster, InvertedCoasterRows, &InvertedCoasterRowCount,
-     &InvertedCoasterPaintTable, 172, 105, {{ImageInvertedCoasterTrackFirst, ImageInvertedCoasterTrackLast}, SteelShared}},
+     &InvertedCoasterPaintTable, 172, 105,
+     {{ImageInvertedCoasterTrackFirst, ImageInvertedCoasterTrackLast}, SteelShared}},
     {"SteelMiniCoaster", RideTypeSteelMiniCoaster, SteelMiniCoasterRows, &SteelMiniCoasterRowCount,
      &SteelMiniCoasterPaintTable, 172, 56, {{ImageSteelMiniTrackFirst, ImageSteelMiniTrackLast}}},
     {"SuspendedSingleRailCoaster", RideTypeSuspendedSingleRailCoaster, SuspendedSingleRailCoasterRows,
@@ -147,7 +150,8 @@ TEST(TrackFamiliesTest, TrackImagesStayInTheirRanges) {
                                                                                  ? (uint32_t)s.amount
                                                                                  : 0u)) & 0xFFFF}) {
                             bool in = false;
-                            for (const ImageRange& range : f.track) in = in || (image >= range.first && image <= range.last);
+                            for (const ImageRange& range : f.track)
+                                in = in || (image >= range.first && image <= range.last);
                             EXPECT_TRUE(in) << f.name << " piece " << piece << std::hex << " image 0x" << image;
                         }
                     }
@@ -270,12 +274,14 @@ const Scene Scenes[] = {
      With(StationAndLift(false), {{64, 66, 42, 0, 16, false}, {68, 60, 50, 0, 8, false}, {66, 60, 43, 2, 8, false}}),
      67, 63, 60, {0x6d44e0e9cbcac8d6ull, 0xc360145c5b2c4df8ull, 0xcd4b4242c1aea23cull, 0x01ff4b14256d1e46ull}},
     {"WhoaBelly", RideTypeWhoaBelly,
-     {{66, 63, 66, 0, 8, false}, {66, 63, 67, 0, 32, false}, {66, 63, 67, 0, 40, false}}, 66, 63, 100, {0x827809071172f704ull, 0x04b0f3438cc4105bull, 0xeb24e6996c1d7d43ull, 0x790cea47e6a7c038ull}},
+     {{66, 63, 66, 0, 8, false}, {66, 63, 67, 0, 32, false}, {66, 63, 67, 0, 40, false}}, 66, 63, 100,
+     {0x827809071172f704ull, 0x04b0f3438cc4105bull, 0xeb24e6996c1d7d43ull, 0x790cea47e6a7c038ull}},
     {"BobsledCoaster", RideTypeBobsledCoaster,
      With(StationAndLift(), {{64, 66, 22, 0, 16, false}, {70, 60, 87, 1, 8, false}, {62, 60, 44, 1, 8, false}}), 67,
      63, 60, {0xcc49d9fe2471b7c2ull, 0x604a4c8c317ce8c9ull, 0xf971706d67d25d26ull, 0x88815c2afb22151bull}},
     {"ObservationTower", RideTypeObservationTower,
-     {{66, 63, 66, 1, 8, false}, {66, 63, 67, 1, 32, false}, {66, 63, 67, 1, 40, false}}, 66, 63, 100, {0xbca7fb37db537f99ull, 0xc25f150e72321432ull, 0x9088be71b04f5f4aull, 0x8bec20c12caa834dull}},
+     {{66, 63, 66, 1, 8, false}, {66, 63, 67, 1, 32, false}, {66, 63, 67, 1, 40, false}}, 66, 63, 100,
+     {0xbca7fb37db537f99ull, 0xc25f150e72321432ull, 0x9088be71b04f5f4aull, 0x8bec20c12caa834dull}},
     {"ReverseWhoaBellyCoaster", RideTypeReverseWhoaBellyCoaster,
      {{72, 64, 2, 0, 8, false}, {71, 64, 3, 0, 8, false}, {70, 64, 1, 0, 8, false}, {69, 64, 0, 0, 8, false},
       {68, 64, 124, 0, 8, false}, {63, 64, 125, 0, 68, false}, {63, 64, 125, 0, 88, false}},

@@ -268,12 +268,18 @@ TEST_F(TrackFamilyRoutinesTest, MirrorsDrawWithTheirTwinsTurned) {
         uint8_t rideType, piece, r, tile, twin, twinR, twinTile;
     };
     const Mirror mirrors[] = {
-        {RideTypeBobsledCoaster, 89, 2, 0, 88, 2, 7},                // HelixDownSmallLeft = HelixUpSmallRight, tiles reversed
-        {RideTypeCarRide, 51, 1, 0, 50, 0, 0},                       // RightCurveVerySmall = LeftCurveVerySmall turned by 3
-        {RideTypeWoodenCrazyRodentCoaster, 65, 0, 0, 62, 2, 0},      // SteepSlopeDownToLevel = LevelToSteepSlopeUp turned by 2
-        {RideTypeVerticalCoaster, 127, 1, 0, 126, 3, 0},             // VerticalDrop = VerticalRise turned by 2
-        {RideTypeReverseWhoaBellyCoaster, 3, 2, 0, 1, 2, 0},         // the stations share one routine
-        {RideTypeSuspendedSingleRailCoaster, 17, 1, 0, 16, 0, 6},    // RightCurve = LeftCurve turned by 3
+        // HelixDownSmallLeft = HelixUpSmallRight, tiles reversed
+        {RideTypeBobsledCoaster, 89, 2, 0, 88, 2, 7},
+        // RightCurveVerySmall = LeftCurveVerySmall turned by 3
+        {RideTypeCarRide, 51, 1, 0, 50, 0, 0},
+        // SteepSlopeDownToLevel = LevelToSteepSlopeUp turned by 2
+        {RideTypeWoodenCrazyRodentCoaster, 65, 0, 0, 62, 2, 0},
+        // VerticalDrop = VerticalRise turned by 2
+        {RideTypeVerticalCoaster, 127, 1, 0, 126, 3, 0},
+        // the stations share one routine
+        {RideTypeReverseWhoaBellyCoaster, 3, 2, 0, 1, 2, 0},
+        // RightCurve = LeftCurve turned by 3
+        {RideTypeSuspendedSingleRailCoaster, 17, 1, 0, 16, 0, 6},
     };
     for (const Mirror& m : mirrors) {
         gGameState.rides[0].type = m.rideType;

@@ -1,6 +1,6 @@
 // The mine train coaster's pieces as committed rows: images, lift amounts,
 // other images, supports, tunnels and clearances. The routines are generated
-// from these rows and the shape templates.
+// from these rows by the track generator's timber frame.
 #include "trackdraw/TrackGen.h"
 
 const TrackPaintRowText MineTrainCoasterRows[] = {
@@ -102,9 +102,12 @@ const int MineTrainCoasterRowCount = sizeof MineTrainCoasterRows / sizeof MineTr
 
 namespace {
 // Rails on trestles of types 6 up, stations on metal columns.
-constexpr TrackGenStyle StyleMineTrain{.frame = TrackGenFrameTimber, .platformZ = 5, .floorUnderTrack = true, .woodenTypeShift = 6};
+constexpr TrackGenStyle StyleMineTrain{
+    .frame = TrackGenFrameTimber, .platformZ = 5, .floorUnderTrack = true, .woodenTypeShift = 6};
 TrackGenStore<4608, 1024, 1536> gMineTrain;
 }  // namespace
 
 const TrackPaintElementTable MineTrainCoasterPaintTable = {gMineTrain.pool.pieces, TrackPaintPieceCount};
-void MineTrainCoasterPaintBuild() { TrackGenBuild(gMineTrain, StyleMineTrain, MineTrainCoasterRows, MineTrainCoasterRowCount); }
+void MineTrainCoasterPaintBuild() {
+    TrackGenBuild(gMineTrain, StyleMineTrain, MineTrainCoasterRows, MineTrainCoasterRowCount);
+}

@@ -17,9 +17,14 @@ const TrackPaintRowText ReverseWhoaBellyCoasterRows[] = {
 const int ReverseWhoaBellyCoasterRowCount = sizeof ReverseWhoaBellyCoasterRows / sizeof ReverseWhoaBellyCoasterRows[0];
 
 namespace {
-constexpr TrackGenStyle StyleReverseWhoaBelly{.frame = TrackGenFrameTimber, .platformZ = 5, .floorUnderTrack = true, .stationTrestles = true, .plainPlatforms = true};
+constexpr TrackGenStyle StyleReverseWhoaBelly{
+    .frame = TrackGenFrameTimber, .platformZ = 5, .floorUnderTrack = true, .stationTrestles = true,
+    .plainPlatforms = true};
 TrackGenStore<320, 48, 48> gReverseWhoaBelly;
 }  // namespace
 
 const TrackPaintElementTable ReverseWhoaBellyCoasterPaintTable = {gReverseWhoaBelly.pool.pieces, 126};
-void ReverseWhoaBellyCoasterPaintBuild() { TrackGenBuild(gReverseWhoaBelly, StyleReverseWhoaBelly, ReverseWhoaBellyCoasterRows, ReverseWhoaBellyCoasterRowCount); }
+void ReverseWhoaBellyCoasterPaintBuild() {
+    TrackGenBuild(gReverseWhoaBelly, StyleReverseWhoaBelly, ReverseWhoaBellyCoasterRows,
+                  ReverseWhoaBellyCoasterRowCount);
+}

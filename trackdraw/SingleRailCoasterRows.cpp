@@ -47,13 +47,16 @@ namespace {
 constexpr TrackGenStyle StyleSingleRail{.frame = TrackGenFrameSteel, .platformZ = 5, .floorUnderTrack = true,
                                         .levelAsParent = true, .narrowCurves = true};
 // The same with one-colour track, flat on the ground.
-constexpr TrackGenStyle StyleCarRide{.frame = TrackGenFrameSteel, .platformZ = 5, .floorUnderTrack = true, .oneColourTrack = true, .levelAsParent = true,
-    .trackHeight = 1};
+constexpr TrackGenStyle StyleCarRide{
+    .frame = TrackGenFrameSteel, .platformZ = 5, .floorUnderTrack = true, .oneColourTrack = true,
+    .levelAsParent = true, .trackHeight = 1};
 TrackGenStore<640, 128, 160> gSingleRail;
 TrackGenStore<384, 32, 48> gCarRide;
 }  // namespace
 
 const TrackPaintElementTable SingleRailCoasterPaintTable = {gSingleRail.pool.pieces, 44};
-void SingleRailCoasterPaintBuild() { TrackGenBuild(gSingleRail, StyleSingleRail, SingleRailCoasterRows, SingleRailCoasterRowCount); }
+void SingleRailCoasterPaintBuild() {
+    TrackGenBuild(gSingleRail, StyleSingleRail, SingleRailCoasterRows, SingleRailCoasterRowCount);
+}
 const TrackPaintElementTable CarRidePaintTable = {gCarRide.pool.pieces, 52};
 void CarRidePaintBuild() { TrackGenBuild(gCarRide, StyleCarRide, CarRideRows, CarRideRowCount); }

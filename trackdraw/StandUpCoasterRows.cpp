@@ -1,6 +1,6 @@
 // The stand-up coaster's pieces as committed rows: images, lift amounts,
-// other images, supports, tunnels and clearances. Its routines are the steel
-// family's, generated from these rows.
+// other images, supports, tunnels and clearances. Its routines are generated
+// from these rows by the track generator's steel frame.
 #include "trackdraw/TrackGen.h"
 
 const TrackPaintRowText StandUpCoasterRows[] = {

@@ -1,6 +1,6 @@
 // The steel coasters' pieces as committed rows, one table per ride type:
 // images, lift amounts, other images, supports, tunnels and clearances. The
-// routines are generated from these rows and the steel shape templates.
+// routines are generated from these rows by the track generator's steel frame.
 #include "trackdraw/TrackGen.h"
 
 const TrackPaintRowText SteelCoasterRows[] = {
@@ -236,4 +236,6 @@ TrackGenStore<4608, 1280, 1792> gCorkscrew;
 const TrackPaintElementTable SteelCoasterPaintTable = {gSteel.pool.pieces, TrackPaintPieceCount};
 void SteelCoasterPaintBuild() { TrackGenBuild(gSteel, StyleSteel, SteelCoasterRows, SteelCoasterRowCount); }
 const TrackPaintElementTable SteelCorkscrewCoasterPaintTable = {gCorkscrew.pool.pieces, TrackPaintPieceCount};
-void SteelCorkscrewCoasterPaintBuild() { TrackGenBuild(gCorkscrew, StyleCorkscrew, SteelCorkscrewCoasterRows, SteelCorkscrewCoasterRowCount); }
+void SteelCorkscrewCoasterPaintBuild() {
+    TrackGenBuild(gCorkscrew, StyleCorkscrew, SteelCorkscrewCoasterRows, SteelCorkscrewCoasterRowCount);
+}

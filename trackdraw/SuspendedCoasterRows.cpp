@@ -1,7 +1,7 @@
 // The hanging coasters' pieces as committed rows, one table per ride type:
 // images, lift amounts, other images, supports, tunnels and clearances. The
-// routines are generated from these rows by the steel generator in its
-// hanging style: the rail high on its columns, the cars below it.
+// routines are generated from these rows by the track generator's steel
+// frame in its hanging style: the rail high on its columns, the cars below it.
 #include "trackdraw/TrackGen.h"
 
 const TrackPaintRowText SuspendedCoasterRows[] = {
@@ -173,12 +173,17 @@ const int InvertedCoasterRowCount = sizeof InvertedCoasterRows / sizeof Inverted
 
 namespace {
 // The rail high on its columns, the cars below.
-constexpr TrackGenStyle StyleSuspended{.frame = TrackGenFrameSteel, .hanging = true, .platformZ = 6, .hangingTrackZ = 29, .hangingColumnTop = 44};
+constexpr TrackGenStyle StyleSuspended{
+    .frame = TrackGenFrameSteel, .hanging = true, .platformZ = 6, .hangingTrackZ = 29, .hangingColumnTop = 44};
 TrackGenStore<2560, 640, 896> gSuspended;
 TrackGenStore<4608, 1280, 1792> gInverted;
 }  // namespace
 
 const TrackPaintElementTable SuspendedCoasterPaintTable = {gSuspended.pool.pieces, TrackPaintPieceCount};
-void SuspendedCoasterPaintBuild() { TrackGenBuild(gSuspended, StyleSuspended, SuspendedCoasterRows, SuspendedCoasterRowCount); }
+void SuspendedCoasterPaintBuild() {
+    TrackGenBuild(gSuspended, StyleSuspended, SuspendedCoasterRows, SuspendedCoasterRowCount);
+}
 const TrackPaintElementTable InvertedCoasterPaintTable = {gInverted.pool.pieces, TrackPaintPieceCount};
-void InvertedCoasterPaintBuild() { TrackGenBuild(gInverted, StyleSuspended, InvertedCoasterRows, InvertedCoasterRowCount); }
+void InvertedCoasterPaintBuild() {
+    TrackGenBuild(gInverted, StyleSuspended, InvertedCoasterRows, InvertedCoasterRowCount);
+}

@@ -21,14 +21,19 @@ const TrackPaintRowText SuspendedSingleRailCoasterRows[] = {
     {42, "LeftCurveSmall", 4, "0x7B3D-0x7B48", "-", "-", "metal 1 seg 4; metal 2 seg 4", "0 k0", "32"},
     {43, "RightCurveSmall", 4, "LeftCurveSmall turned by 3, tiles 3,1,2,0", nullptr, nullptr, nullptr, nullptr, nullptr},
 };
-const int SuspendedSingleRailCoasterRowCount = sizeof SuspendedSingleRailCoasterRows / sizeof SuspendedSingleRailCoasterRows[0];
+const int SuspendedSingleRailCoasterRowCount =
+    sizeof SuspendedSingleRailCoasterRows / sizeof SuspendedSingleRailCoasterRows[0];
 
 namespace {
 // The rail at z + 24, its columns up to z + 30.
-constexpr TrackGenStyle StyleSuspendedSingleRail{.frame = TrackGenFrameSteel, .hanging = true, .platformZ = 6, .levelAsParent = true, .trackHeight = 1,
+constexpr TrackGenStyle StyleSuspendedSingleRail{
+    .frame = TrackGenFrameSteel, .hanging = true, .platformZ = 6, .levelAsParent = true, .trackHeight = 1,
     .hangingTrackZ = 24, .hangingColumnTop = 30};
 TrackGenStore<768, 128, 160> gSuspendedSingleRail;
 }  // namespace
 
 const TrackPaintElementTable SuspendedSingleRailCoasterPaintTable = {gSuspendedSingleRail.pool.pieces, 44};
-void SuspendedSingleRailCoasterPaintBuild() { TrackGenBuild(gSuspendedSingleRail, StyleSuspendedSingleRail, SuspendedSingleRailCoasterRows, SuspendedSingleRailCoasterRowCount); }
+void SuspendedSingleRailCoasterPaintBuild() {
+    TrackGenBuild(gSuspendedSingleRail, StyleSuspendedSingleRail, SuspendedSingleRailCoasterRows,
+                  SuspendedSingleRailCoasterRowCount);
+}

@@ -26,4 +26,6 @@ TrackGenStore<512, 48, 48> gObservationTower;
 const TrackPaintElementTable WhoaBellyPaintTable = {gWhoaBelly.pool.pieces, 68};
 void WhoaBellyPaintBuild() { TrackGenBuild(gWhoaBelly, StyleTower, WhoaBellyRows, WhoaBellyRowCount); }
 const TrackPaintElementTable ObservationTowerPaintTable = {gObservationTower.pool.pieces, 68};
-void ObservationTowerPaintBuild() { TrackGenBuild(gObservationTower, StyleTower, ObservationTowerRows, ObservationTowerRowCount); }
+void ObservationTowerPaintBuild() {
+    TrackGenBuild(gObservationTower, StyleTower, ObservationTowerRows, ObservationTowerRowCount);
+}

@@ -99,8 +99,9 @@ void TrackGenPlatforms(const TrackPaintRow& row, uint8_t r, int16_t platformZ, b
         far.test2 = TrackPaintTestStationLight;
         far.amount2 = 2;
     }
-    TrackPaintStep& near = TrackGenImage(TrackPaintOpAddParent, TrackPaintImageSupport, s.nearPlatform,
-                                         odd ? TrackGenRect{24, 0, 8, 32} : TrackGenRect{0, 24, 32, 8}, 0, platformZ, 1);
+    TrackPaintStep& near =
+        TrackGenImage(TrackPaintOpAddParent, TrackPaintImageSupport, s.nearPlatform,
+                      odd ? TrackGenRect{24, 0, 8, 32} : TrackGenRect{0, 24, 32, 8}, 0, platformZ, 1);
     if (s.light) {
         near.test = TrackPaintTestStationLight;
         near.amount = 2;

@@ -29,7 +29,8 @@ void TrackPaintTablesBuild() {
         const TrackPaintElementTable* table;
         void (*build)();
     } generated[] = {
-        {RideTypeSuspendedSingleRailCoaster, &SuspendedSingleRailCoasterPaintTable, SuspendedSingleRailCoasterPaintBuild},
+        {RideTypeSuspendedSingleRailCoaster, &SuspendedSingleRailCoasterPaintTable,
+         SuspendedSingleRailCoasterPaintBuild},
         {RideTypeWoodenCrazyRodentCoaster, &WoodenCrazyRodentCoasterPaintTable, WoodenCrazyRodentCoasterPaintBuild},
         {RideTypeSingleRailCoaster, &SingleRailCoasterPaintTable, SingleRailCoasterPaintBuild},
         {RideTypeCarRide, &CarRidePaintTable, CarRidePaintBuild},

@@ -127,4 +127,6 @@ TrackGenStore<4608, 1280, 1792> gVertical;
 }  // namespace
 
 const TrackPaintElementTable VerticalCoasterPaintTable = {gVertical.pool.pieces, 172};
-void VerticalCoasterPaintBuild() { TrackGenBuild(gVertical, StyleVertical, VerticalCoasterRows, VerticalCoasterRowCount); }
+void VerticalCoasterPaintBuild() {
+    TrackGenBuild(gVertical, StyleVertical, VerticalCoasterRows, VerticalCoasterRowCount);
+}

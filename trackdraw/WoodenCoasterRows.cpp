@@ -1,6 +1,7 @@
 // The wooden coaster's pieces as committed rows: images, lift amounts,
 // other images, supports, tunnels and clearances, in the columns' own words.
-// The routines are generated from these rows and the shape templates.
+// The routines are generated from these rows by the track generator's wooden
+// frame.
 #include "trackdraw/TrackGen.h"
 
 const TrackPaintRowText WoodenCoasterRows[] = {

@@ -34,16 +34,20 @@ const TrackPaintRowText WoodenCrazyRodentCoasterRows[] = {
     {64, "LevelToSteepSlopeDown", 1, "SteepSlopeUpToLevel turned by 2", nullptr, nullptr, nullptr, nullptr, nullptr},
     {65, "SteepSlopeDownToLevel", 1, "LevelToSteepSlopeUp turned by 2", nullptr, nullptr, nullptr, nullptr, nullptr},
 };
-const int WoodenCrazyRodentCoasterRowCount = sizeof WoodenCrazyRodentCoasterRows / sizeof WoodenCrazyRodentCoasterRows[0];
+const int WoodenCrazyRodentCoasterRowCount =
+    sizeof WoodenCrazyRodentCoasterRows / sizeof WoodenCrazyRodentCoasterRows[0];
 
 namespace {
 // One-colour rails over the middle of the tile on trestles; level track
 // leaves the segments beside its rail free; a slope lists its images for
 // r = 0, 2, 1, 3.
-constexpr TrackGenStyle StyleRodent{.frame = TrackGenFrameTimber, .platformZ = 5, .floorUnderTrack = true, .stationTrestles = true, .oneColourTrack = true,
-    .levelLeavesSegments = true, .levelAsParent = true, .slopeOrder = {0, 2, 1, 3}};
+constexpr TrackGenStyle StyleRodent{
+    .frame = TrackGenFrameTimber, .platformZ = 5, .floorUnderTrack = true, .stationTrestles = true,
+    .oneColourTrack = true, .levelLeavesSegments = true, .levelAsParent = true, .slopeOrder = {0, 2, 1, 3}};
 TrackGenStore<640, 64, 128> gRodent;
 }  // namespace
 
 const TrackPaintElementTable WoodenCrazyRodentCoasterPaintTable = {gRodent.pool.pieces, 66};
-void WoodenCrazyRodentCoasterPaintBuild() { TrackGenBuild(gRodent, StyleRodent, WoodenCrazyRodentCoasterRows, WoodenCrazyRodentCoasterRowCount); }
+void WoodenCrazyRodentCoasterPaintBuild() {
+    TrackGenBuild(gRodent, StyleRodent, WoodenCrazyRodentCoasterRows, WoodenCrazyRodentCoasterRowCount);
+}
