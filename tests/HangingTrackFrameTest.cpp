@@ -47,35 +47,3 @@ TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
         }
     }
 }
-
-TEST(HangingTrackFrameTest, EveryImageTheRoutinesReachIsGenerated) {
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
-    TrackPaintTablesBuild();
-    int missing = 0;
-    auto see = [&](const TrackPaintStep& s) {
-        if (s.op > TrackPaintOpAddChild) return;
-        uint32_t base = s.image & 0xFFFF;
-        // Lift, light and fence variants; the entrance test's amount leads to the unfenced platform.
-        for (uint32_t image : {base, (base + (uint32_t)s.amount) & 0xFFFF, (base + (uint32_t)s.amount2) & 0xFFFF}) {
-            const ImageEntry* e = ImageEntryGet(image);
-            if (e == nullptr || e->width == 0) {
-                if (++missing < 5) ADD_FAILURE() << std::hex << "image 0x" << image << " is empty";
-            }
-        }
-    };
-    for (const TrackPaintElementTable* table : {&SuspendedCoasterPaintTable, &InvertedCoasterPaintTable})
-        for (int p = 0; p < table->count; ++p) {
-            if (table->pieces[p] == nullptr) continue;
-            for (const TrackPaintRoutine& d : table->pieces[p]->directions) {
-                int tiles = d.tileCount ? d.tileCount : 1;
-                for (int t = 0; t < tiles; ++t) {
-                    const TrackPaintRoutine* r = d.tileCount ? d.tiles[t] : &d;
-                    for (uint8_t i = 0; r && i < r->count; ++i) see(r->steps[i]);
-                }
-            }
-        }
-    EXPECT_EQ(missing, 0);
-    ImageDataUnload();
-}

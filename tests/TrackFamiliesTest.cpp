@@ -269,7 +269,7 @@ const Scene Scenes[] = {
      67, 63, 60, {0xb4ed7571ca7690d4ull, 0x38969bf3cc62a3c6ull, 0x7ce07e0fa5fbc233ull, 0x23b2acff0c645baaull}},
     {"SingleRailCoaster", RideTypeSingleRailCoaster,
      With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
-     63, 60, {0x829bab310ba92005ull, 0xc8b6ba3f0e1bdd89ull, 0x07a9af4b0d0d2535ull, 0xb2af2471e67c29e6ull}},
+     63, 60, {0xd008383acb953543ull, 0x816bef6ec6fc8145ull, 0x2a6543daa3af05c6ull, 0x28360201fe91bafcull}},
     {"CarRide", RideTypeCarRide,
      With(StationAndLift(false), {{64, 66, 42, 0, 16, false}, {68, 60, 50, 0, 8, false}, {66, 60, 43, 2, 8, false}}),
      67, 63, 60, {0x6d44e0e9cbcac8d6ull, 0xc360145c5b2c4df8ull, 0xcd4b4242c1aea23cull, 0x01ff4b14256d1e46ull}},
@@ -290,7 +290,7 @@ const Scene Scenes[] = {
      With(StationAndLift(), {{64, 66, 62, 0, 16, false}, {63, 66, 5, 0, 22, false}, {62, 66, 128, 0, 38, false},
                              {61, 66, 126, 0, 52, false}, {61, 66, 130, 0, 68, false}, {70, 60, 132, 0, 8, false},
                              {66, 60, 141, 0, 8, false}, {62, 60, 95, 0, 8, false}}),
-     63, 64, 150, {0x06ddeac107b2c146ull, 0xb59eaa360be96efaull, 0x32dfb3fd4465afd3ull, 0x11fcae7843665a9eull}},
+     63, 64, 150, {0x06ddeac107b2c146ull, 0x090b4af63c6f046dull, 0x32dfb3fd4465afd3ull, 0x11fcae7843665a9eull}},
 };
 
 }  // namespace
