@@ -52,6 +52,11 @@ void DatagenSuspendedCoasterImagesSet(ImageSet& set);
 // tower rides' bases and towers (after the other coasters').
 void DatagenTrackFamiliesImagesSet(ImageSet& set);
 
+// The water, transport and kart rides' track: water slide, log flume, river
+// rapids, go karts, monorail, miniature railroad and chairlift; the spiral
+// slide's tower and its sliding guest.
+void DatagenGentleTrackImagesSet(ImageSet& set);
+
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);
 // Footpaths: surfaces, slopes, additions, railings, banners and raised edges.

@@ -261,6 +261,7 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenEffectImagesSet(set);
     DatagenSuspendedCoasterImagesSet(set);
     DatagenTrackFamiliesImagesSet(set);
+    DatagenGentleTrackImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

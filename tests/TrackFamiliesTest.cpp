@@ -1,16 +1,25 @@
-// Every ride type drawn from rows, as one table: the rows parse and agree with
-// the generated routines, every drawn piece has a routine for each direction
+// Every ride type's track drawing, from rows or step tables, as one table:
+// the rows parse and agree with the routines, every piece the ride type
+// draws (and every piece only it builds) has a routine for each direction
 // and each of its tiles, the track images stay in the ride type's ranges, a
 // diagonal's images lie on the one tile of each direction, and every image a
-// routine can add is drawn in the stand-in set (not the placeholder).
+// row names or a routine's tests can reach is drawn by the stand-in set; the
+// families' own tests (station ends, moving water, the slide's guest, floors
+// under raised rails); and a framed scene of each in four rotations compared
+// by hash (a PNG of a differing frame is written next to the build; look at
+// it before taking a new hash).
 #include <gtest/gtest.h>
 #include <cstring>
+#include <string>
 #include <vector>
+#include "SteelSceneFixture.h"
 #include "datagen/Datagen.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "rides/RideTables.h"
 #include "rides/TrackPieceData.h"
+#include "tests/FrameCheck.h"
+#include "trackdraw/TrackPaintBlocks.h"
 #include "trackdraw/TrackPaintRows.h"
 
 namespace {
@@ -22,8 +31,8 @@ struct ImageRange {
 struct Family {
     const char* name;
     uint8_t rideType;
-    const TrackPaintRowText* rows;
-    const int* rowCount;
+    const TrackPaintRowText* rows;  // null: a step table of its own
+    int rowCount;
     const TrackPaintElementTable* table;
     int length;  // N: the element table's length
     int drawn;   // pieces with routines
@@ -33,49 +42,66 @@ struct Family {
 const ImageRange SteelShared{ImageSteelSharedFirst, ImageSteelSharedLast};
 
 const Family Families[] = {
-    {"WoodenCoaster", RideTypeWoodenCoaster, WoodenCoasterRows, &WoodenCoasterRowCount, &WoodenCoasterPaintTable, 172,
+    {"WoodenCoaster", RideTypeWoodenCoaster, WoodenCoasterRows, WoodenCoasterRowCount, &WoodenCoasterPaintTable, 172,
      86, {{ImageWoodenCoasterTrackFirst, ImageWoodenCoasterTrackLast}}},
-    {"StandUpSteelCoaster", RideTypeStandUpSteelCoaster, StandUpCoasterRows, &StandUpCoasterRowCount,
+    {"StandUpSteelCoaster", RideTypeStandUpSteelCoaster, StandUpCoasterRows, StandUpCoasterRowCount,
      &StandUpCoasterPaintTable, 172, 93,
      {{ImageStandUpTrackFirst, ImageStandUpTrackLast}, {0x7679, 0x7694}}},  // its diagonals' lift images
-    {"SuspendedCoaster", RideTypeSuspendedCoaster, SuspendedCoasterRows, &SuspendedCoasterRowCount,
+    {"SuspendedCoaster", RideTypeSuspendedCoaster, SuspendedCoasterRows, SuspendedCoasterRowCount,
      &SuspendedCoasterPaintTable, 172, 52,
      {{ImageSuspendedCoasterTrackFirst, ImageSuspendedCoasterTrackLast}, SteelShared}},
-    {"InvertedCoaster", RideTypeInvertedCoaster, InvertedCoasterRows, &InvertedCoasterRowCount,
+    {"InvertedCoaster", RideTypeInvertedCoaster, InvertedCoasterRows, InvertedCoasterRowCount,
      &InvertedCoasterPaintTable, 172, 105,
      {{ImageInvertedCoasterTrackFirst, ImageInvertedCoasterTrackLast}, SteelShared}},
-    {"SteelMiniCoaster", RideTypeSteelMiniCoaster, SteelMiniCoasterRows, &SteelMiniCoasterRowCount,
+    {"SteelMiniCoaster", RideTypeSteelMiniCoaster, SteelMiniCoasterRows, SteelMiniCoasterRowCount,
      &SteelMiniCoasterPaintTable, 172, 56, {{ImageSteelMiniTrackFirst, ImageSteelMiniTrackLast}}},
     {"SuspendedSingleRailCoaster", RideTypeSuspendedSingleRailCoaster, SuspendedSingleRailCoasterRows,
-     &SuspendedSingleRailCoasterRowCount, &SuspendedSingleRailCoasterPaintTable, 44, 16,
+     SuspendedSingleRailCoasterRowCount, &SuspendedSingleRailCoasterPaintTable, 44, 16,
      {{ImageSuspendedSingleRailTrackFirst, ImageSuspendedSingleRailTrackLast}}},
     {"WoodenCrazyRodentCoaster", RideTypeWoodenCrazyRodentCoaster, WoodenCrazyRodentCoasterRows,
-     &WoodenCrazyRodentCoasterRowCount, &WoodenCrazyRodentCoasterPaintTable, 66, 28,
+     WoodenCrazyRodentCoasterRowCount, &WoodenCrazyRodentCoasterPaintTable, 66, 28,
      {{ImageRodentTrackFirst, ImageRodentTrackLast}, {ImageRodentCurveSlopeFirst, ImageRodentCurveSlopeLast}}},
-    {"SingleRailCoaster", RideTypeSingleRailCoaster, SingleRailCoasterRows, &SingleRailCoasterRowCount,
+    {"SingleRailCoaster", RideTypeSingleRailCoaster, SingleRailCoasterRows, SingleRailCoasterRowCount,
      &SingleRailCoasterPaintTable, 44, 16, {{ImageSingleRailTrackFirst, ImageSingleRailTrackLast}}},
-    {"CarRide", RideTypeCarRide, CarRideRows, &CarRideRowCount, &CarRidePaintTable, 52, 14,
+    {"CarRide", RideTypeCarRide, CarRideRows, CarRideRowCount, &CarRidePaintTable, 52, 14,
      {{ImageCarRideTrackFirst, ImageCarRideTrackLast}}},
-    {"WhoaBelly", RideTypeWhoaBelly, WhoaBellyRows, &WhoaBellyRowCount, &WhoaBellyPaintTable, 68, 2,
+    {"WhoaBelly", RideTypeWhoaBelly, WhoaBellyRows, WhoaBellyRowCount, &WhoaBellyPaintTable, 68, 2,
      {{ImageWhoaBellyTowerFirst, ImageWhoaBellyTowerLast}}},
-    {"BobsledCoaster", RideTypeBobsledCoaster, BobsledCoasterRows, &BobsledCoasterRowCount, &BobsledCoasterPaintTable,
+    {"BobsledCoaster", RideTypeBobsledCoaster, BobsledCoasterRows, BobsledCoasterRowCount, &BobsledCoasterPaintTable,
      95, 42, {{ImageBobsledTrackFirst, ImageBobsledTrackLast}}},
-    {"ObservationTower", RideTypeObservationTower, ObservationTowerRows, &ObservationTowerRowCount,
+    {"ObservationTower", RideTypeObservationTower, ObservationTowerRows, ObservationTowerRowCount,
      &ObservationTowerPaintTable, 68, 2, {{ImageObservationTowerFirst, ImageObservationTowerLast}}},
-    {"SteelCoaster", RideTypeSteelCoaster, SteelCoasterRows, &SteelCoasterRowCount, &SteelCoasterPaintTable, 172, 106,
+    {"SteelCoaster", RideTypeSteelCoaster, SteelCoasterRows, SteelCoasterRowCount, &SteelCoasterPaintTable, 172, 106,
      {{ImageSteelCoasterTrackFirst, ImageSteelCoasterTrackLast}, SteelShared}},
-    {"MineTrainCoaster", RideTypeMineTrainCoaster, MineTrainCoasterRows, &MineTrainCoasterRowCount,
+    {"MineTrainCoaster", RideTypeMineTrainCoaster, MineTrainCoasterRows, MineTrainCoasterRowCount,
      &MineTrainCoasterPaintTable, 172, 93, {{ImageMineTrainTrackFirst, ImageMineTrainTrackLast}}},
     {"SteelCorkscrewCoaster", RideTypeSteelCorkscrewCoaster, SteelCorkscrewCoasterRows,
-     &SteelCorkscrewCoasterRowCount, &SteelCorkscrewCoasterPaintTable, 172, 106,
+     SteelCorkscrewCoasterRowCount, &SteelCorkscrewCoasterPaintTable, 172, 106,
      {{ImageSteelCorkscrewTrackFirst, ImageSteelCorkscrewTrackLast}, SteelShared}},
     {"ReverseWhoaBellyCoaster", RideTypeReverseWhoaBellyCoaster, ReverseWhoaBellyCoasterRows,
-     &ReverseWhoaBellyCoasterRowCount, &ReverseWhoaBellyCoasterPaintTable, 126, 6,
+     ReverseWhoaBellyCoasterRowCount, &ReverseWhoaBellyCoasterPaintTable, 126, 6,
      {{ImageReverseWhoaBellyTrackFirst, ImageReverseWhoaBellyTrackLast}}},
-    {"VerticalCoaster", RideTypeVerticalCoaster, VerticalCoasterRows, &VerticalCoasterRowCount,
+    {"VerticalCoaster", RideTypeVerticalCoaster, VerticalCoasterRows, VerticalCoasterRowCount,
      &VerticalCoasterPaintTable, 172, 113,
      {{ImageVerticalCoasterTrackFirst, ImageVerticalCoasterTrackLast}, {0x8018, 0x801B}}},  // the corkscrew's boosters
+    {"MiniatureRailroad", RideTypeMiniatureRailroad, MiniatureRailroadRows, MiniatureRailroadRowCount,
+     &MiniatureRailroadPaintTable, 172, 27, {{ImageRailroadTrackFirst, ImageRailroadTrackLast}}},
+    {"Monorail", RideTypeMonorail, MonorailRows, MonorailRowCount, &MonorailPaintTable, 172, 27,
+     {{ImageMonorailTrackFirst, ImageMonorailTrackLast}}},
+    {"WaterSlide", RideTypeWaterSlide, WaterSlideRows, WaterSlideRowCount, &WaterSlidePaintTable, 87, 41,
+     {{ImageWaterSlideTrackFirst, ImageWaterSlideTrackLast}}},
+    {"Chairlift", RideTypeChairlift, nullptr, 0, &ChairliftPaintTable, 52, 12,
+     {{ImageChairliftFirst, ImageChairliftLast}, {ImageTowerBaseFloor, ImageTowerBaseFenceFirst + 3}}},
+    {"SpiralSlide", RideTypeSpiralSlide, nullptr, 0, &SpiralSlidePaintTable, 111, 1,
+     {{ImageSpiralSlideTowerFirst, ImageSpiralSlideGuest + ImageSpiralSlideGuestFrames - 1}}},
+    {"GoKarts", RideTypeGoKarts, GoKartsRows, GoKartsRowCount, &GoKartsPaintTable, 52, 12,
+     {{ImageGoKartsTrackFirst, ImageGoKartsTrackLast}}},
+    {"LogFlume", RideTypeLogFlume, LogFlumeRows, LogFlumeRowCount, &LogFlumePaintTable, 44, 14,
+     {{ImageLogFlumeTrackFirst, ImageLogFlumeTrackLast}}},
+    {"RiverRapids", RideTypeRiverRapids, RiverRapidsRows, RiverRapidsRowCount, &RiverRapidsPaintTable, 121, 15,
+     {{ImageRiverRapidsTrackFirst, ImageRiverRapidsTrackLast}}},
 };
+
 
 // Each tile routine of a direction routine (the routine itself when it has one tile).
 template <typename F>
@@ -98,40 +124,41 @@ bool AddsTrackImage(const TrackPaintRoutine& routine) {
     return false;
 }
 
-TEST(TrackFamiliesTest, RowsParseAndAgreeWithTheRoutines) {
+TEST(TrackFamiliesTest, RowsAgreeAndEveryPieceHasItsTiles) {
     TrackPaintTablesBuild();
     for (const Family& f : Families) {
         SCOPED_TRACE(f.name);
-        for (int i = 0; i < *f.rowCount; ++i) {
-            TrackPaintRow row;
-            const char* error = "";
-            EXPECT_TRUE(TrackPaintRowParse(f.rows[i], f.rows, *f.rowCount, row, &error))
-                << f.rows[i].name << ": " << error;
-        }
-        char message[128];
-        EXPECT_TRUE(TrackPaintRowsCheck(f.rows, *f.rowCount, *f.table, message, sizeof message)) << message;
         EXPECT_EQ(TrackPaintTable[f.rideType], f.table);
         EXPECT_EQ(f.table->count, f.length);
+        if (f.rows != nullptr) {
+            for (int i = 0; i < f.rowCount; ++i) {
+                TrackPaintRow row;
+                const char* error = "";
+                EXPECT_TRUE(TrackPaintRowParse(f.rows[i], f.rows, f.rowCount, row, &error))
+                    << f.rows[i].name << ": " << error;
+            }
+            char message[128];
+            EXPECT_TRUE(TrackPaintRowsCheck(f.rows, f.rowCount, *f.table, message, sizeof message)) << message;
+        }
         int drawn = 0;
-        for (int p = 0; p < f.table->count; ++p) drawn += f.table->pieces[p] != nullptr;
-        EXPECT_EQ(drawn, f.drawn);
-    }
-}
-
-TEST(TrackFamiliesTest, EveryPieceHasARoutinePerDirectionAndTile) {
-    TrackPaintTablesBuild();
-    for (const Family& f : Families)
-        for (int piece = 0; piece < f.table->count; ++piece) {
-            const TrackPaintDirectionTable* directions = f.table->pieces[piece];
-            if (directions == nullptr) continue;
-            for (int d = 0; d < 4; ++d) {
-                const TrackPaintRoutine& r = directions->directions[d];
-                EXPECT_EQ(r.tileCount ? r.tileCount : 1, TrackPieceTileCount((uint8_t)piece))
-                    << f.name << " piece " << piece << " direction " << d;
-                for (int t = 0; t < r.tileCount; ++t)
-                    EXPECT_NE(r.tiles[t], nullptr) << f.name << " piece " << piece << " tile " << t;
+        for (int p = 0; p < f.table->count; ++p) {
+            const TrackPaintDirectionTable* d = f.table->pieces[p];
+            if (d == nullptr) continue;
+            drawn++;
+            for (int r = 0; r < 4; ++r) {
+                const TrackPaintRoutine& routine = d->directions[r];
+                EXPECT_EQ(routine.tileCount ? routine.tileCount : 1, TrackPieceTileCount((uint8_t)p))
+                    << "piece " << p << " direction " << r;
+                for (int t = 0; t < routine.tileCount; ++t) EXPECT_NE(routine.tiles[t], nullptr) << "piece " << p;
             }
         }
+        EXPECT_EQ(drawn, f.drawn);
+        // The pieces only this ride type builds are all drawn.
+        for (int p = 0; p < TrackElementTypeCount; ++p) {
+            if (TrackElementConnectionTable[p].availability != (0x80 | f.rideType)) continue;
+            EXPECT_TRUE(p < f.table->count && f.table->pieces[p] != nullptr) << "piece " << p;
+        }
+    }
 }
 
 TEST(TrackFamiliesTest, TrackImagesStayInTheirRanges) {
@@ -192,19 +219,21 @@ TEST(TrackFamiliesTest, EveryImageARowNamesOrARoutineReachesIsDrawn) {
     ASSERT_TRUE(IsPlaceholder(1));
     for (const Family& f : Families) {
         int missing = 0;
-        auto check = [&](uint32_t image, const char* where) {
+        auto check = [&](uint32_t image, const char* where, int piece) {
             if (!IsPlaceholder(image & 0xFFFF)) return;
-            if (++missing <= 4) ADD_FAILURE() << f.name << " " << where << std::hex << ": image 0x" << (image & 0xFFFF);
+            if (++missing <= 4)
+                ADD_FAILURE() << f.name << " " << where << " " << piece << std::hex << ": image 0x" << (image & 0xFFFF);
         };
-        for (int i = 0; i < *f.rowCount; ++i) {
+        for (int i = 0; i < f.rowCount; ++i) {
             TrackPaintRow row;
             const char* error;
-            if (!TrackPaintRowParse(f.rows[i], f.rows, *f.rowCount, row, &error)) continue;
-            for (int k = 0; k < row.trackCount; ++k) check(row.track[k], f.rows[i].name);
-            for (int k = 0; k < row.supportCount; ++k) check(row.support[k], f.rows[i].name);
-            for (int k = 0; k < row.fixedCount; ++k) check(row.fixed[k], f.rows[i].name);
+            if (!TrackPaintRowParse(f.rows[i], f.rows, f.rowCount, row, &error)) continue;
+            for (int k = 0; k < row.trackCount; ++k) check(row.track[k], f.rows[i].name, row.piece);
+            for (int k = 0; k < row.supportCount; ++k) check(row.support[k], f.rows[i].name, row.piece);
+            for (int k = 0; k < row.fixedCount; ++k) check(row.fixed[k], f.rows[i].name, row.piece);
         }
-        // Every variant a step's tests can reach: lift, light, flash, fence.
+        // Every frame or variant a step's tests can choose: lift, light,
+        // flash, fence, moving water, bullwheel, the slide's guest.
         for (int piece = 0; piece < f.table->count; ++piece) {
             if (f.table->pieces[piece] == nullptr) continue;
             for (const TrackPaintRoutine& d : f.table->pieces[piece]->directions)
@@ -213,11 +242,18 @@ TEST(TrackFamiliesTest, EveryImageARowNamesOrARoutineReachesIsDrawn) {
                         const TrackPaintStep& s = routine.steps[i];
                         if (s.op > TrackPaintOpAddChild) continue;
                         if (s.test == TrackPaintTestUnderwater) continue;  // the land's water
-                        check(s.image, "routine");
-                        if (s.test != TrackPaintTestNone) check(s.image + (uint32_t)s.amount, "variant");
+                        int frames = 0;
+                        if (s.test == TrackPaintTestTicks) frames = (s.amount >> 8) + 1;
+                        if (s.test == TrackPaintTestBullwheel) frames = 4;
+                        if (s.test == TrackPaintTestSlideGuest) frames = (int)ImageSpiralSlideGuestFrames;
+                        for (int k = 0; k < frames; ++k) check(s.image + (uint32_t)k, "frame of piece", piece);
+                        if (frames) continue;
+                        check(s.image, "piece", piece);
+                        if (s.test != TrackPaintTestNone)
+                            check(s.image + (uint32_t)s.amount, "variant of piece", piece);
                         if (s.test2 != TrackPaintTestNone) {
-                            check(s.image + (uint32_t)s.amount2, "variant");
-                            check(s.image + (uint32_t)(s.amount + s.amount2), "variant");
+                            check(s.image + (uint32_t)s.amount2, "variant of piece", piece);
+                            check(s.image + (uint32_t)(s.amount + s.amount2), "variant of piece", piece);
                         }
                     }
                 });
@@ -227,16 +263,214 @@ TEST(TrackFamiliesTest, EveryImageARowNamesOrARoutineReachesIsDrawn) {
     ImageDataUnload();
 }
 
-}  // namespace
+constexpr uint8_t Base = 8;  // z 32, over land at z 16
 
-// One scene of each family's telling pieces on generated images, framed in
-// the four rotations and compared by hash; a PNG of a differing frame is
-// written next to the build. To take new hashes after a deliberate change,
-// run the test, look at the written PNGs and copy the printed hashes in.
-#include "SteelSceneFixture.h"
-#include "tests/FrameCheck.h"
+class TrackFamiliesDrawTest : public TrackDrawTest {
+protected:
+    // The images a routine adds on the test tile, in order.
+    static std::string Images() {
+        std::string out;
+        std::string trace = TileTrace();
+        for (size_t at = 0; at < trace.size();) {
+            size_t end = trace.find('\n', at);
+            std::string line = trace.substr(at, end - at);
+            if (line.rfind("parent ", 0) == 0 || line.rfind("withbox ", 0) == 0 || line.rfind("child ", 0) == 0)
+                out += line.substr(line.find(' ') + 1, 8) + " ";
+            at = end + 1;
+        }
+        return out;
+    }
+    static bool Shows(const std::string& images, uint32_t image) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%04X ", image & 0xFFFF);
+        return images.find(hex) != std::string::npos;
+    }
+};
 
-namespace {
+TEST_F(TrackFamiliesDrawTest, ChairliftStationEndsComeFromTheMap) {
+    Ride& ride = gGameState.rides[0];
+    ride.type = RideTypeChairlift;
+    ride.chairliftBullwheelAngle = 0x8000;  // frame 2
+    const uint32_t wheel = ImageChairliftBullwheel + 2;
+    struct Case {
+        const char* name;
+        int dx;         // the neighbour's tile, from the test tile, along x
+        int8_t height;  // its base against this one
+        uint8_t ride;
+        bool end;
+    } cases[] = {
+        {"alone", 0, 0, 0, true},
+        {"station ahead", -1, 0, 0, false},
+        {"station ahead one step lower", -1, -2, 0, false},
+        {"station ahead one step higher", -1, 2, 0, true},
+        {"another ride's station ahead", -1, 0, 1, true},
+        {"station behind only", 1, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        TrackClear();
+        MapElement* e = TrackPlace(TrackStationFront, 0, Base);
+        MapElement* n = nullptr;
+        if (c.dx != 0) {
+            n = MapElementInsert((TX + c.dx) * 32, TY * 32, (uint8_t)(Base + c.height), 0x0F);
+            ASSERT_NE(n, nullptr);
+            n->typeDirection = (uint8_t)(MapElementTypeTrack << 2);
+            n->data[0] = TrackStationMiddle;
+            n->data[3] = c.ride;
+        }
+        std::string images = Images();
+        EXPECT_EQ(Shows(images, wheel), c.end) << c.name << ": " << images;
+        EXPECT_EQ(Shows(images, ImageChairliftPost + 0) && !c.end, !c.end) << c.name;
+        if (n != nullptr) MapElementRemove(n);
+        (void)e;
+    }
+}
+
+TEST_F(TrackFamiliesDrawTest, ChairliftStationAtTheMapEdgeLooksNoFurther) {
+    // Station ends facing off the map on each edge are drawn as ends; the
+    // look beyond the edge stays on the map (the sanitizers watch the read).
+    Ride& ride = gGameState.rides[0];
+    ride.type = RideTypeChairlift;
+    const struct {
+        int x, y;
+        uint8_t direction;
+    } edges[] = {{0, 40, 0}, {127, 40, 2}, {40, 0, 3}, {40, 127, 1}};
+    for (const auto& edge : edges) {
+        MapElement* e = MapElementInsert(edge.x * 32, edge.y * 32, Base, 0x0F);
+        ASSERT_NE(e, nullptr);
+        e->typeDirection = (uint8_t)(MapElementTypeTrack << 2 | edge.direction);
+        e->data[0] = TrackStationFront;
+        e->data[3] = 0;
+        gTrackTrace.clear();
+        PaintSessionReset();
+        TrackPaintContext c{e, 0, edge.direction, Base * 4, &ride, (int16_t)(edge.x * 32), (int16_t)(edge.y * 32),
+                            0, 0};
+        EXPECT_TRUE(TrackPaintDispatch(RideTypeChairlift, TrackStationFront, c));
+        std::string trace;
+        for (const std::string& line : gTrackTrace) trace += line + "\n";
+        char wheel[16];
+        std::snprintf(wheel, sizeof wheel, "%04X", ImageChairliftBullwheel);
+        EXPECT_NE(trace.find(wheel), std::string::npos) << edge.x << "," << edge.y << "\n" << trace;
+        MapElementRemove(e);
+    }
+}
+
+TEST_F(TrackFamiliesDrawTest, AnimatedPartsFollowTheirCounters) {
+    Ride& ride = gGameState.rides[0];
+    struct Case {
+        const char* name;
+        uint8_t rideType, piece;
+        uint32_t first;
+        int ticksPerFrame, frames;
+    } cases[] = {
+        {"rapids", RideTypeRiverRapids, TrackRapids, ImageRapidsWaterEven, 2, 8},
+        {"waterfall", RideTypeRiverRapids, TrackWaterfalls, ImageWaterfallEven, 2, 8},
+        {"whirlpool", RideTypeRiverRapids, TrackWhirlpool, ImageWhirlpoolFirst, 4, 16},
+    };
+    for (const Case& c : cases) {
+        TrackClear();
+        ride.type = c.rideType;
+        TrackPlace(c.piece, 0, Base);
+        for (uint32_t tick : {0u, 1u, 2u, 3u, 5u, 17u, 63u, 64u, 1000u}) {
+            gGameState.globalTicks = tick;
+            uint32_t frame = (tick / (uint32_t)c.ticksPerFrame) % (uint32_t)c.frames;
+            EXPECT_TRUE(Shows(Images(), c.first + frame)) << c.name << " tick " << tick;
+        }
+    }
+    gGameState.globalTicks = 0;
+    // The bullwheel turns a frame each quarter of the angle.
+    TrackClear();
+    ride.type = RideTypeChairlift;
+    TrackPlace(TrackStationRear, 0, Base);
+    for (uint16_t angle : {0x0000, 0x3FFF, 0x4000, 0xC123}) {
+        ride.chairliftBullwheelAngle = angle;
+        EXPECT_TRUE(Shows(Images(), ImageChairliftBullwheel + (angle >> 14))) << std::hex << angle;
+    }
+}
+
+TEST_F(TrackFamiliesDrawTest, SlidingGuestFrameByProgressAndZoom) {
+    Ride& ride = gGameState.rides[0];
+    ride.type = RideTypeSpiralSlide;
+    ride.slideInUse = 1;
+    ride.slidePersonColour = 5;
+    TrackPlace(TrackBaseSize2x2, 0, Base, 3);  // the near tile in direction 0
+    const struct {
+        uint8_t progress;
+        int frame;  // -1 none
+    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {46, 45}, {47, 45}, {48, -1}, {200, -1}};
+    for (const auto& c : cases) {
+        ride.slideProgress = c.progress;
+        std::string images = Images();
+        bool any = false;
+        for (uint32_t f = 0; f < ImageSpiralSlideGuestFrames; ++f)
+            any = any || Shows(images, ImageSpiralSlideGuest + f);
+        EXPECT_EQ(any, c.frame >= 0) << int(c.progress);
+        if (c.frame >= 0) {
+            EXPECT_TRUE(Shows(images, ImageSpiralSlideGuest + (uint32_t)c.frame)) << int(c.progress);
+            EXPECT_NE(images.find("200A"), std::string::npos) << "the guest's colour 5: " << images;
+        }
+    }
+    ride.slideProgress = 10;
+    gPaintTarget.zoom = 1;
+    std::string zoomed = TileTrace();
+    gPaintTarget.zoom = 0;
+    char guest[16];
+    std::snprintf(guest, sizeof guest, "%04X", ImageSpiralSlideGuest + 9);
+    EXPECT_EQ(zoomed.find(guest), std::string::npos);
+    ride.slideInUse = 0;
+    EXPECT_FALSE(Shows(Images(), ImageSpiralSlideGuest + 9));
+}
+
+TEST_F(TrackFamiliesDrawTest, AnEntranceBesideTheSlideOpensOnlyItsOwnFence) {
+    Ride& ride = gGameState.rides[0];
+    ride.type = RideTypeSpiralSlide;
+    TrackPlace(TrackBaseSize2x2, 0, Base, 0);  // the far corner tile: both far fences
+    const uint32_t farB = ImageSpiralSlideFenceFirst + 3, farA = ImageSpiralSlideFenceFirst;
+    std::string fenced = Images();
+    EXPECT_TRUE(Shows(fenced, farB) && Shows(fenced, farA)) << fenced;
+    ride.stationEntrances[0] = (uint16_t)(TX + ((TY - 1) << 8));  // beyond the -b edge
+    std::string open = Images();
+    EXPECT_FALSE(Shows(open, farB)) << open;
+    EXPECT_TRUE(Shows(open, farA)) << open;
+}
+
+TEST_F(TrackFamiliesDrawTest, RailroadFloorOnlyUnderRaisedRails) {
+    gGameState.rides[0].type = RideTypeMiniatureRailroad;
+    TrackPlace(TrackLevel, 0, 4);  // on the land
+    std::string ground = Images();
+    EXPECT_FALSE(Shows(ground, ImageRailroadFloorWhole)) << ground;
+    EXPECT_TRUE(Shows(ground, 0x718C)) << ground;
+    TrackClear();
+    TrackPlace(TrackLevel, 0, Base);
+    std::string raised = TileTrace();
+    // The floor in the supports' colours, the rails hung under it.
+    EXPECT_NE(raised.find("withbox 20005889"), std::string::npos) << raised;
+    EXPECT_NE(raised.find("child 2000718C"), std::string::npos) << raised;
+}
+
+TEST_F(TrackFamiliesDrawTest, TestsThatChangeOneImage) {
+    struct Case {
+        const char* name;
+        uint8_t rideType, piece, direction;
+        uint8_t byte5;
+        bool lift;
+        uint32_t plain, changed;  // shown without and with the test's condition
+    } cases[] = {
+        {"karts start light r0", RideTypeGoKarts, TrackStationFront, 0, 0x80, false, 0x88A0, 0x88A1},
+        {"karts start light r3", RideTypeGoKarts, TrackStationFront, 3, 0x80, false, 0x88A4, 0x88A5},
+        {"water slide lift r0", RideTypeWaterSlide, TrackLevel, 0, 0, true, 0x8464, 0x8468},
+        {"water slide lift r2", RideTypeWaterSlide, TrackLevel, 2, 0, true, 0x8464, 0x846C},
+        {"enclosed slide has no lift", RideTypeWaterSlide, 68, 0, 0, true, 0x8474, 0x8474},
+    };
+    for (const Case& c : cases) {
+        gGameState.rides[0].type = c.rideType;
+        for (int on = 0; on < 2; ++on) {
+            TrackClear();
+            TrackPlace(c.piece, c.direction, Base, 0, on ? c.byte5 : 0, on && c.lift);
+            std::string images = Images();
+            EXPECT_TRUE(Shows(images, on ? c.changed : c.plain)) << c.name << " " << on << ": " << images;
+        }
+    }
+}
 
 // A station heading -x along row 66 with a lift hill beyond, as most
 // coasters begin.
@@ -251,13 +485,33 @@ std::vector<SteelScenePiece> With(std::vector<SteelScenePiece> pieces, const std
     return pieces;
 }
 
+// A scene framed around its centre in a w x h frame, its ride in the given
+// track colours, its elements as tall as the ride clears.
 struct Scene {
     const char* name;
     uint8_t rideType;
     std::vector<SteelScenePiece> pieces;
     int centreX, centreY, centreZ;
     uint64_t expected[4];  // by rotation
+    uint8_t main = 7, additional = 14, clearance = 12;
+    int w = 480, h = 400;
 };
+
+// The water, transport and kart rides' scenes: the station and climb heading
+// -x, the family's own pieces beside them, in the default colours.
+Scene Gentle(const char* name, uint8_t rideType, std::vector<SteelScenePiece> pieces, const uint64_t (&expected)[4]) {
+    Scene s{name, rideType, std::move(pieces), 67, 64, 100, {expected[0], expected[1], expected[2], expected[3]}};
+    s.main = 1;
+    s.additional = 18;
+    s.clearance = 6;
+    s.h = 420;
+    return s;
+}
+std::vector<SteelScenePiece> GentleCommon(std::vector<SteelScenePiece> extra) {
+    std::vector<SteelScenePiece> out = StationAndLift(false);
+    out.insert(out.end(), extra.begin(), extra.end());
+    return out;
+}
 
 const Scene Scenes[] = {
     {"SuspendedSingleRailCoaster", RideTypeSuspendedSingleRailCoaster,
@@ -291,21 +545,42 @@ const Scene Scenes[] = {
                              {61, 66, 126, 0, 52, false}, {61, 66, 130, 0, 68, false}, {70, 60, 132, 0, 8, false},
                              {66, 60, 141, 0, 8, false}, {62, 60, 95, 0, 8, false}}),
      63, 64, 150, {0x06ddeac107b2c146ull, 0x090b4af63c6f046dull, 0x32dfb3fd4465afd3ull, 0x11fcae7843665a9eull}},
+    Gentle("Railroad", RideTypeMiniatureRailroad,
+           GentleCommon({{68, 60, 16, 1, 8, false}, {62, 60, 0, 0, 4, false}, {63, 62, 141, 0, 8, false}}),
+           {0xb6184f6f45be035cull, 0xcd2e219657c9e225ull, 0xc8cc7bd7b3e96ec6ull, 0x87f7dd728ba06265ull}),
+    Gentle("Monorail", RideTypeMonorail, GentleCommon({{68, 60, 16, 1, 8, false}, {63, 60, 38, 0, 8, false}}),
+           {0x966176c45e56fdddull, 0x97a53b3d530b10a1ull, 0xb5344a7525061e9full, 0xc6244bc71e7851faull}),
+    Gentle("WaterSlide", RideTypeWaterSlide,
+           GentleCommon({{68, 60, 42, 1, 8, false}, {63, 60, 68, 0, 8, false}, {62, 60, 69, 0, 8, false}}),
+           {0x3a8fa2965c7dd109ull, 0xf994e088a8a15d24ull, 0x4e23dac4485fde1ull, 0x22b4ea514ffdbf4bull}),
+    Gentle("LogFlume", RideTypeLogFlume, GentleCommon({{68, 60, 43, 1, 8, false}, {63, 60, 10, 0, 8, false}}),
+           {0xe7ec138ff4c0506eull, 0xb04676ff0d561720ull, 0xbedc7448e17451bbull, 0xde9f0d36df8347afull}),
+    Gentle("RiverRapids", RideTypeRiverRapids,
+           GentleCommon({{64, 60, 112, 0, 8, false},
+                         {63, 60, 113, 0, 8, false},
+                         {62, 60, 120, 0, 8, false},
+                         {61, 60, 50, 0, 8, false}}),
+           {0x9a13ae098c62d692ull, 0xe7b1d9dc9a7bbf12ull, 0x5dd10a6e08ae1ae5ull, 0xba1761c74c2d0116ull}),
+    Gentle("GoKarts", RideTypeGoKarts, GentleCommon({{64, 60, 50, 0, 8, false}, {63, 60, 0, 0, 8, false}}),
+           {0xa3dd4ab11a395b79ull, 0xdabcf8bb19f77722ull, 0xf434996cd95065b9ull, 0x4705b7146fc4c0f6ull}),
+    Gentle("Chairlift", RideTypeChairlift, GentleCommon({{64, 60, 50, 0, 8, false}, {63, 60, 0, 0, 8, false}}),
+           {0x16ec432d0f787ed0ull, 0xdfd6df5df6eb806eull, 0x49f1e0cd2349996dull, 0xdc1351811c450d42ull}),
+    Gentle("SpiralSlide", RideTypeSpiralSlide, std::vector<SteelScenePiece>{{66, 64, 110, 0, 4, false}},
+           {0x5c03f41fb366f136ull, 0xe7312db8471a729bull, 0xf089907c9b3e0e00ull, 0xe59055e8f115f694ull}),
 };
 
 }  // namespace
 
 TEST(TrackFamiliesFrameTest, ScenesMatchTheirHashesInEveryRotation) {
-    const int w = 480, h = 400;
     for (const Scene& s : Scenes) {
-        SteelScene scene(s.rideType, s.pieces, 7, 14, 12);
+        SteelScene scene(s.rideType, s.pieces, s.main, s.additional, s.clearance);
         for (uint8_t rotation = 0; rotation < 4; ++rotation) {
             gViewRotation = rotation;
-            std::vector<uint8_t> frame = scene.Frame(w, h, s.centreX, s.centreY, s.centreZ);
+            std::vector<uint8_t> frame = scene.Frame(s.w, s.h, s.centreX, s.centreY, s.centreZ);
             uint64_t got = Fnv1a(frame);
             if (got != s.expected[rotation]) {
                 ADD_FAILURE() << s.name << " rotation " << (int)rotation << std::hex << ": hash 0x" << got;
-                FrameWrite(std::string("FamilyFrame") + s.name + "_" + std::to_string(rotation), w, h, frame);
+                FrameWrite(std::string("FamilyFrame") + s.name + "_" + std::to_string(rotation), s.w, s.h, frame);
             }
         }
     }

@@ -77,11 +77,6 @@ void TrackGenTunnel(uint8_t list, int16_t offset, uint8_t kind) {
 
 uint32_t TrackGenFixed(const TrackPaintRow& row, int k) { return row.fixedFlags[k] | row.fixed[k]; }
 
-uint8_t TrackGenDiagonalImageTile(uint8_t r) {
-    static const uint8_t Tile[4] = {1, 3, 2, 0};
-    return Tile[r & 3];
-}
-
 void TrackGenPlatforms(const TrackPaintRow& row, uint8_t r, int16_t platformZ, bool hangingEdges) {
     bool odd = r & 1;
     TrackStationImages s = TrackStationTable[row.piece - 1][r];

@@ -90,7 +90,7 @@ void PlanMake(const TrackPaintRow& row, const TrackShape& shape, Plan& plan) {
             if (row.metalCount && shape.kind == TrackShapeCurveSmall) carries = t == 0 || t == 3;
             // A down diagonal's image lies on the image tile of the direction
             // it is drawn in.
-            if (carries) plan.image[0][slot][down ? TrackGenDiagonalImageTile(slot) : t] = row.track[k++ % n];
+            if (carries) plan.image[0][slot][down ? TrackShapeDiagonalImageTile(slot) : t] = row.track[k++ % n];
         }
     }
     static const uint8_t Order[4] = {1, 2, 0, 3}, HelixOrder[4] = {0, 3, 1, 2};

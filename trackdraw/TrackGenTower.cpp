@@ -50,14 +50,14 @@ void BaseOuter(const TrackPaintRow& row, uint8_t r, int fa, int fb) {
     if (fb < 0) {
         TrackPaintStep& s = TrackGenImage(TrackPaintOpAddChild, TrackPaintImageTrackOneColour, TrackImage(row, 5),
                                           {0, 2, 32, 1}, 0, 2, 7);
-        s.test = TrackPaintTestNoEntranceBeside;
+        s.test = TrackPaintTestEntranceNotBeside;
         s.side = 1;
         outline |= EdgeSegments[1];
     }
     if (fa < 0) {
         TrackPaintStep& s = TrackGenImage(TrackPaintOpAddChild, TrackPaintImageTrackOneColour, TrackImage(row, 2),
                                           {2, 0, 1, 32}, 0, 2, 7);
-        s.test = TrackPaintTestNoEntranceBeside;
+        s.test = TrackPaintTestEntranceNotBeside;
         s.side = 0;
         outline |= EdgeSegments[0];
     }

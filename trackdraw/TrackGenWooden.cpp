@@ -49,7 +49,7 @@ ImagePlan gPlan;
 // A diagonal's images lie on the image tile of the direction they are drawn
 // in; a down piece draws the up piece's images in the opposite directions.
 uint8_t PlanTile(const TrackShape& shape, uint8_t slot, uint8_t t) {
-    return shape.kind == TrackShapeDiagonal ? TrackGenDiagonalImageTile(slot) : t;
+    return shape.kind == TrackShapeDiagonal ? TrackShapeDiagonalImageTile(slot) : t;
 }
 
 void ImagePlanMake(const TrackPaintRow& row, const TrackShape& shape, bool downDiagonal, ImagePlan& plan) {

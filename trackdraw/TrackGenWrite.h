@@ -37,9 +37,6 @@ void TrackGenTunnel(uint8_t list, int16_t offset, uint8_t kind);
 void TrackGenPlatforms(const TrackPaintRow& row, uint8_t r, int16_t platformZ, bool hangingEdges);
 // Other image k of a row with its constant colour bits.
 uint32_t TrackGenFixed(const TrackPaintRow& row, int k);
-// The tile of a diagonal piece that carries its images, by r (whether the
-// piece climbs or drops: both cover the same four tiles).
-uint8_t TrackGenDiagonalImageTile(uint8_t r);
 
 // The frames' writers: plan a piece's images, then write its tile routines.
 void WoodenPiecePlan(const TrackPaintRow& row);

@@ -44,6 +44,9 @@ void TrackPaintTablesBuild() {
         g.build();
         TrackPaintTable[g.rideType] = g.table;
     }
+    GentleTrackPaintBuild();
+    ChairliftPaintTableSet();
+    SpiralSlidePaintTableSet();
 }
 
 // Built before main, so that a caller indexing the table directly finds it

@@ -56,6 +56,11 @@ bool TrackShapeIsDiagonalDown(uint8_t piece) {
     }
 }
 
+uint8_t TrackShapeDiagonalImageTile(uint8_t r) {
+    static const uint8_t Tile[4] = {1, 3, 2, 0};
+    return Tile[r & 3];
+}
+
 bool TrackShapeDrawsImage(const TrackShape& shape, uint8_t r, uint8_t tile) {
     if (tile >= shape.tiles) return false;
     if (shape.kind == TrackShapeDiagonal) return tile == DiagonalImageTile[r & 3];
