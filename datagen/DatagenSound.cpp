@@ -86,7 +86,10 @@ Bytes DatagenSoundBankBuild()
 Bytes DatagenWaveFile(uint16_t channels, uint32_t rate, uint16_t bits, const Bytes& pcm)
 {
     Bytes out;
-    auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    // Byte by byte: GCC takes a four-byte range insert into the empty vector for an overflow.
+    auto tag = [&out](const char* t) {
+        for (int i = 0; i < 4; i++) out.push_back(static_cast<uint8_t>(t[i]));
+    };
     tag("RIFF");
     BytesPut32(out, static_cast<uint32_t>(4 + 8 + 16 + 8 + pcm.size() + (pcm.size() & 1)));
     tag("WAVE");

@@ -1,3 +1,4 @@
+// The park record: reset, rating, value, guest generation and histories.
 #include "park/Park.h"
 #include "park/Award.h"
 #include "engine/GameState.h"
@@ -353,4 +354,22 @@ void ParkEntranceSet(const ParkEntranceRecord& entrance) {
     p.entranceY = entrance.y;
     p.entranceZ = entrance.z;
     p.entranceDirection = entrance.direction;
+}
+
+uint16_t ParkGetNameText(uint8_t* args) {
+    const ParkRecord& park = Park();
+    std::memcpy(args, &park.nameArgs, sizeof park.nameArgs);
+    return park.name;
+}
+
+void ParkGuestCountClamp() {
+    ParkRecord& park = Park();
+    if (static_cast<int16_t>(park.guestsInPark) < 0) park.guestsInPark = 0;
+}
+
+void ParkScoresCalculate() {
+    ParkRecord& park = Park();
+    park.rating = static_cast<uint16_t>(ParkCalculateRating());
+    park.value = ParkCalculateValue();
+    park.companyValue = ParkCalculateCompanyValue();
 }

@@ -1,8 +1,11 @@
+// The park commands: opening and closing the park, the entrance fee.
 #include "park/ParkCommands.h"
 #include "engine/GameCommand.h"
+#include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "park/Finance.h"
 #include "park/Park.h"
+#include "ui/MainWindows.h"
 #include "ui/Window.h"
 #include <algorithm>
 
@@ -27,3 +30,19 @@ int32_t ParkSetEntranceFeeCommand(uint16_t flags, ParkSetEntranceFeeParams* para
     WindowInvalidateByClass(WindowClassPark, 0);
     return 0;
 }
+
+// The player's pause: bit 0 of the pause flags.
+int32_t PauseToggleCommand(uint16_t flags, PauseToggleParams*) {
+    gGameCommandPosition.x = GameCommandNoPosition;
+    if (!(flags & GameCommandFlagApply)) return 0;
+    gPauseFlags ^= PauseFlagPlayer;
+    WindowInvalidateByClass(WindowClassTopToolbar, 0);
+    if (gPauseFlags & PauseFlagPlayer)
+        SoundPause();
+    else
+        SoundResume();
+    return 0;
+}
+
+// Renaming the park is not built yet: the command refuses.
+int32_t ParkSetNameCommand(uint16_t, ParkSetNameParams*) { return GameCommandNotBuilt(); }

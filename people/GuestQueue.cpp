@@ -145,3 +145,7 @@ void PersonUpdateQueuing(Person& g)
         LeaveAndResume(g);
     }
 }
+
+// Not built yet: guests keep their visits, coupons, photos, targets and
+// thoughts of a demolished ride.
+void GuestsForgetRide(uint8_t) {}

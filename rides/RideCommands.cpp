@@ -534,3 +534,7 @@ int32_t RideSetPriceCommand(uint16_t flags, RideSetPriceParams* params) {
     RideWindowInvalidate(params->ride);
     return 0;
 }
+
+// Not built yet: a failed opening shows its error but does not yet scroll to
+// the fault or open construction there.
+void RideOpenFailureShow(uint8_t, uint16_t, const TrackPosition*) {}

@@ -129,6 +129,15 @@ static_assert(sizeof(RideTypePriceEntry) == 4);
 // Base StringIds of three nouns; seven forms follow each base (singular,
 // plural, capitalised, capitalised plural, counted singular, counted plural,
 // numbered).
+enum RideNounForm : uint16_t {
+    RideNounSingular = 0,
+    RideNounPlural = 1,
+    RideNounCapitalised = 2,
+    RideNounCapitalisedPlural = 3,
+    RideNounCounted = 4,
+    RideNounCountedPlural = 5,
+    RideNounNumbered = 6,
+};
 struct RideTypeNounEntry {
     uint16_t vehicle;
     uint16_t structure;
@@ -165,6 +174,10 @@ struct RideTrackColourPresetList {
     uint8_t count;  // 1-7
     RideTrackColours presets[7];
 };
+
+// A ride's tune: one of the music styles, or none.
+constexpr uint8_t RideMusicStyleCount = 15;
+constexpr uint8_t RideMusicStyleNone = 0xFF;
 
 struct RideMusicList {
     uint8_t count;  // 0: the type plays no music

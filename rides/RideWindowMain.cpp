@@ -188,8 +188,9 @@ void ViewDropdownOpen(const Window& w, const Ride& ride) {
         gDropdownMenu.items[i] = StringOverallView;
         if (i > 0) {
             const bool train = i <= ride.trainCount;
-            const uint16_t noun = train ? RideGetVehicleNoun(static_cast<uint8_t>(w.number))
+            const uint16_t base = train ? RideGetVehicleNoun(static_cast<uint8_t>(w.number))
                                         : RideGetStationNoun(static_cast<uint8_t>(w.number));
+            const uint16_t noun = static_cast<uint16_t>(base + RideNounCapitalised);
             const uint16_t number = static_cast<uint16_t>(train ? i : i - ride.trainCount);
             gDropdownMenu.items[i] = 1;  // "{name} {number}"
             std::memcpy(gDropdownMenu.args[i], &noun, 2);

@@ -50,3 +50,29 @@ uint16_t RideStationQueueLength(uint8_t rideIndex, uint8_t station) {
     const Ride* ride = RideGet(rideIndex);
     return ride && station < RideStationCount ? ride->queueLengths[station] : 0;
 }
+
+uint8_t RideStationCountOf(uint8_t rideIndex) {
+    const Ride* ride = RideGet(rideIndex);
+    return ride ? ride->stationCount : 0;
+}
+
+// Station slots may be empty: a station's number counts only the existing
+// stations up to it.
+uint8_t RideStationNumber(uint8_t rideIndex, uint8_t station) {
+    const Ride* ride = RideGet(rideIndex);
+    if (ride == nullptr || station >= RideStationCount) return 0;
+    uint8_t number = 1;
+    for (int s = 0; s < station; s++)
+        if (ride->stationStarts[s] != RideTileNone) number++;
+    return number;
+}
+
+uint16_t RideGetStationNoun(uint8_t rideIndex) {
+    const Ride* ride = RideGet(rideIndex);
+    return ride && ride->type < RideTypeCount ? RideTypeNounTable[ride->type].station : 0;
+}
+
+uint16_t RideGetVehicleNoun(uint8_t rideIndex) {
+    const Ride* ride = RideGet(rideIndex);
+    return ride && ride->type < RideTypeCount ? RideTypeNounTable[ride->type].vehicle : 0;
+}

@@ -125,13 +125,13 @@ void CheckLate(Train& t) {
     ride.flags |= RideFlagLateTrainNews;
     const uint16_t noun = RideGetVehicleNoun(t.head->ride);
     uint8_t* a = gFormatArgs;
-    const uint16_t counted = static_cast<uint16_t>(noun + 6);
+    const uint16_t numbered = static_cast<uint16_t>(noun + RideNounNumbered);
     const uint16_t number = static_cast<uint16_t>(t.index + 1);
-    std::memcpy(a, &counted, 2);
+    std::memcpy(a, &numbered, 2);
     std::memcpy(a + 2, &number, 2);
     std::memcpy(a + 4, &ride.name, 2);
     std::memcpy(a + 6, &ride.nameArguments, 4);
-    const uint16_t station = RideGetStationNoun(t.head->ride);
+    const uint16_t station = static_cast<uint16_t>(RideGetStationNoun(t.head->ride) + RideNounSingular);
     std::memcpy(a + 10, &station, 2);
     NewsItemAdd(NewsTypeRide, NewsTrainLate, t.head->ride);
 }

@@ -300,6 +300,8 @@ TEST_F(Persons, LoadingAFileRepairsItsBadPersons) {
     bad.state = 77;
     bad.spriteType = 200;
     const uint16_t index = bad.index;
+    // No rides: the fixture's blank ride records are not ones a game writes.
+    for (Ride& r : gGameState.rides) r.type = RideTypeNone;
     static GameState block;
     std::vector<uint8_t> file(RleEncodedSizeMax(sizeof gGameState));
     size_t size = 0;

@@ -13,6 +13,7 @@
 #include "people/Person.h"
 #include "park/Park.h"
 #include "rides/ConstructionWindow.h"
+#include "rides/RideTables.h"
 #include "rides/RideWindow.h"
 #include "rides/Track.h"
 #include "world/Footpath.h"
@@ -231,7 +232,7 @@ void HoverRideText(const MapElement& e) {
     if (type == MapElementTypeTrack && TrackElementIsStation(e)) {
         a.U16(static_cast<uint16_t>(StringIdStationLine + several));
         a.RideName(ride);
-        a.U16(RideGetStationNoun(ride));
+        a.U16(static_cast<uint16_t>(RideGetStationNoun(ride) + RideNounCapitalised));
         a.U16(station);
     } else {
         a.RideName(ride);
@@ -246,7 +247,7 @@ void HoverSpriteText(Sprite& s) {
         const uint8_t ride = VehicleGetRide(s);
         a.U16(StringIdVehicleLine);
         a.RideName(ride);
-        a.U16(RideGetVehicleNoun(ride));
+        a.U16(static_cast<uint16_t>(RideGetVehicleNoun(ride) + RideNounCapitalised));
         a.U16(VehicleGetTrainNumber(s));
         a.RideStatus(ride);
         a.Set(StringIdRideHover);
