@@ -12,14 +12,13 @@
 #include "rides/Ride.h"
 #include "ui/Toolbar.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-constexpr uint16_t NewsEntranceFeeCheap = 2849;
-constexpr uint16_t NewsEntranceFeeTooHigh = 2850;
 constexpr uint16_t SpawnPointNone = 0xFFFF;
 
 ParkRecord& Park() { return gGameState.park; }

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 int32_t ParkSetOpenCommand(uint16_t flags, ParkSetOpenParams* params) {
-    gExpenditureCategory = ExpenditureParkEntranceTickets * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureParkEntranceTickets);
     gGameCommandPosition.x = GameCommandNoPosition;
     if (!(flags & GameCommandFlagApply)) return 0;
     ParkRecord& park = gGameState.park;
@@ -23,7 +23,7 @@ int32_t ParkSetOpenCommand(uint16_t flags, ParkSetOpenParams* params) {
 
 // The fee is kept within what the park window offers whoever issues the command.
 int32_t ParkSetEntranceFeeCommand(uint16_t flags, ParkSetEntranceFeeParams* params) {
-    gExpenditureCategory = ExpenditureParkEntranceTickets * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureParkEntranceTickets);
     gGameCommandPosition.x = GameCommandNoPosition;
     if (!(flags & GameCommandFlagApply)) return 0;
     gGameState.park.entranceFee = (uint16_t)std::clamp<int32_t>(params->fee, 0, ParkEntranceFeeMax);

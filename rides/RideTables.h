@@ -3,6 +3,7 @@
 // and VehicleTypeData.cpp.
 #pragma once
 #include <cstdint>
+#include "render/StringIds.h"
 
 enum RideType : uint8_t {
     RideTypeWoodenCoaster = 0,
@@ -267,11 +268,8 @@ enum RideCategory : uint8_t {
     RideCategoryWater = 4,
     RideCategoryShop = 5,
 };
-constexpr uint16_t RideCategoryTooltipFirst = 1288;
 
 constexpr int VehicleTypeCount = 53;
-constexpr uint16_t VehicleTypeNameFirst = 994;
-constexpr uint16_t VehicleTypeDescriptionFirst = 1047;
 constexpr int CarTypeCount = 61;
 constexpr int RideModeListSize = 4;     // longest list 3 modes + end
 constexpr int RideVehicleListSize = 6;  // longest list 5 types + end

@@ -2,7 +2,6 @@
 // lights, the status line, construction, naming, locating and demolishing.
 #include "rides/RideWindowPages.h"
 #include "rides/RideWindow.h"
-#include "rides/RideWindowStrings.h"
 #include "rides/NewRideWindow.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
@@ -16,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "render/ViewportPaint.h"
 #include "ui/Widget.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstring>
 #include <iterator>

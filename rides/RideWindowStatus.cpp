@@ -2,10 +2,10 @@
 // and the map tooltips show.
 #include "rides/RideWindow.h"
 #include "rides/Ride.h"
-#include "rides/RideWindowStrings.h"
 #include "engine/SpriteStore.h"
 #include "people/PersonRecord.h"
 #include "render/UserString.h"
+#include "render/StringIds.h"
 #include <cstring>
 
 namespace {
@@ -21,8 +21,9 @@ uint16_t RideGetStatusText(uint8_t rideIndex, uint8_t* args) {
     if (ride->status == RideStatusClosed) return StringRideClosed;
     if (ride->status == RideStatusTesting) return StringRideTestRun;
     if (ride->mode == RideModeRace && !(ride->flags & RideFlagHeatRunning) && ride->raceWinner != SpriteIndexNone) {
-        if (const Sprite* s = SpriteGet(ride->raceWinner); s && s->type == SpriteTypePerson) {
-            const Person& p = PersonOf(*s);
+        const Sprite* s = SpriteGet(ride->raceWinner);
+        if (const Person* winner = s ? SpriteAsPerson(*s) : nullptr) {
+            const Person& p = *winner;
             if (UserStringIdValid(p.nameStringId)) {
                 Put16(args, p.nameStringId);
                 std::memcpy(args + 2, &p.personNumber, 4);
