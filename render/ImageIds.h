@@ -391,6 +391,36 @@ constexpr uint32_t ImageHangingStationEdgeFirst = 0x91B0;
 constexpr uint32_t ImageHangingStationRoofFirst = 0x91B6;
 constexpr uint32_t ImageHangingStationRoofLast = 0x91B9;
 
+// Track of the smaller coasters and the tower rides (two-colour unless
+// named one-colour): the wooden crazy rodent coaster's (one-colour; its small
+// curved slopes in a run of their own), the single rail coaster's, the car
+// ride's (one-colour), the bobsled coaster's troughs and walls, the suspended
+// single rail coaster's, the reverse whoa belly coaster's with its structures
+// and the vertical coaster's (its diagonals' lift images run past the rest).
+// The tower rides: foot, section, cap, floor and fences (one-colour).
+constexpr uint32_t ImageRodentTrackFirst = 0x7B55;
+constexpr uint32_t ImageRodentTrackLast = 0x7BB6;
+constexpr uint32_t ImageRodentCurveSlopeFirst = 0x75A9;
+constexpr uint32_t ImageRodentCurveSlopeLast = 0x75C8;
+constexpr uint32_t ImageSingleRailTrackFirst = 0x7BB7;
+constexpr uint32_t ImageSingleRailTrackLast = 0x7C02;
+constexpr uint32_t ImageCarRideTrackFirst = 0x7C03;
+constexpr uint32_t ImageCarRideTrackLast = 0x7C20;
+constexpr uint32_t ImageBobsledTrackFirst = 0x7C3E;
+constexpr uint32_t ImageBobsledTrackLast = 0x7DCF;
+constexpr uint32_t ImageSuspendedSingleRailTrackFirst = 0x7AFD;
+constexpr uint32_t ImageSuspendedSingleRailTrackLast = 0x7B48;
+constexpr uint32_t ImageReverseWhoaBellyTrackFirst = 0x9082;
+constexpr uint32_t ImageReverseWhoaBellyTrackLast = 0x90C1;
+constexpr uint32_t ImageVerticalCoasterTrackFirst = 0x8242;
+constexpr uint32_t ImageVerticalCoasterTrackLast = 0x8463;
+constexpr uint32_t ImageWhoaBellyTowerFirst = 0x7C21;
+constexpr uint32_t ImageWhoaBellyTowerLast = 0x7C28;
+constexpr uint32_t ImageObservationTowerFirst = 0x7DD0;
+constexpr uint32_t ImageObservationTowerLast = 0x7DD7;
+// The suspended single rail coaster's station roofs, in the supports' colour.
+constexpr uint32_t ImageSingleRailStationRoofFirst = 0x91BA;
+constexpr uint32_t ImageSingleRailStationRoofLast = 0x91BB;
 // The water, transport and kart rides' track. The railroad's rails are
 // one-colour, its diagonals two-colour; under raised rails a support floor
 // (whole tiles, then the four part-tile floors by support type 2-5).
@@ -436,8 +466,9 @@ constexpr uint32_t ImageChairliftCornerLegs = 0x878C;
 constexpr uint32_t ImageChairliftBullwheel = 0x8794;
 constexpr uint32_t ImageChairliftHub = 0x8798;
 constexpr uint32_t ImageChairliftLast = 0x879B;
-constexpr uint32_t ImageTowerBaseFloor = 0x7C24;
-constexpr uint32_t ImageTowerBaseFenceFirst = 0x7C25;  // 0x7C25-0x7C28
+// The chairlift's stations stand on the first tower's base floor and fences.
+constexpr uint32_t ImageTowerBaseFloor = ImageWhoaBellyTowerFirst + 3;       // 0x7C24
+constexpr uint32_t ImageTowerBaseFenceFirst = ImageWhoaBellyTowerFirst + 4;  // 0x7C25-0x7C28
 
 // The spiral slide: tower parts, floor, fences, and the guest sliding down
 // (46 frames).

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <vector>
 #include "tests/Harness.h"
+#include "datagen/Datagen.h"
+#include "rides/VehicleRecord.h"
+#include "engine/SpriteStore.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -475,4 +478,134 @@ TEST(ConstructionPieces, SpecialListFollowsTheJoint) {
         EXPECT_EQ(offer, k.offer) << k.what;
     }
     RidesReset();
+}
+
+// The smaller coasters built through the windows: a new ride of each, a
+// station and a loop of small left curves closes into a circuit; opened, its
+// train leaves the station and goes on round.
+TEST_F(Construction, SmallCoastersCloseACircuitAndTheirTrainsRun) {
+    const uint8_t types[] = {RideTypeWoodenCrazyRodentCoaster, RideTypeSingleRailCoaster,
+                             RideTypeCarRide,                  RideTypeBobsledCoaster,
+                             RideTypeSuspendedSingleRailCoaster, RideTypeVerticalCoaster};
+    int row = 0;
+    for (uint8_t type : types) {
+        SCOPED_TRACE(int(type));
+        const int32_t y0 = 30 + 8 * row++;
+        const uint8_t ride = NewRide(type);
+        gTrackConstruction.direction = 2;  // towards +x
+        ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, y0 * T));
+        Press(23);  // a second station tile
+        Press(9);
+        Press(23);  // level track
+        for (int side = 0; side < 2; ++side) {
+            Press(7);  // two small left curves turn it round
+            Press(23);
+            Press(23);
+            if (side == 0) {
+                Press(9);
+                for (int k = 0; k < 3; ++k) Press(23);  // back along the station's length
+            }
+        }
+        EXPECT_EQ(TrackCount(ride), 22);  // tiles: 2 station, 4 level, 4 curves of 4
+        MapElement* station = TrackAt(40, y0, ride);
+        ASSERT_NE(station, nullptr);
+        TrackPosition gap{};
+        EXPECT_TRUE(TrackCheckCircuit({40 * T, static_cast<int16_t>(y0 * T), station}, &gap));
+        Press(29);  // the entrance and the exit beside the station, facing it
+        ASSERT_TRUE(ConstructionPlaceEntrance(40 * T, (y0 - 1) * T, 1, 0));
+        ASSERT_TRUE(ConstructionPlaceEntrance(41 * T, (y0 - 1) * T, 1, 0));
+        ConstructionWindowsClose();
+
+        std::string error;
+        ASSERT_TRUE(DatagenRideOpen(ride, 40 * T, y0 * T, error)) << error;
+        Ride& r = gGameState.rides[ride];
+        r.departureFlags = 0;  // no guests come: leave without waiting for a load
+        // Some train of the ride leaves its place (the first in the station may
+        // wait behind another).
+        std::vector<std::pair<const Vehicle*, int32_t>> heads;
+        for (uint16_t index : r.trainHeads) {
+            const Vehicle* head = reinterpret_cast<const Vehicle*>(SpriteGet(index));
+            if (index != 0xFFFF && head != nullptr) heads.push_back({head, head->x | head->y << 16});
+        }
+        ASSERT_FALSE(heads.empty());
+        bool moved = false;
+        for (int frame = 0; frame < 600 && !moved; ++frame) {
+            Frame(0, 0);
+            for (const auto& h : heads) moved = moved || (h.first->x | h.first->y << 16) != h.second;
+        }
+        EXPECT_TRUE(moved);
+    }
+}
+
+// The tower rides and the reverse whoa belly coaster through the windows:
+// the base with its sections, or the station, the rise to the vertical and
+// the vertical track, chosen from the special pieces; opened, the car sets
+// off.
+TEST_F(Construction, TowersAndTheVerticalShuttleBuildAndRun) {
+    auto chooseSpecial = [&](uint8_t piece) {
+        Window* w = ConstructionWindow();
+        ASSERT_NE(w, nullptr);
+        WindowEventArgs a{};
+        a.widget = 13;
+        WindowEventSend(*w, WindowEventMouseDown, a);
+        const TrackConstruction& c = gTrackConstruction;
+        int index = -1;
+        for (int i = 0; i < c.specialCount; ++i)
+            if (c.specials[i] == piece) index = i;
+        ASSERT_GE(index, 0) << "piece " << int(piece) << " not offered";
+        a.value = static_cast<int16_t>(index);
+        WindowEventSend(*w, WindowEventDropdownSelect, a);
+        EXPECT_EQ(c.curve, CurveSpecial + piece);
+    };
+    const struct {
+        uint8_t type;
+        bool tower;
+    } cases[] = {{RideTypeWhoaBelly, true}, {RideTypeObservationTower, true}, {RideTypeReverseWhoaBellyCoaster, false}};
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        const int32_t y0 = 30 + 12 * row++;
+        const uint8_t ride = NewRide(c.type);
+        gTrackConstruction.direction = 2;
+        if (c.tower) {
+            EXPECT_EQ(gTrackConstruction.curve, CurveSpecial + TrackTowerBase);
+            ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, y0 * T));
+            // The base carries the tower's first two sections; nothing follows
+            // it, and the window goes on to the entrance.
+            EXPECT_EQ(TrackCount(ride), 9);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) EXPECT_NE(TrackAt(40 + dx, y0 + dy, ride), nullptr) << dx << " " << dy;
+            EXPECT_EQ(gTrackConstruction.state, ConstructionStateEntranceExit);
+            ASSERT_TRUE(ConstructionPlaceEntrance(40 * T, (y0 - 2) * T, 1, 0)) << gGameCommandErrorText;
+            ASSERT_TRUE(ConstructionPlaceEntrance(40 * T, (y0 + 2) * T, 3, 0));
+        } else {
+            ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, y0 * T));
+            Press(23);  // a second station tile
+            Press(9);
+            Press(23);
+            chooseSpecial(TrackSlopeUpToVertical);
+            Press(23);
+            chooseSpecial(TrackVerticalTrack);
+            Press(23);
+            EXPECT_EQ(TrackCount(ride), 2 + 1 + 7 + 2);
+            Press(29);
+            ASSERT_TRUE(ConstructionPlaceEntrance(40 * T, (y0 - 1) * T, 1, 0));
+            ASSERT_TRUE(ConstructionPlaceEntrance(41 * T, (y0 - 1) * T, 1, 0));
+        }
+        ConstructionWindowsClose();
+        std::string error;
+        ASSERT_TRUE(DatagenRideOpen(ride, 40 * T, y0 * T, error)) << error;
+        Ride& r = gGameState.rides[ride];
+        r.departureFlags = 0;  // no guests come: leave without waiting for a load
+        ASSERT_NE(r.trainHeads[0], 0xFFFF);
+        const Vehicle* head = reinterpret_cast<const Vehicle*>(SpriteGet(r.trainHeads[0]));
+        ASSERT_NE(head, nullptr);
+        const int16_t x = head->x, y = head->y, z = head->z;
+        bool moved = false;
+        for (int frame = 0; frame < 600 && !moved; ++frame) {
+            Frame(0, 0);
+            moved = head->x != x || head->y != y || head->z != z;
+        }
+        EXPECT_TRUE(moved) << "state " << int(head->status);
+    }
 }

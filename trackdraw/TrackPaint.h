@@ -63,6 +63,7 @@ enum TrackPaintTest : uint8_t {
                                   // in the guest's colour
     TrackPaintTestEntranceNotBeside, // only without the entrance or exit on frame side `side`
     TrackPaintTestAnyMetalFailed, // only when a metal support of this routine failed
+    TrackPaintTestNothingAbove,   // only when no element of the tile starts at this one's clearance height
 };
 // Gates (tests that decide whether a step runs) may also stand in test2,
 // the station tests then reading their side from amount2.
