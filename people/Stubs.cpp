@@ -11,5 +11,4 @@ void GuestsForgetRide(uint8_t) {}
 void PersonWindowOpen(Sprite&) {}
 uint16_t PersonGetStatusText(uint16_t, uint8_t*) { return 0; }
 PersonFaceImages PersonGetFaceImage(const Sprite&) { return PersonFaceImages{0, 0}; }
-void PersonSlideAdvance(uint16_t) {}
 #include "people/PersonStates.h"

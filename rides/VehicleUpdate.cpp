@@ -3,6 +3,7 @@
 // the riders lost in a crash.
 #include <algorithm>
 #include <cstring>
+#include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
 #include "rides/Vehicle.h"
 #include "rides/VehicleRecord.h"
@@ -718,7 +719,8 @@ void StatusBumperCars(Train& t) {
 }
 
 // Rotating rides speed up, turn steadily and slow down (sub-states 0-2); the
-// frame is the turn in 32 steps. A control failure keeps them turning, faster
+// frame is a quarter turn in 32 steps (16 on the scrambled eggs) and the
+// direction counts the quarters. A control failure keeps them turning, faster
 // as the breakdown grows.
 void StatusRotating(Train& t) {
     Vehicle& h = *t.head;
@@ -743,13 +745,15 @@ void StatusRotating(Train& t) {
         step = RotatingRampSteps[RotatingRampLength - 1 - i];
         if (h.waitTimer < 0xFFFF) h.waitTimer++;
     }
-    constexpr uint32_t Turn = RotatingFramesPerTurn << 8;
+    const uint32_t frames = RotatingFramesOf(ride.type);
+    const uint32_t Turn = frames << 8;
     for (int r = 0; r < repeat; r++) {
         uint32_t position = h.animationAccumulator % Turn + step;
         const bool turned = position >= Turn;
         if (turned) position -= Turn;
         h.animationAccumulator = position;
         if (!turned) continue;
+        h.direction = static_cast<uint8_t>((h.direction + 8) & 31);
         if (h.laps < 255) h.laps++;
         if (h.subState == 1 && !control) {
             if (!(ride.status == RideStatusOpen && h.laps + 1 < ride.operationOption)) {
@@ -764,7 +768,7 @@ void StatusRotating(Train& t) {
             return;
         }
     }
-    h.pitch = static_cast<uint8_t>((h.animationAccumulator >> 8) & (RotatingFramesPerTurn - 1));
+    h.pitch = static_cast<uint8_t>((h.animationAccumulator >> 8) % frames);
 }
 
 // Simulators, films, space rings, gravitrons and haunted houses play their
@@ -976,6 +980,40 @@ void ChooseSounds(Vehicle& h) {
     h.soundPitch = static_cast<int8_t>(std::clamp(pitch, -127, 127));
 }
 
+// What the flat rides' painters show of a car: a change redraws the base.
+struct FlatLook {
+    uint8_t pitch, bank, restraints, direction, riders;
+    bool operator==(const FlatLook&) const = default;
+};
+FlatLook FlatLookOf(const Vehicle& car) {
+    return {car.pitch, car.bank, car.restraints, car.direction, car.ridersAssigned};
+}
+
+// The tiles of the base under a flat ride's moving part, up to its clearance.
+void FlatRideRedraw(const Ride& ride, const Vehicle& head) {
+    const uint8_t station = head.station & 3;
+    const uint16_t start = ride.stationStarts[station];
+    if (start == RideTileNone) return;
+    const int32_t x = (start & 0xFF) * 32, y = (start >> 8) * 32;
+    const uint8_t height = ride.stationHeights[station];
+    MapElement* e = MapGetTileElements(x, y);
+    for (; e != nullptr; ++e) {
+        if (TrackElementIs(*e) && e->baseHeight == height && TrackElementRideGet(*e) == head.ride &&
+            TrackElementTileIndexGet(*e) == 0)
+            break;
+        if (MapElementRunEnds(e)) return;
+    }
+    if (e == nullptr) return;
+    const int32_t z = height * 4;
+    const int32_t top = z + RideTypeInfoTable[ride.type < RideTypeCount ? ride.type : 0].clearance;
+    for (uint8_t k = 0; k < 16; k++) {
+        const TrackBlock* b = TrackBlockGet(TrackElementTypeGet(*e), k);
+        if (b == nullptr) break;
+        const TrackPoint o = TrackRotate(b->x, b->y, MapElementDirectionOf(*e));
+        MapInvalidateTile(x + o.x, y + o.y, top, z);
+    }
+}
+
 }  // namespace
 
 void VehicleUpdate(Vehicle& head) {
@@ -990,7 +1028,11 @@ void VehicleUpdate(Vehicle& head) {
         if (!(carFlags & CarFlagRollingStart) || (head.pitch == 2 && head.velocity <= 0x20000))
             head.flags |= VehicleFlagStopped;
     }
+    // Flat rides are drawn by their base's tiles, not as sprites.
+    const bool flat = (RideTypeFlagsGet(ride->type) & RideTypeFlagFlatRide) && !(carFlags & CarFlagRoams);
+    const FlatLook before = FlatLookOf(head);
     if (head.status < VehicleStatusCount) VehicleStatusTable[head.status](t);
+    if (flat && !(FlatLookOf(head) == before)) FlatRideRedraw(*ride, head);
     ChooseSounds(head);
 }
 
