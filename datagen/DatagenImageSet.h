@@ -43,6 +43,10 @@ void DatagenMineTrainImagesSet(ImageSet& set);
 // (after the steel coasters').
 void DatagenSuspendedCoasterImagesSet(ImageSet& set);
 
+// The flat rides, ships, the Ferris wheel, the bumper cars' arena and the
+// boat hire's course, with their moving parts and riders.
+void DatagenFlatRideImagesSet(ImageSet& set);
+
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);
 // Footpaths: surfaces, slopes, additions, railings, banners and raised edges.

@@ -60,7 +60,7 @@ const WalkRow* RowOf(uint8_t rideType) {
 struct StairPoint {
     int8_t across, z;
 };
-constexpr StairPoint Stairs[] = {{28, 0}, {20, 8}, {12, 16}};
+constexpr StairPoint Stairs[] = {{28, 0}, {21, 8}, {14, 16}};
 constexpr uint8_t StairCount = sizeof Stairs / sizeof Stairs[0];
 constexpr int16_t ClimbPerStep = 2;
 

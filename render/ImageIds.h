@@ -287,11 +287,14 @@ constexpr uint32_t ImageCoasterPlatformLast = 0x91C9;
 
 // Cars of trains: each car type's slot images, restraints and rider images
 // are laid out by the car image table from the first range on, spilling into
-// the second; the special cars, effects and wrecks have fixed images.
+// the second (round the gravitron's and space rings' images inside it) and
+// then the third; the special cars, effects and wrecks have fixed images.
 constexpr uint32_t ImageVehicleFirst = 1025;
 constexpr uint32_t ImageVehicleFirstEnd = 0x3CC4;
 constexpr uint32_t ImageVehicleSecond = 0x3D64;
 constexpr uint32_t ImageVehicleSecondEnd = 0x5040;
+constexpr uint32_t ImageVehicleThird = 0x6800;
+constexpr uint32_t ImageVehicleThirdEnd = 0x6E00;
 // Wakes and splashes: 4 rotated directions x 8 tick frames.
 constexpr uint32_t ImageVehicleWakeA = 0x3CC4;
 constexpr uint32_t ImageVehicleSplash = 0x3D44;  // also the second wake
@@ -383,6 +386,9 @@ constexpr uint32_t ImageSpaceRingsFenceFirst = 0x8D68;
 constexpr uint32_t ImageFerrisWheelFirst = 0x8D7A;
 constexpr uint32_t ImageFerrisWheelRiders = 0x8D9A;
 constexpr uint32_t ImageFerrisWheelFrame = 0x8F9A;
+// The spiral slide's fences (far along b, near along a, near along b, far
+// along a), which the motion simulator's base shares.
+constexpr uint32_t ImageSpiralSlideFenceFirst = 0x87AC;
 // The motion simulator: the capsule by orientation and frame (+ o + 4 f:
 // frame 0 at rest, 1-3 doors opening, then its motion), its base and stairs.
 constexpr uint32_t ImageSimulatorCapsule = 0x8F9E;

@@ -18,7 +18,9 @@ constexpr int16_t SimulatorClearance = 128;
 constexpr uint32_t FlatSupportColours = 0x20000000;
 constexpr uint32_t SimulatorFloor = ImageFlatBaseFloorFirst;
 // The spiral slide's fences: far along a, far along b, near along a, near along b.
-constexpr FlatFenceImages SimulatorFences{0x87AF, 0x87AC, 0x87AD, 0x87AE, TrackPaintImageTrackOneColour};
+constexpr FlatFenceImages SimulatorFences{ImageSpiralSlideFenceFirst + 3, ImageSpiralSlideFenceFirst + 0,
+                                          ImageSpiralSlideFenceFirst + 1, ImageSpiralSlideFenceFirst + 2,
+                                          TrackPaintImageTrackOneColour};
 constexpr int8_t CapsuleHeight = 44;
 constexpr uint8_t DoorsOpening = 64;
 

@@ -1,0 +1,226 @@
+// Every flat ride, ship, the wheel, the bumper cars and the boat hire on
+// generated images, in motion: a few frames of each one's cycle framed in all
+// four rotations and compared by hash; a PNG of a differing frame is written
+// next to the build. To take new hashes after a deliberate change, run the
+// test, look at the written PNGs and copy the printed hashes in.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "TrackPaintFixture.h"
+#include "datagen/Datagen.h"
+#include "engine/SpriteStore.h"
+#include "people/PersonRecord.h"
+#include "render/ImageIds.h"
+#include "render/ViewportPaint.h"
+#include "rides/RideTables.h"
+#include "rides/TrackElement.h"
+#include "rides/TrackGeometry.h"
+#include "rides/TrackPieceData.h"
+#include "rides/VehicleRecord.h"
+#include "tests/FrameCheck.h"
+#include "world/Surface.h"
+
+namespace {
+
+constexpr int CentreX = 65, CentreY = 63;
+constexpr uint8_t LandBase = 4, WaterBase = 8;  // the lake: water level 2 (z 32)
+
+// What a car shows: its frames, doors and riders.
+struct CarLook {
+    uint8_t pitch, bank, restraints, direction, riders;
+};
+
+struct FlatScene {
+    Bytes index, pixels;
+    ElementPainter saved;
+
+    FlatScene() {
+        DatagenImagesBuild(index, pixels);
+        EXPECT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        saved = ElementPaintTable[MapElementTypeTrack];
+        ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;
+    }
+    ~FlatScene() {
+        ElementPaintTable[MapElementTypeTrack] = saved;
+        ImageDataUnload();
+        gViewRotation = 0;
+    }
+    // Flat land (a lake for boats), a ride of the type with its first piece.
+    void Reset(uint8_t rideType, bool water) {
+        std::memset(&gGameState, 0, sizeof gGameState);
+        SpritesReset();
+        MapInit();
+        gGameState.weather.gloom = 0;
+        gMapSelection = MapSelection{};
+        for (int ty = CentreY - 12; ty <= CentreY + 12; ++ty)
+            for (int tx = CentreX - 12; tx <= CentreX + 12; ++tx) {
+                LandPaintTest::LandSet(tx, ty, 4, 0);
+                if (water) SurfaceWaterLevelSet(*SurfaceFind(tx * 32, ty * 32), WaterBase / 4);
+            }
+        Ride& ride = gGameState.rides[0];
+        ride.type = rideType;
+        ride.trackMainColour = 1;
+        ride.trackAdditionalColour = 18;
+        ride.supportsColour = 24;
+        for (uint16_t& c : ride.vehicleColours) c = static_cast<uint16_t>(12 | 20 << 8);
+        for (int s = 0; s < 4; ++s) ride.stationEntrances[s] = ride.stationExits[s] = ride.stationStarts[s] = 0xFFFF;
+        for (uint16_t& h : ride.trainHeads) h = 0xFFFF;
+        ride.stationCount = 1;
+    }
+    static void Piece(uint8_t piece, int tx, int ty, uint8_t direction, uint8_t base) {
+        for (uint8_t k = 0; k < 16; ++k) {
+            const TrackBlock* b = TrackBlockGet(piece, k);
+            if (b == nullptr) break;
+            const TrackPoint at = TrackRotate(b->x, b->y, direction);
+            MapElement* e = MapElementInsert(tx * 32 + at.x, ty * 32 + at.y, base, 0x0F);
+            ASSERT_NE(e, nullptr);
+            e->typeDirection = static_cast<uint8_t>(MapElementTypeTrack << 2 | direction);
+            e->clearanceHeight = static_cast<uint8_t>(base + 8);
+            e->data[0] = piece;
+            e->data[1] = k;
+        }
+    }
+    // A train of one car at (x, y, z) with its riders (persons riding, in
+    // their seats' colours).
+    static Vehicle& Car(uint8_t train, uint8_t carType, int32_t x, int32_t y, int32_t z, const CarLook& look) {
+        Ride& ride = gGameState.rides[0];
+        Sprite* s = SpriteCreate(false);
+        EXPECT_NE(s, nullptr);
+        Vehicle& v = *reinterpret_cast<Vehicle*>(s);
+        v.type = SpriteTypeVehicle;
+        SpriteMoveToList(*s, SpriteListTrainHeads);
+        v.ride = 0;
+        v.carType = carType;
+        v.colours = static_cast<uint16_t>(12 | 20 << 8);
+        v.pitch = look.pitch;
+        v.bank = look.bank;
+        v.restraints = look.restraints;
+        v.direction = look.direction;
+        v.nextCar = 0xFFFF;
+        v.boxHalfWidth = CarTypeFlagsTable[carType].halfWidth;
+        v.boxHeightAbove = CarTypeFlagsTable[carType].heightAbove;
+        v.boxDepthBelow = CarTypeFlagsTable[carType].heightBelow;
+        for (uint16_t& r : v.riders) r = 0xFFFF;
+        v.ridersAssigned = v.ridersSeated = look.riders;
+        for (uint8_t k = 0; k < look.riders; ++k) {
+            Sprite* p = SpriteCreate(false);
+            EXPECT_NE(p, nullptr);
+            Person& rider = PersonOf(*p);
+            p->type = SpriteTypePerson;
+            SpriteMoveToList(*p, SpriteListPersons);
+            rider.state = PersonStateOnRide;
+            rider.shirtColour = static_cast<uint8_t>(k * 3 % 28);
+            rider.trousersColour = static_cast<uint8_t>((k * 5 + 7) % 28);
+            v.riders[k] = p->index;
+            v.riderColours[k] = rider.shirtColour;
+        }
+        SpriteMove(*s, static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(z));
+        ride.trainHeads[train] = s->index;
+        ride.trainCount = static_cast<uint8_t>(train + 1);
+        ride.flags |= RideFlagTrainsExist;
+        return v;
+    }
+    static std::vector<uint8_t> Frame(int width, int height, int cz) {
+        std::vector<uint8_t> screen(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        DrawTarget target{screen.data(), 0, 0, static_cast<uint16_t>(width), static_cast<uint16_t>(height), 0, 0};
+        Viewport vp{static_cast<uint16_t>(width), static_cast<uint16_t>(height), 0, 0, 0, 0,
+                    static_cast<uint16_t>(width), static_cast<uint16_t>(height), 0, 0};
+        const ViewPoint at = ViewportCentreOn(vp, CentreX * 32 + 16, CentreY * 32 + 16, cz);
+        vp.viewX = static_cast<int16_t>(at.x);
+        vp.viewY = static_cast<int16_t>(at.y);
+        ViewportPaint(vp, target);
+        return screen;
+    }
+};
+
+
+// The ride's base, its moving part and any cars; boats on the lake's surface.
+void SceneBuild(uint8_t rideType, const CarLook& look) {
+    const RideTypeTrackPreviewEntry& first = RideTypeTrackPreviewTable[rideType];
+    const uint8_t Base = rideType == RideTypeBoatHire ? WaterBase : LandBase;
+    const int32_t x = CentreX * 32, y = CentreY * 32;
+    const int32_t z = Base * 4 + RideTypeInfoTable[rideType].vehicleZ;
+    const uint8_t vehicleType = RideTypeVehicleLists[rideType][0];
+    const uint8_t carType = VehicleTypeCarsTable[vehicleType].defaultCar;
+    switch (rideType) {
+    case RideTypeBumperCars:
+        FlatScene::Piece(TrackBaseSize4x4, CentreX - 1, CentreY - 1, 0, Base);
+        // Cars about the floor, turned by the look's direction.
+        for (uint8_t k = 0; k < 3; ++k) {
+            CarLook car = look;
+            car.direction = static_cast<uint8_t>((look.direction + 10 * k) & 31);
+            FlatScene::Car(k, carType, x + 8 + 20 * k, y - 4 + 16 * k, z, car);
+        }
+        return;
+    case RideTypeBoatHire:
+        FlatScene::Piece(TrackStationFront, CentreX + 1, CentreY, 0, Base);
+        FlatScene::Piece(TrackLevel, CentreX, CentreY, 0, Base);
+        FlatScene::Piece(TrackLeftCurveVerySmall, CentreX - 1, CentreY, 0, Base);
+        FlatScene::Piece(TrackRightCurveVerySmall, CentreX - 1, CentreY - 1, 1, Base);
+        for (uint8_t k = 0; k < 2; ++k) {
+            CarLook boat = look;
+            boat.direction = static_cast<uint8_t>((look.direction + 12 * k) & 31);
+            FlatScene::Car(k, VehicleTypeCarsTable[RideTypeVehicleLists[rideType][k]].defaultCar, x + 8 - 24 * k,
+                           y + 44 - 70 * k, z, boat);
+        }
+        return;
+    default:
+        FlatScene::Piece(static_cast<uint8_t>(first.firstPiece), CentreX, CentreY, 0, Base);
+        break;
+    }
+    if (rideType == RideTypeSpaceRings) {
+        for (uint8_t q = 0; q < 4; ++q) {
+            CarLook ring = look;
+            ring.pitch = static_cast<uint8_t>((look.pitch + 20 * q) % ImageSpaceRingsFrameCount);
+            ring.riders = q & 1;
+            FlatScene::Car(q, carType, x + 16, y + 16, z, ring);
+        }
+        return;
+    }
+    FlatScene::Car(0, carType, x + 16, y + 16, z, look);
+}
+
+struct FlatCase {
+    uint8_t rideType;
+    CarLook frames[3];
+    uint64_t expected[3][4];  // by frame and view rotation
+};
+
+}  // namespace
+
+TEST(FlatRideFrameTest, EveryFlatRideInMotionMatchesItsHashes) {
+    const int w = 320, h = 300;
+    const FlatCase cases[] = {
+        {RideTypeBumperCars, {{0, 0, 0, 0, 1}, {0, 0, 0, 6, 1}, {0, 0, 0, 20, 0}}, {}},
+        {RideTypeSwingingShip, {{0, 0, 0, 0, 6}, {5, 0, 0, 0, 16}, {static_cast<uint8_t>(-8), 0, 0, 0, 3}}, {}},
+        {RideTypeSwingingInverterShip, {{0, 0, 0, 0, 8}, {20, 0, 0, 0, 8}, {static_cast<uint8_t>(-34), 0, 0, 0, 8}}, {}},
+        {RideTypeMerryGoRound, {{0, 0, 0, 0, 16}, {11, 0, 0, 8, 10}, {27, 0, 0, 24, 16}}, {}},
+        {RideTypeFerrisWheel, {{0, 0, 0, 0, 10}, {37, 0, 0, 0, 20}, {101, 0, 0, 0, 32}}, {}},
+        {RideTypeMotionSimulator, {{0, 0, 0, 0, 0}, {0, 0, 180, 0, 4}, {17, 0, 0, 0, 8}}, {}},
+        {RideTypeCinema3D, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 10}, {0, 0, 0, 0, 20}}, {}},
+        {RideTypeGravitron, {{0, 0, 0, 0, 4}, {12, 5, 0, 0, 8}, {30, 11, 0, 0, 8}}, {}},
+        {RideTypeSpaceRings, {{0, 0, 0, 0, 1}, {22, 0, 0, 0, 1}, {61, 0, 0, 0, 1}}, {}},
+        {RideTypeScrambledEggs, {{0, 0, 0, 0, 6}, {7, 0, 0, 8, 12}, {13, 0, 0, 16, 18}}, {}},
+        {RideTypeHauntedHouse, {{0, 0, 0, 0, 0}, {6, 0, 0, 0, 8}, {18, 0, 0, 0, 16}}, {}},
+        {RideTypeBoatHire, {{0, 0, 0, 0, 1}, {0, 0, 0, 8, 2}, {0, 0, 0, 22, 1}}, {}},
+    };
+    FlatScene scene;
+    for (const FlatCase& c : cases)
+        for (int f = 0; f < 3; ++f)
+            for (uint8_t rotation = 0; rotation < 4; ++rotation) {
+                // The cars' screen boxes follow the view's rotation when they are placed.
+                gViewRotation = rotation;
+                scene.Reset(c.rideType, c.rideType == RideTypeBoatHire);
+                SceneBuild(c.rideType, c.frames[f]);
+                const std::vector<uint8_t> frame = FlatScene::Frame(w, h, LandBase * 4 + 40);
+                const uint64_t got = Fnv1a(frame);
+                if (got != c.expected[f][rotation]) {
+                    ADD_FAILURE() << "ride type " << int(c.rideType) << " frame " << f << " rotation " << int(rotation)
+                                  << std::hex << ": hash 0x" << got;
+                    FrameWrite("FlatRideFrame" + std::to_string(c.rideType) + "_" + std::to_string(f) + "_" +
+                                   std::to_string(rotation),
+                               w, h, frame);
+                }
+            }
+}
