@@ -250,11 +250,13 @@ void SpaceRings(ImageSet& set, Solid& s) {
             s.DepthRestore();
             const Vec3 feet = at(0, 0, -Radius + 1), head = at(0, 0, Radius - 2);
             const Vec3 up = head - feet;
-            // The rider stands from the ring's bottom toward its top, turning with it.
+            // The rider stands from the ring's bottom toward its top, turning
+            // with it, arms out to the ring's sides.
             for (int k = 0; k < 8; k++) {
                 const float u = static_cast<float>(k) / 8;
-                s.Sphere(feet + up * (u * 0.9f), 1.1f, u < 0.45f ? Ink::Second : u < 0.8f ? Ink::First : Ink::Skin);
+                s.Sphere(feet + up * (u * 0.9f), 1.2f, u < 0.45f ? Ink::Second : u < 0.8f ? Ink::First : Ink::Skin);
             }
+            s.Beam(at(-2.5f, 0, 2), at(2.5f, 0, 2), 0.8f, Ink::First);
             s.Emit(set, image + ImageSpaceRingsRiderOffset);
         }
     }

@@ -64,9 +64,11 @@ constexpr StairPoint Stairs[] = {{28, 0}, {21, 8}, {14, 16}};
 constexpr uint8_t StairCount = sizeof Stairs / sizeof Stairs[0];
 constexpr int16_t ClimbPerStep = 2;
 
-// Octants of the walk round a ride: direction octant * 4 of the vehicle
-// direction table, whose entry k heads at 180 - 11.25 k degrees.
-constexpr uint8_t OctantCount = 8;
+// Points of the walk round a ride, every other entry of the vehicle
+// direction table (whose entry k heads at 180 - 11.25 k degrees): close
+// enough that a guest's step between two stays near the ring.
+constexpr uint8_t RoundPointCount = 16;
+constexpr uint8_t RoundPointStep = 32 / RoundPointCount;
 
 struct Point {
     int32_t x, y;
@@ -79,8 +81,10 @@ Point Round(const FlatRideBase& base, int r, uint8_t k, int16_t z) {
             z};
 }
 
-uint8_t OctantOf(const FlatRideBase& base, int32_t x, int32_t y) {
-    return static_cast<uint8_t>(VehicleDirectionNearest(x - base.centreX, y - base.centreY) / 4 % OctantCount);
+// The walk's point nearest to the heading from the middle to (x, y).
+uint8_t RoundPointOf(const FlatRideBase& base, int32_t x, int32_t y) {
+    const uint8_t k = VehicleDirectionNearest(x - base.centreX, y - base.centreY);
+    return static_cast<uint8_t>((k + RoundPointStep / 2) / RoundPointStep % RoundPointCount);
 }
 
 const Vehicle* CarOfGuest(const Person& g, const Ride& ride) {
@@ -145,11 +149,11 @@ Point PlaceOf(const WalkRow& row, const FlatRideBase& base, const Person& g, con
     return {base.centreX, base.centreY, floor};
 }
 
-// The octant the walk round the ride heads for.
-uint8_t TargetOctant(const WalkRow& row, const FlatRideBase& base, const Person& g, const Ride& ride) {
+// The point the walk round the ride heads for.
+uint8_t TargetPoint(const WalkRow& row, const FlatRideBase& base, const Person& g, const Ride& ride) {
     Point p = PlaceOf(row, base, g, ride);
     if (row.place == Place::Stairs) p = Local(base, 0, Stairs[0].across, base.z);
-    return OctantOf(base, p.x, p.y);
+    return RoundPointOf(base, p.x, p.y);
 }
 
 // A step toward p, the height following; false on arrival.
@@ -169,14 +173,14 @@ bool StepTo(Person& g, const Point& p, uint8_t tolerance) {
     return true;
 }
 
-// One step of the walk round from octant to octant toward `target` (the
-// current octant in stateVar); false once at the target's octant point.
+// One step of the walk round from point to point toward `target` (the
+// current point in stateVar), the shorter way; false once at the target.
 bool StepRound(Person& g, const WalkRow& row, const FlatRideBase& base, uint8_t target) {
-    const uint8_t at = g.stateVar % OctantCount;
-    if (StepTo(g, Round(base, row.ring, static_cast<uint8_t>(at * 4), base.z), 1)) return true;
+    const uint8_t at = g.stateVar % RoundPointCount;
+    if (StepTo(g, Round(base, row.ring, static_cast<uint8_t>(at * RoundPointStep), base.z), 1)) return true;
     if (at == target) return false;
-    const int turn = (target - at + OctantCount) % OctantCount;
-    g.stateVar = static_cast<uint8_t>((at + (turn <= OctantCount / 2 ? 1 : OctantCount - 1)) % OctantCount);
+    const int turn = (target - at + RoundPointCount) % RoundPointCount;
+    g.stateVar = static_cast<uint8_t>((at + (turn <= RoundPointCount / 2 ? 1 : RoundPointCount - 1)) % RoundPointCount);
     return true;
 }
 
@@ -226,10 +230,10 @@ void GuestWalkPointsIn(Person& g) {
     }
     if (g.subState != 12 && g.subState != 13) {
         g.subState = row->ring != 0 ? 12 : 13;
-        g.stateVar = row->ring != 0 ? OctantOf(base, g.x, g.y) : 0;
+        g.stateVar = row->ring != 0 ? RoundPointOf(base, g.x, g.y) : 0;
     }
     if (g.subState == 12) {
-        if (StepRound(g, *row, base, TargetOctant(*row, base, g, *ride))) return;
+        if (StepRound(g, *row, base, TargetPoint(*row, base, g, *ride))) return;
         g.subState = 13;
         g.stateVar = 0;
     }
@@ -276,11 +280,11 @@ void GuestWalkPointsOut(Person& g) {
             return;
         }
         g.subState = 15;
-        g.stateVar = OctantOf(base, g.x, g.y);
+        g.stateVar = RoundPointOf(base, g.x, g.y);
     }
     const uint16_t exit = ride->stationExits[g.currentStation & 3];
     const uint8_t target =
-        exit == RideTileNone ? g.stateVar % OctantCount : OctantOf(base, (exit & 0xFF) * 32 + 16, (exit >> 8) * 32 + 16);
+        exit == RideTileNone ? g.stateVar % RoundPointCount : RoundPointOf(base, (exit & 0xFF) * 32 + 16, (exit >> 8) * 32 + 16);
     if (StepRound(g, *row, base, target)) return;
     GuestRideTowardExit(g, *ride);
 }

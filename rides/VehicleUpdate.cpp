@@ -243,8 +243,13 @@ void StatusWaitingForPassengers(Train& t) {
     const uint8_t station = h.station & 3;
     if (h.subState == 0) {
         MoveRestraints(h, true, ride.breakdownType);
-        if (ride.stationWaitingTrain[station] != 0xFF && ride.stationWaitingTrain[station] != t.index) return;
-        ride.stationWaitingTrain[station] = t.index;
+        // In a heat every train loads at once (the heat starts when all wait
+        // to depart), so none holds the station for itself.
+        const bool heat = ride.mode == RideModeRace || ride.mode == RideModeBumperCar;
+        if (!heat) {
+            if (ride.stationWaitingTrain[station] != 0xFF && ride.stationWaitingTrain[station] != t.index) return;
+            ride.stationWaitingTrain[station] = t.index;
+        }
         h.waitTimer = 0;
         h.subState = 1;
         return;
@@ -319,7 +324,8 @@ void StatusWaitingToDepart(Train& t) {
         VehicleStatusShowingFilm, VehicleStatusGravitronOperating, VehicleStatusGravitronOperating,
         VehicleStatusHauntedHouseOperating};
     const uint8_t flat = ride.mode < RideModeCount ? FlatStatus[ride.mode] : 0;
-    if (CarFlags(h).flags & CarFlagRoams) {
+    // Bumper cars roam too, but in their heat: the flat mode decides first.
+    if ((CarFlags(h).flags & CarFlagRoams) && flat == 0) {
         SetStatus(h, VehicleStatusTravellingBoat);
         h.waitTimer = 0;
     } else if (flat != 0) {

@@ -224,3 +224,41 @@ TEST(FlatRideFrameTest, EveryFlatRideInMotionMatchesItsHashes) {
                 }
             }
 }
+
+// Every image of the flat rides' ranges is drawn: none is left the marker an
+// undrawn image is (16 x 8).
+TEST(FlatRideFrameTest, EveryFlatRideImageIsDrawn) {
+    Bytes index, pixels;
+    DatagenImagesBuild(index, pixels);
+    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    const struct {
+        const char* name;
+        uint32_t first, count;
+    } ranges[] = {
+        {"arena", ImageBumperCarsFloor, 13},
+        {"ship", ImageSwingingShipFirst, ImageSwingingShipFrameCount * ImageSwingingShipFrameStride + 4},
+        {"inverter at rest", ImageInverterShipRestA, 1},
+        {"inverter at rest b", ImageInverterShipRestB, 1},
+        {"inverter", ImageInverterShipSwing, 2 * ImageInverterShipSwingSteps + 4},
+        {"eggs", ImageScrambledEggsFirst, ImageScrambledEggsCount + ImageScrambledEggsRiderCount},
+        {"carousel", ImageMerryGoRoundFirst, ImageMerryGoRoundCount + ImageMerryGoRoundRiderCount},
+        {"floors and fences", ImageFlatBaseFloorFirst, 8},
+        {"rings' fences", ImageSpaceRingsFenceFirst, 4},
+        {"wheel", ImageFerrisWheelFirst, 32 + 512 + 4},
+        {"simulator", ImageSimulatorCapsule, 4 * ImageSimulatorFrameCount + 8},
+        {"cinema and house", ImageCinema3D, 8 + 4 * ImageHauntedHouseDoorFrames},
+        {"gravitron arm and supports", ImageGravitronArmBack, 2 * 2 * ImageGravitronArmSteps + 4},
+        {"gravitron gondola and riders", ImageGravitronGondola, ImageGravitronLast - ImageGravitronGondola + 1},
+        {"rings", ImageSpaceRingsFirst, ImageSpaceRingsLast - ImageSpaceRingsFirst + 1},
+        {"boat course", ImageBoatHireEdgeFirst, 12},
+        {"docks", ImageBoatHireDockFirst, 8},
+        {"simulator's fences", ImageSpiralSlideFenceFirst, 4},
+    };
+    for (const auto& r : ranges)
+        for (uint32_t i = r.first; i < r.first + r.count; ++i) {
+            const ImageEntry* e = ImageEntryGet(i);
+            ASSERT_NE(e, nullptr);
+            EXPECT_FALSE(e->width == 16 && e->height == 8) << r.name << std::hex << " image 0x" << i;
+        }
+    ImageDataUnload();
+}

@@ -114,6 +114,7 @@ bool SwingingShipsPaintBuild() {
 // mirrored in orientations 2 and 3. A frame beyond the swing shows the ship
 // at rest: the value comes from the park file.
 uint8_t SwingingShipFrame(int8_t swing, uint8_t o) {
+    if (swing > 9 || swing < -9) return 0;
     int s = (o & 2) ? -swing : swing;
     if (s < 0) s = -s + 9;
     return s < static_cast<int>(ImageSwingingShipFrameCount) ? static_cast<uint8_t>(s) : 0;
