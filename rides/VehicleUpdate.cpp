@@ -185,13 +185,24 @@ void LiftPull(Train& t) {
     if (t.head->velocity < Speed237) t.head->acceleration = LiftAcceleration;
 }
 
+// The tower rides: their cabin goes straight up and down the tower over
+// its base instead of along a path.
+bool TowerMode(uint8_t mode) { return mode == RideModeRotatingLift || mode == RideModeVerticalLaunch; }
+
 void StatusMovingToEnd(Train& t) {
     Vehicle& h = *t.head;
     if (IsFlatMode(t.ride->mode) || (CarFlags(h).flags & CarFlagRoams)) {
         SetStatus(h, VehicleStatusWaitingForPassengers);
         return;
     }
-    const bool backwards = t.ride->mode == RideModeRotatingLift || t.ride->mode == RideModeVerticalLaunch;
+    const bool backwards = TowerMode(t.ride->mode);
+    if (backwards && VehicleTrackType(h) == TrackTowerBase) {
+        // A cabin on its tower's base is at the end already.
+        h.velocity = 0;
+        h.acceleration = 0;
+        SetStatus(h, VehicleStatusWaitingForPassengers);
+        return;
+    }
     if (backwards) {
         if (h.velocity > -Speed201) h.acceleration = -CreepAcceleration;
         else h.velocity -= h.velocity / 16, h.acceleration = 0;
@@ -363,7 +374,7 @@ void StatusDeparting(Train& t) {
             if (h.carType == d.carType) SoundPlayAtMapPosition(d.sound, h.x, h.y, h.z);
         VehicleTestRunDeparture(h);
         h.subState = 1;
-        if (ride.mode == RideModeRotatingLift) {
+        if (TowerMode(ride.mode)) {
             // The climb is the departure: the cabin leaves straight upwards.
             const uint8_t station = h.station & 3;
             if (ride.stationWaitingTrain[station] == t.index) ride.stationWaitingTrain[station] = 0xFF;
@@ -459,7 +470,7 @@ void StatusTravelling(Train& t) {
     Vehicle& h = *t.head;
     Ride& ride = *t.ride;
     CheckLate(t);
-    if (ride.mode == RideModeRotatingLift) {
+    if (TowerMode(ride.mode)) {
         TowerClimb(t);
         return;
     }
@@ -505,8 +516,10 @@ void StatusArriving(Train& t) {
         return;
     }
     const bool brakesFailed = (ride.flags & RideFlagBrokenDown) && ride.breakdownType == BreakdownStationBrakesFailure;
-    const bool racing = ride.mode == RideModeRace && (ride.status == RideStatusOpen);
-    if (ride.mode == RideModeRotatingLift) {
+    // A running race: once its laps are done the ride stops the heat and the
+    // karts brake in the station.
+    const bool racing = ride.mode == RideModeRace && ride.status == RideStatusOpen && (ride.flags & RideFlagHeatRunning);
+    if (TowerMode(ride.mode)) {
         // The cabin is back on its base.
         h.velocity = 0;
         h.acceleration = 0;
