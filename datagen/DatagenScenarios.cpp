@@ -41,8 +41,10 @@ static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& err
     SpritesReset();
     RidesReset();  // a zeroed ride slot reads as a ride in use
     // A new park's record: its starting money and loan, and every ride type
-    // and vehicle on offer while research is not there to invent them.
+    // and vehicle on offer while research is not there to invent them. The
+    // stand-in parks keep free entry: their guests pay for each ride.
     ParkReset();
+    gGameState.park.entranceFee = 0;
     MapInit();
     if (!DatagenLandShape(scenario.number, &error) || !DatagenParkBuild(scenario.number, error)) {
         error = std::string(scenario.name) + ": " + error;
