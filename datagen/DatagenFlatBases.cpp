@@ -64,10 +64,6 @@ void BaseFloorsAndFences(ImageSet& set, Solid& s) {
         s.Clear();
         Fence(s, Fences[k].alongA, Fences[k].at, 2, 7, Ink::First, Ink::Dark);
         s.Emit(set, ImageBumperCarsFenceFirst + k);
-        // The spiral slide's, which the simulator's base shares.
-        s.Clear();
-        Fence(s, Fences[k].alongA, Fences[k].at, 2, 7, Ink::First, Ink::First);
-        s.Emit(set, ImageSpiralSlideFenceFirst + k);
     }
 }
 

@@ -43,6 +43,11 @@ void DatagenMineTrainImagesSet(ImageSet& set);
 // (after the steel coasters').
 void DatagenSuspendedCoasterImagesSet(ImageSet& set);
 
+// The water, transport and kart rides' track: water slide, log flume, river
+// rapids, go karts, monorail, miniature railroad and chairlift; the spiral
+// slide's tower and its sliding guest.
+void DatagenGentleTrackImagesSet(ImageSet& set);
+
 // The flat rides, ships, the Ferris wheel, the bumper cars' arena and the
 // boat hire's course, with their moving parts and riders.
 void DatagenFlatRideImagesSet(ImageSet& set);

@@ -176,12 +176,12 @@ void FlatTunnel(FlatStepWriter& w, uint8_t list, int16_t z, uint8_t kind) {
 void FlatFarFences(FlatStepWriter& w, const FlatBaseTile& at, const FlatFenceImages& f) {
     if (at.farB) {
         TrackPaintStep& s = FlatAddImage(w, TrackPaintOpAddChild, f.kind, f.farAlongA, 0, 0, 0, 32, 1, 7, 0, 2, 2);
-        s.test = TrackPaintTestNoEntranceBeside;
+        s.test = TrackPaintTestEntranceNotBeside;
         s.side = 1;
     }
     if (at.farA) {
         TrackPaintStep& s = FlatAddImage(w, TrackPaintOpAddChild, f.kind, f.farAlongB, 0, 0, 0, 1, 32, 7, 2, 0, 2);
-        s.test = TrackPaintTestNoEntranceBeside;
+        s.test = TrackPaintTestEntranceNotBeside;
         s.side = 0;
     }
 }

@@ -18,6 +18,9 @@ void TrackPaintTablesBuild() {
     StandUpMiniPaintBuild();
     MineTrainCoasterPaintBuild();
     SuspendedCoasterPaintBuild();
+    GentleTrackPaintBuild();
+    ChairliftPaintTableSet();
+    SpiralSlidePaintTableSet();
     FlatRidePaintTablesBuild();
 }
 

@@ -1,14 +1,11 @@
-// Calls into people Parts not built yet. Each goes when its owner lands.
+// The guest and staff member's own windows and the guest list. Not built
+// yet: no window opens, and a person has no status text or face to show.
 #include "people/Guest.h"
-#include "people/Staff.h"
 #include "people/Person.h"
+#include "ui/MainWindows.h"
 
-#include "people/StaffCommands.h"
-#include "engine/GameCommand.h"
-
+void GuestListWindowOpen() {}
 void GuestListReset() {}
-void GuestsForgetRide(uint8_t) {}
 void PersonWindowOpen(Sprite&) {}
 uint16_t PersonGetStatusText(uint16_t, uint8_t*) { return 0; }
 PersonFaceImages PersonGetFaceImage(const Sprite&) { return PersonFaceImages{0, 0}; }
-#include "people/PersonStates.h"
