@@ -461,4 +461,3 @@ void PersonUpdateEnteringRide(Person& g) { RideSubStateUpdate(g); }
 void PersonUpdateInRideArea(Person& g) { RideSubStateUpdate(g); }
 void PersonUpdateOnRide(Person& g) { RideSubStateUpdate(g); }
 void PersonUpdateLeavingRide(Person& g) { RideSubStateUpdate(g); }
-
