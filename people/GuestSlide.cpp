@@ -92,7 +92,7 @@ void GuestSlideUpdate(Person& g) {
 
 void PersonSlideAdvance(uint16_t spriteIndex) {
     Sprite* s = SpriteGet(spriteIndex);
-    if (s == nullptr || s->type != SpriteTypePerson) return;
-    Person& p = PersonOf(*s);
-    p.destinationX = static_cast<uint16_t>(p.destinationX + 1);
+    Person* p = s != nullptr ? SpriteAsPerson(*s) : nullptr;
+    if (p == nullptr) return;
+    p->destinationX = static_cast<uint16_t>(p->destinationX + 1);
 }

@@ -238,7 +238,7 @@ protected:
         ASSERT_NE(s, nullptr);
         s->type = SpriteTypePerson;
         SpriteMoveToList(*s, SpriteListPersons);
-        Person& g = PersonOf(*s);
+        Person& g = *SpriteAsPerson(*s);
         g.personKind = PersonKindGuest;
         g.spriteType = PersonSpriteTypeGuest;
         g.energy = g.energyTarget = 128;

@@ -51,7 +51,7 @@ protected:
         Sprite* s = SpriteCreate(false);
         EXPECT_NE(s, nullptr);
         s->type = SpriteTypeVehicle;
-        Vehicle& v = *reinterpret_cast<Vehicle*>(s);
+        Vehicle& v = *SpriteAsVehicle(*s);
         v.ride = ride;
         v.pitch = pitch;
         for (uint16_t& r : v.riders) r = 0xFFFF;

@@ -87,8 +87,8 @@ struct FlatScene {
         Ride& ride = gGameState.rides[0];
         Sprite* s = SpriteCreate(false);
         EXPECT_NE(s, nullptr);
-        Vehicle& v = *reinterpret_cast<Vehicle*>(s);
-        v.type = SpriteTypeVehicle;
+        s->type = SpriteTypeVehicle;
+        Vehicle& v = *SpriteAsVehicle(*s);
         SpriteMoveToList(*s, SpriteListTrainHeads);
         v.ride = 0;
         v.carType = carType;
@@ -106,8 +106,8 @@ struct FlatScene {
         for (uint8_t k = 0; k < look.riders; ++k) {
             Sprite* p = SpriteCreate(false);
             EXPECT_NE(p, nullptr);
-            Person& rider = PersonOf(*p);
             p->type = SpriteTypePerson;
+            Person& rider = *SpriteAsPerson(*p);
             SpriteMoveToList(*p, SpriteListPersons);
             rider.state = PersonStateOnRide;
             rider.shirtColour = static_cast<uint8_t>(k * 3 % 28);

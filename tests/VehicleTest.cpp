@@ -990,7 +990,8 @@ TEST_F(VehicleRing, ALoneTrainNeverRunsIntoItsOwnLastCar) {
         Sprite* s = SpriteCreate(false);
         ASSERT_NE(s, nullptr);
         const uint16_t index = s->index;
-        Vehicle& other = *reinterpret_cast<Vehicle*>(s);
+        s->type = SpriteTypeVehicle;
+        Vehicle& other = *SpriteAsVehicle(*s);
         other = head;
         other.index = index;
         other.isCar = sameTrain ? 1 : 0;

@@ -36,7 +36,8 @@ void WheelTile(FlatStepWriter& w, uint8_t, uint8_t r, uint8_t, const FlatBaseTil
 
 bool RiderOnRide(uint16_t index) {
     const Sprite* s = SpriteGet(index);
-    return s != nullptr && s->type == SpriteTypePerson && PersonOf(*s).state == PersonStateOnRide;
+    const Person* rider = s != nullptr ? SpriteAsPerson(*s) : nullptr;
+    return rider != nullptr && rider->state == PersonStateOnRide;
 }
 
 }  // namespace

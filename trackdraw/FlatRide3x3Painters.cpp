@@ -138,9 +138,9 @@ void SpaceRingsVehiclePaint(const TrackPaintContext& c, int8_t, int8_t, uint8_t 
     PaintAddImageAsParentWithBox(Remapped | FlatRideVehicleColours(ride, train) | image, 0, 0, z, 20, 20, 23);
     if (car == nullptr || car->ridersAssigned == 0) return;
     const Sprite* s = SpriteGet(car->riders[0]);
-    if (s == nullptr || s->type != SpriteTypePerson) return;
-    const Person& rider = PersonOf(*s);
-    PaintAddImageAsChild(Remapped | FlatRideColourPair(rider.shirtColour, rider.trousersColour) |
+    const Person* rider = s != nullptr ? SpriteAsPerson(*s) : nullptr;
+    if (rider == nullptr) return;
+    PaintAddImageAsChild(Remapped | FlatRideColourPair(rider->shirtColour, rider->trousersColour) |
                              (image + ImageSpaceRingsRiderOffset),
                          0, 0, z, 20, 20, 23);
 }
