@@ -994,7 +994,7 @@ TEST_F(VehicleRing, ALoneTrainNeverRunsIntoItsOwnLastCar) {
         Vehicle& other = *SpriteAsVehicle(*s);
         other = head;
         other.index = index;
-        other.isCar = sameTrain ? 1 : 0;
+        other.subtype = sameTrain ? 1 : 0;
         other.nextCar = SpriteIndexNone;
         if (sameTrain) head.nextCar = other.index;
         head.previousOnRide = head.nextOnRide = other.index;
