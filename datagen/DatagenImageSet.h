@@ -57,6 +57,10 @@ void DatagenTrackFamiliesImagesSet(ImageSet& set);
 // slide's tower and its sliding guest.
 void DatagenGentleTrackImagesSet(ImageSet& set);
 
+// The flat rides, ships, the Ferris wheel, the bumper cars' arena and the
+// boat hire's course, with their moving parts and riders.
+void DatagenFlatRideImagesSet(ImageSet& set);
+
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);
 // Footpaths: surfaces, slopes, additions, railings, banners and raised edges.

@@ -262,6 +262,7 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenSuspendedCoasterImagesSet(set);
     DatagenTrackFamiliesImagesSet(set);
     DatagenGentleTrackImagesSet(set);
+    DatagenFlatRideImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

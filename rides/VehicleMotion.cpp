@@ -91,9 +91,19 @@ struct MoveContext {
     uint8_t station;
 };
 
+// Whether the car is one of the train's own: the ring of a ride's cars
+// closes from a lone train's head back to its own last car, which is behind it.
+bool OfTrain(const Vehicle& head, const Vehicle& car) {
+    const Vehicle* c = &head;
+    for (int n = 0; c != nullptr && n < 256; n++, c = VehicleGet(c->nextCar))
+        if (c == &car) return true;
+    return false;
+}
+
 bool HitsCarAhead(MoveContext& m, Vehicle& car) {
     Vehicle* front = VehicleGet(car.previousOnRide);
     if (front == nullptr || front == &car || front->ride != car.ride) return false;
+    if (OfTrain(*m.head, *front)) return false;
     if (front->status == VehicleStatusCrashing || front->status == VehicleStatusCrashed) return false;
     if (!Collides(car, *front)) return false;
     car.progress = VehicleStepThreshold - 1;
@@ -198,7 +208,8 @@ void MoveCarBackwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps
             sum = Clamp32(-int64_t(m.velocity) * 2);
         if (car.nextCar == SpriteIndexNone && !(car.flags & VehicleFlagJustCreated)) {
             Vehicle* behind = VehicleGet(car.nextOnRide);
-            if (behind != nullptr && behind != &car && behind->ride == car.ride && Collides(*behind, car)) {
+            if (behind != nullptr && behind != &car && behind->ride == car.ride && !OfTrain(*m.head, *behind) &&
+                Collides(*behind, car)) {
                 car.progress = 0;
                 const int32_t mine = m.velocity;
                 m.velocity = behind->velocity / 2;

@@ -311,6 +311,57 @@ TEST_F(Construction, EntranceThenExitAtTheStationEndThePlacement) {
     EXPECT_EQ(gTrackConstruction.state, ConstructionStateForwards);  // back to building
 }
 
+// Hovering with the entrance tool over a flat ride's base offers the rim's
+// outer edges, whichever base tile is under the pointer: the tiles other than
+// the first name their own open sides, and the piece counts as a station by
+// its first tile alone.
+TEST_F(Construction, EntranceToolOffersTheOuterEdgesOfAFlatRidesBase) {
+    const uint8_t ride = NewRide(RideTypeMerryGoRound);  // a 3 x 3 base centred on its first tile
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    ASSERT_EQ(gTrackConstruction.state, ConstructionStateEntranceExit);
+    Window* main = WindowFindByClass(WindowClassMainView, 0);
+    ASSERT_TRUE(main != nullptr && main->viewport != nullptr);
+    Viewport& vp = *main->viewport;
+    vp.zoom = 0;
+    const ViewPoint centre = ViewportCentreOn(vp, 40 * T + 16, 40 * T + 16, Land * 4);
+    vp.viewX = main->viewTargetX = static_cast<int16_t>(centre.x);
+    vp.viewY = main->viewTargetY = static_cast<int16_t>(centre.y);
+    const struct {
+        int tx, ty;    // the base tile pointed at
+        int dx, dy;    // the point within it
+        int wantX, wantY;  // the entrance tile; -1: none offered
+        uint8_t facing;
+    } cases[] = {
+        {41, 40, 28, 16, 42, 40, 0},  // the rim, outwards
+        {40, 40, 16, 28, -1, -1, 0},  // over the middle (the canopy, a far corner's): none
+        {41, 40, 4, 16, -1, -1, 0},   // the rim's inner half: none
+        {39, 41, 16, 28, 39, 42, 3},  // a corner, both its outer sides
+        {39, 41, 4, 16, 38, 41, 2},
+        {39, 41, 16, 4, -1, -1, 0},   // its inner side: none
+    };
+    for (const auto& c : cases) {
+        const ViewPoint v = ViewProject(c.tx * T + c.dx, c.ty * T + c.dy, Land * 4, gViewRotation);
+        const int32_t sx = vp.screenX + (v.x - vp.viewX), sy = vp.screenY + (v.y - vp.viewY);
+        Frame(sx, sy);
+        SCOPED_TRACE(testing::Message() << "tile " << c.tx << "," << c.ty << " at " << c.dx << "," << c.dy);
+        if (c.wantX < 0) {
+            EXPECT_EQ(gTrackConstruction.entranceDirection, 0xFF);
+            continue;
+        }
+        EXPECT_EQ(gTrackConstruction.entranceX, c.wantX * T);
+        EXPECT_EQ(gTrackConstruction.entranceY, c.wantY * T);
+        EXPECT_EQ(gTrackConstruction.entranceDirection, c.facing);
+    }
+    // A click there places the entrance, and the ride keeps it.
+    const ViewPoint v = ViewProject(41 * T + 28, 40 * T + 16, Land * 4, gViewRotation);
+    const int32_t sx = vp.screenX + (v.x - vp.viewX), sy = vp.screenY + (v.y - vp.viewY);
+    Frame(sx, sy, {MouseLeftDown});
+    Frame(sx, sy, {MouseLeftUp});
+    EXPECT_EQ(gGameState.rides[ride].stationEntrances[0], (40 << 8) | 42);
+    RideSetStationIndexes(ride);  // an entrance with no open side beside it would be dropped here
+    EXPECT_EQ(gGameState.rides[ride].stationEntrances[0], (40 << 8) | 42);
+}
+
 TEST_F(Construction, MazeStartsItsCursorAndTheArrowsCarve) {
     const uint8_t ride = NewRide(RideTypeMaze);
     Window* w = ConstructionWindow();

@@ -265,8 +265,9 @@ static void StepRun(const TrackPaintStep& s, const TrackPaintContext& c, RunStat
         gLastTrackPaintEntry = state.lastAdd;
         break;
     case TrackPaintOpVehicle:
-        Trace("vehicle (%d,%d)", s.a, s.b);
-        if (c.ride != nullptr) FlatRideVehiclePaint(c.ride->type, c, s.a, s.b);
+        if (s.param != 0) Trace("vehicle (%d,%d) part %u", s.a, s.b, s.param);
+        else Trace("vehicle (%d,%d)", s.a, s.b);
+        if (c.ride != nullptr) FlatRideVehiclePaint(c.ride->type, c, s.a, s.b, s.param);
         break;
     case TrackPaintOpKeepEntry:
         Trace("keep");

@@ -1,4 +1,5 @@
 // The table of every ride type's drawing; ride types not drawn yet have none.
+#include "trackdraw/FlatRideBase.h"
 #include "trackdraw/TrackPaintBlocks.h"
 #include "rides/RideTables.h"
 #include "trackdraw/TrackPaintRows.h"
@@ -47,6 +48,7 @@ void TrackPaintTablesBuild() {
     GentleTrackPaintBuild();
     ChairliftPaintTableSet();
     SpiralSlidePaintTableSet();
+    FlatRidePaintTablesBuild();
 }
 
 // Built before main, so that a caller indexing the table directly finds it
