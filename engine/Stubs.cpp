@@ -10,7 +10,6 @@
 #include "engine/ScenarioIndex.h"
 #include "engine/InputRecord.h"
 
-void GameReset() {}
 // No start-up screens yet: the intro ends at once and the whole screen is drawn.
 void IntroUpdate() {
     gIntroState = 0;
