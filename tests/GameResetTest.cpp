@@ -204,7 +204,7 @@ TEST_F(GameResetTest, EveryBranchOfTheScenarioInstallLeavesABlankParkThatSaves)
 TEST_F(GameResetTest, ScenarioLoadRebuildsTheTablesFromTheNewBlock)
 {
     ScenarioFileWrite(dir / "Scenarios/SC30.SC4", 30);
-    GameReset();
+    MapInit();  // one surface a tile: another layout than the scenario's
     ASSERT_TRUE(ScenarioLoad((dir / "Scenarios/SC30.SC4").c_str()));
     EXPECT_TRUE(TablesMatchTheBlock());
     EXPECT_EQ(gTileIndex[6], &gGameState.elementPool[7]);  // tile 5 holds two elements
