@@ -216,13 +216,15 @@ TEST(InstallFiles, DamagedImageIndexIsReported)
     EXPECT_FALSE(GameTitleMode());  // the start-up park still opens
 }
 
-// What the game writes itself always passes the loader's checks: the
-// start-up park, played until guests ride and the trains run, saves and
-// loads back the same.
+// The generated data starts without a word. What the game writes itself
+// always passes the loader's checks: the start-up park, played until guests
+// ride and the trains run, saves and loads back the same.
 TEST(InstallFiles, PlayedParkSavesAndLoadsAgain)
 {
     StandInInstall install;
     FirstFrameRun();
+    EXPECT_STREQ(gStartupMessageLast, "");
+    EXPECT_EQ(ImageDataRejectedCount(), 0u);
     GameFrameClockSet(&FakeClock);
     for (int frame = 0; frame < 3000; ++frame) {
         sNow += 124;
@@ -236,14 +238,6 @@ TEST(InstallFiles, PlayedParkSavesAndLoadsAgain)
     std::memcpy(&saved, &gGameState, sizeof saved);
     EXPECT_FALSE(FrameExitRun([] { GameLoad(); }));
     EXPECT_EQ(std::memcmp(&gGameState, &saved, sizeof saved), 0);
-}
-
-TEST(InstallFiles, GeneratedDataStartsWithoutAWord)
-{
-    StandInInstall install;
-    FirstFrameRun();
-    EXPECT_STREQ(gStartupMessageLast, "");
-    EXPECT_EQ(ImageDataRejectedCount(), 0u);
 }
 
 }  // namespace
