@@ -18,6 +18,9 @@
 #include "engine/SpriteStore.h"
 #include "engine/Title.h"
 #include "rides/Ride.h"
+#include "render/ImageData.h"
+#include "render/ImageIds.h"
+#include "tests/ImageFixture.h"
 #include "tests/TempDir.h"
 #include "ui/ErrorWindow.h"
 #include "ui/MainWindowsParts.h"
@@ -254,6 +257,27 @@ TEST_F(GameResetTest, SavedGameWithoutScenarioNumberIsRefused)
     EXPECT_TRUE(FrameExitRun([] { CommandLineFileProcess(); }));
     EXPECT_EQ(ErrorTitleShown(), StringIdGameLoadFailed);
     EXPECT_EQ(std::memcmp(&gGameState, &sSaved, sizeof sSaved), 0);
+}
+
+// The new map's hills come from brush images in the image data: brushes of
+// any heights, steep or towering, still give every tile a shape and height
+// a tile can have, so the reset's park is one the checks accept.
+TEST_F(GameResetTest, NewMapFromAnyBrushesHasOnlyValidSurfaces)
+{
+    ImageFixture images;
+    std::vector<uint8_t> steep(32 * 32), tower(16 * 16, 200);
+    for (size_t i = 0; i < steep.size(); ++i) steep[i] = static_cast<uint8_t>((i * 7 + i / 32 * 3) % 11 + 5);
+    for (uint32_t brush = 0; brush < ImageLandBrushCount; ++brush)
+        images.Add(ImageLandBrushFirst + brush, brush == 3 ? 16 : 32, brush == 3 ? 16 : 32, 0, 0, 0,
+                   brush == 3 ? tower : steep);
+    ASSERT_TRUE(images.Load());
+    gGameState.randomState[0] = 0x1234567;
+    GameReset();
+    ImageDataUnload();
+    EXPECT_TRUE(GameStateValidate(gGameState));
+    int raised = 0;
+    for (int tile = 0; tile < MapTileCount; ++tile) raised += gTileIndex[tile]->baseHeight > 20;
+    EXPECT_GT(raised, 1000);  // the brushes did draw hills
 }
 
 }  // namespace

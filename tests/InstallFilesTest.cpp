@@ -13,7 +13,9 @@
 #include "engine/FrameExit.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
+#include "engine/GameStateValidate.h"
 #include "engine/SavedGame.h"
+#include "engine/Title.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
 #include "render/ImageData.h"
@@ -238,6 +240,10 @@ TEST(InstallFiles, PlayedParkSavesAndLoadsAgain)
     std::memcpy(&saved, &gGameState, sizeof saved);
     EXPECT_FALSE(FrameExitRun([] { GameLoad(); }));
     EXPECT_EQ(std::memcmp(&gGameState, &saved, sizeof saved), 0);
+    // The reset's new map, drawn with the data set's landscape brushes,
+    // passes the same checks.
+    GameReset();
+    EXPECT_TRUE(GameStateValidate(gGameState));
 }
 
 }  // namespace
