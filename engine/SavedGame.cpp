@@ -70,7 +70,12 @@ bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& b
     if (!RleReadRewind(stream, channel) || !RleReadBlock(stream, &block, sizeof block)) return false;
     // The file holds the block and nothing more.
     bool whole = stream.decoderLeft == 0 && stream.bufferPosition == stream.bufferFill && stream.inputLeft == 0;
-    if (!whole || !GameStateValidate(block)) return false;
+    return whole && GameStateAccept(block);
+}
+
+bool GameStateAccept(GameState& block)
+{
+    if (!GameStateValidate(block)) return false;
     PersonsStateRepair(block);
     return true;
 }

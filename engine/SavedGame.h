@@ -54,6 +54,9 @@ const char* ScenarioNameOf(const GameState& state);
 // and validates it; false when the data is damaged or invalid.
 bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& block);
 bool GameStateReadFile(const char* path, RleKind kind, GameState& block);
+// What every load does with a decoded block before it may run: the checks,
+// then the repair of person records the update could not run as they are.
+bool GameStateAccept(GameState& block);
 
 // Keeps the command-line text as the file still to be handled.
 void CommandLineFileSet(const char* text);

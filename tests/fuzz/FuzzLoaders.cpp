@@ -26,6 +26,7 @@
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
 #include "game/GameFrame.h"
+#include "park/Park.h"
 #include "render/DrawImage.h"
 #include "render/ImageData.h"
 #include "render/ScreenRefresh.h"
@@ -165,6 +166,7 @@ void LoadedBlockUse(const GameState& block)
     std::memcpy(&gGameState, &block, sizeof gGameState);
     if (!MapRebuildTileIndex()) std::abort();  // the checks let a damaged pool through
     SpritesRebuildBuckets();
+    ParkGuestCountClamp();
     UserStringsValidate();
     if (std::memcmp(&gGameState.userStrings, &block.userStrings, sizeof block.userStrings) != 0) std::abort();
     gGameRunFlags &= ~GameRunFlagTitleMode;
@@ -191,7 +193,7 @@ void ParkLoad(const uint8_t* data, size_t size, RleKind kind)
     // The input as edits of a played park; the stream itself is covered above.
     std::memcpy(&sEdited, &sBase, sizeof sEdited);
     EditsApply(data, size, reinterpret_cast<uint8_t*>(&sEdited), sizeof sEdited);
-    if (GameStateValidate(sEdited)) LoadedBlockUse(sEdited);
+    if (GameStateAccept(sEdited)) LoadedBlockUse(sEdited);
 }
 
 void RleLoad(const uint8_t* data, size_t size)
