@@ -1,3 +1,4 @@
+// The element checks of a loaded park, one per element type of the world.
 #include "world/ElementChecks.h"
 #include "engine/GameState.h"
 #include "rides/RideTables.h"
