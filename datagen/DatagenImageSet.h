@@ -43,6 +43,11 @@ void DatagenMineTrainImagesSet(ImageSet& set);
 // (after the steel coasters').
 void DatagenSuspendedCoasterImagesSet(ImageSet& set);
 
+// The water, transport and kart rides' track: water slide, log flume, river
+// rapids, go karts, monorail, miniature railroad and chairlift; the spiral
+// slide's tower and its sliding guest.
+void DatagenGentleTrackImagesSet(ImageSet& set);
+
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);
 // Footpaths: surfaces, slopes, additions, railings, banners and raised edges.

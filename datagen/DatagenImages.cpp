@@ -259,6 +259,7 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenMineTrainImagesSet(set);
     DatagenEffectImagesSet(set);
     DatagenSuspendedCoasterImagesSet(set);
+    DatagenGentleTrackImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

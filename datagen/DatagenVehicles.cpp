@@ -133,13 +133,115 @@ struct Painter {
 
 Painter gPainter;
 
+// Cars with a shape of their own; the others are plain boxes.
+enum class CarStyle : uint8_t { Plain, Locomotive, Tender, Carriage, Monorail, MonorailNose, Dinghy, Chair, Kart, Log };
+
 struct CarLook {
     VehicleShape shape;
     bool round;
+    CarStyle style = CarStyle::Plain;
 };
+
+CarStyle CarStyleOf(uint8_t carType) {
+    switch (carType) {
+    case 16: return CarStyle::Locomotive;
+    case 15: return CarStyle::Tender;
+    case 17: return CarStyle::Carriage;
+    case 10: case 12: case 27: return CarStyle::Monorail;
+    case 11: return CarStyle::MonorailNose;
+    case 29: return CarStyle::Dinghy;
+    case 35: return CarStyle::Chair;
+    case 43: return CarStyle::Kart;
+    case 45: return CarStyle::Log;
+    default: return CarStyle::Plain;
+    }
+}
+
+// A cylinder along the car from s0 to s1 of radius rad about (t, r).
+void Cylinder(Painter& p, float s0, float s1, float t, float r, float rad, Ink ink) {
+    for (float angle = 0; angle < 2 * Pi; angle += Pi / 8) {
+        const float ct = t + rad * std::cos(angle), cr = r + rad * std::sin(angle);
+        p.Box(s0, s1, ct - 1, ct + 1, cr - 1, cr + 1, ink);
+    }
+}
+
+// The cars that carry guests round the park and on the water, in shapes
+// that say what they are.
+void StyledCarDraw(Painter& p, const CarLook& look, int frame) {
+    const float l = look.shape.length / 2.0f, w = look.shape.width / 2.0f, h = look.shape.height;
+    switch (look.style) {
+    case CarStyle::Locomotive: {
+        p.Box(-l, l, -w, w, 0, 3, InkDark);                         // frame and wheels
+        Cylinder(p, -l + 9, l - 1, 0, 8, w - 2, InkBody);            // boiler
+        p.Box(l - 5, l - 3, -1.5f, 1.5f, 12, h, InkDark);             // smokestack
+        p.Box(-l, -l + 9, -w, w, 3, h - 2, InkTrim);                  // cab
+        p.Box(-l - 0.5f, -l + 9.5f, -w - 0.5f, w + 0.5f, h - 2, h - 1, InkDark);  // cab roof
+        const float rod = static_cast<float>(frame % 4) * 2.0f;
+        p.Box(-l + 10 + rod, -l + 16 + rod, -w - 1, -w, 1, 2, InkSkin);  // driving rod
+        return;
+    }
+    case CarStyle::Tender:
+        p.Box(-l, l, -w, w, 0, 3, InkDark);
+        p.Box(-l, l, -w, w, 3, h * 0.6f, InkBody);
+        p.Box(-l + 1, l - 1, -w + 1, w - 1, h * 0.6f, h * 0.6f + 2, InkDark);  // coal
+        return;
+    case CarStyle::Carriage:
+        p.Box(-l, l, -w, w, 0, 3, InkDark);
+        p.Box(-l, l, -w, w, 3, 5, InkBody);
+        for (float s = -l + 2; s < l - 2; s += 7) p.Box(s, s + 1.5f, -w, w, 5, 8, InkTrim);  // benches
+        for (float s : {-l, l - 1.5f})
+            for (float t : {-w, w - 1.5f}) p.Box(s, s + 1.5f, t, t + 1.5f, 5, h - 2, InkDark);  // roof posts
+        p.Box(-l - 0.5f, l + 0.5f, -w - 0.5f, w + 0.5f, h - 2, h - 1, InkTrim);  // roof
+        return;
+    case CarStyle::Monorail:
+    case CarStyle::MonorailNose: {
+        const bool nose = look.style == CarStyle::MonorailNose;
+        const float front = nose ? l - 6 : l;
+        p.Box(-l, front, -w, w, 2, h - 3, InkBody);
+        p.Box(-l, front, -w - 0.2f, w + 0.2f, h * 0.45f, h * 0.7f, InkTrim);  // window band
+        p.Box(-l, front, -w + 1, w - 1, h - 3, h - 1, InkBody);                // roof
+        p.Box(-l + 2, l - 2, -2, 2, 0, 2, InkDark);                            // bogie on the beam
+        if (nose)
+            for (int k = 0; k < 6; k++)
+                p.Box(front + k, front + k + 1, -w + k * 0.5f, w - k * 0.5f, 2, h - 3 - k * 1.5f, InkBody);
+        return;
+    }
+    case CarStyle::Dinghy:
+        for (float angle = 0; angle < 2 * Pi; angle += Pi / 10) {
+            const float s = (l - 2) * std::cos(angle), t = (w - 2) * std::sin(angle);
+            p.Box(s - 2, s + 2, t - 2, t + 2, 0, 4, InkBody);  // the air tube
+        }
+        p.Box(-l + 4, l - 4, -w + 4, w - 4, 0, 1, InkTrim);     // floor
+        return;
+    case CarStyle::Chair:
+        p.Box(-2, 2, -w, w, h * 0.3f, h * 0.3f + 1.5f, InkBody);          // seat
+        p.Box(-3, -2, -w, w, h * 0.3f, h * 0.3f + 7, InkBody);            // back
+        p.Box(-0.5f, 0.5f, -0.5f, 0.5f, h * 0.3f + 7, h + 16, InkDark);   // hanger up to the cable
+        p.Box(-3, 2, -0.5f, 0.5f, h * 0.3f + 7, h * 0.3f + 8, InkTrim);
+        return;
+    case CarStyle::Kart:
+        for (float s : {-l + 1, l - 4})
+            for (float t : {-w, w - 2}) p.Box(s, s + 3, t, t + 2, 0, 3, InkDark);  // wheels
+        p.Box(-l + 1, l, -w + 2, w - 2, 1, 3, InkBody);
+        p.Box(l - 4, l, -w + 2, w - 2, 3, 4, InkTrim);  // nose
+        p.Box(-l + 1, -l + 3, -w + 2, w - 2, 3, 7, InkTrim);  // seat back
+        return;
+    case CarStyle::Log:
+        Cylinder(p, -l, l, 0, w - 1, w - 1, InkBody);
+        p.Box(-l, -l + 1, -w + 2, w - 2, 1, 2 * w - 3, InkTrim);  // cut ends
+        p.Box(l - 1, l, -w + 2, w - 2, 1, 2 * w - 3, InkTrim);
+        p.Box(-l + 3, l - 3, -w + 2.5f, w - 2.5f, 2 * w - 3, 2 * w - 2, InkDark);  // the hollow seats
+        return;
+    default: return;
+    }
+}
 
 // The car body; stage 1-3 raises the restraint bars.
 void CarDraw(Painter& p, const CarLook& look, int stage, int frame) {
+    if (look.style != CarStyle::Plain) {
+        StyledCarDraw(p, look, frame);
+        return;
+    }
     const float l = look.shape.length / 2.0f, w = look.shape.width / 2.0f, h = look.shape.height;
     const float deck = h * 0.4f;
     p.Box(-l, l, -w, w, 0, deck, InkBody);
@@ -235,7 +337,7 @@ void PoseEmit(ImageSet& set, uint32_t image, uint16_t stride, const CarLook& loo
 
 void CarTypeImagesSet(ImageSet& set, uint8_t carType) {
     const VehicleImageSet& table = VehicleImageTableGet(carType);
-    const CarLook look{VehicleShapeGet(carType), carType == 7 || carType == 44};
+    const CarLook look{VehicleShapeGet(carType), carType == 7 || carType == 44, CarStyleOf(carType)};
     const bool swings = (CarTypeFlagsTable[carType].flags & CarFlagSwings) != 0;
     const uint16_t stride = table.header[VehicleImageRiderStride];
     for (int slot = 0; slot < VehicleImageSlotCount; slot++) {

@@ -390,3 +390,59 @@ constexpr uint32_t ImageInvertedCoasterTrackLast = 0x7990;
 constexpr uint32_t ImageHangingStationEdgeFirst = 0x91B0;
 constexpr uint32_t ImageHangingStationRoofFirst = 0x91B6;
 constexpr uint32_t ImageHangingStationRoofLast = 0x91B9;
+
+// The water, transport and kart rides' track. The railroad's rails are
+// one-colour, its diagonals two-colour; under raised rails a support floor
+// (whole tiles, then the four part-tile floors by support type 2-5).
+constexpr uint32_t ImageMonorailTrackFirst = 0x711E;
+constexpr uint32_t ImageMonorailTrackLast = 0x718B;
+constexpr uint32_t ImageRailroadTrackFirst = 0x718C;
+constexpr uint32_t ImageRailroadTrackLast = 0x71FB;
+constexpr uint32_t ImageRailroadFloorWhole = 0x5889;
+constexpr uint32_t ImageRailroadFloorPart = 0x588F;
+constexpr uint32_t ImageWaterSlideTrackFirst = 0x8464;
+constexpr uint32_t ImageWaterSlideTrackLast = 0x85AF;
+constexpr uint32_t ImageGoKartsTrackFirst = 0x8868;
+constexpr uint32_t ImageGoKartsTrackLast = 0x88AB;
+constexpr uint32_t ImageLogFlumeTrackFirst = 0x88AC;
+constexpr uint32_t ImageLogFlumeTrackLast = 0x892B;
+constexpr uint32_t ImageRiverRapidsTrackFirst = 0x892C;
+constexpr uint32_t ImageRiverRapidsTrackLast = 0x89CD;
+// The rapids' moving water, eight frames a set: the waterfall's falling
+// water by axis, its near and far curtains that far after it; the rapids'
+// channel by axis; the whirlpool's sixteen frames. The wide channel's
+// stations have platforms of their own (far fenced, far open, by axis).
+constexpr uint32_t ImageWaterfallEven = 0x897C;
+constexpr uint32_t ImageWaterfallOdd = 0x8984;
+constexpr uint32_t ImageWaterfallNearCurtain = 0x10;
+constexpr uint32_t ImageWaterfallFarCurtain = 0x20;
+constexpr uint32_t ImageRapidsWaterEven = 0x89AC;
+constexpr uint32_t ImageRapidsWaterOdd = 0x89B5;
+constexpr uint32_t ImageWhirlpoolFirst = 0x89BE;
+constexpr uint32_t ImageRapidsPlatformNear = 0x91C4;
+constexpr uint32_t ImageRapidsPlatformFar = 0x91C6;
+
+// The chairlift: cables, station posts, pylons, corner pylons, the
+// bullwheel's four frames and hubs; its stations stand on the tower rides'
+// base floor and fences.
+constexpr uint32_t ImageChairliftFirst = 0x876C;
+constexpr uint32_t ImageChairliftCable = 0x876C;
+constexpr uint32_t ImageChairliftStationCable = 0x876E;
+constexpr uint32_t ImageChairliftPost = 0x8772;
+constexpr uint32_t ImageChairliftSlopeCable = 0x8774;  // LevelToSlopeUp, SlopeUpToLevel, SlopeUp: 4 each
+constexpr uint32_t ImageChairliftSlopePylon = 0x8780;  // LevelToSlopeUp, SlopeUpToLevel: 4 each
+constexpr uint32_t ImageChairliftCornerCable = 0x8788;
+constexpr uint32_t ImageChairliftCornerLegs = 0x878C;
+constexpr uint32_t ImageChairliftBullwheel = 0x8794;
+constexpr uint32_t ImageChairliftHub = 0x8798;
+constexpr uint32_t ImageChairliftLast = 0x879B;
+constexpr uint32_t ImageTowerBaseFloor = 0x7C24;
+constexpr uint32_t ImageTowerBaseFenceFirst = 0x7C25;  // 0x7C25-0x7C28
+
+// The spiral slide: tower parts, floor, fences, and the guest sliding down
+// (46 frames).
+constexpr uint32_t ImageSpiralSlideTowerFirst = 0x879C;
+constexpr uint32_t ImageSpiralSlideFloor = 0x87AA;
+constexpr uint32_t ImageSpiralSlideFenceFirst = 0x87AC;  // 0x87AC-0x87AF
+constexpr uint32_t ImageSpiralSlideGuest = 0x87B0;
+constexpr uint32_t ImageSpiralSlideGuestFrames = 46;

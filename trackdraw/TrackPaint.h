@@ -25,6 +25,7 @@ enum TrackPaintOp : uint8_t {
     TrackPaintOpVehicle,         // the ride type's vehicle painter, frame offset (a, b)
     TrackPaintOpKeepEntry,       // keep the last paint entry aside
     TrackPaintOpRestoreEntry,    // make the kept entry the last entry again
+    TrackPaintOpMetalFromBase,   // SupportsPaintMetal with its segment at the support base for the call
     TrackPaintOpCount,
 };
 
@@ -53,7 +54,18 @@ enum TrackPaintTest : uint8_t {
     TrackPaintTestSupportHeld,    // only when the last metal support did not fail
     TrackPaintTestAboveBase,      // only when z lies above the support base (unsigned)
     TrackPaintTestNotAboveBase,   // only when it does not
+    TrackPaintTestTicks,          // image + ((tick count >> (amount & 0xFF)) & (amount >> 8)): animated water
+    TrackPaintTestBullwheel,      // image + the top two bits of the ride's bullwheel angle
+    TrackPaintTestStationGoesOn,  // only when a station piece of the ride continues on the next tile
+                                  // (side 0: ahead, 1: behind)
+    TrackPaintTestStationEnds,    // only when none does
+    TrackPaintTestSlideGuest,     // only with a guest on the slide at zoom 0: image + the slide frame,
+                                  // in the guest's colour
+    TrackPaintTestEntranceNotBeside, // only without the entrance or exit on frame side `side`
+    TrackPaintTestAnyMetalFailed, // only when a metal support of this routine failed
 };
+// Gates (tests that decide whether a step runs) may also stand in test2,
+// the station tests then reading their side from amount2.
 
 struct TrackPaintStep {
     uint8_t op;          // TrackPaintOp

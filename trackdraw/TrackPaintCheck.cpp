@@ -11,6 +11,7 @@ struct Seen {
     std::bitset<0x10000> track, support, fixed;
     uint16_t woodenTypes = 0;
     bool lowFoot = false, plainFoot = false;
+    uint16_t lowFootTypes = 0;
     uint16_t metalTypes = 0, metalSegments = 0;
     bool metalNoDiagonal = false, metalPlain = false;
     std::bitset<64> tops, clearances;
@@ -24,6 +25,8 @@ void StepsSee(const TrackPaintRoutine& routine, Seen& seen) {
         case TrackPaintOpAddWithBox:
         case TrackPaintOpAddChild:
         case TrackPaintOpAttach: {
+            // Animated frames lie outside the rows' lists.
+            if (s.test == TrackPaintTestTicks) break;
             uint32_t image = s.image;
             // Stations list their platforms without fence.
             if (s.test == TrackPaintTestEntranceBeside) image += s.amount;
@@ -36,6 +39,8 @@ void StepsSee(const TrackPaintRoutine& routine, Seen& seen) {
         case TrackPaintOpWooden:
         case TrackPaintOpWoodenLowFoot:
             seen.woodenTypes = static_cast<uint16_t>(seen.woodenTypes | (1u << (s.param & 15)));
+            if (s.op == TrackPaintOpWoodenLowFoot)
+                seen.lowFootTypes = static_cast<uint16_t>(seen.lowFootTypes | (1u << (s.param & 15)));
             (s.op == TrackPaintOpWoodenLowFoot ? seen.lowFoot : seen.plainFoot) = true;
             if (s.segments) seen.tops.set(s.segments & 63);
             break;
@@ -130,7 +135,9 @@ bool TrackPaintRowsCheck(const TrackPaintRowText* rows, int rowCount, const Trac
         for (int k = 0; k < row.fixedCount; k++) want.set(row.fixed[k]);
         if (want != seen.fixed) return fail("plain images");
         if (seen.woodenTypes != row.woodenTypes) return fail("support types");
-        if (row.lowFoot ? seen.plainFoot : seen.lowFoot) return fail("support kind");
+        bool mixed = row.lowFootTypes != 0 && row.lowFootTypes != row.woodenTypes;
+        if (mixed ? seen.lowFootTypes != row.lowFootTypes : (row.lowFoot ? seen.plainFoot : seen.lowFoot))
+            return fail("support kind");
         if (seen.metalTypes != row.metalTypes || seen.metalSegments != row.metalSegments)
             return fail("metal supports");
         if ((seen.metalPlain && row.metalPlainSegments == 0) || (seen.metalNoDiagonal && !row.metalNoDiagonal))

@@ -135,13 +135,15 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
         }
         if (std::strncmp(p, "wooden ", 7) != 0) return *error = "supports", false;
         p += 7;
-        if (std::strncmp(p, "low-foot ", 9) == 0) {
+        bool lowFoot = std::strncmp(p, "low-foot ", 9) == 0;
+        if (lowFoot) {
             row.lowFoot = true;
             p += 9;
         }
         char* end;
         unsigned long type = std::strtoul(p, &end, 10);
         if (end == p || type > 11) return *error = "support type", false;
+        if (lowFoot) row.lowFootTypes = static_cast<uint16_t>(row.lowFootTypes | (1u << type));
         row.woodenTypes = static_cast<uint16_t>(row.woodenTypes | (1u << type));
         p = end;
         if (std::strncmp(p, " top ", 5) == 0) {

@@ -35,6 +35,7 @@ struct TrackPaintRow {
     uint8_t fixedCount;
     uint16_t woodenTypes;  // bit t: WoodenSupportType t
     bool lowFoot;
+    uint16_t lowFootTypes;  // bit t: type t on the low foot (rows may mix the two feet)
     uint8_t topByDirection[4];  // special top piece per r on the tiles that carry one, 0 none
     int8_t tunnelOffset[3];
     uint8_t tunnelKind[3];
@@ -99,3 +100,24 @@ extern const TrackPaintElementTable SuspendedCoasterPaintTable;
 extern const TrackPaintElementTable InvertedCoasterPaintTable;
 // Generates both hanging coasters' routines (once).
 void SuspendedCoasterPaintBuild();
+
+extern const TrackPaintRowText WaterSlideRows[];
+extern const int WaterSlideRowCount;
+extern const TrackPaintRowText GoKartsRows[];
+extern const int GoKartsRowCount;
+extern const TrackPaintRowText LogFlumeRows[];
+extern const int LogFlumeRowCount;
+extern const TrackPaintRowText RiverRapidsRows[];
+extern const int RiverRapidsRowCount;
+extern const TrackPaintRowText MiniatureRailroadRows[];
+extern const int MiniatureRailroadRowCount;
+extern const TrackPaintRowText MonorailRows[];
+extern const int MonorailRowCount;
+extern const TrackPaintElementTable WaterSlidePaintTable;
+extern const TrackPaintElementTable GoKartsPaintTable;
+extern const TrackPaintElementTable LogFlumePaintTable;
+extern const TrackPaintElementTable RiverRapidsPaintTable;
+extern const TrackPaintElementTable MiniatureRailroadPaintTable;
+extern const TrackPaintElementTable MonorailPaintTable;
+// Generates the water, transport and kart rides' routines (once).
+void GentleTrackPaintBuild();

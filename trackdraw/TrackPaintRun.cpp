@@ -2,6 +2,7 @@
 #include "trackdraw/TrackPaint.h"
 #include <cstdarg>
 #include <cstdio>
+#include "engine/MapElementStore.h"
 #include "render/Paint.h"
 #include "render/Supports.h"
 #include "rides/RideRecord.h"
@@ -32,6 +33,35 @@ static bool EntranceBeside(const TrackPaintContext& c, uint8_t side) {
     return packed == c.ride->stationEntrances[station] || packed == c.ride->stationExits[station];
 }
 
+// Whether a station piece of the same ride goes on from this tile, ahead of
+// it (side 0) or behind it (side 1), at its height or one step below. A
+// neighbour off the map holds nothing.
+static bool StationGoesOn(const TrackPaintContext& c, uint8_t side) {
+    static const int16_t Step[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
+    const MapElement& e = *c.element;
+    uint8_t direction = e.typeDirection & 3;
+    int sign = side ? -1 : 1;
+    int32_t x = c.tileX + sign * Step[direction][0], y = c.tileY + sign * Step[direction][1];
+    if (x < 0 || y < 0 || x >= MapWorldSize || y >= MapWorldSize) return false;
+    const MapElement* n = MapGetTileElements(x, y);
+    if (n == nullptr) return false;
+    for (;; n++) {
+        if (MapElementTypeOf(*n) == MapElementTypeTrack && n->data[3] == e.data[3] &&
+            (n->baseHeight == e.baseHeight || n->baseHeight + 2 == e.baseHeight))
+            return true;
+        if (MapElementRunEnds(n)) return false;
+    }
+}
+
+// The frame of the guest sliding down, or -1 for none.
+static int SlideFrame(const TrackPaintContext& c) {
+    if (c.ride == nullptr || gPaintTarget.zoom != 0 || c.ride->slideInUse == 0) return -1;
+    int frame = c.ride->slideProgress;
+    if (frame != 0) frame--;
+    if (frame == 46) frame--;
+    return frame >= 46 ? -1 : frame;
+}
+
 // The image index raised by one test, or replaced (the see-through water).
 static uint32_t TestApply(uint8_t test, int32_t amount, uint32_t index, const TrackPaintContext& c, bool& fixed) {
     const MapElement& e = *c.element;
@@ -45,6 +75,18 @@ static uint32_t TestApply(uint8_t test, int32_t amount, uint32_t index, const Tr
     case TrackPaintTestFlash:
         if (e.data[1] & 0xF0) index += amount;
         break;
+    case TrackPaintTestTicks:
+        index += (gGameState.globalTicks >> (amount & 0xFF)) & static_cast<uint32_t>(amount >> 8);
+        break;
+    case TrackPaintTestBullwheel:
+        if (c.ride != nullptr) index += c.ride->chairliftBullwheelAngle >> 14;
+        break;
+    case TrackPaintTestSlideGuest: {
+        int frame = SlideFrame(c);
+        fixed = true;
+        return 0x20000000u | static_cast<uint32_t>(c.ride->slidePersonColour) << 17 |
+               (index + static_cast<uint32_t>(frame < 0 ? 0 : frame));
+    }
     case TrackPaintTestUnderwater:
         if (gPaintViewFlags & ViewFlagUnderwater) {
             fixed = true;
@@ -89,7 +131,7 @@ static uint32_t SupportColours(const TrackPaintStep& s, const TrackPaintContext&
 
 static const char* const OpNames[TrackPaintOpCount] = {
     "parent", "withbox", "child", "attach", "wooden", "woodenlowfoot", "metal", "metalnodiagonal",
-    "block", "segment", "raise", "tunnel", "vtunnel", "save", "vehicle", "keep", "restore",
+    "block", "segment", "raise", "tunnel", "vtunnel", "save", "vehicle", "keep", "restore", "metalfrombase",
 };
 
 struct RunState {
@@ -97,23 +139,35 @@ struct RunState {
     PaintEntry* kept;
     SupportResult wooden;
     bool metalFailed;
+    bool anyMetalFailed;
     int8_t aboveBase;  // -1 until a step asks; read once, before this routine raises the base
 };
 
-// Whether a step runs at all, by the tests that gate it.
-static bool StepEnabled(const TrackPaintStep& s, const TrackPaintContext& c, RunState& state) {
-    if ((s.test == TrackPaintTestAboveBase || s.test == TrackPaintTestNotAboveBase) && state.aboveBase < 0)
+// Whether one gate lets a step run; tests that are not gates do.
+static bool GateOpen(uint8_t test, int32_t amount, uint8_t side, const TrackPaintStep& s, const TrackPaintContext& c,
+                     RunState& state) {
+    if ((test == TrackPaintTestAboveBase || test == TrackPaintTestNotAboveBase) && state.aboveBase < 0)
         state.aboveBase = static_cast<uint16_t>(c.z) > gSupportBaseHeight.height;
-    switch (s.test) {
+    switch (test) {
     case TrackPaintTestAboveBase: return state.aboveBase == 1;
     case TrackPaintTestNotAboveBase: return state.aboveBase == 0;
     case TrackPaintTestSupportDrawn: return state.wooden.drawn;
     case TrackPaintTestSupportNotDrawn: return !state.wooden.drawn;
     case TrackPaintTestSupportFailed: return state.metalFailed;
     case TrackPaintTestSupportHeld: return !state.metalFailed;
+    case TrackPaintTestAnyMetalFailed: return state.anyMetalFailed;
     case TrackPaintTestWallBits: return WallBitsAny(s, c);
+    case TrackPaintTestStationGoesOn: return StationGoesOn(c, static_cast<uint8_t>(amount));
+    case TrackPaintTestStationEnds: return !StationGoesOn(c, static_cast<uint8_t>(amount));
+    case TrackPaintTestSlideGuest: return SlideFrame(c) >= 0;
+    case TrackPaintTestEntranceNotBeside: return !EntranceBeside(c, side);
     default: return true;
     }
+}
+
+// Whether a step runs at all, by the tests that gate it.
+static bool StepEnabled(const TrackPaintStep& s, const TrackPaintContext& c, RunState& state) {
+    return GateOpen(s.test, s.side, s.side, s, c, state) && GateOpen(s.test2, s.amount2, s.side, s, c, state);
 }
 
 static void StepRun(const TrackPaintStep& s, const TrackPaintContext& c, RunState& state) {
@@ -167,6 +221,16 @@ static void StepRun(const TrackPaintStep& s, const TrackPaintContext& c, RunStat
                                                      colours)
                                 : SupportsPaintMetalNoDiagonal(static_cast<uint8_t>(s.a), static_cast<uint8_t>(s.b), z,
                                                                s.segments, colours);
+        state.anyMetalFailed = state.anyMetalFailed || state.metalFailed;
+        break;
+    }
+    case TrackPaintOpMetalFromBase: {
+        uint8_t segment = static_cast<uint8_t>(s.a) < 9 ? static_cast<uint8_t>(s.a) : 4;
+        Trace("%s segment %d type %d z%+d extra %u", OpNames[s.op], s.a, s.b, s.z, s.segments);
+        SupportSegment kept = gSupportSegments[segment];
+        gSupportSegments[segment].height = gSupportBaseHeight.height;
+        state.metalFailed = SupportsPaintMetal(segment, static_cast<uint8_t>(s.b), z, s.segments, SupportColours(s, c));
+        gSupportSegments[segment] = kept;
         break;
     }
     case TrackPaintOpBlockSegments:
@@ -220,7 +284,7 @@ void TrackPaintRun(const TrackPaintRoutine& routine, const TrackPaintContext& co
         r = r->tiles[context.tileIndex];
         if (r == nullptr) return;
     }
-    RunState state{nullptr, nullptr, {false, false}, false, -1};
+    RunState state{nullptr, nullptr, {false, false}, false, false, -1};
     for (uint8_t i = 0; i < r->count; i++) StepRun(r->steps[i], context, state);
 }
 

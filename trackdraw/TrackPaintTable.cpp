@@ -17,6 +17,9 @@ void TrackPaintTablesBuild() {
     StandUpMiniPaintBuild();
     MineTrainCoasterPaintBuild();
     SuspendedCoasterPaintBuild();
+    GentleTrackPaintBuild();
+    ChairliftPaintTableSet();
+    SpiralSlidePaintTableSet();
 }
 
 // Built before main, so that a caller indexing the table directly finds it
