@@ -76,7 +76,9 @@ void ParkBuild()
         }
         Sprite* s = GuestCreate(static_cast<int16_t>(tx * 32 + 16), static_cast<int16_t>(ty * 32 + 16), Land * 4);
         if (!s) break;
-        Person& g = PersonOf(*s);
+        Person* gRecord = SpriteAsPerson(*s);
+        if (!gRecord) break;
+        Person& g = *gRecord;
         g.outsidePark = 0;
         g.nextTileX = static_cast<uint16_t>(tx * 32);
         g.nextTileY = static_cast<uint16_t>(ty * 32);

@@ -4,20 +4,20 @@
 #include "engine/SpriteStore.h"
 #include "people/Person.h"
 #include "people/PersonSort.h"
+#include "render/StringIds.h"
 
 // Placing one newly named guest into a name-sorted list of 2,000: every
 // listed name is formatted once, so this is the cost a new guest adds.
 namespace {
 
 constexpr int GuestCount = 2000;
-constexpr uint16_t GuestNameText = 767;  // "Guest |"
 
 Person& GuestAdd(uint32_t number)
 {
     Sprite* s = SpriteCreate(false);
     s->type = SpriteTypePerson;
     SpriteMoveToList(*s, SpriteListPersons);
-    Person& p = PersonOf(*s);
+    Person& p = *SpriteAsPerson(*s);  // the type was just set
     p.nameStringId = GuestNameText;
     p.personNumber = number;
     return p;

@@ -27,8 +27,7 @@ struct DatagenGlyph {
 };
 DatagenGlyph DatagenGlyphBuild(int font, int character);
 
-// The sound-effect bank (48 samples) and the streamed sounds.
-constexpr int DatagenSoundEffectCount = 48;
+// The sound-effect bank (one sample per SoundId) and the streamed sounds.
 Bytes DatagenSoundBankBuild();
 // "Data\QZS<number>.DAT", number 2-17.
 Bytes DatagenStreamBuild(int number);

@@ -1,6 +1,7 @@
 // Synthesised sounds: short effects for the bank, tunes and noise for the
 // streams; integer arithmetic only, so every run writes the same bytes.
 #include "datagen/Datagen.h"
+#include "ui/SoundIds.h"
 
 constexpr uint32_t SoundRate = 22050;
 
@@ -65,11 +66,11 @@ static void WaveFormatPut(Bytes& out, uint16_t channels, uint32_t rate, uint16_t
 Bytes DatagenSoundBankBuild()
 {
     std::vector<Bytes> samples;
-    for (int n = 0; n < DatagenSoundEffectCount; n++)
+    for (int n = 0; n < SoundIdCount; n++)
         samples.push_back(EffectPcm(n));
     Bytes bank;
-    BytesPut32(bank, DatagenSoundEffectCount);
-    uint32_t offset = 4 + 4 * DatagenSoundEffectCount;
+    BytesPut32(bank, SoundIdCount);
+    uint32_t offset = 4 + 4 * SoundIdCount;
     for (const Bytes& pcm : samples) {
         BytesPut32(bank, offset);
         offset += 22 + static_cast<uint32_t>(pcm.size());
@@ -86,7 +87,10 @@ Bytes DatagenSoundBankBuild()
 Bytes DatagenWaveFile(uint16_t channels, uint32_t rate, uint16_t bits, const Bytes& pcm)
 {
     Bytes out;
-    auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    // Byte by byte: GCC takes a four-byte range insert into the empty vector for an overflow.
+    auto tag = [&out](const char* t) {
+        for (int i = 0; i < 4; i++) out.push_back(static_cast<uint8_t>(t[i]));
+    };
     tag("RIFF");
     BytesPut32(out, static_cast<uint32_t>(4 + 8 + 16 + 8 + pcm.size() + (pcm.size() & 1)));
     tag("WAVE");

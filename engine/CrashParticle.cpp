@@ -8,7 +8,7 @@
 void MiscSpriteCreateCrashParticle(int16_t x, int16_t y, int16_t z, uint8_t colour1, uint8_t colour2) {
     Sprite* s = MiscSpriteNew(MiscSpriteCrashParticle, x, y, z);
     if (!s) return;
-    MiscSpriteFields& f = MiscFields(*s);
+    MiscSprite& f = *SpriteAsMisc(*s);  // the type was just set
     const uint32_t r = RandomNext();
     f.colours[0] = colour1;
     f.colours[1] = colour2;
@@ -22,7 +22,9 @@ void MiscSpriteCreateCrashParticle(int16_t x, int16_t y, int16_t z, uint8_t colo
 
 void CrashParticleUpdate(Sprite& s) {
     MiscSpriteInvalidate(s);
-    MiscSpriteFields& f = MiscFields(s);
+    MiscSprite* record = SpriteAsMisc(s);
+    if (!record) return;
+    MiscSprite& f = *record;
     if (--f.counter == 0) {
         SpriteRemove(s);
         return;

@@ -7,13 +7,10 @@
 #include "zpk/StartupMessage.h"
 #include "zpk/System.h"
 #include "zpk/TextInputDialog.h"
+#include "render/StringIds.h"
 #include <cstdio>
 #include <cstring>
 
-
-constexpr uint16_t StringIdGameInitFailed = 836;
-constexpr uint16_t StringIdDataFileMissing = 822;
-constexpr uint16_t StringIdAnotherInstance = 2876;
 constexpr const char* InsertDiscTitle = "Quorvane";  // text 1955
 constexpr const char* InsertDiscPrompt = "Please insert your Quorvane CD in the following drive:-";  // text 1956
 
@@ -114,11 +111,11 @@ void GameDirectoriesInit() {
     NameBuild(gTrackDesignSearchPattern, sizeof gTrackDesignSearchPattern, path, "\\Tracks\\*.TD4");
     DefaultSaveNameBuild();
     if (SingleInstanceCheck("Quorvane")) {
-        FatalErrorExitWithTitle(StringIdGameInitFailed, StringIdAnotherInstance);
+        FatalErrorExitWithTitle(StringGameInitFailed, StringIdAnotherInstance);
         return;
     }
     if (!DataFilesFind()) {
-        FatalErrorExitWithTitle(StringIdGameInitFailed, StringIdDataFileMissing);
+        FatalErrorExitWithTitle(StringGameInitFailed, StringIdDataFileMissing);
         return;
     }
     SoundQualityFromMemory(gSystemInfo.totalPhysicalMemory);

@@ -3,14 +3,11 @@
 // apply pass, with the cost charged once by the outermost command.
 #pragma once
 #include <cstdint>
+#include "render/StringIds.h"
 
 using Money = int32_t;  // tenths of the currency unit
-constexpr uint16_t StringIdNone = 0xFFFF;
 constexpr int32_t GameCommandFailure = (int32_t)0x80000000;
 constexpr int16_t GameCommandNoPosition = (int16_t)0x8000;
-
-constexpr uint16_t StringIdNotEnoughCash = 826;
-constexpr uint16_t StringIdConstructionPaused = 2029;
 
 enum GameCommandFlag : uint16_t {
     GameCommandFlagApply = 0x01,         // run the apply pass after the query

@@ -7,8 +7,8 @@
 // itself always passes unchanged.
 bool GameStateValidate(const GameState& state);
 
-// The checks of regions whose records belong to modules still being built;
-// each owner replaces its stand-in with the real check of its records.
+// The checks of regions whose records belong to other subsystems, each in
+// its owner's module.
 bool RidesStateValidate(const GameState& state);     // ride records and the ride counts
 bool VehiclesStateValidate(const GameState& state);  // vehicle sprites on the train lists
 bool PersonsStateValidate(const GameState& state);   // guest and staff sprites, staff slots

@@ -2,6 +2,8 @@
 #include "engine/InputRecord.h"
 #include "zpk/Input.h"
 
+uint8_t gInputRecordMode;
+
 void InputWordsPutPosition(InputWordPut put, const InputWordPosition& p) {
     put((uint16_t)p.x);
     put((uint16_t)p.y);

@@ -40,7 +40,9 @@ int MarkedOf(uint8_t marks, uint8_t direction, uint8_t flags) {
 }
 
 void Land(Sprite& s) {
-    MiscSpriteFields& f = MiscFields(s);
+    MiscSprite* record = SpriteAsMisc(s);
+    if (!record) return;
+    MiscSprite& f = *record;
     const uint8_t d = f.shape & 3;
     const int32_t lx = s.x + DirectionStep[d][0], ly = s.y + DirectionStep[d][1];
     const uint8_t height = static_cast<uint8_t>(s.z / 4);
@@ -90,7 +92,7 @@ void JumpingFountainJetCreate(int32_t x, int32_t y, int32_t z, uint8_t direction
     Sprite* s = MiscSpriteNew(MiscSpriteJumpingFountainJet, static_cast<int16_t>(x), static_cast<int16_t>(y),
                               static_cast<int16_t>(z));
     if (!s) return;
-    MiscSpriteFields& f = MiscFields(*s);
+    MiscSprite& f = *SpriteAsMisc(*s);  // the type was just set
     f.shape = direction & 3;
     f.jetFlags = flags;
     f.wave = hops;
@@ -123,7 +125,9 @@ void JumpingFountainStart(const MapElement& path, int32_t x, int32_t y) {
 }
 
 void JumpingFountainJetUpdate(Sprite& s) {
-    MiscSpriteFields& f = MiscFields(s);
+    MiscSprite* record = SpriteAsMisc(s);
+    if (!record) return;
+    MiscSprite& f = *record;
     const uint32_t frame = f.frame + 0xA0u;
     const bool overflow = (frame & 0xFF) < (f.frame & 0xFF);
     f.frame = static_cast<uint16_t>(frame);

@@ -34,8 +34,9 @@ void LitterRemoveNewest() {
         Sprite* s = SpriteGet(index);
         if (!s) break;
         index = s->next;
-        uint32_t t;
-        std::memcpy(&t, s->typeData, 4);
+        const LitterSprite* litter = SpriteAsLitter(*s);
+        if (!litter) continue;
+        const uint32_t t = litter->createdTick;
         if (!newest || t >= stamp) {
             newest = s;
             stamp = t;
@@ -68,7 +69,7 @@ void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t ki
     s->boxDepthBelow = 3;
     SpriteMove(*s, static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(z));
     SpriteInvalidateZoom0(*s);
-    std::memcpy(s->typeData, &gGameState.globalTicks, 4);
+    SpriteAsLitter(*s)->createdTick = gGameState.globalTicks;  // the type was set above
 }
 
 void LitterRemoveAtHeight(int32_t x, int32_t y, int32_t z) {

@@ -3,10 +3,10 @@
 #pragma once
 #include <cstdint>
 #include "engine/GameState.h"
+#include "render/StringIds.h"
 
 constexpr int MapWorldSize = MapSize * 32;          // world units per map side
 constexpr int ElementPoolReserve = 16;              // free slots insertion wants
-constexpr uint16_t StringLandscapeDataFull = 915;   // "Landscape data area full !"
 
 // First element of each tile (index ty * 128 + tx). Rebuilt after loads.
 extern MapElement* gTileIndex[MapTileCount];

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include "engine/Sprite.h"
+#include "render/StringIds.h"
+#include "ui/SoundIds.h"
 
 enum MiscSpriteKind : uint8_t {
     MiscSpriteVehiclePuff = 0,
@@ -20,14 +22,11 @@ enum MiscSpriteKind : uint8_t {
 constexpr int LitterLimit = 500;
 constexpr uint8_t PathAdditionJumpingFountain = 5;
 constexpr int16_t BalloonTopZ = 974;
-constexpr uint8_t SoundBalloonBurst = 33;
-constexpr uint8_t SoundParticleSplash = 17;
-constexpr uint16_t StringMoneyEffectIncome = 1425;
-constexpr uint16_t StringMoneyEffectCost = 1426;
 
-// The per-type bytes (sprite offsets 36 on) of an effect sprite.
+// An effect: a sprite of type Misc; its subtype is its MiscSpriteKind.
 #pragma pack(push, 1)
-struct MiscSpriteFields {
+struct MiscSprite : SpriteHeader {
+    static constexpr uint8_t Kind = SpriteTypeMisc;
     uint16_t counter;     // 36: counter or state
     uint16_t frame;       // 38: fraction (low byte) and frame (high byte)
     int32_t amount;       // 40: money effect
@@ -42,14 +41,34 @@ struct MiscSpriteFields {
     uint8_t birdState;    // 72
     uint8_t rest[183];
 };
-#pragma pack(pop)
-static_assert(sizeof(MiscSpriteFields) == 220);
-static_assert(offsetof(MiscSpriteFields, amount) == 40 - 36);
-static_assert(offsetof(MiscSpriteFields, velocity) == 56 - 36);
-static_assert(offsetof(MiscSpriteFields, textOffset) == 68 - 36);
-static_assert(offsetof(MiscSpriteFields, birdState) == 72 - 36);
 
-inline MiscSpriteFields& MiscFields(Sprite& s) { return *reinterpret_cast<MiscSpriteFields*>(s.typeData); }
+// Litter: a sprite of type Litter; its subtype is the litter kind.
+struct LitterSprite : SpriteHeader {
+    static constexpr uint8_t Kind = SpriteTypeLitter;
+    uint32_t createdTick;  // 36: GlobalTicks when dropped
+    uint8_t rest[216];
+};
+#pragma pack(pop)
+static_assert(sizeof(MiscSprite) == sizeof(Sprite));
+static_assert(offsetof(MiscSprite, counter) == 36);
+static_assert(offsetof(MiscSprite, frame) == 38);
+static_assert(offsetof(MiscSprite, amount) == 40);
+static_assert(offsetof(MiscSprite, colours) == 44);
+static_assert(offsetof(MiscSprite, shape) == 46);
+static_assert(offsetof(MiscSprite, jetFlags) == 47);
+static_assert(offsetof(MiscSprite, fraction) == 48);
+static_assert(offsetof(MiscSprite, velocity) == 56);
+static_assert(offsetof(MiscSprite, textOffset) == 68);
+static_assert(offsetof(MiscSprite, wave) == 70);
+static_assert(offsetof(MiscSprite, birdState) == 72);
+static_assert(sizeof(LitterSprite) == sizeof(Sprite));
+static_assert(offsetof(LitterSprite, createdTick) == 36);
+
+// The effect or litter of a sprite, or null when the sprite is of another type.
+inline MiscSprite* SpriteAsMisc(SpriteHeader& sprite) { return SpriteAs<MiscSprite>(sprite); }
+inline const MiscSprite* SpriteAsMisc(const SpriteHeader& sprite) { return SpriteAs<MiscSprite>(sprite); }
+inline LitterSprite* SpriteAsLitter(SpriteHeader& sprite) { return SpriteAs<LitterSprite>(sprite); }
+inline const LitterSprite* SpriteAsLitter(const SpriteHeader& sprite) { return SpriteAs<LitterSprite>(sprite); }
 
 // Jet flags of a jumping fountain's jet.
 constexpr uint8_t JetFlagShort = 0x01;

@@ -12,7 +12,10 @@ constexpr uint32_t CrashParticleShapes[5] = {ImageCrashParticleFirst, ImageCrash
                                               ImageCrashParticleFirst + 24, ImageCrashParticleFirst + 36,
                                               ImageCrashParticleFirst + 48};
 
-uint32_t FrameOf(const Sprite& s) { return MiscFields(const_cast<Sprite&>(s)).frame >> 8; }
+uint32_t FrameOf(const Sprite& s) {
+    const MiscSprite* effect = SpriteAsMisc(s);
+    return effect ? effect->frame >> 8 : 0;
+}
 
 void PaintSimple(uint32_t image, int16_t z) {
     gPaintBoxOffset = {0, 0, z};
@@ -20,7 +23,9 @@ void PaintSimple(uint32_t image, int16_t z) {
 }
 
 void JetPaint(Sprite& s, int16_t z, uint8_t direction) {
-    const MiscSpriteFields& f = MiscFields(s);
+    const MiscSprite* record = SpriteAsMisc(s);
+    if (!record) return;
+    const MiscSprite& f = *record;
     const uint8_t q = static_cast<uint8_t>(direction / 8) & 3;
     const int ones = ((q >> 1) & 1) + ((f.jetFlags & JetFlagSecondTile) ? 1 : 0) + ((f.shape >> 1) & 1);
     const int8_t side = (ones & 1) ? -3 : 3;
@@ -39,7 +44,9 @@ void JetPaint(Sprite& s, int16_t z, uint8_t direction) {
 
 void MiscSpritePaint(Sprite& s, int16_t, int16_t, int16_t z, uint8_t direction) {
     const bool zoom0 = PaintTargetZoom() == 0;
-    MiscSpriteFields& f = MiscFields(s);
+    MiscSprite* record = SpriteAsMisc(s);
+    if (!record) return;
+    MiscSprite& f = *record;
     switch (s.subtype) {
     case MiscSpriteVehiclePuff: PaintSimple(ImageVehiclePuffFirst + FrameOf(s), z); break;
     case MiscSpriteMoneyEffect: {

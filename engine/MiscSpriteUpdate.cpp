@@ -25,14 +25,18 @@ constexpr MiscBox MiscBoxes[MiscSpriteKindCount] = {
 // Frame steps per tick and the frame that ends the simple kinds.
 void FrameAnimate(Sprite& s, uint16_t step, uint16_t end) {
     MiscSpriteInvalidate(s);
-    MiscSpriteFields& f = MiscFields(s);
+    MiscSprite* record = SpriteAsMisc(s);
+    if (!record) return;
+    MiscSprite& f = *record;
     f.frame = static_cast<uint16_t>(f.frame + step);
     if (f.frame >= end) MiscSpriteRemove(s);
 }
 
 void VehiclePuffUpdate(Sprite& s) {
     MiscSpriteInvalidate(s);
-    MiscSpriteFields& f = MiscFields(s);
+    MiscSprite* record = SpriteAsMisc(s);
+    if (!record) return;
+    MiscSprite& f = *record;
     const uint32_t counter = f.counter + 0x5555u;
     f.counter = static_cast<uint16_t>(counter);
     if (counter > 0xFFFF) SpriteMove(s, s.x, s.y, static_cast<int16_t>(s.z + 1));
@@ -42,7 +46,9 @@ void VehiclePuffUpdate(Sprite& s) {
 
 void MoneyEffectUpdate(Sprite& s) {
     MiscSpriteInvalidate(s);
-    MiscSpriteFields& f = MiscFields(s);
+    MiscSprite* record = SpriteAsMisc(s);
+    if (!record) return;
+    MiscSprite& f = *record;
     f.wave = static_cast<uint16_t>((f.wave + 1) % 22);
     f.counter ^= 1;
     if (f.counter) return;  // moves on every second tick
@@ -60,7 +66,9 @@ void CrashEffectTallUpdate(Sprite& s) { FrameAnimate(s, 0x40, 0x1F00); }
 
 void BalloonUpdate(Sprite& s) {
     MiscSpriteInvalidate(s);
-    MiscSpriteFields& f = MiscFields(s);
+    MiscSprite* record = SpriteAsMisc(s);
+    if (!record) return;
+    MiscSprite& f = *record;
     if (f.counter == 1) {
         f.frame = static_cast<uint16_t>(f.frame + 0x100);
         if (f.frame >= 0x500) MiscSpriteRemove(s);
@@ -127,14 +135,14 @@ void MiscSpritesUpdate() {
 void MiscSpriteCreateVehiclePuff(int16_t x, int16_t y, int16_t z) {
     const MapElement* surface = SurfaceFind(x, y);
     if (surface && z <= surface->baseHeight * 4) return;
-    if (Sprite* s = MiscSpriteNew(MiscSpriteVehiclePuff, x, y, z)) MiscFields(*s).frame = 0x100;
+    if (Sprite* s = MiscSpriteNew(MiscSpriteVehiclePuff, x, y, z)) SpriteAsMisc(*s)->frame = 0x100;
 }
 
 void MiscSpriteCreateMoneyEffect(int32_t amount, int16_t x, int16_t y, int16_t z) {
     if (amount == 0) return;
     Sprite* s = MiscSpriteNew(MiscSpriteMoneyEffect, x, y, z);
     if (!s) return;
-    MiscSpriteFields& f = MiscFields(*s);
+    MiscSprite& f = *SpriteAsMisc(*s);  // the type was just set
     f.amount = amount;
     uint8_t args[8] = {};
     const int32_t shown = amount < 0 ? -amount : amount;
@@ -160,7 +168,7 @@ void MiscSpriteCreateSplash(int16_t x, int16_t y, int16_t z) {
 }
 
 void MiscSpriteCreateBalloon(int16_t x, int16_t y, int16_t z, bool bursting) {
-    if (Sprite* s = MiscSpriteNew(MiscSpriteBalloon, x, y, z)) MiscFields(*s).counter = bursting ? 1 : 0;
+    if (Sprite* s = MiscSpriteNew(MiscSpriteBalloon, x, y, z)) SpriteAsMisc(*s)->counter = bursting ? 1 : 0;
 }
 
 void VehicleCrashEffects(int32_t x, int32_t y, int32_t z, bool water, uint8_t colour1, uint8_t colour2) {

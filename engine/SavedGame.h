@@ -7,17 +7,9 @@
 #include "engine/GameState.h"
 #include "engine/RleStream.h"
 #include "ui/MainWindows.h"
+#include "render/StringIds.h"
 
 constexpr int SaveNameSize = 260;
-constexpr uint16_t StringIdLoadGameTitle = 1118;       // "Load Game"
-constexpr uint16_t StringIdSaveGameTitle = 1119;       // "Save Game"
-constexpr uint16_t StringIdSavedGameFilter = 1120;     // "Quorvane Saved Game"
-constexpr uint16_t StringIdGameSaveFailed = 1121;
-constexpr uint16_t StringIdGameLoadFailed = 1122;      // "...File contains invalid data!"
-constexpr uint16_t StringIdScenarioInstalled = 2866;
-constexpr uint16_t StringIdTrackDesignInstalled = 2867;
-constexpr uint16_t StringIdScenarioPresent = 2868;
-constexpr uint16_t StringIdTrackDesignPresent = 2869;
 constexpr uint8_t BonusScenarioNumber = 21;
 
 // The file of every load and save (a full path).

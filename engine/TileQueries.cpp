@@ -9,22 +9,11 @@
 #include "ui/Window.h"
 #include "world/LargeScenery.h"
 #include "world/SmallScenery.h"
+#include "render/StringIds.h"
 
 uint8_t gMapClearanceResult;
 
 namespace {
-
-constexpr uint16_t StringOffEdgeOfMap = 1112;
-constexpr uint16_t StringPartlyUnderWater = 1113;
-constexpr uint16_t StringRaiseOrLowerLand = 951;
-constexpr uint16_t StringInTheWay = 1444;
-constexpr uint16_t StringFootpathInTheWay = 1243;
-constexpr uint16_t StringRideEntranceInTheWay = 952;
-constexpr uint16_t StringRideExitInTheWay = 953;
-constexpr uint16_t StringParkEntranceInTheWay = 954;
-constexpr uint16_t StringObjectInTheWay = 906;
-constexpr uint16_t StringRideTypeNameFirst = 257;
-constexpr uint16_t StringLargeSceneryNameFirst = 2014;
 
 int32_t Half(int32_t v) { return v >> 1; }  // rounds towards minus infinity
 int32_t Pos(int32_t v) { return v > 0 ? Half(v) : 0; }

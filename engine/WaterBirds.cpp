@@ -29,11 +29,11 @@ void BirdStep(Sprite& s, int steps) {
     SpriteMove(s, static_cast<int16_t>(s.x + d[0] * steps), static_cast<int16_t>(s.y + d[1] * steps), s.z);
 }
 
-void BirdFlapFrame(MiscSpriteFields& f) { f.frame = static_cast<uint16_t>((f.frame + 1) % 6); }
+void BirdFlapFrame(MiscSprite& f) { f.frame = static_cast<uint16_t>((f.frame + 1) % 6); }
 
 bool OnMap(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x <= MapEdge && y <= MapEdge; }
 
-void FlyIn(Sprite& s, MiscSpriteFields& f) {
+void FlyIn(Sprite& s, MiscSprite& f) {
     const int32_t tx = f.fraction[0], ty = f.fraction[1];
     const int32_t before = std::abs(tx - s.x) + std::abs(ty - s.y);
     BirdFlapFrame(f);
@@ -53,7 +53,7 @@ void FlyIn(Sprite& s, MiscSpriteFields& f) {
     f.frame = 1;
 }
 
-void Swim(Sprite& s, MiscSpriteFields& f) {
+void Swim(Sprite& s, MiscSprite& f) {
     if (((gGameState.scenarioTicks + s.index) & 3) != 0) return;
     const uint32_t r = RandomNext();
     if ((r & 0xFFFF) < 0x666) {
@@ -89,7 +89,9 @@ constexpr uint8_t AnimationB[39] = {4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7,
 
 // Pose 0-13 of a bird: swimming 0, its two animations 0-7, flying 8-13.
 uint8_t WaterBirdPose(Sprite& s) {
-    const MiscSpriteFields& f = MiscFields(s);
+    const MiscSprite* record = SpriteAsMisc(s);
+    if (!record) return 0;
+    const MiscSprite& f = *record;
     switch (f.birdState) {
     case BirdFlyingIn:
     case BirdFlyingAway: return static_cast<uint8_t>(8 + f.frame % 6);
@@ -100,7 +102,9 @@ uint8_t WaterBirdPose(Sprite& s) {
 }
 
 void WaterBirdUpdate(Sprite& s) {
-    MiscSpriteFields& f = MiscFields(s);
+    MiscSprite* record = SpriteAsMisc(s);
+    if (!record) return;
+    MiscSprite& f = *record;
     const bool flapTick = (gGameState.scenarioTicks & 3) == 0;
     switch (f.birdState) {
     case BirdFlyingIn:
@@ -166,7 +170,7 @@ bool WaterBirdsCreate() {
         }
         Sprite* bird = MiscSpriteNew(MiscSpriteWaterBird, static_cast<int16_t>(x), static_cast<int16_t>(y), BirdFlyZ);
         if (!bird) break;
-        MiscSpriteFields& f = MiscFields(*bird);
+        MiscSprite& f = *SpriteAsMisc(*bird);  // the type was just set
         const int32_t offset = static_cast<int32_t>((s >> 8) & 30);
         f.fraction[0] = static_cast<uint16_t>(px + offset);
         f.fraction[1] = static_cast<uint16_t>(py + offset);

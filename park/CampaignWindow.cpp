@@ -8,6 +8,7 @@
 #include "rides/Ride.h"
 #include "ui/Dropdown.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstring>
 
@@ -16,26 +17,19 @@ namespace {
 constexpr uint8_t Colour = 24;
 constexpr uint8_t TextColourBody = 0;
 constexpr int16_t W = CampaignWindowWidth, H = CampaignWindowHeight;
-constexpr uint16_t StringCloseGlyph = 823, TipClose = 827, TipCaption = 828;
-constexpr uint16_t StringTitleFirst = 2434, StringNotSelected = 2424;
-constexpr uint16_t StringRideLabel = 2425, StringItemLabel = 2426, StringWeeksLabel = 2489;
-constexpr uint16_t StringDropdownButton = 874, StringArrowUp = 2486, StringArrowDown = 2487;
-constexpr uint16_t StringWeeksFirst = 2445, StringStart = 2488;
-constexpr uint16_t StringCostPerWeek = 2453, StringTotalCost = 2454;
-constexpr uint16_t StringItemPluralFirst = 1801;
 constexpr int16_t LabelLeft = 14, SubjectTop = 24, WeeksTop = 41;
 
 // One window at a time: its caption and subject widgets follow the campaign.
 Widget sWidgets[] = {
     {WidgetFrame, Colour, 0, W - 1, 0, H - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetCaption, Colour, 1, W - 2, 1, 14, StringTitleFirst, TipCaption},
-    {WidgetCloseBox, Colour, W - 13, W - 3, 2, 13, StringCloseGlyph, TipClose},
+    {WidgetCaption, Colour, 1, W - 2, 1, 14, StringCampaignTitleFirst, TipCaption},
+    {WidgetCloseBox, Colour, W - 13, W - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
     {WidgetDropdownBox, Colour, 100, 341, SubjectTop, SubjectTop + 11, StringNotSelected, WidgetTooltipNone},
-    {WidgetTextButton, Colour, 330, 340, SubjectTop + 1, SubjectTop + 10, StringDropdownButton, WidgetTooltipNone},
+    {WidgetTextButton, Colour, 330, 340, SubjectTop + 1, SubjectTop + 10, StringDropdownGlyph, WidgetTooltipNone},
     {WidgetTextBox, Colour, 100, 199, WeeksTop, WeeksTop + 11, StringWeeksFirst, WidgetTooltipNone},
     {WidgetTextButton, Colour, 188, 198, WeeksTop + 1, WeeksTop + 5, StringArrowUp, WidgetTooltipNone},
     {WidgetTextButton, Colour, 188, 198, WeeksTop + 6, WeeksTop + 10, StringArrowDown, WidgetTooltipNone},
-    {WidgetTextButton, Colour, LabelLeft, W - 15, H - 18, H - 7, StringStart, WidgetTooltipNone},
+    {WidgetTextButton, Colour, LabelLeft, W - 15, H - 18, H - 7, StringCampaignStart, WidgetTooltipNone},
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
 };
 constexpr uint32_t EnabledWidgets = (1u << CampaignWidgetClose) | (1u << CampaignWidgetSubject) |
@@ -68,7 +62,7 @@ bool SubjectText(uint8_t subject, uint16_t& id, uint32_t& args) {
 
 void Prepare(Window& w) {
     const bool needsSubject = MarketingWindowNeedsSubject();
-    sWidgets[CampaignWidgetCaption].content = StringTitleFirst + gMarketingWindow.type % MarketingCampaignCount;
+    sWidgets[CampaignWidgetCaption].content = StringCampaignTitleFirst + gMarketingWindow.type % MarketingCampaignCount;
     sWidgets[CampaignWidgetSubject].type = needsSubject ? WidgetDropdownBox : WidgetEmpty;
     sWidgets[CampaignWidgetSubjectButton].type = needsSubject ? WidgetTextButton : WidgetEmpty;
     uint16_t id = StringNotSelected;
@@ -79,7 +73,7 @@ void Prepare(Window& w) {
     }
     sWidgets[CampaignWidgetSubject].content = id;
     std::memcpy(gFormatArgs, &args, 4);
-    sWidgets[CampaignWidgetWeeks].content = StringWeeksFirst + gMarketingWindow.weeks;
+    sWidgets[CampaignWidgetWeeks].content = StringWeeksFirst - 1 + gMarketingWindow.weeks;
     w.widgets = sWidgets;
     w.disabledWidgets = MarketingWindowCanStart() ? 0 : 1u << CampaignWidgetStart;
 }

@@ -11,6 +11,7 @@
 #include "ui/Toolbar.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstring>
 
@@ -20,10 +21,6 @@ const uint8_t ExpenditureFlagsTable[14] = {1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0
 
 namespace {
 
-constexpr uint16_t StringIdBankRefuses = 2392;
-constexpr uint16_t StringIdNotEnoughCashAvailable = 1983;
-constexpr uint16_t StringIdCantBorrowMore = 1982;
-constexpr uint16_t StringIdCantPayBack = 1984;
 constexpr int32_t ParkStartCash = 1000000;
 
 ParkRecord& Park() { return gGameState.park; }
@@ -38,7 +35,7 @@ void FinancePay(int32_t amount) {
     const int64_t cash = (int64_t)park.cash - amount;
     if (cash < INT32_MIN || cash > INT32_MAX) return;
     park.cash = (int32_t)cash;
-    const uint8_t column = gExpenditureCategory / 4;
+    const uint8_t column = ExpenditureColumnOf(gExpenditureCategory);
     if (column < ExpenditureTypeCount) {
         park.expenditureTable[0][column] = (int32_t)((uint32_t)park.expenditureTable[0][column] - (uint32_t)amount);
         if (ExpenditureFlagsTable[column] & 1)
@@ -68,7 +65,7 @@ void FinanceShowMoneyEffect(int32_t cost) {
 }
 
 int32_t FinanceSetLoanCommand(uint16_t flags, FinanceSetLoanParams* params) {
-    gExpenditureCategory = ExpenditureLoanInterest * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureLoanInterest);
     gGameCommandPosition.x = GameCommandNoPosition;
     ParkRecord& park = Park();
     // A repayment larger than the loan pays off the rest: the loan never goes negative.
@@ -94,7 +91,7 @@ int32_t FinanceSetLoanCommand(uint16_t flags, FinanceSetLoanParams* params) {
 
 void FinancePayLoanInterest() {
     gActingPlayer = gGameState.playerNumber;
-    gExpenditureCategory = ExpenditureLoanInterest * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureLoanInterest);
     FinancePay((int32_t)((uint32_t)Park().loan / 2400));
 }
 

@@ -26,6 +26,9 @@ enum ExpenditureType : uint8_t {
     ExpenditureResearch = 12,
     ExpenditureLoanInterest = 13,
 };
+// gExpenditureCategory holds the column times four.
+constexpr uint8_t ExpenditureCategoryOf(ExpenditureType column) { return static_cast<uint8_t>(column * 4); }
+constexpr uint8_t ExpenditureColumnOf(uint8_t category) { return category / 4; }
 // Bit 0: the column also counts towards today's income.
 extern const uint8_t ExpenditureFlagsTable[14];
 

@@ -14,6 +14,7 @@
 #include "render/Text.h"
 #include "rides/Ride.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <cstring>
 
 namespace {
@@ -25,26 +26,6 @@ constexpr int PageCount = 5;
 constexpr int16_t W = FinanceWindowWidth, H = FinanceWindowHeight;
 constexpr uint32_t RemapFlag = 0x20000000;
 constexpr int RemapColourShift = 17;
-
-constexpr uint16_t StringCloseGlyph = 823, TipClose = 827, TipCaption = 828;
-constexpr uint16_t StringTitleFirst = 2466;  // one per page
-constexpr uint16_t TipTabFirst = 2479;       // one per page
-constexpr uint16_t TipLoanIncrease = 2484, TipLoanDecrease = 2485;
-constexpr uint16_t StringArrowUp = 2486, StringArrowDown = 2487;
-constexpr uint16_t StringMoney = 1979, StringMoneyPlus = 1978;
-constexpr uint16_t StringExpenditureHeading = 1962, StringExpenditureFirst = 1963;
-constexpr uint16_t StringLoanLabel = 1980;
-constexpr uint16_t StringCash = 2039, StringCashNegative = 2040;
-constexpr uint16_t StringParkValue = 2041, StringCompanyValue = 2042;
-constexpr uint16_t StringCashLessLoan = 2462, StringCashLessLoanNegative = 2463;
-constexpr uint16_t StringParkValueGraph = 2793;
-constexpr uint16_t StringWeeklyProfit = 2493, StringWeeklyProfitNegative = 2494;
-constexpr uint16_t StringAxisLabel = 2464, StringAxisLabelPlus = 2465;
-constexpr uint16_t StringSmallText = 2037;  // the small font around a nested text
-constexpr uint16_t StringCampaignsRunning = 2419, StringNone = 2420, StringCampaignsAvailable = 2421;
-constexpr uint16_t StringPerWeek = 2423, StringCampaignTitleFirst = 2434, StringCampaignListFirst = 2440;
-constexpr uint16_t StringWeeksFirst = 2445, StringRemaining = 2452;
-constexpr uint16_t StringItemPluralFirst = 1801;
 
 // Each tab icon: its first frame, the frames it steps through, and the ticks
 // a frame shows; frames x ticks is the page's animation length.
@@ -67,13 +48,13 @@ constexpr uint32_t TabImage = RemapFlag | ((uint32_t)Colour << RemapColourShift)
 
 constexpr Widget Tab(int page) {
     return {WidgetTab, Colour, (int16_t)(3 + 31 * page), (int16_t)(3 + 31 * page + 30), 17, 43, TabImage,
-            (uint16_t)(TipTabFirst + page)};
+            (uint16_t)(TipFinanceTabFirst + page)};
 }
 
 #define FINANCE_COMMON_WIDGETS(page)                                                                       \
     {WidgetFrame, Colour, 0, W - 1, 0, H - 1, WidgetContentNone, WidgetTooltipNone},                      \
-        {WidgetCaption, Colour, 1, W - 2, 1, 14, (uint32_t)(StringTitleFirst + (page)), TipCaption},      \
-        {WidgetCloseBox, Colour, W - 13, W - 3, 2, 13, StringCloseGlyph, TipClose},                       \
+        {WidgetCaption, Colour, 1, W - 2, 1, 14, (uint32_t)(StringFinanceTitleFirst + (page)), TipCaption},      \
+        {WidgetCloseBox, Colour, W - 13, W - 3, 2, 13, StringCloseGlyph, TipCloseWindow},                       \
         {WidgetFrame, Colour, 0, W - 1, 43, H - 1, WidgetContentNone, WidgetTooltipNone}, Tab(0), Tab(1), \
         Tab(2), Tab(3), Tab(4)
 
@@ -333,7 +314,7 @@ Args CampaignSubject(int type) {
     if (type == MarketingCampaignFreeRide || type == MarketingCampaignRideAdvertising) {
         RideParkInfo info;
         if (RideParkInfoGet(subject, info)) return Args().U16(info.nameStringId).U32(info.nameArgs);
-        return Args().U16(StringNone);
+        return Args().U16(StringCampaignsNone);
     }
     if (type == MarketingCampaignFreeFoodOrDrink) return Args().U16((uint16_t)(StringItemPluralFirst + subject));
     return Args().U16(park.name).U32(park.nameArgs);
@@ -349,11 +330,11 @@ void MarketingDraw(const Window& w, const DrawTarget& t) {
         if (Park().marketingCampaignWeeks[type] == 0) continue;
         TextDrawLeftClipped(t, (StringId)(StringCampaignListFirst + type), CampaignSubject(type).Text(),
                             TextColourBody, x + MarketingTextLeft, lineY, MarketingListClip);
-        TextDrawLeft(t, StringRemaining, Args().U16((uint16_t)(StringWeeksFirst + weeks)).Text(), TextColourBody,
+        TextDrawLeft(t, StringRemaining, Args().U16((uint16_t)(StringWeeksFirst - 1 + weeks)).Text(), TextColourBody,
                      x + MarketingRemainingLeft, lineY);
         lineY += MarketingLineHeight;
     }
-    if (RunningCampaignCount() == 0) TextDrawLeft(t, StringNone, Args().Text(), TextColourBody, x + MarketingTextLeft, lineY);
+    if (RunningCampaignCount() == 0) TextDrawLeft(t, StringCampaignsNone, Args().Text(), TextColourBody, x + MarketingTextLeft, lineY);
 
     TextDrawLeftUnderlined(t, StringCampaignsAvailable, Args().Text(), TextColourBody, x + MarketingTextLeft,
                            y + MarketingAvailableHeaderY());

@@ -8,6 +8,7 @@
 #include "render/TextFormat.h"
 #include "rides/Ride.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstring>
 
@@ -17,9 +18,6 @@ MarketingWindowState gMarketingWindow;
 
 namespace {
 
-constexpr uint16_t NewsCampaignFinished = 2456;
-constexpr uint16_t StringIdItemPluralBase = 1801;
-constexpr uint16_t StringIdCantStartCampaign = 2875;
 constexpr uint32_t NewsSubjectMarketingPage = FinancePageMarketing;
 
 ParkRecord& Park() { return gGameState.park; }
@@ -48,7 +46,7 @@ bool MarketingCampaignAvailable(uint8_t type) {
 // The window only offers valid campaigns; the command checks them all the
 // same, as a recorded or replayed command may carry anything.
 int32_t MarketingStartCampaignCommand(uint16_t flags, MarketingStartCampaignParams* params) {
-    gExpenditureCategory = ExpenditureMarketing * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureMarketing);
     gGameCommandPosition.x = GameCommandNoPosition;
     const uint8_t type = params->type;
     if (type >= MarketingCampaignCount || params->weeks < MarketingWeeksMin || params->weeks > MarketingWeeksMax ||
@@ -93,7 +91,7 @@ void MarketingUpdate() {
                 std::memcpy(gFormatArgs + 2, &info.nameArgs, 4);
             }
         } else if (type == MarketingCampaignFreeFoodOrDrink) {
-            PushU16(gFormatArgs, (uint16_t)(StringIdItemPluralBase + subject));
+            PushU16(gFormatArgs, (uint16_t)(StringItemPluralFirst + subject));
         }
         NewsItemAdd(NewsTypeMoney, (uint16_t)(NewsCampaignFinished + type), NewsSubjectMarketingPage);
     }

@@ -1,3 +1,4 @@
+// The park record: reset, rating, value, guest generation and histories.
 #include "park/Park.h"
 #include "park/Award.h"
 #include "engine/GameState.h"
@@ -11,14 +12,13 @@
 #include "rides/Ride.h"
 #include "ui/Toolbar.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-constexpr uint16_t NewsEntranceFeeCheap = 2849;
-constexpr uint16_t NewsEntranceFeeTooHigh = 2850;
 constexpr uint16_t SpawnPointNone = 0xFFFF;
 
 ParkRecord& Park() { return gGameState.park; }
@@ -353,4 +353,22 @@ void ParkEntranceSet(const ParkEntranceRecord& entrance) {
     p.entranceY = entrance.y;
     p.entranceZ = entrance.z;
     p.entranceDirection = entrance.direction;
+}
+
+uint16_t ParkGetNameText(uint8_t* args) {
+    const ParkRecord& park = Park();
+    std::memcpy(args, &park.nameArgs, sizeof park.nameArgs);
+    return park.name;
+}
+
+void ParkGuestCountClamp() {
+    ParkRecord& park = Park();
+    if (static_cast<int16_t>(park.guestsInPark) < 0) park.guestsInPark = 0;
+}
+
+void ParkScoresCalculate() {
+    ParkRecord& park = Park();
+    park.rating = static_cast<uint16_t>(ParkCalculateRating());
+    park.value = ParkCalculateValue();
+    park.companyValue = ParkCalculateCompanyValue();
 }

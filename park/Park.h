@@ -6,7 +6,6 @@ void ParkUpdateHistories();
 void ParkCountOwnedTiles();
 void ParkCheckEntranceFee();
 
-
 #include <cstdint>
 
 // The middle tile of the park entrance; x 0x8000 when there is none.
@@ -29,7 +28,6 @@ constexpr uint32_t ParkFlagObjectiveNameDue = 0x02;
 constexpr uint32_t ParkFlagLandscapeForbidden = 0x04;
 constexpr uint32_t ParkFlagTallSceneryRemovalForbidden = 0x08;
 uint32_t ParkFlagsGet();
-constexpr uint16_t ParkNameDefault = 777;
 constexpr int ParkLitterAgeTicks = 7680;  // litter lowers the rating from this age
 
 constexpr uint16_t AwardTypeMostUntidy = 0;
@@ -74,6 +72,7 @@ Sprite* ParkGenerateGuest();
 int32_t ParkEntranceFeeGet();  // Money
 void ParkWindowOpen();
 #include <cstdint>
+#include "render/StringIds.h"
 // The park's name as a text id and its arguments (up to 4 bytes) at args.
 uint16_t ParkGetNameText(uint8_t* args);
 // After a load: a negative count of guests in the park becomes 0.

@@ -24,6 +24,9 @@
 #include "world/Footpath.h"
 #include "world/PathElement.h"
 #include "render/FormatArgs.h"
+#include "ui/SoundIds.h"
+#include "render/StringIds.h"
+#include "people/PersonAnimations.h"
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -31,10 +34,6 @@
 namespace {
 
 constexpr int GuestCreateFreeSprites = 400;
-constexpr uint16_t GuestNameText = 767;
-constexpr uint16_t NewsGuestDrowned = 2367;
-constexpr uint8_t ActionDrowning = 11;
-constexpr uint8_t SoundPay = 13;
 constexpr uint8_t NauseaToleranceByBits[8] = {0, 1, 1, 2, 2, 2, 3, 3};
 
 uint8_t ClampByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
@@ -47,7 +46,7 @@ void GuestCountsRedraw()
 
 void PersonMoveInvalidated(Person& p, int16_t x, int16_t y, int16_t z)
 {
-    Sprite& s = PersonSprite(p);
+    Sprite& s = SpriteOf(p);
     SpriteInvalidate(s);
     SpriteMove(s, x, y, z);
     SpriteInvalidate(s);
@@ -106,7 +105,7 @@ Sprite* GuestCreate(int16_t x, int16_t y, int16_t z)
     if (!s) return nullptr;
     s->type = SpriteTypePerson;
     SpriteMoveToList(*s, SpriteListPersons);
-    Person& p = PersonOf(*s);
+    Person& p = *SpriteAsPerson(*s);  // the type was just set
     const ParkRecord& park = gGameState.park;
 
     p.spriteType = PersonSpriteTypeGuest;
@@ -188,7 +187,9 @@ Sprite* GuestCreate(int16_t x, int16_t y, int16_t z)
 
 void GuestStartEnteringPark(Sprite& sprite, uint8_t direction)
 {
-    Person& p = PersonOf(sprite);
+    Person* pRecord = SpriteAsPerson(sprite);
+    if (!pRecord) return;
+    Person& p = *pRecord;
     direction &= 3;
     p.direction = static_cast<uint8_t>(direction * 8);
     p.destinationX = static_cast<uint16_t>((p.x & ~31) + 16);
@@ -207,7 +208,9 @@ void GuestStartEnteringPark(Sprite& sprite, uint8_t direction)
 
 void GuestGiveCoupon(Sprite& sprite, uint8_t couponType, uint8_t subject)
 {
-    Person& p = PersonOf(sprite);
+    Person* pRecord = SpriteAsPerson(sprite);
+    if (!pRecord) return;
+    Person& p = *pRecord;
     p.items |= 1 << PersonItemCoupon;
     p.couponType = couponType;
     p.couponSubject = subject;
@@ -217,7 +220,9 @@ void GuestGiveCoupon(Sprite& sprite, uint8_t couponType, uint8_t subject)
 void GuestSetTargetRide(Sprite& sprite, uint8_t ride)
 {
     // Only campaigns call this: their guests look a little longer.
-    Person& p = PersonOf(sprite);
+    Person* pRecord = SpriteAsPerson(sprite);
+    if (!pRecord) return;
+    Person& p = *pRecord;
     p.targetRide = ride;
     p.searchTimer = 240;
     PersonForgetGoal(p);
@@ -243,7 +248,7 @@ void PersonReset(Person& p)
 
 void PersonRemove(Person& p)
 {
-    Sprite& s = PersonSprite(p);
+    Sprite& s = SpriteOf(p);
     const bool inPark = !p.outsidePark;
     const bool heading = p.outsidePark && p.state != PersonStateLeavingPark;
     PersonReset(p);
@@ -277,7 +282,9 @@ void PersonsStandUpAt(int32_t x, int32_t y, int32_t z)
         if (!s) break;
         index = s->nextInBucket;
         if (s->type != SpriteTypePerson || s->listId != SpriteListPersons) continue;
-        Person& p = PersonOf(*s);
+        Person* pRecord = SpriteAsPerson(*s);
+        if (!pRecord) continue;
+        Person& p = *pRecord;
         if (p.state != PersonStateSitting || p.z != z) continue;
         PersonStateChange(p, PersonStateWalking);
         p.destinationX = static_cast<uint16_t>((p.x & ~31) + 16);
@@ -289,13 +296,13 @@ void PersonsStandUpAt(int32_t x, int32_t y, int32_t z)
 
 void PersonUpdateFalling(Person& p)
 {
-    if (p.action == ActionDrowning) {
+    if (p.action == PersonActionDrowning) {
         int16_t x, y;
         PersonStepToDestination(p, x, y);
         if (p.action != PersonActionNone) return;
         if (p.personKind == PersonKindGuest) {
             uint8_t* args = gFormatArgs;
-            const uint16_t name = PersonGetNameText(PersonSprite(p), args + 2);
+            const uint16_t name = PersonGetNameText(SpriteOf(p), args + 2);
             std::memcpy(args, &name, 2);
             NewsItemAdd(NewsTypeLocation, NewsGuestDrowned,
                         static_cast<uint32_t>(static_cast<uint16_t>(p.x)) | static_cast<uint32_t>(static_cast<uint16_t>(p.y)) << 16);
@@ -306,7 +313,7 @@ void PersonUpdateFalling(Person& p)
     switch (FootingSearch(p, true)) {
     case Footing::Water:
         PersonAddThought(p, ThoughtDrowning, 0xff);
-        PersonActionStart(p, ActionDrowning);
+        PersonActionStart(p, PersonActionDrowning);
         return;
     case Footing::Found:
         PersonStateChange(p, PersonStateResumeWalking);

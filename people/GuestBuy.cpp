@@ -16,6 +16,7 @@
 #include "render/FormatArgs.h"
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstring>
 
@@ -41,8 +42,6 @@ const uint8_t ItemConsumeTimeTable[16] = {0, 0, 0, 0, 0, 100, 150, 120, 60, 50, 
 
 namespace {
 
-constexpr uint16_t NewsGuestBought = 2001;
-constexpr uint16_t ItemArticleTextFirst = 1817;
 constexpr uint8_t RideRedrawCustomers = 0x01;
 
 bool Raining() { return gGameState.weather.rainLevel != 0; }
@@ -143,9 +142,9 @@ bool GuestTryBuyItem(Person& g, uint8_t item, uint8_t stall, uint16_t price)
     GuestUpdateSpriteType(g);
     if (g.personFlags & PersonFlagTracked) {
         std::memset(gFormatArgs, 0, 12);
-        const uint16_t name = PersonGetNameText(PersonSprite(g), gFormatArgs + 2);
+        const uint16_t name = PersonGetNameText(SpriteOf(g), gFormatArgs + 2);
         std::memcpy(gFormatArgs, &name, 2);
-        const uint16_t article = static_cast<uint16_t>(ItemArticleTextFirst + item);
+        const uint16_t article = static_cast<uint16_t>(ItemNameWithArticleFirst + item);
         std::memcpy(gFormatArgs + 6, &article, 2);
         NewsItemAdd(NewsTypeGuest, NewsGuestBought, g.index);
     }
@@ -159,14 +158,14 @@ bool GuestTryBuyItem(Person& g, uint8_t item, uint8_t stall, uint16_t price)
 
     const bool foodOrDrink = PersonItemIsFoodOrDrink(item);
     const uint16_t cost = ShopItemTable[item].cost;
-    gExpenditureCategory = (foodOrDrink ? ExpenditureFoodDrinkStock : ExpenditureShopStock) * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(foodOrDrink ? ExpenditureFoodDrinkStock : ExpenditureShopStock);
     FinancePay(cost);
     int32_t paid = 0;
     if (coupon) {
         g.items &= static_cast<uint16_t>(~(1 << PersonItemCoupon));
     } else if (price > 0) {
         paid = price;
-        gExpenditureCategory = (foodOrDrink ? ExpenditureFoodDrinkSales : ExpenditureShopSales) * 4;
+        gExpenditureCategory = ExpenditureCategoryOf(foodOrDrink ? ExpenditureFoodDrinkSales : ExpenditureShopSales);
         PersonPay(g, price, foodOrDrink ? g.spentOnFood : g.spentOnShops);
     }
     if (Ride* ride = RideGet(stall)) {

@@ -15,6 +15,7 @@
 #include "rides/TrackElement.h"
 #include "ui/Sound.h"
 #include "ui/Window.h"
+#include "ui/SoundIds.h"
 #include <algorithm>
 #include <bitset>
 #include <cstdlib>
@@ -25,7 +26,6 @@ constexpr uint16_t NauseaToleranceLimits[4][2] = {{0, 300}, {0, 600}, {200, 800}
 constexpr uint8_t RideRedrawSamples = 0x02;
 constexpr uint8_t RideRedrawCustomers = 0x01;
 constexpr int ScanRadius = 10;  // 21 x 21 tiles
-constexpr uint8_t SoundRideGreatFirst = 41;
 
 uint8_t SaturatingAdd(uint8_t v, int add) { return static_cast<uint8_t>(v + add > 255 ? 255 : v + add); }
 uint8_t ClampByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
@@ -158,9 +158,9 @@ bool GuestDecideRide(Person& g, uint8_t rideIndex, uint8_t station, uint8_t flag
         if (station >= RideStationCount || ride->queueLengths[station] >= 255) {
             refused = true;
         } else if (flags & GuestDecideQueueEnd) {
-            Sprite* last = SpriteGet(ride->queueHeads[station]);
-            if (last && last->type == SpriteTypePerson) {
-                const Person& o = PersonOf(*last);
+            const Sprite* last = SpriteGet(ride->queueHeads[station]);
+            if (const Person* lastPerson = last ? SpriteAsPerson(*last) : nullptr) {
+                const Person& o = *lastPerson;
                 const int dist = std::max(std::abs(o.x - g.x), std::abs(o.y - g.y));
                 if (std::abs(o.z - g.z) <= 6 && dist <= 13 && (o.queueTime > 10 || dist < 8)) refused = true;
             }
@@ -301,7 +301,7 @@ void GuestRateRide(Person& g, uint8_t rideIndex, uint8_t when)
             // 3 chances in 8 from the low three bits, the sound from bits 8-15.
             const uint32_t s = RandomNext();
             if ((s & 7) < 3)
-                SoundPlayAtMapPosition(static_cast<uint8_t>(SoundRideGreatFirst + ((s >> 8) & 0xff) % 3), g.x, g.y, g.z);
+                SoundPlayAtMapPosition(static_cast<uint8_t>(SoundRideGreat1 + ((s >> 8) & 0xff) % 3), g.x, g.y, g.z);
         }
         if (ride->totalCustomers < 0xffffffffu) ++ride->totalCustomers;
         ride->windowRedraw |= RideRedrawCustomers;

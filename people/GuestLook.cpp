@@ -16,16 +16,13 @@
 #include "rides/TrackElement.h"
 #include "ui/Sound.h"
 #include "world/PathElement.h"
+#include "ui/SoundIds.h"
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 
-constexpr uint8_t SoundBalloonPop = 33;
-constexpr uint8_t SoundCheer = 44;
-constexpr uint8_t PersonActionCheer = 26;
 constexpr int16_t BalloonRise = 9;
-constexpr uint8_t PoseSitting = 7;
 constexpr uint8_t AdditionFountains = 5;
 constexpr uint8_t AdditionBrokenFirst = 8;
 constexpr uint8_t AdditionBrokenLast = 13;
@@ -75,7 +72,9 @@ void GuestsForEach(Visit visit)
         Sprite* sprite = SpriteGet(index);
         if (!sprite) break;
         index = sprite->next;
-        Person& p = PersonOf(*sprite);
+        Person* pRecord = SpriteAsPerson(*sprite);
+        if (!pRecord) continue;
+        Person& p = *pRecord;
         if (p.personKind == PersonKindGuest) visit(p);
     }
 }
@@ -88,7 +87,7 @@ void GuestUpdateSpriteType(Person& g)
         const uint32_t r = RandomNext();
         if ((r & 0xffff) <= 0x147) {
             const bool bursting = (r >> 16) <= 0x3333;
-            if (bursting) SoundPlayAtMapPosition(SoundBalloonPop, g.x, g.y, g.z);
+            if (bursting) SoundPlayAtMapPosition(SoundBalloonBurst, g.x, g.y, g.z);
             BalloonLetGo(g, bursting);
         }
     }
@@ -102,7 +101,7 @@ void GuestUpdateSpriteType(Person& g)
     else g.personFlags = static_cast<uint16_t>(g.personFlags & ~PersonFlagSlowWalk);
     if (g.state == PersonStateSitting) {
         g.action = PersonActionPose;
-        g.poseAnimation = PoseSitting;
+        g.poseAnimation = PersonAnimationSeated;
     }
     // The animation set changed under the same animation: take its bounds.
     g.animationId = 0xff;

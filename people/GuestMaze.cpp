@@ -9,11 +9,11 @@
 #include "rides/Maze.h"
 #include "rides/Ride.h"
 #include "world/Entrance.h"
+#include "people/PersonAnimations.h"
 
 namespace {
 
 constexpr int16_t Step[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
-constexpr uint8_t ActionMazePause = 9;
 constexpr uint16_t PauseChance = 0x97b;
 constexpr uint8_t PauseEnergyMin = 64;
 constexpr uint8_t WayOut = 4;  // marks the exit among the ways
@@ -70,7 +70,7 @@ void GuestMazeWalk(Person& g) {
     if (GuestRideWalkFlat(g)) return;
     // The pause is drawn before the way, at every point reached.
     if ((RandomNext() & 0xFFFF) <= PauseChance && g.energy >= PauseEnergyMin) {
-        PersonActionStart(g, ActionMazePause);
+        PersonActionStart(g, PersonActionJump);
         return;
     }
     uint8_t ways[4];

@@ -13,20 +13,20 @@
 #include "render/FormatArgs.h"
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"
+#include "render/StringIds.h"
+#include "people/PersonAnimations.h"
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr uint16_t NewsGuestInLine = 1996;
-constexpr uint8_t ActionQueueFidget = 1;
 // Sprite types of guests holding food or a drink.
 constexpr uint32_t SpriteTypesEating = (1u << 12) | (1u << 13) | (1u << 14) | (1u << 15) | (1u << 17) | (1u << 19) | (1u << 21);
 
 Person* QueuePerson(uint16_t index)
 {
     Sprite* s = index == SpriteIndexNone ? nullptr : SpriteGet(index);
-    return s && s->type == SpriteTypePerson && s->listId == SpriteListPersons ? &PersonOf(*s) : nullptr;
+    return s && s->listId == SpriteListPersons ? SpriteAsPerson(*s) : nullptr;
 }
 
 void LeaveAndResume(Person& g)
@@ -52,7 +52,7 @@ void GuestJoinQueue(Person& g, uint8_t rideIndex, uint8_t station, uint8_t subSt
     g.queueTime = 0;
     if (g.personFlags & PersonFlagTracked) {
         std::memset(gFormatArgs, 0, 12);
-        const uint16_t name = PersonGetNameText(PersonSprite(g), gFormatArgs + 2);
+        const uint16_t name = PersonGetNameText(SpriteOf(g), gFormatArgs + 2);
         std::memcpy(gFormatArgs, &name, 2);
         const uint16_t rideName = RideGetNameText(rideIndex, gFormatArgs + 8);
         std::memcpy(gFormatArgs + 6, &rideName, 2);
@@ -94,7 +94,9 @@ void PersonsRemoveFromRideQueues(uint8_t rideIndex)
         Sprite* s = SpriteGet(index);
         if (!s) break;
         index = s->next;
-        Person& p = PersonOf(*s);
+        Person* pRecord = SpriteAsPerson(*s);
+        if (!pRecord) continue;
+        Person& p = *pRecord;
         if (p.personKind != PersonKindGuest || p.state != PersonStateQueuing || p.currentRide != rideIndex) continue;
         PersonRemoveFromQueue(p);
         PersonStateChange(p, PersonStateFalling);
@@ -133,11 +135,11 @@ void PersonUpdateQueuing(Person& g)
     if (g.action >= PersonActionPose) {
         if (g.spriteType == PersonSpriteTypeGuest) {
             if (g.queueTime >= 2000 && static_cast<uint16_t>(RandomNext()) <= 0x77)
-                PersonActionStart(g, ActionQueueFidget);
+                PersonActionStart(g, PersonActionEat);
             if (g.queueTime >= 3500 && static_cast<uint16_t>(RandomNext()) <= 0x5d)
                 PersonAddThought(g, ThoughtQueueTooLong, g.currentRide);
         } else if (g.spriteType < 32 && ((SpriteTypesEating >> g.spriteType) & 1) && (g.queueTime & 63) == 0) {
-            PersonActionStart(g, ActionQueueFidget);
+            PersonActionStart(g, PersonActionEat);
         }
     }
     if (g.queueTime >= 4300 && g.happiness <= 65 && static_cast<uint16_t>(RandomNext()) < 0x888) {
@@ -145,3 +147,7 @@ void PersonUpdateQueuing(Person& g)
         LeaveAndResume(g);
     }
 }
+
+// Not built yet: guests keep their visits, coupons, photos, targets and
+// thoughts of a demolished ride.
+void GuestsForgetRide(uint8_t) {}

@@ -23,6 +23,8 @@
 #include "ui/Window.h"
 #include "world/Footpath.h"
 #include "world/PathElement.h"
+#include "ui/SoundIds.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -36,11 +38,7 @@ constexpr uint8_t RideTypeFlagPreferEnds = 0x80;
 constexpr uint8_t RideRedrawQueueTime = 0x04;
 constexpr uint8_t RideRedrawIncome = 0x04;
 constexpr uint8_t RideRedrawCustomers = 0x01;
-constexpr uint16_t NewsGuestOnRide = 1997;
-constexpr uint16_t NewsGuestInRide = 1998;
-constexpr uint16_t NewsGuestLeftRide = 1999;
 constexpr uint8_t StationWalkIn = 21;
-constexpr uint8_t SoundFlush = 36;
 // How long a walk-through or car-less ride holds a guest, in state calls.
 constexpr uint8_t CarlessRideCalls = 128;
 
@@ -50,7 +48,7 @@ void NewsAboutRide(const Person& g, uint16_t text)
 {
     if (!(g.personFlags & PersonFlagTracked)) return;
     std::memset(gFormatArgs, 0, 12);
-    const uint16_t name = PersonGetNameText(PersonSprite(const_cast<Person&>(g)), gFormatArgs + 2);
+    const uint16_t name = PersonGetNameText(SpriteOf(g), gFormatArgs + 2);
     std::memcpy(gFormatArgs, &name, 2);
     const uint16_t rideName = RideGetNameText(g.currentRide, gFormatArgs + 8);
     std::memcpy(gFormatArgs + 6, &rideName, 2);
@@ -218,7 +216,7 @@ void PayAtStation(Person& g, Ride& ride)
     } else if (ride.price != 0) {
         ride.totalProfit += ride.price;
         ride.windowRedraw |= RideRedrawIncome;
-        gExpenditureCategory = ExpenditureRideTickets * 4;
+        gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideTickets);
         PersonPay(g, ride.price, g.spentOnRides);
     }
     const uint8_t minutes = static_cast<uint8_t>((g.queueDays > 252 ? 255 : g.queueDays + 3) / 2);
@@ -444,7 +442,7 @@ void RideSubStateUpdate(Person& g)
 
 void GuestRideMoveTo(Person& p, int16_t x, int16_t y, int16_t z)
 {
-    Sprite& s = PersonSprite(p);
+    Sprite& s = SpriteOf(p);
     SpriteInvalidate(s);
     SpriteMove(s, x, y, z);
     SpriteInvalidate(s);
@@ -476,3 +474,11 @@ void PersonUpdateEnteringRide(Person& g) { RideSubStateUpdate(g); }
 void PersonUpdateInRideArea(Person& g) { RideSubStateUpdate(g); }
 void PersonUpdateOnRide(Person& g) { RideSubStateUpdate(g); }
 void PersonUpdateLeavingRide(Person& g) { RideSubStateUpdate(g); }
+
+// The slide counts the turns its rider has come down in the rider's word +0x32.
+void PersonSlideAdvance(uint16_t spriteIndex) {
+    Sprite* s = SpriteGet(spriteIndex);
+    if (s == nullptr || s->type != SpriteTypePerson) return;
+    Person& p = PersonOf(*s);
+    p.destinationX = static_cast<decltype(p.destinationX)>(p.destinationX + 1);
+}

@@ -13,6 +13,7 @@
 #include "ui/Window.h"
 #include "world/Footpath.h"
 #include "world/PathElement.h"
+#include "people/PersonAnimations.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -21,11 +22,7 @@ namespace {
 constexpr uint8_t PersonPathSeatOffsets[8][2] = {{7, 12}, {12, 25}, {25, 20}, {20, 7},
                                                  {7, 20}, {20, 25}, {25, 12}, {12, 7}};
 constexpr uint8_t BinSideOffsets[4][2] = {{11, 16}, {16, 21}, {21, 16}, {16, 11}};
-constexpr uint8_t NameFlagActions[3][2] = {{4, 24}, {6, 25}, {7, 28}};  // PersonFlags bit, action
-constexpr uint8_t SittingPose = 7;
-constexpr uint8_t ActionEat = 4;
-constexpr uint8_t ActionSitLook = 5;
-constexpr uint8_t ActionSitWave = 6;
+constexpr uint8_t NameFlagActions[3][2] = {{4, PersonActionWave}, {6, PersonActionAdmire}, {7, PersonActionDraw}};  // PersonFlags bit, action
 
 uint16_t Random16() { return static_cast<uint16_t>(RandomNext()); }
 
@@ -48,7 +45,7 @@ uint8_t AdditionFlags(const MapElement& path)
 
 void MoveTo(Person& p, int16_t x, int16_t y, int16_t z)
 {
-    Sprite& s = PersonSprite(p);
+    Sprite& s = SpriteOf(p);
     SpriteInvalidate(s);
     SpriteMove(s, x, y, z);
     SpriteInvalidate(s);
@@ -89,7 +86,9 @@ bool TrySit(Person& g, const MapElement& path)
         if (!s) break;
         index = s->nextInBucket;
         if (s->type != SpriteTypePerson) continue;
-        const Person& o = PersonOf(*s);
+        const Person* oRecord = SpriteAsPerson(*s);
+        if (!oRecord) continue;
+        const Person& o = *oRecord;
         if (o.state != PersonStateSitting || o.nextTileZ != g.nextTileZ || (o.x & ~31) != g.nextTileX ||
             (o.y & ~31) != g.nextTileY || (o.stateVar & 3) != side)
             continue;
@@ -138,7 +137,9 @@ bool SecurityGuardNear(const Person& g)
         const Sprite* s = SpriteGet(index);
         if (!s) break;
         index = s->next;
-        const Person& o = PersonOf(*s);
+        const Person* oRecord = SpriteAsPerson(*s);
+        if (!oRecord) continue;
+        const Person& o = *oRecord;
         if (o.personKind != PersonKindStaff || o.staffType != StaffTypeSecurity || o.x == SpriteLocationNull) continue;
         if (std::max(std::abs(o.x - g.x), std::abs(o.y - g.y)) < GuardWatchRange) return true;
     }
@@ -222,7 +223,7 @@ void PersonUpdateSitting(Person& g)
         const int16_t sy = static_cast<int16_t>(g.nextTileY + PersonPathSeatOffsets[g.stateVar & 7][1]);
         MoveTo(g, sx, sy, PersonHeightAt(g, sx, sy));
         g.direction = static_cast<uint8_t>((((g.stateVar & 3) + 2) & 3) * 8);
-        HoldPose(g, SittingPose);
+        HoldPose(g, PersonAnimationSeated);
         g.subState = 1;
         const int timer = (129 - g.energy) * 16 + 50;
         g.sitTimer = static_cast<uint16_t>(timer < 50 ? 50 : timer);
@@ -231,20 +232,20 @@ void PersonUpdateSitting(Person& g)
     if (g.action < PersonActionPose) {
         int16_t x, y;
         PersonStepToDestination(g, x, y);
-        if (g.action == PersonActionNone) HoldPose(g, SittingPose);
+        if (g.action == PersonActionNone) HoldPose(g, PersonAnimationSeated);
         return;
     }
     if (g.spriteType == PersonSpriteTypeUmbrella) return;
     if (g.items & PersonItemsFoodOrDrink) {
-        if (Random16() <= 0x51e) PersonActionStart(g, ActionEat);
+        if (Random16() <= 0x51e) PersonActionStart(g, PersonActionSitEat);
         return;
     }
     if (g.spriteType != PersonSpriteTypeBalloon) {
         const uint32_t r = RandomNext();
         if ((r & 0xffff) <= 0x83) {
-            uint8_t action = ActionSitLook;
-            if (r & 0x80000000u) action = ActionSitWave;
-            if (r & 0x40000000u) action = ActionEat;
+            uint8_t action = PersonActionSitLook;
+            if (r & 0x80000000u) action = PersonActionSitWave;
+            if (r & 0x40000000u) action = PersonActionSitEat;
             PersonActionStart(g, action);
             return;
         }

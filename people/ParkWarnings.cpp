@@ -48,7 +48,9 @@ void ParkWarningsUpdate()
         const Sprite* sprite = SpriteGet(index);
         if (!sprite) break;
         index = sprite->next;
-        const Person& g = PersonOf(*sprite);
+        const Person* gRecord = SpriteAsPerson(*sprite);
+        if (!gRecord) continue;
+        const Person& g = *gRecord;
         if (g.personKind != PersonKindGuest || g.outsidePark) continue;
         const Thought& t = g.thoughts[0];
         if (t.type >= ThoughtTypeCount || t.age > ThoughtFreshAge) continue;

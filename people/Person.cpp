@@ -82,7 +82,12 @@ void PersonsUpdate()
         Sprite* sprite = SpriteGet(index);
         if (!sprite) break;
         const uint16_t next = sprite->next;  // the person may remove itself
-        Person& person = PersonOf(*sprite);
+        Person* personRecord = SpriteAsPerson(*sprite);
+        if (!personRecord) {
+            index = next;
+            continue;
+        }
+        Person& person = *personRecord;
         if ((n & 127) == (tick & 127)) PersonSlowUpdate(person, n);
         if (sprite->type == SpriteTypePerson && sprite->listId == SpriteListPersons) PersonTickUpdate(person);
         index = next;

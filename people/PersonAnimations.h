@@ -5,6 +5,49 @@
 #include <cstdint>
 
 constexpr int PersonAnimationCount = 35;
+// The animations held as a pose (while the action is PersonActionPose).
+enum PersonPoseAnimation : uint8_t {
+    PersonAnimationWatching = 2,  // waiting in a queue line
+    PersonAnimationSeated = 7,    // on a bench
+    PersonAnimationRiding = 11,
+};
+
+// What a person is doing besides walking; actions 0-28 play an animation
+// (ActionAnimationTable) once.
+enum PersonAction : uint8_t {
+    PersonActionCheckTime = 0,
+    PersonActionEat = 1,
+    PersonActionShakeHead = 2,
+    PersonActionEmptyPockets = 3,
+    PersonActionSitEat = 4,
+    PersonActionSitLook = 5,
+    PersonActionSitWave = 6,
+    PersonActionWow = 7,
+    PersonActionBeingSick = 8,
+    PersonActionJump = 9,
+    PersonActionSweep = 10,
+    PersonActionDrowning = 11,
+    PersonActionRadio = 12,
+    PersonActionFixDone = 13,
+    PersonActionCheckControls = 14,
+    PersonActionFixLow = 15,
+    PersonActionFixHigh = 16,
+    PersonActionFixBrakes = 17,
+    PersonActionFixVehicle = 18,
+    PersonActionWater = 19,
+    PersonActionJoy = 20,
+    PersonActionReadingMap = 21,
+    PersonActionLost = 22,
+    PersonActionEmptyBin = 23,
+    PersonActionWave = 24,
+    PersonActionAdmire = 25,
+    PersonActionCheer = 26,
+    PersonActionDisgust = 27,
+    PersonActionDraw = 28,
+    PersonActionPose = 0xfe,  // holding PoseAnimation
+    PersonActionNone = 0xff,
+};
+constexpr uint8_t PersonActionCount = 29;
 
 #pragma pack(push, 1)
 struct PersonAnimation {
@@ -27,7 +70,7 @@ extern const PersonAnimationSet PersonAnimationTable[27];
 // Bit 0: SlowWalk.
 extern const uint8_t PersonSpriteTypeFlags[27];
 extern const uint8_t WalkStyleAnimationTable[3];
-extern const uint8_t ActionAnimationTable[29];
+extern const uint8_t ActionAnimationTable[PersonActionCount];
 
 // How the images of an animation are drawn: the posture of its frames.
 enum PersonPose : uint8_t {

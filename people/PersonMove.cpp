@@ -9,13 +9,13 @@
 #include "world/Footpath.h"
 #include "world/PathElement.h"
 #include "world/Surface.h"
+#include "ui/SoundIds.h"
 #include <cstdlib>
 
 namespace {
 
 constexpr int StepLength = 2;
 constexpr uint8_t SickLandsOnStep = 15;
-constexpr uint8_t SoundSickFirst = 24;
 
 bool OnLand(const Person& p) { return (p.nextTileSlope & 0x18) != 0; }
 
@@ -46,7 +46,7 @@ void BeSick(Person& p)
     p.redrawFlags |= PersonRedrawEnergy;
     LitterCreate(p.x, p.y, p.z, p.direction, p.index & 1);
     // Which of the four sounds: the low two bits of one draw.
-    SoundPlayAtMapPosition(static_cast<uint8_t>(SoundSickFirst + (RandomNext() & 3)), p.x, p.y, p.z);
+    SoundPlayAtMapPosition(static_cast<uint8_t>(SoundSick1 + (RandomNext() & 3)), p.x, p.y, p.z);
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include "render/TextFormat.h"
 #include "render/UserString.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <cstring>
 
 namespace {
 
-constexpr uint16_t StringInvalidGuestName = 1486;
 constexpr int NameBufferSize = 36;
 
 char sNameBuffer[NameBufferSize];
@@ -52,13 +52,13 @@ bool SpecialNameIs(const char* upper, int entry)
 Person* NamedPerson()
 {
     Sprite* s = SpriteGet(sNameSprite);
-    return s != nullptr && s->type == SpriteTypePerson ? &PersonOf(*s) : nullptr;
+    return s != nullptr ? SpriteAsPerson(*s) : nullptr;
 }
 
 void NameFormat(const Person& p, char* out)
 {
     uint8_t args[4];
-    const uint16_t id = PersonGetNameText(PersonSprite(const_cast<Person&>(p)), args);
+    const uint16_t id = PersonGetNameText(SpriteOf(p), args);
     TextArgs a = TextArgsOf(args, sizeof args);
     TextFormat(id, a, out, TextBufferSize);
 }
@@ -94,7 +94,7 @@ int32_t Fail(uint16_t text)
 
 int32_t PersonSetNameCommand(uint16_t flags, PersonSetNameParams* params)
 {
-    gExpenditureCategory = ExpenditureLandscaping * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureLandscaping);
     gGameCommandPosition = {GameCommandNoPosition, 0, 0};
     const bool apply = (flags & GameCommandFlagApply) != 0;
     if (params->step == 1) sNameSprite = params->spriteIndex;

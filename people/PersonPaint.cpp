@@ -8,7 +8,9 @@
 void PersonPaint(Sprite& sprite, int16_t, int16_t, int16_t z, uint8_t direction)
 {
     if (PaintTargetZoom() >= 2 || (gPaintViewFlags & ViewFlagInvisiblePeople)) return;
-    const Person& p = PersonOf(sprite);
+    const Person* pRecord = SpriteAsPerson(sprite);
+    if (!pRecord) return;
+    const Person& p = *pRecord;
     if (p.spriteType >= PersonSpriteTypeCount) return;
     const PersonAnimation* animations = PersonAnimationTable[p.spriteType].animations;
     if (!animations) return;

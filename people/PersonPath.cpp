@@ -6,6 +6,7 @@
 #include "engine/TileQueries.h"
 #include "people/Person.h"
 #include "people/PersonStates.h"
+#include "people/Thought.h"
 #include "park/News.h"
 #include "park/Park.h"
 #include "rides/Ride.h"
@@ -14,6 +15,7 @@
 #include "world/Entrance.h"
 #include "world/PathElement.h"
 #include "world/Surface.h"
+#include "render/StringIds.h"
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -50,10 +52,6 @@ constexpr int SearchStepLimit = 200;
 constexpr int LookAheadTiles = 25;
 constexpr uint16_t ScoreNone = 0xffff;
 constexpr uint8_t StepsNone = 0xff;
-constexpr uint8_t ThoughtLost = 0x10;
-constexpr uint8_t ThoughtCantFindRide = 0x17;
-constexpr uint8_t ThoughtCantFindExit = 0x1b;
-constexpr uint16_t NewsLostCantFindExit = 1994;
 constexpr uint32_t RideTypeFlagShopStall = 0x20000;
 
 // State of one PersonChooseDirection call.
@@ -514,7 +512,7 @@ void GuestUpdateExitSearchTimer(Person& g)
     if (g.searchTimer != 0) return;
     g.searchTimer = 90;
     std::memset(gFormatArgs, 0, sizeof gFormatArgs);
-    const uint16_t name = PersonGetNameText(PersonSprite(g), gFormatArgs + 2);
+    const uint16_t name = PersonGetNameText(SpriteOf(g), gFormatArgs + 2);
     std::memcpy(gFormatArgs, &name, 2);
     NewsItemAdd(NewsTypeGuest, NewsLostCantFindExit, g.index);
 }

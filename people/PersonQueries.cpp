@@ -2,11 +2,17 @@
 #include "people/Guest.h"
 #include "people/Person.h"
 
-bool PersonIsStaff(const Sprite& person) { return PersonOf(person).personKind == PersonKindStaff; }
+bool PersonIsStaff(const Sprite& person)
+{
+    const Person* p = SpriteAsPerson(person);
+    return p != nullptr && p->personKind == PersonKindStaff;
+}
 
 bool PersonIsTracked(const Sprite& person)
 {
-    const Person& p = PersonOf(person);
+    const Person* pRecord = SpriteAsPerson(person);
+    if (!pRecord) return false;
+    const Person& p = *pRecord;
     return p.personKind == PersonKindGuest && (p.personFlags & PersonFlagTracked) != 0;
 }
 
@@ -14,7 +20,9 @@ bool PersonItemIsFoodOrDrink(uint8_t item) { return item < 16 && ((PersonItemsFo
 
 bool GuestParkStatusGet(const Sprite& person, GuestParkStatus& status)
 {
-    const Person& p = PersonOf(person);
+    const Person* pRecord = SpriteAsPerson(person);
+    if (!pRecord) return false;
+    const Person& p = *pRecord;
     if (p.personKind != PersonKindGuest) return false;
     status.inPark = p.outsidePark == 0;
     status.leavingPark = (p.personFlags & PersonFlagLeavingPark) != 0;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include "engine/Sprite.h"
+#include "people/PersonAnimations.h"
+#include "people/Thought.h"
 
 enum PersonState : uint8_t {
     PersonStateFalling = 0,
@@ -97,13 +99,6 @@ enum PersonFlags : uint16_t {
     PersonFlagPaidEntry = 0x0020,
 };
 
-// Actions 0-28 play an animation; these two are not animations.
-constexpr uint8_t PersonActionCount = 29;
-constexpr uint8_t PersonActionPose = 0xfe;  // holding PoseAnimation
-constexpr uint8_t PersonActionNone = 0xff;
-constexpr uint8_t PersonActionBeingSick = 8;
-constexpr uint8_t PersonActionReadingMap = 21;
-
 enum PersonWalkStyle : uint8_t {
     PersonWalkStyleNormal = 0,
     PersonWalkStyleCarrying = 1,
@@ -120,7 +115,6 @@ enum PersonRedrawFlags : uint8_t {
     PersonRedrawStaffStats = 0x10,
 };
 
-constexpr uint8_t ThoughtNone = 0xff;
 constexpr uint8_t PersonRideNone = 0xff;
 constexpr uint16_t PersonGoalNone = 0xffff;
 constexpr uint8_t PersonThoughtCount = 5;
@@ -141,30 +135,9 @@ struct JunctionRecord {
 };
 static_assert(sizeof(JunctionRecord) == 4);
 
-struct Person {
-    // The common sprite header.
-    uint8_t type;
-    uint8_t subtype;
-    uint16_t nextInBucket;
-    uint16_t next;
-    uint16_t previous;
-    uint8_t listId;
-    uint8_t boxHeightAbove;
-    uint16_t index;
-    uint16_t flags;
-    int16_t x;
-    int16_t y;
-    int16_t z;
-    uint8_t boxHalfWidth;
-    uint8_t boxDepthBelow;
-    int16_t boxLeft;
-    int16_t boxTop;
-    int16_t boxRight;
-    int16_t boxBottom;
-    uint8_t direction;  // facing, steps of 8
-    uint8_t typeBytes31[3];
-    uint16_t nameStringId;
-    // The person's own bytes.
+// A guest or staff member: a sprite of type Person.
+struct Person : SpriteHeader {
+    static constexpr uint8_t Kind = SpriteTypePerson;
     uint16_t nextTileX;
     uint16_t nextTileY;
     uint8_t nextTileZ;
@@ -277,11 +250,11 @@ struct Person {
 #pragma pack(pop)
 
 static_assert(sizeof(Person) == sizeof(Sprite));
-static_assert(offsetof(Person, listId) == offsetof(Sprite, listId));
+static_assert(offsetof(Person, listId) == offsetof(SpriteHeader, listId));
 static_assert(offsetof(Person, index) == 0x0a);
 static_assert(offsetof(Person, flags) == 0x0c);
 static_assert(offsetof(Person, x) == 0x0e);
-static_assert(offsetof(Person, boxLeft) == offsetof(Sprite, boxLeft));
+static_assert(offsetof(Person, boxLeft) == offsetof(SpriteHeader, boxLeft));
 static_assert(offsetof(Person, direction) == 0x1e);
 static_assert(offsetof(Person, nameStringId) == 0x22);
 static_assert(offsetof(Person, nextTileX) == 0x24);
@@ -379,7 +352,6 @@ static_assert(offsetof(Person, lostCounter) == 0xf4);
 static_assert(offsetof(Person, queueDays) == 0xf5);
 static_assert(offsetof(Person, reservedF6) == 0xf6);
 
-// The person record of a sprite of type Person.
-inline Person& PersonOf(Sprite& sprite) { return reinterpret_cast<Person&>(sprite); }
-inline const Person& PersonOf(const Sprite& sprite) { return reinterpret_cast<const Person&>(sprite); }
-inline Sprite& PersonSprite(Person& person) { return reinterpret_cast<Sprite&>(person); }
+// The person of a sprite, or null when the sprite is not a person.
+inline Person* SpriteAsPerson(SpriteHeader& sprite) { return SpriteAs<Person>(sprite); }
+inline const Person* SpriteAsPerson(const SpriteHeader& sprite) { return SpriteAs<Person>(sprite); }

@@ -7,9 +7,13 @@
 
 uint16_t PersonGetNameText(const Sprite& sprite, uint8_t* args)
 {
-    const Person& p = PersonOf(sprite);
-    std::memcpy(args, &p.personNumber, 4);
-    return p.nameStringId;
+    const Person* p = SpriteAsPerson(sprite);
+    if (!p) {
+        std::memset(args, 0, 4);
+        return StringEmpty;
+    }
+    std::memcpy(args, &p->personNumber, 4);
+    return p->nameStringId;
 }
 
 namespace {
@@ -28,7 +32,7 @@ void NameFormat(const Sprite& sprite, char* out)
 
 void PersonsSortByName(Person& person)
 {
-    Sprite& me = PersonSprite(person);
+    Sprite& me = SpriteOf(person);
     if (me.listId != SpriteListPersons) return;
     uint16_t& head = gGameState.spriteListHeads[PersonsSlot];
     // Unlink.

@@ -78,7 +78,9 @@ bool PersonsStateValidate(const GameState& state)
     // nothing to repair it from.
     uint16_t index = state.spriteListHeads[SpriteListPersons / 2];
     for (int n = 0; index != SpriteIndexNone && index < SpriteCount && n < SpriteCount; ++n) {
-        const Person& p = PersonOf(state.sprites[index]);
+        const Person* pRecord = SpriteAsPerson(state.sprites[index]);
+        if (!pRecord) return false;
+        const Person& p = *pRecord;
         if (p.personKind > PersonKindStaff) return false;
         index = p.next;
     }
@@ -89,7 +91,12 @@ void PersonsStateRepair(GameState& state)
 {
     uint16_t index = state.spriteListHeads[SpriteListPersons / 2];
     for (int n = 0; index != SpriteIndexNone && index < SpriteCount && n < SpriteCount; ++n) {
-        Person& p = PersonOf(state.sprites[index]);
+        Person* pRecord = SpriteAsPerson(state.sprites[index]);
+        if (!pRecord) {
+            index = state.sprites[index].next;
+            continue;
+        }
+        Person& p = *pRecord;
         if (!PersonValid(p)) PersonRepair(state, p);
         index = p.next;
     }

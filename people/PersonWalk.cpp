@@ -25,6 +25,8 @@
 #include "world/Entrance.h"
 #include "world/LandOwnership.h"
 #include "world/PathElement.h"
+#include "render/StringIds.h"
+#include "people/PersonAnimations.h"
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
@@ -39,10 +41,6 @@ constexpr uint8_t EntranceKindRideEntrance = 0;
 constexpr uint8_t EntranceKindRideExit = 1;
 constexpr uint8_t EntranceKindParkGate = 2;
 constexpr uint8_t PathSlopeRise = 4;  // height units a sloped path climbs over its tile
-constexpr uint16_t NewsGuestOnRide = 1997;
-constexpr uint16_t NewsGuestInRide = 1998;
-constexpr uint16_t NewsGuestLeftPark = 2000;
-constexpr uint8_t QueuePose = 2;
 
 using ChooseDirection = bool (*)(Person& person);
 // By PersonKind.
@@ -52,7 +50,7 @@ void NewsAboutGuest(const Person& g, uint16_t text, uint8_t ride)
 {
     if (!(g.personFlags & PersonFlagTracked)) return;
     std::memset(gFormatArgs, 0, 12);
-    const uint16_t name = PersonGetNameText(PersonSprite(const_cast<Person&>(g)), gFormatArgs + 2);
+    const uint16_t name = PersonGetNameText(SpriteOf(g), gFormatArgs + 2);
     std::memcpy(gFormatArgs, &name, 2);
     if (ride != PersonRideNone) {
         const uint16_t rideName = RideGetNameText(ride, gFormatArgs + 8);
@@ -63,7 +61,7 @@ void NewsAboutGuest(const Person& g, uint16_t text, uint8_t ride)
 
 void MoveTo(Person& p, int16_t x, int16_t y)
 {
-    Sprite& s = PersonSprite(p);
+    Sprite& s = SpriteOf(p);
     SpriteInvalidate(s);
     SpriteMove(s, x, y, PersonHeightAt(p, x, y));
     SpriteInvalidate(s);
@@ -81,8 +79,9 @@ bool QueueWaits(Person& g)
 {
     if (g.queueTime < 0xffff) ++g.queueTime;
     Sprite* ahead = g.queueNext == SpriteIndexNone ? nullptr : SpriteGet(g.queueNext);
-    if (!ahead || ahead->type != SpriteTypePerson) return false;
-    const Person& o = PersonOf(*ahead);
+    const Person* aheadPerson = ahead ? SpriteAsPerson(*ahead) : nullptr;
+    if (!aheadPerson) return false;
+    const Person& o = *aheadPerson;
     if (std::abs(o.z - g.z) > 10) return false;
     const int dx = std::abs(o.x - g.x), dy = std::abs(o.y - g.y);
     const int d = std::max(dx, dy) + std::min(dx, dy) / 2;
@@ -107,7 +106,7 @@ bool QueueWaits(Person& g)
         PersonStepToDestination(g, x, y);
     } else {
         g.action = PersonActionPose;
-        g.poseAnimation = QueuePose;
+        g.poseAnimation = PersonAnimationWatching;
         PersonUpdateAnimation(g);
     }
     return true;
@@ -198,7 +197,7 @@ void OntoParkGate(Person& g, const MapElement& e, int16_t x, int16_t y)
                 g.redrawFlags |= PersonRedrawItems;
             }
             park.admissionIncome += static_cast<uint32_t>(price);
-            gExpenditureCategory = ExpenditureParkEntranceTickets * 4;
+            gExpenditureCategory = ExpenditureCategoryOf(ExpenditureParkEntranceTickets);
             PersonPay(g, price, g.spentOnEntry);
             g.personFlags |= PersonFlagPaidEntry;
         }
@@ -295,7 +294,7 @@ void OntoStall(Person& g, uint8_t rideIndex, int16_t x, int16_t y)
     if (ride->price != 0) {
         ride->totalProfit += ride->price;
         ride->windowRedraw |= 2;
-        gExpenditureCategory = ExpenditureRideTickets * 4;
+        gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideTickets);
         PersonPay(g, ride->price, g.spentOnRides);
     }
     g.currentRide = rideIndex;

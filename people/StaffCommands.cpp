@@ -10,14 +10,12 @@
 #include "people/Person.h"
 #include "people/Staff.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <cstring>
 
 namespace {
 
 constexpr int StaffHireFreeSprites = 400;
-constexpr uint16_t StringTooManyPeople = 1674;
-constexpr uint16_t StringTooManyStaff = 1682;
-constexpr uint16_t StaffNameText = 768;  // + StaffType
 constexpr uint8_t StaffSpriteTypeTable[StaffTypeCount] = {PersonSpriteTypeHandyman, PersonSpriteTypeMechanic,
                                                           PersonSpriteTypeSecurityGuard,
                                                           PersonSpriteTypeEntertainerPanda};
@@ -26,9 +24,9 @@ constexpr uint8_t StaffEnergy = 96;
 constexpr uint8_t CostumeFlag = 0x80;
 constexpr uint8_t CostumeCount = 3;
 constexpr uint8_t UniformColourCount = 27;
-constexpr int PersonOwnBytes = sizeof(Person) - 0x24;
+constexpr int PersonOwnBytes = sizeof(Person) - sizeof(SpriteHeader);
 
-void StaffBooked() { gExpenditureCategory = ExpenditureStaffWages * 4; }
+void StaffBooked() { gExpenditureCategory = ExpenditureCategoryOf(ExpenditureStaffWages); }
 
 int32_t Fail(uint16_t text)
 {
@@ -53,7 +51,9 @@ uint32_t FreePersonNumber(uint8_t type)
             const Sprite* s = SpriteGet(index);
             if (!s) break;
             index = s->next;
-            const Person& p = PersonOf(*s);
+            const Person* pRecord = SpriteAsPerson(*s);
+            if (!pRecord) continue;
+            const Person& p = *pRecord;
             taken = p.personKind == PersonKindStaff && p.staffType == type && p.personNumber == n;
         }
         if (!taken) return n;
@@ -85,8 +85,8 @@ int32_t StaffHireCommand(uint16_t flags, StaffHireParams* params)
     const uint8_t type = params->staffType;
     s->type = SpriteTypePerson;
     SpriteMoveToList(*s, SpriteListPersons);
-    Person& p = PersonOf(*s);
-    std::memset(reinterpret_cast<uint8_t*>(&p) + 0x24, 0, PersonOwnBytes);
+    Person& p = *SpriteAsPerson(*s);  // the type was just set
+    std::memset(reinterpret_cast<uint8_t*>(&p) + sizeof(SpriteHeader), 0, PersonOwnBytes);
     const bool placed = params->x != GameCommandNoPosition;
     SpriteMove(*s, params->x, params->y, params->z);
     p.state = placed ? PersonStateFalling : PersonStatePickedUp;
@@ -194,7 +194,9 @@ int32_t StaffSetUniformColourCommand(uint16_t flags, StaffSetUniformColourParams
         Sprite* s = SpriteGet(index);
         if (!s) break;
         index = s->next;
-        Person& p = PersonOf(*s);
+        Person* pRecord = SpriteAsPerson(*s);
+        if (!pRecord) continue;
+        Person& p = *pRecord;
         if (p.personKind == PersonKindStaff && p.staffType == type) p.shirtColour = p.trousersColour = params->colour;
     }
     ScreenInvalidateAll();

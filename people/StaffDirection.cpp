@@ -13,6 +13,7 @@
 #include "rides/Ride.h"
 #include "world/PathElement.h"
 #include "world/Surface.h"
+#include "people/PersonAnimations.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int LitterSeekRange = 96;
 constexpr uint8_t MowAfterTiles = 12;
-constexpr uint8_t ActionWave = 24;
-constexpr uint8_t ActionJoy = 20;
 constexpr int CheerRangeXY = 96;
 constexpr int CheerRangeZ = 48;
 
@@ -34,7 +33,7 @@ uint8_t AllowedDirections(const Person& p)
 {
     uint8_t allowed = 0;
     for (uint8_t d = 0; d < 4; ++d)
-        if (StaffIsInPatrolArea(PersonSprite(const_cast<Person&>(p)), p.nextTileX + 16 + TileOffsets[d][0],
+        if (StaffIsInPatrolArea(SpriteOf(p), p.nextTileX + 16 + TileOffsets[d][0],
                                 p.nextTileY + 16 + TileOffsets[d][1]))
             allowed |= 1 << d;
     return allowed ? allowed : 0x0f;
@@ -78,7 +77,7 @@ int LitterDirection(const Person& p)
         index = s->next;
         const int d = std::abs(s->x - p.x) + std::abs(s->y - p.y) + 4 * std::abs(s->z - p.z);
         if (d > LitterSeekRange || (best && d > bestDistance)) continue;
-        if (!StaffIsInPatrolArea(PersonSprite(const_cast<Person&>(p)), s->x, s->y)) continue;
+        if (!StaffIsInPatrolArea(SpriteOf(p), s->x, s->y)) continue;
         best = s;
         bestDistance = d;
     }
@@ -231,7 +230,9 @@ void Cheer(const Person& e)
         Sprite* s = SpriteGet(index);
         if (!s) break;
         index = s->next;
-        Person& g = PersonOf(*s);
+        Person* gRecord = SpriteAsPerson(*s);
+        if (!gRecord) continue;
+        Person& g = *gRecord;
         if (g.personKind != PersonKindGuest || g.x == SpriteLocationNull) continue;
         if (std::abs(g.z - e.z) > CheerRangeZ || std::abs(g.x - e.x) > CheerRangeXY || std::abs(g.y - e.y) > CheerRangeXY)
             continue;
@@ -246,7 +247,7 @@ void Cheer(const Person& e)
 
 bool EntertainerChoose(Person& p)
 {
-    for (uint8_t action : {ActionWave, ActionJoy}) {
+    for (uint8_t action : {PersonActionWave, PersonActionJoy}) {
         if (p.action >= PersonActionPose && Random16() <= 0x2000) {
             PersonActionStart(p, action);
             Cheer(p);

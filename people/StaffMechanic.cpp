@@ -17,6 +17,8 @@
 #include "rides/Vehicle.h"
 #include "ui/Sound.h"
 #include "world/Entrance.h"
+#include "ui/SoundIds.h"
+#include "people/PersonAnimations.h"
 #include <cstdlib>
 #include <initializer_list>
 
@@ -32,14 +34,6 @@ constexpr int OutsideExit = 19;
 constexpr int BeforeCar = 12;
 constexpr int StationControlOffsets[4][2] = {{-12, 0}, {0, 12}, {12, 0}, {0, -12}};
 constexpr uint32_t NoControlPointTypes = 0x8008;
-constexpr uint8_t ActionRadio = 12;
-constexpr uint8_t ActionFixDone = 13;
-constexpr uint8_t ActionCheckControls = 14;
-constexpr uint8_t ActionFixLow = 15;
-constexpr uint8_t ActionFixHigh = 16;
-constexpr uint8_t ActionFixBrakes = 17;
-constexpr uint8_t ActionFixVehicle = 18;
-constexpr uint8_t SoundMechanicTool = 34;
 constexpr uint8_t BrakeSoundFrames[5] = {19, 25, 31, 37, 43};
 constexpr uint8_t BrakeFixedFrame = 40;
 constexpr uint8_t LastStep = 14;
@@ -208,24 +202,24 @@ bool StepRun(Person& p, Ride& ride, uint8_t rideIndex, bool inspecting)
     case 2: case 3: case 4: case 5: {
         if (starting) {
             FaceCar(p, ride);
-            PersonActionStart(p, (RandomNext() & (1u << 20)) ? ActionFixHigh : ActionFixLow);
+            PersonActionStart(p, (RandomNext() & (1u << 20)) ? PersonActionFixHigh : PersonActionFixLow);
             return false;
         }
-        const uint8_t frame = p.action == ActionFixHigh ? 80 : 37;
+        const uint8_t frame = p.action == PersonActionFixHigh ? 80 : 37;
         if (ActionReaches(p, frame)) CarFlagsClear(ride, ride.brokenCar, VehicleFlagCarBroken);
         return p.action >= PersonActionPose;
     }
     case 6:
         if (starting) {
             FaceCar(p, ride);
-            PersonActionStart(p, ActionFixVehicle);
+            PersonActionStart(p, PersonActionFixVehicle);
             return false;
         }
         if (ActionReaches(p, 101)) CarFlagsClear(ride, 0, VehicleFlagTrainBroken);
         return p.action >= PersonActionPose;
     case 8: case 10: {
         if (starting) {
-            PersonActionStart(p, ActionCheckControls);
+            PersonActionStart(p, PersonActionCheckControls);
             return false;
         }
         int16_t x, y;
@@ -234,7 +228,7 @@ bool StepRun(Person& p, Ride& ride, uint8_t rideIndex, bool inspecting)
     }
     case 11: {
         if (starting) {
-            PersonActionStart(p, ActionFixBrakes);
+            PersonActionStart(p, PersonActionFixBrakes);
             return false;
         }
         const uint8_t before = p.actionFrame;
@@ -252,7 +246,7 @@ bool StepRun(Person& p, Ride& ride, uint8_t rideIndex, bool inspecting)
         }
         if (starting) {
             StatAdd(p, p.spentOnEntry);
-            PersonActionStart(p, ActionFixDone);
+            PersonActionStart(p, PersonActionFixDone);
             return false;
         }
         {
@@ -294,7 +288,7 @@ void HeadToRide(Person& p, bool answering)
     switch (p.subState) {
     case 0:
         if (answering) {
-            PersonActionStart(p, ActionRadio);
+            PersonActionStart(p, PersonActionRadio);
             p.subState = 1;
             return;
         }
@@ -347,7 +341,9 @@ void HeadToRide(Person& p, bool answering)
 
 void StaffMechanicSend(Sprite& mechanic, uint8_t ride, uint8_t station, uint8_t state)
 {
-    Person& p = PersonOf(mechanic);
+    Person* pRecord = SpriteAsPerson(mechanic);
+    if (!pRecord) return;
+    Person& p = *pRecord;
     PersonStateLeave(p);
     p.state = state;
     p.subState = 0;

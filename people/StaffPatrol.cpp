@@ -23,9 +23,8 @@ constexpr int StaffHeightAllowance = 16;  // the rights test is made this far ab
 Person* StaffGet(uint16_t spriteIndex)
 {
     Sprite* s = SpriteGet(spriteIndex);
-    if (!s || s->type != SpriteTypePerson || s->listId != SpriteListPersons) return nullptr;
-    Person& p = PersonOf(*s);
-    return p.personKind == PersonKindStaff ? &p : nullptr;
+    Person* p = s && s->listId == SpriteListPersons ? SpriteAsPerson(*s) : nullptr;
+    return p && p->personKind == PersonKindStaff ? p : nullptr;
 }
 
 bool StaffPatrolMapHas(const uint8_t* map, int32_t x, int32_t y)
@@ -44,7 +43,9 @@ void StaffRebuildTypePatrolMaps()
         const Sprite* s = SpriteGet(index);
         if (!s) break;
         index = s->next;
-        const Person& p = PersonOf(*s);
+        const Person* pRecord = SpriteAsPerson(*s);
+        if (!pRecord) continue;
+        const Person& p = *pRecord;
         if (p.personKind != PersonKindStaff || p.staffType >= StaffTypeCount || p.staffSlot >= StaffMemberSlotCount ||
             !(gGameState.staffSlots[p.staffSlot] & StaffSlotInUse))
             continue;
@@ -56,7 +57,9 @@ void StaffRebuildTypePatrolMaps()
 
 bool StaffIsInPatrolArea(const Sprite& staff, int32_t x, int32_t y)
 {
-    const Person& p = PersonOf(staff);
+    const Person* pRecord = SpriteAsPerson(staff);
+    if (!pRecord) return false;
+    const Person& p = *pRecord;
     if (!LandCheckConstructionRights(x, y, p.z + StaffHeightAllowance)) return false;
     if (p.staffSlot >= StaffMemberSlotCount || !(gGameState.staffSlots[p.staffSlot] & StaffSlotHasPatrol)) return true;
     return StaffPatrolMapHas(gGameState.staffPatrolMaps[p.staffSlot], x, y);
@@ -79,7 +82,9 @@ void ForEachStaff(Fn fn)
         Sprite* s = SpriteGet(index);
         if (!s) break;
         index = s->next;
-        Person& p = PersonOf(*s);
+        Person* pRecord = SpriteAsPerson(*s);
+        if (!pRecord) continue;
+        Person& p = *pRecord;
         if (p.personKind == PersonKindStaff) fn(p);
     }
 }
@@ -91,7 +96,7 @@ void StaffPayWages()
 {
     gActingPlayer = gGameState.playerNumber;
     ForEachStaff([](Person& p) {
-        gExpenditureCategory = ExpenditureStaffWages * 4;
+        gExpenditureCategory = ExpenditureCategoryOf(ExpenditureStaffWages);
         FinancePay(WageOf(p) >> 2);
     });
 }
@@ -105,8 +110,9 @@ int32_t StaffMonthlyWagesTotal()
 
 bool StaffMechanicStatusGet(const Sprite& person, MechanicStatus& status)
 {
-    if (person.type != SpriteTypePerson) return false;
-    const Person& p = PersonOf(person);
+    const Person* record = SpriteAsPerson(person);
+    if (!record) return false;
+    const Person& p = *record;
     if (p.personKind != PersonKindStaff || p.staffType != StaffTypeMechanic) return false;
     status.state = p.state;
     status.subState = p.subState;

@@ -26,7 +26,7 @@ MapElement* PathUnder(const Person& p)
 
 void MoveTo(Person& p, int16_t x, int16_t y, int16_t z)
 {
-    Sprite& s = PersonSprite(p);
+    Sprite& s = SpriteOf(p);
     SpriteInvalidate(s);
     SpriteMove(s, x, y, z);
     SpriteInvalidate(s);

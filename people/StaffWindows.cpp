@@ -14,6 +14,7 @@
 #include "ui/MainWindows.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -22,12 +23,9 @@ namespace {
 
 constexpr uint8_t Colour = 1;
 constexpr uint8_t TextColourBody = 0;
-constexpr uint16_t StringCloseGlyph = 823, TipClose = 827, TipCaption = 828;
 
 // The staff list.
 constexpr int16_t ListW = 320, ListH = 270;
-constexpr uint16_t StringStaff = 1504, StringHireFirst = 1675, StringCantHire = 1679, StringCost = 1923;
-constexpr uint16_t StringCount = 1928, StringPluralFirst = 1924, TipTabFirst = 2025, TipHire = 2013;
 constexpr int RowHeight = 10;
 constexpr uint32_t ImagePatrolMark = 0x5E88;
 constexpr uint32_t ImageOrdersHandyman = 0x5E82, ImageOrdersMechanic = 0x5E86, ImageCostumeFirst = 0x5E89;
@@ -38,16 +36,16 @@ enum ListWidget : uint8_t {
 const Widget ListWidgets[] = {
     {WidgetFrame, Colour, 0, ListW - 1, 0, ListH - 1, WidgetContentNone, WidgetTooltipNone},
     {WidgetCaption, Colour, 1, ListW - 2, 1, 14, StringStaff, TipCaption},
-    {WidgetCloseBox, Colour, ListW - 13, ListW - 3, 2, 13, StringCloseGlyph, TipClose},
+    {WidgetCloseBox, Colour, ListW - 13, ListW - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
     {WidgetFrame, Colour, 0, ListW - 1, 43, ListH - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetTab, Colour, 4, 38, 18, 47, WidgetContentNone, TipTabFirst},
-    {WidgetTab, Colour, 39, 73, 18, 47, WidgetContentNone, TipTabFirst + 1},
-    {WidgetTab, Colour, 74, 108, 18, 47, WidgetContentNone, TipTabFirst + 2},
-    {WidgetTab, Colour, 109, 143, 18, 47, WidgetContentNone, TipTabFirst + 3},
+    {WidgetTab, Colour, 4, 38, 18, 47, WidgetContentNone, TipStaffTabFirst},
+    {WidgetTab, Colour, 39, 73, 18, 47, WidgetContentNone, TipStaffTabFirst + 1},
+    {WidgetTab, Colour, 74, 108, 18, 47, WidgetContentNone, TipStaffTabFirst + 2},
+    {WidgetTab, Colour, 109, 143, 18, 47, WidgetContentNone, TipStaffTabFirst + 3},
     {WidgetScrollView, Colour, 5, 314, 76, 264, ScrollContentVertical, WidgetTooltipNone},
     {WidgetEmpty, Colour, 0, 0, 0, 0, WidgetContentNone, WidgetTooltipNone},
     {WidgetEmpty, Colour, 0, 0, 0, 0, WidgetContentNone, WidgetTooltipNone},
-    {WidgetTextButton, Colour, 165, 309, 18, 30, StringHireFirst, TipHire},
+    {WidgetTextButton, Colour, 165, 309, 18, 30, StringStaffHireFirst, TipHire},
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
 };
 Widget sListWidgets[std::size(ListWidgets)];
@@ -61,7 +59,9 @@ void ForEachOfType(uint8_t type, Fn fn)
         Sprite* s = SpriteGet(index);
         if (!s) break;
         index = s->next;
-        Person& p = PersonOf(*s);
+        Person* pRecord = SpriteAsPerson(*s);
+        if (!pRecord) continue;
+        Person& p = *pRecord;
         if (p.personKind == PersonKindStaff && p.staffType == type) fn(p);
     }
 }
@@ -94,7 +94,7 @@ void ListPaint(Window& w, const DrawTarget* t, int scrollIndex)
 {
     const uint8_t type = gStaffListSelectedType & 3;
     std::copy(std::begin(ListWidgets), std::end(ListWidgets), sListWidgets);
-    sListWidgets[ListHire].content = StringHireFirst + type;
+    sListWidgets[ListHire].content = StringStaffHireFirst + type;
     w.widgets = sListWidgets;
     w.pressedWidgets = 1u << (ListTab0 + type);
     if (!t) return;
@@ -108,13 +108,13 @@ void ListPaint(Window& w, const DrawTarget* t, int scrollIndex)
     }
     WindowDrawWidgets(w, *t);
     const int32_t wage = StaffWageTable[type];
-    TextDrawLeft(*t, StringCost, TextArgsOf(&wage, 4), TextColourBody, w.x + 165, w.y + 33);
+    TextDrawLeft(*t, StringStaffCost, TextArgsOf(&wage, 4), TextColourBody, w.x + 165, w.y + 33);
     uint8_t args[4];
-    const uint16_t plural = static_cast<uint16_t>(StringPluralFirst + type);
+    const uint16_t plural = static_cast<uint16_t>(StringStaffPluralFirst + type);
     const uint16_t count = static_cast<uint16_t>(MemberCount(type));
     std::memcpy(args, &plural, 2);
     std::memcpy(args + 2, &count, 2);
-    TextDrawLeft(*t, StringCount, TextArgsOf(args, sizeof args), TextColourBody, w.x + 8, w.y + 51);
+    TextDrawLeft(*t, StringStaffCount, TextArgsOf(args, sizeof args), TextColourBody, w.x + 8, w.y + 51);
 }
 
 int32_t ListEvent(Window& w, uint8_t event, WindowEventArgs& a)
@@ -150,7 +150,7 @@ int32_t ListEvent(Window& w, uint8_t event, WindowEventArgs& a)
         ForEachOfType(type, [&](Person& p) {
             if (n++ == row) chosen = &p;
         });
-        if (chosen) PersonWindowOpen(PersonSprite(*chosen));
+        if (chosen) PersonWindowOpen(SpriteOf(*chosen));
         break;
     }
     default:
@@ -161,12 +161,11 @@ int32_t ListEvent(Window& w, uint8_t event, WindowEventArgs& a)
 
 // The sacking confirmation.
 constexpr int16_t FireW = 200, FireH = 100;
-constexpr uint16_t StringSackTitle = 1684, StringYes = 1685, StringSackQuestion = 1686, StringCancel = 962;
 enum FireWidget : uint8_t { FireFrame, FireCaption, FireClose, FireYes, FireCancel };
 const Widget FireWidgets[] = {
     {WidgetFrame, Colour, 0, FireW - 1, 0, FireH - 1, WidgetContentNone, WidgetTooltipNone},
     {WidgetCaption, Colour, 1, FireW - 2, 1, 14, StringSackTitle, TipCaption},
-    {WidgetCloseBox, Colour, FireW - 13, FireW - 3, 2, 13, StringCloseGlyph, TipClose},
+    {WidgetCloseBox, Colour, FireW - 13, FireW - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
     {WidgetTextButton, Colour, 10, 94, 80, 91, StringYes, WidgetTooltipNone},
     {WidgetTextButton, Colour, 105, 189, 80, 91, StringCancel, WidgetTooltipNone},
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},

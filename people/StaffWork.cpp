@@ -17,6 +17,7 @@
 #include "world/PathElement.h"
 #include "world/SmallScenery.h"
 #include "world/Surface.h"
+#include "people/PersonAnimations.h"
 #include <cstdlib>
 
 using namespace staff;
@@ -35,11 +36,8 @@ constexpr uint8_t GardenThirstySideAge = 40;
 constexpr int GardenHeightRange = 8;
 constexpr uint8_t BinFull = 0;
 constexpr uint8_t BinEmpty = 3;
-constexpr uint8_t ActionSweep = 10;
 constexpr uint8_t SweepFrame = 8;
-constexpr uint8_t ActionEmptyBin = 23;
 constexpr uint8_t EmptyBinFrame = 11;
-constexpr uint8_t ActionWater = 19;
 
 bool LongGrass(const MapElement& land) { return SurfaceTerrainGet(land) == TerrainGrass && (SurfaceGrassGet(land) & 0x06); }
 
@@ -183,7 +181,7 @@ void PersonUpdateSweeping(Person& p)
     p.tilesSinceJob = 0;
     if (p.stateVar == 0) {
         if (!PersonCheckFooting(p) || StepOnFooting(p)) return;
-        PersonActionStart(p, ActionSweep);
+        PersonActionStart(p, PersonActionSweep);
         p.stateVar = 1;
         return;
     }
@@ -200,7 +198,7 @@ void PersonUpdateEmptyingBin(Person& p)
     if (p.subState == 0) {
         if (!PersonCheckFooting(p) || StepOnFooting(p)) return;
         p.direction = static_cast<uint8_t>((p.stateVar & 3) * 8);
-        PersonActionStart(p, ActionEmptyBin);
+        PersonActionStart(p, PersonActionEmptyBin);
         p.subState = 1;
         return;
     }
@@ -223,7 +221,7 @@ void PersonUpdateWatering(Person& p)
     if (p.subState == 0) {
         if (!PersonCheckFooting(p) || StepOnFooting(p)) return;
         p.direction = static_cast<uint8_t>((p.stateVar & 3) * 8);
-        PersonActionStart(p, ActionWater);
+        PersonActionStart(p, PersonActionWater);
         p.subState = 1;
         return;
     }

@@ -2,6 +2,7 @@
 // object is named in the text.
 #pragma once
 #include <cstdint>
+#include "render/StringIds.h"
 
 enum ThoughtType : uint8_t {
     ThoughtCantAffordRide = 0x00,
@@ -47,7 +48,7 @@ enum ThoughtType : uint8_t {
     ThoughtWow = 0x46,
 };
 constexpr uint8_t ThoughtTypeCount = 71;
-constexpr uint16_t ThoughtTextFirst = 1515;  // text of a thought: this + type
+constexpr uint8_t ThoughtNone = 0xff;  // an empty thought slot
 
 // How a thought's text names its object.
 enum ThoughtNaming : uint8_t {
@@ -56,9 +57,6 @@ enum ThoughtNaming : uint8_t {
     ThoughtNamesItemWithArticle = 0x04,  // StringId ItemNameWithArticleFirst + item
     ThoughtNamesItemThis = 0x08,         // StringId ItemNameThisFirst + item
 };
-constexpr uint16_t ItemNameFirst = 1785;
-constexpr uint16_t ItemNameWithArticleFirst = 1817;
-constexpr uint16_t ItemNameThisFirst = 1833;
 
 struct ThoughtTypeEntry {
     uint8_t action;  // the action the thought starts, 0xff none

@@ -210,6 +210,9 @@ void ScreenFill(uint8_t colour) {
     gDisplayWholeScreenChanged = 1;
 }
 
+// A load starts the count towards the next one-second event afresh.
+void WindowOneSecondTimerReset() { gPeriodicTimerMs = 0; }
+
 void ScreenDrawFrame() {
     gScreenFrameCounter++;
     const uint8_t setting = gGameSettings.displayMode;

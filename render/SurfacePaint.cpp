@@ -6,6 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
 #include "engine/TileQueries.h"
+#include "people/PersonRecord.h"
 #include "people/Staff.h"
 #include "render/ColourRemap.h"
 #include "render/ImageIds.h"
@@ -258,10 +259,10 @@ int PatrolColour(int32_t x, int32_t y) {
         return PatrolBlockSet(maps[typeMapFirst + type], x, y) ? 6 : -1;
     }
     // A staff member: its slot and type from its person record.
-    Sprite* sprite = SpriteGet(display);
-    if (!sprite) return -1;
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(sprite);
-    uint8_t type = bytes[0x2F], slot = bytes[0xC5];
+    const Sprite* sprite = SpriteGet(display);
+    const Person* staff = sprite ? SpriteAsPerson(*sprite) : nullptr;
+    if (!staff) return -1;
+    const uint8_t type = staff->staffType, slot = staff->staffSlot;
     if (slot < typeMapFirst && PatrolBlockSet(maps[slot], x, y)) return 6;
     if (type < 4 && PatrolBlockSet(maps[typeMapFirst + type], x, y)) return 1;
     return -1;

@@ -2,9 +2,8 @@
 #pragma once
 #include <cstdint>
 #include "render/StringTable.h"
+#include "render/StringIds.h"
 
-constexpr StringId StringIdNameInUse = 824;     // "Chosen name in use already"
-constexpr StringId StringIdTooManyNames = 825;  // "Too many names defined"
 constexpr int UserStringTextMax = 31;
 
 // argBytes (0, 2, 4 or 6) is how many argument bytes the default name this

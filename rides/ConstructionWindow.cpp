@@ -22,6 +22,7 @@
 #include "world/Land.h"
 #include "world/Entrance.h"
 #include "world/Water.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstring>
 
@@ -29,22 +30,6 @@ namespace {
 
 constexpr uint8_t Colour = 24;
 constexpr int16_t W = 166, H = 394, MazeH = 200;
-constexpr uint16_t StringCloseGlyph = 823, TipClose = 827, TipCaption = 828;
-constexpr uint16_t StringCaption = 1630, StringDirection = 1248, StringSlope = 1249, StringBanking = 1631;
-constexpr uint16_t TipCurveFirst = 1632;  // very small left .. very small right
-constexpr uint16_t TipSpecial = 1639, StringSpecial = 1640;
-constexpr uint16_t TipSlopeFirst = 1641;  // steep down .. steep up
-constexpr uint16_t TipChain = 1646, TipBankFirst = 1647, TipConstruct = 1650, TipRemove = 1651;
-constexpr uint16_t TipLargeLeft = 1652, TipLargeRight = 1653, TipPrevious = 1654, TipNext = 1655;
-constexpr uint16_t TipEntrance = 1656, TipExit = 1657, TipRotate = 1658, TipVerticalRise = 1659;
-constexpr uint16_t TipVerticalDrop = 1629;
-constexpr uint16_t StringTrackStyle = 1660, TipOpenStyle = 1661, TipEnclosedStyle = 1662;
-constexpr uint16_t StringBrakeSpeed = 1663, StringBoostSpeed = 1664, TipBrakeSpeed = 1665, TipBoostSpeed = 1666;
-constexpr uint16_t StringMode = 1667, TipBuildMode = 1668, TipMoveMode = 1669, TipFillMode = 1670;
-constexpr uint16_t StringBuild = 1671, StringEntrance = 1672, StringExit = 2900, StringSpeed = 2901;
-constexpr uint16_t TipMazeArrow = 1736;
-constexpr uint16_t StringAddThis = 1440, StringCost = 1441;
-constexpr uint16_t StringCantStart = 986, StringMustBeClosed = 987, StringBrokenDown = 1756;
 constexpr uint8_t BrakeSpeedDefault = 8, BoosterSpeedDefault = 18, BoosterSpeedWhoaBelly = 30;
 constexpr uint8_t BrakeSpeedMax = 30;
 
@@ -63,8 +48,8 @@ constexpr Widget End = {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0};
 // Track: one Box per curve, slope and bank button; the preview fills widget 23.
 Widget sTrackWidgets[] = {
     {WidgetFrame, Colour, 0, W - 1, 0, H - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetCaption, Colour, 1, W - 2, 1, 14, StringCaption, TipCaption},
-    {WidgetCloseBox, Colour, W - 13, W - 3, 2, 13, StringCloseGlyph, TipClose},
+    {WidgetCaption, Colour, 1, W - 2, 1, 14, StringConstructionCaption, TipCaption},
+    {WidgetCloseBox, Colour, W - 13, W - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
     Frame(17, 73, StringDirection),
     Frame(76, 114, StringSlope),
     Frame(117, 155, StringBanking),
@@ -102,9 +87,9 @@ static_assert(sizeof sTrackWidgets / sizeof(Widget) == TrackWidgetCount + 1);
 
 Widget sMazeWidgets[] = {
     {WidgetFrame, Colour, 0, W - 1, 0, MazeH - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetCaption, Colour, 1, W - 2, 1, 14, StringCaption, TipCaption},
-    {WidgetCloseBox, Colour, W - 13, W - 3, 2, 13, StringCloseGlyph, TipClose},
-    Frame(17, 73, StringMode),
+    {WidgetCaption, Colour, 1, W - 2, 1, 14, StringConstructionCaption, TipCaption},
+    {WidgetCloseBox, Colour, W - 13, W - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
+    Frame(17, 73, StringConstructionMode),
     Unused,
     Unused,
     Box(35, 66, 29, 60, TipBuildMode),
@@ -354,7 +339,7 @@ void ConstructionWindowPaint(Window& w, const DrawTarget* target, int scrollInde
     if (c.cost != ConstructionCostNone) {
         uint8_t args[4];
         std::memcpy(args, &c.cost, 4);
-        TextDrawCentred(*target, StringCost, TextArgsOf(args, 4), 0, cx, w.y + box.bottom - 12);
+        TextDrawCentred(*target, StringConstructionCost, TextArgsOf(args, 4), 0, cx, w.y + box.bottom - 12);
     }
 }
 

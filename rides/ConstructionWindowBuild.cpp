@@ -12,11 +12,11 @@
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
 #include "ui/Sound.h"
+#include "render/StringIds.h"
+#include "ui/SoundIds.h"
 
 namespace {
 
-constexpr uint16_t StringCantRemove = 944, StringCantConstruct = 945;
-constexpr uint8_t SoundPlaceItem = 6;
 constexpr int8_t BlinkTicks = 5;  // the flag toggles every 6 ticks
 constexpr uint16_t GhostPlaceFlags = GameCommandFlagApply | GameCommandFlagQuiet | GameCommandFlagGhost |
                                      GameCommandFlagGhostElement;

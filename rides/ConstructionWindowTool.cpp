@@ -20,11 +20,11 @@
 #include "ui/Window.h"
 #include "world/Entrance.h"
 #include "world/Surface.h"
+#include "render/StringIds.h"
+#include "ui/SoundIds.h"
 
 namespace {
 
-constexpr uint16_t StringCantConstruct = 945, StringCantBuildEntrance = 1197, StringCantBuildExit = 1198;
-constexpr uint8_t SoundPlaceItem = 6;
 constexpr int16_t WidgetFirstPiece = 23, WidgetEntrance = 29, WidgetExit = 30;
 constexpr int32_t Tile = 32;
 // The pick sees only rides when choosing a station edge.

@@ -1,7 +1,6 @@
 // The confirmation asked before a ride is demolished.
 #include "rides/NewRideWindow.h"
 #include "rides/RideWindow.h"
-#include "rides/RideWindowStrings.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
 #include "engine/GameCommand.h"
@@ -9,6 +8,7 @@
 #include "render/Text.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstring>
 

@@ -16,15 +16,12 @@
 #include "world/LandOwnership.h"
 #include "world/Surface.h"
 #include "world/Wall.h"
+#include "render/StringIds.h"
 
 MazeCursor gMazeCursor;
 
 namespace {
 
-constexpr uint16_t StringNotUnderwater = 1115;
-constexpr uint16_t StringOnlyAboveGround = 1117;
-constexpr uint16_t StringTooHighForSupports = 1410;
-constexpr uint16_t StringMazeNoText = 0;
 constexpr uint8_t MazeClearance = 8;
 constexpr uint8_t CursorBlinkReset = 5;
 constexpr int16_t Step[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
@@ -91,7 +88,7 @@ bool NewTileChecks(int32_t x, int32_t y, uint8_t base) {
     if (!MapCheckClearance(TileOf(x), TileOf(y), base, static_cast<uint8_t>(base + MazeClearance), 0x0F, 0))
         return false;
     if (gMapClearanceResult & MapClearanceUnderWater) {
-        gGameCommandErrorText = StringNotUnderwater;
+        gGameCommandErrorText = StringCantBuildUnderwater;
         return false;
     }
     if (gMapClearanceResult & MapClearanceUnderground) {
@@ -155,7 +152,7 @@ MapElement* MazeTileFind(int32_t x, int32_t y, uint8_t base, uint8_t ride) {
 int32_t MazeBuildCommand(uint16_t flags, MazeBuildParams* params) {
     const MazeBuildParams& p = *params;
     const bool apply = (flags & GameCommandFlagApply) != 0;
-    gExpenditureCategory = ExpenditureRideConstruction * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);
     gGameCommandPosition = {static_cast<int16_t>(p.x + 8), static_cast<int16_t>(p.y + 8), p.z};
     // The point, ride, mode and side come from tools and files: checked first.
     Ride* ride = RideGet(p.ride);
@@ -169,7 +166,7 @@ int32_t MazeBuildCommand(uint16_t flags, MazeBuildParams* params) {
     int32_t cost = 0;
     MapElement* e = MazeTileFind(x, y, base, p.ride);
     if (e == nullptr) {
-        if (p.mode != MazeModeBuild) return Fail(StringMazeNoText);
+        if (p.mode != MazeModeBuild) return Fail(StringEmpty);
         if (!NewTileChecks(x, y, base)) return GameCommandFailure;
         cost = TileCost(ride->type);
         if (!apply) return cost;
@@ -214,7 +211,7 @@ int32_t MazeBuildCommand(uint16_t flags, MazeBuildParams* params) {
 
 int32_t MazePlaceTileCommand(uint16_t flags, MazePlaceTileParams* params) {
     const MazePlaceTileParams& p = *params;
-    gExpenditureCategory = ExpenditureRideConstruction * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);
     gGameCommandPosition = {static_cast<int16_t>(p.x + 8), static_cast<int16_t>(p.y + 8), p.z};
     Ride* ride = RideGet(p.ride);
     if (ride == nullptr || ride->type >= RideTypeCount || !OnMap(p.x, p.y) || p.z < 0 ||

@@ -3,7 +3,6 @@
 // building it.
 #include "rides/NewRideWindow.h"
 #include "rides/RideWindowPages.h"
-#include "rides/RideWindowStrings.h"
 #include "rides/Ride.h"
 #include "rides/TrackDesign.h"
 #include "engine/GameState.h"
@@ -15,6 +14,8 @@
 #include "ui/Window.h"
 #include <algorithm>
 #include <cstring>
+#include "render/StringIds.h"
+#include "ui/SoundIds.h"
 
 uint8_t gNewRideTab;
 uint8_t gNewRideHighlighted[6];
@@ -25,9 +26,6 @@ constexpr int16_t W = 440, H = 348;
 constexpr uint8_t Colour = 1;
 constexpr int TabCount = 6, CardWidth = 122;
 constexpr uint8_t TypeNone = 0xFF;
-constexpr uint8_t SoundClick = 4;
-constexpr uint16_t StringTypeLine = 2267;  // "{0x93}Type: {0x90}{0x82}"
-constexpr uint16_t DescriptionFirst = 512;
 enum NewRideWidget : uint8_t { Frame, Caption, Close, Panel, Tab0, Cards = 10, Build = 11 };
 const Widget Widgets[] = {
     {WidgetFrame, Colour, 0, W - 1, 0, H - 1, WidgetContentNone, WidgetTooltipNone},
@@ -92,7 +90,7 @@ void InformationDraw(const Window& w, const DrawTarget& t, uint8_t type) {
     const uint16_t name = static_cast<uint16_t>(RideTypeNameFirst + type);
     TextDrawLeft(t, StringTypeLine, TextArgsOf(&name, 2), TextColourBody, w.x + 3, y);
     y += 12;
-    TextDrawWrappedLeft(t, static_cast<uint16_t>(DescriptionFirst + type), TextArgsOf(nullptr, 0), TextColourBody,
+    TextDrawWrappedLeft(t, static_cast<uint16_t>(RideTypeDescriptionFirst + type), TextArgsOf(nullptr, 0), TextColourBody,
                         w.x + 3, y, W - 8);
 }
 
@@ -136,7 +134,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
         const int card = a.x / CardWidth;
         if (card < 0 || card >= sRow.count) break;
         gNewRideHighlighted[gNewRideTab % TabCount] = sRow.types[card];
-        SoundPlayPanned(SoundClick, w.x + w.width / 2);
+        SoundPlayPanned(SoundClickDown, w.x + w.width / 2);
         WindowInvalidate(&w);
         break;
     }

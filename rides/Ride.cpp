@@ -9,11 +9,9 @@
 #include "rides/RideMeasurement.h"
 #include "rides/RideWindow.h"
 #include "rides/Vehicle.h"
+#include "render/StringIds.h"
 
 namespace {
-constexpr uint16_t StringIdCantCreateRide = 970;
-constexpr uint16_t StringIdEntranceNotBuilt = 1199;
-constexpr uint16_t StringIdExitNotBuilt = 1200;
 constexpr int ColourChoiceTries = 200;
 constexpr uint8_t RideMeasurementFree = 0xFF;
 }  // namespace
@@ -61,11 +59,11 @@ bool RideCheckEntrancesExits(uint8_t rideIndex) {
     for (int s = 0; s < RideStationCount; s++) {
         if (ride->stationStarts[s] == RideTileNone) continue;
         if (ride->stationEntrances[s] == RideTileNone) {
-            gGameCommandErrorText = StringIdEntranceNotBuilt;
+            gGameCommandErrorText = StringEntranceNotBuilt;
             return false;
         }
         if (ride->stationExits[s] == RideTileNone) {
-            gGameCommandErrorText = StringIdExitNotBuilt;
+            gGameCommandErrorText = StringExitNotBuilt;
             return false;
         }
     }

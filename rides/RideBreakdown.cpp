@@ -19,11 +19,9 @@
 #include "ui/Viewport.h"
 #include "ui/Window.h"
 #include "world/LandOwnership.h"
+#include "render/StringIds.h"
 
 namespace {
-constexpr uint16_t NewsRideBrokenDown = 1991;
-constexpr uint16_t NewsRideCrashed = 1992;
-constexpr uint16_t NewsRideNotFixed = 1993;
 constexpr uint16_t ReliabilityFull = 0x64FF;  // 100 %, as a new ride has it
 constexpr uint16_t FaultFlags = RideFlagBreakdownPending | RideFlagBrokenDown | RideFlagInspectionDue;
 constexpr uint8_t BoatHireBreakingVehicles[2] = {9, 15};

@@ -23,25 +23,10 @@
 #include "ui/Window.h"
 #include "world/Entrance.h"
 #include "world/Footpath.h"
+#include "render/StringIds.h"
+#include "park/Finance.h"
 
 namespace {
-// Finance columns (x 4 in gExpenditureCategory).
-constexpr uint8_t ExpenditureRideConstruction = 0 * 4;
-constexpr uint8_t ExpenditureRideRunningCosts = 1 * 4;
-constexpr uint8_t ExpenditureRideTickets = 5 * 4;
-
-constexpr uint16_t StringIdRideDefaultName = 1;  // "{0x82} {0x7e}"
-constexpr uint16_t StringIdTooManyRides = 969;
-constexpr uint16_t StringIdNeedsStation = 981;
-constexpr uint16_t StringIdNotCircuit = 982;
-constexpr uint16_t StringIdMustBeClosed = 987;
-constexpr uint16_t StringIdNotEnoughVehicles = 988;
-constexpr uint16_t StringIdOneStationOnly = 1100;
-constexpr uint16_t StringIdInvalidRideName = 1133;
-constexpr uint16_t StringIdStationsAtEnds = 1505;
-constexpr uint16_t StringIdStationTooShort = 1506;
-constexpr uint16_t StringIdNotConstructed = 1717;
-constexpr uint16_t StringIdBrokenDown = 1756;
 
 constexpr uint8_t ObjectiveBuildBestRide = 4;
 constexpr uint8_t EntranceKindEntrance = 0;
@@ -217,7 +202,7 @@ int32_t RideOpen(uint16_t flags, uint8_t rideIndex, Ride& ride, uint8_t status) 
 }  // namespace
 
 int32_t RideSetColoursCommand(uint16_t flags, RideSetColoursParams* params) {
-    gExpenditureCategory = ExpenditureRideRunningCosts;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideRunningCosts);
     SetNoPosition();
     Ride* ride = RideForCommand(params->ride);
     if (ride == nullptr) return GameCommandFailure;
@@ -252,7 +237,7 @@ int32_t RideSetColoursCommand(uint16_t flags, RideSetColoursParams* params) {
 }
 
 int32_t RideCreateCommand(uint16_t flags, RideCreateParams* params) {
-    gExpenditureCategory = ExpenditureRideConstruction;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);
     SetNoPosition();  // no money effect
     const uint8_t type = params->rideType;
     if (type >= RideTypeCount) return Fail(StringIdNone);
@@ -338,7 +323,7 @@ int32_t RideCreateCommand(uint16_t flags, RideCreateParams* params) {
 }
 
 int32_t RideDemolishCommand(uint16_t flags, RideDemolishParams* params) {
-    gExpenditureCategory = ExpenditureRideConstruction;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);
     SetNoPosition();
     Ride* ride = RideForCommand(params->ride);
     if (ride == nullptr) return GameCommandFailure;
@@ -370,7 +355,7 @@ int32_t RideDemolishCommand(uint16_t flags, RideDemolishParams* params) {
 }
 
 int32_t RideSetStatusCommand(uint16_t flags, RideSetStatusParams* params) {
-    gExpenditureCategory = ExpenditureRideRunningCosts;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideRunningCosts);
     SetNoPosition();
     Ride* ride = RideForCommand(params->ride);
     if (ride == nullptr) return GameCommandFailure;
@@ -394,12 +379,12 @@ int32_t RideSetStatusCommand(uint16_t flags, RideSetStatusParams* params) {
 }
 
 int32_t RideSetVehiclesCommand(uint16_t flags, RideSetVehiclesParams* params) {
-    gExpenditureCategory = ExpenditureRideRunningCosts;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideRunningCosts);
     SetNoPosition();
     Ride* ride = RideForCommand(params->ride);
     if (ride == nullptr) return GameCommandFailure;
-    if (ride->flags & RideFlagBrokenDown) return Fail(StringIdBrokenDown);
-    if (ride->status != RideStatusClosed) return Fail(StringIdMustBeClosed);
+    if (ride->flags & RideFlagBrokenDown) return Fail(StringBrokenDown);
+    if (ride->status != RideStatusClosed) return Fail(StringMustBeClosed);
     const uint8_t value = params->value;
     switch (params->what) {
         case 0: if (value < 1 || value > RideTrainsMax) return Fail(StringIdNone); break;
@@ -430,7 +415,7 @@ int32_t RideSetVehiclesCommand(uint16_t flags, RideSetVehiclesParams* params) {
 }
 
 int32_t RideSetNameCommand(uint16_t flags, RideSetNameParams* params) {
-    gExpenditureCategory = ExpenditureRideRunningCosts;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideRunningCosts);
     SetNoPosition();
     Ride* ride = RideForCommand(params->ride);
     if (ride == nullptr) return GameCommandFailure;
@@ -468,51 +453,51 @@ int32_t RideSetNameCommand(uint16_t flags, RideSetNameParams* params) {
 }
 
 int32_t RideSetOperatingSettingCommand(uint16_t flags, RideSetOperatingSettingParams* params) {
-    gExpenditureCategory = ExpenditureRideRunningCosts;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideRunningCosts);
     SetNoPosition();
     Ride* ride = RideForCommand(params->ride);
     if (ride == nullptr) return GameCommandFailure;
     const uint8_t value = params->value;
     const RideTypeFlagsEntry& limits = RideTypeFlagsTable[ride->type];
     switch (params->setting) {
-        case 0:
-            if (ride->flags & RideFlagBrokenDown) return Fail(StringIdBrokenDown);
-            if (ride->status != RideStatusClosed) return Fail(StringIdMustBeClosed);
+        case RideSettingMode:
+            if (ride->flags & RideFlagBrokenDown) return Fail(StringBrokenDown);
+            if (ride->status != RideStatusClosed) return Fail(StringMustBeClosed);
             if (!RideTypeAllowsMode(ride->type, value)) return Fail(StringIdNone);
             break;
-        case 1:
+        case RideSettingDepartureFlags:
             if ((value & RideDepartureLoadMask) >= RideLoadCount) return Fail(StringIdNone);
             break;
-        case 4:
+        case RideSettingOperationOption:
             if (value < limits.operationOptionMin || value > limits.operationOptionMax) return Fail(StringIdNone);
             break;
-        case 2:
-        case 3:
+        case RideSettingMinWaitingTime:
+        case RideSettingMaxWaitingTime:
             break;
-        default:
+        default:  // RideSettingInspectionInterval and above
             if (value >= InspectionIntervalCount) return Fail(StringIdNone);
             break;
     }
     if (!(flags & GameCommandFlagApply)) return 0;
 
     switch (params->setting) {
-        case 0:
+        case RideSettingMode:
             RideResetTestResults(params->ride);
             RideRemoveTrains(params->ride);
             RideEjectPersonsAtExit(params->ride);
             ride->mode = value;
             RideUpdateTrainLimits(params->ride);
             break;
-        case 1: ride->departureFlags = value; break;
-        case 2:
+        case RideSettingDepartureFlags: ride->departureFlags = value; break;
+        case RideSettingMinWaitingTime:
             ride->minWaitingTime = value;
             if (ride->maxWaitingTime < value) ride->maxWaitingTime = value;
             break;
-        case 3:
+        case RideSettingMaxWaitingTime:
             ride->maxWaitingTime = value;
             if (ride->minWaitingTime > value) ride->minWaitingTime = value;
             break;
-        case 4:
+        case RideSettingOperationOption:
             ride->operationOption = value;
             RideResetTestResults(params->ride);
             break;
@@ -523,7 +508,7 @@ int32_t RideSetOperatingSettingCommand(uint16_t flags, RideSetOperatingSettingPa
 }
 
 int32_t RideSetPriceCommand(uint16_t flags, RideSetPriceParams* params) {
-    gExpenditureCategory = ExpenditureRideTickets;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideTickets);
     SetNoPosition();
     Ride* ride = RideForCommand(params->ride);
     if (ride == nullptr) return GameCommandFailure;
@@ -534,3 +519,7 @@ int32_t RideSetPriceCommand(uint16_t flags, RideSetPriceParams* params) {
     RideWindowInvalidate(params->ride);
     return 0;
 }
+
+// Not built yet: a failed opening shows its error but does not yet scroll to
+// the fault or open construction there.
+void RideOpenFailureShow(uint8_t, uint16_t, const TrackPosition*) {}

@@ -42,9 +42,18 @@ struct RideSetNameParams {
 };
 int32_t RideSetNameCommand(uint16_t flags, RideSetNameParams* params);
 
+// What RideSetOperatingSettingCommand sets.
+enum RideOperatingSetting : uint8_t {
+    RideSettingMode = 0,
+    RideSettingDepartureFlags = 1,
+    RideSettingMinWaitingTime = 2,
+    RideSettingMaxWaitingTime = 3,
+    RideSettingOperationOption = 4,
+    RideSettingInspectionInterval = 5,  // and every number above
+};
 struct RideSetOperatingSettingParams {
     uint8_t ride;
-    uint8_t setting;  // 0 mode, 1 departure flags, 2 min wait, 3 max wait, 4 operation option, 5+ inspection interval
+    uint8_t setting;  // RideOperatingSetting
     uint8_t value;
 };
 int32_t RideSetOperatingSettingCommand(uint16_t flags, RideSetOperatingSettingParams* params);

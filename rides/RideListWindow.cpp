@@ -3,7 +3,6 @@
 #include "rides/NewRideWindow.h"
 #include "rides/RideWindow.h"
 #include "rides/RideWindowPages.h"
-#include "rides/RideWindowStrings.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
 #include "engine/GameCommand.h"
@@ -16,6 +15,7 @@
 #include "ui/MainWindows.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <cstring>
 #include <iterator>
 

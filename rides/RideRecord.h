@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstddef>
+#include "render/StringIds.h"
 
 constexpr uint8_t RideTypeNone = 0xFF;  // a free record
 constexpr uint8_t RideStationCount = 4;
@@ -68,7 +69,6 @@ enum RideMode : uint8_t {
     RideModeHauntedHouse = 29,
     RideModeCount = 30,
 };
-constexpr uint16_t RideModeNameFirst = 1134;
 
 // Bits 0-2: the load to wait for (text RideLoadNameFirst + value, 0-4).
 enum RideDepartureFlags : uint8_t {
@@ -79,7 +79,6 @@ enum RideDepartureFlags : uint8_t {
     RideDepartureMinimumWait = 0x40,
     RideDepartureMaximumWait = 0x80,
 };
-constexpr uint16_t RideLoadNameFirst = 1201;
 
 #pragma pack(push, 1)
 struct Ride {

@@ -3,6 +3,7 @@
 // and VehicleTypeData.cpp.
 #pragma once
 #include <cstdint>
+#include "render/StringIds.h"
 
 enum RideType : uint8_t {
     RideTypeWoodenCoaster = 0,
@@ -129,6 +130,15 @@ static_assert(sizeof(RideTypePriceEntry) == 4);
 // Base StringIds of three nouns; seven forms follow each base (singular,
 // plural, capitalised, capitalised plural, counted singular, counted plural,
 // numbered).
+enum RideNounForm : uint16_t {
+    RideNounSingular = 0,
+    RideNounPlural = 1,
+    RideNounCapitalised = 2,
+    RideNounCapitalisedPlural = 3,
+    RideNounCounted = 4,
+    RideNounCountedPlural = 5,
+    RideNounNumbered = 6,
+};
 struct RideTypeNounEntry {
     uint16_t vehicle;
     uint16_t structure;
@@ -165,6 +175,10 @@ struct RideTrackColourPresetList {
     uint8_t count;  // 1-7
     RideTrackColours presets[7];
 };
+
+// A ride's tune: one of the music styles, or none.
+constexpr uint8_t RideMusicStyleCount = 15;
+constexpr uint8_t RideMusicStyleNone = 0xFF;
 
 struct RideMusicList {
     uint8_t count;  // 0: the type plays no music
@@ -254,11 +268,8 @@ enum RideCategory : uint8_t {
     RideCategoryWater = 4,
     RideCategoryShop = 5,
 };
-constexpr uint16_t RideCategoryTooltipFirst = 1288;
 
 constexpr int VehicleTypeCount = 53;
-constexpr uint16_t VehicleTypeNameFirst = 994;
-constexpr uint16_t VehicleTypeDescriptionFirst = 1047;
 constexpr int CarTypeCount = 61;
 constexpr int RideModeListSize = 4;     // longest list 3 modes + end
 constexpr int RideVehicleListSize = 6;  // longest list 5 types + end

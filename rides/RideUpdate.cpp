@@ -14,7 +14,6 @@
 #include "ui/Window.h"
 
 namespace {
-constexpr uint8_t MusicNone = 0xFF;
 constexpr int32_t MusicFrequency = 22050;
 constexpr int32_t MusicDetunePerStep = 70;
 constexpr uint16_t PeriodTicks = 960;
@@ -34,7 +33,7 @@ int32_t TileCentre(uint16_t tileCoord) { return tileCoord * 32 + 16; }
 void UpdateMusic(Ride& ride, uint8_t index) {
     if (!(RideTypeFlagsGet(ride.type) & RideTypeFlagPlaysMusic)) return;
     if (ride.status != RideStatusOpen || !(ride.departureFlags & RideDepartureSynchroniseOrMusic)) {
-        ride.musicStyle = MusicNone;
+        ride.musicStyle = RideMusicStyleNone;
         return;
     }
     int32_t frequency = MusicFrequency;
@@ -42,14 +41,14 @@ void UpdateMusic(Ride& ride, uint8_t index) {
         const bool control = ride.breakdownType == BreakdownControlFailure;
         if (ride.breakdownSoundModifier != 255 && (!control || (Ticks() & 7) == 0)) ride.breakdownSoundModifier++;
         if (ride.breakdownType == BreakdownSafetyCutOut && ride.breakdownSoundModifier == 255) {
-            ride.musicStyle = MusicNone;
+            ride.musicStyle = RideMusicStyleNone;
             return;
         }
         const int32_t detune = MusicDetunePerStep * ride.breakdownSoundModifier;
         frequency = control ? frequency + detune : frequency - detune;
     }
     const RideMusicList& list = RideTypeMusicTable[ride.type];
-    if (ride.musicStyle == MusicNone) {
+    if (ride.musicStyle == RideMusicStyleNone) {
         if (list.count == 0) return;
         ride.musicStyle = list.styles[((RandomNext() & 0xFF) * list.count) >> 8];
         ride.musicPosition = 0;

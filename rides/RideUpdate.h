@@ -3,6 +3,7 @@
 // quarter-month running costs and path checks.
 #pragma once
 #include <cstdint>
+#include "render/StringIds.h"
 
 void RidesUpdate();
 
@@ -17,7 +18,6 @@ enum BreakdownType : uint8_t {
     BreakdownControlFailure = 7,
     BreakdownTypeCount = 8,
 };
-constexpr uint16_t BreakdownNameFirst = 1759;  // text of type t: first + t
 constexpr uint8_t BreakdownNone = 0xFF;
 
 enum RideMechanicStatus : uint8_t {

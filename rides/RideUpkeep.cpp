@@ -11,10 +11,9 @@
 #include "rides/Track.h"
 #include "world/Entrance.h"
 #include "world/PathElement.h"
+#include "render/StringIds.h"
 
 namespace {
-constexpr uint16_t NewsNoPathToEntrance = 2871;
-constexpr uint16_t NewsNoPathFromExit = 2872;
 constexpr uint8_t PathWarningQuarterMonths = 3;
 constexpr int16_t StepX[4] = {-32, 0, 32, 0};
 constexpr int16_t StepY[4] = {0, 32, 0, -32};
@@ -105,7 +104,7 @@ void RidesPayRunningCosts() {
         if (ride->status != RideStatusClosed && ride->runningCost != 0xFFFF) {
             ride->totalProfit -= ride->runningCost;
             ride->windowRedraw |= 0x02;
-            gExpenditureCategory = ExpenditureRideRunningCosts * 4;
+            gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideRunningCosts);
             FinancePay(ride->runningCost);
         }
         if (ride->crashReputation > 0) ride->crashReputation--;

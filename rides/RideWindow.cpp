@@ -2,7 +2,6 @@
 // the ride record and changes it only through the ride commands.
 #include "rides/RideWindow.h"
 #include "rides/RideWindowPages.h"
-#include "rides/RideWindowStrings.h"
 #include "rides/NewRideWindow.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
@@ -16,6 +15,7 @@
 #include "ui/TextInput.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstring>
 

@@ -36,7 +36,8 @@ uint8_t VehicleGetRide(const Sprite& vehicle);
 uint8_t RideStationCountOf(uint8_t ride);
 uint8_t RideStationNumber(uint8_t ride, uint8_t station);
 uint16_t RideStationQueueLength(uint8_t ride, uint8_t station);
-// The ride type's nouns for a station and a vehicle.
+// The ride type's nouns for a station and a vehicle: the base id, to which
+// the caller adds the RideNounForm it shows; 0 for a ride not in use.
 uint16_t RideGetStationNoun(uint8_t ride);
 uint16_t RideGetVehicleNoun(uint8_t ride);
 // The 1-based position of the vehicle's train among the ride's trains.

@@ -1,14 +1,12 @@
 // The ride window's read-only pages: colours, measurements, graphs
 // and customers show what the ride record holds.
 #include "rides/RideWindowPages.h"
-#include "rides/RideWindowStrings.h"
 #include "rides/Ride.h"
 #include "render/Text.h"
 #include <cstring>
+#include "render/StringIds.h"
 
 namespace {
-
-constexpr uint16_t StringExcitementFirst = 2321;  // "Excitement Rating: {0x93}{0x7d} (approx.)"
 
 void Nothing(Window&, const Ride&) {}
 

@@ -2,7 +2,6 @@
 // lights, the status line, construction, naming, locating and demolishing.
 #include "rides/RideWindowPages.h"
 #include "rides/RideWindow.h"
-#include "rides/RideWindowStrings.h"
 #include "rides/NewRideWindow.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
@@ -16,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "render/ViewportPaint.h"
 #include "ui/Widget.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -188,8 +188,9 @@ void ViewDropdownOpen(const Window& w, const Ride& ride) {
         gDropdownMenu.items[i] = StringOverallView;
         if (i > 0) {
             const bool train = i <= ride.trainCount;
-            const uint16_t noun = train ? RideGetVehicleNoun(static_cast<uint8_t>(w.number))
+            const uint16_t base = train ? RideGetVehicleNoun(static_cast<uint8_t>(w.number))
                                         : RideGetStationNoun(static_cast<uint8_t>(w.number));
+            const uint16_t noun = static_cast<uint16_t>(base + RideNounCapitalised);
             const uint16_t number = static_cast<uint16_t>(train ? i : i - ride.trainCount);
             gDropdownMenu.items[i] = 1;  // "{name} {number}"
             std::memcpy(gDropdownMenu.args[i], &noun, 2);

@@ -1,7 +1,6 @@
 // The ride window's Operating and Income pages: the settings and prices the
 // player changes, each through its ride command.
 #include "rides/RideWindowPages.h"
-#include "rides/RideWindowStrings.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
 #include "engine/GameCommand.h"
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include "render/StringIds.h"
 
 namespace {
 
@@ -53,14 +53,14 @@ void Setting(uint8_t rideIndex, uint8_t setting, uint8_t value, uint16_t title) 
 }
 
 void DepartureToggle(uint8_t rideIndex, const Ride& ride, uint8_t bit) {
-    Setting(rideIndex, 1, static_cast<uint8_t>(ride.departureFlags ^ bit), StringCantMakeChanges);
+    Setting(rideIndex, RideSettingDepartureFlags, static_cast<uint8_t>(ride.departureFlags ^ bit), StringCantMakeChanges);
 }
 
 void OperatingPrepare(Window& w, const Ride& ride) {
     Widget* ws = const_cast<Widget*>(w.widgets);
     const uint32_t f = RideTypeFlagsGet(ride.type);
-    ws[ModeBox].content = StringModeFirst + ride.mode;
-    ws[LoadBox].content = StringLoadFirst + (ride.departureFlags & RideDepartureLoadMask);
+    ws[ModeBox].content = RideModeNameFirst + ride.mode;
+    ws[LoadBox].content = RideLoadNameFirst + (ride.departureFlags & RideDepartureLoadMask);
     ws[InspectionBox].content = StringInspectionFirst + std::min<int>(ride.inspectionInterval, 6);
     ws[LeaveCheck].content = RideTypeNounTable[ride.type].vehicle == RideTypeNounTable[RideTypeBoatHire].vehicle
                                  ? StringLeaveIfBoat
@@ -105,23 +105,23 @@ int32_t OperatingEvent(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rid
     switch (event) {
     case WindowEventMouseDown:
         switch (a.widget) {
-        case MinWaitUp: Setting(rideIndex, 2, static_cast<uint8_t>(std::min(ride.minWaitingTime + 1, WaitMax)), StringCantMakeChanges); break;
-        case MinWaitDown: Setting(rideIndex, 2, static_cast<uint8_t>(std::max(ride.minWaitingTime - 1, 0)), StringCantMakeChanges); break;
-        case MaxWaitUp: Setting(rideIndex, 3, static_cast<uint8_t>(std::min(ride.maxWaitingTime + 1, WaitMax)), StringCantMakeChanges); break;
-        case MaxWaitDown: Setting(rideIndex, 3, static_cast<uint8_t>(std::max(ride.maxWaitingTime - 1, 0)), StringCantMakeChanges); break;
+        case MinWaitUp: Setting(rideIndex, RideSettingMinWaitingTime, static_cast<uint8_t>(std::min(ride.minWaitingTime + 1, WaitMax)), StringCantMakeChanges); break;
+        case MinWaitDown: Setting(rideIndex, RideSettingMinWaitingTime, static_cast<uint8_t>(std::max(ride.minWaitingTime - 1, 0)), StringCantMakeChanges); break;
+        case MaxWaitUp: Setting(rideIndex, RideSettingMaxWaitingTime, static_cast<uint8_t>(std::min(ride.maxWaitingTime + 1, WaitMax)), StringCantMakeChanges); break;
+        case MaxWaitDown: Setting(rideIndex, RideSettingMaxWaitingTime, static_cast<uint8_t>(std::max(ride.maxWaitingTime - 1, 0)), StringCantMakeChanges); break;
         case ModeButton: {
             uint16_t items[RideModeListSize];
             int n = 0, checked = -1;
             for (; n < RideModeListSize && modes[n] != RideListEnd; ++n) {
-                items[n] = static_cast<uint16_t>(StringModeFirst + modes[n]);
+                items[n] = static_cast<uint16_t>(RideModeNameFirst + modes[n]);
                 if (modes[n] == ride.mode) checked = n;
             }
             ListOpen(w, ModeBox, items, n, checked);
             break;
         }
         case LoadButton: {
-            const uint16_t items[5] = {StringLoadFirst, StringLoadFirst + 1, StringLoadFirst + 2, StringLoadFirst + 3,
-                                       StringLoadFirst + 4};
+            const uint16_t items[5] = {RideLoadNameFirst, RideLoadNameFirst + 1, RideLoadNameFirst + 2, RideLoadNameFirst + 3,
+                                       RideLoadNameFirst + 4};
             ListOpen(w, LoadBox, items, 5, ride.departureFlags & RideDepartureLoadMask);
             break;
         }
@@ -142,12 +142,12 @@ int32_t OperatingEvent(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rid
     case WindowEventDropdownSelect:
         if (a.value < 0) break;
         if (a.widget == ModeButton && a.value < RideModeListSize && modes[a.value] != RideListEnd)
-            Setting(rideIndex, 0, modes[a.value], StringCantChangeMode);
+            Setting(rideIndex, RideSettingMode, modes[a.value], StringCantChangeMode);
         else if (a.widget == LoadButton && a.value < 5)
-            Setting(rideIndex, 1, static_cast<uint8_t>((ride.departureFlags & ~RideDepartureLoadMask) | a.value),
+            Setting(rideIndex, RideSettingDepartureFlags, static_cast<uint8_t>((ride.departureFlags & ~RideDepartureLoadMask) | a.value),
                     StringCantMakeChanges);
         else if (a.widget == InspectionButton && a.value < 7)
-            Setting(rideIndex, 5, static_cast<uint8_t>(a.value), StringCantMakeChanges);
+            Setting(rideIndex, RideSettingInspectionInterval, static_cast<uint8_t>(a.value), StringCantMakeChanges);
         break;
     default:
         break;
@@ -167,7 +167,6 @@ const Widget IncomeWidgets[] = {
 };
 constexpr uint32_t IncomeEnabled = (1u << PriceUp) | (1u << PriceDown) | (1u << SecondPriceUp) | (1u << SecondPriceDown);
 constexpr int PriceMax = 200;
-constexpr uint16_t StringMoney = 1979;
 constexpr int32_t RideMoneyUnknown = static_cast<int32_t>(0x80000000);
 
 bool HasSecondPrice(const Ride& ride) {

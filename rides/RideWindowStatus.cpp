@@ -2,10 +2,10 @@
 // and the map tooltips show.
 #include "rides/RideWindow.h"
 #include "rides/Ride.h"
-#include "rides/RideWindowStrings.h"
 #include "engine/SpriteStore.h"
 #include "people/PersonRecord.h"
 #include "render/UserString.h"
+#include "render/StringIds.h"
 #include <cstring>
 
 namespace {
@@ -21,8 +21,9 @@ uint16_t RideGetStatusText(uint8_t rideIndex, uint8_t* args) {
     if (ride->status == RideStatusClosed) return StringRideClosed;
     if (ride->status == RideStatusTesting) return StringRideTestRun;
     if (ride->mode == RideModeRace && !(ride->flags & RideFlagHeatRunning) && ride->raceWinner != SpriteIndexNone) {
-        if (const Sprite* s = SpriteGet(ride->raceWinner); s && s->type == SpriteTypePerson) {
-            const Person& p = PersonOf(*s);
+        const Sprite* s = SpriteGet(ride->raceWinner);
+        if (const Person* winner = s ? SpriteAsPerson(*s) : nullptr) {
+            const Person& p = *winner;
             if (UserStringIdValid(p.nameStringId)) {
                 Put16(args, p.nameStringId);
                 std::memcpy(args + 2, &p.personNumber, 4);
@@ -49,4 +50,30 @@ bool RideIsClosed(uint8_t rideIndex) { return RideStatusGet(rideIndex) == RideSt
 uint16_t RideStationQueueLength(uint8_t rideIndex, uint8_t station) {
     const Ride* ride = RideGet(rideIndex);
     return ride && station < RideStationCount ? ride->queueLengths[station] : 0;
+}
+
+uint8_t RideStationCountOf(uint8_t rideIndex) {
+    const Ride* ride = RideGet(rideIndex);
+    return ride ? ride->stationCount : 0;
+}
+
+// Station slots may be empty: a station's number counts only the existing
+// stations up to it.
+uint8_t RideStationNumber(uint8_t rideIndex, uint8_t station) {
+    const Ride* ride = RideGet(rideIndex);
+    if (ride == nullptr || station >= RideStationCount) return 0;
+    uint8_t number = 1;
+    for (int s = 0; s < station; s++)
+        if (ride->stationStarts[s] != RideTileNone) number++;
+    return number;
+}
+
+uint16_t RideGetStationNoun(uint8_t rideIndex) {
+    const Ride* ride = RideGet(rideIndex);
+    return ride && ride->type < RideTypeCount ? RideTypeNounTable[ride->type].station : 0;
+}
+
+uint16_t RideGetVehicleNoun(uint8_t rideIndex) {
+    const Ride* ride = RideGet(rideIndex);
+    return ride && ride->type < RideTypeCount ? RideTypeNounTable[ride->type].vehicle : 0;
 }

@@ -1,7 +1,6 @@
 // The ride window's Vehicle page: the vehicle type, the number of trains and
 // the cars per train, each chosen from a drop-down and sent as a command.
 #include "rides/RideWindowPages.h"
-#include "rides/RideWindowStrings.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
 #include "engine/GameCommand.h"
@@ -9,6 +8,7 @@
 #include "render/Text.h"
 #include "ui/Dropdown.h"
 #include "ui/Widget.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -122,7 +122,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
         gGameCommandErrorTitle = StringCantChangeTrains;
     } else if (a.widget == CarsButton) {
         p.what = 1;
-        gGameCommandErrorTitle = StringCantChangeCars;
+        gGameCommandErrorTitle = StringCantMakeChanges;
     } else {
         return 0;
     }

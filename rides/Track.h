@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "engine/MapElement.h"
+#include "engine/MapAnimation.h"
 
 // Whether a wall may stand on side (0-3, before rotation) of tile tileIndex of the piece.
 bool TrackPieceAllowsWall(uint8_t trackType, uint8_t tileIndex, uint8_t side);
@@ -57,10 +58,6 @@ bool TrackAnimateWaterfall(int32_t x, int32_t y, uint8_t baseHeight);
 bool TrackAnimateRapids(int32_t x, int32_t y, uint8_t baseHeight);
 bool TrackAnimateOnRidePhoto(int32_t x, int32_t y, uint8_t baseHeight);
 bool TrackAnimateWhirlpool(int32_t x, int32_t y, uint8_t baseHeight);
-constexpr uint8_t MapAnimationKindWaterfall = 4;
-constexpr uint8_t MapAnimationKindRapids = 5;
-constexpr uint8_t MapAnimationKindOnRidePhoto = 6;
-constexpr uint8_t MapAnimationKindWhirlpool = 7;
 
 // The construction aids of the main view: 0 none, 1 underground view, 2 height marks.
 void MainViewSetConstructionAid(uint8_t aid);

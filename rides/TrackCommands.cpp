@@ -17,20 +17,10 @@
 #include "world/Footpath.h"
 #include "park/Finance.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 
 namespace {
 
-constexpr uint16_t StringTooLow = 902;
-constexpr uint16_t StringTooHigh = 903;
-constexpr uint16_t StringPartlyUnderground = 916;
-constexpr uint16_t StringOnlyUnderwater = 1114;
-constexpr uint16_t StringNotUnderwater = 1115;
-constexpr uint16_t StringOnlyOnWater = 1116;
-constexpr uint16_t StringOnlyAboveGround = 1117;
-constexpr uint16_t StringOffEdgeOfMap = 1112;
-constexpr uint16_t StringTooHighForSupports = 1410;
-constexpr uint16_t StringTooSteepForLift = 1493;
-constexpr uint16_t StringOnePhotoSection = 1745;
 constexpr uint8_t HeightMax = 252;
 constexpr uint8_t SupportStepsUnderground = 5;
 
@@ -68,7 +58,7 @@ bool WaterCarries(const MapElement& surface, uint8_t base) {
 int32_t TrackPlaceCommand(uint16_t flags, TrackPlaceParams* params) {
     const TrackPlaceParams& p = *params;
     const bool apply = (flags & GameCommandFlagApply) != 0;
-    gExpenditureCategory = ExpenditureRideConstruction * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);
     gGameCommandPosition = {static_cast<int16_t>(p.x + 16), static_cast<int16_t>(p.y + 16), p.z};
     // Arguments come from windows and design files: checked before any use.
     Ride* ride = RideGet(p.ride);
@@ -117,7 +107,7 @@ int32_t TrackPlaceCommand(uint16_t flags, TrackPlaceParams* params) {
         if (pieceFlags & TrackElementFlagOnlyUnderwater) {
             if (!underWater) return Fail(StringOnlyUnderwater);
         } else if (underWater) {
-            return Fail(StringNotUnderwater);
+            return Fail(StringCantBuildUnderwater);
         }
         MapElement* surface = SurfaceFind(x, y);
         if (surface == nullptr) return Fail(StringOffEdgeOfMap);
@@ -145,9 +135,9 @@ int32_t TrackPlaceCommand(uint16_t flags, TrackPlaceParams* params) {
         e->data[1] = b->index;
         e->data[2] = 0;
         e->data[3] = p.ride;
-        if (type == TrackWaterfalls) MapAnimationAdd(x, y, e->baseHeight, MapAnimationKindWaterfall);
-        if (type == TrackRapids) MapAnimationAdd(x, y, e->baseHeight, MapAnimationKindRapids);
-        if (type == TrackWhirlpool) MapAnimationAdd(x, y, e->baseHeight, MapAnimationKindWhirlpool);
+        if (type == TrackWaterfalls) MapAnimationAdd(x, y, e->baseHeight, MapAnimationWaterfall);
+        if (type == TrackRapids) MapAnimationAdd(x, y, e->baseHeight, MapAnimationRapids);
+        if (type == TrackWhirlpool) MapAnimationAdd(x, y, e->baseHeight, MapAnimationWhirlpool);
         if (type == TrackBrakes || type == TrackBooster) TrackElementSpeedNibbleSet(*e, p.speed / 2);
         if (b->index == 0 && station) {
             TrackStationAddTile(p.ride, x, y, static_cast<uint8_t>(base), dir, true);
@@ -177,7 +167,7 @@ int32_t TrackPlaceCommand(uint16_t flags, TrackPlaceParams* params) {
 int32_t TrackRemoveCommand(uint16_t flags, TrackRemoveParams* params) {
     const TrackRemoveParams& p = *params;
     const bool apply = (flags & GameCommandFlagApply) != 0;
-    gExpenditureCategory = ExpenditureRideConstruction * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);
     gGameCommandPosition = {static_cast<int16_t>(p.x + 16), static_cast<int16_t>(p.y + 16), p.z};
     if (GameCommandPausedRefuses(GameCommandTrackRemove, flags)) return GameCommandFailure;
     if (p.trackType >= TrackElementTypeCount || p.direction > 3 || p.z < 0 || (p.z & 3) || p.z / 4 > 255)
@@ -249,7 +239,7 @@ int32_t TrackRemoveCommand(uint16_t flags, TrackRemoveParams* params) {
 
 int32_t TrackSetBrakeSpeedCommand(uint16_t flags, TrackSetBrakeSpeedParams* params) {
     const TrackSetBrakeSpeedParams& p = *params;
-    gExpenditureCategory = ExpenditureRideConstruction * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);
     if (p.trackType >= TrackElementTypeCount || p.z < 0 || p.z / 4 > 255) return Fail(StringIdNone);
     MapElement* e = MapGetTileElements(p.x, p.y);
     if (e == nullptr) return Fail(StringOffEdgeOfMap);

@@ -2,10 +2,9 @@
 // station records (at most 4 per ride, 12 tiles each).
 #pragma once
 #include <cstdint>
+#include "render/StringIds.h"
 
 constexpr uint8_t StationMaxLength = 12;
-constexpr uint16_t StringNoMoreStations = 980;
-constexpr uint16_t StringStationTooLong = 1110;
 
 // Tile 0 of a station piece at (x, y, base) with the piece's direction; the
 // query run only checks, failing with the error text set.

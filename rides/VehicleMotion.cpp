@@ -17,11 +17,11 @@
 #include "engine/MapAnimation.h"
 #include "ui/Sound.h"
 #include "ui/Window.h"
+#include "ui/SoundIds.h"
 
 namespace {
 
 constexpr int32_t OneSpeed = 0x10000;
-constexpr uint8_t SoundSplash = 20;
 constexpr int32_t PoweredSpinLimit = 0x200;
 
 // The car types that splash down where a slope runs onto the level.
@@ -54,7 +54,7 @@ int32_t PlaceOnPath(Vehicle& car, const VehiclePathPoint& p, int32_t vehicleZ) {
     car.direction = p.direction;
     car.pitch = p.pitch;
     car.bank = p.bank;
-    SpriteMove(*reinterpret_cast<Sprite*>(&car), static_cast<int16_t>(x), static_cast<int16_t>(y),
+    SpriteMove(SpriteOf(car), static_cast<int16_t>(x), static_cast<int16_t>(y),
                static_cast<int16_t>(z));
     if ((CarFlags(car).flags & CarFlagSwingsOnLevelOnly) && p.pitch != 0) car.swingPosition = 0;
     return VehicleStepDistanceTable[index];
@@ -68,7 +68,7 @@ void ApplyPieceEntry(Vehicle& car, const MapElement& e) {
         // The camera flashes for each car that passes.
         MapElement& m = const_cast<MapElement&>(e);
         TrackElementSpeedNibbleSet(m, 3);
-        MapAnimationAdd(car.trackX, car.trackY, e.baseHeight, MapAnimationKindOnRidePhoto);
+        MapAnimationAdd(car.trackX, car.trackY, e.baseHeight, MapAnimationOnRidePhoto);
     }
 }
 
@@ -279,7 +279,7 @@ void SpinUpdate(Vehicle& car, int32_t velocity) {
 
 }  // namespace
 
-void VehicleInvalidate(Vehicle& car) { SpriteInvalidate(*reinterpret_cast<Sprite*>(&car)); }
+void VehicleInvalidate(Vehicle& car) { SpriteInvalidate(SpriteOf(car)); }
 
 bool VehicleTrackPosition(const Vehicle& car, TrackPosition* out) {
     MapElement* e = TrackFindElement(car.trackX, car.trackY, static_cast<uint8_t>(car.trackZ / 4), VehicleTrackType(car),
@@ -471,7 +471,7 @@ bool VehicleCrashFlight(Vehicle& head) {
             car->spriteFlags |= VehicleSpriteFlagWreck;
             continue;
         }
-        SpriteMove(*reinterpret_cast<Sprite*>(car), static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(z));
+        SpriteMove(SpriteOf(*car), static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(z));
     }
     return allLanded;
 }

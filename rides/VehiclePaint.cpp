@@ -53,7 +53,7 @@ int RiderPairs(const Vehicle& v) {
 
 // The head car of the train a car belongs to.
 const Vehicle* TrainHeadOf(const Vehicle& v) {
-    if (v.isCar == 0) return &v;
+    if (v.subtype == 0) return &v;
     const Ride* ride = RideGet(v.ride);
     if (!ride) return nullptr;
     for (uint16_t head : ride->trainHeads) {
@@ -263,7 +263,9 @@ int VehicleSlotSelect(uint8_t p, uint8_t b, uint8_t d16, uint8_t restraints, boo
 }
 
 void VehiclePaint(Sprite& sprite, int16_t, int16_t, int16_t z, uint8_t direction) {
-    Vehicle& v = reinterpret_cast<Vehicle&>(sprite);
+    Vehicle* car = SpriteAsVehicle(sprite);
+    if (car == nullptr) return;
+    Vehicle& v = *car;
     if (v.spriteFlags & VehicleSpriteFlagWreck) {
         gPaintBoxOffset = {0, 0, static_cast<int16_t>(z + 2)};
         PaintAddImageAsParentWithBox(ImageVehicleWreck + v.animationFrame, 0, 0, z, 1, 1, 0);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include "engine/Sprite.h"
+#include "render/StringIds.h"
 
 enum VehicleFlags : uint16_t {
     VehicleFlagOnLift = 0x0001,
@@ -41,7 +42,6 @@ enum VehicleStatusId : uint8_t {
     VehicleStatusHauntedHouseOperating = 18,
     VehicleStatusCount = 19,
 };
-constexpr uint16_t VehicleStatusTextFirst = 1164;
 
 enum VehicleMotionFlags : uint16_t {
     VehicleMotionAtStation = 0x01,
@@ -61,25 +61,10 @@ constexpr uint8_t VehicleSoundNone = 0xFF;
 constexpr int VehicleSeatCount = 32;
 
 #pragma pack(push, 1)
-struct Vehicle {
-    uint8_t type;                 // +0x00 sprite type 0
-    uint8_t isCar;                // +0x01 0 head, 1 other car
-    uint16_t nextInBucket;        // +0x02
-    uint16_t next;                // +0x04
-    uint16_t previous;            // +0x06
-    uint8_t listId;               // +0x08
-    uint8_t boxHeightAbove;       // +0x09
-    uint16_t index;               // +0x0a
-    uint16_t spriteFlags;         // +0x0c 0x80 wreck
-    int16_t x, y, z;              // +0x0e
-    uint8_t boxHalfWidth;         // +0x14
-    uint8_t boxDepthBelow;        // +0x15
-    int16_t boxLeft, boxTop, boxRight, boxBottom;  // +0x16
-    uint8_t direction;            // +0x1e 0-31
-    uint8_t pitch;                // +0x1f flat rides: animation frame
-    uint8_t bank;                 // +0x20 flat rides: second animation value
-    uint8_t reserved21;           // +0x21
-    uint16_t nameStringId;        // +0x22
+// One car of a train: a sprite of type Vehicle. Header bytes: subtype 0 for
+// the train's head car, 1 for the others; spriteFlags 0x80 wreck; pitch, bank.
+struct Vehicle : SpriteHeader {
+    static constexpr uint8_t Kind = SpriteTypeVehicle;
     int32_t progress;             // +0x24
     int32_t velocity;             // +0x28 16.16
     int32_t acceleration;         // +0x2c
@@ -171,6 +156,10 @@ static_assert(offsetof(Vehicle, pathVariant) == 0xcd);
 static_assert(offsetof(Vehicle, brakeSpeed) == 0xcf);
 static_assert(offsetof(Vehicle, ticksSinceDeparture) == 0xd0);
 static_assert(offsetof(Vehicle, holdingBrakeTimer) == 0xd2);
+
+// The car of a sprite, or null when the sprite is not a car.
+inline Vehicle* SpriteAsVehicle(SpriteHeader& sprite) { return SpriteAs<Vehicle>(sprite); }
+inline const Vehicle* SpriteAsVehicle(const SpriteHeader& sprite) { return SpriteAs<Vehicle>(sprite); }
 
 // The car at a sprite index, or null when the index is outside the store or
 // the record is not a car.

@@ -12,11 +12,10 @@
 #include "engine/GameState.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
+#include "render/StringIds.h"
 
 namespace {
 
-constexpr uint16_t StringIdNoLogging = 1445;
-constexpr uint16_t StringIdLoggingWillStart = 1446;
 constexpr uint32_t TestStateInDrop = 0x01;
 constexpr uint32_t TestStateOnLift = 0x40;
 

@@ -18,8 +18,8 @@
 
 Vehicle* VehicleGet(uint16_t index) {
     Sprite* s = SpriteGet(index);
-    if (s == nullptr || s->type != SpriteTypeVehicle) return nullptr;
-    return reinterpret_cast<Vehicle*>(s);
+    if (s == nullptr) return nullptr;
+    return SpriteAsVehicle(*s);
 }
 
 uint8_t VehicleStatusGet(uint16_t car) {
@@ -262,11 +262,11 @@ bool RideCreateTrains(uint8_t rideIndex, const TrackPosition& station, bool appl
             }
             const uint16_t index = s->index;
             created[createdCount++] = index;
-            Vehicle& v = *reinterpret_cast<Vehicle*>(s);
+            s->type = SpriteTypeVehicle;
+            Vehicle& v = *SpriteAsVehicle(*s);  // the type was just set
             // Clear everything past the common header.
-            std::fill(reinterpret_cast<uint8_t*>(&v) + offsetof(Vehicle, progress), reinterpret_cast<uint8_t*>(&v) + sizeof(Vehicle), 0);
-            v.type = SpriteTypeVehicle;
-            v.isCar = c == 0 ? 0 : 1;
+            std::fill(reinterpret_cast<uint8_t*>(&v) + sizeof(SpriteHeader), reinterpret_cast<uint8_t*>(&v) + sizeof(Vehicle), 0);
+            v.subtype = c == 0 ? 0 : 1;
             if (c == 0) {
                 SpriteMoveToList(*s, SpriteListTrainHeads);
                 ride->trainHeads[slot] = index;
@@ -353,8 +353,8 @@ void RideRemoveTrains(uint8_t rideIndex) {
                 Vehicle* car = VehicleGet(index);
                 if (car == nullptr) break;
                 index = car->nextCar;
-                SpriteInvalidate(*reinterpret_cast<Sprite*>(car));
-                SpriteRemove(*reinterpret_cast<Sprite*>(car));
+                SpriteInvalidate(SpriteOf(*car));
+                SpriteRemove(SpriteOf(*car));
             }
             head = SpriteIndexNone;
         }
@@ -413,11 +413,14 @@ void RideTrainsClearTestRun(uint8_t rideIndex) {
 }
 
 uint8_t VehicleGetRide(const Sprite& vehicle) {
-    return vehicle.type == SpriteTypeVehicle ? reinterpret_cast<const Vehicle&>(vehicle).ride : 0xFF;
+    const Vehicle* car = SpriteAsVehicle(vehicle);
+    return car ? car->ride : 0xFF;
 }
 
 uint16_t VehicleGetTrainNumber(const Sprite& vehicle) {
-    const Vehicle& car = reinterpret_cast<const Vehicle&>(vehicle);
+    const Vehicle* record = SpriteAsVehicle(vehicle);
+    if (record == nullptr) return 1;
+    const Vehicle& car = *record;
     const Ride* ride = RideGet(car.ride);
     if (ride == nullptr) return 1;
     for (int t = 0; t < RideTrainSlotCount; t++) {
@@ -437,17 +440,18 @@ bool VehiclesStateValidate(const GameState& state) {
             int guard = 0;
             for (uint16_t i = head; i != SpriteIndexNone; guard++) {
                 if (i >= SpriteCount || guard > 64) return false;
-                const Sprite& s = state.sprites[i];
-                if (s.type != SpriteTypeVehicle) return false;
-                const Vehicle& v = reinterpret_cast<const Vehicle&>(s);
+                const Vehicle* car = SpriteAsVehicle(state.sprites[i]);
+                if (car == nullptr) return false;
+                const Vehicle& v = *car;
                 if (v.previousOnRide >= SpriteCount || v.nextOnRide >= SpriteCount) return false;
                 i = v.nextCar;
             }
         }
     }
     for (const Sprite& s : state.sprites) {
-        if (s.type != SpriteTypeVehicle || s.listId == SpriteListFree) continue;
-        const Vehicle& v = reinterpret_cast<const Vehicle&>(s);
+        const Vehicle* car = SpriteAsVehicle(s);
+        if (car == nullptr || s.listId == SpriteListFree) continue;
+        const Vehicle& v = *car;
         if (v.status >= VehicleStatusCount || v.pathVariant >= 9 || v.carType >= CarTypeCount) return false;
         if (v.nextCar != SpriteIndexNone && v.nextCar >= SpriteCount) return false;
     }

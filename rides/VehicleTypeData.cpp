@@ -2,6 +2,7 @@
 // fixes (cars of types 0, 10 and 13, the train limits of the single-car and
 // fixed-train types, the telling car rows), the values are this game's own.
 #include "rides/RideTables.h"
+#include "ui/SoundIds.h"
 
 const CarTypeEntry CarTypeTable[CarTypeCount] = {
     {0x48598, 550, 0, 4},  // 0 coaster front car
@@ -132,52 +133,52 @@ const CarTypeFlagsEntry CarTypeFlagsTable[CarTypeCount] = {
 };
 
 const CarTypeSoundEntry CarTypeSoundTable[CarTypeCount] = {
-    {2, 0, 2, 0},  // 0 coaster front car
-    {2, 0, 2, 0},  // 1 coaster car
-    {1, 0, 2, 0},  // 2 wooden coaster car
-    {2, 0, 1, 0},  // 3 suspended chair car
-    {2, 0, 1, 0},  // 4 suspended swinging car
-    {2, 0, 0, 0},  // 5 'ladybird' car
-    {2, 0, 2, 0},  // 6 stand-up car
-    {2, 0, 0, 0},  // 7 spinning car
-    {2, 0, 1, 0},  // 8 single-person swinging chair
+    {SoundTrackSteel, SoundLiftChain, 2, 0},  // 0 coaster front car
+    {SoundTrackSteel, SoundLiftChain, 2, 0},  // 1 coaster car
+    {SoundTrackWooden, SoundLiftChain, 2, 0},  // 2 wooden coaster car
+    {SoundTrackSteel, SoundLiftChain, 1, 0},  // 3 suspended chair car
+    {SoundTrackSteel, SoundLiftChain, 1, 0},  // 4 suspended swinging car
+    {SoundTrackSteel, SoundLiftChain, 0, 0},  // 5 'ladybird' car
+    {SoundTrackSteel, SoundLiftChain, 2, 0},  // 6 stand-up car
+    {SoundTrackSteel, SoundLiftChain, 0, 0},  // 7 spinning car
+    {SoundTrackSteel, SoundLiftChain, 1, 0},  // 8 single-person swinging chair
     {CarSoundNone, CarSoundNone, 0, 0},  // 9 swan boat
-    {32, CarSoundNone, 0, 0},  // 10 monorail middle car
-    {32, CarSoundNone, 0, 0},  // 11 monorail front car
-    {32, CarSoundNone, 0, 0},  // 12 monorail rear car
+    {SoundEngine, CarSoundNone, 0, 0},  // 10 monorail middle car
+    {SoundEngine, CarSoundNone, 0, 0},  // 11 monorail front car
+    {SoundEngine, CarSoundNone, 0, 0},  // 12 monorail rear car
     {CarSoundNone, CarSoundNone, 0, 0},  // 13 canoe
     {CarSoundNone, CarSoundNone, 0, 0},  // 14 rowing boat
     {CarSoundNone, CarSoundNone, 0, 0},  // 15 steam tender
-    {31, CarSoundNone, 0, 0},  // 16 steam locomotive
+    {SoundSteamEngine, CarSoundNone, 0, 0},  // 16 steam locomotive
     {CarSoundNone, CarSoundNone, 0, 0},  // 17 railroad carriage
-    {2, 0, 0, 0},  // 18 mouse car
-    {2, 0, 2, 0},  // 19 coaster car (backwards)
-    {1, 0, 2, 0},  // 20 wooden coaster car (backwards)
-    {2, 0, 1, 0},  // 21 'rocket' car
-    {2, 0, 1, 0},  // 22 horse
-    {32, CarSoundNone, 0, 0},  // 23 sportscar
-    {2, 0, 1, 0},  // 24 lying-down swinging car
-    {1, 0, 0, 0},  // 25 mine truck
-    {2, 0, 1, 0},  // 26 swinging airplane car
-    {32, CarSoundNone, 0, 0},  // 27 small monorail car
-    {5, 0, 2, 0},  // 28 bobsleigh car
-    {6, 0, 1, 0},  // 29 dinghy
+    {SoundTrackSteel, SoundLiftChain, 0, 0},  // 18 mouse car
+    {SoundTrackSteel, SoundLiftChain, 2, 0},  // 19 coaster car (backwards)
+    {SoundTrackWooden, SoundLiftChain, 2, 0},  // 20 wooden coaster car (backwards)
+    {SoundTrackSteel, SoundLiftChain, 1, 0},  // 21 'rocket' car
+    {SoundTrackSteel, SoundLiftChain, 1, 0},  // 22 horse
+    {SoundEngine, CarSoundNone, 0, 0},  // 23 sportscar
+    {SoundTrackSteel, SoundLiftChain, 1, 0},  // 24 lying-down swinging car
+    {SoundTrackWooden, SoundLiftChain, 0, 0},  // 25 mine truck
+    {SoundTrackSteel, SoundLiftChain, 1, 0},  // 26 swinging airplane car
+    {SoundEngine, CarSoundNone, 0, 0},  // 27 small monorail car
+    {SoundClickUp, SoundLiftChain, 2, 0},  // 28 bobsleigh car
+    {SoundPlaceItem, SoundLiftChain, 1, 0},  // 29 dinghy
     {CarSoundNone, CarSoundNone, 0, 0},  // 30 water tricycle
     {CarSoundNone, CarSoundNone, 3, 0},  // 31 whoa belly car
-    {1, 0, 2, 0},  // 32 mine train car
-    {1, 0, 0, 0},  // 33 mine train locomotive
+    {SoundTrackWooden, SoundLiftChain, 2, 0},  // 32 mine train car
+    {SoundTrackWooden, SoundLiftChain, 0, 0},  // 33 mine train locomotive
     {CarSoundNone, CarSoundNone, 0, 0},  // 34 rotating cabin
     {CarSoundNone, CarSoundNone, 0, 0},  // 35 chairlift car
-    {2, 0, 2, 0},  // 36 corkscrew coaster car
-    {2, 0, 1, 0},  // 37 motorbike
-    {32, CarSoundNone, 0, 0},  // 38 racing car
-    {32, CarSoundNone, 0, 0},  // 39 truck
-    {2, 0, 2, 0},  // 40 corkscrew coaster front car
-    {2, 0, 2, 0},  // 41 vertical coaster front car
+    {SoundTrackSteel, SoundLiftChain, 2, 0},  // 36 corkscrew coaster car
+    {SoundTrackSteel, SoundLiftChain, 1, 0},  // 37 motorbike
+    {SoundEngine, CarSoundNone, 0, 0},  // 38 racing car
+    {SoundEngine, CarSoundNone, 0, 0},  // 39 truck
+    {SoundTrackSteel, SoundLiftChain, 2, 0},  // 40 corkscrew coaster front car
+    {SoundTrackSteel, SoundLiftChain, 2, 0},  // 41 vertical coaster front car
     {CarSoundNone, CarSoundNone, 0, 0},  // 42 bumper car
-    {32, CarSoundNone, 0, 0},  // 43 go kart
-    {6, 0, 1, 0},  // 44 rapids boat
-    {6, 0, 2, 0},  // 45 log flume boat
+    {SoundEngine, CarSoundNone, 0, 0},  // 43 go kart
+    {SoundPlaceItem, SoundLiftChain, 1, 0},  // 44 rapids boat
+    {SoundPlaceItem, SoundLiftChain, 2, 0},  // 45 log flume boat
     {CarSoundNone, CarSoundNone, 0, 0},  // 46 bumper boat
     {CarSoundNone, CarSoundNone, 1, 0},  // 47 swinging ship
     {CarSoundNone, CarSoundNone, 1, 0},  // 48 swinging inverter ship
@@ -187,12 +188,12 @@ const CarTypeSoundEntry CarTypeSoundTable[CarTypeCount] = {
     {CarSoundNone, CarSoundNone, 0, 0},  // 52 cinema building
     {CarSoundNone, CarSoundNone, 1, 0},  // 53 gravitron car
     {CarSoundNone, CarSoundNone, 0, 0},  // 54 space rings
-    {2, 0, 2, 0},  // 55 reverse whoa belly car
-    {2, 0, 2, 0},  // 56 vertical coaster car
-    {2, 0, 1, 0},  // 57 'cat' car
+    {SoundTrackSteel, SoundLiftChain, 2, 0},  // 55 reverse whoa belly car
+    {SoundTrackSteel, SoundLiftChain, 2, 0},  // 56 vertical coaster car
+    {SoundTrackSteel, SoundLiftChain, 1, 0},  // 57 'cat' car
     {CarSoundNone, CarSoundNone, 1, 0},  // 58 scrambled eggs arms
     {CarSoundNone, CarSoundNone, 0, 0},  // 59 haunted house building
-    {1, 0, 1, 0},  // 60 'log' car
+    {SoundTrackWooden, SoundLiftChain, 1, 0},  // 60 'log' car
 };
 
 const VehicleTypeCarsEntry VehicleTypeCarsTable[VehicleTypeCount] = {

@@ -28,6 +28,8 @@
 #include "engine/MapElementStore.h"
 #include "world/Surface.h"
 #include "ui/Window.h"
+#include "ui/SoundIds.h"
+#include "render/StringIds.h"
 
 namespace {
 
@@ -35,10 +37,6 @@ constexpr int32_t Speed201 = 0x2028F;   // 2.01
 constexpr int32_t Speed237 = 0x25EB8;   // 2.37
 constexpr int32_t CreepAcceleration = 0xCE2;
 constexpr int32_t LiftAcceleration = 0x3CB3;
-constexpr uint16_t NewsTrainLate = 2033;
-constexpr uint16_t NewsCrashDeaths = 2034;
-constexpr uint8_t SoundCrash = 14;
-constexpr uint8_t SoundScreamSingle = 18;
 constexpr uint16_t TowerPauseTicks = 150;
 constexpr uint8_t CarTypeSwingingInverter = 48;
 
@@ -47,7 +45,7 @@ constexpr uint8_t CarTypeSwingingInverter = 48;
 struct DepartureSound {
     uint8_t carType, sound;
 };
-constexpr DepartureSound DepartureSounds[] = {{16, 22}, {11, 23}};
+constexpr DepartureSound DepartureSounds[] = {{16, SoundTrainWhistle}, {11, SoundTrainDeparture}};
 
 struct Train {
     Vehicle* head;
@@ -125,13 +123,13 @@ void CheckLate(Train& t) {
     ride.flags |= RideFlagLateTrainNews;
     const uint16_t noun = RideGetVehicleNoun(t.head->ride);
     uint8_t* a = gFormatArgs;
-    const uint16_t counted = static_cast<uint16_t>(noun + 6);
+    const uint16_t numbered = static_cast<uint16_t>(noun + RideNounNumbered);
     const uint16_t number = static_cast<uint16_t>(t.index + 1);
-    std::memcpy(a, &counted, 2);
+    std::memcpy(a, &numbered, 2);
     std::memcpy(a + 2, &number, 2);
     std::memcpy(a + 4, &ride.name, 2);
     std::memcpy(a + 6, &ride.nameArguments, 4);
-    const uint16_t station = RideGetStationNoun(t.head->ride);
+    const uint16_t station = static_cast<uint16_t>(RideGetStationNoun(t.head->ride) + RideNounSingular);
     std::memcpy(a + 10, &station, 2);
     NewsItemAdd(NewsTypeRide, NewsTrainLate, t.head->ride);
 }
@@ -411,7 +409,7 @@ bool TowerMove(Vehicle& cabin, int32_t z) {
     const int dz = z > cabin.z ? 1 : -1;
     for (int guard = 0; cabin.progress >= VehicleStepThreshold && cabin.z != z && guard < 64; guard++) {
         cabin.progress -= VehicleStepDistanceTable[4];
-        SpriteMove(*reinterpret_cast<Sprite*>(&cabin), cabin.x, cabin.y, static_cast<int16_t>(cabin.z + dz));
+        SpriteMove(SpriteOf(cabin), cabin.x, cabin.y, static_cast<int16_t>(cabin.z + dz));
     }
     return cabin.z == z;
 }
@@ -553,8 +551,9 @@ void StatusUnloading(Train& t) {
         }
         for (int s = 0; s < VehicleSeatCount; s++) {
             Sprite* rider = SpriteGet(c.riders[s]);
-            if (rider == nullptr || rider->type != SpriteTypePerson) continue;
-            Person& p = *reinterpret_cast<Person*>(rider);
+            Person* riderPerson = rider ? SpriteAsPerson(*rider) : nullptr;
+            if (riderPerson == nullptr) continue;
+            Person& p = *riderPerson;
             PersonStateLeave(p);
             p.state = PersonStateLeavingRide;
             p.subState = 7;
@@ -634,7 +633,7 @@ bool Roam(Vehicle& car, Allowed allowed, bool randomTurns, int32_t goalX, int32_
             break;
         }
         car.progress -= VehicleStepDistanceTable[(dx != 0 ? 1 : 0) | (dy != 0 ? 2 : 0)];
-        SpriteMove(*reinterpret_cast<Sprite*>(&car), static_cast<int16_t>(nx), static_cast<int16_t>(ny), car.z);
+        SpriteMove(SpriteOf(car), static_cast<int16_t>(nx), static_cast<int16_t>(ny), car.z);
     }
     return goalX != SpriteLocationNull && (car.x >> 5) == (goalX >> 5) && (car.y >> 5) == (goalY >> 5);
 }
@@ -662,7 +661,7 @@ bool CourseRejoin(Vehicle& car, int32_t x, int32_t y) {
     car.direction = p.direction;
     car.pitch = p.pitch;
     car.bank = p.bank;
-    SpriteMove(*reinterpret_cast<Sprite*>(&car), static_cast<int16_t>(car.trackX + p.x),
+    SpriteMove(SpriteOf(car), static_cast<int16_t>(car.trackX + p.x),
                static_cast<int16_t>(car.trackY + p.y), static_cast<int16_t>(car.trackZ + p.z + vz));
     return true;
 }
@@ -913,7 +912,11 @@ const StatusHandler VehicleStatusTable[VehicleStatusCount] = {
     StatusAnimated,    StatusAnimated,             StatusAnimated,        StatusAnimated,
 };
 
-constexpr uint8_t ScreamSets[3][5] = {{3, 10, 11, 35, 0xFF}, {8, 3, 10, 11, 35}, {7, 9, 3, 10, 11}};
+constexpr uint8_t ScreamSets[3][5] = {
+    {SoundScream1, SoundScream5, SoundScream6, SoundScream7, VehicleSoundNone},
+    {SoundScream3, SoundScream1, SoundScream5, SoundScream6, SoundScream7},
+    {SoundScream2, SoundScream4, SoundScream1, SoundScream5, SoundScream6},
+};
 constexpr uint8_t ScreamSetSize[3] = {4, 5, 5};
 constexpr uint8_t ScreamNotWanted = 0xFE;
 
@@ -1021,8 +1024,9 @@ void VehicleCrashRemoveRiders(Vehicle& head) {
         for (auto& seat : c.riders) {
             Sprite* s = SpriteGet(seat);
             seat = SpriteIndexNone;
-            if (s == nullptr || s->type != SpriteTypePerson) continue;
-            Person& p = *reinterpret_cast<Person*>(s);
+            Person* rider = s ? SpriteAsPerson(*s) : nullptr;
+            if (rider == nullptr) continue;
+            Person& p = *rider;
             if (!p.outsidePark && gGameState.park.guestsInPark > 0) gGameState.park.guestsInPark--;
             if (ride->guestsOnRide > 0) ride->guestsOnRide--;
             PersonRemove(p);

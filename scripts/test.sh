@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_SANITIZE=ON
+# Warnings fail the build here; the player's build only shows them.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_SANITIZE=ON -DQVN_WERROR=ON
 cmake --build build-test -j "$jobs"
 export QVN_TRAP_OFF=1   # the sanitizers report faults themselves
 cd build-test

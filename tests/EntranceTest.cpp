@@ -225,7 +225,7 @@ TEST_F(Entrance, RidersArePutOutAtTheExit) {
     ASSERT_NE(s, nullptr);
     s->type = SpriteTypePerson;
     SpriteMoveToList(*s, SpriteListPersons);
-    Person& p = PersonOf(*s);
+    Person& p = *SpriteAsPerson(*s);
     p.state = PersonStateOnRide;
     p.currentRide = Ride;
     p.happiness = 200;

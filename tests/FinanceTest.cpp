@@ -40,7 +40,7 @@ TEST_F(FinanceTest, InterestOnAMillionIs416) {
 
 TEST_F(FinanceTest, PayBooksIntoItsColumn) {
     Park().cash = 1000;
-    gExpenditureCategory = ExpenditureShopSales * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureShopSales);
     FinancePay(-250);
     EXPECT_EQ(Park().cash, 1250);
     EXPECT_EQ(Column(ExpenditureShopSales), 250);
@@ -52,7 +52,7 @@ TEST_F(FinanceTest, PayBooksIntoItsColumn) {
 
     gActingPlayer = 0;
     Park().cash = INT32_MIN + 10;  // would overflow: undone
-    gExpenditureCategory = ExpenditureStaffWages * 4;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureStaffWages);
     FinancePay(20);
     EXPECT_EQ(Park().cash, INT32_MIN + 10);
     EXPECT_EQ(Column(ExpenditureStaffWages), 0);

@@ -7,10 +7,12 @@
 #include "engine/InputRecord.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
+#include "park/ParkCommands.h"
 #include "render/FormatArgs.h"
 #include "render/TextFormat.h"
 #include "render/ColourRemap.h"
 #include "render/DrawRect.h"
+#include "render/Overlays.h"
 #include "render/Screen.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Input.h"
@@ -18,8 +20,11 @@
 #include "zpk/Display.h"
 #include "zpk/ErrorReport.h"
 #include "zpk/Shell.h"
+#include "zpk/System.h"
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <sys/wait.h>
 
 namespace {
@@ -251,6 +256,65 @@ TEST_F(GameFrameTest, FrameDrawsTheErrorWindowArea) {
     EXPECT_GT(text, 0);
     for (int i = 0; i < gDirtyGridColumns * gDirtyGridRows; i++) ASSERT_EQ(gDirtyGrid[i], 0) << i;
     WindowManagerReset();
+}
+
+// The toolbar's pause goes through its game command: no ticks until the
+// second press.
+TEST_F(GameFrameTest, PauseCommandStopsTheTicksUntilIssuedAgain) {
+    PauseToggleParams p{};
+    EXPECT_EQ(GameCommandExecute(GameCommandPauseToggle, GameCommandFlagApply, &p), 0);
+    EXPECT_EQ(gPauseFlags, PauseFlagPlayer);
+    EXPECT_EQ(Frame(62), 0u);
+    EXPECT_EQ(GameCommandExecute(GameCommandPauseToggle, GameCommandFlagApply, &p), 0);
+    EXPECT_EQ(gPauseFlags, 0);
+    EXPECT_EQ(Frame(62), 2u);
+}
+
+// Rain drawn by the real frame lands on the main view only, never on a window
+// without a view, and the next frame without rain takes it away again.
+TEST_F(GameFrameTest, RainReachesTheScreenThroughTheFrame) {
+    const Window* main = WindowFindByClass(WindowClassMainView, 0);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->viewport, nullptr);
+    ASSERT_GT(gWindowNextSlot - gWindows, 1);  // the toolbars lie over the view
+    gGameState.weather.rainLevel = 2;
+    Frame(31);
+    ASSERT_GT(gRainUndoCount, 1000);
+    const Viewport& v = *main->viewport;
+    const int stride = DrawTargetStride(gScreenDrawTarget);
+    for (int i = 0; i < gRainUndoCount; i++) {
+        const uint32_t offset = gRainUndoList[i] >> 8;
+        const int x = static_cast<int>(offset % stride), y = static_cast<int>(offset / stride);
+        const uint8_t colour = gScreenDrawTarget.bits[offset];
+        ASSERT_TRUE(colour == 12 || colour == 14 || colour == 16) << x << "," << y;
+        ASSERT_TRUE(x >= v.screenX && x < v.screenX + v.width && y >= v.screenY && y < v.screenY + v.height);
+        for (const Window* w = main + 1; w < gWindowNextSlot; w++)
+            ASSERT_FALSE(x >= w->x && x < w->x + w->width && y >= w->y && y < w->y + w->height) << x << "," << y;
+    }
+    const uint32_t first = gRainUndoList[0];
+    gGameState.weather.rainLevel = 0;
+    Frame(31);
+    EXPECT_EQ(gRainUndoCount, 0);
+    EXPECT_EQ(gScreenDrawTarget.bits[first >> 8], first & 0xFF);
+}
+
+// The first settings file of a new installation takes its sound from the
+// machine: with more than 32 MiB, 6 vehicle sound slots, 6 effect channels
+// and sound quality 2.
+TEST(GameProgram, FirstSettingsFileRecordsTheMachinesSound) {
+    StandInInstall install;
+    const std::string cfg = install.dir / "Data/GAME.CFG";
+    ASSERT_FALSE(std::filesystem::exists(cfg));
+    SystemInfoRead();
+    ASSERT_GT(gSystemInfo.totalPhysicalMemory, 32u << 20);
+    const int status = std::system(QVN_BINARY_DIR "/game/QVN --frames 4");
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const std::string bytes = TempDir::Read(cfg);
+    ASSERT_EQ(bytes.size(), 95u);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[25]), 6);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[26]), 6);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[27]), 2);
 }
 
 TEST(GameProgram, RunsHeadlessForAFewFrames) {

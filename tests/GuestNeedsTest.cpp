@@ -401,7 +401,7 @@ TEST_F(GuestNeeds, HungerWarningCountsOnlyGuestsWithoutFood) {
     EXPECT_EQ(gGameState.ridesInUse, 1);
     for (uint16_t i = SpriteListHead(SpriteListPersons), n = 0; i != SpriteIndexNone && n < SpriteCount;
          i = SpriteGet(i)->next, ++n)
-        PersonOf(*SpriteGet(i)).targetRide = PersonRideNone;
+        SpriteAsPerson(*SpriteGet(i))->targetRide = PersonRideNone;
     ParkWarningsUpdate();
     EXPECT_EQ(gGameState.park.warningCooldowns[0], ParkWarningRepeatWeeks);
 }

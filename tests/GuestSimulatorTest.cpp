@@ -33,7 +33,7 @@ protected:
         ASSERT_NE(s, nullptr);
         s->type = SpriteTypeVehicle;
         SpriteMoveToList(*s, SpriteListTrainHeads);
-        Vehicle& pod = *reinterpret_cast<Vehicle*>(s);
+        Vehicle& pod = *SpriteAsVehicle(*s);
         pod.status = VehicleStatusWaitingForPassengers;
         pod.capacity = 8;
         pod.nextCar = SpriteIndexNone;

@@ -74,7 +74,7 @@ TEST_F(Guests, CreatedGuestTakesItsFieldsFromOneDraw) {
     gGameState.nextGuestNumber = 41;
     Sprite* s = GuestCreate(500, 600, 64);
     ASSERT_NE(s, nullptr);
-    const Person& g = PersonOf(*s);
+    const Person& g = *SpriteAsPerson(*s);
     EXPECT_EQ(g.mass, 55);
     // a = 3 + 5 = 8: low nibble 4, high nibble 15.
     EXPECT_EQ(g.intensityPreference, 0xf4);
@@ -117,9 +117,9 @@ TEST_F(Guests, CreatedGuestNeedsClampAndCashRules) {
         RandomWillReturn(c.bits);
         Sprite* s = GuestCreate(500, 600, 64);
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(PersonOf(*s).happiness, c.wantHappiness);
-        EXPECT_EQ(PersonOf(*s).hunger, c.wantHunger);
-        EXPECT_EQ(PersonOf(*s).cash, c.wantCash);
+        EXPECT_EQ(SpriteAsPerson(*s)->happiness, c.wantHappiness);
+        EXPECT_EQ(SpriteAsPerson(*s)->hunger, c.wantHunger);
+        EXPECT_EQ(SpriteAsPerson(*s)->cash, c.wantCash);
     }
 }
 
@@ -133,13 +133,13 @@ TEST_F(Guests, RemovedGuestsLeaveTheCounts) {
     Sprite* inside = GuestCreate(500, 600, 64);
     Sprite* arriving = GuestCreate(500, 600, 64);
     ASSERT_TRUE(inside && arriving);
-    PersonOf(*inside).outsidePark = 0;
+    SpriteAsPerson(*inside)->outsidePark = 0;
     gGameState.park.guestsInPark = 1;
     gGameState.park.guestsHeadingForPark = 1;
-    PersonRemove(PersonOf(*inside));
+    PersonRemove(*SpriteAsPerson(*inside));
     EXPECT_EQ(gGameState.park.guestsInPark, 0);
     EXPECT_EQ(gGameState.park.guestsHeadingForPark, 1);
-    PersonRemove(PersonOf(*arriving));
+    PersonRemove(*SpriteAsPerson(*arriving));
     EXPECT_EQ(gGameState.park.guestsHeadingForPark, 0);
     EXPECT_EQ(SpriteListCount(SpriteListPersons), 0);
 }
@@ -164,7 +164,7 @@ protected:
         gGameState.park.guestInitialCash = 0;
         Sprite* s = GuestCreate(8 * 32 + 16, 10 * 32 + 16, Land * 4);
         EXPECT_NE(s, nullptr);
-        Person& g = PersonOf(*s);
+        Person& g = *SpriteAsPerson(*s);
         g.cash = cash;
         GuestStartEnteringPark(*s, 2);
         return g;
@@ -178,7 +178,7 @@ protected:
 TEST_F(Gate, FreeEntryAdmitsWithoutPaying) {
     gGameState.park.entranceFee = 0;
     Person& g = Arrival(100);
-    GuestGiveCoupon(PersonSprite(g), MarketingCampaignFreeEntry, 0);
+    GuestGiveCoupon(SpriteOf(g), MarketingCampaignFreeEntry, 0);
     Run(g, 400);
     EXPECT_EQ(g.state, PersonStateFalling);
     EXPECT_EQ(g.outsidePark, 0);
@@ -194,7 +194,7 @@ TEST_F(Gate, FreeEntryAdmitsWithoutPaying) {
 TEST_F(Gate, FeeIsPaidAndHalvedByACoupon) {
     gGameState.park.entranceFee = 40;
     Person& g = Arrival(100);
-    GuestGiveCoupon(PersonSprite(g), MarketingCampaignHalfPriceEntry, 0);
+    GuestGiveCoupon(SpriteOf(g), MarketingCampaignHalfPriceEntry, 0);
     Run(g, 400);
     EXPECT_EQ(g.outsidePark, 0);
     EXPECT_EQ(g.cash, 80);
@@ -207,7 +207,7 @@ TEST_F(Gate, FeeIsPaidAndHalvedByACoupon) {
 TEST_F(Gate, PoorGuestBouncesAndKeepsTrying) {
     gGameState.park.entranceFee = 150;
     Person& g = Arrival(100);
-    GuestGiveCoupon(PersonSprite(g), MarketingCampaignHalfPriceEntry, 0);  // 75: still too dear at 50
+    GuestGiveCoupon(SpriteOf(g), MarketingCampaignHalfPriceEntry, 0);  // 75: still too dear at 50
     g.cash = 50;
     Run(g, 600);
     EXPECT_EQ(g.state, PersonStateEnteringPark);
@@ -349,7 +349,7 @@ TEST_F(Guests, DecideRideTable) {
         {"dear", [](Person& g, Ride&) { g.cash = 20; }, 0, false, ThoughtCantAffordRide, true},
         {"coupon", [](Person& g, Ride&) {
              g.cash = 0;
-             GuestGiveCoupon(PersonSprite(g), MarketingCampaignFreeRide, 4);
+             GuestGiveCoupon(SpriteOf(g), MarketingCampaignFreeRide, 4);
          }, 0, true, ThoughtNone, false},
         {"crash", [](Person&, Ride& r) { r.crashReputation = 2; }, 0, false, ThoughtNotSafe, true},
         {"too intense", [](Person&, Ride& r) { r.intensity = 900; }, 0, false, ThoughtTooIntense, true},
@@ -469,7 +469,7 @@ TEST_F(Guests, TryBuyItemTable) {
         {"souvenir for the few-rides guest", PersonItemBalloon, 10, [](Person& g) { g.happiness = 255; }, false, ThoughtNone},
         {"coupon", PersonItemBurger, 15, [](Person& g) {
              g.cash = 0;
-             GuestGiveCoupon(PersonSprite(g), MarketingCampaignFreeFoodOrDrink, PersonItemBurger);
+             GuestGiveCoupon(SpriteOf(g), MarketingCampaignFreeFoodOrDrink, PersonItemBurger);
          }, true, ThoughtNone},
     };
     for (const Case& c : cases) {
@@ -512,7 +512,7 @@ TEST_F(Guests, CouponItemCostsTheStallItsCost) {
     Ride& stall = MakeRide(6, RideTypeBurgerBar);
     Person& g = Guest(5, 5);
     g.hunger = 20;
-    GuestGiveCoupon(PersonSprite(g), MarketingCampaignFreeFoodOrDrink, PersonItemBurger);
+    GuestGiveCoupon(SpriteOf(g), MarketingCampaignFreeFoodOrDrink, PersonItemBurger);
     ASSERT_TRUE(GuestTryBuyItem(g, PersonItemBurger, 6, 15));
     EXPECT_EQ(g.cash, 500);
     EXPECT_FALSE(g.items & (1 << PersonItemCoupon));

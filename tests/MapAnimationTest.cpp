@@ -40,6 +40,29 @@ TEST_F(MapAnimations, RemovalKeepsTheOrderAndHandlesTheNextInTheSameTick) {
     EXPECT_EQ(gGameState.mapAnimations[1].x, 4 * 32);
 }
 
+// A fountain keeps its animation while it stands; any other small scenery,
+// or none, drops it.
+TEST_F(MapAnimations, SmallSceneryKeepsOnlyItsFountains) {
+    const struct {
+        uint8_t sceneryType;
+        bool kept;
+    } cases[] = {{43, true}, {58, true}, {79, true}, {86, true}, {44, false}, {0, false}};
+    for (const auto& c : cases) {
+        MapAnimationsReset();
+        MapElement* e = MapElementInsert(7 * 32, 7 * 32, Land, 0x0F);
+        ASSERT_NE(e, nullptr);
+        e->typeDirection = MapElementTypeSmallScenery << 2;
+        e->clearanceHeight = Land + 4;
+        e->data[0] = c.sceneryType;
+        MapAnimationAdd(7 * 32, 7 * 32, Land, MapAnimationSmallScenery);
+        MapAnimationsUpdate();
+        EXPECT_EQ(gGameState.mapAnimationCount, c.kept ? 1 : 0) << int(c.sceneryType);
+        MapElementRemove(e);
+        MapAnimationsUpdate();
+        EXPECT_EQ(gGameState.mapAnimationCount, 0) << int(c.sceneryType);
+    }
+}
+
 TEST_F(MapAnimations, TheListHoldsAThousand) {
     for (int i = 0; i <= MapAnimationCount; ++i)
         MapAnimationAdd((i % 100) * 32, (i / 100) * 32, Land, MapAnimationQueueBanner);

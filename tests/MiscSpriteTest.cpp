@@ -40,7 +40,7 @@ TEST_F(MiscSprites, MoneyEffectDriftsAndExpires) {
     auto effects = Misc(MiscSpriteMoneyEffect);
     ASSERT_EQ(effects.size(), 1u);
     Sprite& s = *effects[0];
-    EXPECT_EQ(MiscFields(s).amount, -250);
+    EXPECT_EQ(SpriteAsMisc(s)->amount, -250);
     for (int tick = 0; tick < 109; ++tick) MiscSpritesUpdate();
     ASSERT_EQ(s.type, SpriteTypeMisc);
     EXPECT_EQ(s.x, 1054);  // 54 steps of (+1, -1) in rotation 0
@@ -78,7 +78,7 @@ TEST_F(MiscSprites, BalloonRisesToTheTopThenBursts) {
     MiscSpriteCreateBalloon(500, 500, 900, false);
     Sprite& s = *Misc(MiscSpriteBalloon).at(0);
     int ticks = 0;
-    while (MiscFields(s).counter == 0 && ticks < 1000) {
+    while (SpriteAsMisc(s)->counter == 0 && ticks < 1000) {
         MiscSpritesUpdate();
         ++ticks;
     }
@@ -134,8 +134,8 @@ TEST_F(MiscSprites, WaterBirdsNeedALakeOfTwentyFiveTiles) {
     }
     for (Sprite* b : birds) {
         if (b->type != SpriteTypeMisc) continue;
-        EXPECT_NE(MiscFields(*b).birdState, 0);
-        if (MiscFields(*b).birdState == 1) {
+        EXPECT_NE(SpriteAsMisc(*b)->birdState, 0);
+        if (SpriteAsMisc(*b)->birdState == 1) {
             EXPECT_EQ(b->z, 64);
         }
     }

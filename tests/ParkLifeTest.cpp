@@ -97,7 +97,7 @@ TEST(ParkLife, GuestsGoHomeAndLeaveThePark) {
     std::vector<Watched> watched;
     for (uint16_t i = gGameState.spriteListHeads[SpriteListPersons / 2], n = 0; i != SpriteIndexNone && n < SpriteCount;
          i = gGameState.sprites[i].next, ++n) {
-        Person& p = PersonOf(gGameState.sprites[i]);
+        Person& p = *SpriteAsPerson(gGameState.sprites[i]);
         if (p.personKind != PersonKindGuest || p.outsidePark) continue;
         p.cash = 0;
         watched.push_back({i, p.personNumber, false});
@@ -105,7 +105,7 @@ TEST(ParkLife, GuestsGoHomeAndLeaveThePark) {
     const auto gone = [](const Watched& w) {
         const Sprite& s = gGameState.sprites[w.index];
         return s.type != SpriteTypePerson || s.listId != SpriteListPersons ||
-               PersonOf(s).personNumber != w.number;
+               SpriteAsPerson(s)->personNumber != w.number;
     };
     bool left = false, decided = false, countFell = false;
     int leaveFrames = 0;
@@ -119,7 +119,7 @@ TEST(ParkLife, GuestsGoHomeAndLeaveThePark) {
                 left = left || w.leavingState;
                 continue;
             }
-            const Person& p = PersonOf(gGameState.sprites[w.index]);
+            const Person& p = *SpriteAsPerson(gGameState.sprites[w.index]);
             decided = decided || (p.personFlags & PersonFlagLeavingPark);
             if (p.state == PersonStateLeavingPark) w.leavingState = true;
         }

@@ -25,7 +25,7 @@ protected:
         EXPECT_NE(s, nullptr);
         s->type = SpriteTypePerson;
         SpriteMoveToList(*s, SpriteListPersons);
-        Person& p = PersonOf(*s);
+        Person& p = *SpriteAsPerson(*s);
         p.state = state;
         p.personKind = kind;
         p.spriteType = kind == PersonKindStaff ? PersonSpriteTypeHandyman : PersonSpriteTypeGuest;

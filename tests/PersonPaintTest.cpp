@@ -13,7 +13,7 @@ protected:
         guest->type = SpriteTypePerson;
         SpriteMoveToList(*guest, SpriteListPersons);
         SpriteMove(*guest, 2064, 2064, 32);
-        Person& p = PersonOf(*guest);
+        Person& p = *SpriteAsPerson(*guest);
         p.spriteType = PersonSpriteTypeGuest;
         p.shirtColour = 5;
         p.trousersColour = 9;
@@ -47,8 +47,8 @@ TEST_F(PersonPaintTest, OneImageOfTheFrameFacingAndColours) {
     EXPECT_EQ(e[0]->boxZEnd, 46);
 
     // Holding a pose: the pose animation's first frame.
-    PersonOf(*guest).action = PersonActionPose;
-    PersonOf(*guest).poseAnimation = 2;
+    SpriteAsPerson(*guest)->action = PersonActionPose;
+    SpriteAsPerson(*guest)->poseAnimation = 2;
     e = Paint(8);
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0]->image, (pose + 1) | colours);

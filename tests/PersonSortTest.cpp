@@ -3,6 +3,8 @@
 #include "people/PersonSort.h"
 #include "render/TextFormat.h"
 #include "render/UserString.h"
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -25,7 +27,7 @@ protected:
     // The three steps a window issues; the result of the last.
     static int32_t Rename(const Person& p, const char* name) {
         char whole[36] = {};
-        std::strncpy(whole, name, sizeof whole);
+        std::memcpy(whole, name, std::min(std::strlen(name), sizeof whole));
         int32_t result = 0;
         for (uint8_t step : {1, 2, 0}) {
             PersonSetNameParams params{step, p.index, {}};

@@ -16,7 +16,7 @@ std::map<uint16_t, std::vector<uint32_t>> gSlow;  // slow updates by sprite: the
 
 void RunRecord(Person& p) { gRuns[p.index].push_back(gGameState.scenarioTicks); }
 void SlowRecord(Person& p, uint32_t n) { gSlow[p.index].push_back(n); }
-void RunRemoveSelf(Person& p) { SpriteRemove(PersonSprite(p)); }
+void RunRemoveSelf(Person& p) { SpriteRemove(SpriteOf(p)); }
 
 class Persons : public PersonFixture {
 protected:
@@ -146,7 +146,7 @@ TEST_F(Persons, MovementEndsExactlyOnAnOddDistance) {
     std::vector<int16_t> xs;
     int16_t x, y;
     for (int i = 0; i < 10 && PersonStepToDestination(p, x, y); ++i) {
-        SpriteMove(PersonSprite(p), x, y, p.z);
+        SpriteMove(SpriteOf(p), x, y, p.z);
         xs.push_back(x);
     }
     EXPECT_EQ(xs, (std::vector<int16_t>{102, 104, 105}));
@@ -306,13 +306,15 @@ TEST_F(Persons, LoadingAFileRepairsItsBadPersons) {
     bad.state = 77;
     bad.spriteType = 200;
     const uint16_t index = bad.index;
+    // No rides: the fixture's blank ride records are not ones a game writes.
+    for (Ride& r : gGameState.rides) r.type = RideTypeNone;
     static GameState block;
     std::vector<uint8_t> file(RleEncodedSizeMax(sizeof gGameState));
     size_t size = 0;
     ASSERT_TRUE(RleEncodeToMemory(&gGameState, sizeof gGameState, RleKind::SavedGame, file.data(), file.size(), &size));
     MemoryChannel memory = MemoryChannelForReading(file.data(), size);
     ASSERT_TRUE(GameStateReadChannel(MemoryChannelOpen(memory), RleKind::SavedGame, block));
-    const Person& loaded = PersonOf(block.sprites[index]);
+    const Person& loaded = *SpriteAsPerson(block.sprites[index]);
     EXPECT_EQ(loaded.state, PersonStateFalling);
     EXPECT_EQ(loaded.spriteType, PersonSpriteTypeGuest);
 }

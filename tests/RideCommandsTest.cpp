@@ -270,43 +270,43 @@ TEST_F(RideCommands, OperatingSettingsAreCheckedAndBounded) {
         bool ok;
     };
     const Case cases[] = {
-        {0, RideModeBumperCar, true},
-        {0, RideModeNormal, false},  // not on the type's list
-        {1, 0xCB, true},
-        {1, 0x0D, false},            // load 5 does not exist
-        {4, 20, true},
-        {4, 180, true},
-        {4, 19, false},
-        {4, 181, false},
-        {5, 6, true},
-        {5, 7, false},
+        {RideSettingMode, RideModeBumperCar, true},
+        {RideSettingMode, RideModeNormal, false},  // not on the type's list
+        {RideSettingDepartureFlags, 0xCB, true},
+        {RideSettingDepartureFlags, 0x0D, false},            // load 5 does not exist
+        {RideSettingOperationOption, 20, true},
+        {RideSettingOperationOption, 180, true},
+        {RideSettingOperationOption, 19, false},
+        {RideSettingOperationOption, 181, false},
+        {RideSettingInspectionInterval, 6, true},
+        {RideSettingInspectionInterval, 7, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Setting(ride, c.setting, c.value) != Fail, c.ok) << int(c.setting) << " " << int(c.value);
     }
 
-    ASSERT_EQ(Setting(ride, 2, 80), 0);
+    ASSERT_EQ(Setting(ride, RideSettingMinWaitingTime, 80), 0);
     EXPECT_EQ(r.minWaitingTime, 80);
     EXPECT_EQ(r.maxWaitingTime, 80);  // raised to the minimum
-    ASSERT_EQ(Setting(ride, 3, 10), 0);
+    ASSERT_EQ(Setting(ride, RideSettingMaxWaitingTime, 10), 0);
     EXPECT_EQ(r.maxWaitingTime, 10);
     EXPECT_EQ(r.minWaitingTime, 10);  // lowered to the maximum
 
     r.excitement = 500;
     r.flags |= RideFlagTestComplete;
-    ASSERT_EQ(Setting(ride, 4, 100), 0);
+    ASSERT_EQ(Setting(ride, RideSettingOperationOption, 100), 0);
     EXPECT_EQ(r.operationOption, 100);
     EXPECT_EQ(r.excitement, RideRatingNone);
     EXPECT_FALSE(r.flags & RideFlagTestComplete);
 
     r.status = RideStatusOpen;
     r.flags |= RideFlagBrokenDown;
-    EXPECT_EQ(Setting(ride, 0, RideModeBumperCar), Fail);
+    EXPECT_EQ(Setting(ride, RideSettingMode, RideModeBumperCar), Fail);
     EXPECT_EQ(gGameCommandErrorText, 1756);  // broken down is told first
     r.flags &= ~RideFlagBrokenDown;
-    EXPECT_EQ(Setting(ride, 0, RideModeBumperCar), Fail);
+    EXPECT_EQ(Setting(ride, RideSettingMode, RideModeBumperCar), Fail);
     EXPECT_EQ(gGameCommandErrorText, 987);
-    EXPECT_EQ(Setting(ride, 5, 3), 0);  // other settings need no closing
+    EXPECT_EQ(Setting(ride, RideSettingInspectionInterval, 3), 0);  // other settings need no closing
 }
 
 TEST_F(RideCommands, VehiclesChangeOnlyOnAClosedRide) {

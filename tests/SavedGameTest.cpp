@@ -15,6 +15,9 @@
 #include "engine/SpriteStore.h"
 #include "park/ParkCommands.h"
 #include "rides/RideCommands.h"
+#include "rides/RideTables.h"
+#include "rides/RideUpdate.h"
+#include "render/Screen.h"
 #include "tests/TempDir.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Window.h"
@@ -53,8 +56,33 @@ void ParkBuild(GameState& s, uint16_t number, const char* name)
     s.scenarioNumber = number;
     s.randomState[0] = 0x1234;
     s.randomState[1] = 0x5678;
-    uint8_t* ride = reinterpret_cast<uint8_t*>(&s.rides[3]);
+    for (Ride& r : s.rides) r.type = RideTypeNone;
+    for (RideMeasurement& m : s.rideMeasurements) m.ride = RideMeasurementRideFree;
+    // Ride 3: a pattern of bytes, with the fields the checks read made sound.
+    Ride& r = s.rides[3];
+    uint8_t* ride = reinterpret_cast<uint8_t*>(&r);
     for (int i = 0; i < RideRecordSize; ++i) ride[i] = static_cast<uint8_t>(i * 7);
+    r.type = RideTypeWoodenCoaster;
+    r.mode = RideModeContinuousCircuit;
+    r.vehicleType = 2;
+    r.status = RideStatusOpen;
+    r.overviewTile = 0x2010;
+    for (int st = 0; st < RideStationCount; ++st) {
+        r.stationStarts[st] = st == 1 ? RideTileNone : static_cast<uint16_t>(0x2010 + st);
+        r.stationEntrances[st] = r.stationExits[st] = RideTileNone;
+        r.stationWaitingTrain[st] = RideTrainNone;
+        r.queueHeads[st] = SpriteIndexNone;
+    }
+    r.stationCount = 3;
+    r.trainCount = r.maxTrains = 2;
+    for (uint16_t& head : r.trainHeads) head = SpriteIndexNone;
+    r.flags = 0;  // no trains on the sprite lists
+    r.measurement = 0;
+    s.rideMeasurements[0] = RideMeasurement{};
+    s.rideMeasurements[0].ride = 3;
+    r.musicStyle = RideMusicStyleNone;
+    r.inspectionInterval = 2;
+    r.mechanic = r.raceWinner = SpriteIndexNone;
     std::snprintf(reinterpret_cast<char*>(s.userStrings[2]), UserStringSize, "Bob's Ride");
 }
 
@@ -176,6 +204,19 @@ TEST_F(SavedGameTest, SaveThenLoadGivesTheSameBlockAndTheFileIsItsEncoding)
     EXPECT_EQ(gTileIndex[6], &gGameState.elementPool[7]);
 }
 
+// A load clears a negative guest count and starts the windows' one-second
+// count afresh.
+TEST_F(SavedGameTest, LoadClampsANegativeGuestCountAndRestartsTheSecond)
+{
+    const std::string path = dir / "Saved Games/PARK.SV4";
+    gGameState.park.guestsInPark = 0xFFFF;
+    SaveTo(path);
+    gPeriodicTimerMs = 700;
+    EXPECT_TRUE(LoadEndsFrame());
+    EXPECT_EQ(gGameState.park.guestsInPark, 0);
+    EXPECT_EQ(gPeriodicTimerMs, 0);
+}
+
 TEST_F(SavedGameTest, SaveRefusedWithoutScenarioNumber)
 {
     gGameState.scenarioNumber = ScenarioNumberNone;
@@ -245,6 +286,9 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
     std::memcpy(&bad, &gExpected, sizeof bad);
     bad.elementPool[MapTileCount].flags = 0;  // the last tile's run never closes
     cases.push_back({"forged element pool", Encode(bad, RleKind::SavedGame)});
+    std::memcpy(&bad, &gExpected, sizeof bad);
+    bad.rides[3].type = RideTypeCount;
+    cases.push_back({"forged ride type", Encode(bad, RleKind::SavedGame)});
 
     RunningParkBuild(4, "Running park");
     std::memcpy(&gExpected, &gGameState, sizeof gExpected);
@@ -303,6 +347,28 @@ TEST_F(SavedGameTest, ValidatorRejectsEachDamagedRegion)
         {"map animation count", [](GameState& g, uint16_t) { g.mapAnimationCount = MapAnimationCount + 1; }},
         {"saved zoom", [](GameState& g, uint16_t) { g.savedView.zoom = 4; }},
         {"saved rotation", [](GameState& g, uint16_t) { g.savedView.rotation = 200; }},
+        {"ride type", [](GameState& g, uint16_t) { g.rides[3].type = RideTypeCount; }},
+        {"ride mode", [](GameState& g, uint16_t) { g.rides[3].mode = RideModeCount; }},
+        {"ride vehicle type", [](GameState& g, uint16_t) { g.rides[3].vehicleType = VehicleTypeCount; }},
+        {"ride status", [](GameState& g, uint16_t) { g.rides[3].status = 3; }},
+        {"station count above slots in use", [](GameState& g, uint16_t) { g.rides[3].stationCount = 4; }},
+        {"station count past the slots", [](GameState& g, uint16_t) { g.rides[3].stationCount = 5; }},
+        {"station off the map", [](GameState& g, uint16_t) { g.rides[3].stationStarts[2] = 0x0080; }},
+        {"exit off the map", [](GameState& g, uint16_t) { g.rides[3].stationExits[1] = 0x8000; }},
+        {"waiting train", [](GameState& g, uint16_t) { g.rides[3].stationWaitingTrain[0] = RideTrainSlotCount; }},
+        {"queue head", [](GameState& g, uint16_t) { g.rides[3].queueHeads[3] = SpriteCount; }},
+        {"train count", [](GameState& g, uint16_t) { g.rides[3].trainCount = RideTrainSlotCount + 1; }},
+        {"train head", [](GameState& g, uint16_t) { g.rides[3].trainHeads[11] = SpriteCount; }},
+        {"overview tile", [](GameState& g, uint16_t) { g.rides[3].overviewTile = 0x9000; }},
+        {"mechanic", [](GameState& g, uint16_t) { g.rides[3].mechanic = SpriteCount; }},
+        {"measurement index", [](GameState& g, uint16_t) { g.rides[3].measurement = RideMeasurementCount; }},
+        {"measurement station", [](GameState& g, uint16_t) { g.rideMeasurements[0].station = RideStationCount; }},
+        {"measurement train", [](GameState& g, uint16_t) { g.rideMeasurements[0].train = RideTrainSlotCount; }},
+        {"measurement sample", [](GameState& g, uint16_t) {
+             g.rideMeasurements[0].current = RideMeasurementSamples + 1;
+         }},
+        {"music style", [](GameState& g, uint16_t) { g.rides[3].musicStyle = RideMusicStyleCount; }},
+        {"inspection interval", [](GameState& g, uint16_t) { g.rides[3].inspectionInterval = InspectionIntervalCount; }},
     };
     for (const Case& c : cases) {
         std::memcpy(&s, &copy, sizeof s);

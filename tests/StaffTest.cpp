@@ -121,7 +121,7 @@ TEST_F(StaffTest, FireOrdersAndUniformColour) {
 
 TEST_F(StaffTest, PatrolAreaHoldsTheMemberToItsBlocks) {
     Person* p = Hire(StaffTypeSecurityGuard, 10, 10);
-    const Sprite& s = PersonSprite(*p);
+    const Sprite& s = SpriteOf(*p);
     EXPECT_TRUE(StaffIsInPatrolArea(s, 100 * 32, 100 * 32)) << "no area: anywhere the park may build";
 
     TogglePatrol(*p, 9, 9);  // the block of tiles 8-11
@@ -243,7 +243,7 @@ TEST_F(StaffTest, MechanicGivesUpAfterTooLong) {
         Person* m = Hire(StaffTypeMechanic, 10, 10);
         ASSERT_NE(m, nullptr);
         Ticks(16);
-        StaffMechanicSend(PersonSprite(*m), 0, 0, PersonStateAnswering);
+        StaffMechanicSend(SpriteOf(*m), 0, 0, PersonStateAnswering);
         m->subState = 2;
         m->jobTimer = c.timer;
         PersonUpdateAnswering(*m);

@@ -55,7 +55,7 @@ protected:
         std::vector<Person*> out;
         for (uint16_t i = SpriteListHead(SpriteListPersons), n = 0; i != SpriteIndexNone && n < SpriteCount;
              i = gGameState.sprites[i].next, ++n)
-            out.push_back(&PersonOf(gGameState.sprites[i]));
+            out.push_back(SpriteAsPerson(gGameState.sprites[i]));
         return out;
     }
 };

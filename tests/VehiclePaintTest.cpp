@@ -64,7 +64,7 @@ protected:
         s->type = 0;
         SpriteMoveToList(*s, SpriteListTrainHeads);
         SpriteMove(*s, 2064, 2064, 32);
-        car = reinterpret_cast<Vehicle*>(s);
+        car = SpriteAsVehicle(*s);
         car->carType = 0;
         car->colours = 5 | 9 << 8;
         car->nextCar = 0xFFFF;
@@ -79,7 +79,7 @@ protected:
         PaintSessionReset();
         PaintInteractionSet(ViewportInteractionSprite, car);
         PaintTileOriginSet(car->x, car->y);
-        VehiclePaint(reinterpret_cast<Sprite&>(*car), car->x, car->y, car->z, direction);
+        VehiclePaint(SpriteOf(*car), car->x, car->y, car->z, direction);
         return EntriesOf(car);
     }
     static uint32_t Colours(uint32_t body, uint32_t trim) { return body << 17 | trim << 24 | 0xA0000000; }
@@ -139,7 +139,7 @@ TEST(VehicleFrameTest, GeneratedCarsInEveryDirection) {
         Sprite* s = cars[k] = SpriteCreate(false);
         s->type = 0;
         SpriteMoveToList(*s, SpriteListTrainHeads);
-        Vehicle& v = reinterpret_cast<Vehicle&>(*s);
+        Vehicle& v = *SpriteAsVehicle(*s);
         v.carType = 2;
         v.direction = static_cast<uint8_t>(4 * k);
         v.pitch = k == 2 ? 2 : 0;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 #include "TrackFixture.h"
 #include "world/Entrance.h"
+#include "render/FormatArgs.h"
 #include "render/ImageIds.h"
+#include "render/TextFormat.h"
 #include "rides/FlatRideAnimations.h"
 #include "rides/RideMeasurement.h"
 #include "rides/RideRatings.h"
@@ -478,6 +481,12 @@ TEST_F(VehiclesLate, BoatHireLateNewsOnce) {
     VehicleUpdate(head);
     EXPECT_TRUE(r.flags & RideFlagLateTrainNews);
     EXPECT_EQ(head.ticksSinceDeparture, 15361);
+    // The news names the boat and the dock in the boat hire's own words.
+    char text[256];
+    TextFormat(2033, gFormatArgs, sizeof gFormatArgs, text, sizeof text);
+    const std::string news = text;
+    EXPECT_NE(news.find("Boat 1 on "), std::string::npos) << news;
+    EXPECT_NE(news.find(" hasn't returned to the docking platform yet!"), std::string::npos) << news;
 }
 }  // namespace
 

@@ -8,13 +8,13 @@
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
 namespace {
 constexpr uint8_t Colour = 20;
-constexpr uint16_t StringProductName = 845, StringCloseGlyph = 823, TipCaption = 828, TipClose = 827;
 constexpr int CreditsContentHeight = 820;
 constexpr int LineHeight = 10;
 
@@ -78,7 +78,7 @@ Window* WindowOpen(uint8_t cls, int16_t width, int16_t height, const Widget* wid
 #define FRAME(W, H)                                                                                      \
     {WidgetFrame, Colour, 0, (W) - 1, 0, (H) - 1, WidgetContentNone, WidgetTooltipNone},                 \
         {WidgetCaption, Colour, 1, (W) - 2, 1, 14, StringProductName, TipCaption},                       \
-        {WidgetCloseBox, Colour, (W) - 13, (W) - 3, 2, 13, StringCloseGlyph, TipClose}
+        {WidgetCloseBox, Colour, (W) - 13, (W) - 3, 2, 13, StringCloseGlyph, TipCloseWindow}
 
 const Widget AboutWidgets[] = {
     FRAME(400, 330),

@@ -18,6 +18,8 @@
 #include "ui/Window.h"
 #include <cstring>
 
+uint16_t gBottomToolbarRedrawFlags;
+
 namespace {
 constexpr int16_t BarHeight = 34;
 constexpr uint8_t BarColour = 1;

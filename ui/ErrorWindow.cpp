@@ -7,10 +7,10 @@
 #include "render/TextFormat.h"
 #include "ui/Window.h"
 #include "zpk/Shell.h"
+#include "render/StringIds.h"
 #include <cstring>
 
 namespace {
-constexpr uint16_t StringIdNone = 0xFFFF;
 constexpr int PeriodicsShown = 7;
 constexpr int ArgumentBytes = 20;
 

@@ -8,6 +8,7 @@
 #include "engine/InputRecord.h"
 #include "render/Screen.h"
 #include "zpk/InputDevices.h"
+#include "ui/SoundIds.h"
 
 uint8_t gInputState;
 uint32_t gInputFlags;
@@ -24,8 +25,6 @@ int32_t gScrollPressedArea;
 void TooltipStep(Window* window, int widget, int32_t x, int32_t y);
 
 namespace {
-constexpr uint8_t SoundClickDown = 4;
-constexpr uint8_t SoundClickUp = 5;
 constexpr int ResizeGripSize = 19;
 constexpr uint16_t DragClickMaxMs = 500;
 constexpr uint16_t DragMovedMs = 1000;

@@ -5,6 +5,7 @@
 #include "ui/MapClick.h"
 #include "ui/Sound.h"
 #include "ui/Window.h"
+#include "engine/MiscSprite.h"
 #include "engine/GameFlags.h"
 #include "engine/GameCommand.h"
 #include "engine/SpriteStore.h"
@@ -13,12 +14,15 @@
 #include "people/Person.h"
 #include "park/Park.h"
 #include "rides/ConstructionWindow.h"
+#include "rides/RideTables.h"
 #include "rides/RideWindow.h"
 #include "rides/Track.h"
 #include "world/Footpath.h"
 #include "world/LargeScenery.h"
 #include "world/SmallScenery.h"
 #include "world/Wall.h"
+#include "render/StringIds.h"
+#include "ui/SoundIds.h"
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -26,17 +30,7 @@
 MapTooltipRecord gMapTooltip = {MapTooltipNone, {}};
 
 namespace {
-constexpr uint8_t MiscKindWaterBird = 8;
-constexpr uint8_t SoundWaterBird = 38;
 constexpr int32_t PersonSearchRange = 32;
-constexpr uint16_t StringIdRideHover = 2030;
-constexpr uint16_t StringIdRightClickModify = 1217;
-constexpr uint16_t StringIdRightClickRemove = 1218;
-constexpr uint16_t StringIdCantRemoveThis = 1211;
-constexpr uint16_t StringIdFootpathTypeFirst = 1233;
-constexpr uint16_t StringIdFootpathAdditionFirst = 1586;
-constexpr uint16_t StringIdWallTypeFirst = 2212;
-constexpr uint16_t StringIdLargeSceneryFirst = 2014;
 constexpr uint8_t RideVehicleWidgetConstruction = 19;
 
 // bit k - 1 set: kind k is not picked
@@ -97,7 +91,7 @@ Sprite* NearestPerson(int32_t x, int32_t y) {
 
 bool IgnoredSprite(const Sprite& s) {
     if (s.type == SpriteTypeLitter) return true;
-    return s.type == SpriteTypeMisc && s.subtype != MiscKindWaterBird;
+    return s.type == SpriteTypeMisc && s.subtype != MiscSpriteWaterBird;
 }
 
 // --- Left clicks ----------------------------------------------------------
@@ -108,7 +102,7 @@ void LeftSprite(const ViewportInteraction& i) {
     case SpriteTypeVehicle: RideWindowOpenForVehicle(s); break;
     case SpriteTypePerson: PersonWindowOpen(s); break;
     case SpriteTypeMisc:
-        if (s.subtype == MiscKindWaterBird) SoundPlayAtMapPosition(SoundWaterBird, s.x, s.y, s.z);
+        if (s.subtype == MiscSpriteWaterBird) SoundPlayAtMapPosition(SoundWaterBird, s.x, s.y, s.z);
         break;
     default: break;
     }
@@ -146,22 +140,22 @@ void RightSprite(const ViewportInteraction& i) {
 }
 
 void RightScenery(const ViewportInteraction& i) {
-    gGameCommandErrorTitle = StringIdCantRemoveThis;
+    gGameCommandErrorTitle = StringCantRemoveThis;
     SmallSceneryRemoveAtElement(i.mapX, i.mapY, *static_cast<MapElement*>(i.subject));
 }
 void RightFootpath(const ViewportInteraction& i) {
     FootpathRemoveAtElement(*static_cast<MapElement*>(i.subject), i.mapX, i.mapY);
 }
 void RightFootpathItem(const ViewportInteraction& i) {
-    gGameCommandErrorTitle = StringIdCantRemoveThis;
+    gGameCommandErrorTitle = StringCantRemoveThis;
     FootpathRemoveAdditionAtElement(*static_cast<MapElement*>(i.subject), i.mapX, i.mapY);
 }
 void RightWall(const ViewportInteraction& i) {
-    gGameCommandErrorTitle = StringIdCantRemoveThis;
+    gGameCommandErrorTitle = StringCantRemoveThis;
     WallRemoveAtElement(i.mapX, i.mapY, *static_cast<MapElement*>(i.subject));
 }
 void RightLargeScenery(const ViewportInteraction& i) {
-    gGameCommandErrorTitle = StringIdCantRemoveThis;
+    gGameCommandErrorTitle = StringCantRemoveThis;
     LargeSceneryRemoveAtElement(i.mapX, i.mapY, *static_cast<MapElement*>(i.subject));
 }
 
@@ -192,13 +186,6 @@ struct ArgsWriter {
     void Set(uint16_t id) { TooltipSet(id, bytes, sizeof bytes); }
 };
 
-constexpr uint16_t StringIdEntranceLine = 1387;  // 1388 with more than one station
-constexpr uint16_t StringIdExitLine = 1389;      // 1390
-constexpr uint16_t StringIdStationLine = 1385;   // 1386
-constexpr uint16_t StringIdVehicleLine = 1224;
-constexpr uint16_t StringIdQueueNobody = 1267;   // 1268 one person, 1269 more
-constexpr uint16_t StringIdGuestHover = 1480;    // 1481 tracked
-constexpr uint16_t StringIdStaffHover = 1482;
 constexpr uint32_t ImageTrackedGuest = 0x5E8C;
 constexpr uint8_t EntranceKindEntrance = 0;
 constexpr uint8_t EntranceKindExit = 1;
@@ -223,7 +210,7 @@ void HoverRideText(const MapElement& e) {
         a.U16(0);
         a.U16(station);
         const uint16_t queue = RideStationQueueLength(ride, slot);
-        a.U16(static_cast<uint16_t>(StringIdQueueNobody + (queue > 1 ? 2 : queue)));
+        a.U16(static_cast<uint16_t>(StringNobodyInQueue + (queue > 1 ? 2 : queue)));
         a.U16(queue);
         a.Set(StringIdRideHover);
         return;
@@ -231,7 +218,7 @@ void HoverRideText(const MapElement& e) {
     if (type == MapElementTypeTrack && TrackElementIsStation(e)) {
         a.U16(static_cast<uint16_t>(StringIdStationLine + several));
         a.RideName(ride);
-        a.U16(RideGetStationNoun(ride));
+        a.U16(static_cast<uint16_t>(RideGetStationNoun(ride) + RideNounCapitalised));
         a.U16(station);
     } else {
         a.RideName(ride);
@@ -246,7 +233,7 @@ void HoverSpriteText(Sprite& s) {
         const uint8_t ride = VehicleGetRide(s);
         a.U16(StringIdVehicleLine);
         a.RideName(ride);
-        a.U16(RideGetVehicleNoun(ride));
+        a.U16(static_cast<uint16_t>(RideGetVehicleNoun(ride) + RideNounCapitalised));
         a.U16(VehicleGetTrainNumber(s));
         a.RideStatus(ride);
         a.Set(StringIdRideHover);
@@ -301,7 +288,7 @@ uint16_t RemoveHintName(uint8_t kind, const MapElement& e) {
         return static_cast<uint16_t>(StringIdFootpathAdditionFirst + (e.data[1] & 0x0F));
     case ViewportInteractionWall: return WallNameOf(e);
     case ViewportInteractionLargeScenery:
-        return static_cast<uint16_t>(StringIdLargeSceneryFirst + ((e.data[0] | (e.data[1] << 8)) & 0x3FF));
+        return static_cast<uint16_t>(StringLargeSceneryNameFirst + ((e.data[0] | (e.data[1] << 8)) & 0x3FF));
     default: return 0;
     }
 }

@@ -1,5 +1,7 @@
 // The game's sound effects, crowd noise and music on the platform's channels.
 #pragma once
+#include <cstdint>
+#include "ui/SoundIds.h"
 
 void SoundInit();
 void SoundShutdown();
@@ -8,7 +10,6 @@ void VehicleSoundsUpdate();
 void CrowdSoundUpdate();
 void WeatherSoundsUpdate();
 void TitleMusicUpdate();
-#include <cstdint>
 // Plays a sound effect panned to a horizontal screen position.
 void SoundPlayPanned(uint8_t soundId, int32_t screenX);
 // Plays a sound effect placed by the view that shows the map point.

@@ -22,6 +22,7 @@
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "world/LandWindow.h"
+#include "render/StringIds.h"
 #include <cstring>
 
 uint8_t gScreenshotCountdown;
@@ -68,7 +69,6 @@ constexpr int FileMenuWidth = 165;
 
 constexpr int ViewMenuCount = 12;
 constexpr int ViewMenuWidth = 160;
-constexpr uint16_t ViewMenuItemText = 1209;
 struct ViewMenuRow {
     uint16_t text;
     uint16_t flag;  // 0: a separator
@@ -302,3 +302,7 @@ bool SaveGameWithDialog() {
     }
     return true;
 }
+
+// The water tool is not built yet: its button starts nothing.
+void WaterToolButtonPress(const Window&) {}
+void WaterToolEvent(uint8_t, const WindowEventArgs&) {}

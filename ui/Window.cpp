@@ -7,6 +7,7 @@
 #include "ui/TextInput.h"
 #include "ui/Tool.h"
 #include "people/Staff.h"
+#include "ui/SoundIds.h"
 #include <cstring>
 
 Window gWindows[WindowCount];
@@ -14,7 +15,6 @@ Window* gWindowNextSlot = gWindows;
 uint16_t gWidgetAnimationCounter;
 
 namespace {
-constexpr uint8_t SoundWindowOpen = 40;
 
 bool Evictable(const Window& w) {
     return (w.flags & (WindowFlagsStick | WindowFlagNoAutoClose)) == 0;

@@ -17,18 +17,12 @@
 #include "people/GuestRide.h"
 #include "people/Person.h"
 #include "people/PersonRecord.h"
+#include "render/StringIds.h"
+#include "park/Finance.h"
 #include <algorithm>
 
 namespace {
 
-constexpr uint8_t ExpenditureRideConstruction = 0 * 4;
-constexpr uint8_t ExpenditureLandPurchase = 2 * 4;
-constexpr uint16_t StringTooHigh = 903;
-constexpr uint16_t StringMustBeClosed = 987;
-constexpr uint16_t StringOffEdgeOfMap = 1112;
-constexpr uint16_t StringCantBuildUnderwater = 1115;
-constexpr uint8_t MapAnimationKindRideEntrance = 0;
-constexpr uint8_t MapAnimationKindParkEntrance = 3;
 constexpr uint8_t TrackElementMaze = 0x65;
 constexpr int16_t DirectionOffset[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
 
@@ -117,7 +111,7 @@ int32_t RideEntrancePlaceCommand(uint16_t flags, RideEntrancePlaceParams* params
     const RideEntrancePlaceParams& p = *params;
     const bool apply = (flags & GameCommandFlagApply) != 0;
     const int32_t x = p.x, y = p.y;
-    gExpenditureCategory = ExpenditureRideConstruction;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);
     if (!ElementPoolEnsureSpace()) return GameCommandFailure;
     if (GameCommandPausedRefuses(GameCommandRideEntrancePlace, flags)) return GameCommandFailure;
     // Tile, ride and station come from a window: checked before any use.
@@ -165,7 +159,7 @@ int32_t RideEntrancePlaceCommand(uint16_t flags, RideEntrancePlaceParams* params
             RideStationEntranceSet(ride, station, TileWord(x, y));
             RideStationQueueHeadSet(ride, station, 0xFFFF);
             RideStationQueueLengthSet(ride, station, 0);
-            MapAnimationAdd(x, y, base, MapAnimationKindRideEntrance);
+            MapAnimationAdd(x, y, base, MapAnimationRideEntrance);
         }
         FootpathQueueRidesClear();
         MazeOpenToEntrance(*e, x, y);
@@ -178,7 +172,7 @@ int32_t RideEntrancePlaceCommand(uint16_t flags, RideEntrancePlaceParams* params
 
 int32_t RideEntranceRemoveCommand(uint16_t flags, RideEntranceRemoveParams* params) {
     const int32_t x = params->x, y = params->y;
-    gExpenditureCategory = ExpenditureRideConstruction;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);
     if (GameCommandPausedRefuses(GameCommandRideEntranceRemove, flags)) return GameCommandFailure;
     if (params->ride >= RideCount || params->station > 3) return Fail(StringIdNone);
     const uint8_t ride = params->ride, station = params->station;
@@ -235,7 +229,9 @@ void RideEjectPersonsAtExit(uint8_t ride) {
     for (int n = 0; i != SpriteIndexNone && n < SpriteCount; n++) {
         Sprite& sprite = gGameState.sprites[i];
         i = sprite.next;
-        Person& p = PersonOf(sprite);
+        Person* pRecord = SpriteAsPerson(sprite);
+        if (!pRecord) continue;
+        Person& p = *pRecord;
         if (p.currentRide != ride) continue;
         const uint8_t state = p.state;
         if (state != PersonStateEnteringRide && state != PersonStateOnRide && state != PersonStateLeavingRide &&
@@ -266,7 +262,7 @@ void RideEjectPersonsAtExit(uint8_t ride) {
 }
 
 int32_t ParkEntrancePlaceCommand(uint16_t flags, ParkEntrancePlaceParams* params) {
-    gExpenditureCategory = ExpenditureLandPurchase;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureLandPurchase);
     if (!(flags & GameCommandFlagApply)) return 0;
     // Room for the three parts is made before the old entrance goes.
     if (!ElementPoolEnsureSpace()) return GameCommandFailure;
@@ -297,14 +293,14 @@ int32_t ParkEntrancePlaceCommand(uint16_t flags, ParkEntrancePlaceParams* params
         e->data[3] = 0;
         ParkFenceUpdate(tx, ty);
         MapInvalidateTile(tx, ty, 4 * (base + 24), 4 * base);
-        if (part == 0) MapAnimationAdd(tx, ty, base, MapAnimationKindParkEntrance);
+        if (part == 0) MapAnimationAdd(tx, ty, base, MapAnimationParkEntrance);
     }
     ParkEntranceSet({(int16_t)x, (int16_t)y, (int16_t)(16 * params->height), d});
     return 0;
 }
 
 int32_t ParkEntranceRemoveCommand(uint16_t flags, ParkEntranceRemoveParams* params) {
-    gExpenditureCategory = ExpenditureLandPurchase;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureLandPurchase);
     if (!(flags & GameCommandFlagApply)) return 0;
     ParkEntranceRecord entrance = ParkEntranceGet();
     if (entrance.x == GameCommandNoPosition) return 0;

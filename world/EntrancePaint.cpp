@@ -9,13 +9,12 @@
 #include "ui/Viewport.h"
 #include "world/Entrance.h"
 #include "world/SignPaint.h"
+#include "render/StringIds.h"
 
 namespace {
 
 constexpr uint32_t EntranceColourFlags = 0x20260000;      // supports
 constexpr uint32_t EntranceHeightMarkImage = 0x20040000 | ImageLandHeightMark;  // + height in steps of 16
-constexpr uint16_t StringSignParkOpen = 1707;
-constexpr uint16_t StringSignParkClosed = 1706;
 
 void SupportsFinish(uint8_t r, int32_t z, int32_t top) {
     SupportsPaintWooden(r & 1, z, 0, EntranceColourFlags);

@@ -11,20 +11,10 @@
 #include "people/Person.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
+#include "park/Finance.h"
 
 namespace {
-
-constexpr uint8_t ExpenditureLandscaping = 3 * 4;
-constexpr uint16_t StringTooLow = 902;
-constexpr uint16_t StringTooHigh = 903;
-constexpr uint16_t StringOffEdgeOfMap = 1112;
-constexpr uint16_t StringCantBuildOnSloped = 1239;
-constexpr uint16_t StringLandSlopeUnsuitable = 1242;
-constexpr uint16_t StringCantBuildUnderwater = 1244;
-constexpr uint16_t StringTooHighForSupports = 1410;
-constexpr uint16_t StringNotOnQueueLine = 1673;
-constexpr uint16_t StringCantRemoveThis = 1211;
-constexpr uint16_t StringCantRemoveFootpath = 1241;
 
 constexpr Money PriceNewPath = 120;
 constexpr Money PriceTypeChange = 60;
@@ -100,7 +90,7 @@ int32_t FootpathPlaceCommand(uint16_t flags, FootpathPlaceParams* params) {
     const FootpathPlaceParams& p = *params;
     const bool apply = (flags & GameCommandFlagApply) != 0;
     const int32_t x = p.x, y = p.y, z = 4 * p.height;
-    gExpenditureCategory = ExpenditureLandscaping;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureLandscaping);
     gGameCommandPosition = {(int16_t)(x + 16), (int16_t)(y + 16), (int16_t)z};
     if (GameCommandPausedRefuses(GameCommandFootpathPlace, flags)) return GameCommandFailure;
     // The record comes from tools and windows: a tile off the map, or a type
@@ -126,7 +116,7 @@ int32_t FootpathPlaceCommand(uint16_t flags, FootpathPlaceParams* params) {
     const uint8_t clearance = (uint8_t)(p.height + (sloped ? 12 : 8));
     if (!MapCheckClearance(x, y, p.height, clearance, 0x0F, sloped ? SlopeExemptions[p.slope & 3] : 0))
         return GameCommandFailure;
-    if (gMapClearanceResult & MapClearanceUnderWater) return Fail(StringCantBuildUnderwater);
+    if (gMapClearanceResult & MapClearanceUnderWater) return Fail(StringPathCantBuildUnderwater);
 
     const MapElement* surface = SurfaceFind(x, y);
     const int32_t land = surface ? surface->baseHeight : 0;
@@ -154,7 +144,7 @@ int32_t FootpathPlaceCommand(uint16_t flags, FootpathPlaceParams* params) {
 
 int32_t FootpathRemoveCommand(uint16_t flags, FootpathRemoveParams* params) {
     const int32_t x = params->x, y = params->y, z = 4 * params->height;
-    gExpenditureCategory = ExpenditureLandscaping;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureLandscaping);
     gGameCommandPosition = {(int16_t)(x + 16), (int16_t)(y + 16), (int16_t)z};
     if (GameCommandPausedRefuses(GameCommandFootpathRemove, flags)) return GameCommandFailure;
     if (flags & GameCommandFlagApply) {

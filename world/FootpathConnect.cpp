@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int16_t DirectionOffset[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
-constexpr uint8_t MapAnimationKindQueueBanner = 1;
 
 // Enough for every tile of the map twice over: a damaged map cannot keep a
 // queue walk going for ever.
@@ -205,7 +204,7 @@ void FootpathQueueLinkToRide(MapElement* start, int32_t x, int32_t y, uint8_t d,
     if (ride == PathRideNone || !last || !PathIsQueue(*last)) return;
     PathBannerSet(*last, true);
     PathBannerDirectionSet(*last, lastD);
-    MapAnimationAdd(lastX, lastY, last->baseHeight, MapAnimationKindQueueBanner);
+    MapAnimationAdd(lastX, lastY, last->baseHeight, MapAnimationQueueBanner);
 }
 
 void FootpathDisconnectNeighbours(MapElement* e, int32_t x, int32_t y) {

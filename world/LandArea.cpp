@@ -5,11 +5,11 @@
 #include "ui/Sound.h"
 #include "world/Land.h"
 #include "world/Surface.h"
+#include "ui/SoundIds.h"
+#include "park/Finance.h"
 
 namespace {
 
-constexpr uint8_t ExpenditureLandscaping = 3 * 4;  // finance column 3
-constexpr uint8_t SoundLandChange = 6;
 constexpr uint8_t PartWholeTile = 4;
 constexpr int SmoothSideMax = 16;  // rings reach out while the ring's side fits
 
@@ -22,7 +22,7 @@ GameCommandPositionRecord CentrePoint(const LandAreaParams& p) {
 void SoundAtCentre(uint16_t flags, const LandAreaParams& p) {
     if ((flags & GameCommandFlagApply) && gGameCommandNesting == 1) {
         GameCommandPositionRecord c = CentrePoint(p);
-        SoundPlayAtMapPosition(SoundLandChange, c.x, c.y, c.z);
+        SoundPlayAtMapPosition(SoundPlaceItem, c.x, c.y, c.z);
     }
 }
 
@@ -76,7 +76,7 @@ int32_t AreaCommand(uint16_t flags, LandAreaParams* p, bool raise) {
             any = true;
         }
     }
-    gExpenditureCategory = ExpenditureLandscaping;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureLandscaping);
     gGameCommandPosition = CentrePoint(*p);
     if (!any) {
         gGameCommandErrorText = lastError;
@@ -185,7 +185,7 @@ int32_t LandSmoothCommand(uint16_t flags, LandAreaParams* p) {
             }
         }
     }
-    gExpenditureCategory = ExpenditureLandscaping;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureLandscaping);
     gGameCommandPosition = CentrePoint(*p);
     return total * 4;
 }

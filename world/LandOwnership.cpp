@@ -1,3 +1,4 @@
+// Land ownership: the owned and construction-rights checks and the park fences.
 #include "world/LandOwnership.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
@@ -63,3 +64,6 @@ void ParkFenceUpdate(int32_t x, int32_t y) {
     SurfaceOwnershipSet(*s, (uint8_t)((bits & ~SurfaceFenceMask) | fences));
     MapInvalidateTileColumn(x, y);
 }
+
+// Buying land and rights is not built yet: the command refuses.
+int32_t LandSetOwnershipCommand(uint16_t, LandSetOwnershipParams*) { return GameCommandNotBuilt(); }

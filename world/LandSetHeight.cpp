@@ -11,15 +11,11 @@
 #include "world/LargeScenery.h"
 #include "world/Surface.h"
 #include "world/Wall.h"
+#include "render/StringIds.h"
+#include "park/Finance.h"
 
 namespace {
 
-constexpr uint8_t ExpenditureLandscaping = 3 * 4;  // finance column 3
-constexpr uint16_t StringTooLow = 902;
-constexpr uint16_t StringTooHigh = 903;
-constexpr uint16_t StringOffEdgeOfMap = 1112;
-constexpr uint16_t StringSupportsTooHigh = 1411;
-constexpr uint16_t StringForbiddenByLocalAuthority = 2870;
 constexpr Money LandSetHeightCost = 200;
 constexpr Money EdgeStyleCost = 100;
 constexpr uint16_t LargeSceneryTileNeedsLevelLand = 0x10;
@@ -99,7 +95,7 @@ int32_t LandSetHeightCommand(uint16_t flags, LandSetHeightParams* p) {
     const int32_t x = p->x, y = p->y;
     const uint8_t base = p->baseHeight;
     const uint8_t slope = p->slope & SurfaceSlopeMask;
-    gExpenditureCategory = ExpenditureLandscaping;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureLandscaping);
     gGameCommandPosition = {p->x, p->y, (int16_t)(base * 4)};
 
     if (GameCommandPausedRefuses(GameCommandLandSetHeight, flags)) return GameCommandFailure;
@@ -143,7 +139,7 @@ int32_t LandSetHeightCommand(uint16_t flags, LandSetHeightParams* p) {
 
 int32_t LandChangeTypeCommand(uint16_t flags, LandChangeTypeParams* p) {
     const int32_t cx = (p->x0 + p->x1) / 2 + 16, cy = (p->y0 + p->y1) / 2 + 16;
-    gExpenditureCategory = ExpenditureLandscaping;
+    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureLandscaping);
     gGameCommandPosition = {(int16_t)cx, (int16_t)cy, (int16_t)MapGetLandHeight(cx, cy).land};
     if (GameCommandPausedIdles(GameCommandLandChangeType) || LandscapeForbidden()) return 0;
 

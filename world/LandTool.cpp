@@ -10,11 +10,11 @@
 #include "ui/Window.h"
 #include "world/Land.h"
 #include "world/Water.h"
+#include "render/StringIds.h"
 
 uint16_t gLandToolSize;
 
 namespace {
-constexpr uint16_t StringCantRaiseLand = 905, StringCantLowerLand = 904, StringCantChangeLandType = 1424;
 constexpr int32_t Tile = 32;
 constexpr int32_t DragStepZoom0 = 16;  // pixels of drag per height step, halved per zoom level
 constexpr uint8_t PartWholeTile = 4;

@@ -5,6 +5,7 @@
 #include "render/ImageIds.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
+#include "render/StringIds.h"
 
 uint8_t gLandWindowTerrain = LandStyleNone;
 uint8_t gLandWindowEdge = LandStyleNone;
@@ -24,8 +25,6 @@ enum : int {
 constexpr int16_t Width = 52, Height = 388;
 constexpr uint8_t Colour = 24;
 constexpr uint32_t RemapColour20 = 0x20280000;  // remap flag and colour 20
-constexpr uint16_t StringCaption = 2411, StringCloseGlyph = 823, TipCaption = 828, TipClose = 827;
-constexpr uint16_t TipSmaller = 2407, TipLarger = 2408, TipTerrainFirst = 2303, TipEdgeFirst = 2309;
 // The small scenery items whose availability shows the two special terrains.
 constexpr int SceneryItemMartian = 112, SceneryItemCandyTree = 95;
 constexpr int TerrainMartian = 4, TerrainCheckerboard = 5;
@@ -41,8 +40,8 @@ constexpr Widget Button(int16_t top, uint32_t image, uint16_t tooltip) {
 // the scenery on offer.
 Widget sWidgets[WCount + 1] = {
     {WidgetFrame, Colour, 0, Width - 1, 0, Height - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetCaption, Colour, 1, Width - 2, 1, 14, StringCaption, TipCaption},
-    {WidgetCloseBox, Colour, Width - 13, Width - 3, 2, 13, StringCloseGlyph, TipClose},
+    {WidgetCaption, Colour, 1, Width - 2, 1, 14, StringLandCaption, TipCaption},
+    {WidgetCloseBox, Colour, Width - 13, Width - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
     {WidgetImageButton, Colour, 10, 41, 17, 48, ImageLandToolSizeFirst, WidgetTooltipNone},
     {WidgetToggleImage, Colour, 5, 20, 51, 66, RemapColour20 | ImageLandToolSmaller, TipSmaller},
     {WidgetToggleImage, Colour, 31, 46, 51, 66, RemapColour20 | ImageLandToolLarger, TipLarger},

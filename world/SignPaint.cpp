@@ -7,10 +7,9 @@
 #include "render/Text.h"
 #include "render/TextSprite.h"
 #include "rides/Ride.h"
+#include "render/StringIds.h"
 
 namespace {
-constexpr uint16_t StringSignRideOpen = 1231;
-constexpr uint16_t StringSignRideClosed = 1230;
 }  // namespace
 
 uint16_t SignRideTextId(uint8_t rideIndex) {

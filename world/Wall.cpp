@@ -1,4 +1,6 @@
+// Walls and fences: clearing them out of the way of construction.
 #include "world/Wall.h"
+#include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
 #include "ui/Window.h"
 
@@ -19,3 +21,10 @@ void WallRemoveAtHeight(int32_t x, int32_t y, int32_t z) {
         if (MapElementRunEnds(e)) return;
     }
 }
+
+// Placing, removing and drawing walls are not built yet: the commands refuse
+// and nothing is drawn.
+int32_t WallPlaceCommand(uint16_t, WallPlaceParams*) { return GameCommandNotBuilt(); }
+int32_t WallRemoveCommand(uint16_t, WallRemoveParams*) { return GameCommandNotBuilt(); }
+void WallPaint(MapElement&, uint8_t, int32_t) {}
+void WallRemoveAtElement(int32_t, int32_t, MapElement&) {}

@@ -5,6 +5,7 @@
 #include "zpk/ErrorReport.h"
 #include "zpk/Input.h"
 #include "zpk/InputDevices.h"
+#include "zpk/System.h"
 #include "zpk/host/sdl/Host.h"
 #include <cstdio>
 #include <cstring>
@@ -87,6 +88,7 @@ int WinMain(const char* commandLine, FrameFunction frame) {
     HostVideoStart();
     HostCursorsInstall();
     HostInputDevicesInstall();
+    SystemInfoRead();
     DisplayMetricsRead();
     InputDevicesStart();
     ApplicationMain(frame);

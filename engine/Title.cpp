@@ -1,7 +1,5 @@
-// The reset to the title screen: a blank park with every park table cleared
-// and every run-time table rebuilt from it, in title mode with the title
-// windows. The title script that would then load its first park is not
-// built yet, so the blank park stays.
+// The intro screens, the title sequence and the game reset. The start-up
+// screens end at once and no title park runs yet.
 #include "engine/Date.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
@@ -21,6 +19,10 @@
 #include "ui/Window.h"
 #include "world/SceneryWindow.h"
 
+// The reset to the title screen: a blank park with every park table cleared
+// and every run-time table rebuilt from it, in title mode with the title
+// windows. The title script that would then load its first park is not
+// built yet, so the blank park stays.
 void GameReset()
 {
     if (gPauseFlags & PauseFlagPlayer) {
@@ -50,3 +52,12 @@ void GameReset()
     ScreenInvalidateAll();
     gTicksSinceSave = 0;
 }
+
+// No start-up screens: the intro ends at once and the whole screen is drawn.
+void IntroUpdate() {
+    gIntroState = 0;
+    ScreenInvalidateAll();
+}
+
+// Not built: there is no title sequence to advance.
+void TitleScriptUpdate() {}

@@ -1,1 +1,0 @@
-// Calls into rendering Parts not built yet. Each goes when its owner lands.
