@@ -478,7 +478,7 @@ void PersonUpdateLeavingRide(Person& g) { RideSubStateUpdate(g); }
 // The slide counts the turns its rider has come down in the rider's word +0x32.
 void PersonSlideAdvance(uint16_t spriteIndex) {
     Sprite* s = SpriteGet(spriteIndex);
-    if (s == nullptr || s->type != SpriteTypePerson) return;
-    Person& p = PersonOf(*s);
-    p.destinationX = static_cast<decltype(p.destinationX)>(p.destinationX + 1);
+    Person* p = s == nullptr ? nullptr : SpriteAsPerson(*s);
+    if (p == nullptr) return;
+    p->destinationX = static_cast<decltype(p->destinationX)>(p->destinationX + 1);
 }
