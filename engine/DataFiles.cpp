@@ -101,7 +101,7 @@ void GameDirectoriesInit() {
     gSetupSettings = SetupSettings{};
     gGameDirectoryPath[0] = gSavedGamesPath[0] = gScenarioSearchPattern[0] = gTrackDesignSearchPattern[0] = 0;
     if (!InstallPathUsable()) {
-        FatalErrorExitWithTitle(StringIdGameInitFailed, StringIdDataFileMissing);
+        FatalErrorExitWithTitle(StringGameInitFailed, StringIdDataFileMissing);
         return;
     }
     const char* path = gSetupSettings.path;
