@@ -55,7 +55,9 @@ void ParkBuild(uint16_t number)
         gGameState.elementPool[slot++] =
             MapElement{MapElementTypePath << 2, 0x0F | MapElementFlagLast, 16, 24, {0x10, 0, 0, 0xFF}};
     }
-    gGameState.rides[ScenarioRide].type = RideTypeWoodenCoaster;
+    Ride& ride = gGameState.rides[ScenarioRide];
+    ride.type = RideTypeWoodenCoaster;
+    for (uint16_t& start : ride.stationStarts) start = RideTileNone;  // a ride not yet built
     for (int i = 0; i < 3; ++i) {
         Sprite* s = SpriteCreate(false);
         s->type = SpriteTypePerson;
