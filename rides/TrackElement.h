@@ -79,3 +79,8 @@ inline uint8_t TrackElementRideGet(const MapElement& e) { return e.data[3]; }
 inline void TrackElementRideSet(MapElement& e, uint8_t ride) { e.data[3] = ride; }
 inline bool TrackElementHasChainLift(const MapElement& e) { return (e.typeDirection & TrackFlagChainLift) != 0; }
 inline bool TrackElementIsHighlighted(const MapElement& e) { return (e.typeDirection & TrackFlagHighlight) != 0; }
+
+// The piece, its tile, its station and its ride can all be used (a park
+// read from a file).
+struct GameState;
+bool TrackElementValid(const MapElement& e, const GameState& state);

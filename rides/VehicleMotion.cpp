@@ -343,7 +343,8 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
         int32_t steps = 1;
         // A blocked end car holds the whole train where it is.
         const int32_t moved = (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards)) ? 0 : distance;
-        car.progress += moved;
+        // Saturating: a loaded park may hold any progress.
+        car.progress = static_cast<int32_t>(std::clamp<int64_t>(int64_t(car.progress) + moved, INT32_MIN, INT32_MAX));
         if (car.progress >= VehicleStepThreshold) MoveCarForwards(m, car, sum, steps);
         if (car.progress < 0) MoveCarBackwards(m, car, sum, steps);
         VehicleUpdateAnimationFrame(car, std::abs(moved));

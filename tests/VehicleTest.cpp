@@ -302,6 +302,20 @@ TEST_F(Vehicles, HoldingBrakeHolds91Ticks) {
     EXPECT_TRUE(head.flags & VehicleFlagHoldingBrake);  // released, flag clears at -70
 }
 
+// A loaded park may hold any progress: at the top of its range the car
+// still moves on along the track instead of the sum wrapping round.
+TEST_F(Vehicles, ProgressAtTheTopOfItsRangeStillMovesOn) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLevel,
+            TrackLevel, TrackLevel, TrackLevel});
+    Vehicle& head = LoneCar();
+    const int16_t x = head.x, y = head.y;
+    head.progress = INT32_MAX;
+    head.velocity = 4 * One;
+    VehicleMoveAlongTrack(head, nullptr);
+    EXPECT_GE(head.progress, 0);
+    EXPECT_TRUE(head.x != x || head.y != y);
+}
+
 // Animated cars turn their frames as they move: the locomotive's pistons run
 // through four frames, paddles through two, a canoe's paddles through six.
 TEST_F(Vehicles, AnimatedCarsTurnTheirFramesAsTheyMove) {
