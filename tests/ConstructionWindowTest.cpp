@@ -342,7 +342,7 @@ TEST_F(Construction, EntranceToolOffersTheOuterEdgesOfAFlatRidesBase) {
     for (const auto& c : cases) {
         const ViewPoint v = ViewProject(c.tx * T + c.dx, c.ty * T + c.dy, Land * 4, gViewRotation);
         const int32_t sx = vp.screenX + (v.x - vp.viewX), sy = vp.screenY + (v.y - vp.viewY);
-        Frame(sx, sy);
+        StandInGame::FrameWithPointer(sx, sy);
         SCOPED_TRACE(testing::Message() << "tile " << c.tx << "," << c.ty << " at " << c.dx << "," << c.dy);
         if (c.wantX < 0) {
             EXPECT_EQ(gTrackConstruction.entranceDirection, 0xFF);
@@ -355,8 +355,8 @@ TEST_F(Construction, EntranceToolOffersTheOuterEdgesOfAFlatRidesBase) {
     // A click there places the entrance, and the ride keeps it.
     const ViewPoint v = ViewProject(41 * T + 28, 40 * T + 16, Land * 4, gViewRotation);
     const int32_t sx = vp.screenX + (v.x - vp.viewX), sy = vp.screenY + (v.y - vp.viewY);
-    Frame(sx, sy, {MouseLeftDown});
-    Frame(sx, sy, {MouseLeftUp});
+    StandInGame::FrameWithPointer(sx, sy, {MouseLeftDown});
+    StandInGame::FrameWithPointer(sx, sy, {MouseLeftUp});
     EXPECT_EQ(gGameState.rides[ride].stationEntrances[0], (40 << 8) | 42);
     RideSetStationIndexes(ride);  // an entrance with no open side beside it would be dropped here
     EXPECT_EQ(gGameState.rides[ride].stationEntrances[0], (40 << 8) | 42);
@@ -581,7 +581,7 @@ TEST_F(Construction, SmallCoastersCloseACircuitAndTheirTrainsRun) {
         ASSERT_FALSE(heads.empty());
         bool moved = false;
         for (int frame = 0; frame < 600 && !moved; ++frame) {
-            Frame(0, 0);
+            StandInGame::FrameWithPointer(0, 0);
             for (const auto& h : heads) moved = moved || (h.first->x | h.first->y << 16) != h.second;
         }
         EXPECT_TRUE(moved);
@@ -654,7 +654,7 @@ TEST_F(Construction, TowersAndTheVerticalShuttleBuildAndRun) {
         const int16_t x = head->x, y = head->y, z = head->z;
         bool moved = false;
         for (int frame = 0; frame < 600 && !moved; ++frame) {
-            Frame(0, 0);
+            StandInGame::FrameWithPointer(0, 0);
             moved = head->x != x || head->y != y || head->z != z;
         }
         EXPECT_TRUE(moved) << "state " << int(head->status);

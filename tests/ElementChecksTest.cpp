@@ -63,6 +63,7 @@ void ParkBuild()
     SpritesReset();
     RidesReset();
     gGameState.rides[Ride0].type = RideTypeWoodenCoaster;
+    for (uint16_t& start : gGameState.rides[Ride0].stationStarts) start = RideTileNone;  // not built yet
     std::memcpy(&sPark, &gGameState, sizeof sPark);
     for (MapElement& e : sPark.elementPool) e.typeDirection = MapElementFree;
     int slot = 0;
