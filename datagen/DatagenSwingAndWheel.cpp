@@ -169,7 +169,8 @@ void InverterShip(ImageSet& set, Solid& s) {
 // The wheel turns in 128 steps; its image repeats every 8 (a cabin's spacing).
 struct Wheel {
     RideAxes axes;
-    static constexpr float Hub = 70, Radius = 58, Cabins = 16;
+    static constexpr float Hub = 70, Radius = 58;
+    static constexpr int Cabins = 16;
     static float Angle(uint32_t step) { return static_cast<float>(step) * 2 * Pi / 128; }
     Vec3 Rim(float angle, float y, float radius = Radius) const {
         return axes.Map(std::cos(angle) * radius, y, Hub + std::sin(angle) * radius);
@@ -184,8 +185,8 @@ struct Wheel {
             for (int i = 0; i < 16; i++)
                 s.Beam(axes.Map(0, y, Hub), Rim(turn + static_cast<float>(i) * Pi / 8, y), 0.8f, Ink::Second, 1);
         }
-        for (int i = 0; i < 16; i++) {
-            const float a = turn + static_cast<float>(i) * Pi / 8;
+        for (int i = 0; i < Cabins; i++) {
+            const float a = turn + static_cast<float>(i) * 2 * Pi / Cabins;
             const Vec3 c = Cabin(a);
             s.Beam(Rim(a, 0), c + Vec3{0, 0, 5}, 0.7f, Ink::Second);
             s.Box(c + Vec3{0, 0, -3}, axes.Dir(4, 0, 0), axes.Dir(0, 4.5f, 0), axes.Dir(0, 0, 0.6f), Ink::First, -1);
