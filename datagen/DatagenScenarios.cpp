@@ -8,6 +8,7 @@
 #include "engine/MapGenerate.h"
 #include "engine/RleStream.h"
 #include "engine/SpriteStore.h"
+#include "park/Park.h"
 #include "render/ImageData.h"
 #include "rides/Ride.h"
 #include <cstdio>
@@ -40,8 +41,13 @@ static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& err
     SpritesReset();
     RidesReset();  // a zeroed ride slot reads as a ride in use
     MapInit();
+    ParkReset();  // no park starts from a zeroed record
     if (!DatagenLandShape(scenario.number, &error) || !DatagenParkBuild(scenario.number, error)) {
         error = std::string(scenario.name) + ": " + error;
+        return false;
+    }
+    if (!DatagenParkTermsSet(scenario.number)) {
+        error = std::string(scenario.name) + ": no objective or money set";
         return false;
     }
     ElementPoolDefragment();

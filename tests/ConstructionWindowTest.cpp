@@ -52,7 +52,7 @@ protected:
         sNow = 100000;
         GameFrameClockSet(&FakeClock);
         GameFrame();  // set-up
-        gIntroState = 0;
+        ASSERT_TRUE(HarnessScenarioStart(3));
         MouseEventQueueClear();
         for (int32_t ty = 1; ty < MapSize - 1; ++ty)
             for (int32_t tx = 1; tx < MapSize - 1; ++tx) {

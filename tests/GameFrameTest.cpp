@@ -65,9 +65,9 @@ protected:
         sWaits = 0;
         sInNow = nullptr;
         GameFrameClockSet(&FakeClock);
-        GameFrame();  // the first call: set-up; the start-up screens end at once
-        EXPECT_EQ(gIntroState, 0);
-        gIntroState = 0;
+        GameFrame();  // the first call: set-up; the notice shows
+        EXPECT_EQ(gIntroState, 9);
+        ASSERT_TRUE(HarnessScenarioStart(3));
     }
     void TearDown() override { GameFrameClockSet(nullptr); }
 

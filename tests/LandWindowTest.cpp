@@ -94,7 +94,7 @@ protected:
         sNow = 100000;
         GameFrameClockSet(&FakeClock);
         GameFrame();  // set-up
-        gIntroState = 0;
+        ASSERT_TRUE(HarnessScenarioStart(3));
         MouseEventQueueClear();
         width = gScreenSize.width;
         height = gScreenSize.height;

@@ -47,6 +47,7 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     sNow = 100000;
     GameFrameClockSet(&FakeClock);
     GameFrame();
+    ASSERT_TRUE(HarnessScenarioStart(3));
     MainWindowsLayout(640, 480);
     Window* view = WindowFindByClass(WindowClassMainView, 0);
     ASSERT_NE(view, nullptr);

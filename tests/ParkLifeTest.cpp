@@ -30,6 +30,8 @@ TEST(ParkLife, GuestsComeIntoTheStartupPark) {
     gGameSettings.startupState = StartupPointerNotInFrame;
     sNow = 100000;
     GameFrameClockSet(&FakeClock);
+    GameFrame();
+    ASSERT_TRUE(HarnessScenarioStart(3));
     int frames = 0;
     // Four ticks a frame; a few game days at most.
     for (; frames < 4000 && gGameState.park.guestsInPark == 0; ++frames) {
@@ -57,6 +59,7 @@ TEST(ParkLife, GuestsRideTheCoasterAndBuyFromTheStall) {
     sNow = 100000;
     GameFrameClockSet(&FakeClock);
     GameFrame();
+    ASSERT_TRUE(HarnessScenarioStart(3));
     const Ride& coaster = gGameState.rides[0];
     const Ride& stall = gGameState.rides[1];
     ASSERT_EQ(coaster.type, RideTypeWoodenCoaster);
@@ -82,6 +85,8 @@ TEST(ParkLife, GuestsGoHomeAndLeaveThePark) {
     gGameSettings.startupState = StartupPointerNotInFrame;
     sNow = 100000;
     GameFrameClockSet(&FakeClock);
+    GameFrame();
+    ASSERT_TRUE(HarnessScenarioStart(3));
     int frames = 0;
     for (; frames < 8000 && gGameState.park.guestsInPark < 5; ++frames) {
         sNow += 124;

@@ -28,6 +28,7 @@ TEST(ParkMonths, MonthsOfTheTitlePark) {
     sNow = 100000;
     GameFrameClockSet(&FakeClock);
     GameFrame();
+    ASSERT_TRUE(HarnessScenarioStart(3));
     const ParkRecord& park = gGameState.park;
     const Ride& coaster = gGameState.rides[0];
     ASSERT_EQ(coaster.type, RideTypeWoodenCoaster);

@@ -51,8 +51,8 @@ protected:
         gGameSettings.startupState = StartupPointerNotInFrame;
         sNow = 100000;
         GameFrameClockSet(&FakeClock);
-        GameFrame();  // set-up, then the title park
-        gIntroState = 0;
+        GameFrame();  // set-up
+        ASSERT_TRUE(HarnessScenarioStart(3));
         MouseEventQueueClear();
         gGameState.park.cash = 1000000;
     }

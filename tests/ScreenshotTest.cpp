@@ -4,6 +4,7 @@
 #include "tests/Harness.h"
 #include "engine/GameFlags.h"
 #include "engine/MapElementStore.h"
+#include "engine/SavedGame.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
 #include "render/ColourRemap.h"
@@ -61,12 +62,13 @@ bool PngReadStored(const std::string& path, int& width, int& height, std::vector
     return true;
 }
 
-// Runs QVN under Xvfb until it has written a screenshot of frame 120.
-void ShotTake(const std::string& shot) {
+// Runs QVN under Xvfb, with a saved game on its command line, until it has
+// written a screenshot of frame 120.
+void ShotTake(const std::string& shot, const std::string& savedGame) {
     // The first run of an install spends 80 frames on the pointer probe.
     const std::string command = std::string("env -u QVN_HEADLESS SDL_VIDEODRIVER=x11 QVN_SCREENSHOT=\"") + shot +
                                 "\" QVN_SCREENSHOT_FRAME=120 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a \"" +
-                                QVN_BINARY_DIR "/game/QVN\" --frames 121 >/dev/null 2>&1";
+                                QVN_BINARY_DIR "/game/QVN\" --frames 121 \"" + savedGame + "\" >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
 }
 
@@ -76,13 +78,31 @@ void FakeWait(uint32_t start, uint32_t length) {
     if (sNow - start < length) sNow = start + length;
 }
 const FrameClock FakeClock = {FakeNow, FakeWait};
+
+// Starts the first stand-in scenario in this process and saves it: QVN loads
+// it from its command line, past the start-up screens and the title.
+std::string StartedParkSave(const StandInInstall& install) {
+    gGameFrameInitialised = 0;
+    gPauseFlags = 0;
+    gGameRunFlags = 0;
+    gGameSettings.startupState = StartupPointerNotInFrame;
+    sNow = 100000;
+    GameFrameClockSet(&FakeClock);
+    GameFrame();
+    EXPECT_TRUE(HarnessScenarioStart(3));
+    const std::string path = install.dir / "Saved Games/START.SV4";
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", path.c_str());
+    EXPECT_TRUE(GameSave());
+    GameFrameClockSet(nullptr);
+    return path;
+}
 }  // namespace
 
 TEST(Screenshot, QvnDrawsTheParkUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     StandInInstall install;
     const std::string shot = install.dir / "shot.png";
-    ShotTake(shot);
+    ShotTake(shot, StartedParkSave(install));
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
     ASSERT_TRUE(PngReadStored(shot, width, height, pixels)) << shot;
@@ -104,19 +124,16 @@ TEST(Screenshot, QvnDrawsTheCoasterUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     StandInInstall install;
     const std::string shot = install.dir / "shot.png";
-    ShotTake(shot);
+    const std::string saved = StartedParkSave(install);
+    ShotTake(shot, saved);
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
     ASSERT_TRUE(PngReadStored(shot, width, height, pixels)) << shot;
 
     // The same park and view in this process.
-    gGameFrameInitialised = 0;
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gGameSettings.startupState = StartupPointerNotInFrame;
-    sNow = 100000;
     GameFrameClockSet(&FakeClock);
-    GameFrame();
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", saved.c_str());
+    ASSERT_FALSE(FrameExitRun([] { GameLoad(); })) << "the saved game loads";
     MainWindowsLayout(width, height);
     Window* view = WindowFindByClass(WindowClassMainView, 0);
     ASSERT_NE(view, nullptr);

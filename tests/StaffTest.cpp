@@ -293,6 +293,7 @@ void MechanicCalledToTheCoaster(bool inspection) {
     park::sNow = 100000;
     GameFrameClockSet(&park::FakeClock);
     GameFrame();
+    ASSERT_TRUE(HarnessScenarioStart(3));
     Ride& coaster = gGameState.rides[0];
     ASSERT_NE(coaster.stationExits[0], RideTileNone);
     const int ex = (coaster.stationExits[0] & 0xff) * 32, ey = (coaster.stationExits[0] >> 8) * 32;
