@@ -1,11 +1,11 @@
 // The stand-in scenarios' park record: the objective, the money, and the
-// research list with what is already invented and what is still to come,
-// written as a scenario start would find them.
+// research list with what is already invented and what is still to come.
+// The availability sets stay as the park reset leaves them (everything on
+// offer); the research reset of a scenario start makes them follow the list.
 #include "datagen/Datagen.h"
 #include "engine/GameState.h"
 #include "park/Award.h"
 #include "rides/RideTables.h"
-#include "rides/TrackPieceData.h"
 #include <cstring>
 
 namespace {
@@ -66,13 +66,6 @@ const ScenarioTerms Terms[] = {
     {21, ObjectiveHaveFun, 0, 0, 0, 300000, 100000, 800000},
 };
 
-void RideInvent(ParkRecord& park, uint8_t type) {
-    park.researchInventedRideTypes[type / 8] |= static_cast<uint8_t>(1u << (type % 8));
-    const uint8_t vehicle = RideTypeVehicleLists[type][0];
-    if (vehicle != RideListEnd)
-        park.researchInventedVehicles[vehicle / 8] |= static_cast<uint8_t>(1u << (vehicle % 8));
-}
-
 // The ride type and, when it has one, its first vehicle design.
 int ResearchItemsAdd(ResearchListEntry* list, int at, const ResearchRideItem& r) {
     list[at++] = {ResearchRide + r.type, r.category};
@@ -97,24 +90,17 @@ bool DatagenParkTermsSet(int number) {
     park.cash = terms->cash;
     park.loan = terms->loan;
     park.maxLoan = terms->maxLoan;
-    park.entranceFee = 0;  // free entry: the rides earn the money
     std::memset(park.expenditureTable, 0, sizeof park.expenditureTable);
     park.researchFundingLevel = 2;
     park.researchPriorities = 0x3F;
 
     ResearchListEntry* list = park.researchList;
     int at = 0;
-    std::memset(park.researchInventedRideTypes, 0, sizeof park.researchInventedRideTypes);
-    std::memset(park.researchInventedVehicles, 0, sizeof park.researchInventedVehicles);
-    for (const ResearchRideItem& r : Researched) {
-        at = ResearchItemsAdd(list, at, r);
-        RideInvent(park, r.type);
-    }
+    for (const ResearchRideItem& r : Researched) at = ResearchItemsAdd(list, at, r);
     list[at++] = {MarkerResearched, 0};
     constexpr int count = sizeof ToResearch / sizeof ToResearch[0];
     for (int k = 0; k < count; ++k) at = ResearchItemsAdd(list, at, ToResearch[(k + number) % count]);
     list[at++] = {MarkerToResearch, 0};
     list[at++] = {MarkerEnd, 0};
-    for (int type = 0; type < RideTypeCount; ++type) park.researchSpecialTrackBits[type] = InitialSpecialTrackBits[type];
     return true;
 }

@@ -3,7 +3,6 @@
 // another and moves and turns the main view over them.
 #include "engine/Title.h"
 #include "engine/DataFiles.h"
-#include "engine/FrameExit.h"
 #include "engine/GameFlags.h"
 #include "engine/GameInput.h"
 #include "engine/GameState.h"
@@ -26,6 +25,7 @@
 #include "world/SceneryWindow.h"
 #include "zpk/Display.h"
 #include "zpk/Sound.h"
+#include "zpk/StartupMessage.h"
 #include <cstdio>
 
 namespace {
@@ -64,10 +64,13 @@ void TitleParkLoad(uint8_t ordinal) {
     char directory[SaveNameSize], path[SaveNameSize];
     DirectoryOfPath(gScenarioSearchPattern, directory, sizeof directory);
     const int n = std::snprintf(path, sizeof path, "%sSC%d.SC4", directory, number);
-    // A missing or damaged park leaves another number behind: both end the program.
-    if (number < 0 || n < 0 || n >= static_cast<int>(sizeof path) || !ScenarioLoad(path) ||
-        gGameState.scenarioNumber != number)
-        FatalErrorExit(0, StringIdNone);
+    // A bad file is named and the title goes on over the park it had.
+    if (number < 0 || n < 0 || n >= static_cast<int>(sizeof path) || !ScenarioLoad(path)) {
+        StartupMessage("the title park %s is missing or damaged; the title goes on without it", path);
+        return;
+    }
+    if (gGameState.scenarioNumber != number)
+        StartupMessage("the title park %s holds scenario %u, not %d", path, gGameState.scenarioNumber, number);
     MapRebuildTileIndex();
     SpritesRebuildBuckets();
     MainViewRestore();

@@ -155,7 +155,6 @@ bool LoadEndsFrame()
 }
 
 GameState gExpected;
-void ScenarioFileWrite(const std::string& path, uint16_t number, const char* name);
 
 struct SavedGameTest : ::testing::Test {
     TempDir dir;
@@ -173,8 +172,6 @@ struct SavedGameTest : ::testing::Test {
         gGameRunFlags = GameRunFlagTitleMode;
         gScenarioRescanRequested = false;
         RunningParkBuild(2, "Sunny Flats");
-        // The title screen's first park: every reset to the title loads it.
-        ScenarioFileWrite(dir / "Scenarios/SC3.SC4", 3, "Riverbend Park");
     }
     void TearDown() override
     {
@@ -631,12 +628,12 @@ TEST_F(SavedGameTest, CommandLineScenarioInstalls)
 
 TEST_F(SavedGameTest, CommandLineScenarioAlreadyPresentInstallsNothing)
 {
-    ScenarioFileWrite(dir / "SC4.SC4", 4, "Outside");
-    dir.Write("Scenarios/SC4.SC4", "the installed one");
-    EXPECT_FALSE(CommandLineEndsFrame(dir / "SC4.SC4"));
+    ScenarioFileWrite(dir / "SC3.SC4", 3, "Outside");
+    dir.Write("Scenarios/SC3.SC4", "the installed one");
+    EXPECT_FALSE(CommandLineEndsFrame(dir / "SC3.SC4"));
     EXPECT_EQ(ErrorWindowShown().title, StringIdScenarioPresent);
     EXPECT_EQ(ErrorWindowShown().opened, 1);
-    EXPECT_EQ(TempDir::Read(dir / "Scenarios/SC4.SC4"), "the installed one");
+    EXPECT_EQ(TempDir::Read(dir / "Scenarios/SC3.SC4"), "the installed one");
 }
 
 TEST_F(SavedGameTest, CommandLineDamagedScenarioIsNotInstalled)

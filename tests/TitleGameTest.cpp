@@ -27,34 +27,16 @@
 #include <vector>
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
 
 class TitleGame : public ::testing::Test {
 protected:
-    StandInInstall install;
+    StandInGame game;
+    StandInInstall& install = game.install;
     void SetUp() override {
-        gGameFrameInitialised = 0;
-        gPauseFlags = 0;
-        gGameRunFlags = 0;
-        gGameSettings.startupState = StartupPointerNotInFrame;
-        sNow = 100000;
-        GameFrameClockSet(&FakeClock);
         GameFrame();  // set-up: the title park is loaded and the notice shows
     }
-    void TearDown() override {
-        WindowManagerReset();
-        GameFrameClockSet(nullptr);
-    }
-    // One frame of the given length; returns false once the frame budget is spent.
-    void Frame(uint32_t ms = 124) {
-        sNow += ms;
-        GameFrame();
-    }
+    // One frame of the given length.
+    static void Frame(uint32_t ms = 124) { StandInGame::Frame(ms); }
     int IntroRunOut() {
         int frames = 0;
         for (; gIntroState != 0 && frames < 2000; ++frames) Frame(25);
@@ -154,7 +136,17 @@ TEST_F(TitleGame, ScenarioWindowListsTheIndexAndStartsTheChosenScenario) {
     EXPECT_EQ(park.objectiveResult, ObjectiveUndecided);
     EXPECT_TRUE(RideTypeInvented(RideTypeDrinkStall));
     EXPECT_TRUE(RideTypeInvented(RideTypeWoodenCoaster));
-    EXPECT_FALSE(RideTypeInvented(RideTypeSteelCoaster)) << "still to be researched";
+    // The research list: the stall among the researched items, the steel coaster among those to come.
+    const auto listAt = [&](uint32_t item) {
+        for (int i = 0; i < 200; ++i)
+            if (park.researchList[i].item == item) return i;
+        return -1;
+    };
+    const int researchedEnd = listAt(0xFFFFFFFF);
+    ASSERT_GT(researchedEnd, 0);
+    EXPECT_LT(listAt(0x10000 + RideTypeDrinkStall), researchedEnd);
+    EXPECT_GT(listAt(0x10000 + RideTypeSteelCoaster), researchedEnd);
+    EXPECT_LT(listAt(0x10000 + RideTypeSteelCoaster), listAt(0xFFFFFFFE));
     EXPECT_NE(park.entranceX, static_cast<int16_t>(0x8000));
     EXPECT_NE(WindowFindByClass(WindowClassTopToolbar, 0), nullptr);
 }
