@@ -50,12 +50,6 @@ extern const DatagenScenario DatagenBonusScenario;
 // (files in the table's order; bonus nibble-swapped as MP.DAT holds it).
 // The running park, its run-time tables and the loaded image data are put
 // back as they were.
-// The title parks' own rides: the coaster, then the drink stall.
-constexpr int DatagenTitleRideCount = 2;
-// Ride records of fitting types at the ride numbers the scenario's renames
-// name: called before the title rides are built and again after, it builds
-// them at the one call that leaves those numbers free.
-bool DatagenFixupRidesBuild(int number, bool beforeTitleRides, std::string& error);
 // A scenario's objective, cash, loan and research list; false for a number
 // the stand-in set has no terms for.
 bool DatagenParkTermsSet(int number);

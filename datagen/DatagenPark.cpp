@@ -327,13 +327,11 @@ bool DatagenParkBuild(int number, std::string& error)
     park.entranceX = GameCommandNoPosition;
     ParkEntrancePlaceParams gate{EntranceX * 32, EntranceY * 32, (uint8_t)(height / 4), EntranceDirection};
     if (!DatagenCommandRun(GameCommandParkEntrancePlace, &gate, gate.x, gate.y, &error)) return false;
-    if (!DatagenFixupRidesBuild(number, true, error)) return false;
     // The coaster's entrance and the stall before the paths, which join them as they are laid.
     if (title && !DatagenCoasterBuild(CoasterX0, CoasterY0, height, error)) return false;
     if (title && !DatagenStallBuild(StallX, StallY, height, StallDirection, error)) return false;
     static const uint8_t Types[4] = {1, 2, 3, 5};  // tarmac, dirt, crazy paving, tiles
     if (!PathsPlace(plan, height, Types[Hash(number, 5) % 4], error)) return false;
-    if (!DatagenFixupRidesBuild(number, false, error)) return false;
     park.ownedTiles = OwnershipSet(plan);
 
     // Guests arrive at the start of the entry path and walk in towards +x.

@@ -38,9 +38,6 @@ void ScenarioStart(uint8_t slot);
 void ScenarioStartFromFile(uint8_t slot, const char* path);
 // The ride and park renames of the built-in scenarios, by scenario number.
 void ScenarioFixupsApply();
-// The ride numbers a scenario's renames name, in the table's order; returns
-// how many (at most capacity).
-int ScenarioFixupRideNumbers(uint16_t scenario, uint8_t* out, int capacity);
 // The name a scenario is known by: its fixed park name for the renamed
 // built-in scenarios, else its stored name (bounded, may be empty).
 const char* ScenarioNameOf(const GameState& state);

@@ -72,14 +72,6 @@ const char* FixedParkName(uint16_t scenario)
 
 }  // namespace
 
-int ScenarioFixupRideNumbers(uint16_t scenario, uint8_t* out, int capacity)
-{
-    int n = 0;
-    for (const RideRename& r : RideRenames)
-        if (r.scenario == scenario && n < capacity) out[n++] = r.ride;
-    return n;
-}
-
 void ScenarioFixupsApply()
 {
     const uint16_t scenario = gGameState.scenarioNumber;
