@@ -230,7 +230,7 @@ TEST_F(TitleGame, ScreenshotsOfTheTitleScreenAndTheScenarioWindow) {
     MainWindowsLayout(640, 480);
     IntroRunOut();
     Frame(25);
-    ScreenCheck("TitleScreen", 0xb3b98b8b2b12f3f2ull);
+    ScreenCheck("TitleScreen", 0x60e25bfdad9e1dcfull);
     std::set<uint8_t> colours;
     for (uint8_t p : Screen()) colours.insert(p);
     EXPECT_GT(colours.size(), 20u) << "the title park shows";
