@@ -50,6 +50,9 @@ extern const DatagenScenario DatagenBonusScenario;
 // (files in the table's order; bonus nibble-swapped as MP.DAT holds it).
 // The running park, its run-time tables and the loaded image data are put
 // back as they were.
+// A scenario's objective, cash, loan and research list; false for a number
+// the stand-in set has no terms for.
+bool DatagenParkTermsSet(int number);
 bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<Bytes>& files, Bytes& bonus,
                            std::string& error);
 

@@ -50,6 +50,10 @@ static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& err
         error = std::string(scenario.name) + ": " + error;
         return false;
     }
+    if (!DatagenParkTermsSet(scenario.number)) {
+        error = std::string(scenario.name) + ": no objective or money set";
+        return false;
+    }
     ElementPoolDefragment();
     SpritesWipeFree();
     // The view opens over the middle of the map (tile 64, 64).

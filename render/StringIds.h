@@ -360,3 +360,14 @@ constexpr StringId RideLoadNameFirst = 1201;  // "Quarter load"
 constexpr StringId ViewMenuItemText = 1209;  // "\x01\x0a\x82"
 constexpr StringId RideCategoryTooltipFirst = 1288;  // "\x0a\x8eTransport Rides"
 constexpr StringId BreakdownNameFirst = 1759;  // "Safety Cut-out"; text of type t: first + t
+
+// Start-up screens and the scenario select window.
+constexpr StringId StringScenarioSelectTitle = 2292;  // "Select Scenario for New Game"
+constexpr StringId StringScenarioCompletedBy = 2799;  // "\x0a(Completed by \x82 with a Company Value of \x81)"
+constexpr StringId StringScenarioDescriptionFirst = 2800;  // "\x0a\x8eStarting from scratch, ..."
+constexpr StringId TipScenarioLocked = 2830;  // "\x0a\x8e(Not available until easier scenarios have been completed!)"
+constexpr StringId StringIntroNoticeFirst = 2951;  // the two lines of the start-up notice
+
+// Awards.
+constexpr StringId StringAwardNameFirst = 2851;  // "Most Untidy Park Award", ... by award type
+constexpr StringId NewsAwardFirst = 2858;  // "\x94Your park has received an award for being ..." by award type

@@ -33,8 +33,9 @@ class GameFrameTest : public ::testing::Test {
 protected:
     StandInGame game;
     void SetUp() override {
-        GameFrame();  // the first call: set-up; the start-up screens end at once
-        EXPECT_EQ(gIntroState, 0);
+        GameFrame();  // the first call: set-up; the notice shows
+        EXPECT_EQ(gIntroState, 9);
+        ASSERT_TRUE(HarnessScenarioStart(StandInGame::StartScenario));
     }
 
     // Runs one frame that lasted deltaMs; returns the ticks it ran.

@@ -3,9 +3,11 @@
 // frame started over that install on a fake clock.
 #pragma once
 #include "datagen/Datagen.h"
+#include "engine/FrameExit.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "engine/InputRecord.h"
+#include "engine/SavedGame.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
 #include "tests/TempDir.h"
@@ -117,6 +119,20 @@ inline void GameStartReset() {
     MouseEventQueueClear();
 }
 
+// Ends the start-up screens and starts a scenario of the index as its window
+// does (after the first game frame); then seeds the random state with fixed
+// values, so that the run repeats. True when the scenario runs.
+inline uint8_t gHarnessStartSlot;
+inline void HarnessScenarioStartBody() { ScenarioStart(gHarnessStartSlot); }
+inline bool HarnessScenarioStart(uint8_t slot) {
+    gIntroState = 0;
+    gHarnessStartSlot = slot;
+    const bool returned = FrameExitRun(HarnessScenarioStartBody);
+    gGameState.randomState[0] = 0x5C4A0000u + slot * 0x9E37u;
+    gGameState.randomState[1] = 0x0000B17Eu ^ (static_cast<uint32_t>(slot) << 20);
+    return !returned && gGameState.scenarioNumber == slot && !GameTitleMode();
+}
+
 // The game over a fresh install: started by Start(), its windows closed and
 // the real clock back when it ends.
 struct StandInGame {
@@ -131,12 +147,14 @@ struct StandInGame {
     StandInGame(const StandInGame&) = delete;
     StandInGame& operator=(const StandInGame&) = delete;
 
-    // The first frame: set-up and the start-up park; the start-up screens end.
+    // The first frame (set-up, the title screen), then the first stand-in
+    // scenario started as its window would; the start-up screens end.
     static void Start() {
         GameFrame();
-        gIntroState = 0;
+        EXPECT_TRUE(HarnessScenarioStart(StartScenario));
         MouseEventQueueClear();
     }
+    static constexpr uint8_t StartScenario = 3;
     // One frame that began deltaMs after the last one; returns the ticks it ran.
     static uint32_t Frame(uint32_t deltaMs) {
         gFakeClockMs = gFrameStartMs + deltaMs;

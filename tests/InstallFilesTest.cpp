@@ -215,7 +215,7 @@ TEST(InstallFiles, DamagedImageIndexIsReported)
     FirstFrameRun();
     EXPECT_EQ(ImageDataRejectedCount(), 100u);
     EXPECT_NE(std::string(gStartupMessageLast).find("100 of 38365 images"), std::string::npos) << gStartupMessageLast;
-    EXPECT_FALSE(GameTitleMode());  // the start-up park still opens
+    EXPECT_EQ(gGameState.scenarioNumber, 3);  // the first title park still opens
 }
 
 // The generated data starts without a word. What the game writes itself
@@ -228,6 +228,7 @@ TEST(InstallFiles, PlayedParkSavesAndLoadsAgain)
     EXPECT_STREQ(gStartupMessageLast, "");
     EXPECT_EQ(ImageDataRejectedCount(), 0u);
     GameFrameClockSet(&FakeClock);
+    ASSERT_TRUE(HarnessScenarioStart(3));
     for (int frame = 0; frame < 3000; ++frame) {
         sNow += 124;
         GameFrame();

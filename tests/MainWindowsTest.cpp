@@ -53,7 +53,8 @@ protected:
         ApplicationQuitReset();
         FileDialogScriptClear();
         MouseEventQueueClear();
-        Frame(320, 200);  // set-up; the start-up screens end
+        Frame(320, 200);  // set-up
+        ASSERT_TRUE(HarnessScenarioStart(3));
         Frame(320, 200);
     }
     void TearDown() override {

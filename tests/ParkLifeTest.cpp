@@ -17,6 +17,7 @@
 namespace {
 TEST(ParkLife, GuestsComeIntoTheStartupPark) {
     StandInGame game;
+    game.Start();
     // Four ticks a frame; a few game days at most.
     const int frames = game.FramesUntil(4000, [] { return gGameState.park.guestsInPark != 0; });
     EXPECT_TRUE(ParkFlagsGet() & ParkFlagOpen);
@@ -47,6 +48,7 @@ TEST(ParkLife, GuestsRideTheCoasterAndBuyFromTheStall) {
 // the gate, pass it and walk off the map.
 TEST(ParkLife, GuestsGoHomeAndLeaveThePark) {
     StandInGame game;
+    game.Start();
     const int frames = game.FramesUntil(8000, [] { return gGameState.park.guestsInPark >= 5; });
     ASSERT_GE(gGameState.park.guestsInPark, 5) << "after " << frames << " frames";
     // Empty pockets: each slow update of a walking guest may now send it home.
