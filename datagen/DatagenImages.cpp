@@ -260,6 +260,10 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenEffectImagesSet(set);
     DatagenSuspendedCoasterImagesSet(set);
     DatagenGentleTrackImagesSet(set);
+    DatagenSmallSceneryImagesSet(set);
+    DatagenWallImagesSet(set);
+    DatagenLargeSceneryImagesSet(set);
+    DatagenSceneryWindowImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

@@ -1,5 +1,8 @@
 #include "engine/GameStateValidate.h"
 #include "render/Text.h"
+#include "world/LargeScenery.h"
+#include "world/SmallScenery.h"
+#include "world/Wall.h"
 #include <cstring>
 
 namespace {
@@ -11,7 +14,9 @@ constexpr uint8_t ViewRotationMax = 3;
 // Per element type, the check of its own bytes (the tables they index);
 // each element type's owner fills its entry.
 using ElementCheck = bool (*)(const MapElement&);
-constexpr ElementCheck ElementChecks[ElementTypeCount] = {};
+constexpr ElementCheck ElementChecks[ElementTypeCount] = {
+    nullptr, nullptr, nullptr, SmallSceneryElementValid, nullptr, WallElementValid, LargeSceneryElementValid,
+};
 
 // Every tile's run in tile order from the start of the pool, each closed by
 // its last flag, no free slot inside a run, only known element types: the

@@ -360,3 +360,16 @@ constexpr StringId RideLoadNameFirst = 1201;  // "Quarter load"
 constexpr StringId ViewMenuItemText = 1209;  // "\x01\x0a\x82"
 constexpr StringId RideCategoryTooltipFirst = 1288;  // "\x0a\x8eTransport Rides"
 constexpr StringId BreakdownNameFirst = 1759;  // "Safety Cut-out"; text of type t: first + t
+
+// Scenery, walls and the Scenery & Gardens window.
+constexpr StringId StringSceneryCaption = 1214;  // "Scenery & Gardens"
+constexpr StringId StringCantPositionThis = 1215;  // "Can't position this here..."
+constexpr StringId StringCantBuildThisHere = 1866;  // "Can't build this here..."
+constexpr StringId StringLevelLandRequired = 1379;  // "Level land required"
+constexpr StringId TipRotateObjects = 1378;  // "Rotate objects by 90\xb0"
+constexpr StringId StringOnlyOnPaths = 2073;  // "Can only be built on paths!"
+constexpr StringId TipSceneryItem = 2074;  // "\x0a\x8e\x82"
+constexpr StringId StringSmallSceneryNameFirst = 2075;  // "Tree"; the name of small scenery type t: first + t
+constexpr StringId TipSceneryTabFirst = 1870;  // "\x0a\x8eTrees"; one per tab
+constexpr StringId StringSceneryPrice = 1494;  // "\x81"
+constexpr StringId StringColourNameFirst = 875;  // the name of colour c: first + c

@@ -1,10 +1,41 @@
-// Large scenery: objects over several tiles.
+// Large scenery: objects over several tiles, one element per tile that
+// knows the object's type and which of the type's tiles it is.
 #pragma once
 #include <cstdint>
+#include "engine/MapElement.h"
+
+constexpr int LargeSceneryTypeCount = 11;
+
+// One tile of a type's tile list: offset from the origin tile and height
+// above the object's height (world units), height, flags.
+struct LargeSceneryTile {
+    int16_t dx, dy, dz;
+    uint8_t height;
+    uint16_t flags;
+};
+constexpr uint16_t LargeSceneryTileNeedsLevel = 0x0010;
+constexpr uint16_t LargeSceneryTileSupportsUntouched = 0x0020;
+constexpr uint16_t LargeSceneryTileSupportsOnTop = 0x0040;
+
+// One type: prices in tenths of Money, image base, tool cursor, colour
+// flags (bit 0 primary chosen, bit 1 secondary) and the tile list.
+struct LargeSceneryType {
+    int16_t buildPrice;
+    int16_t removalPrice;
+    uint16_t image;
+    uint8_t cursor;
+    uint8_t colourFlags;
+    const LargeSceneryTile* tiles;
+    uint8_t tileCount;
+};
+extern const LargeSceneryType LargeSceneryTypes[LargeSceneryTypeCount];
 
 // Flags of one tile of a type's tile list (0 for an unknown type or tile).
 uint16_t LargeSceneryTileFlagsGet(uint16_t type, uint8_t tileIndex);
-
+// A tile offset turned by direction d.
+void LargeSceneryOffsetRotate(int32_t& dx, int32_t& dy, uint8_t direction);
+inline uint16_t LargeSceneryTypeOf(const MapElement& e) { return (uint16_t)((e.data[0] | e.data[1] << 8) & 0x3FF); }
+inline uint8_t LargeSceneryTileOf(const MapElement& e) { return (uint8_t)(e.data[1] >> 2); }
 
 struct LargeSceneryPlaceParams {
     int16_t x;
@@ -22,9 +53,10 @@ struct LargeSceneryRemoveParams {
 };
 int32_t LargeSceneryRemoveCommand(uint16_t flags, LargeSceneryRemoveParams* params);
 
-struct MapElement;
+// A loaded element's check: a type and tile index within the table, a
+// clearance not below the base, and the tile's quarters turned by its direction.
+bool LargeSceneryElementValid(const MapElement& element);
 // Paints one large scenery element (rotated direction, base z).
 void LargeSceneryPaint(MapElement& element, uint8_t direction, int32_t z);
-#include "engine/MapElement.h"
 // Right-click removal in the main view of a picked large scenery element.
 void LargeSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element);
