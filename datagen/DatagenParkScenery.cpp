@@ -29,8 +29,14 @@ uint32_t Hash(int a, int b, int c) {
     return h ^ (h >> 13);
 }
 
-// Only the land lies on the tile, dry.
+// The middle of the map, where the view opens, is left open for building.
+constexpr int MiddleX = 64, MiddleY = 64, MiddleReach = 10;
+
+// Only the land lies on the tile, dry, and not in the open middle.
 bool TileFree(int x, int y) {
+    if (x >= MiddleX - MiddleReach && x <= MiddleX + MiddleReach && y >= MiddleY - MiddleReach &&
+        y <= MiddleY + MiddleReach)
+        return false;
     const MapElement* e = MapGetTileElements(x * 32, y * 32);
     if (!e || !MapElementRunEnds(e)) return false;
     return MapElementTypeOf(*e) == MapElementTypeSurface && SurfaceWaterLevelGet(*e) == 0;
