@@ -10,6 +10,7 @@
 #include "world/SmallScenery.h"
 #include "world/Surface.h"
 #include "world/Wall.h"
+#include <cstring>
 
 namespace {
 
@@ -56,6 +57,8 @@ bool Wall(int x, int y, uint8_t edge, uint8_t type) {
 
 int DatagenSceneryBuild(int number) {
     DatagenCommandScope commands;
+    // Research is not part of the stand-in parks: every scenery item is on offer.
+    std::memset(gGameState.park.scenerySetAvailable, 0xFF, sizeof gGameState.park.scenerySetAvailable);
     const DatagenLandFeatures f = DatagenLandFeaturesOf(number);
     int placed = 0;
     // Hedges along both sides of the entry path, and flower beds behind them.
