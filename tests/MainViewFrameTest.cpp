@@ -17,14 +17,6 @@
 #include <vector>
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
-
-
 
 // The main view's picture, its size fixed whatever the screen.
 std::vector<uint8_t> MainViewFrame(Window& view) {
@@ -39,14 +31,8 @@ std::vector<uint8_t> MainViewFrame(Window& view) {
 }  // namespace
 
 TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
-    StandInInstall install;
-    gGameFrameInitialised = 0;
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gGameSettings.startupState = StartupPointerNotInFrame;
-    sNow = 100000;
-    GameFrameClockSet(&FakeClock);
-    GameFrame();
+    StandInGame game;
+    game.Start();
     MainWindowsLayout(640, 480);
     Window* view = WindowFindByClass(WindowClassMainView, 0);
     ASSERT_NE(view, nullptr);
@@ -75,6 +61,4 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
         ViewportUpdate(*view);  // as a frame would before the next click: the view turns about its centre
         ViewportRotate(*view, 1);
     }
-    WindowManagerReset();
-    GameFrameClockSet(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "tests/PathFixture.h"
 #include "engine/GameStateValidate.h"
 #include "engine/SpriteStore.h"
+#include "world/ElementChecks.h"
 #include "ui/Viewport.h"
 #include "world/LargeScenery.h"
 #include "world/SceneryWindow.h"
@@ -122,7 +123,7 @@ TEST_F(Scenery, SmallSceneryPlaceCases) {
         }
         EXPECT_EQ(e->data[0], c.type);
         EXPECT_EQ(e->data[1], 0);  // age
-        EXPECT_TRUE(SmallSceneryElementValid(*e));
+        EXPECT_TRUE(SmallSceneryElementValid(*e, gGameState));
     }
 }
 
@@ -259,7 +260,7 @@ TEST_F(Scenery, LargeSceneryPlacesEveryTileTurnedWithItsDirection) {
             EXPECT_EQ(e->clearanceHeight, Land + 24);
             EXPECT_EQ(e->data[2], 3);
             EXPECT_EQ(e->data[3], 7);
-            EXPECT_TRUE(LargeSceneryElementValid(*e));
+            EXPECT_TRUE(LargeSceneryElementValid(*e, gGameState));
         }
         EXPECT_EQ(CountAll(MapElementTypeLargeScenery), lt.tileCount);
         // Removing through any tile removes the whole house, at its removal price.

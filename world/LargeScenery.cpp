@@ -189,12 +189,8 @@ void LargeSceneryPaint(MapElement& element, uint8_t r, int32_t z) {
     if (gSupportBaseHeight.height < top) gSupportBaseHeight = {top, 0x20};
 }
 
-bool LargeSceneryElementValid(const MapElement& e) {
-    const uint16_t type = LargeSceneryTypeOf(e);
-    const uint8_t index = LargeSceneryTileOf(e);
-    if (type >= LargeSceneryTypeCount || index >= LargeSceneryTypes[type].tileCount) return false;
-    if (e.clearanceHeight < e.baseHeight) return false;
-    return (e.flags & 0x0F) == QuartersRotate(LargeSceneryTypes[type].tiles[index].flags, MapElementDirectionOf(e));
+uint8_t LargeSceneryTileQuarters(uint16_t type, uint8_t tileIndex, uint8_t direction) {
+    return QuartersRotate(LargeSceneryTileFlagsGet(type, tileIndex), direction);
 }
 
 void LargeSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element) {

@@ -4,7 +4,12 @@
 #include <cstdint>
 #include "engine/MapElement.h"
 
-constexpr int LargeSceneryTypeCount = 11;
+constexpr uint16_t LargeSceneryTypeCount = 11;
+// How many tiles each type's object covers.
+extern const uint8_t LargeSceneryTileCountTable[LargeSceneryTypeCount];
+// Element bytes 4-5: the type in bits 0-9, this tile's index in bits 10-15.
+inline uint16_t LargeSceneryTypeOf(const uint8_t* data) { return (uint16_t)((data[0] | data[1] << 8) & 0x3FF); }
+inline uint8_t LargeSceneryTileIndexOf(const uint8_t* data) { return (uint8_t)(data[1] >> 2); }
 
 // One tile of a type's tile list: offset from the origin tile and height
 // above the object's height (world units), height, flags.
@@ -30,12 +35,13 @@ struct LargeSceneryType {
 };
 extern const LargeSceneryType LargeSceneryTypes[LargeSceneryTypeCount];
 
+
 // Flags of one tile of a type's tile list (0 for an unknown type or tile).
 uint16_t LargeSceneryTileFlagsGet(uint16_t type, uint8_t tileIndex);
 // A tile offset turned by direction d.
 void LargeSceneryOffsetRotate(int32_t& dx, int32_t& dy, uint8_t direction);
-inline uint16_t LargeSceneryTypeOf(const MapElement& e) { return (uint16_t)((e.data[0] | e.data[1] << 8) & 0x3FF); }
-inline uint8_t LargeSceneryTileOf(const MapElement& e) { return (uint8_t)(e.data[1] >> 2); }
+inline uint16_t LargeSceneryTypeOf(const MapElement& e) { return LargeSceneryTypeOf(e.data); }
+inline uint8_t LargeSceneryTileOf(const MapElement& e) { return LargeSceneryTileIndexOf(e.data); }
 
 struct LargeSceneryPlaceParams {
     int16_t x;
@@ -53,9 +59,9 @@ struct LargeSceneryRemoveParams {
 };
 int32_t LargeSceneryRemoveCommand(uint16_t flags, LargeSceneryRemoveParams* params);
 
-// A loaded element's check: a type and tile index within the table, a
-// clearance not below the base, and the tile's quarters turned by its direction.
-bool LargeSceneryElementValid(const MapElement& element);
+// The quarters tile i of the type occupies when the object faces direction d
+// (0 for an unknown type or tile).
+uint8_t LargeSceneryTileQuarters(uint16_t type, uint8_t tileIndex, uint8_t direction);
 // Paints one large scenery element (rotated direction, base z).
 void LargeSceneryPaint(MapElement& element, uint8_t direction, int32_t z);
 // Right-click removal in the main view of a picked large scenery element.

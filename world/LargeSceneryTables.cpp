@@ -1,5 +1,6 @@
 // The large scenery type table with each type's tile list.
 #include "world/LargeScenery.h"
+#include <iterator>
 
 namespace {
 constexpr LargeSceneryTile Tiles0[] = {{0, 0, 0, 80, 0x1900}, {0, 32, 0, 80, 0xB510}, {0, 64, 0, 80, 0x7510}, {0, 96, 0, 80, 0x2300}, {32, 96, 0, 80, 0x7A10}, {64, 96, 0, 80, 0xEA10}, {96, 96, 0, 80, 0x4600}, {96, 64, 0, 80, 0xE510}, {96, 32, 0, 80, 0xD510}, {96, 0, 0, 80, 0x8C00}, {64, 0, 0, 80, 0xDA10}, {32, 0, 0, 80, 0xBA10}};  // Roman Colosseum
@@ -15,18 +16,23 @@ constexpr LargeSceneryTile Tiles9[] = {{0, 0, 0, 96, 0xF910}, {0, 32, 0, 96, 0xF
 constexpr LargeSceneryTile Tiles10[] = {{0, 0, 0, 176, 0xF910}, {0, 32, 0, 176, 0xF310}, {32, 0, 0, 176, 0xFC10}, {32, 32, 0, 176, 0xF610}};  // Martian Building
 }  // namespace
 
+const uint8_t LargeSceneryTileCountTable[LargeSceneryTypeCount] = {
+    std::size(Tiles0), std::size(Tiles1), std::size(Tiles2), std::size(Tiles3), std::size(Tiles4), std::size(Tiles5),
+    std::size(Tiles6), std::size(Tiles7), std::size(Tiles8), std::size(Tiles9), std::size(Tiles10),
+};
+
 const LargeSceneryType LargeSceneryTypes[LargeSceneryTypeCount] = {
-    {200, -170, 0x92DA, 19, 0, Tiles0, 12},  // 0 Roman Colosseum
-    {0, 250, 0x930E, 19, 3, Tiles1, 6},  // 1 Terraced House
-    {190, -150, 0x934E, 9, 0, Tiles2, 8},  // 2 Sphinx
-    {0, 250, 0x932A, 19, 3, Tiles3, 8},  // 3 House
-    {120, -100, 0x9372, 19, 0, Tiles4, 4},  // 4 Colonnade
-    {100, -90, 0x939A, 19, 0, Tiles5, 4},  // 5 Mine Hut
-    {100, -90, 0x93AE, 19, 0, Tiles6, 4},  // 6 Mine Hut
-    {250, -200, 0x93C2, 20, 0, Tiles7, 12},  // 7 Volcano
-    {350, -300, 0x93F6, 9, 0, Tiles8, 36},  // 8 Pyramid
-    {175, -150, 0x948A, 19, 0, Tiles9, 6},  // 9 Mine Shaft
-    {175, -150, 0x9386, 19, 0, Tiles10, 4},  // 10 Martian Building
+    {200, -170, 0x92DA, 19, 0, Tiles0, (uint8_t)std::size(Tiles0)},  // 0 Roman Colosseum
+    {0, 250, 0x930E, 19, 3, Tiles1, (uint8_t)std::size(Tiles1)},  // 1 Terraced House
+    {190, -150, 0x934E, 9, 0, Tiles2, (uint8_t)std::size(Tiles2)},  // 2 Sphinx
+    {0, 250, 0x932A, 19, 3, Tiles3, (uint8_t)std::size(Tiles3)},  // 3 House
+    {120, -100, 0x9372, 19, 0, Tiles4, (uint8_t)std::size(Tiles4)},  // 4 Colonnade
+    {100, -90, 0x939A, 19, 0, Tiles5, (uint8_t)std::size(Tiles5)},  // 5 Mine Hut
+    {100, -90, 0x93AE, 19, 0, Tiles6, (uint8_t)std::size(Tiles6)},  // 6 Mine Hut
+    {250, -200, 0x93C2, 20, 0, Tiles7, (uint8_t)std::size(Tiles7)},  // 7 Volcano
+    {350, -300, 0x93F6, 9, 0, Tiles8, (uint8_t)std::size(Tiles8)},  // 8 Pyramid
+    {175, -150, 0x948A, 19, 0, Tiles9, (uint8_t)std::size(Tiles9)},  // 9 Mine Shaft
+    {175, -150, 0x9386, 19, 0, Tiles10, (uint8_t)std::size(Tiles10)},  // 10 Martian Building
 };
 
 uint16_t LargeSceneryTileFlagsGet(uint16_t type, uint8_t tileIndex) {

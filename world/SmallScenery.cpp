@@ -69,7 +69,7 @@ int32_t SmallSceneryPlaceCommand(uint16_t flags, SmallSceneryPlaceParams* params
         return Fail(StringLevelLandRequired);
     const int32_t base = z / 4, clearance = z / 4 + t.height / 4;
     if (clearance > 0xFF) return Fail(StringTooHigh);
-    const uint8_t quarters = full ? 0x0F : (uint8_t)(1u << (q ^ 2));
+    const uint8_t quarters = SmallSceneryQuartersOf(type, q);
     if (!MapCheckClearance(x, y, (uint8_t)base, (uint8_t)clearance, quarters, 0x0F)) return GameCommandFailure;
     if (apply) {
         uint8_t rotation;
@@ -180,12 +180,9 @@ bool SmallSceneryAnimate(int32_t x, int32_t y, uint8_t baseHeight) {
     return false;
 }
 
-bool SmallSceneryElementValid(const MapElement& e) {
-    const uint8_t type = e.data[0];
-    if (type >= SmallSceneryTypeCount || e.clearanceHeight < e.baseHeight) return false;
-    const uint8_t quarters = e.flags & 0x0F;
-    if (SmallSceneryTypes[type].flags & SmallSceneryFullTile) return quarters == 0x0F;
-    return quarters == 1u << ((e.typeDirection >> 6) ^ 2);
+uint8_t SmallSceneryQuartersOf(uint8_t type, uint8_t quarter) {
+    if (type < SmallSceneryTypeCount && (SmallSceneryTypes[type].flags & SmallSceneryFullTile)) return 0x0F;
+    return (uint8_t)(1u << ((quarter & 3) ^ 2));
 }
 
 void SmallSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element) {

@@ -3,7 +3,8 @@
 #pragma once
 #include <cstdint>
 
-constexpr int SmallSceneryTypeCount = 137;
+constexpr uint8_t SmallSceneryTypeCount = 137;
+inline uint8_t SmallSceneryTypeOf(const uint8_t* data) { return data[0]; }  // element byte 4
 
 // Type flags.
 constexpr uint16_t SmallSceneryFullTile = 0x01;
@@ -61,8 +62,7 @@ void SmallSceneryPaint(MapElement& element, uint8_t direction, int32_t z);
 #include "engine/MapElement.h"
 // Right-click removal in the main view of a picked small scenery element.
 void SmallSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element);
-// A loaded element's check: a type in the table, a clearance not below the
-// base, and the quarters its type and position quarter give.
-bool SmallSceneryElementValid(const MapElement& element);
+// The quarters an element of the type in position quarter q occupies.
+uint8_t SmallSceneryQuartersOf(uint8_t type, uint8_t quarter);
 // The map animation handler of animated small scenery (fountains); true when gone.
 bool SmallSceneryAnimate(int32_t x, int32_t y, uint8_t baseHeight);

@@ -86,12 +86,7 @@ void PositionSet(int32_t x, int32_t y) {
 
 }  // namespace
 
-uint8_t WallTypeOnEdge(const MapElement& e, uint8_t edge) {
-    edge &= 3;
-    const uint8_t high = (uint8_t)((Nibbles(e) >> (4 * edge)) & 0xF);
-    if (high == 0xF) return 0xFF;
-    return (uint8_t)(high << 2 | ((e.data[1] >> (2 * edge)) & 3));
-}
+uint8_t WallTypeOnEdge(const MapElement& e, uint8_t edge) { return WallEdgeTypeOf(e.data, edge & 3); }
 
 int32_t WallPlaceCommand(uint16_t flags, WallPlaceParams* params) {
     const bool apply = (flags & GameCommandFlagApply) != 0;
@@ -233,15 +228,6 @@ void WallPaint(MapElement& element, uint8_t r, int32_t z) {
         PaintAddImageAsParentWithBox(image, s.a, s.b, (int16_t)wz, s.lengthA, s.lengthB, 9);
     }
     gPaintCurrentDetail = 0;
-}
-
-bool WallElementValid(const MapElement& e) {
-    if (e.clearanceHeight < e.baseHeight) return false;
-    for (uint8_t edge = 0; edge < 4; edge++) {
-        const uint8_t type = WallTypeOnEdge(e, edge);
-        if (type != 0xFF && type >= WallTypeCount) return false;
-    }
-    return true;
 }
 
 void WallRemoveAtElement(int32_t x, int32_t y, MapElement&, uint8_t rotatedEdge) {
