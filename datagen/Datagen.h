@@ -70,6 +70,10 @@ bool DatagenStallBuild(int x, int y, uint8_t height, uint8_t direction, std::str
 // Opens a built ride through the status command.
 bool DatagenRideOpen(uint8_t ride, int32_t x, int32_t y, std::string& error);
 
+// The park's trees, gardens, fences, fountain and large object, on tiles
+// the paths and rides left free; how many items were placed.
+int DatagenSceneryBuild(int number);
+
 // Where a park's plateau (tile rectangle) and lake (centre and radius) lie.
 struct DatagenLandFeatures {
     int plateauX0, plateauX1, plateauY0, plateauY1;

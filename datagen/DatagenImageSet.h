@@ -77,5 +77,13 @@ void DatagenFinanceWindowImagesSet(ImageSet& set);
 
 // The toolbars' buttons and icons, and the title screen's pictures.
 void DatagenToolbarImagesSet(ImageSet& set);
+// Small scenery in every rotation, withering gardens and the fountains' jets.
+void DatagenSmallSceneryImagesSet(ImageSet& set);
+// Walls and fences of every style, flat and on slopes.
+void DatagenWallImagesSet(ImageSet& set);
+// Large scenery: each object's tiles in every rotation and its preview.
+void DatagenLargeSceneryImagesSet(ImageSet& set);
+// The Scenery & Gardens window's tabs, rotate button and path item previews.
+void DatagenSceneryWindowImagesSet(ImageSet& set);
 // Effect sprites and litter: crash particles and clouds, puffs, balloons, splashes, jets, birds.
 void DatagenEffectImagesSet(ImageSet& set);

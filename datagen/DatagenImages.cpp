@@ -263,6 +263,10 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenTrackFamiliesImagesSet(set);
     DatagenGentleTrackImagesSet(set);
     DatagenFlatRideImagesSet(set);
+    DatagenSmallSceneryImagesSet(set);
+    DatagenWallImagesSet(set);
+    DatagenLargeSceneryImagesSet(set);
+    DatagenSceneryWindowImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

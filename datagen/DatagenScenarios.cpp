@@ -54,6 +54,7 @@ static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& err
         error = std::string(scenario.name) + ": no objective or money set";
         return false;
     }
+    DatagenSceneryBuild(scenario.number);
     ElementPoolDefragment();
     SpritesWipeFree();
     // The view opens over the middle of the map (tile 64, 64).

@@ -562,3 +562,15 @@ constexpr uint32_t ImageSpiralSlideFloor = 0x87AA;
 constexpr uint32_t ImageSpiralSlideFenceFirst = 0x87AC;  // 0x87AC-0x87AF, shared by the motion simulator's base
 constexpr uint32_t ImageSpiralSlideGuest = 0x87B0;
 constexpr uint32_t ImageSpiralSlideGuestFrames = 46;
+
+// Scenery: the fountains' jets (16 frames each), the cupid fountains' statue
+// (+ rotation), the Scenery & Gardens window's tabs (+ 2 x tab, + 1 pressed),
+// its rotate button and the footpath additions' previews (+ addition).
+constexpr uint32_t ImageFountainJets = 0x615F;
+constexpr uint32_t ImageFountainJetsOther = 0x6173;
+constexpr uint32_t ImageCupidJetsLow = 0x629F;
+constexpr uint32_t ImageCupidStatue = 0x629B;
+constexpr uint32_t ImageCupidJetsHigh = 0x62AF;
+constexpr uint32_t ImageSceneryTabFirst = 0x5FE9;
+constexpr uint32_t ImageSceneryRotate = 0x5EB0;
+constexpr uint32_t ImageAdditionPreviewFirst = 0x6036;

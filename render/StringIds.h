@@ -371,3 +371,16 @@ constexpr StringId StringIntroNoticeFirst = 2951;  // the two lines of the start
 // Awards.
 constexpr StringId StringAwardNameFirst = 2851;  // "Most Untidy Park Award", ... by award type
 constexpr StringId NewsAwardFirst = 2858;  // "\x94Your park has received an award for being ..." by award type
+
+// Scenery, walls and the Scenery & Gardens window.
+constexpr StringId StringSceneryCaption = 1214;  // "Scenery & Gardens"
+constexpr StringId StringCantPositionThis = 1215;  // "Can't position this here..."
+constexpr StringId StringCantBuildThisHere = 1866;  // "Can't build this here..."
+constexpr StringId StringLevelLandRequired = 1379;  // "Level land required"
+constexpr StringId TipRotateObjects = 1378;  // "Rotate objects by 90\xb0"
+constexpr StringId StringOnlyOnPaths = 2073;  // "Can only be built on paths!"
+constexpr StringId TipSceneryItem = 2074;  // "\x0a\x8e\x82"
+constexpr StringId StringSmallSceneryNameFirst = 2075;  // "Tree"; the name of small scenery type t: first + t
+constexpr StringId TipSceneryTabFirst = 1870;  // "\x0a\x8eTrees"; one per tab
+constexpr StringId StringSceneryPrice = 1494;  // "\x81"
+constexpr StringId StringColourNameFirst = 875;  // the name of colour c: first + c

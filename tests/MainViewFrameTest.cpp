@@ -39,10 +39,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x26e40910dca9c838ull, 0x4868e3bbcc28df1full, 0x762b2d33922379e7ull},
-        {0x0db8e697565aa7b5ull, 0x7acb6e5a32f62c3cull, 0x2ab8badce6ff9a4dull},
-        {0x9b19d7872f04b2b6ull, 0x8c853cfb4a3326f9ull, 0x5dd7b13635dc69c1ull},
-        {0xfd9e3a9cce7fbdb1ull, 0xfaba03d5fe04d537ull, 0x515372c081d1876cull},
+        {0xf610004ffce3fd6ull, 0x90164131bdfeb7efull, 0x502fd7491550a85dull},
+        {0xe3683a96c646332full, 0xe1020f4801c9f1f1ull, 0xeb4c993e2f24b3c8ull},
+        {0x94f190c8fca7619cull, 0x2762f97c267bb8d5ull, 0xc7fdd2084cebd448ull},
+        {0x5b8618c6780c70c8ull, 0xfed68e4d340d9439ull, 0xe79da9a7e6a07cd9ull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {

@@ -37,7 +37,9 @@ bool PathElementValid(const MapElement& e, const GameState&)
 
 bool SmallSceneryElementValid(const MapElement& e, const GameState&)
 {
-    return HeightsOrdered(e) && SmallSceneryTypeOf(e.data) < SmallSceneryTypeCount;
+    const uint8_t type = SmallSceneryTypeOf(e.data);
+    return HeightsOrdered(e) && type < SmallSceneryTypeCount &&
+           (e.flags & 0x0F) == SmallSceneryQuartersOf(type, (uint8_t)(e.typeDirection >> 6));
 }
 
 bool EntranceElementValid(const MapElement& e, const GameState& state)
@@ -66,5 +68,6 @@ bool LargeSceneryElementValid(const MapElement& e, const GameState&)
 {
     const uint16_t type = LargeSceneryTypeOf(e.data);
     return HeightsOrdered(e) && type < LargeSceneryTypeCount &&
-           LargeSceneryTileIndexOf(e.data) < LargeSceneryTileCountTable[type];
+           LargeSceneryTileIndexOf(e.data) < LargeSceneryTileCountTable[type] &&
+           (e.flags & 0x0F) == LargeSceneryTileQuarters(type, LargeSceneryTileIndexOf(e.data), MapElementDirectionOf(e));
 }
