@@ -265,9 +265,11 @@ TEST_F(SoundStreamTest, LoopsAndSwitchesToQueuedFile) {
     std::vector<int16_t> heard = Listen(0, 10);
     // Position counts the bytes played since the start.
     EXPECT_EQ(SoundStreamGetPosition(0), 10u * 1102 * 2);
-    std::vector<int16_t> more = Listen(0, 140);  // 7.5 s of a 3 s file in all
+    // Two and a half rounds of the file in all.
+    const int ticks = static_cast<int>(sa.size() * 5 / 2 / 1102);
+    std::vector<int16_t> more = Listen(0, ticks - 10);
     heard.insert(heard.end(), more.begin(), more.end());
-    ASSERT_EQ(heard.size(), 150u * 1102);
+    ASSERT_EQ(heard.size(), static_cast<size_t>(ticks) * 1102);
     EXPECT_EQ(SoundStreamIsPlaying(0), 1);
     for (size_t i = 0; i < heard.size(); i++) ASSERT_EQ(heard[i], sa[i % sa.size()]) << i;
 
@@ -275,7 +277,7 @@ TEST_F(SoundStreamTest, LoopsAndSwitchesToQueuedFile) {
     ASSERT_EQ(SoundStreamOpen(0, pathA.c_str(), 0), 1);
     SoundStreamPlay(0, 1, 0, 0, 0);
     SoundStreamQueueNext(0, pathB.c_str(), 0, 0);
-    heard = Listen(0, 400);
+    heard = Listen(0, static_cast<int>((sa.size() + sb.size()) / 1102) + 60);
     EXPECT_EQ(SoundStreamIsPlaying(0), 0);
     std::vector<int16_t> expect = sa;
     expect.insert(expect.end(), sb.begin(), sb.end());
@@ -285,7 +287,7 @@ TEST_F(SoundStreamTest, LoopsAndSwitchesToQueuedFile) {
     // A start offset past the data: the file starts again from the top, once.
     ASSERT_EQ(SoundStreamOpen(2, pathA.c_str(), 0x7FFFFF00), 1);
     SoundStreamPlay(2, 0, 0, 0, 0);
-    Listen(2, 100);
+    Listen(2, static_cast<int>(sa.size() / 1102) + 60);
     EXPECT_EQ(SoundStreamIsPlaying(2), 0);
     // Stopping clears the position.
     ASSERT_EQ(SoundStreamOpen(3, pathA.c_str(), 4000), 1);

@@ -55,3 +55,6 @@ int32_t SoundEffectSetFrequency(SoundEffect& effect, uint32_t frequency);
 int32_t SoundEffectReleaseIfFinished(SoundEffect& effect);
 // After the program is activated again: refills every lost buffer.
 void SoundBuffersRestore();
+// The window's activation: without sticky focus the sound falls silent
+// while another program has the focus, and comes back with it.
+void SoundFocusChanged(bool active);
