@@ -277,6 +277,7 @@ TEST_F(SoundStreamTest, LoopsAndSwitchesToQueuedFile) {
     ASSERT_EQ(SoundStreamOpen(0, pathA.c_str(), 0), 1);
     SoundStreamPlay(0, 1, 0, 0, 0);
     SoundStreamQueueNext(0, pathB.c_str(), 0, 0);
+    EXPECT_EQ(SoundStreamIsQueued(0), 1);
     heard = Listen(0, static_cast<int>((sa.size() + sb.size()) / 1102) + 60);
     EXPECT_EQ(SoundStreamIsPlaying(0), 0);
     std::vector<int16_t> expect = sa;
@@ -295,6 +296,7 @@ TEST_F(SoundStreamTest, LoopsAndSwitchesToQueuedFile) {
     EXPECT_EQ(SoundStreamGetPosition(3), 4000u);
     SoundStreamStop(3);
     EXPECT_EQ(SoundStreamGetPosition(3), 0u);
+    EXPECT_EQ(SoundStreamRestart(3), 0) << "no file to play again";
 }
 
 TEST_F(SoundStreamTest, DamagedWaveRefusedCleanly) {
