@@ -299,6 +299,46 @@ TEST_F(SoundStreamTest, LoopsAndSwitchesToQueuedFile) {
     EXPECT_EQ(SoundStreamRestart(3), 0) << "no file to play again";
 }
 
+// The refill with the play cursor set by hand: what was played is written
+// again from the file, the position follows, and a lost buffer is refilled
+// a third ahead once restored.
+TEST_F(SoundStreamTest, RefillFollowsThePlayCursor) {
+    Bytes pcm;
+    for (uint32_t i = 0; i < 60000; i++) BytesPut16(pcm, static_cast<uint16_t>(i));
+    ASSERT_EQ(SoundStreamOpen(0, WaveWrite("ramp.wav", pcm).c_str(), 0), 1);
+    SoundStreamPlay(0, 1, 0, 0, 0);
+    const SoundStream& s = gSoundStreams[0];
+    ASSERT_EQ(s.bufferSize, 52920u);  // 1.2 s of 22050 16-bit mono
+    auto sampleAt = [&s](uint32_t byte) {
+        uint8_t *p1, *p2;
+        uint32_t n1, n2;
+        EXPECT_TRUE(MixerBufferLock(s.buffer, byte, 2, &p1, &n1, &p2, &n2));
+        const uint16_t v = static_cast<uint16_t>(p1[0] | p1[1] << 8);
+        MixerBufferUnlock();
+        return v;
+    };
+    struct Step {
+        uint32_t cursor, position, writeCursor;
+        uint32_t probe;   // a buffer byte
+        uint16_t sample;  // the file's sample found there
+    } steps[] = {
+        {0, 0, 0, 100, 50},                          // nothing played: nothing written
+        {4000, 4000, 4000, 100, (52920 + 100) / 2},   // the played part holds what follows the buffer
+        {1000, 53920, 1000, 52000, (52920 + 52000) / 2},  // round the end of the buffer
+    };
+    for (const Step& st : steps) {
+        ASSERT_TRUE(MixerBufferSetPlayCursor(s.buffer, st.cursor));
+        TimeFunc();
+        EXPECT_EQ(SoundStreamGetPosition(0), st.position) << st.cursor;
+        EXPECT_EQ(s.writeCursor, st.writeCursor) << st.cursor;
+        EXPECT_EQ(sampleAt(st.probe), st.sample) << st.cursor;
+    }
+    MixerBuffersLose();
+    TimeFunc();
+    EXPECT_EQ(s.writeCursor, 52920u / 3) << "from the start, a third of the buffer after the restore";
+    EXPECT_TRUE(MixerBufferIsPlaying(s.buffer));
+}
+
 TEST_F(SoundStreamTest, DamagedWaveRefusedCleanly) {
     std::string good = AsString(DatagenWaveFile(1, 22050, 16, Pcm16(std::vector<int16_t>(100, 5))));
     struct Case {
