@@ -386,7 +386,7 @@ TEST_F(GameSound, RainFadesInAndOut) {
     EXPECT_EQ(gSound.rainVolume, -3880);
     WeatherSoundsUpdate();
     WeatherSoundsUpdate();  // -4040 would be too quiet
-    EXPECT_EQ(gSound.rainVolume, SoundVolumeNotPlaying);
+    EXPECT_EQ(gSound.rainVolume, VolumeStateNotPlaying);
     EXPECT_EQ(sLog.back(), "release 28");
 }
 
@@ -424,7 +424,7 @@ TEST_F(GameSound, PauseStopsTheParkButNotTheTitleTune) {
     SoundPause();
     SoundPause();
     EXPECT_EQ(gSound.titleStarted, true);
-    EXPECT_EQ(gSound.rainVolume, SoundVolumeNotPlaying);
+    EXPECT_EQ(gSound.rainVolume, VolumeStateNotPlaying);
     for (const VehicleSoundSlot& s : gSound.slots) EXPECT_EQ(s.sprite, SoundFree);
     gGameRunFlags = 0;
     VehicleSoundsUpdate();

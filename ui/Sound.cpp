@@ -21,7 +21,7 @@ SoundState gSound = [] {
     for (SoundChannel& c : s.channels) c.id = SoundFree;
     for (VehicleSoundSlot& v : s.slots) v.sprite = SoundFree;
     for (RideMusicStreamRecord& r : s.musicStreams) r.ride = 0xFF;
-    s.rainVolume = s.crowdVolume = SoundVolumeNotPlaying;
+    s.rainVolume = s.crowdVolume = VolumeStateNotPlaying;
     s.thunderState[0] = s.thunderState[1] = ThunderFree;
     s.randomState = 0x2545F491u;
     return s;
@@ -273,21 +273,21 @@ void RideMusicStopAll() {
 void WeatherSoundsStop() {
     if (!SoundDeviceOpenNow()) return;
     const SoundBackend& b = *gSoundBackend;
-    if (gSound.rainVolume != SoundVolumeNotPlaying) b.effectRelease(gSound.rain);
+    if (gSound.rainVolume != VolumeStateNotPlaying) b.effectRelease(gSound.rain);
     for (int i = 0; i < 2; i++)
         if (gSound.thunderState[i] != ThunderFree) b.effectRelease(gSound.thunder[i]);
-    gSound.rainVolume = SoundVolumeNotPlaying;
+    gSound.rainVolume = VolumeStateNotPlaying;
     gSound.thunderState[0] = gSound.thunderState[1] = ThunderFree;
 }
 
 void CrowdSoundStop() {
     if (!gSound.streamsOn) return;
-    if (gSound.crowdVolume != SoundVolumeNotPlaying) gSoundBackend->streamStop(SoundStreamCrowd);
-    gSound.crowdVolume = SoundVolumeNotPlaying;
+    if (gSound.crowdVolume != VolumeStateNotPlaying) gSoundBackend->streamStop(StreamChannelCrowd);
+    gSound.crowdVolume = VolumeStateNotPlaying;
 }
 
 void TitleMusicStop() {
     if (!gSound.streamsOn) return;
-    if (gSound.titleStarted) gSoundBackend->streamStop(SoundStreamTitle);
+    if (gSound.titleStarted) gSoundBackend->streamStop(StreamChannelTitle);
     gSound.titleStarted = false;
 }

@@ -25,8 +25,8 @@ extern const RideMusicStyle RideMusicStyleTable[RideMusicStyleTableCount];
 extern uint32_t gRideMusicStyleLength[RideMusicStyleTableCount];
 
 // Stream channels: 0 and 1 ride music, 2 the crowd, 3 the title tune.
-constexpr uint32_t SoundStreamCrowd = 2;
-constexpr uint32_t SoundStreamTitle = 3;
+constexpr uint32_t StreamChannelCrowd = 2;
+constexpr uint32_t StreamChannelTitle = 3;
 
 void SoundInit();
 void SoundSelectDevice(int32_t device);

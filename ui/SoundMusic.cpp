@@ -175,12 +175,12 @@ void CrowdSoundUpdate() {
     const uint32_t power = left * left * left * left;
     const int32_t volume = -static_cast<int32_t>((CrowdFullPower - ((CrowdFullPower - power) >> v.zoom)) >> 16) - 150;
     const SoundBackend& b = *gSoundBackend;
-    if (gSound.crowdVolume == SoundVolumeNotPlaying) {
-        if (!b.streamOpen(SoundStreamCrowd, DataFileGetPath(DataFileSoundStreamFirst), 0)) return;
-        b.streamPlay(SoundStreamCrowd, 1, volume, 0, 0);
+    if (gSound.crowdVolume == VolumeStateNotPlaying) {
+        if (!b.streamOpen(StreamChannelCrowd, DataFileGetPath(DataFileSoundStreamFirst), 0)) return;
+        b.streamPlay(StreamChannelCrowd, 1, volume, 0, 0);
         gSound.crowdVolume = volume;
     } else if (gSound.crowdVolume != volume) {
-        b.streamSetVolume(SoundStreamCrowd, volume);
+        b.streamSetVolume(StreamChannelCrowd, volume);
         gSound.crowdVolume = volume;
     }
 }
@@ -192,7 +192,7 @@ void TitleMusicUpdate() {
     }
     if (gSound.titleStarted) return;
     const SoundBackend& b = *gSoundBackend;
-    if (b.streamOpen(SoundStreamTitle, DataFileGetPath(DataFileTitleMusic), 0))
-        b.streamPlay(SoundStreamTitle, 1, 0, 0, 0);
+    if (b.streamOpen(StreamChannelTitle, DataFileGetPath(DataFileTitleMusic), 0))
+        b.streamPlay(StreamChannelTitle, 1, 0, 0, 0);
     gSound.titleStarted = true;
 }

@@ -22,7 +22,7 @@ constexpr int32_t PanLeft = -10000, PanRight = 10000;
 void RainUpdate(const SoundBackend& b) {
     const uint8_t effect = gGameState.weather.effect;
     if (effect == WeatherEffectRain || effect == WeatherEffectStorm) {
-        if (gSound.rainVolume == SoundVolumeNotPlaying) {
+        if (gSound.rainVolume == VolumeStateNotPlaying) {
             b.effectCreate(SoundRain, gSound.rain, SoundControlsPanVolume, 1);
             b.effectPlay(gSound.rain, 1, RainStart, 0, 0);
             gSound.rainVolume = RainStart;
@@ -30,11 +30,11 @@ void RainUpdate(const SoundBackend& b) {
             gSound.rainVolume = std::min(gSound.rainVolume + RainStep, RainLoudest);
             b.effectSetVolume(gSound.rain, gSound.rainVolume);
         }
-    } else if (gSound.rainVolume != SoundVolumeNotPlaying) {
+    } else if (gSound.rainVolume != VolumeStateNotPlaying) {
         const int32_t volume = gSound.rainVolume - RainStep;
         if (volume <= RainStart) {
             b.effectRelease(gSound.rain);
-            gSound.rainVolume = SoundVolumeNotPlaying;
+            gSound.rainVolume = VolumeStateNotPlaying;
         } else {
             gSound.rainVolume = volume;
             b.effectSetVolume(gSound.rain, volume);
