@@ -109,10 +109,10 @@ bool LoadGameAskFileName()
 {
     char path[SaveNameSize];
     std::snprintf(path, sizeof path, "%s", gSavedGamesPath);
-    SoundPauseAll();
+    SoundPause();
     int32_t chosen = FileDialogRun(FileDialogOpen, StringTableGet(StringIdLoadGameTitle), path, sizeof path, "*.SV4",
                                    StringTableGet(StringIdSavedGameFilter));
-    SoundResumeAll();
+    SoundResume();
     if (chosen) std::memcpy(gLoadSaveFileName, path, sizeof path);
     return chosen != 0;
 }
@@ -122,10 +122,10 @@ bool SaveGameAskFileName()
     char path[SaveNameSize];
     std::memcpy(path, gSaveGamePath, sizeof path);
     path[sizeof path - 1] = 0;
-    SoundPauseAll();
+    SoundPause();
     int32_t chosen = FileDialogRun(FileDialogSave, StringTableGet(StringIdSaveGameTitle), path, sizeof path, "*.SV4",
                                    StringTableGet(StringIdSavedGameFilter));
-    SoundResumeAll();
+    SoundResume();
     if (chosen) std::memcpy(gLoadSaveFileName, path, sizeof path);
     return chosen != 0;
 }

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
 
     sScreenshotPath = std::getenv("QVN_SCREENSHOT");
     if (const char* at = std::getenv("QVN_SCREENSHOT_FRAME")) sScreenshotFrame = (uint32_t)std::strtoul(at, nullptr, 10);
+    gShellWithSound = 1;
     int code = WinMain(commandLine, sScreenshotPath && *sScreenshotPath ? FrameWithScreenshot : GameFrame);
     const char* report = std::getenv("QVN_REPORT_FRAMES");
     if (report && std::strcmp(report, "1") == 0) std::printf("presented %u frames, shown %u in a window\n", gDisplayPresentCount, gDisplayShownCount);

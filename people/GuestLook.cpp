@@ -167,7 +167,7 @@ void GuestsCelebrateObjective()
         if ((g.state == PersonStateWalking || g.state == PersonStateQueuing) && g.action >= PersonActionPose)
             PersonActionStart(g, PersonActionCheer);
     });
-    SoundPlayPanned(SoundCheer, gScreenSize.width / 2);
+    SoundPlayCentred(SoundCheer);
 }
 
 void GuestsUpdateQueueTime()

@@ -62,10 +62,6 @@ protected:
         a.widget = static_cast<int16_t>(widget);
         WindowEventSend(*w, WindowEventMouseUp, a);
     }
-    // A frame with the pointer at (x, y) and these mouse messages there.
-    static void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}) {
-        StandInGame::FrameWithPointer(x, y, clicks);
-    }
     // A widget of the construction window clicked through the mouse queue.
     static void Click(int widget) { StandInGame::ClickWidget(ConstructionWindow(), widget); }
     static uint8_t NewRide(uint8_t type) {

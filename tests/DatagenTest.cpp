@@ -13,6 +13,8 @@
 #include "engine/DataFiles.h"
 #include "engine/RleStream.h"
 #include "world/PathElement.h"
+#include "ui/Sound.h"
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -258,4 +260,34 @@ TEST(StandInData, GlyphsAndTheLogoDrawFromTheGeneratedSet)
     EXPECT_GT(bgr[entry * 3 + 2], bgr[entry * 3]);      // more red than blue
     EXPECT_GT(bgr[entry * 3 + 2], 120);
     ImageDataUnload();
+}
+
+// Every effect is its own sound, and each vehicle loop repeats a whole period
+// so that its loop point does not click.
+TEST(Datagen, EffectsDistinctAndLoopsOnWholePeriods)
+{
+    const Bytes bank = DatagenSoundBankBuild();
+    auto u32 = [&bank](size_t at) { return bank[at] | bank[at + 1] << 8 | bank[at + 2] << 16 | uint32_t(bank[at + 3]) << 24; };
+    std::vector<Bytes> pcm;
+    for (int i = 0; i < SoundIdCount; i++) {
+        const uint32_t at = u32(4 + i * 4);
+        pcm.emplace_back(bank.begin() + at + 22, bank.begin() + at + 22 + u32(at));
+    }
+    for (int a = 0; a < SoundIdCount; a++)
+        for (int b = a + 1; b < SoundIdCount; b++) EXPECT_NE(pcm[a], pcm[b]) << a << " and " << b;
+    for (int id : {0, 1, 2, 12, 21, 28, 31, 32}) {
+        ASSERT_EQ(SoundLoopTable[id], 1) << id;
+        const size_t frames = pcm[id].size() / 2;
+        bool periodic = false;
+        for (size_t k = 2; k <= 24 && !periodic; k++) {
+            if (frames % k) continue;
+            const size_t period = frames / k * 2;
+            periodic = std::equal(pcm[id].begin() + period, pcm[id].end(), pcm[id].begin());
+        }
+        EXPECT_TRUE(periodic) << id;
+    }
+    // The tunes: each style its own piece, in the format its stream reads.
+    Bytes first = DatagenStreamBuild(4);
+    for (int n = 5; n <= 17; n++) EXPECT_NE(DatagenStreamBuild(n), first) << n;
+    EXPECT_EQ(DatagenStreamBuild(3)[34], 8) << "the bumper cars' loop is 8-bit";
 }

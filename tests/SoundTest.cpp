@@ -265,9 +265,11 @@ TEST_F(SoundStreamTest, LoopsAndSwitchesToQueuedFile) {
     std::vector<int16_t> heard = Listen(0, 10);
     // Position counts the bytes played since the start.
     EXPECT_EQ(SoundStreamGetPosition(0), 10u * 1102 * 2);
-    std::vector<int16_t> more = Listen(0, 140);  // 7.5 s of a 3 s file in all
+    // Two and a half rounds of the file in all.
+    const int ticks = static_cast<int>(sa.size() * 5 / 2 / 1102);
+    std::vector<int16_t> more = Listen(0, ticks - 10);
     heard.insert(heard.end(), more.begin(), more.end());
-    ASSERT_EQ(heard.size(), 150u * 1102);
+    ASSERT_EQ(heard.size(), static_cast<size_t>(ticks) * 1102);
     EXPECT_EQ(SoundStreamIsPlaying(0), 1);
     for (size_t i = 0; i < heard.size(); i++) ASSERT_EQ(heard[i], sa[i % sa.size()]) << i;
 
@@ -275,7 +277,8 @@ TEST_F(SoundStreamTest, LoopsAndSwitchesToQueuedFile) {
     ASSERT_EQ(SoundStreamOpen(0, pathA.c_str(), 0), 1);
     SoundStreamPlay(0, 1, 0, 0, 0);
     SoundStreamQueueNext(0, pathB.c_str(), 0, 0);
-    heard = Listen(0, 400);
+    EXPECT_EQ(SoundStreamIsQueued(0), 1);
+    heard = Listen(0, static_cast<int>((sa.size() + sb.size()) / 1102) + 60);
     EXPECT_EQ(SoundStreamIsPlaying(0), 0);
     std::vector<int16_t> expect = sa;
     expect.insert(expect.end(), sb.begin(), sb.end());
@@ -285,7 +288,7 @@ TEST_F(SoundStreamTest, LoopsAndSwitchesToQueuedFile) {
     // A start offset past the data: the file starts again from the top, once.
     ASSERT_EQ(SoundStreamOpen(2, pathA.c_str(), 0x7FFFFF00), 1);
     SoundStreamPlay(2, 0, 0, 0, 0);
-    Listen(2, 100);
+    Listen(2, static_cast<int>(sa.size() / 1102) + 60);
     EXPECT_EQ(SoundStreamIsPlaying(2), 0);
     // Stopping clears the position.
     ASSERT_EQ(SoundStreamOpen(3, pathA.c_str(), 4000), 1);
@@ -293,6 +296,47 @@ TEST_F(SoundStreamTest, LoopsAndSwitchesToQueuedFile) {
     EXPECT_EQ(SoundStreamGetPosition(3), 4000u);
     SoundStreamStop(3);
     EXPECT_EQ(SoundStreamGetPosition(3), 0u);
+    EXPECT_EQ(SoundStreamRestart(3), 0) << "no file to play again";
+}
+
+// The refill with the play cursor set by hand: what was played is written
+// again from the file, the position follows, and a lost buffer is refilled
+// a third ahead once restored.
+TEST_F(SoundStreamTest, RefillFollowsThePlayCursor) {
+    Bytes pcm;
+    for (uint32_t i = 0; i < 60000; i++) BytesPut16(pcm, static_cast<uint16_t>(i));
+    ASSERT_EQ(SoundStreamOpen(0, WaveWrite("ramp.wav", pcm).c_str(), 0), 1);
+    SoundStreamPlay(0, 1, 0, 0, 0);
+    const SoundStream& s = gSoundStreams[0];
+    ASSERT_EQ(s.bufferSize, 52920u);  // 1.2 s of 22050 16-bit mono
+    auto sampleAt = [&s](uint32_t byte) {
+        uint8_t *p1, *p2;
+        uint32_t n1, n2;
+        EXPECT_TRUE(MixerBufferLock(s.buffer, byte, 2, &p1, &n1, &p2, &n2));
+        const uint16_t v = static_cast<uint16_t>(p1[0] | p1[1] << 8);
+        MixerBufferUnlock();
+        return v;
+    };
+    struct Step {
+        uint32_t cursor, position, writeCursor;
+        uint32_t probe;   // a buffer byte
+        uint16_t sample;  // the file's sample found there
+    } steps[] = {
+        {0, 0, 0, 100, 50},                          // nothing played: nothing written
+        {4000, 4000, 4000, 100, (52920 + 100) / 2},   // the played part holds what follows the buffer
+        {1000, 53920, 1000, 52000, (52920 + 52000) / 2},  // round the end of the buffer
+    };
+    for (const Step& st : steps) {
+        ASSERT_TRUE(MixerBufferSetPlayCursor(s.buffer, st.cursor));
+        TimeFunc();
+        EXPECT_EQ(SoundStreamGetPosition(0), st.position) << st.cursor;
+        EXPECT_EQ(s.writeCursor, st.writeCursor) << st.cursor;
+        EXPECT_EQ(sampleAt(st.probe), st.sample) << st.cursor;
+    }
+    MixerBuffersLose();
+    TimeFunc();
+    EXPECT_EQ(s.writeCursor, 52920u / 3) << "from the start, a third of the buffer after the restore";
+    EXPECT_TRUE(MixerBufferIsPlaying(s.buffer));
 }
 
 TEST_F(SoundStreamTest, DamagedWaveRefusedCleanly) {

@@ -1,6 +1,7 @@
 // Loading a game, starting a new one or quitting (game command 5), with the
 // prompt that offers to save the running park first.
 #include "ui/MainWindows.h"
+#include "ui/Sound.h"
 #include "engine/FrameExit.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"

@@ -1,6 +1,7 @@
 // The top toolbar: twenty buttons for the game, the view, the tools and the
 // management windows, with the file and view menus.
 #include "ui/MainWindows.h"
+#include "ui/Sound.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"

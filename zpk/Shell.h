@@ -69,6 +69,11 @@ void ApplicationQuit();
 bool ApplicationQuitPosted();
 void ApplicationQuitReset();
 
+// 1 in the game: the shell builds the sound device list and starts MIDI at
+// start, stops both at the end and follows the window's activation. The
+// updater runs without sound.
+extern uint32_t gShellWithSound;
+
 // The whole program: returns the exit code (0, or 1 after a fatal error).
 int WinMain(const char* commandLine, FrameFunction frame);
 void ApplicationMain(FrameFunction frame);

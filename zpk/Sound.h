@@ -53,5 +53,18 @@ int32_t SoundEffectSetVolume(SoundEffect& effect, int32_t volume);
 int32_t SoundEffectSetPan(SoundEffect& effect, int32_t pan);
 int32_t SoundEffectSetFrequency(SoundEffect& effect, uint32_t frequency);
 int32_t SoundEffectReleaseIfFinished(SoundEffect& effect);
+// Releases every listed effect that has finished playing.
+void SoundEffectReleaseFinished();
+int32_t SoundEffectStop(SoundEffect& effect);
+// The share of the processor the mixing takes, in percent: not measured, 0.
+uint32_t SoundEffectCpuOverheadRead();
+// 3-D position of an effect and the listener: our mixer has no 3-D sound, so
+// these fail (0).
+int32_t SoundEffect3dGet(const SoundEffect& effect, float position[3]);
+int32_t SoundEffect3dSet(SoundEffect& effect, const float position[3]);
+int32_t SoundListenerCommit();
 // After the program is activated again: refills every lost buffer.
 void SoundBuffersRestore();
+// The window's activation: without sticky focus the sound falls silent
+// while another program has the focus, and comes back with it.
+void SoundFocusChanged(bool active);

@@ -176,3 +176,20 @@ void SoundBuffersRestore() {
         if (BankEntryFind(e->sample, entry)) BufferFill(e->buffer, entry);
     }
 }
+
+void SoundEffectReleaseFinished() {
+    for (SoundEffect* e = sListHead; e;) {
+        SoundEffect* next = e->next;
+        if (!SoundEffectIsPlaying(*e)) SoundEffectRelease(*e);
+        e = next;
+    }
+}
+
+int32_t SoundEffectStop(SoundEffect& effect) {
+    return effect.buffer != 0 && MixerBufferStop(effect.buffer) ? 1 : 0;
+}
+
+uint32_t SoundEffectCpuOverheadRead() { return 0; }
+int32_t SoundEffect3dGet(const SoundEffect&, float*) { return 0; }
+int32_t SoundEffect3dSet(SoundEffect&, const float*) { return 0; }
+int32_t SoundListenerCommit() { return 0; }

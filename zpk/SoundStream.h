@@ -45,6 +45,11 @@ int32_t SoundStreamQueueNext(uint32_t channel, const char* path, uint32_t loop, 
 // The periodic refill of every playing channel.
 void TimeFunc();
 
-// No MIDI output here: nothing to detect, close or put back.
+// 1 while a next file waits.
+int32_t SoundStreamIsQueued(uint32_t channel);
+// Plays the open file again from its rewind offset; 0 without a file.
+int32_t SoundStreamRestart(uint32_t channel);
+
+// Start-up and end of the MIDI side (zpk/Midi.h).
 void MidiStart();
 void MidiStop();

@@ -284,5 +284,24 @@ void TimeFunc() {
     LockRelease();
 }
 
-void MidiStart() {}
-void MidiStop() {}
+int32_t SoundStreamIsQueued(uint32_t channel) {
+    SoundStream* s = Channel(channel);
+    return s && s->queued ? 1 : 0;
+}
+
+int32_t SoundStreamRestart(uint32_t channel) {
+    SoundStream* s = Channel(channel);
+    if (!s || s->buffer == 0) return 0;
+    LockTake(10);
+    const bool ok = WaveDataSeekFrom(s->wave, s->rewindOffset);
+    if (ok) {
+        s->position = s->rewindOffset;
+        s->ended = 0;
+        s->silenceLeft = 0;
+        s->stopPending = 0;
+        s->playing = 1;
+        MixerBufferPlay(s->buffer, true);
+    }
+    LockRelease();
+    return ok ? 1 : 0;
+}

@@ -5,12 +5,15 @@
 #include "zpk/ErrorReport.h"
 #include "zpk/Input.h"
 #include "zpk/InputDevices.h"
+#include "zpk/Sound.h"
+#include "zpk/SoundStream.h"
 #include "zpk/System.h"
 #include "zpk/host/sdl/Host.h"
 #include <cstdio>
 #include <cstring>
 
 static bool sFrameTimerReset = true;
+uint32_t gShellWithSound;
 
 void FrameTimerReset() { sFrameTimerReset = true; }
 
@@ -91,7 +94,15 @@ int WinMain(const char* commandLine, FrameFunction frame) {
     SystemInfoRead();
     DisplayMetricsRead();
     InputDevicesStart();
+    if (gShellWithSound) {
+        SoundDeviceListBuild();
+        MidiStart();
+    }
     ApplicationMain(frame);
+    if (gShellWithSound) {
+        MidiStop();
+        SoundSystemStop();
+    }
     InputDevicesStop();
     DisplayModeListFree();
     HostVideoStop();

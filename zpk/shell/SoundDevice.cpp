@@ -2,6 +2,7 @@
 // first with a zero identifier; the others are identified by a hash of
 // their name, so a stored choice finds the same device next time.
 #include "zpk/Sound.h"
+#include "zpk/SoundStream.h"
 #include "zpk/host/mixer/Mixer.h"
 #include "zpk/host/sdl/HostAudio.h"
 #include <cstdio>
@@ -77,7 +78,11 @@ void SoundDeviceClose() {
 
 bool SoundDeviceIsOpen() { return sDeviceOpen; }
 
+void SoundFocusChanged(bool active) { MixerOutputMute(!active && gSoundStickyFocus == 0); }
+
 void SoundSystemStop() {
+    // The streams play on the device: their timer ends before it closes.
+    SoundStreamsStop();
     SoundDeviceListFree();
     SoundDeviceClose();
     SoundBankClose();

@@ -5,6 +5,7 @@
 #include "zpk/InputDevices.h"
 #include "zpk/MessageBox.h"
 #include "zpk/Shell.h"
+#include "zpk/Sound.h"
 #include "zpk/host/sdl/Host.h"
 #include <cstdio>
 
@@ -64,7 +65,9 @@ intptr_t WindowProcedure(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         return 0;
     case MessageActivateApp:
         gWindowStateFlags.active = (uint32_t)wParam;
+        if (gShellWithSound) SoundFocusChanged(wParam != 0);
         if (wParam) InputDevicesReacquire();
+        if (wParam && gShellWithSound) SoundBuffersRestore();
         if (wParam) DisplayInvalidateRect(0, 0, gDisplaySize.width, gDisplaySize.height);
         return 0;
     case MessageSetCursor:

@@ -27,6 +27,7 @@ std::recursive_mutex sLock;
 MixerBuffer sBuffers[MixerBufferCount];
 uint32_t sOutputRate;
 bool sRunning;
+bool sMuted;
 
 // 16.16 gain of an attenuation in hundredths of a decibel.
 int32_t GainOf(int32_t centibels) {
@@ -245,6 +246,11 @@ bool MixerBufferSetPlayCursor(uint32_t handle, uint32_t bytes) {
     return true;
 }
 
+void MixerOutputMute(bool muted) {
+    std::lock_guard<std::recursive_mutex> hold(sLock);
+    sMuted = muted;
+}
+
 void MixerBuffersLose() {
     std::lock_guard<std::recursive_mutex> hold(sLock);
     for (MixerBuffer& b : sBuffers)
@@ -297,7 +303,7 @@ void MixerRender(int16_t* out, uint32_t frames) {
             }
         }
         for (uint32_t i = 0; i < count * 2; i++) {
-            int32_t v = mix[i];
+            int32_t v = sMuted ? 0 : mix[i];
             out[done * 2 + i] = static_cast<int16_t>(v > 32767 ? 32767 : v < -32768 ? -32768 : v);
         }
     }

@@ -57,5 +57,8 @@ void MixerBuffersLose();
 bool MixerBufferIsLost(uint32_t handle);
 bool MixerBufferRestore(uint32_t handle);
 
+// While muted every buffer goes on playing and the output is silent.
+void MixerOutputMute(bool muted);
+
 // Mixes the next frames of every playing buffer into out (left, right).
 void MixerRender(int16_t* out, uint32_t frames);

@@ -10,6 +10,11 @@ static std::mutex sMutex;
 static std::condition_variable sWake;
 static bool sStopping;
 
+// A timer still running when the program ends is stopped, not left to abort it.
+static struct TimerStopAtExit {
+    ~TimerStopAtExit() { HostTimerStop(); }
+} sStopAtExit;
+
 bool HostTimerStart(uint32_t periodMs, void (*callback)()) {
     if (sThread.joinable() || periodMs == 0 || !callback) return false;
     sStopping = false;
