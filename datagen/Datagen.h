@@ -97,6 +97,9 @@ bool DatagenIsTitlePark(uint16_t number);
 // Writes the whole data set and the setup record "setup.ini" under folder;
 // false with a message in error on the first failure.
 bool DatagenWriteAll(const std::string& folder, std::string& error);
+// Writes only the setup record: an install folder copied from a written set
+// names its own folder.
+bool DatagenSetupWrite(const std::string& folder, std::string& error);
 // Reads the set under folder back and checks every named image has the
 // format its users need, the index size, every entry's bounds and every
 // scenario: its map loads, it has a park entrance and a spawn point on the

@@ -3,11 +3,11 @@
 #include "game/GameFrame.h"
 #include "engine/DataFiles.h"
 #include "engine/GameFlags.h"
-#include "engine/MapElementStore.h"
 #include "engine/SavedGame.h"
 #include "engine/SpriteStore.h"
 #include "ui/MainWindows.h"
 #include "ui/Window.h"
+#include "zpk/StartupMessage.h"
 #include <cstdio>
 
 namespace {
@@ -18,9 +18,11 @@ bool StartupParkLoad() {
     char directory[SaveNameSize], path[SaveNameSize];
     DirectoryOfPath(gScenarioSearchPattern, directory, sizeof directory);
     const int n = std::snprintf(path, sizeof path, "%sSC%u.SC4", directory, StartupScenarioNumber);
-    if (n < 0 || n >= static_cast<int>(sizeof path) || !ScenarioLoad(path)) return false;
-    MapRebuildTileIndex();
-    SpritesRebuildBuckets();
+    if (n < 0 || n >= static_cast<int>(sizeof path) || !ScenarioLoad(path)) {
+        // The reset's blank park stays, at the title screen.
+        StartupMessage("the start-up park %s is missing or damaged; the game starts without it", path);
+        return false;
+    }
     gGameRunFlags &= ~GameRunFlagTitleMode;
     WindowManagerReset();
     MainWindowsOpen();

@@ -1,54 +1,31 @@
-// The window driver: the real game frame on a fake clock over a generated
-// stand-in install, with the mouse, the keyboard device and the key queue fed
-// by the test, and helpers that click toolbar buttons, menu items and widgets.
+// The window driver: the stand-in game of the harness with the mouse, the
+// keyboard device and the key queue fed by the test, and helpers that click
+// toolbar buttons, menu items and widgets and press keys.
 #pragma once
 #include <gtest/gtest.h>
 #include "tests/Harness.h"
 #include "engine/DataFiles.h"
-#include "engine/GameFlags.h"
-#include "engine/InputRecord.h"
-#include "engine/Settings.h"
-#include "game/GameFrame.h"
 #include "render/Screen.h"
 #include "ui/Dropdown.h"
-#include "ui/Input.h"
 #include "ui/MainWindows.h"
-#include "ui/Window.h"
 #include "zpk/FileDialog.h"
-#include "zpk/Input.h"
 #include "zpk/InputDevices.h"
-#include "zpk/Shell.h"
 #include "zpk/TextInputDialog.h"
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace driver {
-inline uint32_t sNow;
-inline uint32_t FakeNow() { return sNow; }
-inline void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-inline const FrameClock FakeClock = {FakeNow, FakeWait};
 inline MouseDeviceData sMouse;
 inline uint8_t sKeys[256];  // by scan code, bit 7 down
 }  // namespace driver
 
 class GameDriver : public ::testing::Test {
 protected:
-    StandInInstall install;
+    StandInGame game;
 
     void SetUp() override {
         using namespace driver;
-        gGameFrameInitialised = 0;
-        gPauseFlags = 0;
-        gInputState = InputStateReset;
-        gInputFlags = 0;
-        gGameRunFlags = 0;
-        gInputRecordMode = InputRecordOff;
-        gGameSettings.startupState = StartupPointerNotInFrame;
-        sNow = 100000;
         sMouse = {};
         std::memset(sKeys, 0, sizeof sKeys);
         gInputDeviceHooks = {};
@@ -68,12 +45,9 @@ protected:
         };
         gMainWindow = 1;
         InputDevicesStart();
-        ApplicationQuitReset();
         FileDialogScriptClear();
         TextEntryDialogScriptClear();
         KeyEventQueueClear();
-        GameFrameClockSet(&FakeClock);
-        MouseEventQueueClear();
         Frame(320, 200);  // set-up; the start-up screens end
         Frame(320, 200);
     }
@@ -84,44 +58,33 @@ protected:
         FileDialogScriptClear();
         TextEntryDialogScriptClear();
         KeyEventQueueClear();
-        WindowManagerReset();
-        GameFrameClockSet(nullptr);
     }
 
     // A frame with the pointer at (x, y), the button messages there.
-    void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}, bool rightHeld = false,
-               int32_t dx = 0, int32_t dy = 0) {
-        using namespace driver;
-        sMouse.buttons[1] = rightHeld ? 0x80 : 0;
-        sMouse.motionX = dx;
-        sMouse.motionY = dy;
+    static void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}) {
+        driver::sMouse.buttons[1] = 0;
         MouseStatePoll();
         KeyboardStatePoll();
-        gClickPosition = {x, y};
-        for (uint32_t k : clicks) MouseEventPush(k);
-        gMousePosition = {x, y};
-        sNow = gFrameStartMs + 31;
-        GameFrame();
+        StandInGame::FrameWithPointer(x, y, clicks);
     }
-    void Frames(int n) {
+    static void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame(320, 200);
     }
-    void Click(int32_t x, int32_t y) {
+    static void Click(int32_t x, int32_t y) {
         Frame(x, y, {MouseLeftDown});
         Frame(x, y, {MouseLeftUp});
     }
-    void ClickWidget(const Window& w, int widget) {
+    static void ClickWidget(const Window& w, int widget) {
         const Widget& wd = w.widgets[widget];
-        const int32_t x = w.x + (wd.left + wd.right) / 2, y = w.y + (wd.top + wd.bottom) / 2;
-        Click(x, y);
+        Click(w.x + (wd.left + wd.right) / 2, w.y + (wd.top + wd.bottom) / 2);
     }
-    void ClickToolbarButton(int button) {
+    static void ClickToolbarButton(int button) {
         const Window* bar = WindowFindByClass(WindowClassTopToolbar, 0);
         ASSERT_NE(bar, nullptr);
         ClickWidget(*bar, button);
     }
     // Opens the file menu and clicks one of its items.
-    void FileMenuChoose(int item) {
+    static void FileMenuChoose(int item) {
         ClickToolbarButton(TopToolbarFile);
         const Window* menu = WindowFindByClass(WindowClassDropdown, 0);
         ASSERT_NE(menu, nullptr);
@@ -135,7 +98,7 @@ protected:
         FAIL() << "no item " << item;
     }
     // A key press (virtual-key code) with SHIFT and CTRL held as asked, in one frame.
-    void Key(uint32_t key, bool shift = false, bool ctrl = false) {
+    static void Key(uint32_t key, bool shift = false, bool ctrl = false) {
         using namespace driver;
         sKeys[ScanLeftShift] = shift ? 0x80 : 0;
         sKeys[ScanLeftControl] = ctrl ? 0x80 : 0;
@@ -143,9 +106,8 @@ protected:
         Frame(320, 200);
         sKeys[ScanLeftShift] = sKeys[ScanLeftControl] = 0;
     }
-    void Hold(uint8_t scan, bool down) { driver::sKeys[scan] = down ? 0x80 : 0; }
+    static void Hold(uint8_t scan, bool down) { driver::sKeys[scan] = down ? 0x80 : 0; }
     static Window* MainView() { return WindowFindByClass(WindowClassMainView, 0); }
-    std::string SavedGamePath(const char* name) { return std::string(gSavedGamesPath) + name; }
     // The screen's pixels as drawn now.
     static std::vector<uint8_t> ScreenPixels() {
         const DrawTarget& t = gScreenDrawTarget;

@@ -187,7 +187,7 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
 }
 
 TEST_F(Keyboard, ScreenshotFillsTheFirstFreeNumberAndSaysSo) {
-    const std::string dir = install.dir.path + "/";
+    const std::string dir = game.install.dir.path + "/";
     for (const char* name : {"SCR1.PCX", "SCR3.PCX"}) std::ofstream(dir + name) << "old";
     FileMenuChoose(4);
     Frames(10);

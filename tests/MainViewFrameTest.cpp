@@ -17,14 +17,6 @@
 #include <vector>
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
-
-
 
 // The main view's picture, its size fixed whatever the screen.
 std::vector<uint8_t> MainViewFrame(Window& view) {
@@ -39,24 +31,18 @@ std::vector<uint8_t> MainViewFrame(Window& view) {
 }  // namespace
 
 TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
-    StandInInstall install;
-    gGameFrameInitialised = 0;
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gGameSettings.startupState = StartupPointerNotInFrame;
-    sNow = 100000;
-    GameFrameClockSet(&FakeClock);
-    GameFrame();
+    StandInGame game;
+    game.Start();
     MainWindowsLayout(640, 480);
     Window* view = WindowFindByClass(WindowClassMainView, 0);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x69bce397cd251575ull, 0xe53474b6ed55d769ull, 0xce48cd8a08b18300ull},
-        {0x5b8a1dc2a5c55310ull, 0x064e3b2494df2a31ull, 0x5a1e968d73334755ull},
-        {0xc64ea8c28b3aecf1ull, 0x7012fd7f1d1a5b2aull, 0xe9d9ee434fd8c94eull},
-        {0x804386066db72d5eull, 0x5b93ee9607fdceb0ull, 0x3f507a0edce6029bull},
+        {0x26e40910dca9c838ull, 0x4868e3bbcc28df1full, 0x762b2d33922379e7ull},
+        {0x0db8e697565aa7b5ull, 0x7acb6e5a32f62c3cull, 0x2ab8badce6ff9a4dull},
+        {0x9b19d7872f04b2b6ull, 0x8c853cfb4a3326f9ull, 0x5dd7b13635dc69c1ull},
+        {0xfd9e3a9cce7fbdb1ull, 0xfaba03d5fe04d537ull, 0x515372c081d1876cull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {
@@ -75,6 +61,4 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
         ViewportUpdate(*view);  // as a frame would before the next click: the view turns about its centre
         ViewportRotate(*view, 1);
     }
-    WindowManagerReset();
-    GameFrameClockSet(nullptr);
 }

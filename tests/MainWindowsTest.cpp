@@ -2,7 +2,7 @@
 // start-up, scrolling, the toolbar buttons and menus, the save prompt, and a
 // park saved and loaded through the file dialogs.
 #include <gtest/gtest.h>
-#include "tests/GameDriver.h"
+#include "tests/Harness.h"
 #include "engine/DataFiles.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
@@ -30,11 +30,75 @@
 #include <set>
 
 namespace {
-using driver::sNow;
-using driver::sMouse;
+MouseDeviceData sMouse;
 GameState sSnapshot;
 
-class MainWindows : public GameDriver {};
+class MainWindows : public ::testing::Test {
+protected:
+    StandInGame game;
+
+    void SetUp() override {
+        sMouse = {};
+        gInputDeviceHooks = {};
+        gInputDeviceHooks.systemCreate = [] { return true; };
+        gInputDeviceHooks.mouseCreate = [] { return true; };
+        gInputDeviceHooks.mouseAcquire = [] { return true; };
+        gInputDeviceHooks.mouseRead = [](MouseDeviceData* d) -> int32_t {
+            *d = sMouse;
+            sMouse.motionX = sMouse.motionY = 0;
+            return InputDeviceOk;
+        };
+        gMainWindow = 1;
+        InputDevicesStart();
+        ApplicationQuitReset();
+        FileDialogScriptClear();
+        MouseEventQueueClear();
+        Frame(320, 200);  // set-up; the start-up screens end
+        Frame(320, 200);
+    }
+    void TearDown() override {
+        InputDevicesStop();
+        gInputDeviceHooks = {};
+        gMainWindow = 0;
+        FileDialogScriptClear();
+    }
+
+    // A frame with the pointer at (x, y), the button messages there.
+    static void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}, bool rightHeld = false,
+                      int32_t dx = 0, int32_t dy = 0) {
+        sMouse.buttons[1] = rightHeld ? 0x80 : 0;
+        sMouse.motionX = dx;
+        sMouse.motionY = dy;
+        MouseStatePoll();
+        StandInGame::FrameWithPointer(x, y, clicks);
+    }
+    void Click(int32_t x, int32_t y) {
+        Frame(x, y, {MouseLeftDown});
+        Frame(x, y, {MouseLeftUp});
+    }
+    void ClickToolbarButton(int button) {
+        const Window* bar = WindowFindByClass(WindowClassTopToolbar, 0);
+        ASSERT_NE(bar, nullptr);
+        const Widget& wd = bar->widgets[button];
+        Click(bar->x + (wd.left + wd.right) / 2, bar->y + (wd.top + wd.bottom) / 2);
+    }
+    // Opens the file menu and clicks one of its items.
+    void FileMenuChoose(int item) {
+        ClickToolbarButton(TopToolbarFile);
+        const Window* menu = WindowFindByClass(WindowClassDropdown, 0);
+        ASSERT_NE(menu, nullptr);
+        for (int y = menu->y; y < menu->y + menu->height; ++y) {
+            const int32_t x = menu->x + menu->width / 2;
+            if (DropdownItemAt(x, y) == item) {
+                Click(x, y + 1);
+                return;
+            }
+        }
+        FAIL() << "no item " << item;
+    }
+    static Window* MainView() { return WindowFindByClass(WindowClassMainView, 0); }
+    std::string SavedGamePath(const char* name) { return std::string(gSavedGamesPath) + name; }
+};
 
 TEST_F(MainWindows, StartUpShowsTheParkBetweenTheToolbars) {
     Window* view = MainView();
@@ -168,7 +232,7 @@ TEST_F(MainWindows, SavedParkLoadsBackIdentical) {
 }
 
 TEST_F(MainWindows, DamagedFileIsRefusedAndTheParkStays) {
-    const std::string host = install.dir / "Saved Games/BAD.SV4";
+    const std::string host = game.install.dir / "Saved Games/BAD.SV4";
     FILE* f = std::fopen(host.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     for (int i = 0; i < 5000; ++i) std::fputc((i * 37) & 0xFF, f);

@@ -69,13 +69,6 @@ void ShotTake(const std::string& shot) {
                                 QVN_BINARY_DIR "/game/QVN\" --frames 121 >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
 }
-
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
 }  // namespace
 
 TEST(Screenshot, QvnDrawsTheParkUnderXvfb) {
@@ -102,21 +95,15 @@ TEST(Screenshot, QvnDrawsTheParkUnderXvfb) {
 // main view, the screenshot has its rails or ties in the ride's colours.
 TEST(Screenshot, QvnDrawsTheCoasterUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    StandInInstall install;
-    const std::string shot = install.dir / "shot.png";
+    StandInGame game;
+    const std::string shot = game.install.dir / "shot.png";
     ShotTake(shot);
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
     ASSERT_TRUE(PngReadStored(shot, width, height, pixels)) << shot;
 
     // The same park and view in this process.
-    gGameFrameInitialised = 0;
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gGameSettings.startupState = StartupPointerNotInFrame;
-    sNow = 100000;
-    GameFrameClockSet(&FakeClock);
-    GameFrame();
+    game.Start();
     MainWindowsLayout(width, height);
     Window* view = WindowFindByClass(WindowClassMainView, 0);
     ASSERT_NE(view, nullptr);
@@ -153,6 +140,4 @@ TEST(Screenshot, QvnDrawsTheCoasterUnderXvfb) {
     }
     EXPECT_GE(inView, 20);
     EXPECT_GE(shown * 10, inView * 9) << shown << " of " << inView;
-    WindowManagerReset();
-    GameFrameClockSet(nullptr);
 }

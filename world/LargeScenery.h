@@ -2,6 +2,13 @@
 #pragma once
 #include <cstdint>
 
+constexpr uint16_t LargeSceneryTypeCount = 11;
+// How many tiles each type's object covers.
+extern const uint8_t LargeSceneryTileCountTable[LargeSceneryTypeCount];
+// Element bytes 4-5: the type in bits 0-9, this tile's index in bits 10-15.
+inline uint16_t LargeSceneryTypeOf(const uint8_t* data) { return (uint16_t)((data[0] | data[1] << 8) & 0x3FF); }
+inline uint8_t LargeSceneryTileIndexOf(const uint8_t* data) { return (uint8_t)(data[1] >> 2); }
+
 // Flags of one tile of a type's tile list (0 for an unknown type or tile).
 uint16_t LargeSceneryTileFlagsGet(uint16_t type, uint8_t tileIndex);
 

@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 
+constexpr uint8_t SmallSceneryTypeCount = 137;
+inline uint8_t SmallSceneryTypeOf(const uint8_t* data) { return data[0]; }  // element byte 4
+
 // The name used in "in the way" messages.
 uint16_t SmallSceneryNameGet(uint8_t type);
 

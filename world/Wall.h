@@ -2,6 +2,16 @@
 #pragma once
 #include <cstdint>
 
+constexpr uint8_t WallTypeCount = 37;
+constexpr uint8_t WallEdgeEmptyNibble = 0x0F;  // bytes 6-7: an edge without a wall
+constexpr uint8_t WallTypeNone = 0xFF;
+// Element bytes 4-7: the wall type on edge e, or WallTypeNone.
+inline uint8_t WallEdgeTypeOf(const uint8_t* data, uint8_t edge) {
+    uint8_t high = (uint8_t)(((data[2] | data[3] << 8) >> (4 * edge)) & 0x0F);
+    if (high == WallEdgeEmptyNibble) return WallTypeNone;
+    return (uint8_t)(high << 2 | ((data[1] >> (2 * edge)) & 3));
+}
+
 struct WallPlaceParams {
     int16_t x;
     int16_t y;
