@@ -66,51 +66,60 @@ void PcxEncodeRow(const uint8_t* row, size_t width, std::vector<uint8_t>& out) {
     }
 }
 
-bool ScreenshotSave(uint16_t* number) {
+namespace {
+// The first number whose file does not exist yet.
+uint16_t FirstFreeNumber(uint16_t n) {
     char path[300];
-    uint16_t n = 1;
-    int32_t handle = -1;
-    // The first number whose file does not exist; created exclusively so that
-    // no existing file is ever written over.
-    for (;;) {
+    for (;; ++n) {
         NameFor(n, path, sizeof path);
         const int32_t probe = FileOpenForRead(path);
-        if (probe != -1) {
-            FileClose(probe);
-        } else {
-            handle = FileCreateNew(path);
-            if (handle != -1) break;
-        }
-        if (n == 0xFFFF) break;
-        ++n;
+        if (probe == -1 || n == 0xFFFF) return n;
+        FileClose(probe);
     }
-    *number = n;
-    if (handle == -1) return false;
+}
 
+bool PcxWrite(int32_t handle) {
     const uint16_t width = gScreenSize.width, height = gScreenSize.height;
     const DrawTarget& screen = gScreenDrawTarget;
-    bool ok = width > 0 && height > 0 && screen.bits != nullptr;
-    if (ok) {
-        std::vector<uint8_t> out(PcxHeaderSize);
-        HeaderBuild(out.data(), width, height);
-        const size_t stride = static_cast<size_t>(DrawTargetStride(screen));
-        for (uint16_t y = 0; y < height && ok; ++y) {
-            PcxEncodeRow(screen.bits + y * stride, width, out);
-            if (out.size() >= PcxOutputChunk) {
-                ok = WriteAll(handle, out);
-                out.clear();
-            }
-        }
-        if (ok) {
-            out.push_back(PcxPaletteMarker);
-            for (const PaletteColour& c : gPaletteEntries) {
-                out.push_back(c.red);
-                out.push_back(c.green);
-                out.push_back(c.blue);
-            }
-            ok = WriteAll(handle, out);
+    if (width == 0 || height == 0 || screen.bits == nullptr) return false;
+    std::vector<uint8_t> out(PcxHeaderSize);
+    HeaderBuild(out.data(), width, height);
+    const size_t stride = static_cast<size_t>(DrawTargetStride(screen));
+    for (uint16_t y = 0; y < height; ++y) {
+        PcxEncodeRow(screen.bits + y * stride, width, out);
+        if (out.size() >= PcxOutputChunk) {
+            if (!WriteAll(handle, out)) return false;
+            out.clear();
         }
     }
+    out.push_back(PcxPaletteMarker);
+    for (const PaletteColour& c : gPaletteEntries) {
+        out.push_back(c.red);
+        out.push_back(c.green);
+        out.push_back(c.blue);
+    }
+    return WriteAll(handle, out);
+}
+}  // namespace
+
+bool ScreenshotSave(uint16_t* number) {
+    // Written whole under a temporary name, then given the first free number
+    // without ever replacing a file that exists.
+    uint16_t n = FirstFreeNumber(1);
+    *number = n;
+    char path[300], temporary[320];
+    NameFor(n, path, sizeof path);
+    std::snprintf(temporary, sizeof temporary, "%s%s", path, FileTemporarySuffix);
+    const int32_t handle = FileCreateTemporary(temporary);
+    if (handle == -1) return false;
+    bool ok = PcxWrite(handle);
     if (FileClose(handle) == 0) ok = false;
+    while (ok && !FileRenameNoReplace(temporary, path)) {
+        if (n == 0xFFFF) ok = false;
+        n = FirstFreeNumber(static_cast<uint16_t>(n + 1));
+        *number = n;
+        NameFor(n, path, sizeof path);
+    }
+    if (!ok) FileDelete(temporary);
     return ok;
 }
