@@ -71,6 +71,8 @@ void DatagenEntranceImagesSet(ImageSet& set);
 void DatagenPersonImagesSet(ImageSet& set);
 
 
+// The construction and ride windows' button pictures.
+void DatagenButtonImagesSet(ImageSet& set);
 // The finances window's tab and tab icons.
 void DatagenFinanceWindowImagesSet(ImageSet& set);
 

@@ -12,13 +12,18 @@ namespace {
 
 constexpr int W = 16, H = 26;
 constexpr int FootRow = 23;  // the sprite's point
+// The figure stands this far below the point, so that from its hat to its
+// feet it lies inside the person's screen box (16 above, 5 below): a moving
+// person's old box is all that is redrawn.
+constexpr int FootDrop = 3;
+constexpr int TopRow = FootRow - FootDrop - 16;  // nothing is drawn above it
 constexpr uint8_t ShirtFirst = 0xF3;     // first remap shades
 constexpr uint8_t TrousersFirst = 0xCA;  // second remap shades
 
 struct Canvas {
     uint8_t px[W * H];
     void Set(int x, int y, uint8_t c) {
-        if (x >= 0 && x < W && y >= 0 && y < H) px[y * W + x] = c;
+        if (x >= 0 && x < W && y >= TopRow && y < H) px[y * W + x] = c;
     }
     void Rect(int x0, int y0, int x1, int y1, uint8_t c) {
         if (x0 > x1) std::swap(x0, x1);
@@ -71,13 +76,13 @@ void FigureDraw(Canvas& c, const Colours& k, uint8_t look, uint8_t pose, int t, 
             c.Rect(7 + side, base - 6, 8 + side * 3, base - 5, TrousersFirst + 6);
             c.Rect(8 + side * 3, base - 4, 8 + side * 3, base, TrousersFirst + 4);  // shins
         } else {
-            c.Rect(6 + swing * side, base - 7, 7 + swing * side, base, TrousersFirst + 5);
-            c.Rect(8 - swing * side, base - 7, 9 - swing * side, base, TrousersFirst + 7);
+            c.Rect(6 + swing * side, base - 5, 7 + swing * side, base, TrousersFirst + 5);
+            c.Rect(8 - swing * side, base - 5, 9 - swing * side, base, TrousersFirst + 7);
         }
     }
     // Body in the first colour, lit from above.
-    const int top = base - 14 + bend;
-    for (int y = top; y <= base - 8; ++y) c.Rect(5 + (y < top + 2 ? 1 : 0), y, 10 - (y < top + 2 ? 1 : 0), y,
+    const int top = base - 12 + bend;
+    for (int y = top; y <= base - 6; ++y) c.Rect(5 + (y < top + 2 ? 1 : 0), y, 10 - (y < top + 2 ? 1 : 0), y,
                                                  static_cast<uint8_t>(ShirtFirst + 8 - (y - top) / 2));
     c.Rect(4, top + 1 - armLeft, 4, top + 5 - armLeft, ShirtFirst + 5);
     c.Rect(11, top + 1 - armRight, 11, top + 5 - armRight, ShirtFirst + 6);
@@ -134,7 +139,7 @@ void DatagenPersonImagesSet(ImageSet& set)
                     std::memset(canvas.px, 0, sizeof canvas.px);
                     FigureDraw(canvas, colours, PersonSetLook(type), look.pose, frame, facing);
                     const uint32_t image = animations[a].baseImage + facing + 4 * frame;
-                    ImageRleSet(set, image, W, H, -W / 2, -FootRow, canvas.px);
+                    ImageRleSet(set, image, W, H, -W / 2, -FootRow + FootDrop, canvas.px);
                 }
         }
     }

@@ -23,4 +23,5 @@ void DatagenWidgetImagesSet(ImageSet& set)
     ImageRleSet(set, ImageSizeGrip, n, n, 0, 0, pixels);
     DatagenLandWindowImagesSet(set);
     DatagenFinanceWindowImagesSet(set);
+    DatagenButtonImagesSet(set);
 }

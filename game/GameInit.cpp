@@ -38,7 +38,7 @@ void GameFirstCallInit(const FrameClock& clock) {
     CommandLineFileSet(gCommandLine);
 
     GameDirectoriesInit();
-    ShortcutsSetDefault();
+    ShortcutsSetDefaults();
     SettingsLoad();
     ScenarioIndexLoad();
     GraphicsInit();

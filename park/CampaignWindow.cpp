@@ -107,7 +107,7 @@ void SubjectDropdownOpen(const Window& w) {
     if (sSubjectCount == 0) return;
     std::copy(list, list + sSubjectCount, sSubjects);
     const Widget& box = sWidgets[CampaignWidgetSubject];
-    DropdownOpen((uint16_t)sSubjectCount, Colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1,
+    DropdownOpen((uint16_t)(sSubjectCount | DropdownStayOpen), Colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1,
                  box.right - box.left - 3);
     for (int i = 0; i < sSubjectCount; i++) {
         uint16_t id = 0;

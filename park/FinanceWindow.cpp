@@ -48,7 +48,7 @@ constexpr uint32_t TabImage = RemapFlag | ((uint32_t)Colour << RemapColourShift)
 
 constexpr Widget Tab(int page) {
     return {WidgetTab, Colour, (int16_t)(3 + 31 * page), (int16_t)(3 + 31 * page + 30), 17, 43, TabImage,
-            (uint16_t)(TipFinanceTabFirst + page)};
+            (uint16_t)(page == 0 ? TipFinanceIncome : TipFinanceTabSecond + page - 1)};
 }
 
 #define FINANCE_COMMON_WIDGETS(page)                                                                       \

@@ -1,5 +1,7 @@
 // The staff list (one tab per staff type, hiring, the members of the type)
 // and the sacking confirmation.
+#include "render/ImageData.h"
+#include "render/ImageIds.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
@@ -22,6 +24,8 @@
 namespace {
 
 constexpr uint8_t Colour = 1;
+// A tab's picture in the window's colour.
+constexpr uint32_t TabImage = ImageIdRemap | ImageIdPrimaryColour(Colour) | ImageWindowTab;
 constexpr uint8_t TextColourBody = 0;
 
 // The staff list.
@@ -38,10 +42,10 @@ const Widget ListWidgets[] = {
     {WidgetCaption, Colour, 1, ListW - 2, 1, 14, StringStaff, TipCaption},
     {WidgetCloseBox, Colour, ListW - 13, ListW - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
     {WidgetFrame, Colour, 0, ListW - 1, 43, ListH - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetTab, Colour, 4, 38, 18, 47, WidgetContentNone, TipStaffTabFirst},
-    {WidgetTab, Colour, 39, 73, 18, 47, WidgetContentNone, TipStaffTabFirst + 1},
-    {WidgetTab, Colour, 74, 108, 18, 47, WidgetContentNone, TipStaffTabFirst + 2},
-    {WidgetTab, Colour, 109, 143, 18, 47, WidgetContentNone, TipStaffTabFirst + 3},
+    {WidgetTab, Colour, 4, 38, 18, 47, TabImage, TipStaffTabFirst},
+    {WidgetTab, Colour, 39, 73, 18, 47, TabImage, TipStaffTabFirst + 1},
+    {WidgetTab, Colour, 74, 108, 18, 47, TabImage, TipStaffTabFirst + 2},
+    {WidgetTab, Colour, 109, 143, 18, 47, TabImage, TipStaffTabFirst + 3},
     {WidgetScrollView, Colour, 5, 314, 76, 264, ScrollContentVertical, WidgetTooltipNone},
     {WidgetEmpty, Colour, 0, 0, 0, 0, WidgetContentNone, WidgetTooltipNone},
     {WidgetEmpty, Colour, 0, 0, 0, 0, WidgetContentNone, WidgetTooltipNone},

@@ -223,9 +223,31 @@ constexpr uint32_t ImageEdgeButtonCount = 4;
 constexpr uint32_t ImagePersonFirst = 0x6393;
 constexpr uint32_t ImagePersonCount = 956;
 
+// Window button pictures: the track construction window's curve, slope,
+// chain, bank and step buttons, the maze window's modes and arrows, and the
+// ride window's side buttons.
+constexpr uint32_t ImageButtonCurveFirst = 0x5DA0;  // 7 in widget order, very small left to very small right
+constexpr uint32_t ImageButtonCurveLargeLeft = 0x5DA7;
+constexpr uint32_t ImageButtonCurveLargeRight = 0x5DA8;
+constexpr uint32_t ImageButtonSlopeFirst = 0x5DA9;  // 5: steep down, down, level, up, steep up
+constexpr uint32_t ImageButtonChainLift = 0x5DAE;
+constexpr uint32_t ImageButtonBankFirst = 0x5DAF;  // 3: left, none, right
+constexpr uint32_t ImageButtonRemove = 0x5DB2;
+constexpr uint32_t ImageButtonPrevious = 0x5DB3;
+constexpr uint32_t ImageButtonNext = 0x5DB4;
+constexpr uint32_t ImageButtonRotate = 0x5DB5;
+constexpr uint32_t ImageButtonMazeModeFirst = 0x5DB6;  // 3: build, move, fill
+constexpr uint32_t ImageButtonMazeArrowFirst = 0x5DB9;  // 4, in the window's arrow order
+constexpr uint32_t ImageButtonRideConstruction = 0x5DBD;
+constexpr uint32_t ImageButtonRideName = 0x5DBE;
+constexpr uint32_t ImageButtonRideLocate = 0x5DBF;
+constexpr uint32_t ImageButtonRideDemolish = 0x5DC0;
+
 // The finances window: the tab (image, image + 1 pressed, in remappable
 // shades) and each page's tab icon, whose frames the selected tab steps through.
 constexpr uint32_t ImageFinanceTab = 0x5F60;
+// Every other window's tabs use the same picture, remapped to the window's colour.
+constexpr uint32_t ImageWindowTab = ImageFinanceTab;
 constexpr uint32_t ImageFinanceIconSummary = 0x5F62;
 constexpr uint32_t ImageFinanceIconSummaryCount = 8;
 constexpr uint32_t ImageFinanceIconCash = 0x5F6A;

@@ -1,5 +1,6 @@
 // The construction window itself: its two widget lists (track and maze),
 // opening and closing, the button events and what the window shows.
+#include "render/ImageIds.h"
 #include "rides/ConstructionWindow.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
@@ -33,8 +34,8 @@ constexpr int16_t W = 166, H = 394, MazeH = 200;
 constexpr uint8_t BrakeSpeedDefault = 8, BoosterSpeedDefault = 18, BoosterSpeedWhoaBelly = 30;
 constexpr uint8_t BrakeSpeedMax = 30;
 
-constexpr Widget Box(int16_t l, int16_t r, int16_t t, int16_t b, uint16_t tip) {
-    return {WidgetImageButton, Colour, l, r, t, b, WidgetContentNone, tip};
+constexpr Widget Box(int16_t l, int16_t r, int16_t t, int16_t b, uint16_t tip, uint32_t image) {
+    return {WidgetImageButton, Colour, l, r, t, b, image, tip};
 }
 constexpr Widget Frame(int16_t t, int16_t b, uint16_t text) {
     return {WidgetLabelledFrame, Colour, 3, W - 4, t, b, text, WidgetTooltipNone};
@@ -53,33 +54,33 @@ Widget sTrackWidgets[] = {
     Frame(17, 73, StringDirection),
     Frame(76, 114, StringSlope),
     Frame(117, 155, StringBanking),
-    Box(6, 27, 29, 52, TipCurveFirst + 0),
-    Box(28, 49, 29, 52, TipCurveFirst + 1),
-    Box(50, 71, 29, 52, TipCurveFirst + 2),
-    Box(72, 93, 29, 52, TipCurveFirst + 3),
-    Box(94, 115, 29, 52, TipCurveFirst + 4),
-    Box(116, 137, 29, 52, TipCurveFirst + 5),
-    Box(138, 159, 29, 52, TipCurveFirst + 6),
+    Box(6, 27, 29, 52, TipCurveFirst + 0, ImageButtonCurveFirst + 0),
+    Box(28, 49, 29, 52, TipCurveFirst + 1, ImageButtonCurveFirst + 1),
+    Box(50, 71, 29, 52, TipCurveFirst + 2, ImageButtonCurveFirst + 2),
+    Box(72, 93, 29, 52, TipCurveFirst + 3, ImageButtonCurveFirst + 3),
+    Box(94, 115, 29, 52, TipCurveFirst + 4, ImageButtonCurveFirst + 4),
+    Box(116, 137, 29, 52, TipCurveFirst + 5, ImageButtonCurveFirst + 5),
+    Box(138, 159, 29, 52, TipCurveFirst + 6, ImageButtonCurveFirst + 6),
     {WidgetDropdownBox, Colour, 30, 135, 56, 67, StringSpecial, TipSpecial},
-    Box(6, 29, 88, 111, TipSlopeFirst + 0),
-    Box(30, 53, 88, 111, TipSlopeFirst + 1),
-    Box(54, 77, 88, 111, TipSlopeFirst + 2),
-    Box(78, 101, 88, 111, TipSlopeFirst + 3),
-    Box(102, 125, 88, 111, TipSlopeFirst + 4),
-    Box(134, 157, 88, 111, TipChain),
-    Box(45, 68, 129, 152, TipBankFirst + 0),
-    Box(69, 92, 129, 152, TipBankFirst + 1),
-    Box(93, 116, 129, 152, TipBankFirst + 2),
+    Box(6, 29, 88, 111, TipSlopeFirst + 0, ImageButtonSlopeFirst + 0),
+    Box(30, 53, 88, 111, TipSlopeFirst + 1, ImageButtonSlopeFirst + 1),
+    Box(54, 77, 88, 111, TipSlopeFirst + 2, ImageButtonSlopeFirst + 2),
+    Box(78, 101, 88, 111, TipSlopeFirst + 3, ImageButtonSlopeFirst + 3),
+    Box(102, 125, 88, 111, TipSlopeFirst + 4, ImageButtonSlopeFirst + 4),
+    Box(134, 157, 88, 111, TipChain, ImageButtonChainLift),
+    Box(45, 68, 129, 152, TipBankFirst + 0, ImageButtonBankFirst + 0),
+    Box(69, 92, 129, 152, TipBankFirst + 1, ImageButtonBankFirst + 1),
+    Box(93, 116, 129, 152, TipBankFirst + 2, ImageButtonBankFirst + 2),
     {WidgetImageButton, Colour, 3, W - 4, 158, 319, WidgetContentBoxOnly, TipConstruct},
-    Box(60, 105, 322, 345, TipRemove),
-    Box(6, 27, 55, 70, TipLargeLeft),
-    Box(6, 29, 322, 345, TipPrevious),
-    Box(136, 159, 322, 345, TipNext),
+    Box(60, 105, 322, 345, TipRemove, ImageButtonRemove),
+    Box(6, 27, 55, 70, TipLargeLeft, ImageButtonCurveLargeLeft),
+    Box(6, 29, 322, 345, TipPrevious, ImageButtonPrevious),
+    Box(136, 159, 322, 345, TipNext, ImageButtonNext),
     {WidgetFrame, Colour, 3, W - 4, 349, 390, WidgetContentNone, WidgetTooltipNone},
     Text(9, 80, 362, 373, StringEntrance, TipEntrance),
     Text(85, 156, 362, 373, StringExit, TipExit),
-    Box(138, 159, 55, 70, TipLargeRight),
-    Box(110, 133, 322, 345, TipRotate),
+    Box(138, 159, 55, 70, TipLargeRight, ImageButtonCurveLargeRight),
+    Box(110, 133, 322, 345, TipRotate, ImageButtonRotate),
     End,
 };
 constexpr int TrackWidgetCount = 33;
@@ -92,15 +93,15 @@ Widget sMazeWidgets[] = {
     Frame(17, 73, StringConstructionMode),
     Unused,
     Unused,
-    Box(35, 66, 29, 60, TipBuildMode),
-    Box(67, 98, 29, 60, TipMoveMode),
-    Box(99, 130, 29, 60, TipFillMode),
+    Box(35, 66, 29, 60, TipBuildMode, ImageButtonMazeModeFirst + 0),
+    Box(67, 98, 29, 60, TipMoveMode, ImageButtonMazeModeFirst + 1),
+    Box(99, 130, 29, 60, TipFillMode, ImageButtonMazeModeFirst + 2),
     Unused, Unused, Unused, Unused, Unused, Unused, Unused, Unused, Unused, Unused, Unused, Unused, Unused, Unused,
     Frame(76, 152, StringBuild),
-    Box(35, 66, 88, 119, TipMazeArrow),
-    Box(67, 98, 88, 119, TipMazeArrow),
-    Box(67, 98, 120, 151, TipMazeArrow),
-    Box(35, 66, 120, 151, TipMazeArrow),
+    Box(35, 66, 88, 119, TipMazeArrow, ImageButtonMazeArrowFirst + 0),
+    Box(67, 98, 88, 119, TipMazeArrow, ImageButtonMazeArrowFirst + 1),
+    Box(67, 98, 120, 151, TipMazeArrow, ImageButtonMazeArrowFirst + 2),
+    Box(35, 66, 120, 151, TipMazeArrow, ImageButtonMazeArrowFirst + 3),
     {WidgetFrame, Colour, 3, W - 4, 155, 196, WidgetContentNone, WidgetTooltipNone},
     Text(9, 80, 168, 179, StringEntrance, TipEntrance),
     Text(85, 156, 168, 179, StringExit, TipExit),
@@ -161,7 +162,7 @@ void SpecialDropdownOpen(const Window& w) {
     const int count = std::min<int>(c.specialCount, DropdownItemsMax);
     if (count == 0) return;
     const Widget& box = w.widgets[13];
-    DropdownOpen(static_cast<uint16_t>(count), Colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1,
+    DropdownOpen(static_cast<uint16_t>(count | DropdownStayOpen), Colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1,
                  box.right - box.left);
     for (int i = 0; i < count; ++i) {
         gDropdownMenu.items[i] = TrackElementNameTable[c.specials[i]];

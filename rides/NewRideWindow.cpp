@@ -1,6 +1,8 @@
 // The new ride window: a tab per ride category, a row of cards for the
 // invented ride types of the category, what the highlighted type is, and
 // building it.
+#include "render/ImageData.h"
+#include "render/ImageIds.h"
 #include "rides/NewRideWindow.h"
 #include "rides/RideWindowPages.h"
 #include "rides/Ride.h"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr int16_t W = 440, H = 348;
 constexpr uint8_t Colour = 1;
+// A tab's picture in the window's colour.
+constexpr uint32_t TabImage = ImageIdRemap | ImageIdPrimaryColour(Colour) | ImageWindowTab;
 constexpr int TabCount = 6, CardWidth = 122;
 constexpr uint8_t TypeNone = 0xFF;
 enum NewRideWidget : uint8_t { Frame, Caption, Close, Panel, Tab0, Cards = 10, Build = 11 };
@@ -32,12 +36,12 @@ const Widget Widgets[] = {
     {WidgetCaption, Colour, 1, W - 2, 1, 14, StringNewRideTitle, TipCaption},
     {WidgetCloseBox, Colour, W - 13, W - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
     {WidgetFrame, Colour, 0, W - 1, 43, H - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetTab, Colour, 3, 33, 17, 43, WidgetContentNone, RideCategoryTooltipFirst + 0},
-    {WidgetTab, Colour, 34, 64, 17, 43, WidgetContentNone, RideCategoryTooltipFirst + 1},
-    {WidgetTab, Colour, 65, 95, 17, 43, WidgetContentNone, RideCategoryTooltipFirst + 2},
-    {WidgetTab, Colour, 96, 126, 17, 43, WidgetContentNone, RideCategoryTooltipFirst + 3},
-    {WidgetTab, Colour, 127, 157, 17, 43, WidgetContentNone, RideCategoryTooltipFirst + 4},
-    {WidgetTab, Colour, 158, 188, 17, 43, WidgetContentNone, RideCategoryTooltipFirst + 5},
+    {WidgetTab, Colour, 3, 33, 17, 43, TabImage, RideCategoryTooltipFirst + 0},
+    {WidgetTab, Colour, 34, 64, 17, 43, TabImage, RideCategoryTooltipFirst + 1},
+    {WidgetTab, Colour, 65, 95, 17, 43, TabImage, RideCategoryTooltipFirst + 2},
+    {WidgetTab, Colour, 96, 126, 17, 43, TabImage, RideCategoryTooltipFirst + 3},
+    {WidgetTab, Colour, 127, 157, 17, 43, TabImage, RideCategoryTooltipFirst + 4},
+    {WidgetTab, Colour, 158, 188, 17, 43, TabImage, RideCategoryTooltipFirst + 5},
     {WidgetScrollView, Colour, 3, 436, 46, 191, ScrollContentHorizontal, WidgetTooltipNone},
     {WidgetTextButton, Colour, 330, 436, 329, 342, StringBuildThis, TipBuildThis},
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},

@@ -1,5 +1,7 @@
 // The ride list: every ride with one chosen piece of information, sorted on
 // request, and the buttons that open or close them all.
+#include "render/ImageData.h"
+#include "render/ImageIds.h"
 #include "rides/NewRideWindow.h"
 #include "rides/RideWindow.h"
 #include "rides/RideWindowPages.h"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr int16_t W = 340, H = 240;
 constexpr uint8_t Colour = 1;
+// A tab's picture in the window's colour.
+constexpr uint32_t TabImage = ImageIdRemap | ImageIdPrimaryColour(Colour) | ImageWindowTab;
 constexpr int RowHeight = 10;
 constexpr uint8_t RowNone = 0xFF;
 enum ListWidget : uint8_t {
@@ -44,7 +48,7 @@ Widget sWidgets[] = {
     {WidgetDropdownBox, Colour, 100, 253, 46, 57, StringInformationTypeFirst, WidgetTooltipNone},
     {WidgetTextButton, Colour, 242, 252, 47, 56, StringDropdownGlyph, TipRideListInformation},
     {WidgetTextButton, Colour, 256, 336, 46, 57, StringSort, TipSort},
-    {WidgetTab, Colour, 3, 33, 17, 43, WidgetContentNone, WidgetTooltipNone},
+    {WidgetTab, Colour, 3, 33, 17, 43, TabImage, WidgetTooltipNone},
     {WidgetScrollView, Colour, 3, 336, 60, 221, ScrollContentVertical, WidgetTooltipNone},
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
 };
@@ -219,7 +223,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
     case WindowEventMouseDown:
         if (a.widget == InfoButton) {
             const Widget& b = sWidgets[InfoBox];
-            DropdownOpen(InfoCount, Colour, w.x + b.left, w.y + b.top, b.bottom - b.top + 1, b.right - b.left - 3);
+            DropdownOpen(InfoCount | DropdownStayOpen, Colour, w.x + b.left, w.y + b.top, b.bottom - b.top + 1, b.right - b.left - 3);
             for (int i = 0; i < InfoCount; ++i) gDropdownMenu.items[i] = static_cast<uint16_t>(StringInformationTypeFirst + i);
             gDropdownMenu.checked = 1u << (gRideListInformationType % InfoCount);
         }

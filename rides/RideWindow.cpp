@@ -1,5 +1,7 @@
 // The ride window: one window per ride with eight pages behind tabs. It reads
 // the ride record and changes it only through the ride commands.
+#include "render/ImageData.h"
+#include "render/ImageIds.h"
 #include "rides/RideWindow.h"
 #include "rides/RideWindowPages.h"
 #include "rides/NewRideWindow.h"
@@ -49,7 +51,8 @@ void WidgetsBuild(Window& w, const Ride& ride) {
     const uint32_t hidden = PagesHidden(ride);
     int16_t x = 3;
     for (int p = 0; p < RidePageCount; ++p) {
-        Widget tab{WidgetTab, RideWindowColour, x, static_cast<int16_t>(x + 30), 17, 43, WidgetContentNone,
+        Widget tab{WidgetTab, RideWindowColour, x, static_cast<int16_t>(x + 30), 17, 43,
+                   ImageIdRemap | ImageIdPrimaryColour(RideWindowColour) | ImageWindowTab,
                    static_cast<uint16_t>(TipRideTabFirst + p)};
         if (hidden & (1u << p)) tab.type = WidgetEmpty;
         else x = static_cast<int16_t>(x + 31);

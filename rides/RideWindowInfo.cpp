@@ -3,6 +3,7 @@
 #include "rides/RideWindowPages.h"
 #include "rides/Ride.h"
 #include "render/Text.h"
+#include <algorithm>
 #include <cstring>
 #include "render/StringIds.h"
 
@@ -19,14 +20,27 @@ void ColoursDraw(Window& w, const DrawTarget& t, const Ride& ride, int scrollInd
 
 void MeasurementsDraw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
     if (scrollIndex >= 0) return;
-    if (!(ride.flags & RideFlagTestComplete) || ride.excitement == RideRatingNone) {
+    if (!(ride.flags & RideFlagTestComplete)) {
         TextDrawCentred(t, StringAwaitingResults, TextArgsOf(nullptr, 0), TextColourBody, w.x + RideWindowW / 2,
                         w.y + 100, RideWindowW - 8);
         return;
     }
-    const int32_t ratings[3] = {ride.excitement, ride.intensity, ride.nausea};
-    for (int i = 0; i < 3; ++i)
-        TextDrawLeft(t, StringExcitementFirst, TextArgsOf(&ratings[i], 4), TextColourBody, w.x + 7, w.y + 50 + 10 * i);
+    const uint16_t ratings[3] = {ride.excitement, ride.intensity, ride.nausea};
+    for (int i = 0; i < 3; ++i) {
+        const int32_t y = w.y + 50 + 10 * i;
+        if (ride.excitement == RideRatingNone) {
+            TextDrawLeft(t, static_cast<StringId>(StringRatingUnknownFirst + i), TextArgsOf(nullptr, 0),
+                         TextColourBody, w.x + 7, y);
+            continue;
+        }
+        uint8_t args[6];
+        const int32_t value = ratings[i];
+        const uint16_t adjective = static_cast<uint16_t>(StringRatingAdjectiveFirst + std::min(ratings[i] >> 8, 5));
+        std::memcpy(args, &value, 4);
+        std::memcpy(args + 4, &adjective, 2);
+        TextDrawLeft(t, static_cast<StringId>(StringRatingLineFirst + i), TextArgsOf(args, sizeof args),
+                     TextColourBody, w.x + 7, y);
+    }
 }
 
 void CustomersDraw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {

@@ -1,5 +1,6 @@
 // The ride window's Main page: the view choice, the open / test / close
 // lights, the status line, construction, naming, locating and demolishing.
+#include "render/ImageIds.h"
 #include "rides/RideWindowPages.h"
 #include "rides/RideWindow.h"
 #include "rides/NewRideWindow.h"
@@ -34,10 +35,10 @@ const Widget Widgets[] = {
     {WidgetTextButton, C, 231, 254, 60, 73, StringRideTestRun, TipTestRide},
     {WidgetTextButton, C, 231, 254, 74, 87, StringRideClosed, TipCloseRide},
     {WidgetLabel, C, 3, 228, 181, 192, WidgetContentNone, WidgetTooltipNone},
-    {WidgetTextButton, C, 231, 254, 90, 113, WidgetContentNone, TipConstruction},
-    {WidgetTextButton, C, 231, 254, 114, 137, WidgetContentNone, TipNameRide},
-    {WidgetTextButton, C, 231, 254, 138, 161, WidgetContentNone, TipLocate},
-    {WidgetTextButton, C, 231, 254, 162, 185, WidgetContentNone, TipDemolishRide},
+    {WidgetImageButton, C, 231, 254, 90, 113, ImageButtonRideConstruction, TipConstruction},
+    {WidgetImageButton, C, 231, 254, 114, 137, ImageButtonRideName, TipNameRide},
+    {WidgetImageButton, C, 231, 254, 138, 161, ImageButtonRideLocate, TipLocate},
+    {WidgetImageButton, C, 231, 254, 162, 185, ImageButtonRideDemolish, TipDemolishRide},
 };
 constexpr uint32_t Enabled = (1u << ViewButton) | (1u << OpenLight) | (1u << TestLight) | (1u << CloseLight) |
                              (1u << Construction) | (1u << Name) | (1u << Locate) | (1u << Demolish);
@@ -182,20 +183,22 @@ void LocateOnMainView(const Window& w, const Ride& ride) {
 void ViewDropdownOpen(const Window& w, const Ride& ride) {
     const int count = std::min(ViewCount(ride), DropdownItemsMax);
     const Widget& box = w.widgets[ViewBox];
-    DropdownOpen(static_cast<uint16_t>(count), RideWindowColour, w.x + box.left, w.y + box.top,
+    DropdownOpen(static_cast<uint16_t>(count | DropdownStayOpen), RideWindowColour, w.x + box.left, w.y + box.top,
                  box.bottom - box.top + 1, box.right - box.left - 3);
+    // Each item is the checkable item text around its name, so that the
+    // checked view shows a tick instead of the text after the name's.
     for (int i = 0; i < count; ++i) {
-        gDropdownMenu.items[i] = StringOverallView;
+        gDropdownMenu.items[i] = StringDropdownItem;
+        uint16_t name = StringOverallView, number = 0;
         if (i > 0) {
             const bool train = i <= ride.trainCount;
             const uint16_t base = train ? RideGetVehicleNoun(static_cast<uint8_t>(w.number))
                                         : RideGetStationNoun(static_cast<uint8_t>(w.number));
-            const uint16_t noun = static_cast<uint16_t>(base + RideNounCapitalised);
-            const uint16_t number = static_cast<uint16_t>(train ? i : i - ride.trainCount);
-            gDropdownMenu.items[i] = 1;  // "{name} {number}"
-            std::memcpy(gDropdownMenu.args[i], &noun, 2);
-            std::memcpy(gDropdownMenu.args[i] + 2, &number, 2);
+            name = static_cast<uint16_t>(base + RideNounNumbered);  // "Train {number}"
+            number = static_cast<uint16_t>(train ? i : i - ride.trainCount);
         }
+        std::memcpy(gDropdownMenu.args[i], &name, 2);
+        std::memcpy(gDropdownMenu.args[i] + 2, &number, 2);
     }
     gDropdownMenu.checked = 1u << std::min<int>(w.classVariables[RideVarView], DropdownItemsMax - 1);
 }

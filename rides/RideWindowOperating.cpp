@@ -94,7 +94,7 @@ void OperatingDraw(Window& w, const DrawTarget& t, const Ride& ride, int scrollI
 void ListOpen(const Window& w, int box, const uint16_t* items, int count, int checked) {
     const Widget& b = w.widgets[box];
     count = std::min(count, DropdownItemsMax);
-    DropdownOpen(static_cast<uint16_t>(count), RideWindowColour, w.x + b.left, w.y + b.top, b.bottom - b.top + 1,
+    DropdownOpen(static_cast<uint16_t>(count | DropdownStayOpen), RideWindowColour, w.x + b.left, w.y + b.top, b.bottom - b.top + 1,
                  b.right - b.left - 3);
     for (int i = 0; i < count; ++i) gDropdownMenu.items[i] = items[i];
     if (checked >= 0 && checked < count) gDropdownMenu.checked = 1u << checked;

@@ -70,7 +70,7 @@ void Draw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
 
 void ListOpen(const Window& w, int box, int count) {
     const Widget& b = w.widgets[box];
-    DropdownOpen(static_cast<uint16_t>(std::min(count, DropdownItemsMax)), RideWindowColour, w.x + b.left,
+    DropdownOpen(static_cast<uint16_t>(std::min(count, DropdownItemsMax) | DropdownStayOpen), RideWindowColour, w.x + b.left,
                  w.y + b.top, b.bottom - b.top + 1, b.right - b.left - 3);
 }
 

@@ -87,6 +87,17 @@ TEST(DialogFileList, FilterPatternAndJoin) {
     EXPECT_STREQ(out, "a.SV4");
 }
 
+TEST(DialogFileList, FolderShownInThePlayersOwnForm) {
+    TempDir dir;
+    dir.Write("Saved Games/x.SV4", "x");
+    char out[FilePathSize];
+    FileDialogFolderShown((dir.path + "\\saved games\\").c_str(), out, sizeof out);
+    EXPECT_EQ(std::string(out), dir.path + "/Saved Games/");
+    FileDialogFolderShown((dir.path + "\\New Folder").c_str(), out, sizeof out);
+    EXPECT_EQ(std::string(out), dir.path + "/New Folder/");
+    EXPECT_EQ(std::strchr(out, '\\'), nullptr);
+}
+
 // Video under the dummy driver with the hooks installed by hand, as a real
 // driver would install them.
 class DialogsOnDummyVideo : public ::testing::Test {

@@ -64,3 +64,35 @@ TEST(PersonImages, EveryFrameOfEverySetIsAFigureInTheTwoRemapColours)
 }
 
 }  // namespace
+
+namespace {
+// A moving person is redrawn over its screen box only: every frame must lie
+// inside the box its animation gives, or it leaves dots behind as it walks.
+TEST(PersonImages, EveryFrameLiesInsideItsAnimationsScreenBox)
+{
+    Bytes index, pixels;
+    DatagenImagesBuild(index, pixels);
+    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    constexpr int Size = 64, At = 32;
+    for (int t = 0; t < PersonSpriteTypeCount; ++t) {
+        const PersonAnimationSet& set = PersonAnimationTable[t];
+        if (!set.animations) continue;
+        for (int a = 0; a < PersonAnimationCount; ++a) {
+            const PersonAnimationBounds& b = (set.bounds ? set.bounds : PersonAnimationTable[0].bounds)[a];
+            for (int f = 0; f < PersonAnimationLooks[a].frameCount; ++f)
+                for (int facing = 0; facing < 4; ++facing) {
+                    std::vector<uint8_t> bits(Size * Size, 0);
+                    const DrawTarget target{bits.data(), 0, 0, Size, Size, 0, 0};
+                    DrawImage(target, set.animations[a].baseImage + facing + 4 * f, At, At);
+                    int outside = 0;
+                    for (int y = 0; y < Size; ++y)
+                        for (int x = 0; x < Size; ++x)
+                            if (bits[y * Size + x] && (x < At - b.halfWidth || x >= At + b.halfWidth ||
+                                                       y < At - b.heightAbove || y >= At + b.heightBelow))
+                                ++outside;
+                    EXPECT_EQ(outside, 0) << "type " << t << " animation " << a << " frame " << f;
+                }
+        }
+    }
+}
+}  // namespace

@@ -42,16 +42,17 @@ enum : int {
 };
 
 Widget sWidgets[] = {
-    {WidgetImageButton, BarColour, 0, 119, 0, 33, WidgetContentBoxOnly, WidgetTooltipNone},
+    // The panels are filled boxes: their redraw clears the old values.
+    {WidgetImageButton, BarColour, 0, 119, 0, 33, WidgetContentNone, WidgetTooltipNone},
     {WidgetEmpty, BarColour, 2, 117, 2, 31, WidgetContentNone, WidgetTooltipNone},
     {WidgetImage, BarColour, 3, 116, 2, 11, WidgetContentNone, 2492},
     {WidgetImage, BarColour, 3, 116, 12, 21, WidgetContentNone, WidgetTooltipNone},
     {WidgetImage, BarColour, 13, 106, 22, 30, WidgetContentNone, 2036},
-    {WidgetImageButton, BarColour, 120, 519, 0, 33, WidgetContentBoxOnly, WidgetTooltipNone},
+    {WidgetImageButton, BarColour, 120, 519, 0, 33, WidgetContentNone, WidgetTooltipNone},
     {WidgetEmpty, BarColour, 122, 517, 2, 31, WidgetContentNone, WidgetTooltipNone},
     {WidgetEmpty, BarColour, 125, 148, 5, 28, WidgetContentNone, 2002},
     {WidgetEmpty, BarColour, 491, 514, 5, 28, ImageLocateButton, 1111},
-    {WidgetImageButton, BarColour, 520, 639, 0, 33, WidgetContentBoxOnly, 2291},
+    {WidgetImageButton, BarColour, 520, 639, 0, 33, WidgetContentNone, 2291},
     {WidgetEmpty, BarColour, 522, 637, 2, 31, WidgetContentNone, WidgetTooltipNone},
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
 };

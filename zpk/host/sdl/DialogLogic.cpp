@@ -1,5 +1,6 @@
 // The dialogs' edit field and file list: plain logic, no drawing.
 #include "zpk/host/sdl/Dialogs.h"
+#include "zpk/host/posix/Host.h"
 #include <cstdio>
 #include <cstring>
 
@@ -116,5 +117,21 @@ void FileDialogPathJoin(const char* directory, const char* name, char* out, uint
         std::snprintf(out, capacity, "%s%s%s", directory, cut ? "" : "\\", name);
     } else {
         std::snprintf(out, capacity, "%s", name);
+    }
+}
+
+void FileDialogFolderShown(const char* folder, char* out, uint32_t capacity) {
+    if (capacity == 0) return;
+    out[0] = 0;
+    if (!folder || !*folder) folder = ".";
+    if (!HostPathResolve(folder, out, capacity)) {
+        std::snprintf(out, capacity, "%s", folder);
+        for (char* p = out; *p; ++p)
+            if (*p == '\\') *p = '/';
+    }
+    const size_t n = std::strlen(out);
+    if (n > 0 && out[n - 1] != '/' && n + 1 < capacity) {
+        out[n] = '/';
+        out[n + 1] = 0;
     }
 }

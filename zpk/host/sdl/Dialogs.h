@@ -44,6 +44,10 @@ const char* FileFilterPattern(const char* filter);
 // Folder + name into out; a name with its own folder (or an absolute one) stands as given.
 void FileDialogPathJoin(const char* directory, const char* name, char* out, uint32_t capacity);
 
+// The folder as the player writes it on this system: separated by '/', each
+// existing component spelt as on disk, ending in '/'.
+void FileDialogFolderShown(const char* folder, char* out, uint32_t capacity);
+
 // The 5 x 7 glyph of a character, one byte per row (bit 4 leftmost).
 const uint8_t* DialogGlyph(uint8_t character);
 

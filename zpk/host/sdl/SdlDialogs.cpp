@@ -384,7 +384,8 @@ void FileDialogDraw(SDL_Renderer* r, void* state, int ox, int oy) {
     FileDialogState* d = (FileDialogState*)state;
     WindowDraw(r, ox, oy, FileDialogWidth, FileDialogHeight, d->request->title);
     // The folder, its end when it is long.
-    const char* folder = d->request->initialDirectory[0] ? d->request->initialDirectory : ".";
+    char folder[FilePathSize];
+    FileDialogFolderShown(d->request->initialDirectory, folder, sizeof folder);
     size_t n = std::strlen(folder), fits = (FileDialogWidth - 16) / GlyphWidth;
     TextDraw(r, ox + 8, oy + CaptionHeight + 10, folder + (n > fits ? n - fits : 0), fits, Dark);
 

@@ -1,0 +1,262 @@
+// The window driver over the running game: every window the toolbar and the
+// keys open, each drawn only inside itself, the same twice over, with every
+// picture its widgets name drawn by the stand-in set; tabs that show and
+// answer, drop-downs that wait for a click, and toolbars that a redraw of
+// their changed areas keeps equal to a whole redraw while the park runs.
+#include "tests/GameDriver.h"
+#include "engine/GameState.h"
+#include "people/Staff.h"
+#include "render/DrawRect.h"
+#include "render/DrawTarget.h"
+#include "render/ImageData.h"
+#include "render/Overlays.h"
+#include "render/ScreenRefresh.h"
+#include "rides/NewRideWindow.h"
+#include "rides/RideWindow.h"
+#include "tests/FrameCheck.h"
+#include "ui/Keyboard.h"
+#include "ui/Tool.h"
+#include "engine/MapElementStore.h"
+#include "world/MapWindow.h"
+#include "world/Surface.h"
+
+namespace {
+class WindowDriver : public GameDriver {
+protected:
+    // Every floating window open now.
+    static std::vector<Window*> Floating() {
+        std::vector<Window*> out;
+        for (Window* w = gWindows; w != gWindowNextSlot; ++w)
+            if (!(w->flags & WindowFlagsStick)) out.push_back(w);
+        return out;
+    }
+    static void CloseAll() {
+        ToolCancel();
+        ShortcutRun(ShortcutCloseAllWindows);
+    }
+    static int FirstRide() {
+        for (int i = 0; i < RideCount; ++i)
+            if (gGameState.rides[i].type != RideTypeNone) return i;
+        return -1;
+    }
+};
+
+// The stand-in set's marker for an image nobody drew: the first data, 16 x 8.
+bool IsPlaceholder(uint32_t image) {
+    const ImageEntry* e = ImageEntryGet(image & ImageIdNumberMask);
+    return e && e->data == 0 && e->width == 16 && e->height == 8;
+}
+
+bool NamesImage(const Widget& wd) {
+    switch (wd.type) {
+    case WidgetImageButton:
+    case WidgetImageButtonToggle:
+    case WidgetImage:
+    case WidgetTab:
+    case WidgetToggleImage:
+        return wd.content != WidgetContentNone && wd.content != WidgetContentBoxOnly;
+    default: return false;
+    }
+}
+
+// The window painted alone onto a screen of a sentinel colour.
+std::vector<uint8_t> PaintAlone(Window& w) {
+    const int width = gScreenSize.width, height = gScreenSize.height;
+    std::vector<uint8_t> pixels((size_t)width * height, 0xEE);
+    const DrawTarget t{pixels.data(), 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
+    w.paint(w, nullptr, -1);
+    w.paint(w, &t, -1);
+    return pixels;
+}
+
+struct Opener {
+    const char* name;
+    void (*open)(WindowDriver&);
+};
+
+TEST_F(WindowDriver, EveryWindowDrawsInsideItselfTheSameTwiceWithEveryPicture) {
+    for (int button : std::initializer_list<int>{TopToolbarMap, TopToolbarLand, TopToolbarWater, TopToolbarScenery, TopToolbarPath,
+                       TopToolbarNewRide, TopToolbarFinances, TopToolbarResearch, TopToolbarRides, TopToolbarPark,
+                       TopToolbarGuests, TopToolbarStaff, TopToolbarMessages, -1, -2, -3}) {
+        SCOPED_TRACE(button);
+        if (button >= 0) ClickToolbarButton(button);
+        if (button == -1) OptionsWindowOpen();
+        if (button == -2) ShortcutsWindowOpen();
+        if (button == -3 && FirstRide() >= 0) RideWindowOpen(static_cast<uint8_t>(FirstRide()));
+        Frames(2);
+        for (Window* w : Floating()) {
+            SCOPED_TRACE(static_cast<int>(w->windowClass));
+            for (int i = 0; w->widgets && w->widgets[i].type != WidgetListEnd; ++i) {
+                if (!NamesImage(w->widgets[i])) continue;
+                EXPECT_FALSE(IsPlaceholder(w->widgets[i].content))
+                    << "widget " << i << " image 0x" << std::hex << (w->widgets[i].content & ImageIdNumberMask);
+            }
+            const std::vector<uint8_t> first = PaintAlone(*w);
+            const std::vector<uint8_t> second = PaintAlone(*w);
+            EXPECT_EQ(Fnv1a(first), Fnv1a(second));
+            int outside = 0;
+            for (int y = 0; y < gScreenSize.height; ++y)
+                for (int x = 0; x < gScreenSize.width; ++x) {
+                    const bool in = x >= w->x && x < w->x + w->width && y >= w->y && y < w->y + w->height;
+                    if (!in && first[(size_t)y * gScreenSize.width + x] != 0xEE) ++outside;
+                }
+            EXPECT_EQ(outside, 0);
+        }
+        CloseAll();
+        Frames(1);
+    }
+}
+
+TEST_F(WindowDriver, StaffTabsChooseTheTypeToHire) {
+    ClickToolbarButton(TopToolbarStaff);
+    Window* w = WindowFindByClass(WindowClassStaffList, 0);
+    ASSERT_NE(w, nullptr);
+    for (int type : {1, 3, 0, 2}) {
+        ClickWidget(*w, 4 + type);
+        EXPECT_EQ(gStaffListSelectedType, type);
+        w = WindowFindByClass(WindowClassStaffList, 0);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->pressedWidgets & (1u << (4 + type)));
+    }
+}
+
+TEST_F(WindowDriver, DropdownInAWindowWaitsForAClickOnItsItem) {
+    ClickToolbarButton(TopToolbarRides);
+    Window* w = WindowFindByClass(WindowClassRideList, 0);
+    ASSERT_NE(w, nullptr);
+    const uint8_t before = gRideListInformationType;
+    ClickWidget(*w, 7);  // the information type's drop-down button: pressed and released
+    const Window* menu = WindowFindByClass(WindowClassDropdown, 0);
+    ASSERT_NE(menu, nullptr) << "the menu closed on the release";
+    for (int y = menu->y; y < menu->y + menu->height; ++y) {
+        const int32_t x = menu->x + menu->width / 2;
+        if (DropdownItemAt(x, y) == 2) {
+            Click(x, y + 1);
+            break;
+        }
+    }
+    EXPECT_EQ(WindowFindByClass(WindowClassDropdown, 0), nullptr);
+    EXPECT_EQ(gRideListInformationType, 2);
+    EXPECT_NE(before, 2);
+}
+
+TEST_F(WindowDriver, ToolbarsRedrawnAsTheParkRunsEqualAWholeRedraw) {
+    // Money, guests, the date, the weather and the hover texts change; every
+    // 50 frames the toolbars as drawn must equal the toolbars drawn anew.
+    for (int round = 0; round < 8; ++round) {
+        Frames(50);
+        Frame(200 + 30 * round, 150 + 20 * round);  // a new hover text now and then
+        ScreenRemoveOverlays();
+        const std::vector<uint8_t> incremental = ScreenPixels();
+        // Drawn anew over a blank screen: what the toolbars leave unpainted shows.
+        DrawTargetClear(gScreenDrawTarget, 0xEE);
+        ScreenInvalidateAll();
+        ScreenFlushDirty();
+        const std::vector<uint8_t> whole = ScreenPixels();
+        int differ = 0, firstX = -1, firstY = -1;
+        const size_t top = (size_t)30 * gScreenSize.width, bottom = (size_t)(gScreenSize.height - 34) * gScreenSize.width;
+        for (size_t i = 0; i < whole.size(); ++i)
+            if ((i < top || i >= bottom) && whole[i] != incremental[i]) {
+                if (differ++ == 0) {
+                    firstX = (int)(i % gScreenSize.width);
+                    firstY = (int)(i / gScreenSize.width);
+                }
+            }
+        if (differ) {
+            FrameWrite("redraw_incremental", gScreenSize.width, gScreenSize.height, incremental);
+            FrameWrite("redraw_whole", gScreenSize.width, gScreenSize.height, whole);
+        }
+        ASSERT_EQ(differ, 0) << "round " << round << ", first at " << firstX << "," << firstY;
+    }
+}
+}  // namespace
+
+namespace {
+class MapAndOptions : public WindowDriver {
+protected:
+    // The first tile (rotation 0: x index r, y index c) whose elements pass the test.
+    template <typename Fn>
+    static bool FindTile(Fn test, int& r, int& c) {
+        for (r = 1; r < 127; ++r)
+            for (c = 1; c < 127; ++c) {
+                const MapElement* e = MapGetTileElements(r * 32, c * 32);
+                if (e && test(e)) return true;
+            }
+        return false;
+    }
+    static bool OnlySurface(const MapElement* e) { return MapElementRunEnds(e); }
+    void ChooseItem(int item) {
+        const Window* menu = WindowFindByClass(WindowClassDropdown, 0);
+        ASSERT_NE(menu, nullptr);
+        for (int y = menu->y; y < menu->y + menu->height; ++y) {
+            const int32_t x = menu->x + menu->width / 2;
+            if (DropdownItemAt(x, y) == item) {
+                Click(x, y + 1);
+                return;
+            }
+        }
+        FAIL() << "no item " << item;
+    }
+};
+
+TEST_F(MapAndOptions, MapKeyShowsTheParkWithWaterPathsAndUnownedLand) {
+    Key(KeyTab);
+    ASSERT_NE(WindowFindByClass(WindowClassMap, 0), nullptr);
+    Frames(40);  // 32 ticks renew the whole picture
+    const uint8_t* picture = MapWindowPicture();
+    ASSERT_NE(picture, nullptr);
+    auto pixels = [&](int r, int c) {
+        const uint8_t* p = picture + (r + c) * MapPictureSize + 127 - r + c;
+        return std::pair<int, int>(p[0], p[1]);
+    };
+    int r, c;
+    ASSERT_TRUE(FindTile([](const MapElement* e) { return OnlySurface(e) && SurfaceWaterLevelGet(*e) != 0; }, r, c));
+    EXPECT_EQ(pixels(r, c).second, 0xC3);
+    ASSERT_TRUE(FindTile([](const MapElement* e) {
+        return !MapElementRunEnds(e) && MapElementTypeOf(e[1]) == MapElementTypePath && MapElementRunEnds(e + 1);
+    }, r, c));
+    EXPECT_EQ(pixels(r, c), std::make_pair(0x11, 0x11));
+    ASSERT_TRUE(FindTile([](const MapElement* e) {
+        return OnlySurface(e) && SurfaceWaterLevelGet(*e) == 0 && SurfaceTerrainGet(*e) == 0 &&
+               !(SurfaceOwnershipGet(*e) & SurfaceLandOwned);
+    }, r, c));
+    EXPECT_EQ(pixels(r, c), std::make_pair(0x0A, 0x49));
+
+    // A click on the picture moves the main view there.
+    Window* map = WindowFindByClass(WindowClassMap, 0);
+    const int16_t before = MainView()->viewTargetX;
+    Click(map->x + 60, map->y + 200);
+    EXPECT_NE(MainView()->viewTargetX, before);
+    // Opening it again raises it; closing frees the picture.
+    Key(KeyTab);
+    EXPECT_EQ(MapWindowPicture(), picture);
+    Key(KeyBackspace);
+    EXPECT_EQ(MapWindowPicture(), nullptr);
+}
+
+TEST_F(MapAndOptions, OptionsChangeTheirSettingAndSaveIt) {
+    FileMenuChoose(6);
+    Window* w = WindowFindByClass(WindowClassOptions, 0);
+    ASSERT_NE(w, nullptr);
+    const uint8_t fahrenheit = gGameSettings.fahrenheit;
+    ClickWidget(*w, 20);
+    ChooseItem(fahrenheit ^ 1);
+    EXPECT_EQ(gGameSettings.fahrenheit, fahrenheit ^ 1);
+    const uint8_t edge = gGameSettings.edgeScroll;
+    ClickWidget(*WindowFindByClass(WindowClassOptions, 0), 26);
+    EXPECT_EQ(gGameSettings.edgeScroll, edge ^ 1);
+    EXPECT_EQ((WindowFindByClass(WindowClassOptions, 0)->pressedWidgets >> 26) & 1, edge ^ 1u);
+    ClickWidget(*WindowFindByClass(WindowClassOptions, 0), 14);
+    ChooseItem(3);
+    EXPECT_EQ(gGameSettings.currency, 3 | CurrencyFromFileBit);
+
+    const GameSettings now = gGameSettings;
+    gGameSettings.fahrenheit = fahrenheit;
+    SettingsLoad();
+    EXPECT_EQ(gGameSettings.fahrenheit, now.fahrenheit);
+    EXPECT_EQ(gGameSettings.edgeScroll, now.edgeScroll);
+
+    ClickWidget(*WindowFindByClass(WindowClassOptions, 0), 25);
+    EXPECT_NE(WindowFindByClass(WindowClassKeyboardShortcuts, 0), nullptr);
+}
+}  // namespace
