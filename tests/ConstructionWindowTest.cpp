@@ -64,10 +64,6 @@ protected:
     }
     // A widget of the construction window clicked through the mouse queue.
     static void Click(int widget) { StandInGame::ClickWidget(ConstructionWindow(), widget); }
-    // A frame with the pointer at (x, y) and the mouse button messages there.
-    static void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}) {
-        StandInGame::FrameWithPointer(x, y, clicks);
-    }
     static uint8_t NewRide(uint8_t type) {
         EXPECT_TRUE(RideCreateFromWindow(type));
         return gTrackConstruction.ride;
