@@ -48,7 +48,8 @@ protected:
         FileDialogScriptClear();
         TextEntryDialogScriptClear();
         KeyEventQueueClear();
-        Frame(320, 200);  // set-up; the start-up screens end
+        Frame(320, 200);  // set-up, the title screen
+        EXPECT_TRUE(HarnessScenarioStart(StandInGame::StartScenario));
         Frame(320, 200);
     }
     void TearDown() override {

@@ -117,6 +117,7 @@ inline void GameStartReset() {
     gFakeClockHook = nullptr;
     GameFrameClockSet(&FakeClock);
     MouseEventQueueClear();
+    gMousePosition = {320, 240};  // away from the screen's edges, which scroll the view
 }
 
 // Ends the start-up screens and starts a scenario of the index as its window

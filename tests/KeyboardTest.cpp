@@ -4,6 +4,7 @@
 #include "tests/GameDriver.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
+#include "engine/Settings.h"
 #include "render/StringIds.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Keyboard.h"
@@ -164,12 +165,12 @@ TEST_F(Keyboard, ArrowKeysScrollDiagonallyByTheZoom) {
 
 TEST_F(Keyboard, ScreenEdgeScrollsOnlyInAFullScreenMode) {
     gGameSettings.edgeScroll = 1;
-    for (uint8_t mode : {0, 1}) {
+    for (uint8_t mode : {uint8_t{0}, uint8_t{1}, DisplayModeNotChosen}) {
         SCOPED_TRACE(mode);
         gGameSettings.displayMode = mode;
         const int16_t x = MainView()->viewTargetX;
         Frame(0, 200);
-        EXPECT_EQ(MainView()->viewTargetX, mode ? x - 8 : x);
+        EXPECT_EQ(MainView()->viewTargetX, mode == 1 ? x - 8 : x);
     }
     gGameSettings.displayMode = 0;
 }

@@ -145,7 +145,9 @@ void MainViewScroll(int dx, int dy) {
 }
 
 void EdgeScroll() {
-    if (gInputRecordMode != InputRecordOff || !gGameSettings.edgeScroll || gGameSettings.displayMode == 0) return;
+    // Only a full-screen mode scrolls at the edge; a window, or no mode chosen yet, does not.
+    const bool fullScreen = gGameSettings.displayMode != 0 && gGameSettings.displayMode != DisplayModeNotChosen;
+    if (gInputRecordMode != InputRecordOff || !gGameSettings.edgeScroll || !fullScreen) return;
     const int32_t x = gMousePosition.x, y = gMousePosition.y;
     int dx = 0, dy = 0;
     if (x == 0) dx = -1;
