@@ -1,6 +1,8 @@
 # The fuzz targets need clang's libFuzzer and every library instrumented by
-# clang, so they are built in a second tree of this project with clang, and
-# each runs for a short, fixed time as a test over the committed corpus.
+# clang, so they are built in a second tree of this project with clang. As
+# tests, each runs once over every input of its committed corpus and over
+# nothing else: the same inputs on every run. Timed fuzzing is a longer
+# command of its own (README).
 include(ExternalProject)
 set(QVN_FUZZ_DIR ${PROJECT_BINARY_DIR}/fuzz)
 ExternalProject_Add(qvn_fuzz_tree
@@ -14,13 +16,9 @@ ExternalProject_Add(qvn_fuzz_tree
   BUILD_ALWAYS ON
   USES_TERMINAL_BUILD ON)
 
-set(QVN_FUZZ_SECONDS 15 CACHE STRING "Seconds each fuzz target runs in the tests")
-foreach(_loader savedgame scenario rlestream settings)
-  # New inputs go to a scratch folder: the committed corpus is only read.
-  set(_work ${QVN_FUZZ_DIR}/work/${_loader})
+foreach(_loader savedgame scenario rlestream settings imageindex imagepixels soundbank wave setup upgrade)
   add_test(NAME Fuzz.${_loader}
-           COMMAND sh -c "mkdir -p '${_work}' && exec '${QVN_FUZZ_DIR}/tests/fuzz/qvn_fuzz_${_loader}' \
--max_total_time=${QVN_FUZZ_SECONDS} -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 \
-'${_work}' '${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${_loader}'")
+           COMMAND ${QVN_FUZZ_DIR}/tests/fuzz/qvn_fuzz_${_loader} -runs=0 -rss_limit_mb=4096
+                   ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${_loader})
   set_tests_properties(Fuzz.${_loader} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()

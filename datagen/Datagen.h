@@ -50,6 +50,9 @@ extern const DatagenScenario DatagenBonusScenario;
 // (files in the table's order; bonus nibble-swapped as MP.DAT holds it).
 // The running park, its run-time tables and the loaded image data are put
 // back as they were.
+// A scenario's objective, cash, loan and research list; false for a number
+// the stand-in set has no terms for.
+bool DatagenParkTermsSet(int number);
 bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<Bytes>& files, Bytes& bonus,
                            std::string& error);
 
@@ -66,6 +69,10 @@ bool DatagenCoasterBuild(int x0, int y0, uint8_t height, std::string& error);
 bool DatagenStallBuild(int x, int y, uint8_t height, uint8_t direction, std::string& error);
 // Opens a built ride through the status command.
 bool DatagenRideOpen(uint8_t ride, int32_t x, int32_t y, std::string& error);
+
+// The park's trees, gardens, fences, fountain and large object, on tiles
+// the paths and rides left free; how many items were placed.
+int DatagenSceneryBuild(int number);
 
 // Where a park's plateau (tile rectangle) and lake (centre and radius) lie.
 struct DatagenLandFeatures {
@@ -97,6 +104,9 @@ bool DatagenIsTitlePark(uint16_t number);
 // Writes the whole data set and the setup record "setup.ini" under folder;
 // false with a message in error on the first failure.
 bool DatagenWriteAll(const std::string& folder, std::string& error);
+// Writes only the setup record: an install folder copied from a written set
+// names its own folder.
+bool DatagenSetupWrite(const std::string& folder, std::string& error);
 // Reads the set under folder back and checks every named image has the
 // format its users need, the index size, every entry's bounds and every
 // scenario: its map loads, it has a park entrance and a spawn point on the

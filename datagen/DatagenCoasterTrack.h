@@ -4,10 +4,23 @@
 #include "datagen/DatagenImageSet.h"
 #include "trackdraw/TrackPaint.h"
 
+// What runs along a piece's path.
+enum CoasterTrackForm : uint8_t {
+    CoasterFormRails = 0,  // two rails over cross ties
+    CoasterFormBeam,       // one box beam with short ties
+    CoasterFormTrough,     // a half pipe: the trough, and its near wall as the second image
+    CoasterFormRoad,       // a flat road with kerbs and a guide rail
+};
+
 struct CoasterTrackLook {
     int tieEvery;        // path points between ties
     float tieHalfWidth;  // across the track
     int tieDepth;        // rows of tie below the rails
+    float railGap = 4;   // from the middle to each rail
+    uint8_t form = CoasterFormRails;
+    bool oneColour = false;  // one-colour images: the first remap range and fixed colours only
+    float railLift = 0;      // the rail's height over its element
+    bool hanging = false;    // drawn upside down, the ties over the rails
 };
 
 // Draws every track and plain image of the table not drawn yet in this run.

@@ -85,6 +85,11 @@ bool DatagenWriteAll(const std::string& folder, std::string& error)
         if (!FileWrite(folder, name, scenarios[i], error))
             return false;
     }
+    return DatagenSetupWrite(folder, error);
+}
+
+bool DatagenSetupWrite(const std::string& folder, std::string& error)
+{
     char absolute[PATH_MAX];
     std::string home = realpath(folder.c_str(), absolute) ? absolute : folder;
     std::string setup = "Path=" + home + "\nSetupPath=" + home +

@@ -7,7 +7,12 @@
 struct ImageSet {
     ImageEntry entries[ImageCount];
     Bytes pixels;
+    uint32_t placeholderData;  // where the marker of an image not drawn yet lies
 };
+// Whether an image is still the marker every image starts as.
+inline bool ImageSetIsPlaceholder(const ImageSet& set, uint32_t image) {
+    return image < ImageCount && set.entries[image].data == set.placeholderData;
+}
 
 // Appends data to the pixel file; its offset.
 uint32_t ImageDataAdd(ImageSet& set, const Bytes& data);
@@ -42,11 +47,19 @@ void DatagenMineTrainImagesSet(ImageSet& set);
 // The suspended and inverted coasters' track, station edges, roofs and floors
 // (after the steel coasters').
 void DatagenSuspendedCoasterImagesSet(ImageSet& set);
+// The smaller coasters' track (rodent, single rail, car ride, bobsled,
+// suspended single rail, vertical and reverse whoa belly coasters) and the
+// tower rides' bases and towers (after the other coasters').
+void DatagenTrackFamiliesImagesSet(ImageSet& set);
 
 // The water, transport and kart rides' track: water slide, log flume, river
 // rapids, go karts, monorail, miniature railroad and chairlift; the spiral
 // slide's tower and its sliding guest.
 void DatagenGentleTrackImagesSet(ImageSet& set);
+
+// The flat rides, ships, the Ferris wheel, the bumper cars' arena and the
+// boat hire's course, with their moving parts and riders.
+void DatagenFlatRideImagesSet(ImageSet& set);
 
 // The Land window's buttons and pictures.
 void DatagenLandWindowImagesSet(ImageSet& set);
@@ -64,5 +77,13 @@ void DatagenFinanceWindowImagesSet(ImageSet& set);
 
 // The toolbars' buttons and icons, and the title screen's pictures.
 void DatagenToolbarImagesSet(ImageSet& set);
+// Small scenery in every rotation, withering gardens and the fountains' jets.
+void DatagenSmallSceneryImagesSet(ImageSet& set);
+// Walls and fences of every style, flat and on slopes.
+void DatagenWallImagesSet(ImageSet& set);
+// Large scenery: each object's tiles in every rotation and its preview.
+void DatagenLargeSceneryImagesSet(ImageSet& set);
+// The Scenery & Gardens window's tabs, rotate button and path item previews.
+void DatagenSceneryWindowImagesSet(ImageSet& set);
 // Effect sprites and litter: crash particles and clouds, puffs, balloons, splashes, jets, birds.
 void DatagenEffectImagesSet(ImageSet& set);

@@ -83,6 +83,7 @@ static void PlaceholdersSet(ImageSet& set)
             pixels[y * w + x] = DatagenRampShade(0, y < h / 2 ? 7 : 5);
     }
     ImageEntry marker{ImageDataAdd(set, RleEncode(w, h, pixels)), w, h, -w / 2, -h, ImageFlagRle, 0};
+    set.placeholderData = marker.data;
     for (uint32_t i = 0; i < ImageCount; i++)
         set.entries[i] = marker;
     // The run-time bitmaps: an empty transparent pixel until pointed elsewhere.
@@ -259,7 +260,13 @@ void DatagenImagesBuild(Bytes& index, Bytes& pixels)
     DatagenMineTrainImagesSet(set);
     DatagenEffectImagesSet(set);
     DatagenSuspendedCoasterImagesSet(set);
+    DatagenTrackFamiliesImagesSet(set);
     DatagenGentleTrackImagesSet(set);
+    DatagenFlatRideImagesSet(set);
+    DatagenSmallSceneryImagesSet(set);
+    DatagenWallImagesSet(set);
+    DatagenLargeSceneryImagesSet(set);
+    DatagenSceneryWindowImagesSet(set);
     index.resize(ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         const ImageEntry& e = set.entries[i];

@@ -3,6 +3,7 @@
 // game's commands, stored as the whole park block in a kind-1 run-length
 // stream. The running park is put back afterwards.
 #include "datagen/Datagen.h"
+#include "park/Park.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/MapGenerate.h"
@@ -39,11 +40,21 @@ static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& err
     gGameState.randomState[1] = 0x0000B17Eu ^ (static_cast<uint32_t>(scenario.number) << 20);
     SpritesReset();
     RidesReset();  // a zeroed ride slot reads as a ride in use
+    // A new park's record: its starting money and loan, and every ride type
+    // and vehicle on offer while research is not there to invent them. The
+    // stand-in parks keep free entry: their guests pay for each ride.
+    ParkReset();
+    gGameState.park.entranceFee = 0;
     MapInit();
     if (!DatagenLandShape(scenario.number, &error) || !DatagenParkBuild(scenario.number, error)) {
         error = std::string(scenario.name) + ": " + error;
         return false;
     }
+    if (!DatagenParkTermsSet(scenario.number)) {
+        error = std::string(scenario.name) + ": no objective or money set";
+        return false;
+    }
+    DatagenSceneryBuild(scenario.number);
     ElementPoolDefragment();
     SpritesWipeFree();
     // The view opens over the middle of the map (tile 64, 64).

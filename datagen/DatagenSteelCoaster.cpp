@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 #include "datagen/DatagenCoasterTrack.h"
+#include "datagen/DatagenCanvas.h"
 #include "datagen/DatagenImageSet.h"
-#include "datagen/DatagenSteelTrack.h"
 #include "render/ImageIds.h"
 #include "rides/TrackGeometry.h"
 #include "trackdraw/TrackPaintRows.h"
@@ -46,8 +46,9 @@ struct Canvas {
 
 Canvas gCanvas;
 bool gDrawn[0x10000];
-// The style of the table being drawn: the rail's height above its element,
-// and hanging track drawn upside down, the ties over the rails.
+// The look of the table being drawn: the rail's height above its element,
+// hanging track drawn upside down with the ties over the rails, and what
+// runs along the path.
 float gRailLift;
 bool gHanging;
 
@@ -92,13 +93,28 @@ void Arc(Path& p, float& x, float& y, float& heading, float radius, float angle,
     y = cy + sign * radius * std::cos(heading);
 }
 
+// A cubic curve through four points, the track upright.
+void Curve(Path& p, const PathPoint (&c)[4], int n = 300) {
+    for (int i = 0; i <= n; i++) {
+        float t = static_cast<float>(i) / static_cast<float>(n), u = 1 - t;
+        float w[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+        PathPoint q{0, 0, 0, 0};
+        for (int k = 0; k < 4; k++) {
+            q.x += w[k] * c[k].x;
+            q.y += w[k] * c[k].y;
+            q.z += w[k] * c[k].z;
+        }
+        p.push_back(q);
+    }
+}
+
 float Rise(uint8_t piece) {
     switch (piece) {
     case 4: return 16;
     case 5: case 95: case 96: return 64;
     case 6: case 9: case 24: case 25: case 26: case 27: return 8;
     case 7: case 8: return 40;
-    case 62: case 63: return 48;
+    case 62: case 63: return 24;
     default: return 0;
     }
 }
@@ -134,6 +150,32 @@ Path PathOf(uint8_t piece) {
     }
     case 95: case 96:
         Arc(p, x, y, h, 16, Pi / 2, piece == 96 ? -1.0f : 1.0f, 0, 64, 0);
+        return p;
+    case 50: case 51:  // a quarter turn on one tile
+        Arc(p, x, y, h, 16, Pi / 2, piece == 51 ? -1.0f : 1.0f, 0, 0, 0);
+        return p;
+    // The vertical track stands near the edge it was entered by, so that the
+    // piece leading up to it (whose one image is drawn from the tile before)
+    // still shows it; each vertical image overlaps the pieces below and above.
+    case 126:
+        Line(p, 28, 16, -32, 28, 16, 64);
+        return p;
+    case 128: {  // from the steep slope up into the vertical at the next tile's edge
+        const PathPoint c[4] = {{32, 16, 0, 0}, {18, 16, 28, 0}, {-4, 16, 30, 0}, {-4, 16, 56, 0}};
+        Curve(p, c);
+        return p;
+    }
+    case 130:  // out of the vertical onto the steep slope
+        Line(p, 28, 16, 0, 0, 16, 40);
+        return p;
+    case 124: {  // the reverse whoa belly's rise: level, then curving up into the vertical
+        const PathPoint c[4] = {{32, 16, 0, 0}, {-64, 16, 0, 0}, {-159, 16, 20, 0}, {-159, 16, 112, 0}};
+        Curve(p, c, 600);
+        Line(p, -159, 16, 112, -159, 16, 240);
+        return p;
+    }
+    case 125:  // up the side of its tower
+        Line(p, 1, 16, 0, 1, 16, 80);
         return p;
     case 38: case 39:
         for (int i = 0; i <= 256; i++) {
@@ -236,15 +278,36 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
               uint16_t carriers, const CoasterTrackLook& look) {
     const TrackBlock* mine = TrackBlockGet(piece, t);
     if (mine == nullptr) return;
+    // A point belongs to the carrying tile it lies on; a point on a tile
+    // that shows no image goes to the nearest carrying tile in whose screen
+    // columns it still shows (a tile's images are drawn only in the columns
+    // of its own diamond), so that the path passes on unbroken. Of stacked
+    // tiles, the one at its height.
     auto owner = [&](const PathPoint& q) {
         const TrackBlock* best = nullptr;
+        float bestDistance = 0;
         for (uint8_t k = 0; k < 16; k++) {
             const TrackBlock* b = TrackBlockGet(piece, k);
             if (b == nullptr) break;
             if (!(carriers & (1u << k))) continue;
-            if (q.x < b->x || q.x >= b->x + 32 || q.y < b->y || q.y >= b->y + 32) continue;
-            if (best == nullptr || (b->z <= q.z + 8 && b->z > best->z) || (best->z > q.z + 8 && b->z < best->z))
+            float dx = q.x < b->x ? b->x - q.x : q.x >= b->x + 32 ? q.x - (b->x + 31.99f) : 0;
+            float dy = q.y < b->y ? b->y - q.y : q.y >= b->y + 32 ? q.y - (b->y + 31.99f) : 0;
+            float distance = dx * dx + dy * dy;
+            if (distance > 0) {
+                float fa = q.x - b->x - 16, fb = q.y - b->y - 16;
+                for (uint8_t turn = 0; turn < (r & 3); turn++) {
+                    float tmp = fa;
+                    fa = fb;
+                    fb = -tmp;
+                }
+                if (std::fabs(fb - fa) > 30) distance += 100000;  // outside the tile's columns
+            }
+            if (best != nullptr && distance > bestDistance + 0.01f) continue;
+            if (best == nullptr || distance < bestDistance - 0.01f || (b->z <= q.z + 8 && b->z > best->z) ||
+                (best->z > q.z + 8 && b->z < best->z)) {
                 best = b;
+                bestDistance = distance;
+            }
         }
         return best;
     };
@@ -273,17 +336,69 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
             }
             gCanvas.Plot(lx + 16 - at.a, ly + 16 - at.b, z - mine->z - at.z, colour);
         };
-        if (style == 1) {  // the spine
-            put(0, -3, RemapSecond(3));
-            put(0, -2, RemapSecond(4));
-            continue;
+        // Which way the positive side faces: the near side looks at the viewer.
+        float sideA = lastLatX * c, sideB = lastLatY * c;
+        for (uint8_t k = 0; k < (r & 3); k++) {
+            float tmp = sideA;
+            sideA = sideB;
+            sideB = -tmp;
         }
-        put(-4, 0, RemapFirst(9));
-        put(4, 0, RemapFirst(7));
-        if (i % look.tieEvery == 0)
-            for (float l = -look.tieHalfWidth; l <= look.tieHalfWidth; l += 0.5f)
-                for (int d = 1; d <= look.tieDepth; d++) put(l, static_cast<float>(-d), RemapSecond(7 - d));
-        if (style == 2 && i % 2 == 0) put(0, 0, 0x0A);
+        const float nearSign = sideA + sideB > 0 ? 1.0f : -1.0f;
+        const bool tie = i % look.tieEvery == 0;
+        // One-colour images keep to the first remap range and fixed colours.
+        auto second = [&](int shade) { return look.oneColour ? DatagenShade(2, shade) : RemapSecond(shade); };
+        switch (look.form) {
+        case CoasterFormBeam:
+            if (style == 1) {
+                put(0, -5, second(3));
+                break;
+            }
+            for (float l = -1.5f; l <= 1.5f; l += 0.5f) {
+                put(l, 0, RemapFirst(9));
+                put(l, -3, RemapFirst(5));
+            }
+            for (float d = -2.5f; d < 0; d += 0.5f) put(nearSign * 1.5f, d, RemapFirst(7));
+            if (tie)
+                for (float l = -look.tieHalfWidth; l <= look.tieHalfWidth; l += 0.5f) put(l, -3.5f, second(6));
+            if (style == 2 && i % 2 == 0) put(0, 0.5f, 0x0A);
+            break;
+        case CoasterFormTrough:
+            // The half pipe: its floor and far wall, or (the second image)
+            // the wall on the near side.
+            for (float l = -8; l <= 8; l += 0.5f) {
+                const bool nearWall = l * nearSign > 3;
+                if ((style == 1) != nearWall) continue;
+                const float up = l * l / 8 - 3;
+                const bool rim = l <= -7.5f || l >= 7.5f;
+                put(l, up, rim ? second(8) : RemapFirst(5 + static_cast<int>((8 - std::fabs(l)) / 2)));
+                if (rim) put(l, up - 0.5f, second(6));
+            }
+            if (style == 2 && i % 2 == 0) put(0, -2.5f, 0x0A);
+            break;
+        case CoasterFormRoad:
+            if (style == 1) {
+                put(0, -3, DatagenShade(0, 4));
+                break;
+            }
+            for (float l = -7; l <= 7; l += 0.5f) put(l, -1, DatagenShade(0, tie ? 5 : 6));
+            put(-7.5f, -0.5f, RemapFirst(8));
+            put(7.5f, -0.5f, RemapFirst(8));
+            put(0, -0.5f, RemapFirst(5));
+            break;
+        default:
+            if (style == 1) {  // the spine
+                put(0, -3, second(3));
+                put(0, -2, second(4));
+                break;
+            }
+            put(-look.railGap, 0, RemapFirst(9));
+            put(look.railGap, 0, RemapFirst(7));
+            if (tie)
+                for (float l = -look.tieHalfWidth; l <= look.tieHalfWidth; l += 0.5f)
+                    for (int d = 1; d <= look.tieDepth; d++) put(l, static_cast<float>(-d), second(7 - d));
+            if (style == 2 && i % 2 == 0) put(0, 0, 0x0A);
+            break;
+        }
     }
 }
 
@@ -297,9 +412,38 @@ void SolidDraw(const TrackPaintStep& s, uint8_t shade) {
         }
 }
 
+// A structure under track or a tower: corner posts from its box's foot to its
+// top, a ring every 16 units and braces across the two faces in view.
+void LatticeDraw(const TrackPaintStep& s) {
+    float a0 = 0, b0 = 0, z0 = 0;
+    if (s.op != TrackPaintOpAddParent) {
+        a0 = static_cast<float>(s.boxA - s.a);
+        b0 = static_cast<float>(s.boxB - s.b);
+        z0 = static_cast<float>(s.boxZ - s.z);
+    }
+    const float a1 = a0 + s.lengthA - 1, b1 = b0 + s.lengthB - 1, z1 = z0 + (s.height > 1 ? s.height : 1);
+    for (float z = z0; z <= z1; z += 0.5f) {
+        gCanvas.Plot(a0, b1, z, RemapFirst(7));
+        gCanvas.Plot(a1, b0, z, RemapFirst(6));
+        gCanvas.Plot(a1, b1, z, RemapFirst(8));
+        gCanvas.Plot(a0, b0, z, RemapFirst(5));
+    }
+    for (float z = z1; z >= z0; z -= 16) {
+        for (float a = a0; a <= a1; a += 0.5f) gCanvas.Plot(a, b1, z, RemapFirst(9));
+        for (float b = b0; b <= b1; b += 0.5f) gCanvas.Plot(a1, b, z, RemapFirst(8));
+    }
+    for (float f = 0; f <= 1; f += 0.01f) {
+        const float z = z0 + (z1 - z0) * f;
+        gCanvas.Plot(a0 + (a1 - a0) * std::fmod(f * 4, 1.0f), b1, z, RemapFirst(6));
+        gCanvas.Plot(a1, b0 + (b1 - b0) * std::fmod(f * 4, 1.0f), z, RemapFirst(5));
+    }
+}
+
+bool IsTrackKind(uint8_t kind) { return kind == TrackPaintImageTrack || kind == TrackPaintImageTrackOneColour; }
+
 bool CarriesImage(const TrackPaintRoutine& routine) {
     for (uint8_t i = 0; i < routine.count; i++)
-        if (routine.steps[i].op <= TrackPaintOpAddChild && routine.steps[i].imageKind == TrackPaintImageTrack) return true;
+        if (routine.steps[i].op <= TrackPaintOpAddChild && IsTrackKind(routine.steps[i].imageKind)) return true;
     return false;
 }
 
@@ -310,22 +454,29 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
         const TrackPaintStep& s = routine.steps[i];
         if (s.op != TrackPaintOpAddParent && s.op != TrackPaintOpAddWithBox && s.op != TrackPaintOpAddChild) continue;
         if (s.imageKind == TrackPaintImageSupport) {
-            // The platforms are the wooden coaster's; a hanging station's
-            // edges and roof are solid slabs of their own.
-            uint32_t image = s.image & 0xFFFF;
-            bool own = image >= ImageHangingStationEdgeFirst && image <= ImageHangingStationRoofLast;
-            if (!gHanging || !own || gDrawn[image]) continue;
-            gDrawn[image] = true;
-            gCanvas.Clear();
-            SolidDraw(s, RemapFirst(8));
-            gCanvas.Emit(set, image);
+            // Platforms, edges and roofs not drawn yet are solid slabs, any
+            // other structure a lattice.
+            // The platform without its fence too.
+            const uint32_t variants[2] = {s.image, s.image + static_cast<uint32_t>(s.amount)};
+            for (int v = 0; v < (s.test == TrackPaintTestEntranceBeside ? 2 : 1); v++) {
+                uint32_t image = variants[v] & 0xFFFF;
+                if (image >= ImageCount || gDrawn[image] || !ImageSetIsPlaceholder(set, image)) continue;
+                gDrawn[image] = true;
+                gCanvas.Clear();
+                if (image >= ImageCoasterPlatformFirst && image <= ImageCoasterPlatformLast)
+                    SolidDraw(s, RemapFirst(8));
+                else
+                    LatticeDraw(s);
+                gCanvas.Emit(set, image);
+            }
             continue;
         }
         uint32_t variants[2] = {s.image, s.image + static_cast<uint32_t>(s.amount)};
         int count = s.test == TrackPaintTestLift || s.test == TrackPaintTestFlash ? 2 : 1;
         for (int v = 0; v < count; v++) {
             uint32_t image = variants[v] & 0xFFFF;
-            if (image >= ImageCount || gDrawn[image]) continue;
+            // Images another drawer has made stay as they are.
+            if (image >= ImageCount || gDrawn[image] || !ImageSetIsPlaceholder(set, image)) continue;
             gCanvas.Clear();
             if (s.imageKind == TrackPaintImageFixed) {
                 SolidDraw(s, static_cast<uint8_t>(v ? 0x0F : s.lengthA > 2 ? 0x0C : 0x0B));
@@ -342,7 +493,7 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
         }
         // A floor drawn first leaves the track its primary; a hanging station
         // lays its floor before its track.
-        if (gHanging ? s.imageKind == TrackPaintImageTrack : s.imageKind != TrackPaintImageFixed) primaryDone = true;
+        if (gHanging ? IsTrackKind(s.imageKind) : s.imageKind != TrackPaintImageFixed) primaryDone = true;
     }
 }
 
@@ -351,7 +502,8 @@ void TableDraw(ImageSet& set, const TrackPaintElementTable& table, const Coaster
         const TrackPaintDirectionTable* d = table.pieces[p];
         if (d == nullptr) continue;
         Path path = PathOf(static_cast<uint8_t>(p));
-        bool diagonal = p >= 141;
+        // A diagonal's and a vertical piece's one image shows its whole path.
+        bool diagonal = p >= 141 || (p >= 126 && p <= 131);
         for (uint8_t r = 0; r < 4; r++) {
             const TrackPaintRoutine& routine = d->directions[r];
             if (routine.tileCount == 0) {
@@ -370,14 +522,6 @@ void TableDraw(ImageSet& set, const TrackPaintElementTable& table, const Coaster
 
 }  // namespace
 
-void DatagenSteelTableDraw(ImageSet& set, const TrackPaintElementTable& table, float railLift, bool hanging) {
-    gRailLift = railLift;
-    gHanging = hanging;
-    TableDraw(set, table, CoasterTrackLook{8, 5, 1});
-    gRailLift = 0;
-    gHanging = false;
-}
-
 void DatagenSteelCoasterImagesSet(ImageSet& set) {
     TrackPaintTablesBuild();
     std::memset(gDrawn, 0, sizeof gDrawn);
@@ -390,5 +534,9 @@ void DatagenSteelCoasterImagesSet(ImageSet& set) {
 
 void DatagenCoasterTrackDraw(ImageSet& set, const TrackPaintElementTable& table, const CoasterTrackLook& look) {
     TrackPaintTablesBuild();
+    gRailLift = look.railLift;
+    gHanging = look.hanging;
     TableDraw(set, table, look);
+    gRailLift = 0;
+    gHanging = false;
 }

@@ -140,6 +140,9 @@ struct CarLook {
     VehicleShape shape;
     bool round;
     CarStyle style = CarStyle::Plain;
+    bool boat = false;    // a hull with a pointed bow (the hire boats)
+    bool bumper = false;  // a rubber ring round the car and a pole up to the grid
+    bool swan = false;
 };
 
 CarStyle CarStyleOf(uint8_t carType) {
@@ -236,6 +239,24 @@ void StyledCarDraw(Painter& p, const CarLook& look, int frame) {
     }
 }
 
+constexpr uint8_t CarTypeSwanBoat = 9;
+bool HireBoat(uint8_t carType) { return carType == 9 || carType == 13 || carType == 14 || carType == 30 || carType == 46; }
+
+// A hull tapering to a bow at +s, its gunwale in the trim colour; the swans
+// carry a neck and head.
+void BoatDraw(Painter& p, float l, float w, float deck, bool swan) {
+    p.Box(-l * 0.75f, l * 0.55f, -w, w, 0, deck, InkBody);
+    p.Box(l * 0.55f, l * 0.8f, -w * 0.65f, w * 0.65f, 0.5f, deck, InkBody);
+    p.Box(l * 0.8f, l, -w * 0.3f, w * 0.3f, 1, deck + 0.5f, InkBody);
+    p.Box(-l, -l * 0.75f, -w * 0.8f, w * 0.8f, 0.5f, deck, InkBody);
+    p.Box(-l * 0.75f, l * 0.55f, -w - 0.3f, -w + 0.7f, deck, deck + 1, InkTrim);
+    p.Box(-l * 0.75f, l * 0.55f, w - 0.7f, w + 0.3f, deck, deck + 1, InkTrim);
+    if (swan) {
+        p.Box(l * 0.7f, l * 0.85f, -1, 1, deck, deck + 8, InkTrim);
+        p.Box(l * 0.75f, l * 1.05f, -1, 1, deck + 7, deck + 9, InkTrim);
+    }
+}
+
 // The car body; stage 1-3 raises the restraint bars.
 void CarDraw(Painter& p, const CarLook& look, int stage, int frame) {
     if (look.style != CarStyle::Plain) {
@@ -244,8 +265,17 @@ void CarDraw(Painter& p, const CarLook& look, int stage, int frame) {
     }
     const float l = look.shape.length / 2.0f, w = look.shape.width / 2.0f, h = look.shape.height;
     const float deck = h * 0.4f;
-    p.Box(-l, l, -w, w, 0, deck, InkBody);
-    if (look.round) {
+    if (look.boat) {
+        BoatDraw(p, l, w, deck, look.swan);
+    } else {
+        p.Box(-l, l, -w, w, 0, deck, InkBody);
+    }
+    if (look.bumper) {
+        p.Box(-l - 1, l + 1, -w - 1, w + 1, 0.5f, 2, InkDark);
+        p.Box(-l + 1, -l + 2, -0.4f, 0.4f, deck, deck + 14, InkDark);
+    }
+    if (look.boat) {
+    } else if (look.round) {
         p.Box(-l, l, -w, -w + 2, deck, deck + 3, InkTrim);
         p.Box(-l, l, w - 2, w, deck, deck + 3, InkTrim);
         p.Box(-l, -l + 2, -w, w, deck, deck + 3, InkTrim);
@@ -337,7 +367,10 @@ void PoseEmit(ImageSet& set, uint32_t image, uint16_t stride, const CarLook& loo
 
 void CarTypeImagesSet(ImageSet& set, uint8_t carType) {
     const VehicleImageSet& table = VehicleImageTableGet(carType);
-    const CarLook look{VehicleShapeGet(carType), carType == 7 || carType == 44, CarStyleOf(carType)};
+    CarLook look{VehicleShapeGet(carType), carType == 7 || carType == 44, CarStyleOf(carType)};
+    look.boat = HireBoat(carType);
+    look.bumper = carType == 42 || carType == 46;
+    look.swan = carType == CarTypeSwanBoat;
     const bool swings = (CarTypeFlagsTable[carType].flags & CarFlagSwings) != 0;
     const uint16_t stride = table.header[VehicleImageRiderStride];
     for (int slot = 0; slot < VehicleImageSlotCount; slot++) {

@@ -1,13 +1,17 @@
 // The wooden coaster's images, drawn from the very steps that add them: each
-// image fills the box its step gives, relative to the point it is anchored
-// at. Rails in the first remap range, ties in the second, chains dark on
-// lift images, platforms and fences in the supports' colour.
+// straight piece's image fills the box its step gives, relative to the point
+// it is anchored at; the curves and diagonals follow their pieces' paths.
+// Rails in the first remap range, ties in the second, chains dark on lift
+// images, platforms and fences in the supports' colour.
 #include <cmath>
 #include <cstring>
 #include <vector>
+#include "datagen/DatagenCoasterTrack.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
+#include "rides/TrackPieceData.h"
 #include "trackdraw/TrackPaintRows.h"
+#include "trackdraw/TrackShapes.h"
 
 namespace {
 
@@ -154,7 +158,16 @@ void DatagenWoodenCoasterImagesSet(ImageSet& set) {
     const TrackPaintElementTable& table = WoodenCoasterPaintTable;
     for (int p = 0; p < table.count; p++) {
         if (table.pieces[p] == nullptr) continue;
+        // Pieces that turn or run across the tile are drawn along their paths below.
+        switch (TrackShapeOf(static_cast<uint8_t>(p), TrackPieceTileCount(static_cast<uint8_t>(p))).kind) {
+        case TrackShapeStraight: case TrackShapeStation: case TrackShapePhoto: case TrackShapeSplash: break;
+        default: continue;
+        }
         for (uint8_t r = 0; r < 4; r++)
             RoutineDraw(set, table.pieces[p]->directions[r], Climb{RiseOf(p), r});
     }
+    // A deck of close ties, the rails well apart.
+    CoasterTrackLook deck{3, 12, 2};
+    deck.railGap = 6.5f;
+    DatagenCoasterTrackDraw(set, table, deck);
 }

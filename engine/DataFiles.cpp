@@ -4,6 +4,7 @@
 #include "engine/SavedGame.h"
 #include "engine/Settings.h"
 #include "zpk/Files.h"
+#include "zpk/StartupMessage.h"
 #include "zpk/System.h"
 #include "zpk/TextInputDialog.h"
 #include "render/StringIds.h"
@@ -75,16 +76,39 @@ void SoundQualityFromMemory(uint32_t physicalMemory) {
     gGameSettings.effectChannels = channels[q];
 }
 
+// The installation folder the game may write in: a setup record with a
+// Path that leaves room for the game's own names. Anything else would make
+// the current folder or the file-system root the installation.
+static bool InstallPathUsable() {
+    if (!SetupSettingsRead(&gSetupSettings, "Quorvane Setup")) {
+        StartupMessage("no setup file found (QUORVANE_SETUP, ~/.config/quorvane/setup.ini or setup.ini beside "
+                       "the program)");
+        return false;
+    }
+    if (!gSetupSettings.path[0]) {
+        StartupMessage("%s", gSetupPathProblem);
+        return false;
+    }
+    if (std::strlen(gSetupSettings.path) > InstallPathLengthMax) {
+        StartupMessage("Path is longer than %zu characters, leaving no room for the game's folders: %s",
+                       InstallPathLengthMax, gSetupSettings.path);
+        return false;
+    }
+    return true;
+}
+
 void GameDirectoriesInit() {
     gSetupSettings = SetupSettings{};
     gGameDirectoryPath[0] = gSavedGamesPath[0] = gScenarioSearchPattern[0] = gTrackDesignSearchPattern[0] = 0;
-    if (SetupSettingsRead(&gSetupSettings, "Quorvane Setup")) {
-        const char* path = gSetupSettings.path;
-        NameBuild(gGameDirectoryPath, sizeof gGameDirectoryPath, path, "\\");
-        NameBuild(gSavedGamesPath, sizeof gSavedGamesPath, path, "\\Saved Games\\");
-        NameBuild(gScenarioSearchPattern, sizeof gScenarioSearchPattern, path, "\\Scenarios\\*.SC4");
-        NameBuild(gTrackDesignSearchPattern, sizeof gTrackDesignSearchPattern, path, "\\Tracks\\*.TD4");
+    if (!InstallPathUsable()) {
+        FatalErrorExitWithTitle(StringGameInitFailed, StringIdDataFileMissing);
+        return;
     }
+    const char* path = gSetupSettings.path;
+    NameBuild(gGameDirectoryPath, sizeof gGameDirectoryPath, path, "\\");
+    NameBuild(gSavedGamesPath, sizeof gSavedGamesPath, path, "\\Saved Games\\");
+    NameBuild(gScenarioSearchPattern, sizeof gScenarioSearchPattern, path, "\\Scenarios\\*.SC4");
+    NameBuild(gTrackDesignSearchPattern, sizeof gTrackDesignSearchPattern, path, "\\Tracks\\*.TD4");
     DefaultSaveNameBuild();
     if (SingleInstanceCheck("Quorvane")) {
         FatalErrorExitWithTitle(StringGameInitFailed, StringIdAnotherInstance);

@@ -2,6 +2,7 @@
 // directory names built at start and the search of the data files under the
 // install directory, then the source directory, then one prompt.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include "zpk/Setup.h"
 
@@ -19,6 +20,12 @@ enum DataFileId {
     DataFileBonusScenario = 22,
 };
 extern const char* const DataFileNameTable[DataFileCount];
+
+// The longest name the game builds under Path: "\Scenarios\", a scenario
+// index file name (15 characters) and the temporary suffix of a copy. Path
+// must leave room for it within the game's 260-character paths.
+constexpr size_t InstallPathTailMax = 11 + 15 + 4;
+constexpr size_t InstallPathLengthMax = 259 - InstallPathTailMax;
 extern uint8_t gDataFileSetupPathFlags[DataFileCount];
 
 extern SetupSettings gSetupSettings;
@@ -28,7 +35,8 @@ extern char gScenarioSearchPattern[260];
 extern char gTrackDesignSearchPattern[260];
 
 // The first frame: setup record, directory names, single instance, data
-// files, sound quality from the memory. Ends the game on a fatal error.
+// files, sound quality from the memory. Ends the game on a fatal error,
+// also when the setup record names no usable installation folder.
 void GameDirectoriesInit();
 // Full path of a data file, in one shared buffer valid until the next call.
 const char* DataFileGetPath(int index);

@@ -30,8 +30,10 @@ bool FileCopy(const char* source, const char* destination, bool nibbleSwap)
         FileClose(in);
         return false;
     }
-    int32_t out = FileCreate(destination);
-    if (out == FileHandleNone) {
+    // Through a temporary: a failed copy leaves no half file, and a file or
+    // link planted under the destination's name is never written through.
+    FileReplacement out;
+    if (!FileReplacementBegin(out, destination)) {
         FileClose(in);
         return false;
     }
@@ -44,13 +46,11 @@ bool FileCopy(const char* source, const char* destination, bool nibbleSwap)
         ok = FileRead(in, buffer, static_cast<uint32_t>(piece), Piece) == piece;
         if (ok && nibbleSwap)
             for (int32_t i = 0; i < piece; ++i) buffer[i] = static_cast<uint8_t>(buffer[i] << 4 | buffer[i] >> 4);
-        ok = ok && FileWrite(out, buffer, static_cast<uint32_t>(piece)) == piece;
+        ok = ok && FileWrite(out.handle, buffer, static_cast<uint32_t>(piece)) == piece;
         left -= piece;
     }
-    ok = FileClose(out) && ok;
     FileClose(in);
-    if (!ok) FileDelete(destination);  // never leave half a file behind
-    return ok;
+    return FileReplacementEnd(out, ok, FileReplacementMode::IfAbsent);
 }
 
 bool PathJoin(char* out, size_t size, const char* a, const char* b, const char* c = "")

@@ -1,5 +1,7 @@
 #include "engine/GameStateValidate.h"
 #include "render/Text.h"
+#include "rides/TrackElement.h"
+#include "world/ElementChecks.h"
 #include <cstring>
 
 namespace {
@@ -8,25 +10,32 @@ constexpr int ElementTypeCount = 7;
 constexpr uint8_t ViewZoomMax = 3;
 constexpr uint8_t ViewRotationMax = 3;
 
-// Per element type, the check of its own bytes (the tables they index);
-// each element type's owner fills its entry.
-using ElementCheck = bool (*)(const MapElement&);
-constexpr ElementCheck ElementChecks[ElementTypeCount] = {};
+// Per element type, the check of its own bytes (the tables, rides,
+// stations and heights they name), by MapElementType.
+using ElementCheck = bool (*)(const MapElement&, const GameState&);
+constexpr ElementCheck ElementChecks[ElementTypeCount] = {
+    SurfaceElementValid, PathElementValid,         TrackElementValid,        SmallSceneryElementValid,
+    EntranceElementValid, WallElementValid, LargeSceneryElementValid,
+};
 
 // Every tile's run in tile order from the start of the pool, each closed by
-// its last flag, no free slot inside a run, only known element types: the
-// packed pool every save writes. What lies behind the runs is never read.
+// its last flag and holding exactly one surface, no free slot inside a run,
+// only known element types whose bytes pass their checks: the packed pool
+// every save writes. What lies behind the runs is never read.
 bool ElementPoolValid(const GameState& s)
 {
     int slot = 0;
     for (int tile = 0; tile < MapTileCount; ++tile) {
+        int surfaces = 0;
         for (;;) {
             if (slot >= ElementPoolSize) return false;
             const MapElement& e = s.elementPool[slot++];
             if (e.typeDirection == MapElementFree || MapElementTypeOf(e) >= ElementTypeCount) return false;
-            if (ElementCheck check = ElementChecks[MapElementTypeOf(e)]; check && !check(e)) return false;
+            if (!ElementChecks[MapElementTypeOf(e)](e, s)) return false;
+            surfaces += MapElementTypeOf(e) == MapElementTypeSurface;
             if (MapElementIsLast(e)) break;
         }
+        if (surfaces != 1) return false;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/MapElementStore.h"
 #include "engine/Random.h"
 #include "render/ImageData.h"
+#include "world/Surface.h"
 
 uint8_t gLandscapeScratch[LandscapeScratchSide * LandscapeScratchSide];
 
@@ -55,6 +56,13 @@ void SurfaceFromCorners(int tx, int ty) {
         bits |= (uint8_t)((d & 1) << q);
     }
     uint8_t slope = (uint8_t)(steps * 16 + bits);
+    // The brushes are image data: where they climb faster than a tile can
+    // show, the tile takes the nearest shape it can have.
+    if (!SurfaceSlopeValid(slope)) slope = bits;
+    if (m * 4 > SurfaceBaseMax) {
+        m = SurfaceBaseMax / 4;
+        slope = bits = 0;
+    }
     e->baseHeight = (uint8_t)(m * 4);
     e->data[0] = slope;
     uint8_t clearance = e->baseHeight;

@@ -28,34 +28,31 @@ namespace {
 // running park. Static: the block is too large for the stack.
 GameState sScratch;
 
-// The temporary file a save writes before it replaces the old one.
-constexpr const char* SaveTempSuffix = ".TMP";
-
 bool GameStateWriteFile(const char* path, RleKind kind, const GameState& block)
 {
-    char temp[SaveNameSize + 8];
-    if (std::strlen(path) >= SaveNameSize) return false;
-    std::snprintf(temp, sizeof temp, "%s%s", path, SaveTempSuffix);
-    int32_t handle = FileCreate(temp);
-    if (handle == FileHandleNone) return false;
+    FileReplacement file;
+    if (!FileReplacementBegin(file, path)) return false;
     static RleStream stream;
-    RleWriteBegin(stream, FileChannelOpen(&handle));
+    RleWriteBegin(stream, FileChannelOpen(&file.handle));
     RleWriteBlock(stream, &block, sizeof block);
     RleWriteFinish(stream);
     RleWriteChecksum(stream, kind);
-    bool ok = !stream.writeError && FileFlush(handle);
-    ok = FileClose(handle) && ok;
-    if (ok) ok = FileRename(temp, path);
-    if (!ok) FileDelete(temp);
-    return ok;
+    return FileReplacementEnd(file, !stream.writeError, FileReplacementMode::Replace);
+}
+
+// A decoded block becomes the running park, with the run-time tables that
+// are built from it: nothing may run on a replaced block before this.
+void ParkBlockReplace(const GameState& block)
+{
+    std::memcpy(&gGameState, &block, sizeof gGameState);
+    MapRebuildTileIndex();
+    SpritesRebuildBuckets();
 }
 
 // The steps after a park block replaced the running one, shared by loading
 // a game and starting a scenario.
 void LoadedParkShow()
 {
-    MapRebuildTileIndex();
-    SpritesRebuildBuckets();
     gGameRunFlags &= ~GameRunFlagTitleMode;
     WindowManagerReset();
     MainWindowsOpen();
@@ -73,7 +70,12 @@ bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& b
     if (!RleReadRewind(stream, channel) || !RleReadBlock(stream, &block, sizeof block)) return false;
     // The file holds the block and nothing more.
     bool whole = stream.decoderLeft == 0 && stream.bufferPosition == stream.bufferFill && stream.inputLeft == 0;
-    if (!whole || !GameStateValidate(block)) return false;
+    return whole && GameStateAccept(block);
+}
+
+bool GameStateAccept(GameState& block)
+{
+    if (!GameStateValidate(block)) return false;
     PersonsStateRepair(block);
     return true;
 }
@@ -128,6 +130,8 @@ bool GameSave()
     SpritesWipeFree();
     MainViewPlace place;
     gGameState.savedView = MainViewSaved(MainViewPlaceGet(&place) ? &place : nullptr);
+    // Never a file the loader would refuse: the old file stays instead.
+    if (!GameStateValidate(gGameState)) return false;
     if (!GameStateWriteFile(gLoadSaveFileName, RleKind::SavedGame, gGameState)) return false;
     ScreenInvalidateAll();
     gTicksSinceSave = 0;
@@ -138,7 +142,9 @@ bool GameLoad()
 {
     WindowCloseConstructionWindows();
     if (!GameStateReadFile(gLoadSaveFileName, RleKind::SavedGame, sScratch)) return false;
-    std::memcpy(&gGameState, &sScratch, sizeof gGameState);
+    // A park without a scenario number could never be saved again.
+    if (sScratch.scenarioNumber == ScenarioNumberNone) return false;
+    ParkBlockReplace(sScratch);
     ParkGuestCountClamp();
     LoadedParkShow();
     WindowOneSecondTimerReset();
@@ -150,7 +156,7 @@ bool GameLoad()
 bool ScenarioLoad(const char* path)
 {
     if (!GameStateReadFile(path, RleKind::Scenario, sScratch)) return false;
-    std::memcpy(&gGameState, &sScratch, sizeof gGameState);
+    ParkBlockReplace(sScratch);
     WindowOneSecondTimerReset();
     ScenarioFixupsApply();
     return true;
@@ -162,7 +168,7 @@ void ScenarioStartFromFile(uint8_t slot, const char* path)
     const uint32_t seed1 = gGameState.randomState[1];
     WindowCloseConstructionWindows();
     if (!GameStateReadFile(path, RleKind::Scenario, sScratch) || sScratch.scenarioNumber != slot) return;
-    std::memcpy(&gGameState, &sScratch, sizeof gGameState);
+    ParkBlockReplace(sScratch);
     WindowOneSecondTimerReset();
     ScenarioFixupsApply();
     LoadedParkShow();

@@ -19,13 +19,17 @@ extern char gSaveGamePath[SaveNameSize];
 
 // Writes the park to gLoadSaveFileName through a temporary file in the same
 // folder that replaces the old file only once whole: a failed save leaves
-// the previous file as it was. False on failure (the caller shows 1121).
+// the previous file as it was. A park without a scenario number, or one
+// the loader would refuse, is not written. False on failure (the caller
+// shows 1121).
 bool GameSave();
 // Loads gLoadSaveFileName and ends the frame. Returns only on failure (the
-// caller shows 1122): a missing, damaged or invalid file changes nothing.
+// caller shows 1122): a missing, damaged or invalid file, or one without a
+// scenario number (it could never be saved again), changes nothing.
 bool GameLoad();
-// Replaces the park with a scenario file and applies its fix-ups; sets up no
-// windows or views. A damaged file changes nothing.
+// Replaces the park with a scenario file, rebuilds the tile index and sprite
+// buckets from it and applies its fix-ups; sets up no windows or views. A
+// damaged file changes nothing.
 bool ScenarioLoad(const char* path);
 // A new game from the scenario in a slot of the scenario index; returns only
 // when it could not be started, with the running park unchanged.
@@ -42,6 +46,9 @@ const char* ScenarioNameOf(const GameState& state);
 // and validates it; false when the data is damaged or invalid.
 bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& block);
 bool GameStateReadFile(const char* path, RleKind kind, GameState& block);
+// What every load does with a decoded block before it may run: the checks,
+// then the repair of person records the update could not run as they are.
+bool GameStateAccept(GameState& block);
 
 // Keeps the command-line text as the file still to be handled.
 void CommandLineFileSet(const char* text);

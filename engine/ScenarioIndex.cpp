@@ -1,11 +1,185 @@
-// The scenario index SC.IDX and the scenario select window. Not built yet:
-// the index is never read or written and holds no scenario.
+// The scenario index SC.IDX: read, checked against the scenario files and
+// rebuilt from them, written scrambled word by word.
 #include "engine/ScenarioIndex.h"
-#include "ui/MainWindows.h"
+#include "engine/DataFiles.h"
+#include "engine/FileChannel.h"
+#include "engine/RleStream.h"
+#include "engine/SavedGame.h"
+#include "zpk/Files.h"
+#include <cstdio>
+#include <cstring>
 
-void ScenarioIndexLoad() {}
-void ScenarioIndexSave() {}
-void ScenarioIndexUnlock(int) {}
-// No slot holds a scenario: every name is empty, which no caller can open.
-const char* ScenarioIndexFileName(int) { return ""; }
-void ScenarioSelectWindowOpen() {}
+ScenarioIndex gScenarioIndex;
+
+namespace {
+
+constexpr uint32_t ScrambleAdd = 0x5D2E7A14u;
+constexpr int ScrambleWords = sizeof(ScenarioIndex) / 4;
+const uint8_t ScenarioOrdinals[ScenarioBuiltInCount] = {2, 7, 0, 5, 1, 4, 11, 6, 8, 14, 15,
+                                                        9, 16, 3, 13, 17, 10, 19, 12, 18, 20, 21};
+constexpr int ScenarioNumbersUnlistedFirst = 40, ScenarioNumbersUnlistedLast = 99;
+
+// Each rescanned file is read here, never over the running park.
+GameState sScratch;
+
+bool IndexPath(char* out, size_t size) {
+    if (gScenarioSearchPattern[0] == 0) return false;  // no installation: nowhere to keep it
+    char directory[SaveNameSize];
+    DirectoryOfPath(gScenarioSearchPattern, directory, sizeof directory);
+    const int n = std::snprintf(out, size, "%sSC.IDX", directory);
+    return n > 0 && static_cast<size_t>(n) < size;
+}
+
+// The files the search pattern finds, one call per file with its name and size.
+template <typename Visit>
+void ScenarioFilesEach(Visit visit) {
+    FindRecord record;
+    const int32_t search = FileFindFirst(gScenarioSearchPattern, &record);
+    if (search == -1) return;
+    do {
+        if (record.attributes & FileAttributeDirectory) continue;
+        visit(record);
+    } while (FileFindNext(search, &record));
+    FileFindClose(search);
+}
+
+uint64_t ScenarioFilesTotalSize() {
+    uint64_t total = 0;
+    ScenarioFilesEach([&](const FindRecord& r) { total += (uint64_t)r.sizeHigh << 32 | r.sizeLow; });
+    return total;
+}
+
+void BoundedCopy(char* out, size_t size, const char* text) {
+    const size_t n = strnlen(text, size - 1);
+    std::memcpy(out, text, n);
+    std::memset(out + n, 0, size - n);
+}
+
+void Rescan() {
+    ScenarioIndex& index = gScenarioIndex;
+    std::memset(index.fileNames, 0, sizeof index.fileNames);
+    std::memset(index.names, 0, sizeof index.names);
+    index.count = 0;
+    uint64_t total = 0;
+    char directory[SaveNameSize];
+    DirectoryOfPath(gScenarioSearchPattern, directory, sizeof directory);
+    ScenarioFilesEach([&](const FindRecord& r) {
+        total += (uint64_t)r.sizeHigh << 32 | r.sizeLow;
+        // A name longer than the index holds is skipped: it could not be started again.
+        const size_t length = strnlen(r.name, sizeof r.name);
+        if (length >= sizeof index.fileNames[0]) return;
+        char path[SaveNameSize];
+        const int n = std::snprintf(path, sizeof path, "%s%s", directory, r.name);
+        if (n < 0 || n >= static_cast<int>(sizeof path)) return;
+        if (!GameStateReadFile(path, RleKind::Scenario, sScratch)) return;
+        const int number = sScratch.scenarioNumber;
+        if (number >= ScenarioSlotCount) return;
+        if (number >= ScenarioNumbersUnlistedFirst && number <= ScenarioNumbersUnlistedLast) return;
+        BoundedCopy(index.names[number], sizeof index.names[number], ScenarioNameOf(sScratch));
+        BoundedCopy(index.fileNames[number], sizeof index.fileNames[number], r.name);
+        index.count++;
+    });
+    index.totalSize[0] = static_cast<uint32_t>(total);
+    index.totalSize[1] = static_cast<uint32_t>(total >> 32);
+}
+
+uint32_t RotateRight(uint32_t w, int n) { return w >> n | w << (32 - n); }
+
+}  // namespace
+
+void ScenarioIndexScramble(ScenarioIndex& index) {
+    uint32_t words[ScrambleWords];
+    std::memcpy(words, &index, sizeof words);
+    for (uint32_t& w : words) w = RotateRight(w + ScrambleAdd, 5);
+    std::memcpy(&index, words, sizeof words);
+}
+
+void ScenarioIndexUnscramble(ScenarioIndex& index) {
+    uint32_t words[ScrambleWords];
+    std::memcpy(words, &index, sizeof words);
+    for (uint32_t& w : words) w = RotateRight(w, 27) - ScrambleAdd;
+    std::memcpy(&index, words, sizeof words);
+}
+
+void ScenarioIndexSave() {
+    char path[SaveNameSize], temp[SaveNameSize + 8];
+    if (!IndexPath(path, sizeof path)) return;
+    std::snprintf(temp, sizeof temp, "%s.TMP", path);
+    static ScenarioIndex scrambled;
+    scrambled = gScenarioIndex;
+    ScenarioIndexScramble(scrambled);
+    int32_t handle = FileCreate(temp);
+    if (handle == FileHandleNone) return;
+    static RleStream stream;
+    RleWriteBegin(stream, FileChannelOpen(&handle));
+    RleWriteBlock(stream, &scrambled, sizeof scrambled);
+    RleWriteFinish(stream);
+    RleWriteChecksum(stream, RleKind::SavedGame);
+    bool ok = !stream.writeError && FileFlush(handle);
+    ok = FileClose(handle) && ok;
+    // Written whole or not at all: the old index stays until the new one is complete.
+    if (!ok || !FileRename(temp, path)) FileDelete(temp);
+}
+
+void ScenarioIndexLoad() {
+    ScenarioIndex& index = gScenarioIndex;
+    char path[SaveNameSize];
+    bool read = false;
+    if (IndexPath(path, sizeof path)) {
+        int32_t handle = FileOpenForRead(path);
+        if (handle != FileHandleNone) {
+            static RleStream stream;
+            static ScenarioIndex scratch;
+            const ByteChannel channel = FileChannelOpen(&handle);
+            read = RleVerifyChecksum(stream, channel, RleKind::SavedGame) && RleReadRewind(stream, channel) &&
+                   RleReadBlock(stream, &scratch, sizeof scratch);
+            FileClose(handle);
+            if (read) {
+                ScenarioIndexUnscramble(scratch);
+                index = scratch;
+            }
+        }
+    }
+    if (!read) {
+        std::memset(&index, 0, sizeof index);
+        for (int32_t& best : index.bestValues) best = ScenarioNotCompleted;
+        index.lockMask = ScenarioLockMaskNew;
+    } else {
+        const uint64_t stored = (uint64_t)index.totalSize[1] << 32 | index.totalSize[0];
+        if (stored == ScenarioFilesTotalSize()) return;
+    }
+    Rescan();
+    ScenarioIndexSave();
+}
+
+void ScenarioIndexUnlock(int scenario) {
+    if (scenario >= 0 && scenario < ScenarioLockableSlots) gScenarioIndex.lockMask &= ~(1u << scenario);
+}
+
+bool ScenarioIndexLocked(int slot) {
+    return slot >= 0 && slot < ScenarioLockableSlots && (gScenarioIndex.lockMask >> slot & 1);
+}
+
+const char* ScenarioIndexFileName(int slot) {
+    static char name[sizeof gScenarioIndex.fileNames[0]];
+    if (slot < 0 || slot >= ScenarioSlotCount) return "";
+    BoundedCopy(name, sizeof name, gScenarioIndex.fileNames[slot]);
+    return name;
+}
+
+const char* ScenarioIndexName(int slot) {
+    static char name[sizeof gScenarioIndex.names[0]];
+    if (slot < 0 || slot >= ScenarioSlotCount) return "";
+    BoundedCopy(name, sizeof name, gScenarioIndex.names[slot]);
+    return name;
+}
+
+int ScenarioOrdinalOf(int number) {
+    return number >= 0 && number < ScenarioBuiltInCount ? ScenarioOrdinals[number] : -1;
+}
+
+int ScenarioNumberOfOrdinal(int ordinal) {
+    for (int n = 0; n < ScenarioBuiltInCount; ++n)
+        if (ScenarioOrdinals[n] == ordinal) return n;
+    return -1;
+}

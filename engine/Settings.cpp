@@ -62,15 +62,9 @@ void SettingsLoad() {
 }
 
 bool SettingsSave() {
-    char path[DataFilePathSize], temp[DataFilePathSize + 8];
-    std::snprintf(path, sizeof path, "%s", DataFileGetPath(DataFileSettings));
-    if (std::snprintf(temp, sizeof temp, "%s.TMP", path) >= (int)sizeof temp) return false;
-    int32_t h = FileCreate(temp);
-    if (h == FileHandleNone) return false;
+    FileReplacement file;
+    if (!FileReplacementBegin(file, DataFileGetPath(DataFileSettings))) return false;
     gGameSettings.magic = GameSettingsMagic;
-    bool ok = FileWrite(h, &gGameSettings, sizeof gGameSettings) == (int32_t)sizeof gGameSettings && FileFlush(h);
-    ok = FileClose(h) && ok;
-    if (ok) ok = FileRename(temp, path);
-    if (!ok) FileDelete(temp);
-    return ok;
+    bool ok = FileWrite(file.handle, &gGameSettings, sizeof gGameSettings) == (int32_t)sizeof gGameSettings;
+    return FileReplacementEnd(file, ok, FileReplacementMode::Replace);
 }

@@ -66,17 +66,13 @@ void FormatArgsSetU16(uint16_t v) {
     gFormatArgs[1] = (uint8_t)(v >> 8);
 }
 
-// The large scenery type and the tile's place in the type's tile list.
-uint16_t LargeSceneryType(const MapElement& e) { return (uint16_t)((e.data[0] | e.data[1] << 8) & 0x3FF); }
-uint8_t LargeSceneryTile(const MapElement& e) { return (uint8_t)(e.data[1] >> 2); }
-
 bool BlocksEdge(const MapElement& e, uint8_t edge) {
     uint8_t side = (uint8_t)((edge - MapElementDirectionOf(e)) & 3);
     switch (MapElementTypeOf(e)) {
     case MapElementTypeEntrance: return true;
     case MapElementTypePath: return (e.data[2] >> edge) & 1;
     case MapElementTypeLargeScenery:
-        return (LargeSceneryTileFlagsGet(LargeSceneryType(e), LargeSceneryTile(e)) >> (8 + side)) & 1;
+        return (LargeSceneryTileFlagsGet(LargeSceneryTypeOf(e), LargeSceneryTileOf(e)) >> (8 + side)) & 1;
     case MapElementTypeTrack: {
         bool allowed = TrackPieceAllowsWall(e.data[0], e.data[1] & 0x0F, side) &&
                        !(RideTypeFlagsGet(RideGetType(e.data[3])) & RideTypeFlagNoWallsBesideTrack);
@@ -203,7 +199,7 @@ void MapSetBlockingError(const MapElement& e) {
         break;
     case MapElementTypeLargeScenery:
         gGameCommandErrorText = StringInTheWay;
-        FormatArgsSetU16((uint16_t)(StringLargeSceneryNameFirst + LargeSceneryType(e)));
+        FormatArgsSetU16((uint16_t)(StringLargeSceneryNameFirst + LargeSceneryTypeOf(e)));
         break;
     default: gGameCommandErrorText = StringObjectInTheWay; break;
     }

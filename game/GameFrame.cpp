@@ -33,6 +33,13 @@ void WaitUntilReal(uint32_t startMs, uint32_t lengthMs) {
 
 const FrameClock* sClock = &FrameClockReal;
 
+// When the last frame's wait ended: what the loop spends between frames
+// (presenting the screen, the message pump) counts into the 25 ms, so that
+// a frame lasts 25 ms from one start to the next, not 25 ms plus that.
+uint32_t sFrameEndMs;
+bool sFrameEndKnown;
+uint32_t sBetweenFramesMs;
+
 // Pointer position pinned during the start-up probe, and the OR of the pixels read there.
 int32_t sProbeX;
 int32_t sProbeY;
@@ -116,6 +123,9 @@ void GameFrameBody() {
     gDisplayWholeScreenChanged = 0;
 
     const uint32_t now = sClock->nowMs();
+    sBetweenFramesMs = sFrameEndKnown ? now - sFrameEndMs : 0;
+    if (sBetweenFramesMs > FrameMinimumMs) sBetweenFramesMs = FrameMinimumMs;
+    sFrameEndKnown = false;  // a frame ended early by a load or a start has no wait to follow
     uint32_t elapsed = now - gFrameStartMs;
     if (elapsed > FrameDeltaMaxMs) elapsed = FrameDeltaMaxMs;
     gFrameDeltaMs = (uint16_t)elapsed;
@@ -154,7 +164,9 @@ void GameFrameBody() {
         }
     }
 
-    sClock->waitUntil(gFrameStartMs, FrameMinimumMs);
+    sClock->waitUntil(gFrameStartMs, FrameMinimumMs - sBetweenFramesMs);
+    sFrameEndMs = sClock->nowMs();
+    sFrameEndKnown = true;
 }
 }  // namespace
 

@@ -22,5 +22,3 @@ void GameFrame();
 void GameTick();
 // The first call's set-up, in the fixed order.
 void GameFirstCallInit(const FrameClock& clock);
-// Opens the first stand-in park at start-up; false when it could not be read.
-bool StartupParkLoad();

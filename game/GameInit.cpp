@@ -61,7 +61,6 @@ void GameFirstCallInit(const FrameClock& clock) {
     GuestListReset();
     StaffListWindowReset();
     GameReset();
-    StartupParkLoad();
 
     ScreenFill(ColourStartScreen);
     gFrameStartMs = clock.nowMs();

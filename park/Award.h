@@ -1,8 +1,40 @@
 // Awards and the scenario objective.
 #pragma once
+#include <cstdint>
+
+enum AwardType : uint16_t {
+    AwardMostUntidy = 0,
+    AwardTidiest = 1,
+    AwardBestCoasters = 2,
+    AwardBestValue = 3,
+    AwardMostBeautiful = 4,
+    AwardWorstValue = 5,
+    AwardSafest = 6,
+    AwardTypeCount = 7,
+};
+constexpr uint16_t AwardMonths = 5;
+
+enum ObjectiveType : uint8_t {
+    ObjectiveNone = 0,
+    ObjectiveGuestsAndRating = 1,
+    ObjectiveParkValue = 2,
+    ObjectiveHaveFun = 3,
+    ObjectiveBuildBestRide = 4,
+};
+constexpr uint32_t ObjectiveUndecided = 0x80000000u;
+constexpr uint32_t ObjectiveFailed = 0x80000001u;
+constexpr uint16_t ObjectiveRatingNeeded = 600;
+
+// What the award tests count among the guests in the park.
+struct AwardGuestCounts {
+    uint32_t guestsInPark;
+    uint32_t complaints;  // newest recent thought Litter, PathDisgusting or Vandalism
+    uint32_t clean, scenery, vandalism;
+};
+// Whether an award of this type may be given now, from the counts and the park.
+bool AwardTestPasses(uint16_t type, const AwardGuestCounts& counts);
 
 void ParkAwardsUpdate();
 void ScenarioObjectiveCheck();
 
-#include <cstdint>
 uint8_t ScenarioObjectiveTypeGet();

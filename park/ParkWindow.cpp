@@ -6,6 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
+#include "park/Award.h"
 #include "park/Park.h"
 #include "park/ParkCommands.h"
 #include "people/PersonRecord.h"
@@ -44,7 +45,6 @@ enum Page { PageEntrance, PageRating, PageGuests, PagePrice, PageStats, PageObje
 enum { VarPage, VarFrame, VarGuestFrame, VarRides, VarStaff, VarViewX, VarViewY, VarViewZ, VarViewRotation };
 constexpr uint16_t CountUnknown = 0xFFFF;
 constexpr uint16_t ViewNone = 0xFFFF;
-constexpr uint32_t ObjectiveResultNone = 0x80000000, ObjectiveResultFailed = 0x80000001;
 constexpr uint32_t RemapFlag = 0x20000000;
 constexpr int RemapColourShift = 17;
 constexpr uint32_t TabImage = RemapFlag | ((uint32_t)Colour << RemapColourShift) | ImageFinanceTab;
@@ -346,7 +346,7 @@ void ObjectiveDraw(const Window& w, const DrawTarget& t) {
     TextDrawLeft(t, StringYourObjective, TextArgsOf(nullptr, 0), TextColourBody, x, y);
     y += 10;
     Args args;
-    if (park.objectiveType == 4) {
+    if (park.objectiveType == ObjectiveBuildBestRide) {
         uint16_t first = 0;
         for (int type = 0; type < RideTypeCount; type++)
             if (park.researchInventedRideTypes[type / 8] & (1u << (type % 8))) {
@@ -361,9 +361,9 @@ void ObjectiveDraw(const Window& w, const DrawTarget& t) {
     y = TextDrawWrappedLeft(t, (StringId)(StringObjectiveFirst + park.objectiveType % 12), args.Text(), TextColourBody,
                             x, y, 221);
     y += 5;
-    if (park.objectiveResult == ObjectiveResultFailed) {
+    if (park.objectiveResult == ObjectiveFailed) {
         TextDrawWrappedLeft(t, StringObjectiveFailed, TextArgsOf(nullptr, 0), TextColourBody, x, y, 222);
-    } else if (park.objectiveResult != ObjectiveResultNone) {
+    } else if (park.objectiveResult != ObjectiveUndecided) {
         const uint32_t result = park.objectiveResult;
         TextDrawWrappedLeft(t, StringObjectiveAchieved, TextArgsOf(&result, 4), TextColourBody, x, y, 222);
     }
@@ -376,8 +376,8 @@ void AwardsDraw(const Window& w, const DrawTarget& t) {
     int held = 0;
     for (const ParkAward& award : Park().awards) {
         if (award.monthsLeft == 0) continue;
-        DrawImage(t, ImageAwardFirst + award.type % 14, x, y);
-        TextDrawWrappedLeft(t, (StringId)(StringAwardNameFirst + award.type % 14), TextArgsOf(nullptr, 0),
+        DrawImage(t, ImageAwardFirst + award.type % AwardTypeCount, x, y);
+        TextDrawWrappedLeft(t, (StringId)(StringAwardNameFirst + award.type % AwardTypeCount), TextArgsOf(nullptr, 0),
                             TextColourBody, x + 34, y + 6, 180);
         y += 32;
         held++;

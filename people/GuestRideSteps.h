@@ -17,9 +17,25 @@ void GuestRideTowardExit(Person& guest, Ride& ride);
 void GuestMazeEnter(Person& guest, const Ride& ride);
 void GuestMazeWalk(Person& guest);
 
-// Rides whose guests climb to their car and back by fixed points.
+// The base of a flat ride's station: its middle and floor height (world
+// units) and its piece's direction. False when the station or its piece is
+// not on the map.
+struct FlatRideBase {
+    int32_t centreX, centreY;
+    int16_t z;
+    uint8_t direction;
+};
+bool FlatRideBaseFind(const Ride& ride, uint8_t station, FlatRideBase& base);
+
+// Flat rides whose guests walk to their place on the ride by the ride type's points.
 bool GuestRideHasWalkPoints(uint8_t rideType);
-// After paying in the station: up to the car (sub-state 12).
-void GuestWalkPointsUp(Person& guest);
-// Off the car: down again (sub-state 13), then toward the exit.
-void GuestWalkPointsDown(Person& guest);
+// After paying in the station: round the ride and in to the guest's place
+// (sub-states 12, 13), then the car's boarding step (4).
+void GuestWalkPointsIn(Person& guest);
+// Off the car at its place: out and round to the exit's side (14, 15), then
+// toward the exit (8).
+void GuestWalkPointsOut(Person& guest);
+
+// The spiral slide: to the tower, up, down the slide and off it (sub-states
+// 12-16), then toward the exit.
+void GuestSlideUpdate(Person& guest);

@@ -39,8 +39,6 @@ constexpr uint8_t RideRedrawQueueTime = 0x04;
 constexpr uint8_t RideRedrawIncome = 0x04;
 constexpr uint8_t RideRedrawCustomers = 0x01;
 constexpr uint8_t StationWalkIn = 21;
-// How long a walk-through or car-less ride holds a guest, in state calls.
-constexpr uint8_t CarlessRideCalls = 128;
 
 Ride* CurrentRide(const Person& g) { return RideGet(g.currentRide); }
 
@@ -241,7 +239,7 @@ void SubIntoStation(Person& g)
     const Sprite* carSprite = car == RideSpriteNone ? nullptr : SpriteGet(car);
     if (carSprite) GuestRideDestinationSet(g, carSprite->x, carSprite->y, 2);
     g.subState = 4;
-    if (GuestRideHasWalkPoints(ride->type)) GuestWalkPointsUp(g);
+    if (GuestRideHasWalkPoints(ride->type)) GuestWalkPointsIn(g);
 }
 
 void SubBoarding(Person& g)
@@ -284,7 +282,7 @@ void SubGettingOff(Person& g)
         const uint16_t start = ride->stationStarts[g.currentStation & 3];
         if (start != RideTileNone) GuestRideMoveTo(g, TileCentreX(start), TileCentreY(start), ride->stationHeights[g.currentStation & 3] * 4);
     }
-    if (GuestRideHasWalkPoints(ride->type)) GuestWalkPointsDown(g);
+    if (GuestRideHasWalkPoints(ride->type)) GuestWalkPointsOut(g);
     else GuestRideTowardExit(g, *ride);
 }
 
@@ -339,48 +337,37 @@ void SubOut(Person& g)
     PersonStateChange(g, PersonStateFalling);
 }
 
-// Walk-through and car-less rides: to the station, a while there, then out.
+// Rides without cars (the spiral slide): into the station and pay, then the
+// ride's own way up, down and off.
 void SubCarless(Person& g)
 {
     Ride* ride = CurrentRide(g);
+    if (g.subState != 12) {
+        GuestSlideUpdate(g);
+        return;
+    }
+    if (GuestRideWalkFlat(g)) return;
+    PayAtStation(g, *ride);
+    if (ride->periodCustomers < 0xffff) ++ride->periodCustomers;
+    GuestRateRide(g, g.currentRide, GuestRateBoarding);
+    g.subState = 13;
+}
+
+// Flat rides: round to the guest's place and in (12, 13), out from it and
+// round to the exit (14, 15); rides without cars have their own way.
+void SubFlatWalk(Person& g)
+{
+    const Ride* ride = CurrentRide(g);
     if (!ride) {
         PersonStateChange(g, PersonStateFalling);
         return;
     }
-    switch (g.subState) {
-    case 12:
-        if (GuestRideWalkFlat(g)) return;
-        PayAtStation(g, *ride);
-        if (ride->periodCustomers < 0xffff) ++ride->periodCustomers;
-        GuestRateRide(g, g.currentRide, GuestRateBoarding);
-        if (const uint16_t start = ride->stationStarts[g.currentStation & 3]; start != RideTileNone)
-            GuestRideDestinationSet(g, TileCentreX(start), TileCentreY(start), 3);
-        g.subState = 13;
-        return;
-    case 13:
-        if (GuestRideWalkFlat(g)) return;
-        if (ride->status == RideStatusOpen && g.boardWaitCounter < 255) ++g.boardWaitCounter;
-        if (g.boardWaitCounter < CarlessRideCalls && ride->status == RideStatusOpen) return;
-        PersonStateChange(g, PersonStateLeavingRide);
-        GuestRideTowardExit(g, *ride);
-        return;
-    default:
-        GuestRideTowardExit(g, *ride);
+    if (!GuestRideHasWalkPoints(ride->type)) {
+        SubCarless(g);
         return;
     }
-}
-
-// Up to the car or down from it by the ride type's points; car-less rides
-// use the same sub-states for their own walk.
-void SubWalkPoints(Person& g)
-{
-    const Ride* ride = CurrentRide(g);
-    if (ride && GuestRideHasWalkPoints(ride->type)) {
-        if (g.subState == 12) GuestWalkPointsUp(g);
-        else GuestWalkPointsDown(g);
-        return;
-    }
-    SubCarless(g);
+    if (g.subState <= 13) GuestWalkPointsIn(g);
+    else GuestWalkPointsOut(g);
 }
 
 void SubBathroom(Person& g)
@@ -427,7 +414,7 @@ using SubRoutine = void (*)(Person& guest);
 const SubRoutine PersonRideSubStateTable[22] = {
     SubAtEntrance,  SubIntoStation, SubIntoStation, SubIntoStation, SubBoarding, SubBoarding,
     nullptr,        SubGettingOff,  SubToExit,      SubToExit,      nullptr,     nullptr,
-    SubWalkPoints,  SubWalkPoints,  SubCarless,     SubCarless,     SubCarless,  GuestMazeWalk,
+    SubFlatWalk,    SubFlatWalk,    SubFlatWalk,    SubFlatWalk,    SubFlatWalk, GuestMazeWalk,
     SubOut,         SubBathroom,    SubBathroom,    SubBathroom,
 };
 
@@ -477,11 +464,3 @@ void PersonUpdateEnteringRide(Person& g) { RideSubStateUpdate(g); }
 void PersonUpdateInRideArea(Person& g) { RideSubStateUpdate(g); }
 void PersonUpdateOnRide(Person& g) { RideSubStateUpdate(g); }
 void PersonUpdateLeavingRide(Person& g) { RideSubStateUpdate(g); }
-
-// The slide counts the turns its rider has come down in the rider's word +0x32.
-void PersonSlideAdvance(uint16_t spriteIndex) {
-    Sprite* s = SpriteGet(spriteIndex);
-    Person* p = s == nullptr ? nullptr : SpriteAsPerson(*s);
-    if (p == nullptr) return;
-    p->destinationX = static_cast<decltype(p->destinationX)>(p->destinationX + 1);
-}

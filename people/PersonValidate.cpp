@@ -23,7 +23,9 @@ bool PersonValid(const Person& p)
     if (!ActionValid(p.action) || p.walkStyle >= PersonWalkStyleCount) return false;
     if (p.animationId >= PersonAnimationCount || p.poseAnimation >= PersonAnimationCount) return false;
     if (p.frame >= PersonAnimationLooks[p.animationId].frameCount) return false;
-    if (p.nextJunctionSlot >= 4 || !RideIndexValid(p.currentRide)) return false;
+    // The junction slot is taken modulo 4 wherever it is used; 0xff is what a
+    // new guest or staff member starts with.
+    if (!RideIndexValid(p.currentRide)) return false;
     if (p.personKind == PersonKindGuest) {
         if (!RideIndexValid(p.targetRide)) return false;
         if (p.queueNext != SpriteIndexNone && p.queueNext >= SpriteCount) return false;

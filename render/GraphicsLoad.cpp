@@ -5,6 +5,7 @@
 #include "engine/FrameExit.h"
 #include "render/ImageData.h"
 #include "zpk/Files.h"
+#include "zpk/StartupMessage.h"
 #include <vector>
 
 static FileView sPixelView;
@@ -21,4 +22,8 @@ void GraphicsLoad() {
         !ImageDataLoadFromMemory(index.data(), index.size(), sPixelView.data, sPixelView.length)) {
         FatalErrorExitWithTitle(StringGameInitFailed, StringGraphicDataUnreadable);
     }
+    // Damaged entries are left out rather than drawn as noise; the player is told.
+    if (uint32_t damaged = ImageDataRejectedCount())
+        StartupMessage("the image data is damaged: %u of %u images in %s do not fit %s and are not drawn", damaged,
+                       ImageCount, DataFileNameTable[DataFileImageIndex], DataFileNameTable[DataFileImages]);
 }

@@ -287,11 +287,14 @@ constexpr uint32_t ImageCoasterPlatformLast = 0x91C9;
 
 // Cars of trains: each car type's slot images, restraints and rider images
 // are laid out by the car image table from the first range on, spilling into
-// the second; the special cars, effects and wrecks have fixed images.
+// the second (round the gravitron's and space rings' images inside it) and
+// then the third; the special cars, effects and wrecks have fixed images.
 constexpr uint32_t ImageVehicleFirst = 1025;
 constexpr uint32_t ImageVehicleFirstEnd = 0x3CC4;
 constexpr uint32_t ImageVehicleSecond = 0x3D64;
 constexpr uint32_t ImageVehicleSecondEnd = 0x5040;
+constexpr uint32_t ImageVehicleThird = 0x6800;
+constexpr uint32_t ImageVehicleThirdEnd = 0x6E00;
 // Wakes and splashes: 4 rotated directions x 8 tick frames.
 constexpr uint32_t ImageVehicleWakeA = 0x3CC4;
 constexpr uint32_t ImageVehicleSplash = 0x3D44;  // also the second wake
@@ -336,6 +339,88 @@ constexpr uint32_t ImageHedgeWallFirst = 0x89DC;
 constexpr uint32_t ImageHedgeWallCount = 6;
 constexpr uint32_t ImageHedgePostFirst = 0x89E2;
 constexpr uint32_t ImageHedgePostCount = 6;
+
+// Flat rides. The bumper cars' arena: floor, roof sections (two per pair of
+// rotated directions) with their translucent grids, and fences (far along
+// b, near along a, near along b, far along a).
+constexpr uint32_t ImageBumperCarsFloor = 0x89CE;
+constexpr uint32_t ImageBumperCarsRoofFirst = 0x89CF;
+constexpr uint32_t ImageBumperCarsGridFirst = 0x89D3;
+constexpr uint32_t ImageBumperCarsGridColours = 0x40500000;  // translucent, colour 40
+constexpr uint32_t ImageBumperCarsFenceFirst = 0x89D7;
+// The swinging ship: per swing frame (0 at rest, 1-9 one way, 10-18 the
+// other) 18 images: the ship and its 8 rider images seen along a, then the
+// same seen along b; then the A-frame's back and front parts by axis.
+constexpr uint32_t ImageSwingingShipFirst = 0x89E8;
+constexpr uint32_t ImageSwingingShipFrameStride = 18;
+constexpr uint32_t ImageSwingingShipAxisB = 9;
+constexpr uint32_t ImageSwingingShipFrameCount = 19;
+constexpr uint32_t ImageSwingingShipAFrame = 0x8B3E;
+// The swinging inverter ship: at rest by axis, swing steps 1-71 by axis
+// (step s at + 2 (s - 1)), and its frame behind (by axis) and in front.
+constexpr uint32_t ImageInverterShipRestA = 0x8B42;
+constexpr uint32_t ImageInverterShipRestB = 0x8B52;
+constexpr uint32_t ImageInverterShipSwing = 0x8B62;
+constexpr uint32_t ImageInverterShipSwingSteps = 71;
+constexpr uint32_t ImageInverterShipFrame = 0x8BF0;
+// Scrambled eggs: the arms turning (24) and the riders round the ride (216).
+constexpr uint32_t ImageScrambledEggsFirst = 0x8C08;
+constexpr uint32_t ImageScrambledEggsCount = 24;
+constexpr uint32_t ImageScrambledEggsRiders = 0x8C20;
+constexpr uint32_t ImageScrambledEggsRiderCount = 216;
+// The merry-go-round turning (32 steps of a quarter turn) and its riders
+// seen where they can be (68 of the 128 places round it).
+constexpr uint32_t ImageMerryGoRoundFirst = 0x8CF8;
+constexpr uint32_t ImageMerryGoRoundCount = 32;
+constexpr uint32_t ImageMerryGoRoundRiders = 0x8D18;
+constexpr uint32_t ImageMerryGoRoundRiderCount = 68;
+// The flat-ride bases: floors from the near corner on (near corner, near
+// edge, side corner, the rest), fences (far along b, near along a, near
+// along b, far along a), and the space rings' own fences.
+constexpr uint32_t ImageFlatBaseFloorFirst = 0x8D5C;
+constexpr uint32_t ImageFlatBaseFenceFirst = 0x8D60;
+constexpr uint32_t ImageSpaceRingsFenceFirst = 0x8D68;
+// The Ferris wheel: the wheel by orientation (8 steps of its turn each), the
+// riders by orientation and place round the wheel (128), the frame's back
+// and front parts by axis.
+constexpr uint32_t ImageFerrisWheelFirst = 0x8D7A;
+constexpr uint32_t ImageFerrisWheelRiders = 0x8D9A;
+constexpr uint32_t ImageFerrisWheelFrame = 0x8F9A;
+// The motion simulator: the capsule by orientation and frame (+ o + 4 f:
+// frame 0 at rest, 1-3 doors opening, then its motion), its base and stairs.
+constexpr uint32_t ImageSimulatorCapsule = 0x8F9E;
+constexpr uint32_t ImageSimulatorFrameCount = 35;
+constexpr uint32_t ImageSimulatorBase = 0x902A;
+constexpr uint32_t ImageSimulatorStairs = 0x902E;
+// The 3D cinema and the haunted house by orientation; the house's door
+// frames (18 per orientation).
+constexpr uint32_t ImageCinema3D = 0x9032;
+constexpr uint32_t ImageHauntedHouse = 0x9036;
+constexpr uint32_t ImageHauntedHouseDoors = 0x903A;
+constexpr uint32_t ImageHauntedHouseDoorFrames = 18;
+// The gravitron: its arm's back and front parts (48 lift steps and 48 more
+// coming down, by axis), its supports (back and front by axis); the gondola
+// by orientation (16 turn frames), its doors opening (3 by orientation) and
+// the riders (4 images, each 76 on from the gondola image).
+constexpr uint32_t ImageGravitronArmBack = 0x90C2;
+constexpr uint32_t ImageGravitronArmFront = 0x9122;
+constexpr uint32_t ImageGravitronArmSteps = 48;
+constexpr uint32_t ImageGravitronSupport = 0x9182;
+constexpr uint32_t ImageGravitronGondola = 0x4710;
+constexpr uint32_t ImageGravitronDoors = 0x4750;
+constexpr uint32_t ImageGravitronRiderStride = 76;
+constexpr uint32_t ImageGravitronLast = 0x488B;
+// The space rings: ring by orientation + 4 x frame, its rider 0x160 on.
+constexpr uint32_t ImageSpaceRingsFirst = 0x488C;
+constexpr uint32_t ImageSpaceRingsRiderOffset = 0x160;
+constexpr uint32_t ImageSpaceRingsFrameCount = 88;
+constexpr uint32_t ImageSpaceRingsLast = 0x4B4B;
+// The boat hire's course: edge lines of a straight (two by axis), corner
+// markings and posts (two by rotated direction); its docks' platforms (far
+// with fence and without by axis, near and edge by axis).
+constexpr uint32_t ImageBoatHireEdgeFirst = 0x7B49;
+constexpr uint32_t ImageBoatHireCornerFirst = 0x7B4D;
+constexpr uint32_t ImageBoatHireDockFirst = 0x91BC;
 
 // Steel coaster track (two-colour), the corkscrew coaster's after it; the
 // half loops, half corkscrews and photo cameras shared by the steel rides;
@@ -391,6 +476,36 @@ constexpr uint32_t ImageHangingStationEdgeFirst = 0x91B0;
 constexpr uint32_t ImageHangingStationRoofFirst = 0x91B6;
 constexpr uint32_t ImageHangingStationRoofLast = 0x91B9;
 
+// Track of the smaller coasters and the tower rides (two-colour unless
+// named one-colour): the wooden crazy rodent coaster's (one-colour; its small
+// curved slopes in a run of their own), the single rail coaster's, the car
+// ride's (one-colour), the bobsled coaster's troughs and walls, the suspended
+// single rail coaster's, the reverse whoa belly coaster's with its structures
+// and the vertical coaster's (its diagonals' lift images run past the rest).
+// The tower rides: foot, section, cap, floor and fences (one-colour).
+constexpr uint32_t ImageRodentTrackFirst = 0x7B55;
+constexpr uint32_t ImageRodentTrackLast = 0x7BB6;
+constexpr uint32_t ImageRodentCurveSlopeFirst = 0x75A9;
+constexpr uint32_t ImageRodentCurveSlopeLast = 0x75C8;
+constexpr uint32_t ImageSingleRailTrackFirst = 0x7BB7;
+constexpr uint32_t ImageSingleRailTrackLast = 0x7C02;
+constexpr uint32_t ImageCarRideTrackFirst = 0x7C03;
+constexpr uint32_t ImageCarRideTrackLast = 0x7C20;
+constexpr uint32_t ImageBobsledTrackFirst = 0x7C3E;
+constexpr uint32_t ImageBobsledTrackLast = 0x7DCF;
+constexpr uint32_t ImageSuspendedSingleRailTrackFirst = 0x7AFD;
+constexpr uint32_t ImageSuspendedSingleRailTrackLast = 0x7B48;
+constexpr uint32_t ImageReverseWhoaBellyTrackFirst = 0x9082;
+constexpr uint32_t ImageReverseWhoaBellyTrackLast = 0x90C1;
+constexpr uint32_t ImageVerticalCoasterTrackFirst = 0x8242;
+constexpr uint32_t ImageVerticalCoasterTrackLast = 0x8463;
+constexpr uint32_t ImageWhoaBellyTowerFirst = 0x7C21;
+constexpr uint32_t ImageWhoaBellyTowerLast = 0x7C28;
+constexpr uint32_t ImageObservationTowerFirst = 0x7DD0;
+constexpr uint32_t ImageObservationTowerLast = 0x7DD7;
+// The suspended single rail coaster's station roofs, in the supports' colour.
+constexpr uint32_t ImageSingleRailStationRoofFirst = 0x91BA;
+constexpr uint32_t ImageSingleRailStationRoofLast = 0x91BB;
 // The water, transport and kart rides' track. The railroad's rails are
 // one-colour, its diagonals two-colour; under raised rails a support floor
 // (whole tiles, then the four part-tile floors by support type 2-5).
@@ -436,14 +551,15 @@ constexpr uint32_t ImageChairliftCornerLegs = 0x878C;
 constexpr uint32_t ImageChairliftBullwheel = 0x8794;
 constexpr uint32_t ImageChairliftHub = 0x8798;
 constexpr uint32_t ImageChairliftLast = 0x879B;
-constexpr uint32_t ImageTowerBaseFloor = 0x7C24;
-constexpr uint32_t ImageTowerBaseFenceFirst = 0x7C25;  // 0x7C25-0x7C28
+// The chairlift's stations stand on the first tower's base floor and fences.
+constexpr uint32_t ImageTowerBaseFloor = ImageWhoaBellyTowerFirst + 3;       // 0x7C24
+constexpr uint32_t ImageTowerBaseFenceFirst = ImageWhoaBellyTowerFirst + 4;  // 0x7C25-0x7C28
 
 // The spiral slide: tower parts, floor, fences, and the guest sliding down
 // (46 frames).
 constexpr uint32_t ImageSpiralSlideTowerFirst = 0x879C;
 constexpr uint32_t ImageSpiralSlideFloor = 0x87AA;
-constexpr uint32_t ImageSpiralSlideFenceFirst = 0x87AC;  // 0x87AC-0x87AF
+constexpr uint32_t ImageSpiralSlideFenceFirst = 0x87AC;  // 0x87AC-0x87AF, shared by the motion simulator's base
 constexpr uint32_t ImageSpiralSlideGuest = 0x87B0;
 constexpr uint32_t ImageSpiralSlideGuestFrames = 46;
 
@@ -454,3 +570,15 @@ constexpr uint32_t ImageNewsMoney = 0x5EC9;
 constexpr uint32_t ImageNewsResearchOther = 0x5ECA;
 constexpr uint32_t ImageNewsGuests = 0x5ECC;
 constexpr uint32_t ImageNewsAward = 0x5ECD;
+
+// Scenery: the fountains' jets (16 frames each), the cupid fountains' statue
+// (+ rotation), the Scenery & Gardens window's tabs (+ 2 x tab, + 1 pressed),
+// its rotate button and the footpath additions' previews (+ addition).
+constexpr uint32_t ImageFountainJets = 0x615F;
+constexpr uint32_t ImageFountainJetsOther = 0x6173;
+constexpr uint32_t ImageCupidJetsLow = 0x629F;
+constexpr uint32_t ImageCupidStatue = 0x629B;
+constexpr uint32_t ImageCupidJetsHigh = 0x62AF;
+constexpr uint32_t ImageSceneryTabFirst = 0x5FE9;
+constexpr uint32_t ImageSceneryRotate = 0x5EB0;
+constexpr uint32_t ImageAdditionPreviewFirst = 0x6036;

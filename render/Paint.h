@@ -41,6 +41,7 @@ struct PaintEntry {
     uint8_t sortMarks;
     uint8_t kind;  // ViewportInteractionKind
     int16_t mapX, mapY;
+    uint8_t detail;  // what part of the element: a wall's rotated edge
     AttachedPaintEntry* attached;  // newest first
     PaintEntry* child;             // drawn right after this entry
     PaintEntry* next;              // quadrant list, later the sorted chain
@@ -115,6 +116,7 @@ extern int16_t gPaintTileX, gPaintTileY;
 extern int16_t gPaintMapX, gPaintMapY;  // copied into each entry; restored after each element
 extern void* gPaintCurrentElement;
 extern uint8_t gPaintCurrentKind;
+extern uint8_t gPaintCurrentDetail;  // copied into each entry; PaintInteractionSet clears it
 extern uint16_t gTilePaintFlags;
 extern SupportSegment gSupportSegments[9];
 extern SupportBase gSupportBaseHeight;

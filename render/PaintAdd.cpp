@@ -52,6 +52,7 @@ PaintEntry* EntryMake(uint32_t image, int8_t a, int8_t b, int16_t z, int16_t len
     e->kind = gPaintCurrentKind;
     e->mapX = gPaintMapX;
     e->mapY = gPaintMapY;
+    e->detail = gPaintCurrentDetail;
     e->element = gPaintCurrentElement;
     gPaintLastEntry = e;
     return e;

@@ -55,5 +55,5 @@ void PaintListPick() {
 void PaintPickTestEntry(const PaintEntry& entry) {
     uint8_t k = entry.kind;
     if (!gPickHit || k < 1 || k > 10 || (gPick.mask & (1u << (k - 1)))) return;
-    gPick.result = PickResult{k, entry.mapX, entry.mapY, entry.element};
+    gPick.result = PickResult{k, entry.mapX, entry.mapY, entry.element, entry.detail};
 }

@@ -8,6 +8,7 @@ struct PickResult {
     uint8_t kind;  // ViewportInteractionKind, 0 nothing
     int16_t mapX, mapY;
     void* element;  // the MapElement, or the Sprite for kind Sprite
+    uint8_t detail;  // a wall's rotated edge
 };
 struct PickState {
     uint16_t mask;  // bit k - 1 set: kind k ignored

@@ -13,6 +13,7 @@ int16_t gPaintTileX, gPaintTileY;
 int16_t gPaintMapX, gPaintMapY;
 void* gPaintCurrentElement;
 uint8_t gPaintCurrentKind;
+uint8_t gPaintCurrentDetail;
 uint16_t gTilePaintFlags;
 SupportSegment gSupportSegments[9];
 SupportBase gSupportBaseHeight;
@@ -36,6 +37,7 @@ PaintRect PaintTargetRect() {
 
 void PaintInteractionSet(uint8_t kind, void* subject) {
     gPaintCurrentKind = kind;
+    gPaintCurrentDetail = 0;
     gPaintCurrentElement = subject;
 }
 

@@ -424,5 +424,28 @@ constexpr StringId StringObjectiveFirst = 2414;  // "  None"; + objective type
 constexpr StringId StringObjectiveAchieved = 2794;  // "  Congratulations !\x05\x90You achieved ..."
 constexpr StringId StringObjectiveFailed = 2795;  // "  You have failed your objective !"
 constexpr StringId StringEnterScenarioName = 2796;  // "Enter Name into Scenario Chart"
-constexpr StringId StringAwardNameFirst = 2851;  // "Most Untidy Park Award"; + award type
 constexpr StringId StringNoRecentAwards = 2865;  // "No Recent Awards"
+
+// Start-up screens and the scenario select window.
+constexpr StringId StringScenarioSelectTitle = 2292;  // "Select Scenario for New Game"
+constexpr StringId StringScenarioCompletedBy = 2799;  // "\x0a(Completed by \x82 with a Company Value of \x81)"
+constexpr StringId StringScenarioDescriptionFirst = 2800;  // "\x0a\x8eStarting from scratch, ..."
+constexpr StringId TipScenarioLocked = 2830;  // "\x0a\x8e(Not available until easier scenarios have been completed!)"
+constexpr StringId StringIntroNoticeFirst = 2951;  // the two lines of the start-up notice
+
+// Awards.
+constexpr StringId StringAwardNameFirst = 2851;  // "Most Untidy Park Award", ... by award type
+constexpr StringId NewsAwardFirst = 2858;  // "\x94Your park has received an award for being ..." by award type
+
+// Scenery, walls and the Scenery & Gardens window.
+constexpr StringId StringSceneryCaption = 1214;  // "Scenery & Gardens"
+constexpr StringId StringCantPositionThis = 1215;  // "Can't position this here..."
+constexpr StringId StringCantBuildThisHere = 1866;  // "Can't build this here..."
+constexpr StringId StringLevelLandRequired = 1379;  // "Level land required"
+constexpr StringId TipRotateObjects = 1378;  // "Rotate objects by 90\xb0"
+constexpr StringId StringOnlyOnPaths = 2073;  // "Can only be built on paths!"
+constexpr StringId TipSceneryItem = 2074;  // "\x0a\x8e\x82"
+constexpr StringId StringSmallSceneryNameFirst = 2075;  // "Tree"; the name of small scenery type t: first + t
+constexpr StringId TipSceneryTabFirst = 1870;  // "\x0a\x8eTrees"; one per tab
+constexpr StringId StringSceneryPrice = 1494;  // "\x81"
+constexpr StringId StringColourNameFirst = 875;  // the name of colour c: first + c

@@ -2954,6 +2954,6 @@ const char* const gStringTable[StringTableCount] = {
     /* 2948 */ "",
     /* 2949 */ "",
     /* 2950 */ "",
-    /* 2951 */ "",
-    /* 2952 */ "",
+    /* 2951 */ "Quorvane, published by Kestrane",
+    /* 2952 */ "The pictures, sounds and parks of this copy are stand-ins",
 };

@@ -79,11 +79,15 @@ bool EntranceSpotAt(int32_t sx, int32_t sy, EntranceSpot* out) {
     if (pick.kind != ViewportInteractionRide || pick.element == nullptr) return false;
     const MapElement& e = *static_cast<const MapElement*>(pick.element);
     if (!TrackElementIs(e) || TrackElementRideGet(e) != gTrackConstruction.ride) return false;
-    if (!(TrackElementTileFlags(TrackElementTypeGet(e), TrackElementTileIndexGet(e)) & TrackTileFlagStation))
-        return false;
+    // Tile 0's byte makes the piece a station piece; the picked tile's own
+    // byte names the sides an entrance may join (a flat ride's base: its rim).
+    const uint8_t type = TrackElementTypeGet(e);
+    if (!(TrackElementTileFlags(type, 0) & TrackTileFlagStation)) return false;
     const MapPoint m = ViewportScreenToMapAtHeight(sx, sy, e.baseHeight * 4);
     if (m.x == MapPointNone) return false;
     const uint8_t edge = TileEdgeOf(m.x - pick.mapX, m.y - pick.mapY);
+    const uint8_t side = static_cast<uint8_t>((edge - MapElementDirectionOf(e)) & 3);
+    if (!(TrackElementTileFlags(type, TrackElementTileIndexGet(e)) & (1u << side))) return false;
     out->x = pick.mapX + TrackDirectionOffset[edge][0];
     out->y = pick.mapY + TrackDirectionOffset[edge][1];
     out->direction = static_cast<uint8_t>(edge ^ 2);

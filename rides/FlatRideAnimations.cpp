@@ -1,6 +1,7 @@
 #include "rides/FlatRideAnimations.h"
 #include <array>
 #include "rides/RideRecord.h"
+#include "rides/RideTables.h"
 #include "rides/VehicleRecord.h"
 
 // A gentle ease-in: 4 steps a tick more each tick, up to the steady step.
@@ -107,4 +108,8 @@ uint8_t FlatRideFilmOfMode(uint8_t mode) {
     case RideModeBerserk: return 2;
     default: return 0;
     }
+}
+
+uint32_t RotatingFramesOf(uint8_t rideType) {
+    return rideType == RideTypeScrambledEggs ? RotatingEggsFramesPerTurn : RotatingFramesPerTurn;
 }

@@ -8,7 +8,11 @@
 constexpr int RotatingRampLength = 32;
 extern const uint16_t RotatingRampSteps[RotatingRampLength];
 constexpr uint16_t RotatingSteadyStep = 128;
+// Frames of a quarter turn, by ride type: after each quarter the car's
+// direction turns on by 8, so the painters see the whole turn.
 constexpr uint32_t RotatingFramesPerTurn = 32;
+constexpr uint32_t RotatingEggsFramesPerTurn = 16;
+uint32_t RotatingFramesOf(uint8_t rideType);
 
 // One step of a flat ride's animation: the frame shown (pitch byte), its
 // second value (bank byte) and how long it is held. A step held 0 ends it.

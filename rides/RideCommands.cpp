@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr uint8_t ObjectiveBuildBestRide = 4;
 constexpr uint8_t EntranceKindEntrance = 0;
 constexpr uint8_t RideColourCount = 28;  // the remappable colours
 constexpr uint8_t RideColourSchemeCount = 3;

@@ -29,10 +29,10 @@ const RideTypeFlagsEntry RideTypeFlagsTable[RideTypeCount] = {
     {0x1c044845, 0, 0, 0, 0},  // 8 BoatHire
     {0x3c1046b5, 0, 0, 0, 0},  // 9 WoodenCrazyRodentCoaster
     {0x3c1046b7, 0, 0, 0, 0},  // 10 SingleRailCoaster
-    {0x34104225, 0, 0, 0, 0},  // 11 CarRide
+    {0x34104225, 1, 5, 0, 0},  // 11 CarRide: its cars go at the operation option's speed
     {0x1414430f, 10, 40, 0, 0},  // 12 WhoaBelly
     {0x3c1446b7, 0, 0, 0, 0},  // 13 BobsledCoaster
-    {0x1404410f, 0, 0, 0, 0},  // 14 ObservationTower
+    {0x1404410f, 1, 4, 0, 0},  // 14 ObservationTower: the lift's speed, its cabin rolling to the end at it
     {0x7c1046b7, 10, 27, 26, 18},  // 15 SteelCoaster
     {0x3c1056b7, 0, 0, 0, 0},  // 16 WaterSlide
     {0x7c1046b7, 0, 0, 0, 0},  // 17 MineTrainCoaster

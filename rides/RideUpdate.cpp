@@ -1,6 +1,7 @@
 // The per-tick update of every ride in use.
 #include "rides/RideUpdate.h"
 #include <algorithm>
+#include <climits>
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/Random.h"
@@ -24,6 +25,8 @@ constexpr uint8_t SlideTurns = 48;
 constexpr uint16_t FaultFlags = RideFlagBreakdownPending | RideFlagBrokenDown | RideFlagInspectionDue;
 
 uint32_t Ticks() { return gGameState.scenarioTicks; }
+// Never 0x80000000, which stands for "not computed".
+int32_t MoneyClamp(int64_t amount) { return static_cast<int32_t>(std::clamp<int64_t>(amount, -INT32_MAX, INT32_MAX)); }
 bool BrokenOrPending(const Ride& r) { return (r.flags & (RideFlagBreakdownPending | RideFlagBrokenDown)) != 0; }
 int32_t TileCentre(uint16_t tileCoord) { return tileCoord * 32 + 16; }
 
@@ -140,9 +143,10 @@ void UpdateCustomers(Ride& ride, uint8_t index) {
     int32_t customers = 0;
     for (uint16_t c : ride.customerHistory) customers += c;
     customers *= CustomersPerHourFactor;
-    ride.incomePerHour = customers * RideProfitPerSale(index);
+    // Held to the money range: a loaded park's counts and prices may be anything.
+    ride.incomePerHour = MoneyClamp(int64_t(customers) * RideProfitPerSale(index));
     if (ride.runningCost != 0xFFFF) {
-        ride.profitPerHour = ride.incomePerHour - ride.runningCost * RunningCostPeriodsPerHour;
+        ride.profitPerHour = MoneyClamp(int64_t(ride.incomePerHour) - int64_t(ride.runningCost) * RunningCostPeriodsPerHour);
     }
 }
 

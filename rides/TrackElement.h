@@ -27,6 +27,7 @@ enum TrackElementTypeId : uint8_t {
     TrackLeftCurveSmall = 42,
     TrackRightCurveSmall = 43,
     TrackLeftCurveVerySmall = 50,
+    TrackRightCurveVerySmall = 51,
     TrackHalfLoopUp = 56,
     TrackTowerBase = 66,
     TrackTowerVerticalSection = 67,
@@ -43,8 +44,10 @@ enum TrackElementTypeId : uint8_t {
     TrackBaseSize5x1 = 116,
     TrackWaterSplash = 117,
     TrackStallBase = 118,
+    TrackBaseSize4x1 = 119,
     TrackWhirlpool = 120,
     TrackKioskBase = 121,
+    TrackBaseSize4x1Wheel = 122,
     TrackBaseSize3x3 = 123,
     TrackSlopeUpToVertical = 124,
     TrackVerticalTrack = 125,
@@ -76,3 +79,8 @@ inline uint8_t TrackElementRideGet(const MapElement& e) { return e.data[3]; }
 inline void TrackElementRideSet(MapElement& e, uint8_t ride) { e.data[3] = ride; }
 inline bool TrackElementHasChainLift(const MapElement& e) { return (e.typeDirection & TrackFlagChainLift) != 0; }
 inline bool TrackElementIsHighlighted(const MapElement& e) { return (e.typeDirection & TrackFlagHighlight) != 0; }
+
+// The piece, its tile, its station and its ride can all be used (a park
+// read from a file).
+struct GameState;
+bool TrackElementValid(const MapElement& e, const GameState& state);

@@ -268,9 +268,21 @@ VehicleImageSet gEmpty;
 bool gBuilt = false;
 bool gFit = true;
 
+// The windows of the image table the car images fill, in order.
+struct ImageWindow {
+    uint32_t first, end;
+};
+constexpr ImageWindow Windows[] = {
+    {ImageVehicleFirst, ImageVehicleFirstEnd},
+    {ImageVehicleSecond, ImageGravitronGondola},
+    {ImageSpaceRingsLast + 1, ImageVehicleSecondEnd},
+    {ImageVehicleThird, ImageVehicleThirdEnd},
+};
+constexpr int WindowCount = sizeof Windows / sizeof Windows[0];
+
 void Build() {
-    uint32_t at = ImageVehicleFirst;
-    bool second = false;
+    int window = 0;
+    uint32_t at = Windows[0].first;
     for (uint8_t t = 0; t < CarTypeCount; t++) {
         VehicleImageSet& set = gSets[t];
         set = {};
@@ -284,12 +296,10 @@ void Build() {
         const uint32_t stride = own > l.stride ? own : l.stride;
         const VehicleShape shape = VehicleShapeGet(t);
         const uint32_t span = stride * (1u + shape.riderPairs);
-        // A set that no longer fits the first range goes to the second.
-        if (!second && at + span > ImageVehicleFirstEnd) {
-            second = true;
-            at = ImageVehicleSecond;
-        }
-        if (second && at + span > ImageVehicleSecondEnd) {
+        // A set that no longer fits its window goes on in the next.
+        while (window < WindowCount && at + span > Windows[window].end)
+            if (++window < WindowCount) at = Windows[window].first;
+        if (window == WindowCount) {
             gFit = false;  // left without images rather than over others
             continue;
         }

@@ -91,9 +91,19 @@ struct MoveContext {
     uint8_t station;
 };
 
+// Whether the car is one of the train's own: the ring of a ride's cars
+// closes from a lone train's head back to its own last car, which is behind it.
+bool OfTrain(const Vehicle& head, const Vehicle& car) {
+    const Vehicle* c = &head;
+    for (int n = 0; c != nullptr && n < 256; n++, c = VehicleGet(c->nextCar))
+        if (c == &car) return true;
+    return false;
+}
+
 bool HitsCarAhead(MoveContext& m, Vehicle& car) {
     Vehicle* front = VehicleGet(car.previousOnRide);
     if (front == nullptr || front == &car || front->ride != car.ride) return false;
+    if (OfTrain(*m.head, *front)) return false;
     if (front->status == VehicleStatusCrashing || front->status == VehicleStatusCrashed) return false;
     if (!Collides(car, *front)) return false;
     car.progress = VehicleStepThreshold - 1;
@@ -198,7 +208,8 @@ void MoveCarBackwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps
             sum = Clamp32(-int64_t(m.velocity) * 2);
         if (car.nextCar == SpriteIndexNone && !(car.flags & VehicleFlagJustCreated)) {
             Vehicle* behind = VehicleGet(car.nextOnRide);
-            if (behind != nullptr && behind != &car && behind->ride == car.ride && Collides(*behind, car)) {
+            if (behind != nullptr && behind != &car && behind->ride == car.ride && !OfTrain(*m.head, *behind) &&
+                Collides(*behind, car)) {
                 car.progress = 0;
                 const int32_t mine = m.velocity;
                 m.velocity = behind->velocity / 2;
@@ -332,7 +343,8 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
         int32_t steps = 1;
         // A blocked end car holds the whole train where it is.
         const int32_t moved = (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards)) ? 0 : distance;
-        car.progress += moved;
+        // Saturating: a loaded park may hold any progress.
+        car.progress = static_cast<int32_t>(std::clamp<int64_t>(int64_t(car.progress) + moved, INT32_MIN, INT32_MAX));
         if (car.progress >= VehicleStepThreshold) MoveCarForwards(m, car, sum, steps);
         if (car.progress < 0) MoveCarBackwards(m, car, sum, steps);
         VehicleUpdateAnimationFrame(car, std::abs(moved));

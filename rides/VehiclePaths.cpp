@@ -326,3 +326,5 @@ VehiclePath VehiclePathGet(uint8_t variant, uint16_t typeDirection) {
     if (!gBuilt) Build();
     return gPaths[variant][typeDirection];
 }
+
+uint8_t VehicleDirectionNearest(int32_t dx, int32_t dy) { return DirectionOf(dx, dy); }

@@ -47,6 +47,8 @@ extern const int32_t VehicleBankCosTable[VehicleBankCount];
 // One step in each of the 32 directions, x 1024.
 extern const int16_t VehicleDirectionX[32];
 extern const int16_t VehicleDirectionY[32];
+// The direction (0-31) nearest to the heading (dx, dy).
+uint8_t VehicleDirectionNearest(int32_t dx, int32_t dy);
 // Sound pitch factor of each direction (x 1 / 16384 of the speed term).
 extern const int16_t VehicleDopplerTable[32];
 

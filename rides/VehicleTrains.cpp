@@ -9,6 +9,7 @@
 #include "rides/RideWindow.h"
 #include "rides/TrackElement.h"
 #include "rides/TrackGeometry.h"
+#include "rides/TrackPieceData.h"
 #include "engine/SpriteStore.h"
 #include "engine/Random.h"
 #include "ui/Window.h"
@@ -289,7 +290,19 @@ bool RideCreateTrains(uint8_t rideIndex, const TrackPosition& station, bool appl
             v.nextCar = SpriteIndexNone;
             v.station = 0;
             int32_t x = start.x, y = start.y;
-            if (cf.flags & CarFlagRoams) {
+            if ((cf.flags & CarFlagRoams) && flat) {
+                // Cars that roam a flat ride's floor (bumper cars) start spread
+                // over its tiles, a train to a tile, in the middle of each.
+                const TrackBlock* b = TrackBlockGet(pieceType, 0);
+                int tiles = 0;
+                while (tiles < 16 && TrackBlockGet(pieceType, static_cast<uint8_t>(tiles)) != nullptr) tiles++;
+                if (tiles > 0) b = TrackBlockGet(pieceType, static_cast<uint8_t>(t % tiles));
+                const TrackPoint o = b ? TrackRotate(b->x, b->y, pieceDirection) : TrackPoint{0, 0};
+                x = start.x + o.x + 16;
+                y = start.y + o.y + 16;
+                v.direction = static_cast<uint8_t>(pieceDirection * 8);
+                v.status = VehicleStatusMovingToEndOfStation;
+            } else if (cf.flags & CarFlagRoams) {
                 // Boats start beside the dock on free water; a dock with none fails.
                 const TrackPoint o = TrackRotate(-32, 0, pieceDirection);
                 if (!BoatSpot(start.x + o.x, start.y + o.y, created, createdCount, &x, &y)) {

@@ -92,7 +92,7 @@ const CarTypeFlagsEntry CarTypeFlagsTable[CarTypeCount] = {
     {0x0011, 10, 15, 5, 0, 0, 0},  // 20 wooden coaster car (backwards)
     {0x0011, 9, 13, 4, 0, 0, 0},  // 21 'rocket' car
     {0x0011, 8, 14, 4, 0, 0, 0},  // 22 horse
-    {0x1009, 9, 12, 3, 12, 20, 0},  // 23 sportscar
+    {0x0009, 9, 12, 3, 12, 20, 0},  // 23 sportscar
     {0x0033, 10, 8, 20, 0, 0, 0},  // 24 lying-down swinging car
     {0x0011, 9, 13, 4, 0, 0, 0},  // 25 mine truck
     {0x0833, 10, 8, 24, 0, 0, 0},  // 26 swinging airplane car
@@ -107,8 +107,8 @@ const CarTypeFlagsEntry CarTypeFlagsTable[CarTypeCount] = {
     {0x1001, 8, 6, 26, 3, 100, 0},  // 35 chairlift car
     {0x0011, 10, 15, 5, 0, 0, 0},  // 36 corkscrew coaster car
     {0x0011, 8, 14, 4, 0, 0, 0},  // 37 motorbike
-    {0x1009, 9, 12, 3, 14, 20, 0},  // 38 racing car
-    {0x1009, 9, 14, 3, 12, 20, 0},  // 39 truck
+    {0x0009, 9, 12, 3, 14, 20, 0},  // 38 racing car
+    {0x0009, 9, 14, 3, 12, 20, 0},  // 39 truck
     {0x0011, 10, 15, 5, 0, 0, 0},  // 40 corkscrew coaster front car
     {0x0011, 11, 15, 5, 0, 0, 0},  // 41 vertical coaster front car
     {0x8049, 8, 12, 3, 6, 10, 0},  // 42 bumper car

@@ -3,6 +3,7 @@
 // the riders lost in a crash.
 #include <algorithm>
 #include <cstring>
+#include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
 #include "rides/Vehicle.h"
 #include "rides/VehicleRecord.h"
@@ -182,13 +183,24 @@ void LiftPull(Train& t) {
     if (t.head->velocity < Speed237) t.head->acceleration = LiftAcceleration;
 }
 
+// The tower rides: their cabin goes straight up and down the tower over
+// its base instead of along a path.
+bool TowerMode(uint8_t mode) { return mode == RideModeRotatingLift || mode == RideModeVerticalLaunch; }
+
 void StatusMovingToEnd(Train& t) {
     Vehicle& h = *t.head;
     if (IsFlatMode(t.ride->mode) || (CarFlags(h).flags & CarFlagRoams)) {
         SetStatus(h, VehicleStatusWaitingForPassengers);
         return;
     }
-    const bool backwards = t.ride->mode == RideModeRotatingLift || t.ride->mode == RideModeVerticalLaunch;
+    const bool backwards = TowerMode(t.ride->mode);
+    if (backwards && VehicleTrackType(h) == TrackTowerBase) {
+        // A cabin on its tower's base is at the end already.
+        h.velocity = 0;
+        h.acceleration = 0;
+        SetStatus(h, VehicleStatusWaitingForPassengers);
+        return;
+    }
     if (backwards) {
         if (h.velocity > -Speed201) h.acceleration = -CreepAcceleration;
         else h.velocity -= h.velocity / 16, h.acceleration = 0;
@@ -240,8 +252,13 @@ void StatusWaitingForPassengers(Train& t) {
     const uint8_t station = h.station & 3;
     if (h.subState == 0) {
         MoveRestraints(h, true, ride.breakdownType);
-        if (ride.stationWaitingTrain[station] != 0xFF && ride.stationWaitingTrain[station] != t.index) return;
-        ride.stationWaitingTrain[station] = t.index;
+        // In a heat every train loads at once (the heat starts when all wait
+        // to depart), so none holds the station for itself.
+        const bool heat = ride.mode == RideModeRace || ride.mode == RideModeBumperCar;
+        if (!heat) {
+            if (ride.stationWaitingTrain[station] != 0xFF && ride.stationWaitingTrain[station] != t.index) return;
+            ride.stationWaitingTrain[station] = t.index;
+        }
         h.waitTimer = 0;
         h.subState = 1;
         return;
@@ -316,7 +333,8 @@ void StatusWaitingToDepart(Train& t) {
         VehicleStatusShowingFilm, VehicleStatusGravitronOperating, VehicleStatusGravitronOperating,
         VehicleStatusHauntedHouseOperating};
     const uint8_t flat = ride.mode < RideModeCount ? FlatStatus[ride.mode] : 0;
-    if (CarFlags(h).flags & CarFlagRoams) {
+    // Bumper cars roam too, but in their heat: the flat mode decides first.
+    if ((CarFlags(h).flags & CarFlagRoams) && flat == 0) {
         SetStatus(h, VehicleStatusTravellingBoat);
         h.waitTimer = 0;
     } else if (flat != 0) {
@@ -354,7 +372,7 @@ void StatusDeparting(Train& t) {
             if (h.carType == d.carType) SoundPlayAtMapPosition(d.sound, h.x, h.y, h.z);
         VehicleTestRunDeparture(h);
         h.subState = 1;
-        if (ride.mode == RideModeRotatingLift) {
+        if (TowerMode(ride.mode)) {
             // The climb is the departure: the cabin leaves straight upwards.
             const uint8_t station = h.station & 3;
             if (ride.stationWaitingTrain[station] == t.index) ride.stationWaitingTrain[station] = 0xFF;
@@ -450,7 +468,7 @@ void StatusTravelling(Train& t) {
     Vehicle& h = *t.head;
     Ride& ride = *t.ride;
     CheckLate(t);
-    if (ride.mode == RideModeRotatingLift) {
+    if (TowerMode(ride.mode)) {
         TowerClimb(t);
         return;
     }
@@ -496,8 +514,10 @@ void StatusArriving(Train& t) {
         return;
     }
     const bool brakesFailed = (ride.flags & RideFlagBrokenDown) && ride.breakdownType == BreakdownStationBrakesFailure;
-    const bool racing = ride.mode == RideModeRace && (ride.status == RideStatusOpen);
-    if (ride.mode == RideModeRotatingLift) {
+    // A running race: once its laps are done the ride stops the heat and the
+    // karts brake in the station.
+    const bool racing = ride.mode == RideModeRace && ride.status == RideStatusOpen && (ride.flags & RideFlagHeatRunning);
+    if (TowerMode(ride.mode)) {
         // The cabin is back on its base.
         h.velocity = 0;
         h.acceleration = 0;
@@ -717,7 +737,8 @@ void StatusBumperCars(Train& t) {
 }
 
 // Rotating rides speed up, turn steadily and slow down (sub-states 0-2); the
-// frame is the turn in 32 steps. A control failure keeps them turning, faster
+// frame is a quarter turn in 32 steps (16 on the scrambled eggs) and the
+// direction counts the quarters. A control failure keeps them turning, faster
 // as the breakdown grows.
 void StatusRotating(Train& t) {
     Vehicle& h = *t.head;
@@ -742,13 +763,15 @@ void StatusRotating(Train& t) {
         step = RotatingRampSteps[RotatingRampLength - 1 - i];
         if (h.waitTimer < 0xFFFF) h.waitTimer++;
     }
-    constexpr uint32_t Turn = RotatingFramesPerTurn << 8;
+    const uint32_t frames = RotatingFramesOf(ride.type);
+    const uint32_t Turn = frames << 8;
     for (int r = 0; r < repeat; r++) {
         uint32_t position = h.animationAccumulator % Turn + step;
         const bool turned = position >= Turn;
         if (turned) position -= Turn;
         h.animationAccumulator = position;
         if (!turned) continue;
+        h.direction = static_cast<uint8_t>((h.direction + 8) & 31);
         if (h.laps < 255) h.laps++;
         if (h.subState == 1 && !control) {
             if (!(ride.status == RideStatusOpen && h.laps + 1 < ride.operationOption)) {
@@ -763,7 +786,7 @@ void StatusRotating(Train& t) {
             return;
         }
     }
-    h.pitch = static_cast<uint8_t>((h.animationAccumulator >> 8) & (RotatingFramesPerTurn - 1));
+    h.pitch = static_cast<uint8_t>((h.animationAccumulator >> 8) % frames);
 }
 
 // Simulators, films, space rings, gravitrons and haunted houses play their
@@ -979,6 +1002,40 @@ void ChooseSounds(Vehicle& h) {
     h.soundPitch = static_cast<int8_t>(std::clamp(pitch, -127, 127));
 }
 
+// What the flat rides' painters show of a car: a change redraws the base.
+struct FlatLook {
+    uint8_t pitch, bank, restraints, direction, riders;
+    bool operator==(const FlatLook&) const = default;
+};
+FlatLook FlatLookOf(const Vehicle& car) {
+    return {car.pitch, car.bank, car.restraints, car.direction, car.ridersAssigned};
+}
+
+// The tiles of the base under a flat ride's moving part, up to its clearance.
+void FlatRideRedraw(const Ride& ride, const Vehicle& head) {
+    const uint8_t station = head.station & 3;
+    const uint16_t start = ride.stationStarts[station];
+    if (start == RideTileNone) return;
+    const int32_t x = (start & 0xFF) * 32, y = (start >> 8) * 32;
+    const uint8_t height = ride.stationHeights[station];
+    MapElement* e = MapGetTileElements(x, y);
+    for (; e != nullptr; ++e) {
+        if (TrackElementIs(*e) && e->baseHeight == height && TrackElementRideGet(*e) == head.ride &&
+            TrackElementTileIndexGet(*e) == 0)
+            break;
+        if (MapElementRunEnds(e)) return;
+    }
+    if (e == nullptr) return;
+    const int32_t z = height * 4;
+    const int32_t top = z + RideTypeInfoTable[ride.type < RideTypeCount ? ride.type : 0].clearance;
+    for (uint8_t k = 0; k < 16; k++) {
+        const TrackBlock* b = TrackBlockGet(TrackElementTypeGet(*e), k);
+        if (b == nullptr) break;
+        const TrackPoint o = TrackRotate(b->x, b->y, MapElementDirectionOf(*e));
+        MapInvalidateTile(x + o.x, y + o.y, top, z);
+    }
+}
+
 }  // namespace
 
 void VehicleUpdate(Vehicle& head) {
@@ -993,7 +1050,11 @@ void VehicleUpdate(Vehicle& head) {
         if (!(carFlags & CarFlagRollingStart) || (head.pitch == 2 && head.velocity <= 0x20000))
             head.flags |= VehicleFlagStopped;
     }
+    // Flat rides are drawn by their base's tiles, not as sprites.
+    const bool flat = (RideTypeFlagsGet(ride->type) & RideTypeFlagFlatRide) && !(carFlags & CarFlagRoams);
+    const FlatLook before = FlatLookOf(head);
     if (head.status < VehicleStatusCount) VehicleStatusTable[head.status](t);
+    if (flat && !(FlatLookOf(head) == before)) FlatRideRedraw(*ride, head);
     ChooseSounds(head);
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <vector>
 #include "tests/Harness.h"
+#include "datagen/Datagen.h"
+#include "rides/VehicleRecord.h"
+#include "engine/SpriteStore.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -27,33 +30,16 @@
 #include "zpk/Shell.h"
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
-
 constexpr int32_t T = 32;
 constexpr uint8_t Land = 8;  // height units: z 32
 constexpr uint8_t Coaster = RideTypeSteelCoaster;
 
 class Construction : public ::testing::Test {
 protected:
-    StandInInstall install;
+    StandInGame game;
 
     void SetUp() override {
-        gGameFrameInitialised = 0;
-        gPauseFlags = 0;
-        gInputState = InputStateReset;
-        gInputFlags = 0;
-        gGameRunFlags = 0;
-        gGameSettings.startupState = StartupPointerNotInFrame;
-        sNow = 100000;
-        GameFrameClockSet(&FakeClock);
-        GameFrame();  // set-up
-        gIntroState = 0;
-        MouseEventQueueClear();
+        game.Start();
         for (int32_t ty = 1; ty < MapSize - 1; ++ty)
             for (int32_t tx = 1; tx < MapSize - 1; ++tx) {
                 MapElement& s = *SurfaceFind(tx * T, ty * T);
@@ -68,11 +54,6 @@ protected:
             gGameState.park.researchSpecialTrackBits[t] = InitialSpecialTrackBits[t];
         gTrackConstruction = {};
     }
-    void TearDown() override {
-        WindowManagerReset();
-        GameFrameClockSet(nullptr);
-    }
-
     static Window* ConstructionWindow() { return WindowFindByClass(WindowClassConstruction, 0); }
     static void Press(int widget) {
         Window* w = ConstructionWindow();
@@ -81,23 +62,12 @@ protected:
         a.widget = static_cast<int16_t>(widget);
         WindowEventSend(*w, WindowEventMouseUp, a);
     }
-    // A frame with the pointer at (x, y) and the button messages at it.
-    void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}) {
-        gClickPosition = {x, y};
-        for (uint32_t k : clicks) MouseEventPush(k);
-        gMousePosition = {x, y};
-        sNow = gFrameStartMs + 31;
-        GameFrame();
+    // A frame with the pointer at (x, y) and these mouse messages there.
+    static void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}) {
+        StandInGame::FrameWithPointer(x, y, clicks);
     }
     // A widget of the construction window clicked through the mouse queue.
-    void Click(int widget) {
-        const Window* w = ConstructionWindow();
-        ASSERT_NE(w, nullptr);
-        const Widget& wd = w->widgets[widget];
-        const int32_t x = w->x + (wd.left + wd.right) / 2, y = w->y + (wd.top + wd.bottom) / 2;
-        Frame(x, y, {MouseLeftDown});
-        Frame(x, y, {MouseLeftUp});
-    }
+    static void Click(int widget) { StandInGame::ClickWidget(ConstructionWindow(), widget); }
     static uint8_t NewRide(uint8_t type) {
         EXPECT_TRUE(RideCreateFromWindow(type));
         return gTrackConstruction.ride;
@@ -345,6 +315,57 @@ TEST_F(Construction, EntranceThenExitAtTheStationEndThePlacement) {
     EXPECT_EQ(gTrackConstruction.state, ConstructionStateForwards);  // back to building
 }
 
+// Hovering with the entrance tool over a flat ride's base offers the rim's
+// outer edges, whichever base tile is under the pointer: the tiles other than
+// the first name their own open sides, and the piece counts as a station by
+// its first tile alone.
+TEST_F(Construction, EntranceToolOffersTheOuterEdgesOfAFlatRidesBase) {
+    const uint8_t ride = NewRide(RideTypeMerryGoRound);  // a 3 x 3 base centred on its first tile
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    ASSERT_EQ(gTrackConstruction.state, ConstructionStateEntranceExit);
+    Window* main = WindowFindByClass(WindowClassMainView, 0);
+    ASSERT_TRUE(main != nullptr && main->viewport != nullptr);
+    Viewport& vp = *main->viewport;
+    vp.zoom = 0;
+    const ViewPoint centre = ViewportCentreOn(vp, 40 * T + 16, 40 * T + 16, Land * 4);
+    vp.viewX = main->viewTargetX = static_cast<int16_t>(centre.x);
+    vp.viewY = main->viewTargetY = static_cast<int16_t>(centre.y);
+    const struct {
+        int tx, ty;    // the base tile pointed at
+        int dx, dy;    // the point within it
+        int wantX, wantY;  // the entrance tile; -1: none offered
+        uint8_t facing;
+    } cases[] = {
+        {41, 40, 28, 16, 42, 40, 0},  // the rim, outwards
+        {40, 40, 16, 28, -1, -1, 0},  // over the middle (the canopy, a far corner's): none
+        {41, 40, 4, 16, -1, -1, 0},   // the rim's inner half: none
+        {39, 41, 16, 28, 39, 42, 3},  // a corner, both its outer sides
+        {39, 41, 4, 16, 38, 41, 2},
+        {39, 41, 16, 4, -1, -1, 0},   // its inner side: none
+    };
+    for (const auto& c : cases) {
+        const ViewPoint v = ViewProject(c.tx * T + c.dx, c.ty * T + c.dy, Land * 4, gViewRotation);
+        const int32_t sx = vp.screenX + (v.x - vp.viewX), sy = vp.screenY + (v.y - vp.viewY);
+        StandInGame::FrameWithPointer(sx, sy);
+        SCOPED_TRACE(testing::Message() << "tile " << c.tx << "," << c.ty << " at " << c.dx << "," << c.dy);
+        if (c.wantX < 0) {
+            EXPECT_EQ(gTrackConstruction.entranceDirection, 0xFF);
+            continue;
+        }
+        EXPECT_EQ(gTrackConstruction.entranceX, c.wantX * T);
+        EXPECT_EQ(gTrackConstruction.entranceY, c.wantY * T);
+        EXPECT_EQ(gTrackConstruction.entranceDirection, c.facing);
+    }
+    // A click there places the entrance, and the ride keeps it.
+    const ViewPoint v = ViewProject(41 * T + 28, 40 * T + 16, Land * 4, gViewRotation);
+    const int32_t sx = vp.screenX + (v.x - vp.viewX), sy = vp.screenY + (v.y - vp.viewY);
+    StandInGame::FrameWithPointer(sx, sy, {MouseLeftDown});
+    StandInGame::FrameWithPointer(sx, sy, {MouseLeftUp});
+    EXPECT_EQ(gGameState.rides[ride].stationEntrances[0], (40 << 8) | 42);
+    RideSetStationIndexes(ride);  // an entrance with no open side beside it would be dropped here
+    EXPECT_EQ(gGameState.rides[ride].stationEntrances[0], (40 << 8) | 42);
+}
+
 TEST_F(Construction, MazeStartsItsCursorAndTheArrowsCarve) {
     const uint8_t ride = NewRide(RideTypeMaze);
     Window* w = ConstructionWindow();
@@ -512,4 +533,134 @@ TEST(ConstructionPieces, SpecialListFollowsTheJoint) {
         EXPECT_EQ(offer, k.offer) << k.what;
     }
     RidesReset();
+}
+
+// The smaller coasters built through the windows: a new ride of each, a
+// station and a loop of small left curves closes into a circuit; opened, its
+// train leaves the station and goes on round.
+TEST_F(Construction, SmallCoastersCloseACircuitAndTheirTrainsRun) {
+    const uint8_t types[] = {RideTypeWoodenCrazyRodentCoaster, RideTypeSingleRailCoaster,
+                             RideTypeCarRide,                  RideTypeBobsledCoaster,
+                             RideTypeSuspendedSingleRailCoaster, RideTypeVerticalCoaster};
+    int row = 0;
+    for (uint8_t type : types) {
+        SCOPED_TRACE(int(type));
+        const int32_t y0 = 30 + 8 * row++;
+        const uint8_t ride = NewRide(type);
+        gTrackConstruction.direction = 2;  // towards +x
+        ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, y0 * T));
+        Press(23);  // a second station tile
+        Press(9);
+        Press(23);  // level track
+        for (int side = 0; side < 2; ++side) {
+            Press(7);  // two small left curves turn it round
+            Press(23);
+            Press(23);
+            if (side == 0) {
+                Press(9);
+                for (int k = 0; k < 3; ++k) Press(23);  // back along the station's length
+            }
+        }
+        EXPECT_EQ(TrackCount(ride), 22);  // tiles: 2 station, 4 level, 4 curves of 4
+        MapElement* station = TrackAt(40, y0, ride);
+        ASSERT_NE(station, nullptr);
+        TrackPosition gap{};
+        EXPECT_TRUE(TrackCheckCircuit({40 * T, static_cast<int16_t>(y0 * T), station}, &gap));
+        Press(29);  // the entrance and the exit beside the station, facing it
+        ASSERT_TRUE(ConstructionPlaceEntrance(40 * T, (y0 - 1) * T, 1, 0));
+        ASSERT_TRUE(ConstructionPlaceEntrance(41 * T, (y0 - 1) * T, 1, 0));
+        ConstructionWindowsClose();
+
+        std::string error;
+        ASSERT_TRUE(DatagenRideOpen(ride, 40 * T, y0 * T, error)) << error;
+        Ride& r = gGameState.rides[ride];
+        r.departureFlags = 0;  // no guests come: leave without waiting for a load
+        // Some train of the ride leaves its place (the first in the station may
+        // wait behind another).
+        std::vector<std::pair<const Vehicle*, int32_t>> heads;
+        for (uint16_t index : r.trainHeads) {
+            const Vehicle* head = reinterpret_cast<const Vehicle*>(SpriteGet(index));
+            if (index != 0xFFFF && head != nullptr) heads.push_back({head, head->x | head->y << 16});
+        }
+        ASSERT_FALSE(heads.empty());
+        bool moved = false;
+        for (int frame = 0; frame < 600 && !moved; ++frame) {
+            StandInGame::FrameWithPointer(0, 0);
+            for (const auto& h : heads) moved = moved || (h.first->x | h.first->y << 16) != h.second;
+        }
+        EXPECT_TRUE(moved);
+    }
+}
+
+// The tower rides and the reverse whoa belly coaster through the windows:
+// the base with its sections, or the station, the rise to the vertical and
+// the vertical track, chosen from the special pieces; opened, the car sets
+// off.
+TEST_F(Construction, TowersAndTheVerticalShuttleBuildAndRun) {
+    auto chooseSpecial = [&](uint8_t piece) {
+        Window* w = ConstructionWindow();
+        ASSERT_NE(w, nullptr);
+        WindowEventArgs a{};
+        a.widget = 13;
+        WindowEventSend(*w, WindowEventMouseDown, a);
+        const TrackConstruction& c = gTrackConstruction;
+        int index = -1;
+        for (int i = 0; i < c.specialCount; ++i)
+            if (c.specials[i] == piece) index = i;
+        ASSERT_GE(index, 0) << "piece " << int(piece) << " not offered";
+        a.value = static_cast<int16_t>(index);
+        WindowEventSend(*w, WindowEventDropdownSelect, a);
+        EXPECT_EQ(c.curve, CurveSpecial + piece);
+    };
+    const struct {
+        uint8_t type;
+        bool tower;
+    } cases[] = {{RideTypeWhoaBelly, true}, {RideTypeObservationTower, true}, {RideTypeReverseWhoaBellyCoaster, false}};
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        const int32_t y0 = 30 + 12 * row++;
+        const uint8_t ride = NewRide(c.type);
+        gTrackConstruction.direction = 2;
+        if (c.tower) {
+            EXPECT_EQ(gTrackConstruction.curve, CurveSpecial + TrackTowerBase);
+            ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, y0 * T));
+            // The base carries the tower's first two sections; nothing follows
+            // it, and the window goes on to the entrance.
+            EXPECT_EQ(TrackCount(ride), 9);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) EXPECT_NE(TrackAt(40 + dx, y0 + dy, ride), nullptr) << dx << " " << dy;
+            EXPECT_EQ(gTrackConstruction.state, ConstructionStateEntranceExit);
+            ASSERT_TRUE(ConstructionPlaceEntrance(40 * T, (y0 - 2) * T, 1, 0)) << gGameCommandErrorText;
+            ASSERT_TRUE(ConstructionPlaceEntrance(40 * T, (y0 + 2) * T, 3, 0));
+        } else {
+            ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, y0 * T));
+            Press(23);  // a second station tile
+            Press(9);
+            Press(23);
+            chooseSpecial(TrackSlopeUpToVertical);
+            Press(23);
+            chooseSpecial(TrackVerticalTrack);
+            Press(23);
+            EXPECT_EQ(TrackCount(ride), 2 + 1 + 7 + 2);
+            Press(29);
+            ASSERT_TRUE(ConstructionPlaceEntrance(40 * T, (y0 - 1) * T, 1, 0));
+            ASSERT_TRUE(ConstructionPlaceEntrance(41 * T, (y0 - 1) * T, 1, 0));
+        }
+        ConstructionWindowsClose();
+        std::string error;
+        ASSERT_TRUE(DatagenRideOpen(ride, 40 * T, y0 * T, error)) << error;
+        Ride& r = gGameState.rides[ride];
+        r.departureFlags = 0;  // no guests come: leave without waiting for a load
+        ASSERT_NE(r.trainHeads[0], 0xFFFF);
+        const Vehicle* head = reinterpret_cast<const Vehicle*>(SpriteGet(r.trainHeads[0]));
+        ASSERT_NE(head, nullptr);
+        const int16_t x = head->x, y = head->y, z = head->z;
+        bool moved = false;
+        for (int frame = 0; frame < 600 && !moved; ++frame) {
+            StandInGame::FrameWithPointer(0, 0);
+            moved = head->x != x || head->y != y || head->z != z;
+        }
+        EXPECT_TRUE(moved) << "state " << int(head->status);
+    }
 }

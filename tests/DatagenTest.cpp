@@ -37,26 +37,28 @@ TEST(Datagen, ImagesLoadWithEveryEntryValid)
     ImageDataUnload();
 }
 
+// Here and in the run's own set, written by the datagen program (or, run
+// alone, earlier in this process).
 TEST(Datagen, WritesTheSameBytesEveryRun)
 {
-    std::string base = std::string(QVN_BINARY_DIR) + "/datagen-test";
+    TempDir here;
+    const std::string a = here.path + "/", b = StandInSetFolder() + "/";
     std::string error;
-    ASSERT_TRUE(DatagenWriteAll(base + "-a", error)) << error;
-    ASSERT_TRUE(DatagenWriteAll(base + "-b", error)) << error;
+    ASSERT_TRUE(DatagenWriteAll(here.path, error)) << error;
     const char* names[] = {"Data/QZG1.DAT", "Data/QZG1I.DAT", "Data/QZS1.DAT", "Data/QZS2.DAT",
                            "Data/QZS3.DAT", "Data/QZS17.DAT", "Data/TUTL.DAT", "Data/KANJI.DAT",
                            "Data/MP.DAT", "Scenarios/SC0.SC4", "Scenarios/SC18.SC4", "setup.ini"};
     for (const char* name : names) {
-        Bytes a = FileRead(base + "-a/" + name);
+        Bytes bytes = FileRead(a + name);
         if (std::string(name) != "setup.ini") {  // it names its own folder
-            EXPECT_EQ(a, FileRead(base + "-b/" + name)) << name;
+            EXPECT_EQ(bytes, FileRead(b + name)) << name;
         }
-        EXPECT_FALSE(a.empty()) << name;
+        EXPECT_FALSE(bytes.empty()) << name;
     }
-    Bytes index = FileRead(base + "-a/Data/QZG1I.DAT");
+    Bytes index = FileRead(a + "Data/QZG1I.DAT");
     EXPECT_EQ(index.size(), ImageCount * 16u);
     // The sound bank: 48 entries, each a PCM format with its data inside the file.
-    Bytes bank = FileRead(base + "-a/Data/QZS1.DAT");
+    Bytes bank = FileRead(a + "Data/QZS1.DAT");
     ASSERT_GE(bank.size(), 4u + 48 * 4);
     auto u32 = [&bank](size_t at) { return bank[at] | bank[at + 1] << 8 | bank[at + 2] << 16 | uint32_t(bank[at + 3]) << 24; };
     ASSERT_EQ(u32(0), 48u);
@@ -65,10 +67,10 @@ TEST(Datagen, WritesTheSameBytesEveryRun)
         ASSERT_LE(at + 22 + u32(at), bank.size());
         EXPECT_EQ(bank[at + 4], 1);  // PCM
     }
-    Bytes wave = FileRead(base + "-a/Data/QZS17.DAT");
+    Bytes wave = FileRead(a + "Data/QZS17.DAT");
     EXPECT_EQ(std::string(wave.begin(), wave.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(wave.begin() + 8, wave.begin() + 16), "WAVEfmt ");
-    EXPECT_EQ(FileRead(base + "-a/Data/TUTL.DAT").size() % 2, 0u);
+    EXPECT_EQ(FileRead(a + "Data/TUTL.DAT").size() % 2, 0u);
 }
 
 static void FileWriteBytes(const std::string& path, const Bytes& bytes)

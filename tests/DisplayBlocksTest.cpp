@@ -95,6 +95,7 @@ TEST(DisplayBlocks, RunMerging) {
 }
 
 TEST(DisplayBlocks, UpdateRegions) {
+    DisplayShutdown();  // with a display up, the marks would be presented at once
     gClientWidth = 640;
     gClientHeight = 480;
     DisplayRect r = {0, 0, 10, 10};

@@ -184,3 +184,104 @@ TEST(FileDialog, ScriptedAnswersThenCancel) {
     EXPECT_STREQ(small, "/a/lo");
     EXPECT_EQ(small[7], 0);
 }
+
+#include "engine/DataFiles.h"
+#include "engine/SavedGame.h"
+#include "engine/MapElementStore.h"
+#include "engine/Settings.h"
+#include "engine/SpriteStore.h"
+#include "rides/Ride.h"
+#include "zpk/WaveFile.h"
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+// Ends the test process (the test fails) instead of hanging for ever.
+struct HangGuard {
+    HangGuard() { alarm(20); }
+    ~HangGuard() { alarm(0); }
+};
+}  // namespace
+
+// A FIFO or device given as a file is refused at once by every way the
+// programs open files: nothing blocks waiting for a writer or reader.
+TEST(Files, OnlyRegularFilesOpenAndNothingBlocks) {
+    TempDir d;
+    const std::string fifo = d / "pipe.SV4";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    HangGuard guard;
+    struct Case {
+        const char* name;
+        std::function<bool(const char*)> opens;
+    };
+    const Case cases[] = {
+        {"open for reading", [](const char* p) { int32_t h = FileOpenForRead(p); FileClose(h); return h != -1; }},
+        {"create", [](const char* p) { int32_t h = FileCreate(p); FileClose(h); return h != -1; }},
+        {"map", [](const char* p) { FileView v = FileMapView(p, 0, 0); FileUnmapView(&v); return v.data != nullptr; }},
+        {"WAVE", [](const char* p) { WaveFile w; bool ok = WaveFileOpen(p, w) == WaveOk; WaveFileClose(w); return ok; }},
+    };
+    for (const char* path : {fifo.c_str(), "/dev/zero", d.path.c_str()})
+        for (const Case& c : cases) EXPECT_FALSE(c.opens(path)) << c.name << " " << path;
+}
+
+// Every file written through a temporary: a file or link left under the
+// temporary's name is removed and never written through, the file appears
+// only whole, and an install copy never replaces what is already there.
+TEST(Files, TemporariesAreMadeAfreshAndNeverFollowLinks) {
+    TempDir d;
+    d.Write("outside.bin", "keep");
+    struct Case {
+        const char* name;
+        std::string path;  // the file written
+        std::function<bool()> write;
+    };
+    fs::create_directories(d / "Data");
+    fs::create_directories(d / "Saved Games");
+    fs::create_directories(d / "Scenarios");
+    d.Write("source.SC4", "scenario bytes");
+    const Case cases[] = {
+        {"saved game", d / "Saved Games/P.SV4",
+         [&] {
+             std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (d / "Saved Games/P.SV4").c_str());
+             MapInit();
+             SpritesReset();
+             RidesReset();
+             gGameState.scenarioNumber = 1;
+             return GameSave();
+         }},
+        {"settings", d / "Data/GAME.CFG",
+         [&] {
+             std::snprintf(gSetupSettings.path, sizeof gSetupSettings.path, "%s", d.path.c_str());
+             gDataFileSetupPathFlags[DataFileSettings] = 0;
+             return SettingsSave();
+         }},
+        {"install copy", d / "Scenarios/SC9.SC4",
+         [&] {
+             return FileCopyIfAbsent((d / "source.SC4").c_str(), (d / "Scenarios/SC9.SC4").c_str());
+         }},
+    };
+    for (const Case& c : cases) {
+        for (bool leftoverIsLink : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (leftoverIsLink ? ", link left" : ", file left"));
+            fs::remove(c.path);
+            const std::string temp = c.path + ".TMP";
+            if (leftoverIsLink) fs::create_symlink(d / "outside.bin", temp);
+            else d.Write(fs::relative(temp, d.path).string(), "leftover");
+            EXPECT_TRUE(c.write());
+            EXPECT_EQ(TempDir::Read(d / "outside.bin"), "keep");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.path)));
+        }
+    }
+    // A link planted under an install copy's own name is left alone and the
+    // copy refused, even when it points nowhere yet.
+    fs::remove(d / "Scenarios/SC9.SC4");
+    fs::create_symlink(d / "nowhere.bin", d / "Scenarios/SC9.SC4");
+    EXPECT_FALSE(FileCopyIfAbsent((d / "source.SC4").c_str(), (d / "Scenarios/SC9.SC4").c_str()));
+    EXPECT_FALSE(fs::exists(d / "nowhere.bin"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(d / "Scenarios/SC9.SC4.TMP")));
+}

@@ -176,18 +176,49 @@ TEST_F(Footpath, ConnectingClearsTheNeighboursWall) {
     EXPECT_EQ(Path(11, 10)->data[2] & 0x0F, 0x01);
 }
 
+// Paths on the map's edge tiles (as a damaged or edited park may hold) join
+// only the neighbour on the map. A step off one side must not come back on
+// the far side one row over, where the tile index would put it.
 TEST_F(Footpath, NeighbourStepsStayOnTheMap) {
-    // Elements on the map's edge tiles (as a damaged or edited park may hold).
-    for (auto [tx, ty] : {std::pair{0, 0}, {127, 127}, {0, 127}, {127, 0}}) {
-        MapElement* e = RawPath(tx, ty, 0, 0x0F);
-        e->data[3] = 3;
+    struct Case {
+        int tx, ty;          // the edge path
+        int inX, inY;        // its neighbour on the map
+        uint8_t edge;        // the edge that joins them
+        int wrapX, wrapY;    // the tile a step off the map would reach by wrapping
+        uint8_t offEdge;     // the edge towards it
+    };
+    const Case cases[] = {
+        {127, 10, 126, 10, 0x01, 0, 11, 2},
+        {0, 20, 1, 20, 0x04, 127, 19, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tx);
+        SetUp();
+        RawPath(c.inX, c.inY, 1, 0);
+        RawPath(c.wrapX, c.wrapY, FootpathTypeQueue, 0x0F);
+        MapElement* e = RawPath(c.tx, c.ty, 1, 0);
+        FootpathConnectNeighbours(e, c.tx * 32, c.ty * 32);
+        EXPECT_EQ(PathEdges(*Path(c.tx, c.ty)), c.edge);
+        EXPECT_EQ(PathEdges(*Path(c.inX, c.inY)), ((c.edge << 2) | (c.edge >> 2)) & 0x0F);
+
+        // A queue walk off the map stops there.
+        e = Path(c.tx, c.ty);
+        PathTypeSet(*e, FootpathTypeQueue);
+        e->data[2] |= 1 << c.offEdge;
+        FootpathQueueLinkToRide(e, c.tx * 32, c.ty * 32, c.offEdge, 3, 0);
+        EXPECT_EQ(PathRideGet(*Path(c.wrapX, c.wrapY)), PathRideNone);
+
         FootpathQueueRidesClear();
-        FootpathDisconnectNeighbours(e, tx * 32, ty * 32);
-        e = Path(tx, ty);
-        e->data[2] = 0x0F;
+        FootpathDisconnectNeighbours(Path(c.tx, c.ty), c.tx * 32, c.ty * 32);
+        EXPECT_EQ(PathEdges(*Path(c.inX, c.inY)), 0);
+        EXPECT_EQ(PathEdges(*Path(c.wrapX, c.wrapY)), 0x0F);
+    }
+    // The corners: nothing on the map beside them, nothing joined.
+    SetUp();
+    for (auto [tx, ty] : {std::pair{0, 0}, {127, 127}, {0, 127}, {127, 0}}) {
+        MapElement* e = RawPath(tx, ty, 1, 0);
         FootpathConnectNeighbours(e, tx * 32, ty * 32);
-        FootpathQueueLinkToRide(e, tx * 32, ty * 32, 0, 3, 0);
-        FootpathQueueRidesRelink();
+        EXPECT_EQ(PathEdges(*Path(tx, ty)), 0) << tx << "," << ty;
     }
 }
 

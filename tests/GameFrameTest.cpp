@@ -28,56 +28,18 @@
 #include <sys/wait.h>
 
 namespace {
-uint32_t sNow;
-int sWaits;
-void (*sInNow)();  // run inside the clock read of the next frame, once
-
-uint32_t FakeNow() {
-    if (auto hook = sInNow) {
-        sInNow = nullptr;
-        hook();
-    }
-    return sNow;
-}
-void FakeWait(uint32_t start, uint32_t length) {
-    sWaits++;
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
 
 class GameFrameTest : public ::testing::Test {
 protected:
-    StandInInstall install;
+    StandInGame game;
     void SetUp() override {
-        gGameFrameInitialised = 0;
-        gPauseFlags = 0;
-        gInputRecordMode = InputRecordOff;
-        gWindowStateFlags = {};
-        gInputState = InputStateReset;
-        gInputFlags = 0;
-        gTicksSinceSave = 0;
-        gUnpausedTimeMs = 0;
-        gMapFlashFlags = 0;
-        gGameRunFlags = 0;
-        gGameState.scenarioTicks = 0;
-        gGameSettings.startupState = StartupPointerNotInFrame;
-        sNow = 100000;
-        sWaits = 0;
-        sInNow = nullptr;
-        GameFrameClockSet(&FakeClock);
-        GameFrame();  // the first call: set-up; the start-up screens end at once
-        EXPECT_EQ(gIntroState, 0);
-        gIntroState = 0;
+        GameFrame();  // the first call: set-up; the notice shows
+        EXPECT_EQ(gIntroState, 9);
+        ASSERT_TRUE(HarnessScenarioStart(StandInGame::StartScenario));
     }
-    void TearDown() override { GameFrameClockSet(nullptr); }
 
     // Runs one frame that lasted deltaMs; returns the ticks it ran.
-    uint32_t Frame(uint32_t deltaMs) {
-        sNow = gFrameStartMs + deltaMs;
-        const uint32_t before = gGameState.scenarioTicks;
-        GameFrame();
-        return gGameState.scenarioTicks - before;
-    }
+    static uint32_t Frame(uint32_t deltaMs) { return StandInGame::Frame(deltaMs); }
 };
 
 TEST_F(GameFrameTest, TicksFromFrameLength) {
@@ -156,16 +118,16 @@ TEST_F(GameFrameTest, StartupProbeSkipsEightyFramesThenRecordsTheResult) {
 }
 
 TEST_F(GameFrameTest, FrameExitSkipsTheRestAndTheNextFrameStartsFresh) {
-    const int waits = sWaits;
+    const int waits = gFakeClockWaits;
     const uint16_t flash = gMapFlashFlags;
     gGameCommandNesting = 2;  // as if a load ended the frame inside a command
-    sInNow = [] { GameFrameEnd(); };
+    gFakeClockHook = [] { GameFrameEnd(); };
     EXPECT_EQ(Frame(100), 0u);
-    EXPECT_EQ(sWaits, waits);  // not even the pacing wait
+    EXPECT_EQ(gFakeClockWaits, waits);  // not even the pacing wait
     EXPECT_EQ(gMapFlashFlags, flash);
     EXPECT_EQ(Frame(100), 3u);
     EXPECT_EQ(gGameCommandNesting, 0);
-    EXPECT_EQ(sWaits, waits + 1);
+    EXPECT_EQ(gFakeClockWaits, waits + 1);
 }
 
 // A command whose apply pass loads a game: the frame ends there and nothing is charged.
@@ -192,8 +154,8 @@ TEST_F(GameFrameTest, FrameExitInsideACommand) {
 
 TEST_F(GameFrameTest, FatalErrorExitWithTitleFillsTheReport) {
     std::memset(&gErrorReport, 0, sizeof gErrorReport);
-    const int waits = sWaits;
-    sInNow = [] { FatalErrorExitWithTitle(836, 822); };
+    const int waits = gFakeClockWaits;
+    gFakeClockHook = [] { FatalErrorExitWithTitle(836, 822); };
     Frame(40);
     char title[256], message[256];
     TextFormat(836, gFormatArgs, sizeof gFormatArgs, title, sizeof title);
@@ -202,7 +164,7 @@ TEST_F(GameFrameTest, FatalErrorExitWithTitleFillsTheReport) {
     EXPECT_STREQ(gErrorReport.message, message);
     EXPECT_EQ(gErrorReport.reportPending, 1u);
     EXPECT_EQ(gErrorReport.locationKnown, 0u);
-    EXPECT_EQ(sWaits, waits);
+    EXPECT_EQ(gFakeClockWaits, waits);
     EXPECT_TRUE(ApplicationQuitPosted());
 }
 
@@ -210,7 +172,7 @@ TEST_F(GameFrameTest, FatalErrorExitKeepsTheTitleAndStoresTheCode) {
     std::memset(&gErrorReport, 0, sizeof gErrorReport);
     std::strcpy(gErrorReport.title, "ZPK Error Trapper");
     std::strcpy(gErrorReport.message, "old");
-    sInNow = [] { FatalErrorExit(0x1112, StringIdNone); };
+    gFakeClockHook = [] { FatalErrorExit(0x1112, StringIdNone); };
     Frame(40);
     EXPECT_STREQ(gErrorReport.title, "ZPK Error Trapper");
     EXPECT_STREQ(gErrorReport.message, "");
@@ -255,7 +217,6 @@ TEST_F(GameFrameTest, FrameDrawsTheErrorWindowArea) {
     EXPECT_GT(behind, text);
     EXPECT_GT(text, 0);
     for (int i = 0; i < gDirtyGridColumns * gDirtyGridRows; i++) ASSERT_EQ(gDirtyGrid[i], 0) << i;
-    WindowManagerReset();
 }
 
 // The toolbar's pause goes through its game command: no ticks until the

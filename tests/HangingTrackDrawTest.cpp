@@ -1,6 +1,7 @@
-// The suspended and inverted coasters' drawing: rows against routines, tile
-// counts against the pieces, the telling routines as traces, the level
-// track's column beside the rail, and the mirrors.
+// The suspended and inverted coasters' drawing (their rows, routines and
+// images are checked with every family's): a mixed row the check refuses,
+// the telling routines as traces, the level track's column beside the rail,
+// and the mirrors.
 #include "TrackPaintFixture.h"
 #include "render/ImageIds.h"
 #include "rides/TrackPieceData.h"
@@ -10,70 +11,6 @@ namespace {
 
 constexpr uint8_t Base = 8;  // z 32, over land at z 16
 constexpr uint8_t SuspendedCoaster = 2, InvertedCoaster = 3;
-
-struct RideRows {
-    const char* name;
-    uint8_t rideType;
-    const TrackPaintRowText* rows;
-    int count;
-    const TrackPaintElementTable* table;
-    int drawn;
-    uint32_t firstImage, lastImage;
-};
-const RideRows HangingRides[] = {
-    {"SuspendedCoaster", SuspendedCoaster, SuspendedCoasterRows, SuspendedCoasterRowCount,
-     &SuspendedCoasterPaintTable, 52, ImageSuspendedCoasterTrackFirst, ImageSuspendedCoasterTrackLast},
-    {"InvertedCoaster", InvertedCoaster, InvertedCoasterRows, InvertedCoasterRowCount, &InvertedCoasterPaintTable,
-     105, ImageInvertedCoasterTrackFirst, ImageInvertedCoasterTrackLast},
-};
-
-// Every track image a routine can add, with its lift variant.
-template <typename F>
-void TrackImagesEach(const TrackPaintRoutine& routine, F f) {
-    if (routine.tileCount) {
-        for (uint8_t t = 0; t < routine.tileCount; ++t)
-            if (routine.tiles[t]) TrackImagesEach(*routine.tiles[t], f);
-        return;
-    }
-    for (uint8_t i = 0; i < routine.count; ++i) {
-        const TrackPaintStep& s = routine.steps[i];
-        if (s.op > TrackPaintOpAddChild || s.imageKind != TrackPaintImageTrack) continue;
-        f(s.image & 0xFFFF);
-        if (s.test == TrackPaintTestLift) f((s.image + (uint32_t)s.amount) & 0xFFFF);
-    }
-}
-
-TEST(HangingTrackRowsTest, RoutinesAgreeWithTheRows) {
-    for (const RideRows& ride : HangingRides) {
-        char message[128];
-        EXPECT_TRUE(TrackPaintRowsCheck(ride.rows, ride.count, *ride.table, message, sizeof message))
-            << ride.name << ": " << message;
-        int drawn = 0;
-        for (int p = 0; p < ride.table->count; ++p) drawn += ride.table->pieces[p] != nullptr;
-        EXPECT_EQ(ride.table->count, 172) << ride.name;
-        EXPECT_EQ(drawn, ride.drawn) << ride.name;
-        EXPECT_EQ(TrackPaintTable[ride.rideType], ride.table) << ride.name;
-    }
-}
-
-TEST(HangingTrackRowsTest, TileCountsMatchThePiecesAndImagesStayInTheirRange) {
-    TrackPaintTablesBuild();
-    for (const RideRows& ride : HangingRides)
-        for (int piece = 0; piece < ride.table->count; ++piece) {
-            const TrackPaintDirectionTable* directions = ride.table->pieces[piece];
-            if (directions == nullptr) continue;
-            for (int d = 0; d < 4; ++d) {
-                const TrackPaintRoutine& r = directions->directions[d];
-                EXPECT_EQ(r.tileCount ? r.tileCount : 1, TrackPieceTileCount((uint8_t)piece))
-                    << ride.name << " piece " << piece << " direction " << d;
-                TrackImagesEach(r, [&](uint32_t image) {
-                    bool own = image >= ride.firstImage && image <= ride.lastImage;
-                    bool shared = image >= ImageSteelSharedFirst && image <= ImageSteelSharedLast;
-                    EXPECT_TRUE(own || shared) << ride.name << " piece " << piece << std::hex << " image 0x" << image;
-                });
-            }
-        }
-}
 
 TEST(HangingTrackRowsTest, AMixedDiagonalRowChecksEachColumnKind) {
     // DiagonalSlopeUpToLevel lists a no-diagonal column at segment 1 only.

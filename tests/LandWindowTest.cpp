@@ -26,13 +26,6 @@
 #include <cstring>
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
-
 constexpr int32_t T = 32;
 constexpr int32_t CentreTile = 64;
 constexpr int16_t ToolbarHeight = 30;
@@ -80,22 +73,12 @@ void ToolbarPaint(Window& w, const DrawTarget* t, int) {
 
 class LandTool : public ::testing::Test {
 protected:
-    StandInInstall install;
+    StandInGame game;
     int32_t width = 0, height = 0;
 
     void SetUp() override {
-        gGameFrameInitialised = 0;
-        gPauseFlags = 0;
-        gInputState = InputStateReset;
-        gInputFlags = 0;
-        gGameRunFlags = 0;
         gGameSettings.gridlines = 0;
-        gGameSettings.startupState = StartupPointerNotInFrame;
-        sNow = 100000;
-        GameFrameClockSet(&FakeClock);
-        GameFrame();  // set-up
-        gIntroState = 0;
-        MouseEventQueueClear();
+        game.Start();
         width = gScreenSize.width;
         height = gScreenSize.height;
         ASSERT_GE(width, 320);
@@ -116,11 +99,7 @@ protected:
         ElementPaintTable[MapElementTypeSurface] = FlatLandPaint;
         OpenMainWindows();
     }
-    void TearDown() override {
-        ElementPaintTable[MapElementTypeSurface] = sSavedSurfacePainter;
-        WindowManagerReset();
-        GameFrameClockSet(nullptr);
-    }
+    void TearDown() override { ElementPaintTable[MapElementTypeSurface] = sSavedSurfacePainter; }
 
     // The main view centred on the middle of the map, and the toolbar.
     void OpenMainWindows() {
@@ -159,22 +138,11 @@ protected:
         WindowEventSend(*Toolbar(), WindowEventMouseUp, a);
     }
     // A frame with the pointer at (x, y) and the button messages at it.
-    void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}) {
-        gClickPosition = {x, y};
-        for (uint32_t k : clicks) MouseEventPush(k);
-        gMousePosition = {x, y};
-        sNow = gFrameStartMs + 31;
-        GameFrame();
+    static void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}) {
+        StandInGame::FrameWithPointer(x, y, clicks);
     }
     // A widget of the Land window clicked through the mouse queue.
-    void ClickLandWidget(int widget) {
-        const Window* w = LandWindow();
-        ASSERT_NE(w, nullptr);
-        const Widget& wd = w->widgets[widget];
-        const int32_t x = w->x + (wd.left + wd.right) / 2, y = w->y + (wd.top + wd.bottom) / 2;
-        Frame(x, y, {MouseLeftDown});
-        Frame(x, y, {MouseLeftUp});
-    }
+    static void ClickLandWidget(int widget) { StandInGame::ClickWidget(LandWindow(), widget); }
     static const MapElement& Surface(int32_t x, int32_t y) { return *SurfaceFind(x, y); }
 };
 

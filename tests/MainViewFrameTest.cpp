@@ -17,14 +17,6 @@
 #include <vector>
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
-
-
 
 // The main view's picture, its size fixed whatever the screen.
 std::vector<uint8_t> MainViewFrame(Window& view) {
@@ -39,24 +31,18 @@ std::vector<uint8_t> MainViewFrame(Window& view) {
 }  // namespace
 
 TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
-    StandInInstall install;
-    gGameFrameInitialised = 0;
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gGameSettings.startupState = StartupPointerNotInFrame;
-    sNow = 100000;
-    GameFrameClockSet(&FakeClock);
-    GameFrame();
+    StandInGame game;
+    game.Start();
     MainWindowsLayout(640, 480);
     Window* view = WindowFindByClass(WindowClassMainView, 0);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x69bce397cd251575ull, 0xe53474b6ed55d769ull, 0xce48cd8a08b18300ull},
-        {0x5b8a1dc2a5c55310ull, 0x064e3b2494df2a31ull, 0x5a1e968d73334755ull},
-        {0xc64ea8c28b3aecf1ull, 0x7012fd7f1d1a5b2aull, 0xe9d9ee434fd8c94eull},
-        {0x804386066db72d5eull, 0x5b93ee9607fdceb0ull, 0x3f507a0edce6029bull},
+        {0xf610004ffce3fd6ull, 0x90164131bdfeb7efull, 0x502fd7491550a85dull},
+        {0xe3683a96c646332full, 0xe1020f4801c9f1f1ull, 0xeb4c993e2f24b3c8ull},
+        {0x94f190c8fca7619cull, 0x2762f97c267bb8d5ull, 0xc7fdd2084cebd448ull},
+        {0x5b8618c6780c70c8ull, 0xfed68e4d340d9439ull, 0xe79da9a7e6a07cd9ull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {
@@ -75,6 +61,4 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
         ViewportUpdate(*view);  // as a frame would before the next click: the view turns about its centre
         ViewportRotate(*view, 1);
     }
-    WindowManagerReset();
-    GameFrameClockSet(nullptr);
 }

@@ -30,28 +30,14 @@
 #include <set>
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
 MouseDeviceData sMouse;
 GameState sSnapshot;
 
 class MainWindows : public ::testing::Test {
 protected:
-    StandInInstall install;
+    StandInGame game;
 
     void SetUp() override {
-        gGameFrameInitialised = 0;
-        gPauseFlags = 0;
-        gInputState = InputStateReset;
-        gInputFlags = 0;
-        gGameRunFlags = 0;
-        gInputRecordMode = InputRecordOff;
-        gGameSettings.startupState = StartupPointerNotInFrame;
-        sNow = 100000;
         sMouse = {};
         gInputDeviceHooks = {};
         gInputDeviceHooks.systemCreate = [] { return true; };
@@ -66,9 +52,9 @@ protected:
         InputDevicesStart();
         ApplicationQuitReset();
         FileDialogScriptClear();
-        GameFrameClockSet(&FakeClock);
         MouseEventQueueClear();
-        Frame(320, 200);  // set-up; the start-up screens end
+        Frame(320, 200);  // set-up
+        ASSERT_TRUE(HarnessScenarioStart(3));
         Frame(320, 200);
     }
     void TearDown() override {
@@ -76,22 +62,16 @@ protected:
         gInputDeviceHooks = {};
         gMainWindow = 0;
         FileDialogScriptClear();
-        WindowManagerReset();
-        GameFrameClockSet(nullptr);
     }
 
     // A frame with the pointer at (x, y), the button messages there.
-    void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}, bool rightHeld = false,
-               int32_t dx = 0, int32_t dy = 0) {
+    static void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}, bool rightHeld = false,
+                      int32_t dx = 0, int32_t dy = 0) {
         sMouse.buttons[1] = rightHeld ? 0x80 : 0;
         sMouse.motionX = dx;
         sMouse.motionY = dy;
         MouseStatePoll();
-        gClickPosition = {x, y};
-        for (uint32_t k : clicks) MouseEventPush(k);
-        gMousePosition = {x, y};
-        sNow = gFrameStartMs + 31;
-        GameFrame();
+        StandInGame::FrameWithPointer(x, y, clicks);
     }
     void Click(int32_t x, int32_t y) {
         Frame(x, y, {MouseLeftDown});
@@ -253,7 +233,7 @@ TEST_F(MainWindows, SavedParkLoadsBackIdentical) {
 }
 
 TEST_F(MainWindows, DamagedFileIsRefusedAndTheParkStays) {
-    const std::string host = install.dir / "Saved Games/BAD.SV4";
+    const std::string host = game.install.dir / "Saved Games/BAD.SV4";
     FILE* f = std::fopen(host.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     for (int i = 0; i < 5000; ++i) std::fputc((i * 37) & 0xFF, f);

@@ -3,12 +3,14 @@
 #include <vector>
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
+#include "render/ImageData.h"
 
 namespace {
 
 class MapElementStore : public ::testing::Test {
 protected:
     void SetUp() override {
+        ImageDataUnload();  // no landscape brushes: no hills
         std::memset(&gGameState, 0, sizeof gGameState);
         MapInit();
         gGameCommandErrorText = StringIdNone;

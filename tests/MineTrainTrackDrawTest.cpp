@@ -1,6 +1,6 @@
-// The mine train coaster's drawing: rows against routines, tile counts
-// against the pieces, the telling routines as traces, and the helices'
-// choice between a trestle and a column.
+// The mine train coaster's drawing (its rows, routines and images are
+// checked with every family's): a row the check refuses, the telling
+// routines as traces, and the helices' choice between a trestle and a column.
 #include "TrackPaintFixture.h"
 #include "rides/TrackPieceData.h"
 #include "trackdraw/TrackPaintRows.h"
@@ -9,32 +9,6 @@ namespace {
 
 constexpr uint8_t Base = 8;  // z 32, over land at z 16
 constexpr uint8_t MineTrainCoaster = 17;
-
-TEST(MineTrainTrackRowsTest, RoutinesAgreeWithTheRows) {
-    char message[128];
-    EXPECT_TRUE(TrackPaintRowsCheck(MineTrainCoasterRows, MineTrainCoasterRowCount, MineTrainCoasterPaintTable, message,
-                                    sizeof message))
-        << message;
-    int drawn = 0;
-    for (int p = 0; p < MineTrainCoasterPaintTable.count; ++p) drawn += MineTrainCoasterPaintTable.pieces[p] != nullptr;
-    EXPECT_EQ(MineTrainCoasterPaintTable.count, 172);
-    EXPECT_EQ(drawn, 93);
-    EXPECT_EQ(TrackPaintTable[MineTrainCoaster], &MineTrainCoasterPaintTable);
-}
-
-TEST(MineTrainTrackRowsTest, TileCountsMatchThePieces) {
-    TrackPaintTablesBuild();
-    for (int piece = 0; piece < MineTrainCoasterPaintTable.count; ++piece) {
-        const TrackPaintDirectionTable* directions = MineTrainCoasterPaintTable.pieces[piece];
-        if (directions == nullptr) continue;
-        for (int d = 0; d < 4; ++d) {
-            const TrackPaintRoutine& r = directions->directions[d];
-            EXPECT_EQ(r.tileCount ? r.tileCount : 1, TrackPieceTileCount((uint8_t)piece))
-                << "piece " << piece << " direction " << d;
-        }
-    }
-}
-
 TEST(MineTrainTrackRowsTest, ATopPieceOffTheRowFailsTheCheck) {
     std::vector<TrackPaintRowText> rows(MineTrainCoasterRows, MineTrainCoasterRows + MineTrainCoasterRowCount);
     rows[4].supports = "wooden 6 top 9,11; wooden 7 top 10,13";  // SlopeUp

@@ -25,7 +25,7 @@ const std::vector<SteelScenePiece> MineTrainPieces = {
 TEST(MineTrainTrackFrameTest, PiecesMatchTheirHashes) {
     const int w = 560, h = 440;
     const uint8_t rotations[3] = {0, 1, 3};
-    const uint64_t expected[3] = {0x614ae0397e6b2f88ull, 0xf4fa3eb73552462aull, 0xd09f324e2bde9e94ull};
+    const uint64_t expected[3] = {0x02085afbe6e6e710ull, 0xc41ca44864cd2a2cull, 0xe4bec56104459a0eull};
     SteelScene scene(17, MineTrainPieces);
     for (int i = 0; i < 3; ++i) {
         gViewRotation = rotations[i];

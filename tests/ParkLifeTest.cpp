@@ -15,28 +15,11 @@
 #include <vector>
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
-
 TEST(ParkLife, GuestsComeIntoTheStartupPark) {
-    StandInInstall install;
-    gGameFrameInitialised = 0;
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gGameSettings.startupState = StartupPointerNotInFrame;
-    sNow = 100000;
-    GameFrameClockSet(&FakeClock);
-    int frames = 0;
+    StandInGame game;
+    game.Start();
     // Four ticks a frame; a few game days at most.
-    for (; frames < 4000 && gGameState.park.guestsInPark == 0; ++frames) {
-        sNow += 124;
-        GameFrame();
-    }
-    GameFrameClockSet(nullptr);
+    const int frames = game.FramesUntil(4000, [] { return gGameState.park.guestsInPark != 0; });
     EXPECT_TRUE(ParkFlagsGet() & ParkFlagOpen);
     EXPECT_GT(gGameState.park.guestsInPark, 0) << "after " << frames << " frames";
     int walking = 0;
@@ -49,25 +32,14 @@ TEST(ParkLife, GuestsComeIntoTheStartupPark) {
 // A guest has finished a ride on the coaster and a guest has bought from the
 // stall: both rides count a customer once the guest is done with them.
 TEST(ParkLife, GuestsRideTheCoasterAndBuyFromTheStall) {
-    StandInInstall install;
-    gGameFrameInitialised = 0;
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gGameSettings.startupState = StartupPointerNotInFrame;
-    sNow = 100000;
-    GameFrameClockSet(&FakeClock);
-    GameFrame();
+    StandInGame game;
+    game.Start();
     const Ride& coaster = gGameState.rides[0];
     const Ride& stall = gGameState.rides[1];
     ASSERT_EQ(coaster.type, RideTypeWoodenCoaster);
     ASSERT_EQ(stall.type, RideTypeDrinkStall);
-    int frames = 1;
     // Bounded: about a game month.
-    for (; frames < 20000 && (coaster.totalCustomers == 0 || stall.totalCustomers == 0); ++frames) {
-        sNow += 124;
-        GameFrame();
-    }
-    GameFrameClockSet(nullptr);
+    const int frames = 1 + game.FramesUntil(19999, [&] { return coaster.totalCustomers != 0 && stall.totalCustomers != 0; });
     RecordProperty("frames", frames);
     EXPECT_GT(coaster.totalCustomers, 0u) << "after " << frames << " frames";
     EXPECT_GT(stall.totalCustomers, 0u) << "after " << frames << " frames";
@@ -75,18 +47,9 @@ TEST(ParkLife, GuestsRideTheCoasterAndBuyFromTheStall) {
 // Guests short of money decide on their slow updates to go home, head for
 // the gate, pass it and walk off the map.
 TEST(ParkLife, GuestsGoHomeAndLeaveThePark) {
-    StandInInstall install;
-    gGameFrameInitialised = 0;
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gGameSettings.startupState = StartupPointerNotInFrame;
-    sNow = 100000;
-    GameFrameClockSet(&FakeClock);
-    int frames = 0;
-    for (; frames < 8000 && gGameState.park.guestsInPark < 5; ++frames) {
-        sNow += 124;
-        GameFrame();
-    }
+    StandInGame game;
+    game.Start();
+    const int frames = game.FramesUntil(8000, [] { return gGameState.park.guestsInPark >= 5; });
     ASSERT_GE(gGameState.park.guestsInPark, 5) << "after " << frames << " frames";
     // Empty pockets: each slow update of a walking guest may now send it home.
     struct Watched {
@@ -110,7 +73,7 @@ TEST(ParkLife, GuestsGoHomeAndLeaveThePark) {
     bool left = false, decided = false, countFell = false;
     int leaveFrames = 0;
     for (; leaveFrames < 20000 && !left; ++leaveFrames) {
-        sNow += 124;
+        gFakeClockMs += 124;
         const uint16_t before = gGameState.park.guestsInPark;
         GameFrame();
         countFell = countFell || gGameState.park.guestsInPark < before;
@@ -124,7 +87,6 @@ TEST(ParkLife, GuestsGoHomeAndLeaveThePark) {
             if (p.state == PersonStateLeavingPark) w.leavingState = true;
         }
     }
-    GameFrameClockSet(nullptr);
     RecordProperty("frames", leaveFrames);
     EXPECT_TRUE(decided);
     EXPECT_TRUE(countFell);

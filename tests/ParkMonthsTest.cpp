@@ -12,22 +12,9 @@
 #include "rides/RideTables.h"
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
-
 TEST(ParkMonths, MonthsOfTheTitlePark) {
-    StandInInstall install;
-    gGameFrameInitialised = 0;
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gGameSettings.startupState = StartupPointerNotInFrame;
-    sNow = 100000;
-    GameFrameClockSet(&FakeClock);
-    GameFrame();
+    StandInGame game;
+    game.Start();
     const ParkRecord& park = gGameState.park;
     const Ride& coaster = gGameState.rides[0];
     ASSERT_EQ(coaster.type, RideTypeWoodenCoaster);
@@ -37,12 +24,11 @@ TEST(ParkMonths, MonthsOfTheTitlePark) {
     uint16_t guestsBefore = park.guestsInPark;
     // Four ticks a frame, 16384 ticks a month.
     for (int frames = 0; frames < 13000 && gGameState.date.months < months + 3; ++frames) {
-        sNow += 124;
+        gFakeClockMs += 124;
         GameFrame();
         if (park.guestsInPark > guestsBefore) arrivals += park.guestsInPark - guestsBefore;
         guestsBefore = park.guestsInPark;
     }
-    GameFrameClockSet(nullptr);
     ASSERT_EQ(gGameState.date.months, months + 3);
 
     EXPECT_GT(arrivals, 0u);
@@ -72,12 +58,7 @@ TEST(ParkMonths, MonthsOfTheTitlePark) {
     EXPECT_LT(coaster.reliability, reliability) << "the coaster never wore";
 
     // Worn, it breaks down within the year; with no mechanics it stays down.
-    GameFrameClockSet(&FakeClock);
-    for (int frames = 0; frames < 40000 && !(coaster.flags & RideFlagBrokenDown); ++frames) {
-        sNow += 124;
-        GameFrame();
-    }
-    GameFrameClockSet(nullptr);
+    game.FramesUntil(40000, [&] { return (coaster.flags & RideFlagBrokenDown) != 0; });
     EXPECT_TRUE(coaster.flags & RideFlagBrokenDown) << "no breakdown by month " << gGameState.date.months;
 }
 }  // namespace

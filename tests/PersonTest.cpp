@@ -235,7 +235,6 @@ TEST_F(Persons, LoadedPersonsOutOfRangeStartFalling) {
         {"frame", [](Person& p) { p.frame = 30; }},
         {"queue link", [](Person& p) { p.queueNext = 6000; }},
         {"thought type", [](Person& p) { p.thoughts[0] = Thought{200, 0, 1, 0}; }},
-        {"junction slot", [](Person& p) { p.nextJunctionSlot = 9; }},
     };
     for (const Case& c : cases) {
         SpritesReset();
@@ -251,6 +250,13 @@ TEST_F(Persons, LoadedPersonsOutOfRangeStartFalling) {
         EXPECT_EQ(bad.action, PersonActionNone) << c.name;
         EXPECT_EQ(std::memcmp(&before, &good, sizeof good), 0) << c.name;
     }
+    // A new person's junction slot (0xff, taken modulo 4) is no damage.
+    SpritesReset();
+    Person& fresh = PersonAdd(100, 100, PersonStateWalking);
+    fresh.nextJunctionSlot = 0xff;
+    const Person kept = fresh;
+    PersonsStateRepair(gGameState);
+    EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof fresh), 0);
     // A kind that is neither guest nor staff cannot be repaired.
     PersonAdd(100, 100, PersonStateWalking).personKind = 7;
     EXPECT_FALSE(PersonsStateValidate(gGameState));

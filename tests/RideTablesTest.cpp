@@ -115,6 +115,19 @@ TEST(VehicleTables, IdsAndLimitsInRange) {
     }
 }
 
+// Cars that go at a constant speed take it from the operation option: a new
+// ride of every type they run on starts with one that moves them.
+TEST(VehicleTables, ConstantSpeedCarsStartAtASpeed) {
+    for (int t = 0; t < RideTypeCount; t++) {
+        for (int i = 0; i < RideVehicleListSize && RideTypeVehicleLists[t][i] != RideListEnd; i++) {
+            const uint8_t car = VehicleTypeCarsTable[RideTypeVehicleLists[t][i]].defaultCar;
+            if (!(CarTypeFlagsTable[car].flags & CarFlagConstantSpeed)) continue;
+            const RideTypeFlagsEntry& f = RideTypeFlagsTable[t];
+            EXPECT_GT((3 * f.operationOptionMin + f.operationOptionMax) / 4, 0) << "ride type " << t;
+        }
+    }
+}
+
 TEST(VehicleTables, CarListsFollowTheFirstSecondAndLastRules) {
     struct Case {
         uint8_t vehicle;

@@ -1,6 +1,7 @@
 // Breakdown choice, wear by age, income, inspections, fixing, running costs
 // and the path checks.
 #include "RideFixture.h"
+#include <climits>
 #include "park/Finance.h"
 #include "rides/RideUpdate.h"
 #include "world/Entrance.h"
@@ -105,6 +106,18 @@ TEST_F(RideUpdate, IncomePerHourFromCustomersAndPrice) {
     EXPECT_EQ(r.customerHistory[1], 4);
     EXPECT_EQ(r.periodCustomers, 0);
     EXPECT_EQ(r.incomePerHour, 11 * 12 * 5);
+}
+
+// A loaded park may hold any counts and prices: the hourly figures stay in
+// the money range instead of wrapping round.
+TEST_F(RideUpdate, IncomeOfALoadedRideStaysInTheMoneyRange) {
+    Ride& r = MakeRide(0, RideTypeWoodenCoaster);
+    r.price = 0xFFFF;
+    r.runningCost = 0xFFFE;
+    for (uint16_t& c : r.customerHistory) c = 0xFFFF;
+    RunAtTick(1);
+    EXPECT_EQ(r.incomePerHour, INT32_MAX);
+    EXPECT_EQ(r.profitPerHour, INT32_MAX - 0xFFFE * 16);
 }
 
 TEST(RideIncome, ShopProfitWithOneOrTwoItems) {

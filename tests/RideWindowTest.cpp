@@ -23,13 +23,6 @@
 #include "zpk/Input.h"
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
-
 // Widgets as the windows number them.
 constexpr int TabFirst = 4, MainOpen = 15, MainClose = 17, MainDemolish = 22;
 constexpr int OperatingMinWaitUp = 20, OperatingInspectionButton = 26, IncomePriceUp = 13, IncomePriceDown = 14;
@@ -40,25 +33,11 @@ constexpr int PageVehicle = 1, PageOperating = 2, PageIncome = 6;
 
 class RideWindows : public ::testing::Test {
 protected:
-    StandInInstall install;
+    StandInGame game;
 
     void SetUp() override {
-        gGameFrameInitialised = 0;
-        gPauseFlags = 0;
-        gInputState = InputStateReset;
-        gInputFlags = 0;
-        gGameRunFlags = 0;
-        gGameSettings.startupState = StartupPointerNotInFrame;
-        sNow = 100000;
-        GameFrameClockSet(&FakeClock);
-        GameFrame();  // set-up, then the title park
-        gIntroState = 0;
-        MouseEventQueueClear();
+        game.Start();  // set-up, then the title park
         gGameState.park.cash = 1000000;
-    }
-    void TearDown() override {
-        WindowManagerReset();
-        GameFrameClockSet(nullptr);
     }
 
     static std::vector<uint8_t> Rides() {

@@ -2,6 +2,8 @@
 // screenshot shows the park drawn between the toolbars, its coaster among it.
 #include <gtest/gtest.h>
 #include "tests/Harness.h"
+#include "engine/SavedGame.h"
+#include "zpk/System.h"
 #include "engine/GameFlags.h"
 #include "engine/MapElementStore.h"
 #include "engine/Settings.h"
@@ -61,28 +63,32 @@ bool PngReadStored(const std::string& path, int& width, int& height, std::vector
     return true;
 }
 
-// Runs QVN under Xvfb until it has written a screenshot of frame 120.
-void ShotTake(const std::string& shot) {
+// Runs QVN under Xvfb, with a saved game on its command line (past the
+// start-up screens and the title), until it has written a screenshot of frame 120.
+void ShotTake(const std::string& shot, const std::string& savedGame) {
     // The first run of an install spends 80 frames on the pointer probe.
     const std::string command = std::string("env -u QVN_HEADLESS SDL_VIDEODRIVER=x11 QVN_SCREENSHOT=\"") + shot +
                                 "\" QVN_SCREENSHOT_FRAME=120 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a \"" +
-                                QVN_BINARY_DIR "/game/QVN\" --frames 121 >/dev/null 2>&1";
+                                QVN_BINARY_DIR "/game/QVN\" --frames 121 \"" + savedGame + "\" >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
 }
 
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
+// The first stand-in scenario started in this process and saved, for QVN to load.
+std::string StartedParkSave(StandInGame& game) {
+    game.Start();
+    const std::string path = game.install.dir / "Saved Games/START.SV4";
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", path.c_str());
+    EXPECT_TRUE(GameSave());
+    SingleInstanceRelease();  // QVN runs next, beside this process
+    return path;
 }
-const FrameClock FakeClock = {FakeNow, FakeWait};
 }  // namespace
 
 TEST(Screenshot, QvnDrawsTheParkUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    StandInInstall install;
-    const std::string shot = install.dir / "shot.png";
-    ShotTake(shot);
+    StandInGame game;
+    const std::string shot = game.install.dir / "shot.png";
+    ShotTake(shot, StartedParkSave(game));
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
     ASSERT_TRUE(PngReadStored(shot, width, height, pixels)) << shot;
@@ -102,21 +108,17 @@ TEST(Screenshot, QvnDrawsTheParkUnderXvfb) {
 // main view, the screenshot has its rails or ties in the ride's colours.
 TEST(Screenshot, QvnDrawsTheCoasterUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    StandInInstall install;
-    const std::string shot = install.dir / "shot.png";
-    ShotTake(shot);
+    StandInGame game;
+    const std::string shot = game.install.dir / "shot.png";
+    const std::string saved = StartedParkSave(game);
+    ShotTake(shot, saved);
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
     ASSERT_TRUE(PngReadStored(shot, width, height, pixels)) << shot;
 
     // The same park and view in this process.
-    gGameFrameInitialised = 0;
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gGameSettings.startupState = StartupPointerNotInFrame;
-    sNow = 100000;
-    GameFrameClockSet(&FakeClock);
-    GameFrame();
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", saved.c_str());
+    ASSERT_FALSE(FrameExitRun([] { GameLoad(); })) << "the saved game loads";
     MainWindowsLayout(width, height);
     Window* view = WindowFindByClass(WindowClassMainView, 0);
     ASSERT_NE(view, nullptr);
@@ -153,6 +155,4 @@ TEST(Screenshot, QvnDrawsTheCoasterUnderXvfb) {
     }
     EXPECT_GE(inView, 20);
     EXPECT_GE(shown * 10, inView * 9) << shown << " of " << inView;
-    WindowManagerReset();
-    GameFrameClockSet(nullptr);
 }

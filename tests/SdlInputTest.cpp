@@ -18,6 +18,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         unsetenv("QVN_HEADLESS");
         gWindowStateFlags = {};
+        ApplicationQuitReset();  // a posted quit stops the message pump
         KeyEventQueueClear();
         MouseEventQueueClear();
         ASSERT_TRUE(HostVideoStart());

@@ -274,25 +274,10 @@ TEST_F(StaffTest, EntertainerCheersGuestsNearby) {
 
 // The title park's coaster breaks down; a mechanic hired by its exit walks
 // in, fixes it and walks out again.
-namespace park {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
-}  // namespace park
-
 // One call to the coaster: a breakdown or an inspection.
 void MechanicCalledToTheCoaster(bool inspection) {
-    StandInInstall install;
-    gGameFrameInitialised = 0;
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gGameSettings.startupState = StartupPointerNotInFrame;
-    park::sNow = 100000;
-    GameFrameClockSet(&park::FakeClock);
-    GameFrame();
+    StandInGame game;
+    game.Start();
     Ride& coaster = gGameState.rides[0];
     ASSERT_NE(coaster.stationExits[0], RideTileNone);
     const int ex = (coaster.stationExits[0] & 0xff) * 32, ey = (coaster.stationExits[0] >> 8) * 32;
@@ -325,16 +310,12 @@ void MechanicCalledToTheCoaster(bool inspection) {
     bool sent = false, done = false;
     int frames = 0;
     for (; frames < 20000 && !done; ++frames) {
-        park::sNow += 124;
+        gFakeClockMs += 124;
         GameFrame();
         sent = sent || coaster.mechanicStatus == RideMechanicHeading;
         done = sent && !(coaster.flags & faults);
     }
-    for (int i = 0; i < 400; ++i) {
-        park::sNow += 124;
-        GameFrame();
-    }
-    GameFrameClockSet(nullptr);
+    game.FramesUntil(400, [] { return false; });
     EXPECT_TRUE(sent);
     EXPECT_TRUE(done) << "after " << frames << " frames, mechanic state " << int(mechanic->state);
     // Worn as it is, the coaster may break down again in the frames after.

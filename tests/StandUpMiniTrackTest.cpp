@@ -1,6 +1,6 @@
-// The stand-up and steel mini coasters' drawing: rows against routines, tile
-// counts against the pieces, the telling routines as traces, and a framed
-// scene of each on generated images compared by hash (a PNG of a differing
+// The stand-up and steel mini coasters' drawing (their rows, routines and
+// images are checked with every family's): the telling routines as traces,
+// and a framed scene of each on generated images compared by hash (a PNG of a differing
 // frame is written next to the build; look at it before taking a new hash).
 #include <string>
 #include "SteelSceneFixture.h"
@@ -12,47 +12,6 @@ namespace {
 
 constexpr uint8_t Base = 8;  // z 32, over land at z 16
 constexpr uint8_t StandUp = 1, Mini = 4;
-
-struct RideRows {
-    const char* name;
-    uint8_t rideType;
-    const TrackPaintRowText* rows;
-    int count;
-    const TrackPaintElementTable* table;
-    int drawn;
-};
-const RideRows Rides[] = {
-    {"StandUpSteelCoaster", StandUp, StandUpCoasterRows, StandUpCoasterRowCount, &StandUpCoasterPaintTable, 93},
-    {"SteelMiniCoaster", Mini, SteelMiniCoasterRows, SteelMiniCoasterRowCount, &SteelMiniCoasterPaintTable, 56},
-};
-
-TEST(StandUpMiniRowsTest, RoutinesAgreeWithTheRows) {
-    for (const RideRows& ride : Rides) {
-        char message[128];
-        EXPECT_TRUE(TrackPaintRowsCheck(ride.rows, ride.count, *ride.table, message, sizeof message))
-            << ride.name << ": " << message;
-        int drawn = 0;
-        for (int p = 0; p < ride.table->count; ++p) drawn += ride.table->pieces[p] != nullptr;
-        EXPECT_EQ(ride.table->count, 172) << ride.name;
-        EXPECT_EQ(drawn, ride.drawn) << ride.name;
-        EXPECT_EQ(TrackPaintTable[ride.rideType], ride.table) << ride.name;
-    }
-}
-
-TEST(StandUpMiniRowsTest, TileCountsMatchThePieces) {
-    TrackPaintTablesBuild();
-    for (const RideRows& ride : Rides)
-        for (int piece = 0; piece < ride.table->count; ++piece) {
-            const TrackPaintDirectionTable* directions = ride.table->pieces[piece];
-            if (directions == nullptr) continue;
-            for (int d = 0; d < 4; ++d) {
-                const TrackPaintRoutine& r = directions->directions[d];
-                EXPECT_EQ(r.tileCount ? r.tileCount : 1, TrackPieceTileCount((uint8_t)piece))
-                    << ride.name << " piece " << piece << " direction " << d;
-                for (int t = 0; t < r.tileCount; ++t) EXPECT_NE(r.tiles[t], nullptr) << ride.name << " piece " << piece;
-            }
-        }
-}
 
 struct TraceCase {
     const char* name;
@@ -165,8 +124,8 @@ TEST(StandUpMiniFrameTest, ScenesMatchTheirHashes) {
         const std::vector<SteelScenePiece>* pieces;
         uint64_t expected[2];  // rotations 0, 1
     } cases[] = {
-        {StandUp, &standUp, {0x83bff6e846e0d3f9ull, 0x72ca2c402f641869ull}},
-        {Mini, &mini, {0xb07ce6e286f87573ull, 0xb3198b6533b7e46eull}},
+        {StandUp, &standUp, {0xdcd0c55cdb515872ull, 0xa03aea98f851ec68ull}},
+        {Mini, &mini, {0xec763ba6cee37594ull, 0x8862cf9056f7cf9dull}},
     };
     for (const auto& c : cases) {
         SteelScene scene(c.rideType, *c.pieces);
@@ -182,33 +141,4 @@ TEST(StandUpMiniFrameTest, ScenesMatchTheirHashes) {
             }
         }
     }
-}
-
-TEST(StandUpMiniFrameTest, EveryTrackImageAndItsLiftImageIsDrawn) {
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
-    auto check = [](const TrackPaintRoutine& routine, const char* name, int piece) {
-        for (uint8_t i = 0; i < routine.count; ++i) {
-            const TrackPaintStep& s = routine.steps[i];
-            if (s.op > TrackPaintOpAddChild || s.imageKind != TrackPaintImageTrack) continue;
-            for (int32_t add : {0, s.test == TrackPaintTestLift ? s.amount : 0}) {
-                // The marker of an undrawn image is 16 x 8.
-                const ImageEntry* e = ImageEntryGet((s.image + (uint32_t)add) & 0x7FFFF);
-                ASSERT_NE(e, nullptr);
-                EXPECT_FALSE(e->width == 16 && e->height == 8)
-                    << name << " piece " << piece << std::hex << " image 0x" << ((s.image + (uint32_t)add) & 0xFFFF);
-            }
-        }
-    };
-    for (const RideRows& ride : Rides)
-        for (int p = 0; p < ride.table->count; ++p) {
-            const TrackPaintDirectionTable* d = ride.table->pieces[p];
-            if (d == nullptr) continue;
-            for (const TrackPaintRoutine& r : d->directions) {
-                if (r.tileCount == 0) check(r, ride.name, p);
-                for (int t = 0; t < r.tileCount; ++t) check(*r.tiles[t], ride.name, p);
-            }
-        }
-    ImageDataUnload();
 }

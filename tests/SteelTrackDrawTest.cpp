@@ -1,5 +1,6 @@
-// The steel coasters' drawing: rows against routines, tile counts against the
-// pieces, the telling routines as traces, and the loop's column test.
+// The steel coasters' drawing (their rows, routines and images are checked
+// with every family's): a row the check refuses, the telling routines as
+// traces, and the loop's column test.
 #include "TrackPaintFixture.h"
 #include "rides/TrackPieceData.h"
 #include "trackdraw/TrackPaintRows.h"
@@ -8,46 +9,6 @@ namespace {
 
 constexpr uint8_t Base = 8;  // z 32, over land at z 16
 constexpr uint8_t SteelCoaster = 15, SteelCorkscrewCoaster = 19;
-
-struct RideRows {
-    const char* name;
-    const TrackPaintRowText* rows;
-    int count;
-    const TrackPaintElementTable* table;
-};
-const RideRows SteelRides[] = {
-    {"SteelCoaster", SteelCoasterRows, SteelCoasterRowCount, &SteelCoasterPaintTable},
-    {"SteelCorkscrewCoaster", SteelCorkscrewCoasterRows, SteelCorkscrewCoasterRowCount,
-     &SteelCorkscrewCoasterPaintTable},
-};
-
-TEST(SteelTrackRowsTest, RoutinesAgreeWithTheRows) {
-    for (const RideRows& ride : SteelRides) {
-        char message[128];
-        EXPECT_TRUE(TrackPaintRowsCheck(ride.rows, ride.count, *ride.table, message, sizeof message))
-            << ride.name << ": " << message;
-        int drawn = 0;
-        for (int p = 0; p < ride.table->count; ++p) drawn += ride.table->pieces[p] != nullptr;
-        EXPECT_EQ(ride.table->count, 172) << ride.name;
-        EXPECT_EQ(drawn, 106) << ride.name;
-    }
-    EXPECT_EQ(TrackPaintTable[SteelCoaster], &SteelCoasterPaintTable);
-    EXPECT_EQ(TrackPaintTable[SteelCorkscrewCoaster], &SteelCorkscrewCoasterPaintTable);
-}
-
-TEST(SteelTrackRowsTest, TileCountsMatchThePieces) {
-    TrackPaintTablesBuild();
-    for (const RideRows& ride : SteelRides)
-        for (int piece = 0; piece < ride.table->count; ++piece) {
-            const TrackPaintDirectionTable* directions = ride.table->pieces[piece];
-            if (directions == nullptr) continue;
-            for (int d = 0; d < 4; ++d) {
-                const TrackPaintRoutine& r = directions->directions[d];
-                EXPECT_EQ(r.tileCount ? r.tileCount : 1, TrackPieceTileCount((uint8_t)piece))
-                    << ride.name << " piece " << piece << " direction " << d;
-            }
-        }
-}
 
 TEST(SteelTrackRowsTest, AMetalColumnOffTheRowFailsTheCheck) {
     std::vector<TrackPaintRowText> rows(SteelCoasterRows, SteelCoasterRows + SteelCoasterRowCount);

@@ -25,8 +25,8 @@ TEST(SteelTrackFrameTest, SteelPiecesMatchTheirHashes) {
         uint8_t rideType;
         uint64_t expected[3];  // rotations 0, 1, 3
     } cases[] = {
-        {15, {0x86bc95aea1b6b2aeull, 0x86de0994fdd20ad1ull, 0x354a816d6165f039ull}},
-        {19, {0xb5304d9bae6f7f2eull, 0xefb284ea6e619ad3ull, 0xedf7e83840354b55ull}},
+        {15, {0x3df6cf34a7dd46afull, 0xfea19416e6795d90ull, 0xb79c35fad19a277aull}},
+        {19, {0xffe6b3df7faafd03ull, 0x6aa46c1b5a6167e2ull, 0x7263430f92cb075aull}},
     };
     const uint8_t rotations[3] = {0, 1, 3};
     for (const auto& c : cases) {

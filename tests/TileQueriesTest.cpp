@@ -3,7 +3,10 @@
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"
+#include "tests/ScreenFixture.h"
 #include "ui/Tool.h"
+#include "ui/Viewport.h"
+#include <algorithm>
 
 namespace {
 
@@ -118,13 +121,70 @@ TEST_F(TileQueries, LandAndWaterResults) {
     EXPECT_EQ(gGameCommandErrorText, 1113);
 }
 
-TEST_F(TileQueries, SelectionTileListStopsAtItsCapacity) {
-    std::memset(&gMapSelection, 0, sizeof gMapSelection);  // no end marker anywhere
-    gMapSelection.flags = MapSelectionFlagTiles | MapSelectionFlagArea;
-    gMapSelection.x1 = 4064;
-    gMapSelection.y1 = 4064;
-    MapSelectionInvalidateTiles();
-    MapSelectionInvalidateArea();
+// The selection redraws the columns of its tiles and of its area, inclusive,
+// and nothing else: the tile list ends at its marker or, full, at its
+// capacity, not at what follows it in memory.
+TEST_F(TileQueries, SelectionRedrawsItsTilesAndArea) {
+    ScreenFixture screen{640, 480};
+    Window* w = TestWindowOpen(11, 0, 0, 0, 640, 480);
+    ASSERT_NE(w, nullptr);
+    Viewport* v = ViewportCreate(*w, 0, 0, 640, 480, {SpriteIndexNone, 0, 0, 0, 0});
+    ASSERT_NE(v, nullptr);
+    constexpr int16_t Ax = 320, Bx = 640, Y = 320;
+    const ViewPoint a = ViewProject(Ax + 16, Y + 16, 0, 0), b = ViewProject(Bx + 16, Y + 16, 0, 0);
+    v->viewX = std::min(a.x, b.x) - 100;
+    v->viewY = a.y - 240;
+    const auto dirty = [&](const ViewPoint& p) {
+        return screen.Dirty((p.x - v->viewX) / gDirtyGridBlockWidth, (p.y - v->viewY) / DirtyGridBlockHeight);
+    };
+    struct Case {
+        const char* what;
+        void (*select)();
+        bool aDirty, bDirty;
+    };
+    const Case cases[] = {
+        {"a then the end marker, b after it",
+         [] {
+             gMapSelection.flags = MapSelectionFlagTiles;
+             gMapSelection.tiles[0] = {Ax, Y};
+             gMapSelection.tiles[1] = {-1, -1};
+             gMapSelection.tiles[2] = {Bx, Y};
+         },
+         true, false},
+        // The arrow follows the list in memory: read as one more tile it would be b.
+        {"a full list of a",
+         [] {
+             gMapSelection.flags = MapSelectionFlagTiles;
+             for (MapSelectionTile& t : gMapSelection.tiles) t = {Ax, Y};
+             gMapSelection.arrowX = Bx;
+             gMapSelection.arrowY = Y;
+         },
+         true, false},
+        {"the area of a alone",
+         [] {
+             gMapSelection.flags = MapSelectionFlagArea;
+             gMapSelection.x0 = gMapSelection.x1 = Ax;
+             gMapSelection.y0 = gMapSelection.y1 = Y;
+         },
+         true, false},
+        {"the area from a to b",
+         [] {
+             gMapSelection.flags = MapSelectionFlagArea;
+             gMapSelection.x0 = Ax;
+             gMapSelection.x1 = Bx;
+             gMapSelection.y0 = gMapSelection.y1 = Y;
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        std::memset(&gMapSelection, 0, sizeof gMapSelection);
+        c.select();
+        std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
+        MapSelectionInvalidateTiles();
+        MapSelectionInvalidateArea();
+        EXPECT_EQ(dirty(a), c.aDirty) << c.what;
+        EXPECT_EQ(dirty(b), c.bDirty) << c.what;
+    }
 }
 
 }  // namespace

@@ -254,18 +254,6 @@ TEST_F(TrackDrawTest, NoLandMeansNoSupportsUnderTheSteepSlope) {
         EXPECT_TRUE(n >= 0x71FC && n <= 0x748E) << std::hex << n;
     }
 }
-
-TEST(TrackPaintRowsTest, WoodenCoasterRoutinesAgreeWithItsRows) {
-    char message[128];
-    EXPECT_TRUE(TrackPaintRowsCheck(WoodenCoasterRows, WoodenCoasterRowCount, WoodenCoasterPaintTable, message,
-                                    sizeof message))
-        << message;
-    int drawn = 0;
-    for (int p = 0; p < WoodenCoasterPaintTable.count; ++p) drawn += WoodenCoasterPaintTable.pieces[p] != nullptr;
-    EXPECT_EQ(WoodenCoasterPaintTable.count, 172);
-    EXPECT_EQ(drawn, 86);
-}
-
 TEST(TrackPaintRowsTest, ADisagreeingRowFailsTheCheck) {
     const struct {
         int row;
@@ -416,20 +404,4 @@ TEST_F(TrackDrawTest, ZoomedOutViewsRunTheSameSteps) {
 namespace {
 // The drawing's own shapes must agree with the construction's pieces: a
 // routine dispatches over exactly the tiles the piece has.
-TEST(TrackDrawTables, WoodenCoasterTileCountsMatchThePieces) {
-    TrackPaintTablesBuild();
-    const TrackPaintElementTable& table = WoodenCoasterPaintTable;
-    int checked = 0;
-    for (int piece = 0; piece < table.count && piece < TrackElementTypeCount; ++piece) {
-        const TrackPaintDirectionTable* directions = table.pieces[piece];
-        if (directions == nullptr) continue;
-        for (int d = 0; d < 4; ++d) {
-            const TrackPaintRoutine& r = directions->directions[d];
-            const int tiles = r.tileCount ? r.tileCount : 1;
-            EXPECT_EQ(tiles, TrackPieceTileCount((uint8_t)piece)) << "piece " << piece << " direction " << d;
-            checked++;
-        }
-    }
-    EXPECT_GT(checked, 0);
-}
 }  // namespace

@@ -1,12 +1,20 @@
-// Every track family drawn from rows or step tables, as one table: rows
-// against routines, every piece of the family with a routine whose tile
-// count is the piece's, every image a routine adds drawn by the stand-in
-// set, the families' own tests (station ends, moving water, the slide's
-// guest, floors under raised rails), and a framed scene of each in four
-// rotations compared by hash (a PNG of a differing frame is written next to
-// the build; look at it before taking a new hash).
+// Every ride type's track drawing, from rows or step tables, as one table:
+// the rows parse and agree with the routines, every piece the ride type
+// draws (and every piece only it builds) has a routine for each direction
+// and each of its tiles, the track images stay in the ride type's ranges, a
+// diagonal's images lie on the one tile of each direction, and every image a
+// row names or a routine's tests can reach is drawn by the stand-in set; the
+// families' own tests (station ends, moving water, the slide's guest, floors
+// under raised rails); and a framed scene of each in four rotations compared
+// by hash (a PNG of a differing frame is written next to the build; look at
+// it before taking a new hash).
+#include <gtest/gtest.h>
+#include <cstring>
 #include <string>
+#include <vector>
 #include "SteelSceneFixture.h"
+#include "datagen/Datagen.h"
+#include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "rides/RideTables.h"
 #include "rides/TrackPieceData.h"
@@ -16,50 +24,121 @@
 
 namespace {
 
+struct ImageRange {
+    uint32_t first, last;
+};
+
 struct Family {
     const char* name;
     uint8_t rideType;
     const TrackPaintRowText* rows;  // null: a step table of its own
     int rowCount;
     const TrackPaintElementTable* table;
-    int length, drawn;
+    int length;  // N: the element table's length
+    int drawn;   // pieces with routines
+    std::vector<ImageRange> track;  // where its track images lie
 };
+
+const ImageRange SteelShared{ImageSteelSharedFirst, ImageSteelSharedLast};
 
 const Family Families[] = {
+    {"WoodenCoaster", RideTypeWoodenCoaster, WoodenCoasterRows, WoodenCoasterRowCount, &WoodenCoasterPaintTable, 172,
+     86, {{ImageWoodenCoasterTrackFirst, ImageWoodenCoasterTrackLast}}},
+    {"StandUpSteelCoaster", RideTypeStandUpSteelCoaster, StandUpCoasterRows, StandUpCoasterRowCount,
+     &StandUpCoasterPaintTable, 172, 93,
+     {{ImageStandUpTrackFirst, ImageStandUpTrackLast}, {0x7679, 0x7694}}},  // its diagonals' lift images
+    {"SuspendedCoaster", RideTypeSuspendedCoaster, SuspendedCoasterRows, SuspendedCoasterRowCount,
+     &SuspendedCoasterPaintTable, 172, 52,
+     {{ImageSuspendedCoasterTrackFirst, ImageSuspendedCoasterTrackLast}, SteelShared}},
+    {"InvertedCoaster", RideTypeInvertedCoaster, InvertedCoasterRows, InvertedCoasterRowCount,
+     &InvertedCoasterPaintTable, 172, 105,
+     {{ImageInvertedCoasterTrackFirst, ImageInvertedCoasterTrackLast}, SteelShared}},
+    {"SteelMiniCoaster", RideTypeSteelMiniCoaster, SteelMiniCoasterRows, SteelMiniCoasterRowCount,
+     &SteelMiniCoasterPaintTable, 172, 56, {{ImageSteelMiniTrackFirst, ImageSteelMiniTrackLast}}},
+    {"SuspendedSingleRailCoaster", RideTypeSuspendedSingleRailCoaster, SuspendedSingleRailCoasterRows,
+     SuspendedSingleRailCoasterRowCount, &SuspendedSingleRailCoasterPaintTable, 44, 16,
+     {{ImageSuspendedSingleRailTrackFirst, ImageSuspendedSingleRailTrackLast}}},
+    {"WoodenCrazyRodentCoaster", RideTypeWoodenCrazyRodentCoaster, WoodenCrazyRodentCoasterRows,
+     WoodenCrazyRodentCoasterRowCount, &WoodenCrazyRodentCoasterPaintTable, 66, 28,
+     {{ImageRodentTrackFirst, ImageRodentTrackLast}, {ImageRodentCurveSlopeFirst, ImageRodentCurveSlopeLast}}},
+    {"SingleRailCoaster", RideTypeSingleRailCoaster, SingleRailCoasterRows, SingleRailCoasterRowCount,
+     &SingleRailCoasterPaintTable, 44, 16, {{ImageSingleRailTrackFirst, ImageSingleRailTrackLast}}},
+    {"CarRide", RideTypeCarRide, CarRideRows, CarRideRowCount, &CarRidePaintTable, 52, 14,
+     {{ImageCarRideTrackFirst, ImageCarRideTrackLast}}},
+    {"WhoaBelly", RideTypeWhoaBelly, WhoaBellyRows, WhoaBellyRowCount, &WhoaBellyPaintTable, 68, 2,
+     {{ImageWhoaBellyTowerFirst, ImageWhoaBellyTowerLast}}},
+    {"BobsledCoaster", RideTypeBobsledCoaster, BobsledCoasterRows, BobsledCoasterRowCount, &BobsledCoasterPaintTable,
+     95, 42, {{ImageBobsledTrackFirst, ImageBobsledTrackLast}}},
+    {"ObservationTower", RideTypeObservationTower, ObservationTowerRows, ObservationTowerRowCount,
+     &ObservationTowerPaintTable, 68, 2, {{ImageObservationTowerFirst, ImageObservationTowerLast}}},
+    {"SteelCoaster", RideTypeSteelCoaster, SteelCoasterRows, SteelCoasterRowCount, &SteelCoasterPaintTable, 172, 106,
+     {{ImageSteelCoasterTrackFirst, ImageSteelCoasterTrackLast}, SteelShared}},
+    {"MineTrainCoaster", RideTypeMineTrainCoaster, MineTrainCoasterRows, MineTrainCoasterRowCount,
+     &MineTrainCoasterPaintTable, 172, 93, {{ImageMineTrainTrackFirst, ImageMineTrainTrackLast}}},
+    {"SteelCorkscrewCoaster", RideTypeSteelCorkscrewCoaster, SteelCorkscrewCoasterRows,
+     SteelCorkscrewCoasterRowCount, &SteelCorkscrewCoasterPaintTable, 172, 106,
+     {{ImageSteelCorkscrewTrackFirst, ImageSteelCorkscrewTrackLast}, SteelShared}},
+    {"ReverseWhoaBellyCoaster", RideTypeReverseWhoaBellyCoaster, ReverseWhoaBellyCoasterRows,
+     ReverseWhoaBellyCoasterRowCount, &ReverseWhoaBellyCoasterPaintTable, 126, 6,
+     {{ImageReverseWhoaBellyTrackFirst, ImageReverseWhoaBellyTrackLast}}},
+    {"VerticalCoaster", RideTypeVerticalCoaster, VerticalCoasterRows, VerticalCoasterRowCount,
+     &VerticalCoasterPaintTable, 172, 113,
+     {{ImageVerticalCoasterTrackFirst, ImageVerticalCoasterTrackLast}, {0x8018, 0x801B}}},  // the corkscrew's boosters
     {"MiniatureRailroad", RideTypeMiniatureRailroad, MiniatureRailroadRows, MiniatureRailroadRowCount,
-     &MiniatureRailroadPaintTable, 172, 27},
-    {"Monorail", RideTypeMonorail, MonorailRows, MonorailRowCount, &MonorailPaintTable, 172, 27},
-    {"WaterSlide", RideTypeWaterSlide, WaterSlideRows, WaterSlideRowCount, &WaterSlidePaintTable, 87, 41},
-    {"Chairlift", RideTypeChairlift, nullptr, 0, &ChairliftPaintTable, 52, 12},
-    {"SpiralSlide", RideTypeSpiralSlide, nullptr, 0, &SpiralSlidePaintTable, 111, 1},
-    {"GoKarts", RideTypeGoKarts, GoKartsRows, GoKartsRowCount, &GoKartsPaintTable, 52, 12},
-    {"LogFlume", RideTypeLogFlume, LogFlumeRows, LogFlumeRowCount, &LogFlumePaintTable, 44, 14},
-    {"RiverRapids", RideTypeRiverRapids, RiverRapidsRows, RiverRapidsRowCount, &RiverRapidsPaintTable, 121, 15},
+     &MiniatureRailroadPaintTable, 172, 27, {{ImageRailroadTrackFirst, ImageRailroadTrackLast}}},
+    {"Monorail", RideTypeMonorail, MonorailRows, MonorailRowCount, &MonorailPaintTable, 172, 27,
+     {{ImageMonorailTrackFirst, ImageMonorailTrackLast}}},
+    {"WaterSlide", RideTypeWaterSlide, WaterSlideRows, WaterSlideRowCount, &WaterSlidePaintTable, 87, 41,
+     {{ImageWaterSlideTrackFirst, ImageWaterSlideTrackLast}}},
+    {"Chairlift", RideTypeChairlift, nullptr, 0, &ChairliftPaintTable, 52, 12,
+     {{ImageChairliftFirst, ImageChairliftLast}, {ImageTowerBaseFloor, ImageTowerBaseFenceFirst + 3}}},
+    {"SpiralSlide", RideTypeSpiralSlide, nullptr, 0, &SpiralSlidePaintTable, 111, 1,
+     {{ImageSpiralSlideTowerFirst, ImageSpiralSlideGuest + ImageSpiralSlideGuestFrames - 1}}},
+    {"GoKarts", RideTypeGoKarts, GoKartsRows, GoKartsRowCount, &GoKartsPaintTable, 52, 12,
+     {{ImageGoKartsTrackFirst, ImageGoKartsTrackLast}}},
+    {"LogFlume", RideTypeLogFlume, LogFlumeRows, LogFlumeRowCount, &LogFlumePaintTable, 44, 14,
+     {{ImageLogFlumeTrackFirst, ImageLogFlumeTrackLast}}},
+    {"RiverRapids", RideTypeRiverRapids, RiverRapidsRows, RiverRapidsRowCount, &RiverRapidsPaintTable, 121, 15,
+     {{ImageRiverRapidsTrackFirst, ImageRiverRapidsTrackLast}}},
 };
 
+
+// Each tile routine of a direction routine (the routine itself when it has one tile).
 template <typename F>
-void EachRoutine(const Family& f, F&& visit) {
-    for (int p = 0; p < f.table->count; ++p) {
-        const TrackPaintDirectionTable* d = f.table->pieces[p];
-        if (d == nullptr) continue;
-        for (int r = 0; r < 4; ++r) {
-            const TrackPaintRoutine& routine = d->directions[r];
-            if (routine.tileCount == 0) visit(p, r, 0, routine);
-            for (int t = 0; t < routine.tileCount; ++t)
-                if (routine.tiles[t]) visit(p, r, t, *routine.tiles[t]);
-        }
+void TilesEach(const TrackPaintRoutine& d, F f) {
+    if (d.tileCount == 0) {
+        f(d, 0);
+        return;
     }
+    for (uint8_t t = 0; t < d.tileCount; ++t)
+        if (d.tiles[t]) f(*d.tiles[t], t);
+}
+
+bool AddsTrackImage(const TrackPaintRoutine& routine) {
+    for (uint8_t i = 0; i < routine.count; ++i) {
+        const TrackPaintStep& s = routine.steps[i];
+        if (s.op <= TrackPaintOpAddChild &&
+            (s.imageKind == TrackPaintImageTrack || s.imageKind == TrackPaintImageTrackOneColour))
+            return true;
+    }
+    return false;
 }
 
 TEST(TrackFamiliesTest, RowsAgreeAndEveryPieceHasItsTiles) {
     TrackPaintTablesBuild();
     for (const Family& f : Families) {
-        EXPECT_EQ(TrackPaintTable[f.rideType], f.table) << f.name;
-        EXPECT_EQ(f.table->count, f.length) << f.name;
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(TrackPaintTable[f.rideType], f.table);
+        EXPECT_EQ(f.table->count, f.length);
         if (f.rows != nullptr) {
+            for (int i = 0; i < f.rowCount; ++i) {
+                TrackPaintRow row;
+                const char* error = "";
+                EXPECT_TRUE(TrackPaintRowParse(f.rows[i], f.rows, f.rowCount, row, &error))
+                    << f.rows[i].name << ": " << error;
+            }
             char message[128];
-            EXPECT_TRUE(TrackPaintRowsCheck(f.rows, f.rowCount, *f.table, message, sizeof message))
-                << f.name << ": " << message;
+            EXPECT_TRUE(TrackPaintRowsCheck(f.rows, f.rowCount, *f.table, message, sizeof message)) << message;
         }
         int drawn = 0;
         for (int p = 0; p < f.table->count; ++p) {
@@ -69,48 +148,118 @@ TEST(TrackFamiliesTest, RowsAgreeAndEveryPieceHasItsTiles) {
             for (int r = 0; r < 4; ++r) {
                 const TrackPaintRoutine& routine = d->directions[r];
                 EXPECT_EQ(routine.tileCount ? routine.tileCount : 1, TrackPieceTileCount((uint8_t)p))
-                    << f.name << " piece " << p << " direction " << r;
-                for (int t = 0; t < routine.tileCount; ++t) EXPECT_NE(routine.tiles[t], nullptr) << f.name << " " << p;
+                    << "piece " << p << " direction " << r;
+                for (int t = 0; t < routine.tileCount; ++t) EXPECT_NE(routine.tiles[t], nullptr) << "piece " << p;
             }
         }
-        EXPECT_EQ(drawn, f.drawn) << f.name;
+        EXPECT_EQ(drawn, f.drawn);
         // The pieces only this ride type builds are all drawn.
         for (int p = 0; p < TrackElementTypeCount; ++p) {
             if (TrackElementConnectionTable[p].availability != (0x80 | f.rideType)) continue;
-            EXPECT_TRUE(p < f.table->count && f.table->pieces[p] != nullptr) << f.name << " piece " << p;
+            EXPECT_TRUE(p < f.table->count && f.table->pieces[p] != nullptr) << "piece " << p;
         }
     }
 }
 
-TEST(TrackFamiliesTest, EveryImageARoutineAddsIsDrawn) {
+TEST(TrackFamiliesTest, TrackImagesStayInTheirRanges) {
+    TrackPaintTablesBuild();
+    for (const Family& f : Families)
+        for (int piece = 0; piece < f.table->count; ++piece) {
+            if (f.table->pieces[piece] == nullptr) continue;
+            for (const TrackPaintRoutine& d : f.table->pieces[piece]->directions)
+                TilesEach(d, [&](const TrackPaintRoutine& routine, uint8_t) {
+                    for (uint8_t i = 0; i < routine.count; ++i) {
+                        const TrackPaintStep& s = routine.steps[i];
+                        if (s.op > TrackPaintOpAddChild || (s.imageKind != TrackPaintImageTrack &&
+                                                            s.imageKind != TrackPaintImageTrackOneColour))
+                            continue;
+                        for (uint32_t image : {s.image & 0xFFFF, (s.image + (s.test == TrackPaintTestLift
+                                                                                 ? (uint32_t)s.amount
+                                                                                 : 0u)) & 0xFFFF}) {
+                            bool in = false;
+                            for (const ImageRange& range : f.track)
+                                in = in || (image >= range.first && image <= range.last);
+                            EXPECT_TRUE(in) << f.name << " piece " << piece << std::hex << " image 0x" << image;
+                        }
+                    }
+                });
+        }
+}
+
+// A diagonal piece covers the same four tiles whether it climbs or drops, so
+// in each direction its images lie on the same tile: 1, 3, 2, 0 for r = 0-3.
+TEST(TrackFamiliesTest, DiagonalImagesLieOnTheImageTileOfTheirDirection) {
+    TrackPaintTablesBuild();
+    const uint8_t imageTile[4] = {1, 3, 2, 0};
+    int seen = 0;
+    for (const Family& f : Families)
+        for (int piece = 141; piece < f.table->count && piece <= 171; ++piece) {
+            if (f.table->pieces[piece] == nullptr) continue;
+            for (uint8_t r = 0; r < 4; ++r)
+                TilesEach(f.table->pieces[piece]->directions[r], [&](const TrackPaintRoutine& routine, uint8_t t) {
+                    EXPECT_EQ(AddsTrackImage(routine), t == imageTile[r])
+                        << f.name << " piece " << piece << " r " << int(r) << " tile " << int(t);
+                    seen++;
+                });
+        }
+    EXPECT_GT(seen, 0);
+}
+
+// The marker an image without a drawn role shows.
+bool IsPlaceholder(uint32_t image) {
+    const ImageEntry* e = ImageEntryGet(image);
+    const ImageEntry* marker = ImageEntryGet(1);
+    return e == nullptr || (e->width == marker->width && e->height == marker->height && e->data == marker->data);
+}
+
+TEST(TrackFamiliesTest, EveryImageARowNamesOrARoutineReachesIsDrawn) {
     Bytes index, pixels;
     DatagenImagesBuild(index, pixels);
     ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
-    for (const Family& f : Families)
-        EachRoutine(f, [&](int p, int r, int t, const TrackPaintRoutine& routine) {
-            for (uint8_t i = 0; i < routine.count; ++i) {
-                const TrackPaintStep& s = routine.steps[i];
-                if (s.op > TrackPaintOpAddChild) continue;
-                // Every frame or variant a test can choose.
-                int variants = 1;
-                uint32_t step = (uint32_t)s.amount;
-                if (s.test == TrackPaintTestTicks) variants = (s.amount >> 8) + 1;
-                if (s.test == TrackPaintTestBullwheel) variants = 4;
-                if (s.test == TrackPaintTestSlideGuest) variants = (int)ImageSpiralSlideGuestFrames;
-                if (variants > 2) step = 1;
-                if (s.test == TrackPaintTestLift || s.test == TrackPaintTestStationLight ||
-                    s.test == TrackPaintTestEntranceBeside)
-                    variants = 2;
-                for (int v = 0; v < variants; ++v) {
-                    uint32_t image = (s.image + (uint32_t)v * step) & 0xFFFF;
-                    const ImageEntry* e = ImageEntryGet(image);
-                    ASSERT_NE(e, nullptr);
-                    // The marker of an undrawn image is 16 x 8.
-                    EXPECT_FALSE(e->width == 16 && e->height == 8)
-                        << f.name << " piece " << p << " r" << r << " tile " << t << std::hex << " image 0x" << image;
-                }
-            }
-        });
+    ASSERT_TRUE(IsPlaceholder(1));
+    for (const Family& f : Families) {
+        int missing = 0;
+        auto check = [&](uint32_t image, const char* where, int piece) {
+            if (!IsPlaceholder(image & 0xFFFF)) return;
+            if (++missing <= 4)
+                ADD_FAILURE() << f.name << " " << where << " " << piece << std::hex << ": image 0x" << (image & 0xFFFF);
+        };
+        for (int i = 0; i < f.rowCount; ++i) {
+            TrackPaintRow row;
+            const char* error;
+            if (!TrackPaintRowParse(f.rows[i], f.rows, f.rowCount, row, &error)) continue;
+            for (int k = 0; k < row.trackCount; ++k) check(row.track[k], f.rows[i].name, row.piece);
+            for (int k = 0; k < row.supportCount; ++k) check(row.support[k], f.rows[i].name, row.piece);
+            for (int k = 0; k < row.fixedCount; ++k) check(row.fixed[k], f.rows[i].name, row.piece);
+        }
+        // Every frame or variant a step's tests can choose: lift, light,
+        // flash, fence, moving water, bullwheel, the slide's guest.
+        for (int piece = 0; piece < f.table->count; ++piece) {
+            if (f.table->pieces[piece] == nullptr) continue;
+            for (const TrackPaintRoutine& d : f.table->pieces[piece]->directions)
+                TilesEach(d, [&](const TrackPaintRoutine& routine, uint8_t) {
+                    for (uint8_t i = 0; i < routine.count; ++i) {
+                        const TrackPaintStep& s = routine.steps[i];
+                        if (s.op > TrackPaintOpAddChild) continue;
+                        if (s.test == TrackPaintTestUnderwater) continue;  // the land's water
+                        int frames = 0;
+                        if (s.test == TrackPaintTestTicks) frames = (s.amount >> 8) + 1;
+                        if (s.test == TrackPaintTestBullwheel) frames = 4;
+                        if (s.test == TrackPaintTestSlideGuest) frames = (int)ImageSpiralSlideGuestFrames;
+                        for (int k = 0; k < frames; ++k) check(s.image + (uint32_t)k, "frame of piece", piece);
+                        if (frames) continue;
+                        check(s.image, "piece", piece);
+                        if (s.test != TrackPaintTestNone)
+                            check(s.image + (uint32_t)s.amount, "variant of piece", piece);
+                        if (s.test2 != TrackPaintTestNone) {
+                            check(s.image + (uint32_t)s.amount2, "variant of piece", piece);
+                            check(s.image + (uint32_t)(s.amount + s.amount2), "variant of piece", piece);
+                        }
+                    }
+                });
+        }
+        EXPECT_EQ(missing, 0) << f.name;
+    }
     ImageDataUnload();
 }
 
@@ -323,73 +472,116 @@ TEST_F(TrackFamiliesDrawTest, TestsThatChangeOneImage) {
     }
 }
 
-TEST(TrackFamiliesFrameTest, ScenesMatchTheirHashes) {
-    using P = SteelScenePiece;
-    // A station of three pieces heading -x, level track, a climb and a
-    // level run at the top; each family's own pieces beside them.
-    const std::vector<P> common = {{72, 66, 2, 0, 8, false},  {71, 66, 3, 0, 8, false}, {70, 66, 1, 0, 8, false},
-                                   {69, 66, 0, 0, 8, false},  {68, 66, 6, 0, 8, false}, {67, 66, 4, 0, 10, false},
-                                   {66, 66, 9, 0, 14, false}, {65, 66, 0, 0, 16, false}};
-    auto with = [&](std::vector<P> extra) {
-        std::vector<P> out = common;
-        out.insert(out.end(), extra.begin(), extra.end());
-        return out;
-    };
-    const struct {
-        const char* name;
-        uint8_t rideType;
-        std::vector<P> pieces;
-        uint64_t expected[4];
-    } cases[] = {
-        {"Railroad",
-         RideTypeMiniatureRailroad,
-         with({{68, 60, 16, 1, 8, false}, {62, 60, 0, 0, 4, false}, {63, 62, 141, 0, 8, false}}),
-         {0xb6184f6f45be035cull, 0xcd2e219657c9e225ull, 0xc8cc7bd7b3e96ec6ull, 0x87f7dd728ba06265ull}},
-        {"Monorail",
-         RideTypeMonorail,
-         with({{68, 60, 16, 1, 8, false}, {63, 60, 38, 0, 8, false}}),
-         {0x966176c45e56fdddull, 0x97a53b3d530b10a1ull, 0xb5344a7525061e9full, 0xc6244bc71e7851faull}},
-        {"WaterSlide",
-         RideTypeWaterSlide,
-         with({{68, 60, 42, 1, 8, false}, {63, 60, 68, 0, 8, false}, {62, 60, 69, 0, 8, false}}),
-         {0x3a8fa2965c7dd109ull, 0xf994e088a8a15d24ull, 0x4e23dac4485fde1ull, 0x22b4ea514ffdbf4bull}},
-        {"LogFlume",
-         RideTypeLogFlume,
-         with({{68, 60, 43, 1, 8, false}, {63, 60, 10, 0, 8, false}}),
-         {0xe7ec138ff4c0506eull, 0xb04676ff0d561720ull, 0xbedc7448e17451bbull, 0xde9f0d36df8347afull}},
-        {"RiverRapids",
-         RideTypeRiverRapids,
-         with({{64, 60, 112, 0, 8, false},
-               {63, 60, 113, 0, 8, false},
-               {62, 60, 120, 0, 8, false},
-               {61, 60, 50, 0, 8, false}}),
-         {0x2711bb612d4796eeull, 0x13263b5feed6af75ull, 0xd97482d97952fd47ull, 0x39e354a82fcf3dabull}},
-        {"GoKarts",
-         RideTypeGoKarts,
-         with({{64, 60, 50, 0, 8, false}, {63, 60, 0, 0, 8, false}}),
-         {0xa3dd4ab11a395b79ull, 0xdabcf8bb19f77722ull, 0xf434996cd95065b9ull, 0x4705b7146fc4c0f6ull}},
-        {"Chairlift",
-         RideTypeChairlift,
-         with({{64, 60, 50, 0, 8, false}, {63, 60, 0, 0, 8, false}}),
-         {0x2c8ee85d6eab350bull, 0xa726081dcf576a8aull, 0x58c264eb5cd82f43ull, 0xc96586301d9ebf39ull}},
-        {"SpiralSlide",
-         RideTypeSpiralSlide,
-         {{66, 64, 110, 0, 4, false}},
-         {0x5c03f41fb366f136ull, 0xe7312db8471a729bull, 0xf089907c9b3e0e00ull, 0xe59055e8f115f694ull}},
-    };
-    const int w = 480, h = 420;
-    for (const auto& c : cases) {
-        SteelScene scene(c.rideType, c.pieces);
+// A station heading -x along row 66 with a lift hill beyond, as most
+// coasters begin.
+std::vector<SteelScenePiece> StationAndLift(bool lift = true) {
+    return {{72, 66, 2, 0, 8, false}, {71, 66, 3, 0, 8, false}, {70, 66, 1, 0, 8, false},
+            {69, 66, 0, 0, 8, lift},  {68, 66, 6, 0, 8, lift},  {67, 66, 4, 0, 10, lift},
+            {66, 66, 9, 0, 14, lift}, {65, 66, 0, 0, 16, false}};
+}
+
+std::vector<SteelScenePiece> With(std::vector<SteelScenePiece> pieces, const std::vector<SteelScenePiece>& more) {
+    pieces.insert(pieces.end(), more.begin(), more.end());
+    return pieces;
+}
+
+// A scene framed around its centre in a w x h frame, its ride in the given
+// track colours, its elements as tall as the ride clears.
+struct Scene {
+    const char* name;
+    uint8_t rideType;
+    std::vector<SteelScenePiece> pieces;
+    int centreX, centreY, centreZ;
+    uint64_t expected[4];  // by rotation
+    uint8_t main = 7, additional = 14, clearance = 12;
+    int w = 480, h = 400;
+};
+
+// The water, transport and kart rides' scenes: the station and climb heading
+// -x, the family's own pieces beside them, in the default colours.
+Scene Gentle(const char* name, uint8_t rideType, std::vector<SteelScenePiece> pieces, const uint64_t (&expected)[4]) {
+    Scene s{name, rideType, std::move(pieces), 67, 64, 100, {expected[0], expected[1], expected[2], expected[3]}};
+    s.main = 1;
+    s.additional = 18;
+    s.clearance = 6;
+    s.h = 420;
+    return s;
+}
+std::vector<SteelScenePiece> GentleCommon(std::vector<SteelScenePiece> extra) {
+    std::vector<SteelScenePiece> out = StationAndLift(false);
+    out.insert(out.end(), extra.begin(), extra.end());
+    return out;
+}
+
+const Scene Scenes[] = {
+    {"SuspendedSingleRailCoaster", RideTypeSuspendedSingleRailCoaster,
+     With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
+     63, 60, {0x88871ca5b80c2effull, 0x3c0218a556f6860aull, 0x58982a52dd5a9b87ull, 0xf29a558d6ad63664ull}},
+    {"WoodenCrazyRodentCoaster", RideTypeWoodenCrazyRodentCoaster,
+     With(StationAndLift(), {{64, 66, 42, 0, 16, false}, {70, 60, 62, 0, 8, true}, {69, 60, 63, 0, 14, false},
+                             {64, 60, 46, 0, 8, false}, {60, 62, 50, 1, 8, false}}),
+     67, 63, 60, {0xb4ed7571ca7690d4ull, 0x38969bf3cc62a3c6ull, 0x7ce07e0fa5fbc233ull, 0x23b2acff0c645baaull}},
+    {"SingleRailCoaster", RideTypeSingleRailCoaster,
+     With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
+     63, 60, {0xd008383acb953543ull, 0x816bef6ec6fc8145ull, 0x2a6543daa3af05c6ull, 0x28360201fe91bafcull}},
+    {"CarRide", RideTypeCarRide,
+     With(StationAndLift(false), {{64, 66, 42, 0, 16, false}, {68, 60, 50, 0, 8, false}, {66, 60, 43, 2, 8, false}}),
+     67, 63, 60, {0x6d44e0e9cbcac8d6ull, 0xc360145c5b2c4df8ull, 0xcd4b4242c1aea23cull, 0x01ff4b14256d1e46ull}},
+    {"WhoaBelly", RideTypeWhoaBelly,
+     {{66, 63, 66, 0, 8, false}, {66, 63, 67, 0, 32, false}, {66, 63, 67, 0, 40, false}}, 66, 63, 100,
+     {0x827809071172f704ull, 0x04b0f3438cc4105bull, 0xeb24e6996c1d7d43ull, 0x790cea47e6a7c038ull}},
+    {"BobsledCoaster", RideTypeBobsledCoaster,
+     With(StationAndLift(), {{64, 66, 22, 0, 16, false}, {70, 60, 87, 1, 8, false}, {62, 60, 44, 1, 8, false}}), 67,
+     63, 60, {0xcc49d9fe2471b7c2ull, 0x604a4c8c317ce8c9ull, 0xf971706d67d25d26ull, 0x88815c2afb22151bull}},
+    {"ObservationTower", RideTypeObservationTower,
+     {{66, 63, 66, 1, 8, false}, {66, 63, 67, 1, 32, false}, {66, 63, 67, 1, 40, false}}, 66, 63, 100,
+     {0xbca7fb37db537f99ull, 0xc25f150e72321432ull, 0x9088be71b04f5f4aull, 0x8bec20c12caa834dull}},
+    {"ReverseWhoaBellyCoaster", RideTypeReverseWhoaBellyCoaster,
+     {{72, 64, 2, 0, 8, false}, {71, 64, 3, 0, 8, false}, {70, 64, 1, 0, 8, false}, {69, 64, 0, 0, 8, false},
+      {68, 64, 124, 0, 8, false}, {63, 64, 125, 0, 68, false}, {63, 64, 125, 0, 88, false}},
+     66, 64, 150, {0x865c43797c8369bcull, 0x935e640748a4ffeeull, 0x921651090a92b573ull, 0x34b3b5dd918aaae8ull}},
+    {"VerticalCoaster", RideTypeVerticalCoaster,
+     With(StationAndLift(), {{64, 66, 62, 0, 16, false}, {63, 66, 5, 0, 22, false}, {62, 66, 128, 0, 38, false},
+                             {61, 66, 126, 0, 52, false}, {61, 66, 130, 0, 68, false}, {70, 60, 132, 0, 8, false},
+                             {66, 60, 141, 0, 8, false}, {62, 60, 95, 0, 8, false}}),
+     63, 64, 150, {0x06ddeac107b2c146ull, 0x090b4af63c6f046dull, 0x32dfb3fd4465afd3ull, 0x11fcae7843665a9eull}},
+    Gentle("Railroad", RideTypeMiniatureRailroad,
+           GentleCommon({{68, 60, 16, 1, 8, false}, {62, 60, 0, 0, 4, false}, {63, 62, 141, 0, 8, false}}),
+           {0xb6184f6f45be035cull, 0xcd2e219657c9e225ull, 0xc8cc7bd7b3e96ec6ull, 0x87f7dd728ba06265ull}),
+    Gentle("Monorail", RideTypeMonorail, GentleCommon({{68, 60, 16, 1, 8, false}, {63, 60, 38, 0, 8, false}}),
+           {0x966176c45e56fdddull, 0x97a53b3d530b10a1ull, 0xb5344a7525061e9full, 0xc6244bc71e7851faull}),
+    Gentle("WaterSlide", RideTypeWaterSlide,
+           GentleCommon({{68, 60, 42, 1, 8, false}, {63, 60, 68, 0, 8, false}, {62, 60, 69, 0, 8, false}}),
+           {0x3a8fa2965c7dd109ull, 0xf994e088a8a15d24ull, 0x4e23dac4485fde1ull, 0x22b4ea514ffdbf4bull}),
+    Gentle("LogFlume", RideTypeLogFlume, GentleCommon({{68, 60, 43, 1, 8, false}, {63, 60, 10, 0, 8, false}}),
+           {0xe7ec138ff4c0506eull, 0xb04676ff0d561720ull, 0xbedc7448e17451bbull, 0xde9f0d36df8347afull}),
+    Gentle("RiverRapids", RideTypeRiverRapids,
+           GentleCommon({{64, 60, 112, 0, 8, false},
+                         {63, 60, 113, 0, 8, false},
+                         {62, 60, 120, 0, 8, false},
+                         {61, 60, 50, 0, 8, false}}),
+           {0x9a13ae098c62d692ull, 0xe7b1d9dc9a7bbf12ull, 0x5dd10a6e08ae1ae5ull, 0xba1761c74c2d0116ull}),
+    Gentle("GoKarts", RideTypeGoKarts, GentleCommon({{64, 60, 50, 0, 8, false}, {63, 60, 0, 0, 8, false}}),
+           {0xa3dd4ab11a395b79ull, 0xdabcf8bb19f77722ull, 0xf434996cd95065b9ull, 0x4705b7146fc4c0f6ull}),
+    Gentle("Chairlift", RideTypeChairlift, GentleCommon({{64, 60, 50, 0, 8, false}, {63, 60, 0, 0, 8, false}}),
+           {0x16ec432d0f787ed0ull, 0xdfd6df5df6eb806eull, 0x49f1e0cd2349996dull, 0xdc1351811c450d42ull}),
+    Gentle("SpiralSlide", RideTypeSpiralSlide, std::vector<SteelScenePiece>{{66, 64, 110, 0, 4, false}},
+           {0x5c03f41fb366f136ull, 0xe7312db8471a729bull, 0xf089907c9b3e0e00ull, 0xe59055e8f115f694ull}),
+};
+
+}  // namespace
+
+TEST(TrackFamiliesFrameTest, ScenesMatchTheirHashesInEveryRotation) {
+    for (const Scene& s : Scenes) {
+        SteelScene scene(s.rideType, s.pieces, s.main, s.additional, s.clearance);
         for (uint8_t rotation = 0; rotation < 4; ++rotation) {
             gViewRotation = rotation;
-            std::vector<uint8_t> frame = scene.Frame(w, h, 67, 64);
+            std::vector<uint8_t> frame = scene.Frame(s.w, s.h, s.centreX, s.centreY, s.centreZ);
             uint64_t got = Fnv1a(frame);
-            if (got != c.expected[rotation]) {
-                ADD_FAILURE() << c.name << " rotation " << (int)rotation << std::hex << ": hash 0x" << got;
-                FrameWrite(std::string("TrackFamilies") + c.name + "_" + std::to_string(rotation), w, h, frame);
+            if (got != s.expected[rotation]) {
+                ADD_FAILURE() << s.name << " rotation " << (int)rotation << std::hex << ": hash 0x" << got;
+                FrameWrite(std::string("FamilyFrame") + s.name + "_" + std::to_string(rotation), s.w, s.h, frame);
             }
         }
     }
 }
-
-}  // namespace

@@ -85,9 +85,15 @@ TEST(TrackPieceTables, RotatedBlocksMeetTheEndAndFlagsAgree) {
         const bool steep = c.startSlope == 4 || c.startSlope == 8 || c.endSlope == 4 || c.endSlope == 8 ||
                            Vertical(c.startSlope) || Vertical(c.endSlope);
         EXPECT_EQ((f & TrackElementFlagSteep) != 0, steep) << t;
-        if (c.startSlope == TrackJointUp || c.endSlope == TrackJointUp) { EXPECT_GE(g.endZ, g.startZ) << t; }
-        if (c.startSlope == TrackJointDown || c.endSlope == TrackJointDown) { EXPECT_LE(g.endZ, g.startZ) << t; }
-        if (f & TrackElementFlagTurnLeft) { EXPECT_FALSE(f & TrackElementFlagTurnRight) << t; }
+        if (c.startSlope == TrackJointUp || c.endSlope == TrackJointUp) {
+            EXPECT_GE(g.endZ, g.startZ) << t;
+        }
+        if (c.startSlope == TrackJointDown || c.endSlope == TrackJointDown) {
+            EXPECT_LE(g.endZ, g.startZ) << t;
+        }
+        if (f & TrackElementFlagTurnLeft) {
+            EXPECT_FALSE(f & TrackElementFlagTurnRight) << t;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "zpk/MessageBox.h"
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +35,15 @@ const DatagenUpgradeSet& Set() {
 }
 
 std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+// Every file under a folder with its bytes.
+std::map<std::string, std::string> FilesOf(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), dir).string()] = TempDir::Read(entry.path());
+    return files;
+}
 std::string Found(const std::string& version, const char* rest) { return UpdaterTextFound + version + rest; }
 
 // An update folder as the current directory, message boxes answered by the
@@ -85,8 +95,15 @@ TEST(UpdaterTest, RoundTripOnGeneratedInstall) {
     scene.Program(set.oldProgram);
     ASSERT_EQ(chmod((scene.install + "/QVN.EXE").c_str(), 0755), 0);
     scene.Update(set.upgradeFile);
+    const auto before = FilesOf(generated.dir.path), updateBefore = FilesOf(scene.dir / "update");
 
     EXPECT_EQ(UpdaterStep(), UpdaterOutcome::Updated);
+    // Only the program changed, in the install and beside the update file.
+    auto after = FilesOf(generated.dir.path);
+    EXPECT_EQ(after["QVN.EXE"], Text(set.newProgram));
+    after["QVN.EXE"] = before.at("QVN.EXE");
+    EXPECT_TRUE(after == before);
+    EXPECT_TRUE(FilesOf(scene.dir / "update") == updateBefore);
     ASSERT_EQ(sShown.size(), 2u);
     EXPECT_EQ(sShown[0], Found("Quorvane 1.00 (English)", UpdaterTextWillUpdate) + "Quorvane 1.10 (English)" +
                              UpdaterTextAreYouSure);
@@ -127,6 +144,12 @@ TEST(UpdaterTest, DamagedUpdateFilesLeaveProgramUntouched) {
     std::vector<DatagenUpgradeRecord> badTarget = set.records;
     badTarget[2].checksumA ^= 1;
     std::vector<DatagenUpgradeRecord> noTarget(set.records.begin(), set.records.begin() + 2);
+    // A whole, matching program too short to be recognised as one afterwards.
+    const Bytes shortProgram(set.newProgram.begin(), set.newProgram.begin() + GameProgramMinimumSize - 1);
+    std::vector<DatagenUpgradeRecord> shortTarget = set.records;
+    const GameFileChecksum shortSum = GameFileChecksumCompute(shortProgram.data(), (uint32_t)shortProgram.size());
+    shortTarget[2].checksumA = shortSum.a;
+    shortTarget[2].checksumB = shortSum.b;
 
     struct Case {
         const char* name;
@@ -148,6 +171,8 @@ TEST(UpdaterTest, DamagedUpdateFilesLeaveProgramUntouched) {
         {"program byte changed", true, flipped, UpdaterOutcome::PayloadMismatch, UpdaterTextDamaged},
         {"target checksum wrong", true, withRecords(badTarget), UpdaterOutcome::PayloadMismatch, UpdaterTextDamaged},
         {"no target record", true, withRecords(noTarget), UpdaterOutcome::NoTarget, UpdaterTextDamaged},
+        {"program shorter than a release", true, DatagenUpgradeFile(shortTarget, shortProgram),
+         UpdaterOutcome::UpdateFileDamaged, UpdaterTextDamaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,7 +315,33 @@ TEST(UpdaterTest, TemporaryNameHazards) {
         std::filesystem::create_directories(scene.install + "/QVN_NEW.TMP");
         EXPECT_EQ(UpdaterStep(), UpdaterOutcome::CreateFailed);
         ASSERT_EQ(sShown.size(), 2u);  // the question, then the failure
-        EXPECT_EQ(sShown[1], UpdaterTextFailure);
+        EXPECT_EQ(sShown[1], UpdaterTextCannotWrite);
+        EXPECT_EQ(scene.ProgramNow(), Text(set.oldProgram));
+    }
+}
+
+// A setup record without a usable folder, an update file that is a FIFO:
+// each ends in its own message, without waiting and without writing.
+TEST(UpdaterTest, NoInstallFolderOrAFifoUpdateFile) {
+    const DatagenUpgradeSet& set = Set();
+    {
+        UpdaterScene scene;
+        scene.Program(set.oldProgram);
+        scene.Update(set.upgradeFile);
+        scene.dir.Write("nopath.ini", "SetupPath=" + scene.install + "\n");
+        EnvSet noPath("QUORVANE_SETUP", (scene.dir / "nopath.ini").c_str());
+        EXPECT_EQ(UpdaterStep(), UpdaterOutcome::NoInstallFolder);
+        ASSERT_EQ(sShown.size(), 1u);
+        EXPECT_EQ(sShown[0], UpdaterTextNoInstallFolder);
+        EXPECT_EQ(scene.ProgramNow(), Text(set.oldProgram));
+    }
+    {
+        UpdaterScene scene;
+        scene.Program(set.oldProgram);
+        ASSERT_EQ(mkfifo((scene.dir / "update/UPGRADE.DAT").c_str(), 0600), 0);
+        alarm(20);  // a wait in the FIFO ends the test as a failure
+        EXPECT_EQ(UpdaterStep(), UpdaterOutcome::UpdateFileUnreadable);
+        alarm(0);
         EXPECT_EQ(scene.ProgramNow(), Text(set.oldProgram));
     }
 }

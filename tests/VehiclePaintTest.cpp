@@ -5,6 +5,9 @@
 #include "tests/FrameCheck.h"
 #include "datagen/Datagen.h"
 #include "render/ViewportPaint.h"
+#include <vector>
+#include "render/ImageIds.h"
+#include "rides/RideTables.h"
 #include "rides/VehicleImages.h"
 #include "rides/VehiclePaint.h"
 #include "rides/VehicleRecord.h"
@@ -53,6 +56,33 @@ TEST(VehicleImageTableTest, FrontCarOfTheSteelCoaster) {
     EXPECT_TRUE(VehicleImagesFit());
     EXPECT_NE(VehicleImageTableGet(2).records[0x183].image, 0);
     EXPECT_EQ(VehicleImageTableGet(47).records[0].image, 0);
+}
+
+// Every image a car type uses (each slot's frames, its riders' copies and its
+// restraints) lies in the car windows, none on the gravitron's and space
+// rings' images, which the car ranges surround.
+TEST(VehicleImageTableTest, CarImagesKeepClearOfTheFixedRideImages) {
+    auto inWindows = [](uint32_t image) {
+        return (image >= ImageVehicleFirst && image < ImageVehicleFirstEnd) ||
+               (image >= ImageVehicleSecond && image < ImageGravitronGondola) ||
+               (image > ImageSpaceRingsLast && image < ImageVehicleSecondEnd) ||
+               (image >= ImageVehicleThird && image < ImageVehicleThirdEnd);
+    };
+    for (uint8_t t = 0; t < CarTypeCount; t++) {
+        const VehicleImageSet& set = VehicleImageTableGet(t);
+        const VehicleShape shape = VehicleShapeGet(t);
+        const uint32_t stride = set.header[VehicleImageRiderStride];
+        std::vector<uint32_t> used;
+        for (const VehicleImageRecord& r : set.records)
+            if (r.image != 0)
+                for (uint32_t f = 0; f < shape.frames; f++) used.push_back(r.image + f);
+        if (shape.restraints)
+            for (int k = 0; k < 12; k++) used.push_back(set.header[VehicleImageRestraintFirst + k]);
+        const size_t own = used.size();
+        for (uint32_t pair = 1; stride != 0 && pair <= shape.riderPairs; pair++)
+            for (size_t i = 0; i < own; i++) used.push_back(used[i] + pair * stride);
+        for (uint32_t image : used) EXPECT_TRUE(inWindows(image)) << "car type " << int(t) << " image 0x" << std::hex << image;
+    }
 }
 
 class VehiclePaintTest : public PaintTest {

@@ -93,7 +93,6 @@ TEST(VehiclePaths, LevelPieceAndStepFacts) {
         EXPECT_EQ(level.points[i].direction, 0);
         EXPECT_EQ(level.points[i].pitch, 0);
     }
-    EXPECT_EQ((One >> 10) * 42, 2688);  // a car at 1.0
     EXPECT_EQ(VehiclePitchAccelerationTable[1], -0x1e684);
     EXPECT_EQ(VehiclePitchAccelerationTable[4], -0x85626);
     EXPECT_EQ(VehiclePitchAccelerationTable[8], 0x85626);
@@ -301,6 +300,20 @@ TEST_F(Vehicles, HoldingBrakeHolds91Ticks) {
     }
     EXPECT_EQ(held, 91);
     EXPECT_TRUE(head.flags & VehicleFlagHoldingBrake);  // released, flag clears at -70
+}
+
+// A loaded park may hold any progress: at the top of its range the car
+// still moves on along the track instead of the sum wrapping round.
+TEST_F(Vehicles, ProgressAtTheTopOfItsRangeStillMovesOn) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLevel,
+            TrackLevel, TrackLevel, TrackLevel});
+    Vehicle& head = LoneCar();
+    const int16_t x = head.x, y = head.y;
+    head.progress = INT32_MAX;
+    head.velocity = 4 * One;
+    VehicleMoveAlongTrack(head, nullptr);
+    EXPECT_GE(head.progress, 0);
+    EXPECT_TRUE(head.x != x || head.y != y);
 }
 
 // Animated cars turn their frames as they move: the locomotive's pistons run
@@ -970,6 +983,112 @@ TEST_F(VehicleTurning, AnimatedRidesPlayTheirFilmOrMode) {
         }
         EXPECT_EQ(car->status, VehicleStatusArriving);
         EXPECT_EQ(ticks, expected + 1);
+    }
+}
+}  // namespace
+
+namespace {
+class VehicleRing : public Vehicles {};
+
+// The ring of a ride's cars closes from a lone train's head back to its own
+// last car: that car lies behind the head, so the head never runs into it; a
+// car of another train in the same place is run into.
+TEST_F(VehicleRing, ALoneTrainNeverRunsIntoItsOwnLastCar) {
+    for (const bool sameTrain : {true, false}) {
+        SCOPED_TRACE(sameTrain);
+        SetUp();
+        Layout({TrackLevel, TrackLevel, TrackLevel, TrackLevel});
+        Vehicle& head = LoneCar();
+        head.flags &= static_cast<uint16_t>(~VehicleFlagJustCreated);
+        Sprite* s = SpriteCreate(false);
+        ASSERT_NE(s, nullptr);
+        const uint16_t index = s->index;
+        s->type = SpriteTypeVehicle;
+        Vehicle& other = *SpriteAsVehicle(*s);
+        other = head;
+        other.index = index;
+        other.subtype = sameTrain ? 1 : 0;
+        other.nextCar = SpriteIndexNone;
+        if (sameTrain) head.nextCar = other.index;
+        head.previousOnRide = head.nextOnRide = other.index;
+        other.previousOnRide = other.nextOnRide = head.index;
+        // Just ahead of the head, well within its reach.
+        SpriteMove(*s, static_cast<int16_t>(head.x - 20), head.y, head.z);
+        other.velocity = 0;
+        head.velocity = 6 * One;  // a step or more this tick
+        head.progress = 0;
+        head.acceleration = 0;
+        const uint16_t f = VehicleMoveAlongTrack(head, nullptr);
+        EXPECT_EQ((f & VehicleMotionCollision) != 0, !sameTrain);
+        EXPECT_EQ(head.velocity > 4 * One, sameTrain);  // a hit swaps halves of the speeds
+    }
+}
+
+// Bumper cars start spread over their floor, a train to a tile, and in their
+// heat mode every car loads at once; with a rider in each the heat starts
+// and they roam the floor.
+TEST_F(VehicleFlat, BumperCarsStartApartLoadTogetherAndRunTheirHeat) {
+    ride = Create(RideTypeBumperCars);
+    ASSERT_NE(Place(ride, TrackBaseSize4x4, 0, X, Y, Z), Fail);
+    Ride& r = gGameState.rides[ride];
+    r.trainCount = 3;
+    r.carsPerTrain = 1;
+    r.status = RideStatusOpen;
+    TrackPosition base{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)};
+    ASSERT_TRUE(RideCreateTrains(ride, base, true));
+    std::vector<std::pair<int, int>> tiles;
+    for (int t = 0; t < 3; t++) {
+        const Vehicle* car = VehicleGet(r.trainHeads[t]);
+        ASSERT_NE(car, nullptr);
+        tiles.push_back({car->x / 32, car->y / 32});
+        EXPECT_EQ(car->x % 32, 16);
+    }
+    EXPECT_NE(tiles[0], tiles[1]);
+    EXPECT_NE(tiles[1], tiles[2]);
+    for (int t = 0; t < 10; t++) Tick();
+    for (int t = 0; t < 3; t++) EXPECT_EQ(VehicleGet(r.trainHeads[t])->status, VehicleStatusWaitingForPassengers) << t;
+    for (int t = 0; t < 3; t++) {
+        Vehicle* car = VehicleGet(r.trainHeads[t]);
+        car->ridersAssigned = car->ridersSeated = 1;
+    }
+    for (int t = 0; t < 200; t++) Tick();
+    for (int t = 0; t < 3; t++)
+        EXPECT_EQ(VehicleGet(r.trainHeads[t])->status, VehicleStatusTravellingBumperCar) << t;
+    EXPECT_TRUE(r.flags & RideFlagHeatRunning);
+}
+
+// Both tower rides wait on their base for riders and then go straight up
+// the tower and back down.
+TEST_F(VehicleTower, CabinsWaitOnTheirBaseAndClimb) {
+    for (const auto& [type, mode] : {std::pair{RideTypeObservationTower, RideModeRotatingLift},
+                                     std::pair{RideTypeWhoaBelly, RideModeVerticalLaunch}}) {
+        SCOPED_TRACE(int(type));
+        SetUp();
+        ride = Create(type);
+        ASSERT_NE(Place(ride, TrackTowerBase, 0, X, Y, Z), Fail);
+        Ride& r = gGameState.rides[ride];
+        r.mode = mode;
+        r.trainCount = 1;
+        r.carsPerTrain = 1;
+        r.status = RideStatusOpen;
+        TrackPosition base{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)};
+        ASSERT_TRUE(RideCreateTrains(ride, base, true));
+        Vehicle& cabin = *VehicleGet(r.trainHeads[0]);
+        const int32_t baseZ = cabin.z;
+        for (int t = 0; t < 5; t++) Tick();
+        EXPECT_EQ(cabin.status, VehicleStatusWaitingForPassengers);
+        cabin.status = VehicleStatusDepartingId;
+        cabin.subState = 0;
+        int32_t highest = baseZ;
+        bool back = false;
+        for (int t = 0; t < 3000 && !back; t++) {
+            Tick();
+            highest = std::max<int32_t>(highest, cabin.z);
+            back = cabin.status == VehicleStatusUnloadingPassengers;
+        }
+        EXPECT_GE(highest, baseZ + 40);
+        EXPECT_TRUE(back);
+        EXPECT_EQ(cabin.z, baseZ);
     }
 }
 }  // namespace

@@ -179,8 +179,11 @@ struct ImagePlan {
     int32_t primary[4][16];
     int32_t secondary[4][16];
 };
+// A down diagonal draws the up one's images in the opposite directions, on
+// the tile that carries the images in each.
 void ImagePlanMake(const TrackPaintRow& row, const TrackShape& shape, bool down, ImagePlan& plan) {
     std::memset(&plan, 0xFF, sizeof plan);
+    auto tileOf = [&](int ri, int t) { return down ? TrackShapeDiagonalImageTile(static_cast<uint8_t>(ri)) : t; };
     int n = row.trackCount, k = 0;
     if (n == 0) return;
     for (int i = 0; i < 4; i++) {
@@ -188,7 +191,7 @@ void ImagePlanMake(const TrackPaintRow& row, const TrackShape& shape, bool down,
         for (int j = 0; j < row.tiles; j++) {
             int t = shape.tilesDescending ? row.tiles - 1 - j : j;
             if (TrackShapeDrawsImage(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t)))
-                plan.primary[ri][t] = row.track[k++ % n];
+                plan.primary[ri][tileOf(ri, t)] = row.track[k++ % n];
         }
     }
     static const int SecondaryOrder[4] = {1, 2, 0, 3};
@@ -196,7 +199,7 @@ void ImagePlanMake(const TrackPaintRow& row, const TrackShape& shape, bool down,
         int r = SecondaryOrder[i], ri = down ? (r + 2) & 3 : r;
         for (int t = 0; t < row.tiles && k < n; t++)
             if (TrackShapeDrawsImage(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t)))
-                plan.secondary[ri][t] = row.track[k++];
+                plan.secondary[ri][tileOf(ri, t)] = row.track[k++];
     }
 }
 

@@ -1,7 +1,7 @@
 // The mine train coaster's pieces as committed rows: images, lift amounts,
 // other images, supports, tunnels and clearances. The routines are generated
-// from these rows and the shape templates.
-#include "trackdraw/TrackPaintRows.h"
+// from these rows by the track generator's timber frame.
+#include "trackdraw/TrackGen.h"
 
 const TrackPaintRowText MineTrainCoasterRows[] = {
     {0, "Level", 1, "0x85B0-0x85B1", "+2/+4", "-", "wooden 6; wooden 7", "0 k6", "32"},
@@ -99,3 +99,15 @@ const TrackPaintRowText MineTrainCoasterRows[] = {
     {171, "DiagonalRightBank", 4, "0x870A-0x870D", "-", "-", "wooden 10; wooden 11; wooden 8; wooden 9", "-", "32"},
 };
 const int MineTrainCoasterRowCount = sizeof MineTrainCoasterRows / sizeof MineTrainCoasterRows[0];
+
+namespace {
+// Rails on trestles of types 6 up, stations on metal columns.
+constexpr TrackGenStyle StyleMineTrain{
+    .frame = TrackGenFrameTimber, .platformZ = 5, .floorUnderTrack = true, .woodenTypeShift = 6};
+TrackGenStore<4608, 1024, 1536> gMineTrain;
+}  // namespace
+
+const TrackPaintElementTable MineTrainCoasterPaintTable = {gMineTrain.pool.pieces, TrackPaintPieceCount};
+void MineTrainCoasterPaintBuild() {
+    TrackGenBuild(gMineTrain, StyleMineTrain, MineTrainCoasterRows, MineTrainCoasterRowCount);
+}

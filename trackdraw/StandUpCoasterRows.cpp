@@ -1,7 +1,7 @@
 // The stand-up coaster's pieces as committed rows: images, lift amounts,
-// other images, supports, tunnels and clearances. Its routines are the steel
-// family's, generated from these rows.
-#include "trackdraw/TrackPaintRows.h"
+// other images, supports, tunnels and clearances. Its routines are generated
+// from these rows by the track generator's steel frame.
+#include "trackdraw/TrackGen.h"
 
 const TrackPaintRowText StandUpCoasterRows[] = {
     {0, "Level", 1, "0x748F-0x7490", "+154/+224", "-", "metal 0 seg 4", "0 k0", "32"},
@@ -99,3 +99,12 @@ const TrackPaintRowText StandUpCoasterRows[] = {
     {171, "DiagonalRightBank", 4, "0x765D-0x7660", "-", "-", "metal 0 seg 0,1,2,3", "-", "32"},
 };
 const int StandUpCoasterRowCount = sizeof StandUpCoasterRows / sizeof StandUpCoasterRows[0];
+
+namespace {
+// Platforms at z + 9, as on the corkscrew coaster.
+constexpr TrackGenStyle StyleStandUp{.frame = TrackGenFrameSteel, .platformZ = 9};
+TrackGenStore<4608, 1280, 1792> gStandUp;
+}  // namespace
+
+const TrackPaintElementTable StandUpCoasterPaintTable = {gStandUp.pool.pieces, TrackPaintPieceCount};
+void StandUpCoasterPaintBuild() { TrackGenBuild(gStandUp, StyleStandUp, StandUpCoasterRows, StandUpCoasterRowCount); }

@@ -1,7 +1,7 @@
 // The steel coasters' pieces as committed rows, one table per ride type:
 // images, lift amounts, other images, supports, tunnels and clearances. The
-// routines are generated from these rows and the steel shape templates.
-#include "trackdraw/TrackPaintRows.h"
+// routines are generated from these rows by the track generator's steel frame.
+#include "trackdraw/TrackGen.h"
 
 const TrackPaintRowText SteelCoasterRows[] = {
     {0, "Level", 1, "0x7DFC-0x7DFD", "+2/+4", "-", "metal 0 seg 4", "0 k0", "32"},
@@ -224,3 +224,18 @@ const TrackPaintRowText SteelCorkscrewCoasterRows[] = {
     {171, "DiagonalRightBank", 4, "0x81C4-0x81C7", "-", "-", "metal 0 seg 0,1,2,3", "-", "32"},
 };
 const int SteelCorkscrewCoasterRowCount = sizeof SteelCorkscrewCoasterRows / sizeof SteelCorkscrewCoasterRows[0];
+
+namespace {
+constexpr TrackGenStyle StyleSteel{.frame = TrackGenFrameSteel, .platformZ = 5};
+// The corkscrew coaster stands its platforms higher.
+constexpr TrackGenStyle StyleCorkscrew{.frame = TrackGenFrameSteel, .platformZ = 9};
+TrackGenStore<4608, 1280, 1792> gSteel;
+TrackGenStore<4608, 1280, 1792> gCorkscrew;
+}  // namespace
+
+const TrackPaintElementTable SteelCoasterPaintTable = {gSteel.pool.pieces, TrackPaintPieceCount};
+void SteelCoasterPaintBuild() { TrackGenBuild(gSteel, StyleSteel, SteelCoasterRows, SteelCoasterRowCount); }
+const TrackPaintElementTable SteelCorkscrewCoasterPaintTable = {gCorkscrew.pool.pieces, TrackPaintPieceCount};
+void SteelCorkscrewCoasterPaintBuild() {
+    TrackGenBuild(gCorkscrew, StyleCorkscrew, SteelCorkscrewCoasterRows, SteelCorkscrewCoasterRowCount);
+}

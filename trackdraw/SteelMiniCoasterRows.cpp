@@ -1,7 +1,7 @@
 // The steel mini coaster's pieces as committed rows: images, lift amounts,
-// other images, supports, tunnels and clearances. Its routines are the steel
-// family's, generated from these rows.
-#include "trackdraw/TrackPaintRows.h"
+// other images, supports, tunnels and clearances. Its routines are generated
+// from these rows by the track generator's steel frame.
+#include "trackdraw/TrackGen.h"
 
 const TrackPaintRowText SteelMiniCoasterRows[] = {
     {0, "Level", 1, "0x799D-0x799E", "+106", "-", "metal 1 seg 4; metal 2 seg 4", "0 k0", "32"},
@@ -62,3 +62,12 @@ const TrackPaintRowText SteelMiniCoasterRows[] = {
     {157, "DiagonalSteepSlopeDownToLevel", 4, "0x7AB1-0x7AB4", "+36", "-", "metal no-diag 1 seg 1,2; metal no-diag 2 seg 0,3", "-", "64"},
 };
 const int SteelMiniCoasterRowCount = sizeof SteelMiniCoasterRows / sizeof SteelMiniCoasterRows[0];
+
+namespace {
+// The station track hung on its floor.
+constexpr TrackGenStyle StyleMini{.frame = TrackGenFrameSteel, .platformZ = 5, .floorUnderTrack = true};
+TrackGenStore<2304, 640, 896> gMini;
+}  // namespace
+
+const TrackPaintElementTable SteelMiniCoasterPaintTable = {gMini.pool.pieces, TrackPaintPieceCount};
+void SteelMiniCoasterPaintBuild() { TrackGenBuild(gMini, StyleMini, SteelMiniCoasterRows, SteelMiniCoasterRowCount); }

@@ -1,8 +1,8 @@
 // The hanging coasters' pieces as committed rows, one table per ride type:
 // images, lift amounts, other images, supports, tunnels and clearances. The
-// routines are generated from these rows by the steel generator in its
-// hanging style: the rail high on its columns, the cars below it.
-#include "trackdraw/TrackPaintRows.h"
+// routines are generated from these rows by the track generator's steel
+// frame in its hanging style: the rail high on its columns, the cars below it.
+#include "trackdraw/TrackGen.h"
 
 const TrackPaintRowText SuspendedCoasterRows[] = {
     {0, "Level", 1, "0x7695-0x7696", "+2", "-", "metal 0 seg 4", "0 k3", "48"},
@@ -170,3 +170,20 @@ const TrackPaintRowText InvertedCoasterRows[] = {
     {171, "DiagonalRightBank", 4, "0x7965-0x7968", "-", "-", "metal 3 seg 0,1,2,3", "-", "48"},
 };
 const int InvertedCoasterRowCount = sizeof InvertedCoasterRows / sizeof InvertedCoasterRows[0];
+
+namespace {
+// The rail high on its columns, the cars below.
+constexpr TrackGenStyle StyleSuspended{
+    .frame = TrackGenFrameSteel, .hanging = true, .platformZ = 6, .hangingTrackZ = 29, .hangingColumnTop = 44};
+TrackGenStore<2560, 640, 896> gSuspended;
+TrackGenStore<4608, 1280, 1792> gInverted;
+}  // namespace
+
+const TrackPaintElementTable SuspendedCoasterPaintTable = {gSuspended.pool.pieces, TrackPaintPieceCount};
+void SuspendedCoasterPaintBuild() {
+    TrackGenBuild(gSuspended, StyleSuspended, SuspendedCoasterRows, SuspendedCoasterRowCount);
+}
+const TrackPaintElementTable InvertedCoasterPaintTable = {gInverted.pool.pieces, TrackPaintPieceCount};
+void InvertedCoasterPaintBuild() {
+    TrackGenBuild(gInverted, StyleSuspended, InvertedCoasterRows, InvertedCoasterRowCount);
+}

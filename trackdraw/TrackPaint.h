@@ -22,7 +22,7 @@ enum TrackPaintOp : uint8_t {
     TrackPaintOpTunnel,          // list, z + k, kind
     TrackPaintOpVerticalTunnel,  // z + k
     TrackPaintOpSaveLastEntry,
-    TrackPaintOpVehicle,         // the ride type's vehicle painter, frame offset (a, b)
+    TrackPaintOpVehicle,         // the ride type's vehicle painter, frame offset (a, b), part in param
     TrackPaintOpKeepEntry,       // keep the last paint entry aside
     TrackPaintOpRestoreEntry,    // make the kept entry the last entry again
     TrackPaintOpMetalFromBase,   // SupportsPaintMetal with its segment at the support base for the call
@@ -63,6 +63,7 @@ enum TrackPaintTest : uint8_t {
                                   // in the guest's colour
     TrackPaintTestEntranceNotBeside, // only without the entrance or exit on frame side `side`
     TrackPaintTestAnyMetalFailed, // only when a metal support of this routine failed
+    TrackPaintTestNothingAbove,   // only when no element of the tile starts at this one's clearance height
 };
 // Gates (tests that decide whether a step runs) may also stand in test2,
 // the station tests then reading their side from amount2.
@@ -133,5 +134,7 @@ void TrackPaintTablesBuild();
 using TrackPaintTraceSink = void (*)(const char* line);
 extern TrackPaintTraceSink gTrackPaintTrace;
 
-// The moving part of a flat ride, drawn by its ride type's painter.
-void FlatRideVehiclePaint(uint8_t rideType, const TrackPaintContext& context, int8_t a, int8_t b);
+// The moving part of a flat ride, drawn by its ride type's painter: offset
+// (a, b) from the tile to the part's centre; part picks a piece of it (the
+// space rings' ring, the haunted house's section).
+void FlatRideVehiclePaint(uint8_t rideType, const TrackPaintContext& context, int8_t a, int8_t b, uint8_t part);

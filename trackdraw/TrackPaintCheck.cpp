@@ -65,9 +65,10 @@ void RoutineSee(const TrackPaintRoutine& routine, Seen& seen) {
         if (routine.tiles[t]) StepsSee(*routine.tiles[t], seen);
 }
 
-// Tunnel sets compared as (offset, kind) pairs.
+// Tunnel sets compared as (offset, kind) pairs, and the vertical shaft.
 bool TunnelsAgree(const TrackPaintRow& row, const TrackPaintDirectionTable& table) {
     bool listed[3] = {false, false, false};
+    bool shaft = false;
     for (int r = 0; r < 4; r++) {
         const TrackPaintRoutine& d = table.directions[r];
         int tiles = d.tileCount ? d.tileCount : 1;
@@ -75,6 +76,10 @@ bool TunnelsAgree(const TrackPaintRow& row, const TrackPaintDirectionTable& tabl
             const TrackPaintRoutine* routine = d.tileCount ? d.tiles[t] : &d;
             for (uint8_t i = 0; routine && i < routine->count; i++) {
                 const TrackPaintStep& s = routine->steps[i];
+                if (s.op == TrackPaintOpVerticalTunnel) {
+                    if (!row.verticalTunnel || s.z != row.verticalTunnelOffset) return false;
+                    shaft = true;
+                }
                 if (s.op != TrackPaintOpTunnel) continue;
                 bool found = false;
                 for (int e = 0; e < row.tunnelCount; e++)
@@ -85,7 +90,7 @@ bool TunnelsAgree(const TrackPaintRow& row, const TrackPaintDirectionTable& tabl
     }
     for (int e = 0; e < row.tunnelCount; e++)
         if (!listed[e]) return false;
-    return true;
+    return shaft == row.verticalTunnel;
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
                 }
             }
             uint8_t before = row.fixedCount;
-            bool ok = support ? ImagesRead(q, row.support, row.supportCount, 24)
+            bool ok = support ? ImagesRead(q, row.support, row.supportCount, 32)
                               : ImagesRead(q, row.fixed, row.fixedCount, 16);
             if (!ok) return *error = "other images", false;
             for (uint8_t k = before; k < row.fixedCount; k++) row.fixedFlags[k] = flags;
@@ -161,6 +161,14 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
         p = text.tunnels;
         while (*(p = Skip(p))) {
             char* end;
+            if (p[0] == 'V' && p[1] == ' ') {
+                long offset = std::strtol(p + 2, &end, 10);
+                if (end == p + 2) return *error = "vertical tunnel", false;
+                row.verticalTunnel = true;
+                row.verticalTunnelOffset = static_cast<int16_t>(offset);
+                p = end;
+                continue;
+            }
             long offset = std::strtol(p, &end, 10);
             if (end == p || std::strncmp(end, " k", 2) != 0 || row.tunnelCount >= 3) return *error = "tunnels", false;
             unsigned long kind = std::strtoul(end + 2, &end, 10);
@@ -171,7 +179,7 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
         }
     }
     p = text.clearance;
-    while (*p && row.clearanceCount < 4) {
+    while (*p && row.clearanceCount < 16) {
         char* end;
         unsigned long c = std::strtoul(p, &end, 10);
         if (end == p || c > 255) return *error = "clearance", false;

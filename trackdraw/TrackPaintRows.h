@@ -28,7 +28,7 @@ struct TrackPaintRow {
     uint8_t trackCount;
     int16_t lift[2];
     uint8_t liftCount;
-    uint16_t support[24];  // support-coloured images
+    uint16_t support[32];  // support-coloured images
     uint8_t supportCount;
     uint16_t fixed[16];    // plain images (and images with constant colour bits)
     uint32_t fixedFlags[16];
@@ -40,7 +40,9 @@ struct TrackPaintRow {
     int8_t tunnelOffset[3];
     uint8_t tunnelKind[3];
     uint8_t tunnelCount;
-    uint8_t clearance[4];
+    bool verticalTunnel;     // "V +h": the vertical shaft at z + h
+    int16_t verticalTunnelOffset;
+    uint8_t clearance[16];   // by tile, where a piece lists them so
     uint8_t clearanceCount;
     // Metal columns: (type, segment) in the order listed, "no-diag" kind.
     uint8_t metalType[8];
@@ -74,8 +76,9 @@ extern const TrackPaintRowText SteelCorkscrewCoasterRows[];
 extern const int SteelCorkscrewCoasterRowCount;
 extern const TrackPaintElementTable SteelCoasterPaintTable;
 extern const TrackPaintElementTable SteelCorkscrewCoasterPaintTable;
-// Generates both steel coasters' routines (once).
+// Each ride type's routines, generated once from its rows.
 void SteelCoasterPaintBuild();
+void SteelCorkscrewCoasterPaintBuild();
 
 extern const TrackPaintRowText StandUpCoasterRows[];
 extern const int StandUpCoasterRowCount;
@@ -83,13 +86,12 @@ extern const TrackPaintRowText SteelMiniCoasterRows[];
 extern const int SteelMiniCoasterRowCount;
 extern const TrackPaintElementTable StandUpCoasterPaintTable;
 extern const TrackPaintElementTable SteelMiniCoasterPaintTable;
-// Generates the stand-up and steel mini coasters' routines (once).
-void StandUpMiniPaintBuild();
+void StandUpCoasterPaintBuild();
+void SteelMiniCoasterPaintBuild();
 
 extern const TrackPaintRowText MineTrainCoasterRows[];
 extern const int MineTrainCoasterRowCount;
 extern const TrackPaintElementTable MineTrainCoasterPaintTable;
-// Generates the mine train coaster's routines (once).
 void MineTrainCoasterPaintBuild();
 
 extern const TrackPaintRowText SuspendedCoasterRows[];
@@ -98,8 +100,53 @@ extern const TrackPaintRowText InvertedCoasterRows[];
 extern const int InvertedCoasterRowCount;
 extern const TrackPaintElementTable SuspendedCoasterPaintTable;
 extern const TrackPaintElementTable InvertedCoasterPaintTable;
-// Generates both hanging coasters' routines (once).
 void SuspendedCoasterPaintBuild();
+void InvertedCoasterPaintBuild();
+
+extern const TrackPaintRowText WoodenCrazyRodentCoasterRows[];
+extern const int WoodenCrazyRodentCoasterRowCount;
+extern const TrackPaintElementTable WoodenCrazyRodentCoasterPaintTable;
+void WoodenCrazyRodentCoasterPaintBuild();
+
+extern const TrackPaintRowText SingleRailCoasterRows[];
+extern const int SingleRailCoasterRowCount;
+extern const TrackPaintElementTable SingleRailCoasterPaintTable;
+void SingleRailCoasterPaintBuild();
+
+extern const TrackPaintRowText CarRideRows[];
+extern const int CarRideRowCount;
+extern const TrackPaintElementTable CarRidePaintTable;
+void CarRidePaintBuild();
+
+extern const TrackPaintRowText WhoaBellyRows[];
+extern const int WhoaBellyRowCount;
+extern const TrackPaintElementTable WhoaBellyPaintTable;
+void WhoaBellyPaintBuild();
+
+extern const TrackPaintRowText ObservationTowerRows[];
+extern const int ObservationTowerRowCount;
+extern const TrackPaintElementTable ObservationTowerPaintTable;
+void ObservationTowerPaintBuild();
+
+extern const TrackPaintRowText BobsledCoasterRows[];
+extern const int BobsledCoasterRowCount;
+extern const TrackPaintElementTable BobsledCoasterPaintTable;
+void BobsledCoasterPaintBuild();
+
+extern const TrackPaintRowText SuspendedSingleRailCoasterRows[];
+extern const int SuspendedSingleRailCoasterRowCount;
+extern const TrackPaintElementTable SuspendedSingleRailCoasterPaintTable;
+void SuspendedSingleRailCoasterPaintBuild();
+
+extern const TrackPaintRowText ReverseWhoaBellyCoasterRows[];
+extern const int ReverseWhoaBellyCoasterRowCount;
+extern const TrackPaintElementTable ReverseWhoaBellyCoasterPaintTable;
+void ReverseWhoaBellyCoasterPaintBuild();
+
+extern const TrackPaintRowText VerticalCoasterRows[];
+extern const int VerticalCoasterRowCount;
+extern const TrackPaintElementTable VerticalCoasterPaintTable;
+void VerticalCoasterPaintBuild();
 
 extern const TrackPaintRowText WaterSlideRows[];
 extern const int WaterSlideRowCount;

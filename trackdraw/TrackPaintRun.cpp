@@ -161,6 +161,9 @@ static bool GateOpen(uint8_t test, int32_t amount, uint8_t side, const TrackPain
     case TrackPaintTestStationEnds: return !StationGoesOn(c, static_cast<uint8_t>(amount));
     case TrackPaintTestSlideGuest: return SlideFrame(c) >= 0;
     case TrackPaintTestEntranceNotBeside: return !EntranceBeside(c, side);
+    case TrackPaintTestNothingAbove:
+        // Elements of a tile lie together, the next one right behind.
+        return MapElementIsLast(*c.element) || c.element[1].baseHeight != c.element->clearanceHeight;
     default: return true;
     }
 }
@@ -262,8 +265,9 @@ static void StepRun(const TrackPaintStep& s, const TrackPaintContext& c, RunStat
         gLastTrackPaintEntry = state.lastAdd;
         break;
     case TrackPaintOpVehicle:
-        Trace("vehicle (%d,%d)", s.a, s.b);
-        if (c.ride != nullptr) FlatRideVehiclePaint(c.ride->type, c, s.a, s.b);
+        if (s.param != 0) Trace("vehicle (%d,%d) part %u", s.a, s.b, s.param);
+        else Trace("vehicle (%d,%d)", s.a, s.b);
+        if (c.ride != nullptr) FlatRideVehiclePaint(c.ride->type, c, s.a, s.b, s.param);
         break;
     case TrackPaintOpKeepEntry:
         Trace("keep");

@@ -19,6 +19,7 @@ const TrackShape Shapes[] = {
     {TrackShapeCurveSmall, 4, {3, 0, 1, 2}, true, {2, N, 3, 4}, {true, false, true, true}, {}, {0, 0, 1, 1}},
     {TrackShapeLargeDiagonal, 5, {3, 0, 1, 2}, true, {0, 2, N, 4, 3}, {true, true, false, true, true}, {}, {}},
     {TrackShapeDiagonal, 4, {0, 1, 2, 3}, false, {N, 2, 4, N}, {true, true, true, true}, {}, {0, 0, 1, 1}},
+    {TrackShapeCurveVerySmall, 1, {0, 1, 2, 3}, false, {2}, {true}, {}, {0}},
 };
 
 // The tile of a diagonal piece that carries its images, by r.
@@ -40,6 +41,7 @@ const TrackShape& TrackShapeOf(uint8_t piece, uint8_t tiles) {
     else if (piece >= 141 && piece <= 171) kind = TrackShapeDiagonal;
     else if (piece >= 133 && piece <= 140) kind = TrackShapeLargeDiagonal;
     else if (piece == 38 || piece == 39) kind = TrackShapeSBend;
+    else if (piece == 50 || piece == 51) kind = TrackShapeCurveVerySmall;
     else if (tiles == 7) kind = TrackShapeCurve;
     else if (tiles == 4) kind = TrackShapeCurveSmall;
     const TrackShape& shape = Shapes[kind];
@@ -52,6 +54,11 @@ bool TrackShapeIsDiagonalDown(uint8_t piece) {
     case 166: case 167: case 168: case 169: return true;
     default: return false;
     }
+}
+
+uint8_t TrackShapeDiagonalImageTile(uint8_t r) {
+    static const uint8_t Tile[4] = {1, 3, 2, 0};
+    return Tile[r & 3];
 }
 
 bool TrackShapeDrawsImage(const TrackShape& shape, uint8_t r, uint8_t tile) {
@@ -90,7 +97,11 @@ TrackShapeTile TrackShapeTileGet(const TrackShape& shape, uint8_t r, uint8_t til
     t.blocked = partial ? TrackShapeSegmentsTurn(InnerSegments, r) : 0x1FF;
     if (shape.kind == TrackShapeDiagonal) return t;
     bool last = tile == shape.tiles - 1;
-    if (shape.tiles == 1) {
+    if (shape.kind == TrackShapeCurveVerySmall) {
+        // Both ends lie on far edges in direction 1.
+        t.tunnel = r != 1;
+        t.tunnelAtStart = r == 0 || r == 3;
+    } else if (shape.tiles == 1) {
         t.tunnel = true;
         t.tunnelAtStart = r == 0 || r == 3;
     } else if (tile == 0 && (r == 0 || r == 3)) {

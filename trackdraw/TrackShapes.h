@@ -14,6 +14,7 @@ enum TrackShapeKind : uint8_t {
     TrackShapeCurveSmall,    // four tiles
     TrackShapeLargeDiagonal, // five tiles, to or from the diagonal
     TrackShapeDiagonal,      // four tiles, the whole image on one of them
+    TrackShapeCurveVerySmall,// a quarter turn on one tile
 };
 
 constexpr uint8_t TrackShapeNoSupport = 0xFF;
@@ -44,6 +45,9 @@ struct TrackShapeTile {
 const TrackShape& TrackShapeOf(uint8_t piece, uint8_t tiles);
 bool TrackShapeIsDiagonalDown(uint8_t piece);
 bool TrackShapeDrawsImage(const TrackShape& shape, uint8_t r, uint8_t tile);
+// The tile of a diagonal piece that carries its images, by r (whether the
+// piece climbs or drops: both cover the same four tiles).
+uint8_t TrackShapeDiagonalImageTile(uint8_t r);
 TrackShapeTile TrackShapeTileGet(const TrackShape& shape, uint8_t r, uint8_t tile);
 // A segment mask turned by r quarter turns.
 uint16_t TrackShapeSegmentsTurn(uint16_t mask, uint8_t r);

@@ -1,7 +1,8 @@
 // The wooden coaster's pieces as committed rows: images, lift amounts,
 // other images, supports, tunnels and clearances, in the columns' own words.
-// The routines are generated from these rows and the shape templates.
-#include "trackdraw/TrackPaintRows.h"
+// The routines are generated from these rows by the track generator's wooden
+// frame.
+#include "trackdraw/TrackGen.h"
 
 const TrackPaintRowText WoodenCoasterRows[] = {
     {0, "Level", 1, "0x72BF-0x72C0", "-4/-2", "-", "wooden 0; wooden 1", "0 k6", "32"},
@@ -92,3 +93,12 @@ const TrackPaintRowText WoodenCoasterRows[] = {
     {171, "DiagonalRightBank", 4, "0x7405-0x740A", "-", "-", "wooden 2; wooden 3; wooden 4; wooden 5", "-", "32"},
 };
 const int WoodenCoasterRowCount = sizeof WoodenCoasterRows / sizeof WoodenCoasterRows[0];
+
+namespace {
+// The wooden style: platforms at z + 9.
+constexpr TrackGenStyle StyleWooden{.frame = TrackGenFrameWooden, .platformZ = 9};
+TrackGenStore<4096, 1024, 1280> gWooden;
+}  // namespace
+
+const TrackPaintElementTable WoodenCoasterPaintTable = {gWooden.pool.pieces, TrackPaintPieceCount};
+void WoodenCoasterPaintBuild() { TrackGenBuild(gWooden, StyleWooden, WoodenCoasterRows, WoodenCoasterRowCount); }

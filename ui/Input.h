@@ -106,6 +106,7 @@ struct ViewportInteraction {
     uint8_t kind;   // ViewportInteractionKind, 0 nothing
     void* subject;  // the MapElement, or the Sprite for kind Sprite
     int16_t mapX, mapY;
+    uint8_t detail;  // a wall's rotated edge
 };
 // Sprites, rides and the park; fills gMapTooltip.
 ViewportInteraction ViewportGetInteractionAt(int32_t x, int32_t y);

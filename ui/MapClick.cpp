@@ -44,7 +44,7 @@ constexpr uint16_t HoverMask =
 constexpr uint16_t RightClickMask = (1u << (ViewportInteractionSurface - 1)) | (1u << (ViewportInteractionWater - 1));
 
 ViewportInteraction Picked(const PickResult& p) {
-    return ViewportInteraction{p.kind, p.element, p.mapX, p.mapY};
+    return ViewportInteraction{p.kind, p.element, p.mapX, p.mapY, p.detail};
 }
 
 void Put16(uint8_t* p, uint16_t v) { std::memcpy(p, &v, 2); }
@@ -152,7 +152,7 @@ void RightFootpathItem(const ViewportInteraction& i) {
 }
 void RightWall(const ViewportInteraction& i) {
     gGameCommandErrorTitle = StringCantRemoveThis;
-    WallRemoveAtElement(i.mapX, i.mapY, *static_cast<MapElement*>(i.subject));
+    WallRemoveAtElement(i.mapX, i.mapY, *static_cast<MapElement*>(i.subject), i.detail);
 }
 void RightLargeScenery(const ViewportInteraction& i) {
     gGameCommandErrorTitle = StringCantRemoveThis;
@@ -303,14 +303,14 @@ MapClickHandler gViewportRightClickHandlers[ViewportInteractionKindCount] = {
 };
 
 ViewportInteraction ViewportGetInteractionAt(int32_t x, int32_t y) {
-    ViewportInteraction none{ViewportInteractionNone, nullptr, 0, 0};
+    ViewportInteraction none{ViewportInteractionNone, nullptr, 0, 0, 0};
     if (GameTitleMode()) return none;
     ViewportInteraction i = Picked(ViewportPickAtScreenPoint(x, y, HoverMask));
     if (i.kind == ViewportInteractionNone ||
         (i.kind == ViewportInteractionSprite && i.subject && IgnoredSprite(*static_cast<Sprite*>(i.subject)))) {
         Sprite* person = NearestPerson(x, y);
         if (!person) return none;
-        i = ViewportInteraction{ViewportInteractionSprite, person, person->x, person->y};
+        i = ViewportInteraction{ViewportInteractionSprite, person, person->x, person->y, 0};
     }
     if (!i.subject) return none;
     switch (i.kind) {
@@ -323,7 +323,7 @@ ViewportInteraction ViewportGetInteractionAt(int32_t x, int32_t y) {
 }
 
 ViewportInteraction MapTooltipUpdate(int32_t x, int32_t y) {
-    ViewportInteraction none{ViewportInteractionNone, nullptr, 0, 0};
+    ViewportInteraction none{ViewportInteractionNone, nullptr, 0, 0, 0};
     if (GameTitleMode()) return none;
     ViewportInteraction i = Picked(ViewportPickAtScreenPoint(x, y, RightClickMask));
     if (i.kind == ViewportInteractionNone || !i.subject) return none;

@@ -17,8 +17,7 @@ static bool FileChecksumOf(const char* path, GameFileChecksum* sum) {
 
 static bool FileWriteAll(const char* path, const uint8_t* data, uint32_t size, bool* created) {
     // A stale file (or link) of that name is removed, never written through.
-    FileDelete(path);
-    int32_t handle = FileCreateNew(path);
+    int32_t handle = FileCreateTemporary(path);
     *created = handle != FileHandleNone;
     if (!*created) return false;
     bool ok = FileWrite(handle, data, size) == (int32_t)size;

@@ -18,6 +18,8 @@ static const char* OutcomeText(UpdaterOutcome outcome) {
     case UpdaterOutcome::NoTarget:
     case UpdaterOutcome::PayloadMismatch: return UpdaterTextDamaged;
     case UpdaterOutcome::WriteFailed: return UpdaterTextWriteFailed;
+    case UpdaterOutcome::CreateFailed: return UpdaterTextCannotWrite;
+    case UpdaterOutcome::NoInstallFolder: return UpdaterTextNoInstallFolder;
     case UpdaterOutcome::NoMemory: return UpdaterTextNoMemory;
     default: return UpdaterTextFailure;
     }
@@ -64,7 +66,8 @@ static UpdaterOutcome UpdaterDecide(const char* installPath, uint8_t* buffer, ch
     // The carried program is checked before the player is asked: it must be
     // whole and be the version the table names.
     if (!table.hasTarget) return UpdaterOutcome::NoTarget;
-    if (table.payloadSize == 0) return UpdaterOutcome::UpdateFileDamaged;
+    // A program shorter than a release could never be recognised again.
+    if (table.payloadSize < GameProgramMinimumSize) return UpdaterOutcome::UpdateFileDamaged;
     const uint8_t* program = buffer + table.payloadOffset;
     if (!(GameFileChecksumCompute(program, table.payloadSize) == table.target)) return UpdaterOutcome::PayloadMismatch;
 
@@ -89,6 +92,8 @@ UpdaterOutcome UpdaterStep() {
         outcome = UpdaterOutcome::NoMemory;
     } else if (!SetupSettingsRead(&setup, "Quorvane Setup")) {
         outcome = UpdaterOutcome::Unrecognised;
+    } else if (!setup.path[0]) {
+        outcome = UpdaterOutcome::NoInstallFolder;
     } else {
         static char message[1024];
         outcome = UpdaterDecide(setup.path, buffer, message, sizeof message);

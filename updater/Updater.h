@@ -8,11 +8,12 @@ enum class UpdaterOutcome {
     Latest,              // the installed version needs no update
     WrongLanguage,       // known, but this update file cannot update it
     Unrecognised,        // no setup record, no program, or no matching record
+    NoInstallFolder,     // the setup record names no usable installation folder
     UpdateFileUnreadable,
-    UpdateFileDamaged,   // a record runs past the end, or no program follows
+    UpdateFileDamaged,   // a record runs past the end, or the program that follows is too short
     NoTarget,            // updatable, but no record names the new version
     PayloadMismatch,     // the carried program is not the version named
-    CreateFailed,        // the new program cannot be created
+    CreateFailed,        // the new program cannot be created in the installation folder
     WriteFailed,         // writing or checking the new program failed
     NoMemory,
 };

@@ -23,6 +23,10 @@ constexpr const char* UpdaterTextDamaged =
     "Unable to update files\r\n\r\nThe update file is damaged or incomplete. Nothing has been changed.";
 constexpr const char* UpdaterTextWriteFailed =
     "Unable to update files\r\n\r\nThe new game program could not be written. Nothing has been changed.";
+constexpr const char* UpdaterTextNoInstallFolder =
+    "Unable to update files\r\n\r\nThe setup file names no usable game folder (Path). Nothing has been changed.";
+constexpr const char* UpdaterTextCannotWrite =
+    "Unable to update files\r\n\r\nThe game folder cannot be written to. Nothing has been changed.";
 constexpr const char* UpdaterTextNoMemory = "Unable to update files\r\n\r\nNot enough memory.";
 
 // OK and Cancel with the question icon: 1 OK, 2 Cancel. Without a display

@@ -1,10 +1,47 @@
-// Large scenery: objects over several tiles.
+// Large scenery: objects over several tiles, one element per tile that
+// knows the object's type and which of the type's tiles it is.
 #pragma once
 #include <cstdint>
+#include "engine/MapElement.h"
+
+constexpr uint16_t LargeSceneryTypeCount = 11;
+// How many tiles each type's object covers.
+extern const uint8_t LargeSceneryTileCountTable[LargeSceneryTypeCount];
+// Element bytes 4-5: the type in bits 0-9, this tile's index in bits 10-15.
+inline uint16_t LargeSceneryTypeOf(const uint8_t* data) { return (uint16_t)((data[0] | data[1] << 8) & 0x3FF); }
+inline uint8_t LargeSceneryTileIndexOf(const uint8_t* data) { return (uint8_t)(data[1] >> 2); }
+
+// One tile of a type's tile list: offset from the origin tile and height
+// above the object's height (world units), height, flags.
+struct LargeSceneryTile {
+    int16_t dx, dy, dz;
+    uint8_t height;
+    uint16_t flags;
+};
+constexpr uint16_t LargeSceneryTileNeedsLevel = 0x0010;
+constexpr uint16_t LargeSceneryTileSupportsUntouched = 0x0020;
+constexpr uint16_t LargeSceneryTileSupportsOnTop = 0x0040;
+
+// One type: prices in tenths of Money, image base, tool cursor, colour
+// flags (bit 0 primary chosen, bit 1 secondary) and the tile list.
+struct LargeSceneryType {
+    int16_t buildPrice;
+    int16_t removalPrice;
+    uint16_t image;
+    uint8_t cursor;
+    uint8_t colourFlags;
+    const LargeSceneryTile* tiles;
+    uint8_t tileCount;
+};
+extern const LargeSceneryType LargeSceneryTypes[LargeSceneryTypeCount];
+
 
 // Flags of one tile of a type's tile list (0 for an unknown type or tile).
 uint16_t LargeSceneryTileFlagsGet(uint16_t type, uint8_t tileIndex);
-
+// A tile offset turned by direction d.
+void LargeSceneryOffsetRotate(int32_t& dx, int32_t& dy, uint8_t direction);
+inline uint16_t LargeSceneryTypeOf(const MapElement& e) { return LargeSceneryTypeOf(e.data); }
+inline uint8_t LargeSceneryTileOf(const MapElement& e) { return LargeSceneryTileIndexOf(e.data); }
 
 struct LargeSceneryPlaceParams {
     int16_t x;
@@ -22,9 +59,10 @@ struct LargeSceneryRemoveParams {
 };
 int32_t LargeSceneryRemoveCommand(uint16_t flags, LargeSceneryRemoveParams* params);
 
-struct MapElement;
+// The quarters tile i of the type occupies when the object faces direction d
+// (0 for an unknown type or tile).
+uint8_t LargeSceneryTileQuarters(uint16_t type, uint8_t tileIndex, uint8_t direction);
 // Paints one large scenery element (rotated direction, base z).
 void LargeSceneryPaint(MapElement& element, uint8_t direction, int32_t z);
-#include "engine/MapElement.h"
 // Right-click removal in the main view of a picked large scenery element.
 void LargeSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element);

@@ -1,10 +1,43 @@
-// Small scenery: trees, shrubs and other one-tile objects.
+// Small scenery: trees, shrubs, gardens, statues, fountains and themed
+// objects, one element per object on a quarter of a tile or the whole tile.
 #pragma once
 #include <cstdint>
 
-// The name used in "in the way" messages.
-uint16_t SmallSceneryNameGet(uint8_t type);
+constexpr uint8_t SmallSceneryTypeCount = 137;
+inline uint8_t SmallSceneryTypeOf(const uint8_t* data) { return data[0]; }  // element byte 4
 
+// Type flags.
+constexpr uint16_t SmallSceneryFullTile = 0x01;
+constexpr uint16_t SmallScenerySolid = 0x02;       // blocks support columns under it
+constexpr uint16_t SmallSceneryNeedsLevel = 0x04;
+constexpr uint16_t SmallSceneryKeepsRotation = 0x08;  // the window's rotation, else a random one
+constexpr uint16_t SmallSceneryAnimated = 0x10;
+constexpr uint16_t SmallSceneryAges = 0x20;
+constexpr uint16_t SmallSceneryWatered = 0x40;
+constexpr uint16_t SmallSceneryPreviewOverlay = 0x80;  // the window's preview adds image + 4
+
+// One type: flags, height (z units), category name, image base, and the
+// prices in tenths of Money (cost = price x 10; a negative removal refunds).
+struct SmallSceneryType {
+    uint16_t flags;
+    uint8_t height;
+    uint16_t categoryName;
+    uint16_t image;
+    int16_t buildPrice;
+    int16_t removalPrice;
+    uint8_t cursor;
+};
+extern const SmallSceneryType SmallSceneryTypes[SmallSceneryTypeCount];
+
+// The name used in "in the way" messages (0 for a type outside the table).
+uint16_t SmallSceneryNameGet(uint8_t type);
+// The type's flags (0 for a type outside the table).
+uint16_t SmallSceneryTypeFlagsGet(uint8_t type);
+// Centre of position quarter q (0-3) within its tile.
+struct SmallSceneryQuarterCentre {
+    int8_t x, y;
+};
+extern const SmallSceneryQuarterCentre SmallSceneryQuarterCentres[4];
 
 struct SmallSceneryRemoveParams {
     int16_t x;
@@ -29,7 +62,7 @@ void SmallSceneryPaint(MapElement& element, uint8_t direction, int32_t z);
 #include "engine/MapElement.h"
 // Right-click removal in the main view of a picked small scenery element.
 void SmallSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element);
-// The type's flags (0x40: watered by handymen).
-uint16_t SmallSceneryTypeFlagsGet(uint8_t type);
+// The quarters an element of the type in position quarter q occupies.
+uint8_t SmallSceneryQuartersOf(uint8_t type, uint8_t quarter);
 // The map animation handler of animated small scenery (fountains); true when gone.
 bool SmallSceneryAnimate(int32_t x, int32_t y, uint8_t baseHeight);

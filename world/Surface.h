@@ -19,7 +19,7 @@ constexpr uint8_t SurfaceLandForSale = 0x80;
 
 constexpr uint8_t SurfaceWaterLevelMask = 0x1F;
 constexpr uint8_t SurfaceTerrainStyleCount = 8;
-constexpr uint8_t SurfaceEdgeStyleCount = 8;
+constexpr uint8_t SurfaceEdgeStyleCount = 4;
 constexpr uint8_t SurfaceBaseMin = 4;
 constexpr uint8_t SurfaceBaseMax = 0x7C;
 
@@ -74,6 +74,11 @@ inline uint8_t SurfaceSlopeCornerRise(uint8_t slope, uint8_t corner) {
     uint8_t rise = ((slope >> (corner & 3)) & 1) ? 4 : 0;
     if ((slope & SurfaceSlopeMask) == steepPeak[corner & 3]) rise += 4;
     return rise;
+}
+// The steep bit only with three corners raised, its peak opposite the low one.
+inline bool SurfaceSlopeValid(uint8_t slope) {
+    if (slope > SurfaceSlopeMask) return false;
+    return !(slope & SurfaceSlopeSteep) || slope == 0x1B || slope == 0x17 || slope == 0x1E || slope == 0x1D;
 }
 // Top of a tile with this base and slope, in height units.
 inline uint8_t SurfaceTopOf(uint8_t base, uint8_t slope) {

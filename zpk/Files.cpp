@@ -7,7 +7,10 @@
 
 int32_t FileOpenForRead(const char* path) { return HostFileOpen(path, HostOpenRead); }
 int32_t FileCreate(const char* path) { return HostFileOpen(path, HostOpenCreate); }
-int32_t FileCreateNew(const char* path) { return HostFileOpen(path, HostOpenCreateNew); }
+int32_t FileCreateTemporary(const char* path) {
+    HostFileDelete(path);  // a link is removed, not followed
+    return HostFileOpen(path, HostOpenCreateNew);
+}
 
 int32_t FileRead(int32_t handle, void* buffer, uint32_t count, uint32_t capacity) {
     if (count == FileReadToEnd) {
@@ -39,6 +42,29 @@ int32_t FileSeekFromEnd(int32_t handle, int32_t offset) { return Seek(handle, of
 int32_t FileDelete(const char* path) { return HostFileDelete(path) ? 0 : -1; }
 int32_t FileFlush(int32_t handle) { return HostFileSync(handle) ? 1 : 0; }
 int32_t FileRename(const char* from, const char* to) { return HostFileRename(from, to) ? 1 : 0; }
+int32_t FileRenameNoReplace(const char* from, const char* to) { return HostFileRenameNoReplace(from, to) ? 1 : 0; }
+
+bool FileReplacementBegin(FileReplacement& r, const char* path) {
+    r.handle = FileHandleNone;
+    r.temp[0] = 0;
+    int n = std::snprintf(r.path, sizeof r.path, "%s", path);
+    if (n < 0 || (size_t)n >= sizeof r.path) return false;
+    n = std::snprintf(r.temp, sizeof r.temp, "%s%s", path, FileTemporarySuffix);
+    if (n < 0 || (size_t)n >= sizeof r.temp) return false;
+    r.handle = FileCreateTemporary(r.temp);
+    return r.handle != FileHandleNone;
+}
+
+bool FileReplacementEnd(FileReplacement& r, bool ok, FileReplacementMode mode) {
+    if (r.handle == FileHandleNone) return false;
+    ok = ok && FileFlush(r.handle);
+    ok = FileClose(r.handle) && ok;
+    r.handle = FileHandleNone;
+    if (ok) ok = mode == FileReplacementMode::Replace ? FileRename(r.temp, r.path) : FileRenameNoReplace(r.temp, r.path);
+    if (!ok) FileDelete(r.temp);
+    return ok;
+}
+
 int32_t FileRightsCopy(const char* from, const char* to) { return HostFileModeCopy(from, to) ? 1 : 0; }
 
 static void FindRecordFill(FindRecord* record, const HostFindEntry& e) {

@@ -11,8 +11,10 @@ constexpr int FilePathSize = 260;
 
 int32_t FileOpenForRead(const char* path);
 int32_t FileCreate(const char* path);
-// Creates a file that must not exist yet; -1 when it does.
-int32_t FileCreateNew(const char* path);
+// Creates a temporary file afresh: a leftover file or link of that name is
+// removed first, and the new one is created exclusively without following
+// links, so nothing planted there is ever written through. -1 on failure.
+int32_t FileCreateTemporary(const char* path);
 // Reads count bytes, never more than capacity; count FileReadToEnd reads
 // from the position to the end of the file. Bytes read or -1.
 int32_t FileRead(int32_t handle, void* buffer, uint32_t count, uint32_t capacity);
@@ -26,8 +28,32 @@ int32_t FileDelete(const char* path);  // 0 or -1
 int32_t FileFlush(int32_t handle);
 // Replaces `to` by `from` in one step; 1/0.
 int32_t FileRename(const char* from, const char* to);
+// Renames `from` to `to` only when `to` does not exist; 1/0.
+int32_t FileRenameNoReplace(const char* from, const char* to);
 // Gives `to` the access rights of `from`; 1/0.
 int32_t FileRightsCopy(const char* from, const char* to);
+
+// A file written whole or not at all: the bytes go to the name + ".TMP",
+// made by FileCreateTemporary, which takes the file's place only once
+// written, flushed and closed. Saved games, the settings file and the
+// installed copies are all written this way.
+constexpr const char* FileTemporarySuffix = ".TMP";
+struct FileReplacement {
+    int32_t handle;  // the temporary, open for writing
+    char temp[FilePathSize + 4];
+    char path[FilePathSize];
+};
+// Starts the temporary beside path; false (nothing created) when the name
+// does not fit or the file cannot be made.
+bool FileReplacementBegin(FileReplacement& r, const char* path);
+enum class FileReplacementMode {
+    Replace,   // the old file, if any, is replaced
+    IfAbsent,  // fails when the file exists by then
+};
+// Ends the write: when ok, flushes, closes and renames the temporary into
+// place; on any failure (or ok false) the temporary is removed and the
+// file is left as it was. True when the new file is in place.
+bool FileReplacementEnd(FileReplacement& r, bool ok, FileReplacementMode mode);
 
 // The directory-entry record of a search; the game reads the name.
 struct FindRecord {

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 DialogFont gDialogFont;
+char gSetupPathProblem[SetupProblemSize];
 char gTextInputOkPrompt[260];
 char gTextInputCancelPrompt[260];
 
@@ -43,6 +46,31 @@ bool SetupFileFind(char* out, size_t capacity, const char* programDirectory) {
 
 static void TextSet(char* field, size_t size, const char* value) { std::snprintf(field, size, "%s", value); }
 
+// Only a regular file, opened without blocking: a FIFO named as the setup
+// file must not hang the start.
+static FILE* RegularFileOpen(const char* path) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* f = fdopen(fd, "r");
+    if (!f) close(fd);
+    return f;
+}
+
+// Whether a line (blanks skipped) sets the key.
+static bool LineSets(const char* line, const char* key) {
+    while (*line == ' ' || *line == '\t') line++;
+    size_t n = std::strlen(key);
+    if (std::strncmp(line, key, n) != 0) return false;
+    line += n;
+    while (*line == ' ' || *line == '\t') line++;
+    return *line == '=';
+}
+
 static bool NumberParse(const char* value, uint32_t* out) {
     char* end;
     errno = 0;
@@ -55,8 +83,10 @@ static bool NumberParse(const char* value, uint32_t* out) {
 int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
     char path[PATH_MAX];
     if (!SetupFileFind(path, sizeof path, nullptr)) return 0;
-    FILE* f = std::fopen(path, "r");
+    FILE* f = RegularFileOpen(path);
     if (!f) return 0;
+    gSetupPathProblem[0] = 0;
+    bool havePath = false;
 
     bool havePointSize = false, haveCharSet = false;
     uint32_t pointSize = 0, charSet = 0;
@@ -67,6 +97,8 @@ int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
         bool whole = n > 0 && line[n - 1] == '\n';
         while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
         if (!whole && !std::feof(f)) {  // an over-long line is skipped whole
+            if (LineSets(line, "Path"))
+                std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "%s: the Path line is too long to read", path);
             int c;
             while ((c = std::fgetc(f)) != EOF && c != '\n') {}
             continue;
@@ -84,7 +116,12 @@ int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
 
         uint32_t number;
         if (!std::strcmp(key, "Title")) TextSet(record->title, sizeof record->title, value);
-        else if (!std::strcmp(key, "Path")) TextSet(record->path, sizeof record->path, value);
+        else if (!std::strcmp(key, "Path")) {
+            // Never cut: a shortened Path would name another folder.
+            if (std::strlen(value) < sizeof record->path) TextSet(record->path, sizeof record->path, value), havePath = true;
+            else std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "%s: Path is longer than %zu characters",
+                               path, sizeof record->path - 1);
+        }
         else if (!std::strcmp(key, "SetupPath")) TextSet(record->setupPath, sizeof record->setupPath, value);
         else if (!std::strcmp(key, "InstallLevel") && NumberParse(value, &number)) record->installLevel = number;
         else if (!std::strcmp(key, "FontPointSize") && NumberParse(value, &number)) pointSize = number, havePointSize = true;
@@ -94,6 +131,11 @@ int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
         else if (!std::strcmp(key, "CancelPrompt")) TextSet(gTextInputCancelPrompt, sizeof gTextInputCancelPrompt, value);
     }
     std::fclose(f);
+    if (!gSetupPathProblem[0] && (!havePath || !record->path[0]))
+        std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "%s: Path (the installation folder) is missing", path);
+    // A record without a usable Path has no installation: nothing may be
+    // read or written relative to an empty or wrong folder.
+    if (gSetupPathProblem[0]) record->path[0] = 0;
 
     // The font is made from whatever the record gives; missing values stay 0.
     gDialogFont = DialogFont{};

@@ -1,16 +1,23 @@
-// libFuzzer targets for everything the game reads from files it did not
-// write itself: saved games, scenarios, the run-length stream and the
-// settings file. One source, one binary per loader (QVN_FUZZ_LOADER).
+// libFuzzer targets for everything the programs read from files they did not
+// write themselves: saved games, scenarios, the run-length stream, the
+// settings file, the image index and pixels, the sound bank, WAVE files, the
+// setup file and the update file. One source, one binary per loader
+// (QVN_FUZZ_LOADER). A park that passes the checks is then played for a few
+// hundred ticks and painted whole, so what the game does with an accepted
+// park is fuzzed too.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
+#include "datagen/Datagen.h"
 #include "engine/DataFiles.h"
+#include "engine/FrameExit.h"
+#include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "engine/GameStateValidate.h"
 #include "engine/MapElementStore.h"
@@ -18,31 +25,72 @@
 #include "engine/SavedGame.h"
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
+#include "game/GameFrame.h"
+#include "park/Park.h"
+#include "render/DrawImage.h"
+#include "render/ImageData.h"
+#include "render/ScreenRefresh.h"
 #include "render/UserString.h"
+#include "render/ViewportPaint.h"
+#include "ui/MainWindows.h"
+#include "ui/Viewport.h"
+#include "ui/Window.h"
+#include "updater/GameFileChecksum.h"
+#include "updater/UpgradeFile.h"
+#include "world/SceneryWindow.h"
+#include "zpk/Files.h"
+#include "zpk/Setup.h"
+#include "zpk/Sound.h"
+#include "zpk/WaveFile.h"
 
 namespace {
 
-enum Loader { LoaderSavedGame = 0, LoaderScenario = 1, LoaderRleStream = 2, LoaderSettings = 3 };
+enum Loader {
+    LoaderSavedGame = 0,
+    LoaderScenario = 1,
+    LoaderRleStream = 2,
+    LoaderSettings = 3,
+    LoaderImageIndex = 4,
+    LoaderImagePixels = 5,
+    LoaderSoundBank = 6,
+    LoaderWave = 7,
+    LoaderSetup = 8,
+    LoaderUpgrade = 9,
+};
+constexpr bool ParkLoader = QVN_FUZZ_LOADER == LoaderSavedGame || QVN_FUZZ_LOADER == LoaderScenario;
 
-GameState sBase;     // a valid park the edits start from
+// What an accepted park is put through.
+constexpr int PlayTicks = 300;
+
+std::string sFolder;      // a stand-in install, removed at the end
+GameState sBase;          // a played stand-in park the edits start from
 GameState sEdited;
 GameState sDecoded;
+Bytes sImageIndex, sImagePixels;
 
-void BaseBuild()
+std::string Path(const char* name) { return sFolder + "/" + name; }
+
+void FileWriteBytes(const std::string& path, const uint8_t* data, size_t size)
 {
-    std::memset(&gGameState, 0, sizeof gGameState);
-    for (MapElement& e : gGameState.elementPool) e.typeDirection = MapElementFree;
-    for (int tile = 0; tile < MapTileCount; ++tile)
-        gGameState.elementPool[tile] = MapElement{0, MapElementFlagLast, 14, 14, {}};
-    SpritesReset();
-    for (int i = 0; i < 4; ++i) {
-        Sprite* s = SpriteCreate(i == 3);
-        s->type = i == 3 ? SpriteTypeMisc : SpriteTypePerson;
-        SpriteMoveToList(*s, i == 3 ? SpriteListMisc : SpriteListPersons);
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        if (size) std::fwrite(data, 1, size, f);
+        std::fclose(f);
     }
-    std::snprintf(gGameState.scenarioName, sizeof gGameState.scenarioName, "Fuzz Park");
-    gGameState.scenarioNumber = 9;
-    std::memcpy(&sBase, &gGameState, sizeof sBase);
+}
+
+void FolderRemove() { std::filesystem::remove_all(sFolder); }
+
+// The input as edits of a block: (offset u24, length u8, bytes)...
+void EditsApply(const uint8_t* data, size_t size, uint8_t* block, size_t blockSize)
+{
+    for (size_t at = 0; at + 4 <= size;) {
+        uint32_t offset = (data[at] | data[at + 1] << 8 | data[at + 2] << 16) % blockSize;
+        size_t length = data[at + 3];
+        at += 4;
+        length = std::min({length, size - at, blockSize - offset});
+        std::memcpy(block + offset, data + at, length);
+        at += length;
+    }
 }
 
 // A trailer that matches whatever the data is, so the decoder and the checks
@@ -56,15 +104,80 @@ size_t TrailerForge(const uint8_t* data, size_t size, RleKind kind, uint8_t* out
     return size + RleTrailerSize;
 }
 
+uint32_t sNow = 100000;
+uint32_t FakeNow() { return sNow; }
+void FakeWait(uint32_t start, uint32_t length)
+{
+    if (sNow - start < length) sNow = start + length;
+}
+const FrameClock FakeClock = {FakeNow, FakeWait};
+
+// The game started on the stand-in install and played a while: a real park
+// with rides, paths and guests to edit, and every subsystem initialised.
+void GameStart()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("QVN_HEADLESS", "1", 0);
+    setenv("QUORVANE_SETUP", Path("setup.ini").c_str(), 1);
+    setenv("TMPDIR", sFolder.c_str(), 1);
+    unsetenv("XDG_RUNTIME_DIR");
+    gGameSettings.startupState = StartupPointerNotInFrame;
+    GameFrameClockSet(&FakeClock);
+    for (int frame = 0; frame < 200; ++frame) {
+        sNow += 124;
+        GameFrame();
+    }
+    // Packed as a save writes it, so the unedited park passes the checks.
+    ElementPoolDefragment();
+    SpritesRebuildBuckets();
+    SpritesWipeFree();
+    std::memcpy(&sBase, &gGameState, sizeof sBase);
+    if (!GameStateValidate(sBase)) {
+        std::fprintf(stderr, "fuzz: the played stand-in park fails its own checks\n");
+        std::abort();
+    }
+}
+
+void TicksRun()
+{
+    for (int i = 0; i < PlayTicks; ++i) GameTick();
+}
+
+// The whole map painted at the smallest zoom, and the screen drawn.
+void PaintAll()
+{
+    static std::vector<uint8_t> pixels(2048 * 1200);
+    DrawTarget target{pixels.data(), 0, 0, 2048, 1200, 0, 0};
+    for (uint8_t rotation = 0; rotation < 4; rotation += 3) {
+        gViewRotation = rotation;
+        Viewport view{2048, 1200, 0, 0, -4096, -600, 8192, 4800, 2, 0};
+        ViewportPaint(view, target);
+    }
+    gViewRotation = 0;
+    ScreenInvalidateAll();
+    ScreenDrawFrame();
+}
+
 // What a load does once the block passed: the run-time tables are rebuilt
-// from it, and must come out whole.
+// from it and must come out whole; then the park is played and painted.
 void LoadedBlockUse(const GameState& block)
 {
     std::memcpy(&gGameState, &block, sizeof gGameState);
     if (!MapRebuildTileIndex()) std::abort();  // the checks let a damaged pool through
     SpritesRebuildBuckets();
+    ParkGuestCountClamp();
     UserStringsValidate();
     if (std::memcmp(&gGameState.userStrings, &block.userStrings, sizeof block.userStrings) != 0) std::abort();
+    gGameRunFlags &= ~GameRunFlagTitleMode;
+    gPauseFlags = 0;
+    WindowManagerReset();
+    MainWindowsOpen();
+    MainViewRestore();
+    SpritesRepositionAll();
+    SceneryWindowReset();
+    FrameExitRun(TicksRun);
+    FrameExitRun(PaintAll);
 }
 
 void ParkLoad(const uint8_t* data, size_t size, RleKind kind)
@@ -77,18 +190,10 @@ void ParkLoad(const uint8_t* data, size_t size, RleKind kind)
     memory = MemoryChannelForReading(forged, n);
     if (GameStateReadChannel(MemoryChannelOpen(memory), kind, sDecoded)) LoadedBlockUse(sDecoded);
 
-    // The input as edits of a valid park: (offset u24, length u8, bytes)...
+    // The input as edits of a played park; the stream itself is covered above.
     std::memcpy(&sEdited, &sBase, sizeof sEdited);
-    for (size_t at = 0; at + 4 <= size;) {
-        uint32_t offset = (data[at] | data[at + 1] << 8 | data[at + 2] << 16) % sizeof(GameState);
-        size_t length = data[at + 3];
-        at += 4;
-        length = std::min({length, size - at, sizeof(GameState) - offset});
-        std::memcpy(reinterpret_cast<uint8_t*>(&sEdited) + offset, data + at, length);
-        at += length;
-    }
-    // The stream itself is covered above; here the checks and the rebuild.
-    if (GameStateValidate(sEdited)) LoadedBlockUse(sEdited);
+    EditsApply(data, size, reinterpret_cast<uint8_t*>(&sEdited), sizeof sEdited);
+    if (GameStateAccept(sEdited)) LoadedBlockUse(sEdited);
 }
 
 void RleLoad(const uint8_t* data, size_t size)
@@ -102,40 +207,110 @@ void RleLoad(const uint8_t* data, size_t size)
     }
 }
 
-std::string sSettingsFolder;
-
-void SettingsFolderRemove()
-{
-    std::string data = sSettingsFolder + "/Data";
-    std::remove((data + "/GAME.CFG").c_str());
-    rmdir(data.c_str());
-    rmdir(sSettingsFolder.c_str());
-}
-
 void SettingsFileLoad(const uint8_t* data, size_t size)
 {
-    std::string path = sSettingsFolder + "/Data/GAME.CFG";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    FileWriteBytes(Path("Data/GAME.CFG"), data, size);
     gGameSettings = GameSettingsDefaults();
     SettingsLoad();
+}
+
+// Every image of the table drawn, at full and half size.
+void ImagesDraw()
+{
+    static std::vector<uint8_t> pixels(256 * 256);
+    for (uint8_t zoom = 0; zoom < 2; ++zoom) {
+        DrawTarget target{pixels.data(), 0, 0, 256, 256, 0, zoom};
+        for (uint32_t image = 0; image < ImageCount; ++image)
+            DrawImage(target, image, static_cast<int32_t>(image % 200), static_cast<int32_t>(image / 200 % 200));
+    }
+}
+
+// The index as edits of the stand-in index, the pixels as edits of the
+// stand-in pixels and whole; whatever loads is drawn.
+void ImageLoad(const uint8_t* data, size_t size, bool index)
+{
+    static Bytes edited;
+    edited = index ? sImageIndex : sImagePixels;
+    EditsApply(data, size, edited.data(), edited.size());
+    const Bytes& otherIndex = index ? edited : sImageIndex;
+    const Bytes& otherPixels = index ? sImagePixels : edited;
+    if (ImageDataLoadFromMemory(otherIndex.data(), otherIndex.size(), otherPixels.data(), otherPixels.size()))
+        ImagesDraw();
+    if (!index && ImageDataLoadFromMemory(sImageIndex.data(), sImageIndex.size(), data, size)) ImagesDraw();
+}
+
+void SoundBankLoad(const uint8_t* data, size_t size)
+{
+    const std::string path = Path("bank.dat");
+    FileWriteBytes(path, data, size);
+    if (!SoundBankOpen(path.c_str())) return;
+    const uint32_t count = std::min<uint32_t>(SoundBankSampleCount(), 64);
+    static SoundEffect effects[64];
+    for (uint32_t i = 0; i < count; ++i) SoundEffectCreate(i, effects[i], 0, 0);
+    for (uint32_t i = 0; i < count; ++i) SoundEffectRelease(effects[i]);
+    SoundBankClose();
+}
+
+void WaveLoad(const uint8_t* data, size_t size)
+{
+    const std::string path = Path("sound.wav");
+    FileWriteBytes(path, data, size);
+    static WaveFile wave;
+    if (WaveFileOpen(path.c_str(), wave) != WaveOk) return;
+    static uint8_t chunk[4096];
+    if (WaveDataSeekFrom(wave, 0))
+        for (int i = 0; i < 256 && WaveDataRead(wave, sizeof chunk, chunk) != 0; ++i) {}
+    if (wave.dataSize > 2 && WaveDataSeekFrom(wave, wave.dataSize / 2)) WaveDataRead(wave, sizeof chunk, chunk);
+    WaveFormatIsPcm(wave.format);
+    WaveFileClose(wave);
+}
+
+void SetupLoad(const uint8_t* data, size_t size)
+{
+    const std::string path = Path("fuzz-setup.ini");
+    FileWriteBytes(path, data, size);
+    setenv("QUORVANE_SETUP", path.c_str(), 1);
+    SetupSettings record{};
+    SetupSettingsRead(&record, "Quorvane Setup");
+}
+
+// The table scanned for no program, for the first record's program, and
+// the carried program checksummed as the updater does before asking.
+void UpgradeLoad(const uint8_t* data, size_t size)
+{
+    UpgradeTable table;
+    UpgradeTableScan(data, static_cast<uint32_t>(size), GameFileChecksum{0xFFFFFFFF, 0xFFFFFFFF}, &table);
+    if (size < UpgradeRecordHeaderSize) return;
+    GameFileChecksum first{static_cast<uint32_t>(data[1] | data[2] << 8 | data[3] << 16 | uint32_t(data[4]) << 24),
+                           static_cast<uint32_t>(data[5] | data[6] << 8 | data[7] << 16 | uint32_t(data[8]) << 24)};
+    if (UpgradeTableScan(data, static_cast<uint32_t>(size), first, &table) != UpgradeScanResult::Ok) return;
+    // The texts are read to their ends, as the messages do, inside the data.
+    if (table.matchedText && std::strlen(table.matchedText) >= size) std::abort();
+    if (table.hasTarget && std::strlen(table.targetText) >= size) std::abort();
+    GameFileChecksumCompute(data + table.payloadOffset, table.payloadSize);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    BaseBuild();
     char folder[] = "/tmp/qvn-fuzz-XXXXXX";
-    if (mkdtemp(folder)) {
-        sSettingsFolder = folder;
-        std::string data = sSettingsFolder + "/Data";
-        mkdir(data.c_str(), 0700);
-        std::snprintf(gSetupSettings.path, sizeof gSetupSettings.path, "%s", folder);
-        std::atexit(SettingsFolderRemove);
+    if (!mkdtemp(folder)) std::abort();
+    sFolder = folder;
+    std::atexit(FolderRemove);
+    std::filesystem::create_directories(Path("Data"));
+    if (ParkLoader) {
+        std::string error;
+        if (!DatagenWriteAll(sFolder, error)) {
+            std::fprintf(stderr, "fuzz: %s\n", error.c_str());
+            std::abort();
+        }
+        GameStart();
     }
+    if (QVN_FUZZ_LOADER == LoaderImageIndex || QVN_FUZZ_LOADER == LoaderImagePixels)
+        DatagenImagesBuild(sImageIndex, sImagePixels);
+    if (QVN_FUZZ_LOADER == LoaderSettings)
+        std::snprintf(gSetupSettings.path, sizeof gSetupSettings.path, "%s", sFolder.c_str());
     return 0;
 }
 
@@ -146,6 +321,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case LoaderScenario: ParkLoad(data, size, RleKind::Scenario); break;
     case LoaderRleStream: RleLoad(data, size); break;
     case LoaderSettings: SettingsFileLoad(data, size); break;
+    case LoaderImageIndex: ImageLoad(data, size, true); break;
+    case LoaderImagePixels: ImageLoad(data, size, false); break;
+    case LoaderSoundBank: SoundBankLoad(data, size); break;
+    case LoaderWave: WaveLoad(data, size); break;
+    case LoaderSetup: SetupLoad(data, size); break;
+    case LoaderUpgrade: UpgradeLoad(data, size); break;
     }
     return 0;
 }

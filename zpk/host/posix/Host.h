@@ -13,7 +13,8 @@ bool HostPathResolve(const char* gamePath, char* out, size_t capacity);
 // File handles from a fixed table; 0 is never a handle, -1 is failure.
 constexpr int HostFileTableSize = 64;
 // HostOpenCreateNew fails when the name exists (even as a link): nothing
-// already there is ever written through.
+// already there is ever written through. Only regular files open: a folder,
+// FIFO or device fails at once instead of blocking.
 enum HostOpenMode { HostOpenRead, HostOpenCreate, HostOpenReadWrite, HostOpenCreateNew };
 int32_t HostFileOpen(const char* gamePath, HostOpenMode mode);
 int32_t HostFileRead(int32_t handle, void* buffer, uint32_t count);
@@ -23,6 +24,8 @@ bool HostFileSync(int32_t handle);
 bool HostFileClose(int32_t handle);
 bool HostFileDelete(const char* gamePath);
 bool HostFileRename(const char* fromGamePath, const char* toGamePath);
+// The same, but fails when `to` exists (as anything, a dangling link too).
+bool HostFileRenameNoReplace(const char* fromGamePath, const char* toGamePath);
 // Gives `to` the permission bits of `from`.
 bool HostFileModeCopy(const char* fromGamePath, const char* toGamePath);
 

@@ -30,17 +30,19 @@ int32_t HostFileOpen(const char* gamePath, HostOpenMode mode) {
     if (slot == HostFileTableSize) return -1;
     char path[PATH_MAX];
     if (!HostPathResolve(gamePath, path, sizeof path)) return -1;
-    int flags = O_CLOEXEC;
+    // Non-blocking while opening: a FIFO or device named as a file would
+    // otherwise hang here; it is refused below like a folder.
+    int flags = O_CLOEXEC | O_NONBLOCK;
     switch (mode) {
     case HostOpenRead: flags |= O_RDONLY; break;
     case HostOpenCreate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
     case HostOpenReadWrite: flags |= O_RDWR | O_CREAT; break;
-    case HostOpenCreateNew: flags |= O_WRONLY | O_CREAT | O_EXCL; break;
+    case HostOpenCreateNew: flags |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW; break;
     }
     int fd = open(path, flags, 0644);
     if (fd < 0) return -1;
     struct stat st;
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder is not a file
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         close(fd);
         return -1;
     }
@@ -104,6 +106,16 @@ bool HostFileRename(const char* fromGamePath, const char* toGamePath) {
     char from[PATH_MAX], to[PATH_MAX];
     return HostPathResolve(fromGamePath, from, sizeof from) && HostPathResolve(toGamePath, to, sizeof to) &&
            std::rename(from, to) == 0;
+}
+
+bool HostFileRenameNoReplace(const char* fromGamePath, const char* toGamePath) {
+    char from[PATH_MAX], to[PATH_MAX];
+    if (!HostPathResolve(fromGamePath, from, sizeof from) || !HostPathResolve(toGamePath, to, sizeof to)) return false;
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // File systems without the exclusive rename: a new link fails just the same
+    // when the name is taken (even by a dangling link).
+    return link(from, to) == 0 && unlink(from) == 0;
 }
 
 bool HostFileModeCopy(const char* fromGamePath, const char* toGamePath) {

@@ -10,7 +10,8 @@ HostMapping HostFileMap(const char* gamePath, bool writable, uint32_t size) {
     HostMapping none{nullptr, 0};
     char path[PATH_MAX];
     if (!HostPathResolve(gamePath, path, sizeof path)) return none;
-    int fd = open(path, writable ? (O_RDWR | O_CREAT | O_CLOEXEC) : (O_RDONLY | O_CLOEXEC), 0644);
+    // Non-blocking: a FIFO must not hang the open; it is refused below.
+    int fd = open(path, (writable ? (O_RDWR | O_CREAT) : O_RDONLY) | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return none;
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -1,11 +1,10 @@
-// The steel coaster family's generator and the two steel coasters' routines,
-// generated once from their rows: which tiles carry track and which image,
-// where it sits, the column under it, the segments it blocks, its tunnels and
-// its clearance. The hanging style raises the rail onto its columns' tops.
+// The steel frame of the track generator: rails on metal columns, from the
+// rows: which tiles carry track and which image, where it sits, the column
+// under it, the segments it blocks, its tunnels and its clearance. The
+// hanging style raises the rail onto its columns' tops.
 #include <cstring>
 #include <initializer_list>
-#include "trackdraw/SteelCoasterGen.h"
-#include "trackdraw/TrackShapes.h"
+#include "trackdraw/TrackGenWrite.h"
 
 namespace {
 
@@ -24,6 +23,7 @@ enum SteelShape : uint8_t {
     SteelHelixSmall,     // two small curves, one above the other
     SteelHelixLarge,     // two curves
     SteelTwist,          // three tiles in a row, rolling over on the middle one
+    SteelVertical,       // up or down the vertical, drawn on the first tile
 };
 
 SteelShape SteelShapeOf(uint8_t piece) {
@@ -40,6 +40,7 @@ SteelShape SteelShapeOf(uint8_t piece) {
     case 91: case 92: return SteelHelixLarge;
     case 102: case 103: case 106: case 107: return SteelCurve;
     case 52: case 53: return SteelTwist;
+    case 126: case 128: case 129: case 130: case 131: return SteelVertical;
     default: break;
     }
     if (piece >= 133 && piece <= 140) return SteelLargeDiagonal;
@@ -51,8 +52,8 @@ SteelShape SteelShapeOf(uint8_t piece) {
 // straight on, 1 right, 2 back, 3 left); the end tunnel follows it.
 uint8_t SteelExitTurn(uint8_t piece, SteelShape shape) {
     switch (piece) {
-    case 16: case 22: case 34: case 42: case 44: case 46: case 58: case 95: case 102: case 106: return 3;
-    case 35: case 47: case 59: case 96: case 103: case 107: return 1;
+    case 16: case 22: case 34: case 42: case 44: case 46: case 50: case 58: case 95: case 102: case 106: return 3;
+    case 35: case 47: case 51: case 59: case 96: case 103: case 107: return 1;
     default: break;
     }
     switch (shape) {
@@ -71,80 +72,29 @@ constexpr uint16_t UnderStraight = (1u << 4) | (1u << 6) | (1u << 7);
 constexpr uint16_t InnerSegments = (1u << 2) | (1u << 6) | (1u << 8);
 constexpr uint8_t DiagonalImageTile[4] = {1, 3, 2, 0};
 
-SteelPool gSteel, gCorkscrew;
-
-// The generator's state for the routine being written.
-struct Gen {
-    SteelPool* pool;
-    SteelStyle style;
-    TrackPaintStep* open;
-    uint8_t openCount;
-};
-Gen g;
-
-bool Hanging() { return g.style.hanging; }
+const TrackGenStyle& Style() { return *gTrackGen.style; }
+bool Hanging() { return Style().hanging; }
 // The hanging track's image and box lie this far above the element, and its
 // columns reach up to the second height.
-constexpr int16_t HangingTrackZ = 29;
-constexpr int16_t HangingColumnTop = 44;
+int16_t HangingTrackZ() { return Style().hangingTrackZ; }
+int16_t HangingColumnTop() { return Style().hangingColumnTop; }
+int16_t ColumnTop() { return Hanging() ? HangingColumnTop() : 0; }
+uint8_t TrackKind() { return Style().oneColourTrack ? TrackPaintImageTrackOneColour : TrackPaintImageTrack; }
 
-TrackPaintStep& Emit(uint8_t op) {
-    static TrackPaintStep overflow;
-    if (g.pool->stepCount >= SteelPool::StepCapacity) return overflow = {};
-    TrackPaintStep& s = g.pool->steps[g.pool->stepCount++];
-    s = {};
-    s.op = op;
-    g.openCount++;
-    return s;
-}
-
-// A box [a, a + la) x [b, b + lb) of direction 0 turned r quarters about the
-// tile's centre, as the piece turns.
-struct Rect {
-    int16_t a, b, la, lb;
-};
-Rect RectTurn(Rect rect, uint8_t r) {
-    int a0 = rect.a - 16, b0 = rect.b - 16, a1 = rect.a + rect.la - 16, b1 = rect.b + rect.lb - 16;
-    for (uint8_t q = 0; q < (r & 3); q++) {
-        int t0 = a0, t1 = a1;
-        a0 = b0;
-        b0 = -t0;
-        a1 = b1;
-        b1 = -t1;
-    }
-    int lowA = a0 < a1 ? a0 : a1, lowB = b0 < b1 ? b0 : b1;
-    return {static_cast<int16_t>(lowA + 16), static_cast<int16_t>(lowB + 16), static_cast<int16_t>(a0 < a1 ? a1 - a0 : a0 - a1),
-            static_cast<int16_t>(b0 < b1 ? b1 - b0 : b0 - b1)};
-}
-
-uint8_t SegmentTurn(uint8_t segment, uint8_t r) {
-    uint16_t m = TrackShapeSegmentsTurn(static_cast<uint16_t>(1u << segment), r);
-    for (uint8_t s = 0; s < 9; s++)
-        if (m & (1u << s)) return s;
-    return segment;
-}
+using Rect = TrackGenRect;
+TrackPaintStep& Emit(uint8_t op) { return TrackGenEmit(op); }
+Rect RectTurn(Rect rect, uint8_t r) { return TrackGenRectTurn(rect, r); }
+uint8_t SegmentTurn(uint8_t segment, uint8_t r) { return TrackGenSegmentTurn(segment, r); }
 
 // An image with its box turned by r: the frame offset is the box's corner
 // (PaintAddImageAsParent) or (0, 0) with the box origin at the corner.
 TrackPaintStep& Image(uint8_t op, uint8_t kind, uint32_t image, Rect box, uint8_t r, int16_t z, int8_t height,
                       int16_t boxZ = 0) {
-    Rect t = RectTurn(box, r);
-    if (kind == TrackPaintImageTrack && Hanging()) z = static_cast<int16_t>(z + HangingTrackZ);
-    TrackPaintStep& s = Emit(op);
-    s.imageKind = kind;
-    s.image = image;
-    if (op == TrackPaintOpAddParent) {
-        s.a = static_cast<int8_t>(t.a);
-        s.b = static_cast<int8_t>(t.b);
+    if (kind == TrackPaintImageTrack) {
+        kind = TrackKind();
+        if (Hanging()) z = static_cast<int16_t>(z + HangingTrackZ());
     }
-    s.z = z;
-    s.lengthA = t.la;
-    s.lengthB = t.lb;
-    s.height = height;
-    s.boxA = t.a;
-    s.boxB = t.b;
-    s.boxZ = static_cast<int16_t>(z + boxZ);
-    return s;
+    return TrackGenImage(op, kind, image, box, r, z, height, boxZ);
 }
 
 void Metal(const TrackPaintRow& row, uint8_t segment, uint8_t type, int16_t z, uint16_t extra, bool trackColours) {
@@ -179,6 +129,14 @@ void Columns(const TrackPaintRow& row, uint8_t r, int16_t z, uint16_t extra) {
         return;
     }
     bool odd = r & 1;
+    if (row.metalCount == 4 && row.metalType[0] != row.metalType[2]) {
+        // Two types, each listed at its own pair: the first under the even
+        // directions, the second under the odd.
+        int k = odd ? 2 : 0;
+        Metal(row, row.metalSegment[k], row.metalType[k], z, extra, false);
+        Metal(row, row.metalSegment[k + 1], row.metalType[k + 1], z, extra, false);
+        return;
+    }
     Metal(row, odd ? 6 : 5, row.metalType[0], z, extra, false);
     Metal(row, odd ? 7 : 8, row.metalType[0], z, extra, false);
 }
@@ -209,6 +167,8 @@ void Tunnels(const TrackPaintRow& row, uint8_t piece, SteelShape shape, uint8_t 
     int low = 0;
     for (int e = 1; e < row.tunnelCount; e++)
         if (row.tunnelOffset[e] < row.tunnelOffset[low]) low = e;
+    // The holding brake starts high, where the car tips towards the drop.
+    if (piece == 132) low = 0;
     auto pick = [&](bool forStart, uint8_t list) {
         int found[3], n = 0;
         for (int e = 0; e < row.tunnelCount; e++) {
@@ -236,6 +196,7 @@ bool TileCarries(SteelShape shape, uint8_t r, uint8_t t) {
     case SteelLargeDiagonal: return t != 2;
     case SteelDiagonal: return t == DiagonalImageTile[r & 3];
     case SteelLoop: return t <= 3;
+    case SteelVertical: return t == 0;
     default: return true;
     }
 }
@@ -268,33 +229,47 @@ void PlanMake(const TrackPaintRow& row, SteelShape shape, Plan& plan) {
     bool turning = shape == SteelCurve || shape == SteelCurveSmall || shape == SteelSBend ||
                    shape == SteelLargeDiagonal || shape == SteelHelixSmall || shape == SteelHelixLarge;
     static const uint8_t Straight[4] = {0, 1, 2, 3}, Turning[4] = {3, 0, 1, 2};
-    bool down = shape == SteelDiagonal && TrackShapeIsDiagonalDown(row.piece);
+    // The holding brake lists its images from direction 2 on, and its second
+    // images for directions 3 and 0.
+    static const uint8_t HoldingBrake[4] = {2, 3, 0, 1};
+    const bool holding = row.piece == 132;
+    // A down diagonal and the vertical drops draw their up twins' images in
+    // the opposite directions.
+    bool down = (shape == SteelDiagonal && TrackShapeIsDiagonalDown(row.piece)) ||
+                (shape == SteelVertical && (row.piece == 129 || row.piece == 131));
     auto slot = [&](int r) { return down ? (r + 2) & 3 : r; };
+    // A down diagonal's image lies on the image tile of the direction it is
+    // drawn in.
+    auto at = [&](int r, int t) { return down && shape == SteelDiagonal ? DiagonalImageTile[slot(r)] : t; };
     bool twoPerAxis = (row.piece == 99 || row.piece == 100) && n == 4;
+    // A trough's rows list every tile's trough, then every tile's front wall.
+    bool trough = Style().trough && shape != SteelStation && n >= 2;
+    int half = trough ? n / 2 : n;
     int k = 0;
     for (int i = 0; i < 4; i++) {
-        int r = (turning ? Turning : Straight)[i];
+        int r = (turning ? Turning : holding ? HoldingBrake : Straight)[i];
         for (int j = 0; j < own; j++) {
             int t = turning ? own - 1 - j : j;
             if (!TileCarries(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t))) continue;
-            plan.image[0][slot(r)][t] = row.track[twoPerAxis ? (r & 1) * 2 : k % n];
-            if (twoPerAxis) plan.image[1][slot(r)][t] = row.track[(r & 1) * 2 + 1];
+            plan.image[0][slot(r)][at(r, t)] = row.track[twoPerAxis ? (r & 1) * 2 : k % half];
+            if (twoPerAxis) plan.image[1][slot(r)][at(r, t)] = row.track[(r & 1) * 2 + 1];
+            if (trough) plan.image[1][slot(r)][at(r, t)] = row.track[k % half + half];
             k++;
         }
     }
-    plan.second = !twoPerAxis && k < n;
-    if (plan.second) {
+    plan.second = trough || (!twoPerAxis && k < n);
+    if (plan.second && !trough) {
         // What is left are second images: the loop's far side, a helix's
         // outer wall, a bank's raised rail.
-        static const uint8_t Order[4] = {1, 2, 0, 3}, HelixOrder[4] = {0, 3, 1, 2};
+        static const uint8_t Order[4] = {1, 2, 0, 3}, HelixOrder[4] = {0, 3, 1, 2}, HoldingOrder[4] = {3, 0, 1, 2};
         bool helix = shape == SteelHelixSmall || shape == SteelHelixLarge;
         for (int i = 0; i < 4 && k < n; i++) {
-            int r = shape == SteelLoop ? i : (helix ? HelixOrder : Order)[i];
+            int r = shape == SteelLoop ? i : (helix ? HelixOrder : holding ? HoldingOrder : Order)[i];
             for (int t = 0; t < own && k < n; t++) {
                 if (!TileCarries(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t))) continue;
                 if (shape == SteelLoop && t != 2) continue;
                 if (helix && t != 0) continue;
-                plan.image[1][slot(r)][t] = row.track[k++];
+                plan.image[1][slot(r)][at(r, t)] = row.track[k++];
             }
         }
     }
@@ -328,9 +303,15 @@ uint8_t ClearanceIndex(const TrackPaintRow& row, SteelShape shape, uint8_t t) {
 const Rect TrackRect{0, 6, 32, 20};
 const Rect WallRect{0, 27, 32, 1};
 
+int8_t TrackHeight() { return Style().trackHeight ? Style().trackHeight : 3; }
+// Level track of a style that draws it as a plain parent.
+uint8_t LevelOp(const TrackPaintRow& row) {
+    return Style().levelAsParent && row.piece < 4 ? TrackPaintOpAddParent : TrackPaintOpAddWithBox;
+}
+
 void TileStraight(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
-    Lift(Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][0]), TrackRect,
-               r, 0, 3),
+    Lift(Image(LevelOp(row), TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][0]), TrackRect, r, 0,
+               TrackHeight()),
          row, r, plan.second);
     if (plan.image[1][r][0] >= 0)
         Lift(Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[1][r][0]), WallRect,
@@ -339,9 +320,10 @@ void TileStraight(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
     if (Hanging() && row.metalCount < 4) {
         // Level track blocks the segments under it before its column.
         Block(TrackShapeSegmentsTurn(UnderStraight, r));
-        if (row.metalCount) Metal(row, 4, MetalType(row, r), HangingColumnTop, 0, false);
+        if (row.metalCount) Metal(row, 4, MetalType(row, r), HangingColumnTop(), 0, false);
     } else {
-        Columns(row, r, Hanging() ? HangingColumnTop : 0, 0);
+        // The holding brake's column reaches up to its tipped end.
+        Columns(row, r, ColumnTop(), row.piece == 132 ? 16 : 0);
         Block(TrackShapeSegmentsTurn(UnderStraight, r));
     }
     Tunnels(row, row.piece, SteelStraight, r, true, true);
@@ -349,58 +331,35 @@ void TileStraight(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
 }
 
 void Platforms(const TrackPaintRow& row, uint8_t r, int16_t platformZ) {
-    const TrackStationImages& s = TrackStationTable[row.piece - 1][r];
-    bool odd = r & 1;
-    TrackPaintStep& far = Image(TrackPaintOpAddParent, TrackPaintImageSupport, s.far,
-                                odd ? Rect{0, 0, 8, 32} : Rect{0, 0, 32, 8}, 0, platformZ, 1);
-    far.test = TrackPaintTestEntranceBeside;
-    far.amount = s.unfenced;
-    far.side = odd ? 0 : 1;
-    if (s.light) {
-        far.test2 = TrackPaintTestStationLight;
-        far.amount2 = 2;
-    }
-    TrackPaintStep& near = Image(TrackPaintOpAddParent, TrackPaintImageSupport, s.nearPlatform,
-                                 odd ? Rect{24, 0, 8, 32} : Rect{0, 24, 32, 8}, 0, platformZ, 1);
-    if (s.light) {
-        near.test = TrackPaintTestStationLight;
-        near.amount = 2;
-    }
-    int16_t edgeZ = static_cast<int16_t>(platformZ + 2);
-    uint16_t edge = Hanging() ? TrackHangingStationEdges[row.piece - 1][r] : s.edge;
-    Image(TrackPaintOpAddParent, TrackPaintImageSupport, edge, odd ? Rect{31, 0, 1, 32} : Rect{0, 31, 32, 1}, 0,
-          edgeZ, 7);
-    if (s.end)
-        Image(TrackPaintOpAddParent, TrackPaintImageSupport, s.end, odd ? Rect{0, 31, 8, 1} : Rect{31, 0, 1, 8}, 0,
-              edgeZ, 7);
+    TrackGenPlatforms(row, r, platformZ, Hanging());
 }
 
-uint32_t Fixed(const TrackPaintRow& row, int k) { return row.fixedFlags[k] | row.fixed[k]; }
+uint32_t Fixed(const TrackPaintRow& row, int k) { return TrackGenFixed(row, k); }
 
 // The hanging station: the floor on the ground, the track high with its
 // roof hung on it, columns up from the floor, the platforms.
 void TileStationHanging(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
     bool odd = r & 1;
     Image(TrackPaintOpAddWithBox, TrackPaintImageFixed, Fixed(row, r & 1), {0, 2, 32, 28}, r, 0, 1);
-    Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][0]), TrackRect, r, 0,
-          3);
+    Image(LevelOp(row), TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][0]), TrackRect, r, 0,
+          TrackHeight());
     Rect at = RectTurn(TrackRect, r);
     uint16_t roof = row.supportCount >= 2 ? row.support[row.supportCount - 2 + (r & 1)] : 0;
-    TrackPaintStep& child = Image(TrackPaintOpAddChild, TrackPaintImageSupport, roof, TrackRect, r, HangingTrackZ, 3);
+    TrackPaintStep& child = Image(TrackPaintOpAddChild, TrackPaintImageSupport, roof, TrackRect, r, HangingTrackZ(), 3);
     child.a = static_cast<int8_t>(at.a);
     child.b = static_cast<int8_t>(at.b);
     Metal(row, odd ? 6 : 5, row.metalType[0], 0, 0, false);
     Metal(row, odd ? 7 : 8, row.metalType[0], 0, 0, false);
     Block(AllSegments);
     Tunnel(r & 1, row.tunnelOffset[0], row.tunnelKind[0]);
-    Platforms(row, r, g.style.platformZ);
+    Platforms(row, r, Style().platformZ);
     Raise(row.clearance[0]);
 }
 
 void TileStation(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
     if (Hanging()) return TileStationHanging(row, plan, r);
     uint32_t track = static_cast<uint32_t>(plan.image[0][r][0]);
-    if (g.style.floorUnderTrack) {
+    if (Style().floorUnderTrack) {
         // The floor sunk 2 under the track, the track hung on it.
         Image(TrackPaintOpAddWithBox, TrackPaintImageFixed, Fixed(row, r & 1), {0, 2, 32, 28}, r, -2, 1, 2);
         TrackPaintStep& s = Image(TrackPaintOpAddChild, TrackPaintImageTrack, track, TrackRect, r, 0, 1);
@@ -416,7 +375,7 @@ void TileStation(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
     Metal(row, odd ? 7 : 8, row.metalType[0], 0, 0, false);
     Block(AllSegments);
     Tunnel(r & 1, row.tunnelOffset[0], row.tunnelKind[0]);
-    Platforms(row, r, g.style.platformZ);
+    Platforms(row, r, Style().platformZ);
     Raise(row.clearance[0]);
 }
 
@@ -468,12 +427,12 @@ void TileHalfLoop(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t
     switch (t) {
     case 0:
         Image(TrackPaintOpAddParent, TrackPaintImageTrack, image, TrackRect, r, 0, 3);
-        Columns(row, r, Hanging() ? HangingColumnTop : 0, 8);
+        Columns(row, r, ColumnTop(), 8);
         Block(TrackShapeSegmentsTurn(UnderStraight, r));
         break;
     case 1:
         Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, image, TrackRect, r, 0, 3);
-        Columns(row, r, Hanging() ? HangingColumnTop : 0, 20);
+        Columns(row, r, ColumnTop(), 20);
         Block(AllSegments);
         break;
     case 2:
@@ -497,10 +456,33 @@ void TileTwist(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t t)
         Block(TrackShapeSegmentsTurn(Seg({2, 3, 4, 6, 7, 8}), r));
     } else {
         Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, image, TrackRect, r, 0, 3);
-        Columns(row, r, Hanging() ? HangingColumnTop : 0, 0);
+        Columns(row, r, ColumnTop(), 0);
         Block(TrackShapeSegmentsTurn(UnderStraight, r));
         Tunnels(row, row.piece, SteelTwist, r, t == 0, t == 2);
     }
+    Raise(row.clearance[0]);
+}
+
+// Up or down the vertical, drawn on the first tile only (the second draws
+// nothing and leaves the tile's support state alone): no columns, and the
+// shaft where the track goes into the ground.
+void TileVertical(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t t) {
+    if (t != 0) return;
+    uint8_t piece = row.piece;
+    // The vertical track stands thin over the middle of the tile; the pieces
+    // to and from the steep slopes lie along it.
+    if (piece == 126)
+        Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][0]), {4, 6, 2, 20},
+              r, 0, 31, 8);
+    else
+        Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][0]), TrackRect, r,
+              0, 3);
+    if (row.verticalTunnel) Emit(TrackPaintOpVerticalTunnel).z = row.verticalTunnelOffset;
+    Block(TrackShapeSegmentsTurn(UnderStraight, r));
+    // The steep end's tunnel: at the start of the pieces that begin on the
+    // steep slope, at the end of the others.
+    bool steepStart = piece == 128 || piece == 131;
+    Tunnels(row, piece, SteelVertical, r, steepStart, !steepStart);
     Raise(row.clearance[0]);
 }
 
@@ -522,7 +504,40 @@ uint8_t TurningColumn(SteelShape shape, uint8_t t) {
     }
 }
 
+// The 7-tile curve of a narrow track: each image boxed where the rail
+// crosses its tile, a column under it at the rail (of the type for the axis
+// the rail runs along there), and only the segments under the rail blocked.
+void TileNarrowCurve(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint8_t t) {
+    struct NarrowTile {
+        Rect box;
+        uint8_t column;  // segment of direction 0, 0xFF none
+        bool across;     // the rail runs across r here
+        int8_t top;      // the column's top
+        uint16_t blocked;
+    };
+    static const NarrowTile Tiles[7] = {
+        {{0, 6, 32, 20}, 4, false, 0, Seg({0, 4, 6, 7})},
+        {{0, 0, 0, 0}, 0xFF, false, 0, 0},
+        {{0, 0, 32, 16}, 5, false, 0, Seg({0, 1, 4, 5, 6, 7})},
+        {{0, 16, 16, 16}, 0xFF, false, 0, Seg({2, 4, 6, 8})},
+        {{0, 0, 0, 0}, 0xFF, false, 0, 0},
+        {{16, 0, 16, 32}, 7, true, 0, Seg({1, 3, 4, 5, 7, 8})},
+        {{6, 0, 20, 32}, 4, true, -3, Seg({3, 4, 5, 8})},
+    };
+    const NarrowTile& n = Tiles[t % 7];
+    if (plan.image[0][r][t] >= 0)
+        Image(TrackPaintOpAddParent, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]), n.box, r, 0,
+              TrackHeight());
+    if (n.column != 0xFF && row.metalCount)
+        Metal(row, SegmentTurn(n.column, r), MetalType(row, static_cast<uint8_t>(r + n.across)), n.top, t == 0,
+              false);
+    if (n.blocked) Block(TrackShapeSegmentsTurn(n.blocked, r));
+    Tunnels(row, row.piece, SteelCurve, r, t == 0, t == 6);
+    Raise(ClearanceIndex(row, SteelCurve, t));
+}
+
 void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, uint8_t r, uint8_t t) {
+    if (Style().narrowCurves && shape == SteelCurve && row.piece == 16) return TileNarrowCurve(row, plan, r, t);
     bool carries = plan.image[0][r][t] >= 0;
     bool helix = shape == SteelHelixSmall || shape == SteelHelixLarge;
     if (carries && shape == SteelDiagonal) {
@@ -536,6 +551,15 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
                                            static_cast<uint32_t>(plan.image[1][r][t]), {-16, -16, 32, 32}, 0, 0, 3);
             second.a = second.b = -16;
         }
+    } else if (carries && Style().trough) {
+        // The trough, and its front wall flat over it; the ends of a piece
+        // lie along its heading.
+        bool end = t == 0 || t == row.tiles - 1;
+        Rect box = end ? TrackRect : Rect{0, 0, 32, 32};
+        Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]), box, r, 0, 2);
+        if (plan.image[1][r][t] >= 0)
+            Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[1][r][t]), box, r, 0,
+                  0, 27);
     } else if (carries && helix && plan.image[1][r][t] >= 0) {
         // The helix's start: the rail and its outer wall.
         Image(TrackPaintOpAddWithBox, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]), TrackRect, r, 0,
@@ -554,7 +578,7 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
     if (shape == SteelDiagonal) {
         // One column, on the end tile.
         if (t == 3 && row.metalCount)
-            Metal(row, SegmentTurn(1, r), MetalType(row, r), Hanging() ? HangingColumnTop : 0,
+            Metal(row, SegmentTurn(1, r), MetalType(row, r), ColumnTop(),
                   row.metalNoDiagonal ? 8 : 0, false);
         static const uint16_t Blocked[4] = {Seg({2, 4, 6, 8}), Seg({0, 4, 5, 6}), Seg({3, 4, 7, 8}), Seg({1, 4, 5, 7})};
         Block(TrackShapeSegmentsTurn(Blocked[t & 3], r));
@@ -566,7 +590,7 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
         if (t == 1) column = left ? (r & 1 ? 6 : 5) : (r & 1 ? 8 : 7);
         if (t == 2) column = left ? (r & 1 ? 5 : 6) : (r & 1 ? 7 : 8);
         if (Hanging() && column == 4) Block(1u << 4);
-        Metal(row, column, MetalType(row, r), Hanging() ? HangingColumnTop : 0, 0, false);
+        Metal(row, column, MetalType(row, r), ColumnTop(), 0, false);
         Block(AllSegments);
     } else {
         uint8_t column = carries ? TurningColumn(shape, t) : 0xFF;
@@ -575,7 +599,7 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
             uint8_t segment = SegmentTurn(column, r);
             if (!(row.metalSegments & (1u << segment))) segment = 4;
             if (Hanging() && segment == 4) Block(1u << 4);
-            Metal(row, segment, MetalType(row, r), Hanging() ? HangingColumnTop : 0, helix ? 2 : 0, false);
+            Metal(row, segment, MetalType(row, r), ColumnTop(), helix ? 2 : 0, false);
         }
         uint16_t blocked = carries ? (helix ? Seg({0, 4, 5, 6, 7}) : AllSegments) : InnerSegments;
         Block(TrackShapeSegmentsTurn(blocked, r));
@@ -584,106 +608,37 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
     Raise(ClearanceIndex(row, shape, t));
 }
 
-TrackPaintRoutine* TileRoutineTake() {
-    if (g.pool->tileRoutineCount >= SteelPool::RoutineCapacity) return nullptr;
-    return &g.pool->tileRoutines[g.pool->tileRoutineCount++];
-}
-
-const TrackPaintRoutine** TilePointersTake(int count) {
-    if (g.pool->tilePointerCount + count > SteelPool::TilePointerCapacity) return nullptr;
-    const TrackPaintRoutine** p = &g.pool->tilePointers[g.pool->tilePointerCount];
-    g.pool->tilePointerCount += count;
-    return p;
-}
-
-void PieceBuild(const TrackPaintRow& row) {
-    SteelShape shape = SteelShapeOf(row.piece);
-    Plan plan;
-    PlanMake(row, shape, plan);
-    TrackPaintDirectionTable& table = g.pool->directions[row.piece];
-    for (uint8_t r = 0; r < 4; r++) {
-        const TrackPaintRoutine** tiles = row.tiles > 1 ? TilePointersTake(row.tiles) : nullptr;
-        if (row.tiles > 1 && tiles == nullptr) return;
-        for (uint8_t t = 0; t < row.tiles; t++) {
-            g.open = &g.pool->steps[g.pool->stepCount];
-            g.openCount = 0;
-            switch (shape) {
-            case SteelStation: TileStation(row, plan, r); break;
-            case SteelPhoto: TilePhoto(row, plan, r); break;
-            case SteelStraight: TileStraight(row, plan, r); break;
-            case SteelHalfLoop: TileHalfLoop(row, plan, r, t); break;
-            case SteelTwist: TileTwist(row, plan, r, t); break;
-            case SteelLoop:
-                if (t == 2 || t == 7) {
-                    TileLoopSide(row, plan, r, t);
-                } else if (t == 4 || t == 5) {
-                    Raise(ClearanceIndex(row, shape, t));
-                } else {
-                    Image(TrackPaintOpAddParent, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]),
-                          {0, 0, 32, 32}, 0, 0, 3);
-                    // A loop listing one column stands it under its two ends.
-                    if (row.metalCount == 1 && (t == 0 || t == 9)) Metal(row, 4, MetalType(row, r), 0, 8, false);
-                    Block(AllSegments);
-                    Tunnels(row, row.piece, shape, r, t == 0, t == 9);
-                    Raise(ClearanceIndex(row, shape, t));
-                }
-                break;
-            default: TileTurning(row, shape, plan, r, t); break;
-            }
-            TrackPaintRoutine routine{g.open, g.openCount, 0, nullptr};
-            if (row.tiles == 1) {
-                table.directions[r] = routine;
-            } else {
-                TrackPaintRoutine* slot = TileRoutineTake();
-                if (slot == nullptr) return;
-                *slot = routine;
-                tiles[t] = slot;
-            }
-        }
-        if (row.tiles > 1) table.directions[r] = {nullptr, 0, row.tiles, tiles};
-    }
-    g.pool->pieces[row.piece] = &table;
-}
-
-void MirrorBuild(const TrackPaintRow& row) {
-    const TrackPaintDirectionTable* twin = g.pool->pieces[row.aliasOf];
-    if (twin == nullptr) return;
-    TrackPaintDirectionTable& table = g.pool->directions[row.piece];
-    for (uint8_t r = 0; r < 4; r++) {
-        const TrackPaintRoutine& from = twin->directions[(r + row.turn) & 3];
-        if (from.tileCount == 0) {
-            table.directions[r] = from;
-            continue;
-        }
-        if (from.tileCount != row.tiles) return;
-        const TrackPaintRoutine** tiles = TilePointersTake(row.tiles);
-        if (tiles == nullptr) return;
-        for (uint8_t k = 0; k < row.tiles; k++) tiles[k] = from.tiles[row.order[k]];
-        table.directions[r] = {nullptr, 0, row.tiles, tiles};
-    }
-    g.pool->pieces[row.piece] = &table;
-}
+Plan gPlan;
 
 }  // namespace
 
-void SteelRoutinesBuild(SteelPool& pool, const SteelStyle& style, const TrackPaintRowText* rows, int rowCount) {
-    if (pool.built) return;
-    pool.built = true;
-    g = {&pool, style, nullptr, 0};
-    TrackPaintRow row;
-    const char* error;
-    for (int pass = 0; pass < 2; pass++)
-        for (int i = 0; i < rowCount; i++) {
-            if (!TrackPaintRowParse(rows[i], rows, rowCount, row, &error)) continue;
-            if (pass == 0 && row.aliasOf < 0) PieceBuild(row);
-            if (pass == 1 && row.aliasOf >= 0) MirrorBuild(row);
+void SteelPiecePlan(const TrackPaintRow& row) { PlanMake(row, SteelShapeOf(row.piece), gPlan); }
+
+void SteelTileWrite(const TrackPaintRow& row, uint8_t r, uint8_t t) {
+    SteelShape shape = SteelShapeOf(row.piece);
+    const Plan& plan = gPlan;
+    switch (shape) {
+    case SteelStation: TileStation(row, plan, r); break;
+    case SteelPhoto: TilePhoto(row, plan, r); break;
+    case SteelStraight: TileStraight(row, plan, r); break;
+    case SteelHalfLoop: TileHalfLoop(row, plan, r, t); break;
+    case SteelTwist: TileTwist(row, plan, r, t); break;
+    case SteelVertical: TileVertical(row, plan, r, t); break;
+    case SteelLoop:
+        if (t == 2 || t == 7) {
+            TileLoopSide(row, plan, r, t);
+        } else if (t == 4 || t == 5) {
+            Raise(ClearanceIndex(row, shape, t));
+        } else {
+            Image(TrackPaintOpAddParent, TrackPaintImageTrack, static_cast<uint32_t>(plan.image[0][r][t]),
+                  {0, 0, 32, 32}, 0, 0, 3);
+            // A loop listing one column stands it under its two ends.
+            if (row.metalCount == 1 && (t == 0 || t == 9)) Metal(row, 4, MetalType(row, r), 0, 8, false);
+            Block(AllSegments);
+            Tunnels(row, row.piece, shape, r, t == 0, t == 9);
+            Raise(ClearanceIndex(row, shape, t));
         }
-}
-
-const TrackPaintElementTable SteelCoasterPaintTable = {gSteel.pieces, TrackPaintPieceCount};
-const TrackPaintElementTable SteelCorkscrewCoasterPaintTable = {gCorkscrew.pieces, TrackPaintPieceCount};
-
-void SteelCoasterPaintBuild() {
-    SteelRoutinesBuild(gSteel, SteelStyleStanding, SteelCoasterRows, SteelCoasterRowCount);
-    SteelRoutinesBuild(gCorkscrew, SteelStyleCorkscrew, SteelCorkscrewCoasterRows, SteelCorkscrewCoasterRowCount);
+        break;
+    default: TileTurning(row, shape, plan, r, t); break;
+    }
 }

@@ -1,58 +1,17 @@
-// The wooden coaster's routines, generated once from its rows and the shape
-// templates: which tiles carry track, where each image sits, which support
-// stands under it, which segments it blocks and where its tunnels go.
+// The wooden frame of the track generator: a wide deck of ties on whole-tile
+// wooden supports, from the rows and the shape templates: which tiles carry
+// track, where each image sits, which support stands under it, which
+// segments it blocks and where its tunnels go.
 #include <cstring>
 #include "render/ColourRemap.h"
 #include "render/ImageIds.h"
-#include "render/Paint.h"
-#include "rides/RideTables.h"
-#include "trackdraw/TrackPaintRows.h"
-#include "trackdraw/TrackShapes.h"
+#include "trackdraw/TrackGenWrite.h"
 
 namespace {
 
-// The generated routines take about 3100 steps, 740 tile routines and 1000
-// tile pointers.
-constexpr int StepCapacity = 4096;
-constexpr int RoutineCapacity = 1024;
-constexpr int TilePointerCapacity = 1280;
-
-TrackPaintStep gSteps[StepCapacity];
-int gStepCount;
-TrackPaintRoutine gTileRoutines[RoutineCapacity];
-int gTileRoutineCount;
-const TrackPaintRoutine* gTilePointers[TilePointerCapacity];
-int gTilePointerCount;
-TrackPaintDirectionTable gDirections[TrackPaintPieceCount];
-const TrackPaintDirectionTable* gPieces[TrackPaintPieceCount];
-bool gBuilt;
-
-// Steps of the routine being generated.
-TrackPaintStep* gOpen;
-uint8_t gOpenCount;
-
-// A full pool hands out a scratch step that no routine counts, so the
-// piece comes out short and the rows check names it.
-TrackPaintStep& Emit(uint8_t op) {
-    static TrackPaintStep overflow;
-    if (gStepCount >= StepCapacity) return overflow = {};
-    TrackPaintStep& s = gSteps[gStepCount++];
-    s = {};
-    s.op = op;
-    gOpenCount++;
-    return s;
-}
-
-TrackPaintRoutine RoutineBegin() {
-    gOpen = &gSteps[gStepCount];
-    gOpenCount = 0;
-    return {};
-}
-TrackPaintRoutine RoutineEnd() { return {gOpen, gOpenCount, 0, nullptr}; }
-
 TrackPaintStep& Image(uint8_t op, uint8_t kind, uint32_t image, int8_t a, int8_t b, int16_t z, int16_t la, int16_t lb,
                       int8_t h, int16_t boxA = 0, int16_t boxB = 0, int16_t boxZ = 0) {
-    TrackPaintStep& s = Emit(op);
+    TrackPaintStep& s = TrackGenEmit(op);
     s.imageKind = kind;
     s.image = image;
     s.a = a;
@@ -68,18 +27,9 @@ TrackPaintStep& Image(uint8_t op, uint8_t kind, uint32_t image, int8_t a, int8_t
 }
 
 void Supports(const TrackPaintRow& row, uint8_t type, uint8_t top) {
-    TrackPaintStep& s = Emit(row.lowFoot ? TrackPaintOpWoodenLowFoot : TrackPaintOpWooden);
+    TrackPaintStep& s = TrackGenEmit(row.lowFoot ? TrackPaintOpWoodenLowFoot : TrackPaintOpWooden);
     s.param = type;
     s.segments = top;
-}
-
-void Block(uint16_t mask) { Emit(TrackPaintOpBlockSegments).segments = mask; }
-void Raise(int16_t clearance) { Emit(TrackPaintOpRaiseBase).z = clearance; }
-void Tunnel(uint8_t list, int16_t offset, uint8_t kind) {
-    TrackPaintStep& s = Emit(TrackPaintOpTunnel);
-    s.param = list;
-    s.z = offset;
-    s.segments = kind;
 }
 
 void Test(TrackPaintStep& s, uint8_t test, int32_t amount, uint8_t side = 0) {
@@ -94,6 +44,13 @@ struct ImagePlan {
     int16_t primary[4][16];
     int16_t secondary[4][16];
 };
+ImagePlan gPlan;
+
+// A diagonal's images lie on the image tile of the direction they are drawn
+// in; a down piece draws the up piece's images in the opposite directions.
+uint8_t PlanTile(const TrackShape& shape, uint8_t slot, uint8_t t) {
+    return shape.kind == TrackShapeDiagonal ? TrackShapeDiagonalImageTile(slot) : t;
+}
 
 void ImagePlanMake(const TrackPaintRow& row, const TrackShape& shape, bool downDiagonal, ImagePlan& plan) {
     std::memset(&plan, 0xFF, sizeof plan);
@@ -102,11 +59,11 @@ void ImagePlanMake(const TrackPaintRow& row, const TrackShape& shape, bool downD
     int k = 0;
     for (int i = 0; i < 4; i++) {
         int r = shape.primaryOrder[i];
-        int ri = downDiagonal ? (r + 2) & 3 : r;
+        uint8_t ri = static_cast<uint8_t>(downDiagonal ? (r + 2) & 3 : r);
         for (int j = 0; j < row.tiles; j++) {
             int t = shape.tilesDescending ? row.tiles - 1 - j : j;
             if (!TrackShapeDrawsImage(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t))) continue;
-            plan.primary[ri][t] = static_cast<int16_t>(k++);
+            plan.primary[ri][PlanTile(shape, ri, static_cast<uint8_t>(t))] = static_cast<int16_t>(k++);
         }
     }
     int primaries = k;
@@ -117,10 +74,10 @@ void ImagePlanMake(const TrackPaintRow& row, const TrackShape& shape, bool downD
     static const int SecondaryOrder[4] = {1, 2, 0, 3};
     for (int i = 0; i < 4 && k < n; i++) {
         int r = SecondaryOrder[i];
-        int ri = downDiagonal ? (r + 2) & 3 : r;
+        uint8_t ri = static_cast<uint8_t>(downDiagonal ? (r + 2) & 3 : r);
         for (int t = 0; t < row.tiles && k < n; t++)
             if (TrackShapeDrawsImage(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t)))
-                plan.secondary[ri][t] = static_cast<int16_t>(row.track[k++]);
+                plan.secondary[ri][PlanTile(shape, ri, static_cast<uint8_t>(t))] = static_cast<int16_t>(row.track[k++]);
     }
 }
 
@@ -151,33 +108,17 @@ TrackPaintStep& TrackImageFlat(uint8_t op, uint32_t image, uint8_t r) {
 void TileStation(const TrackPaintRow& row, const ImagePlan& plan, uint8_t r) {
     TrackImageFlat(TrackPaintOpAddParent, static_cast<uint32_t>(plan.primary[r][0]), r);
     Supports(row, r & 1, 0);
-    Block(0x1FF);
-    Tunnel(r & 1, 0, 6);
-    const TrackStationImages& s = TrackStationTable[row.piece - 1][r];
-    bool odd = r & 1;
-    TrackPaintStep& far = Image(TrackPaintOpAddParent, TrackPaintImageSupport, s.far, 0, 0, 9, odd ? 8 : 32,
-                                odd ? 32 : 8, 1);
-    Test(far, TrackPaintTestEntranceBeside, s.unfenced, odd ? 0 : 1);
-    if (s.light) {
-        far.test2 = TrackPaintTestStationLight;
-        far.amount2 = 2;
-    }
-    TrackPaintStep& near = Image(TrackPaintOpAddParent, TrackPaintImageSupport, s.nearPlatform, odd ? 24 : 0,
-                                 odd ? 0 : 24, 9, odd ? 8 : 32, odd ? 32 : 8, 1);
-    if (s.light) Test(near, TrackPaintTestStationLight, 2);
-    Image(TrackPaintOpAddParent, TrackPaintImageSupport, s.edge, odd ? 31 : 0, odd ? 0 : 31, 11, odd ? 1 : 32,
-          odd ? 32 : 1, 7);
-    if (s.end)
-        Image(TrackPaintOpAddParent, TrackPaintImageSupport, s.end, odd ? 0 : 31, odd ? 31 : 0, 11, odd ? 8 : 1,
-              odd ? 1 : 8, 7);
-    Raise(row.clearance[0]);
+    TrackGenBlock(0x1FF);
+    TrackGenTunnel(r & 1, 0, 6);
+    TrackGenPlatforms(row, r, gTrackGen.style->platformZ, false);
+    TrackGenRaise(row.clearance[0]);
 }
 
 void TilePhoto(const TrackPaintRow& row, const ImagePlan& plan, uint8_t r) {
     TrackImageFlat(TrackPaintOpAddParent, static_cast<uint32_t>(plan.primary[r][0]), r);
     Supports(row, r & 1, 0);
-    Tunnel(r & 1, row.tunnelOffset[0], row.tunnelKind[0]);
-    Block(0x1FF);
+    TrackGenTunnel(r & 1, row.tunnelOffset[0], row.tunnelKind[0]);
+    TrackGenBlock(0x1FF);
     int8_t a, b;
     uint32_t post = 0x73A1u + r;
     uint32_t camera = 0x7399u + ((r + 2) & 3);
@@ -187,7 +128,7 @@ void TilePhoto(const TrackPaintRow& row, const ImagePlan& plan, uint8_t r) {
     Image(TrackPaintOpAddParent, TrackPaintImageFixed, post, a, b, 16, 1, 1, 19);
     Along(r, 6, 0, a, b);
     Test(Image(TrackPaintOpAddParent, TrackPaintImageFixed, camera, a, b, 16, 1, 1, 19), TrackPaintTestFlash, 4);
-    Raise(row.clearance[0]);
+    TrackGenRaise(row.clearance[0]);
 }
 
 constexpr uint32_t ImageUnderwaterBlend =
@@ -214,9 +155,9 @@ void TileSplash(const TrackPaintRow& row, const ImagePlan& plan, uint8_t r, uint
     Image(TrackPaintOpAddChild, TrackPaintImageTrack, static_cast<uint32_t>(second), 0, 0, 0, la, lb, 2, boxA, boxB,
           0);
     Supports(row, r & 1, 0);
-    Block(0x1FF);
-    if (t == 0 || t == row.tiles - 1) Tunnel(r & 1, row.tunnelOffset[0], row.tunnelKind[0]);
-    Raise(row.clearance[0]);
+    TrackGenBlock(0x1FF);
+    if (t == 0 || t == row.tiles - 1) TrackGenTunnel(r & 1, row.tunnelOffset[0], row.tunnelKind[0]);
+    TrackGenRaise(row.clearance[0]);
 }
 
 void TileGeneric(const TrackPaintRow& row, const TrackShape& shape, const ImagePlan& plan, uint8_t r, uint8_t t) {
@@ -229,11 +170,11 @@ void TileGeneric(const TrackPaintRow& row, const TrackShape& shape, const ImageP
             bool odd = r & 1;
             if (!two) {
                 LiftTest(TrackImageFlat(TrackPaintOpAddParent, static_cast<uint32_t>(plan.primary[r][t]), r), row, r);
-                if (top) Emit(TrackPaintOpSaveLastEntry);
+                if (top) TrackGenEmit(TrackPaintOpSaveLastEntry);
             } else {
                 LiftTest(TrackImageFlat(TrackPaintOpAddWithBox, static_cast<uint32_t>(plan.primary[r][t]), r), row,
                          r);
-                Emit(TrackPaintOpSaveLastEntry);
+                TrackGenEmit(TrackPaintOpSaveLastEntry);
                 LiftTest(Image(TrackPaintOpAddWithBox, TrackPaintImageTrack,
                                static_cast<uint32_t>(plan.secondary[r][t]), 0, 0, 0, odd ? 1 : 32, odd ? 32 : 1, 9,
                                odd ? 26 : 0, odd ? 0 : 26, 5),
@@ -243,7 +184,7 @@ void TileGeneric(const TrackPaintRow& row, const TrackShape& shape, const ImageP
             LiftTest(Image(TrackPaintOpAddParent, TrackPaintImageTrack, static_cast<uint32_t>(plan.primary[r][t]), 0,
                            0, 0, 32, 32, 2),
                      row, r);
-            if (top) Emit(TrackPaintOpSaveLastEntry);
+            if (top) TrackGenEmit(TrackPaintOpSaveLastEntry);
             if (two)
                 LiftTest(Image(TrackPaintOpAddChild, TrackPaintImageTrack,
                                static_cast<uint32_t>(plan.secondary[r][t]), 0, 0, 0, 32, 32, 2),
@@ -253,89 +194,26 @@ void TileGeneric(const TrackPaintRow& row, const TrackShape& shape, const ImageP
     if (tile.supportType != TrackShapeNoSupport) Supports(row, tile.supportType, top);
     if (tile.tunnel && row.tunnelCount) {
         int entry = row.tunnelCount == 2 && tile.tunnelAtStart ? 1 : 0;
-        Tunnel(r & 1, row.tunnelOffset[entry], row.tunnelKind[entry]);
+        TrackGenTunnel(r & 1, row.tunnelOffset[entry], row.tunnelKind[entry]);
     }
-    Block(tile.blocked);
-    Raise(row.clearance[tile.clearanceIndex < row.clearanceCount ? tile.clearanceIndex : 0]);
-}
-
-TrackPaintRoutine* TileRoutineTake() {
-    if (gTileRoutineCount >= RoutineCapacity) return nullptr;
-    return &gTileRoutines[gTileRoutineCount++];
-}
-
-const TrackPaintRoutine** TilePointersTake(int count) {
-    if (gTilePointerCount + count > TilePointerCapacity) return nullptr;
-    const TrackPaintRoutine** p = &gTilePointers[gTilePointerCount];
-    gTilePointerCount += count;
-    return p;
-}
-
-void PieceBuild(const TrackPaintRow& row) {
-    const TrackShape& shape = TrackShapeOf(row.piece, row.tiles);
-    ImagePlan plan;
-    bool down = shape.kind == TrackShapeDiagonal && TrackShapeIsDiagonalDown(row.piece);
-    ImagePlanMake(row, shape, down, plan);
-    TrackPaintDirectionTable& table = gDirections[row.piece];
-    for (uint8_t r = 0; r < 4; r++) {
-        const TrackPaintRoutine** tiles = row.tiles > 1 ? TilePointersTake(row.tiles) : nullptr;
-        if (row.tiles > 1 && tiles == nullptr) return;
-        for (uint8_t t = 0; t < row.tiles; t++) {
-            RoutineBegin();
-            switch (shape.kind) {
-            case TrackShapeStation: TileStation(row, plan, r); break;
-            case TrackShapePhoto: TilePhoto(row, plan, r); break;
-            case TrackShapeSplash: TileSplash(row, plan, r, t); break;
-            default: TileGeneric(row, shape, plan, r, t); break;
-            }
-            TrackPaintRoutine routine = RoutineEnd();
-            if (row.tiles == 1) {
-                table.directions[r] = routine;
-            } else {
-                TrackPaintRoutine* slot = TileRoutineTake();
-                if (slot == nullptr) return;
-                *slot = routine;
-                tiles[t] = slot;
-            }
-        }
-        if (row.tiles > 1) table.directions[r] = {nullptr, 0, row.tiles, tiles};
-    }
-    gPieces[row.piece] = &table;
-}
-
-void MirrorBuild(const TrackPaintRow& row) {
-    const TrackPaintDirectionTable* twin = gPieces[row.aliasOf];
-    if (twin == nullptr) return;
-    TrackPaintDirectionTable& table = gDirections[row.piece];
-    for (uint8_t r = 0; r < 4; r++) {
-        const TrackPaintRoutine& from = twin->directions[(r + row.turn) & 3];
-        if (from.tileCount == 0) {
-            table.directions[r] = from;
-            continue;
-        }
-        if (from.tileCount != row.tiles) return;
-        const TrackPaintRoutine** tiles = TilePointersTake(row.tiles);
-        if (tiles == nullptr) return;
-        for (uint8_t k = 0; k < row.tiles; k++) tiles[k] = from.tiles[row.order[k]];
-        table.directions[r] = {nullptr, 0, row.tiles, tiles};
-    }
-    gPieces[row.piece] = &table;
+    TrackGenBlock(tile.blocked);
+    TrackGenRaise(row.clearance[tile.clearanceIndex < row.clearanceCount ? tile.clearanceIndex : 0]);
 }
 
 }  // namespace
 
-const TrackPaintElementTable WoodenCoasterPaintTable = {gPieces, TrackPaintPieceCount};
+void WoodenPiecePlan(const TrackPaintRow& row) {
+    const TrackShape& shape = TrackShapeOf(row.piece, row.tiles);
+    bool down = shape.kind == TrackShapeDiagonal && TrackShapeIsDiagonalDown(row.piece);
+    ImagePlanMake(row, shape, down, gPlan);
+}
 
-void WoodenCoasterPaintBuild() {
-    if (gBuilt) return;
-    gBuilt = true;
-    TrackPaintRow row;
-    const char* error;
-    for (int pass = 0; pass < 2; pass++)
-        for (int i = 0; i < WoodenCoasterRowCount; i++) {
-            if (!TrackPaintRowParse(WoodenCoasterRows[i], WoodenCoasterRows, WoodenCoasterRowCount, row, &error))
-                continue;
-            if (pass == 0 && row.aliasOf < 0) PieceBuild(row);
-            if (pass == 1 && row.aliasOf >= 0) MirrorBuild(row);
-        }
+void WoodenTileWrite(const TrackPaintRow& row, uint8_t r, uint8_t t) {
+    const TrackShape& shape = TrackShapeOf(row.piece, row.tiles);
+    switch (shape.kind) {
+    case TrackShapeStation: TileStation(row, gPlan, r); break;
+    case TrackShapePhoto: TilePhoto(row, gPlan, r); break;
+    case TrackShapeSplash: TileSplash(row, gPlan, r, t); break;
+    default: TileGeneric(row, shape, gPlan, r, t); break;
+    }
 }

@@ -1,0 +1,106 @@
+// The stand-in scenarios' park record: the objective, the money, and the
+// research list with what is already invented and what is still to come.
+// The availability sets stay as the park reset leaves them (everything on
+// offer); the research reset of a scenario start makes them follow the list.
+#include "datagen/Datagen.h"
+#include "engine/GameState.h"
+#include "park/Award.h"
+#include "park/Research.h"
+#include "rides/RideTables.h"
+#include <cstring>
+
+namespace {
+
+constexpr uint8_t ResearchCoaster = ResearchCategoryRollerCoaster, ResearchThrill = ResearchCategoryThrill,
+                  ResearchGentle = ResearchCategoryGentle, ResearchShop = ResearchCategoryShop;
+
+struct ResearchRideItem {
+    uint8_t type;
+    uint8_t category;
+};
+// Every park starts with these: the stalls, a coaster and a few rides.
+const ResearchRideItem Researched[] = {
+    {RideTypeDrinkStall, ResearchShop},     {RideTypeFriesStall, ResearchShop},
+    {RideTypeIceCreamStall, ResearchShop},  {RideTypeBalloonStall, ResearchShop},
+    {RideTypeInformationKiosk, ResearchShop}, {RideTypeBathroom, ResearchShop},
+    {RideTypeBurgerBar, ResearchShop},      {RideTypeWoodenCoaster, ResearchCoaster},
+    {RideTypeMaze, ResearchGentle},         {RideTypeSpiralSlide, ResearchGentle},
+    {RideTypeGoKarts, ResearchThrill},
+};
+// And research brings these, in this order from a rotation that differs by park.
+const ResearchRideItem ToResearch[] = {
+    {RideTypeSteelMiniCoaster, ResearchCoaster}, {RideTypePizzaStall, ResearchShop},
+    {RideTypeMiniatureRailroad, ResearchGentle}, {RideTypeLogFlume, ResearchThrill},
+    {RideTypeCottonCandyStall, ResearchShop},    {RideTypeMineTrainCoaster, ResearchCoaster},
+    {RideTypeChairlift, ResearchGentle},         {RideTypePopcornStall, ResearchShop},
+    {RideTypeRiverRapids, ResearchThrill},       {RideTypeSteelCoaster, ResearchCoaster},
+    {RideTypeMonorail, ResearchGentle},          {RideTypeSouvenirStall, ResearchShop},
+    {RideTypeWaterSlide, ResearchThrill},        {RideTypeSteelCorkscrewCoaster, ResearchCoaster},
+    {RideTypeSuspendedCoaster, ResearchCoaster}, {RideTypeInvertedCoaster, ResearchCoaster},
+};
+
+// Objective and money of each stand-in scenario (amounts in tenths).
+struct ScenarioTerms {
+    uint16_t number;
+    uint8_t objective;
+    uint8_t year;
+    uint16_t guests;
+    int32_t parkValue;
+    int32_t cash, loan, maxLoan;
+};
+const ScenarioTerms Terms[] = {
+    {0, ObjectiveGuestsAndRating, 1, 250, 0, 100000, 100000, 200000},
+    {1, ObjectiveGuestsAndRating, 2, 400, 0, 100000, 100000, 250000},
+    {2, ObjectiveParkValue, 2, 0, 300000, 150000, 100000, 300000},
+    {3, ObjectiveGuestsAndRating, 2, 500, 0, 100000, 100000, 300000},
+    {4, ObjectiveParkValue, 3, 0, 500000, 200000, 150000, 400000},
+    {7, ObjectiveGuestsAndRating, 3, 600, 0, 100000, 100000, 300000},
+    {8, ObjectiveHaveFun, 0, 0, 0, 200000, 100000, 500000},
+    {9, ObjectiveParkValue, 3, 0, 600000, 150000, 150000, 400000},
+    {10, ObjectiveGuestsAndRating, 3, 800, 0, 100000, 100000, 350000},
+    {11, ObjectiveBuildBestRide, 0, 0, 0, 250000, 100000, 500000},
+    {12, ObjectiveGuestsAndRating, 4, 900, 0, 100000, 150000, 400000},
+    {15, ObjectiveParkValue, 4, 0, 800000, 150000, 150000, 500000},
+    {17, ObjectiveGuestsAndRating, 4, 1000, 0, 100000, 150000, 450000},
+    {18, ObjectiveParkValue, 5, 0, 1000000, 200000, 200000, 600000},
+    {21, ObjectiveHaveFun, 0, 0, 0, 300000, 100000, 800000},
+};
+
+// The ride type and, when it has one, its first vehicle design.
+int ResearchItemsAdd(ResearchListEntry* list, int at, const ResearchRideItem& r) {
+    list[at++] = {ResearchItemRideType(r.type), r.category};
+    const uint8_t vehicle = RideTypeVehicleLists[r.type][0];
+    if (vehicle != RideListEnd) list[at++] = {ResearchItemVehicle(r.type, vehicle), r.category};
+    return at;
+}
+
+}  // namespace
+
+bool DatagenParkTermsSet(int number) {
+    const ScenarioTerms* terms = nullptr;
+    for (const ScenarioTerms& t : Terms)
+        if (t.number == number) terms = &t;
+    if (!terms) return false;
+    ParkRecord& park = gGameState.park;
+    park.objectiveType = terms->objective;
+    park.objectiveYear = terms->year;
+    park.objectiveGuests = terms->guests;
+    park.objectiveParkValue = terms->parkValue;
+    park.objectiveResult = ObjectiveUndecided;
+    park.cash = terms->cash;
+    park.loan = terms->loan;
+    park.maxLoan = terms->maxLoan;
+    std::memset(park.expenditureTable, 0, sizeof park.expenditureTable);
+    park.researchFundingLevel = 2;
+    park.researchPriorities = 0x3F;
+
+    ResearchListEntry* list = park.researchList;
+    int at = 0;
+    for (const ResearchRideItem& r : Researched) at = ResearchItemsAdd(list, at, r);
+    list[at++] = {ResearchMarkerResearched, 0};
+    constexpr int count = sizeof ToResearch / sizeof ToResearch[0];
+    for (int k = 0; k < count; ++k) at = ResearchItemsAdd(list, at, ToResearch[(k + number) % count]);
+    list[at++] = {ResearchMarkerToResearch, 0};
+    list[at++] = {ResearchMarkerEnd, 0};
+    return true;
+}

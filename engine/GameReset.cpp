@@ -1,0 +1,52 @@
+// The reset to the title screen: a blank park with every park table cleared
+// and every run-time table rebuilt from it, in title mode with the title
+// windows; the title script then loads its first park at once.
+#include "engine/Date.h"
+#include "engine/GameCommand.h"
+#include "engine/GameFlags.h"
+#include "engine/MapElementStore.h"
+#include "engine/SpriteStore.h"
+#include "engine/Title.h"
+#include "engine/Weather.h"
+#include "park/News.h"
+#include "park/Park.h"
+#include "park/ParkCommands.h"
+#include "people/Guest.h"
+#include "people/Staff.h"
+#include "render/UserString.h"
+#include "rides/NewRideWindow.h"
+#include "rides/Ride.h"
+#include "ui/MainWindows.h"
+#include "ui/Window.h"
+#include "world/SceneryWindow.h"
+
+void GameReset()
+{
+    if (gPauseFlags & PauseFlagPlayer) {
+        PauseToggleParams unpause{};
+        PauseToggleCommand(GameCommandFlagApply, &unpause);
+    }
+    gGameRunFlags |= GameRunFlagTitleMode;
+    ParkClearName();
+    UserStringsReset();
+    SpritesReset();
+    RidesReset();
+    GuestsReset();
+    StaffReset();
+    MapInit();
+    ParkReset();
+    DateReset();
+    WeatherSetClimate(0);
+    SceneryWindowReset();
+    NewRideWindowReset();
+    GuestListReset();
+    StaffListWindowReset();
+    MapRebuildTileIndex();
+    SpritesRebuildBuckets();
+    WindowManagerReset();
+    NewsItemsClear();
+    MainWindowsOpen();
+    TitleScriptStart();
+    ScreenInvalidateAll();
+    gTicksSinceSave = 0;
+}

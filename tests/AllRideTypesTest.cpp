@@ -1,0 +1,314 @@
+// One park with one ride of every ride type, each built through the game's
+// commands (track and bases, entrances and exits, a lake for the boats),
+// every one opened, and a guest sent to each: the game's own ticks run until
+// every ride has had a customer.
+#include "tests/TrackFixture.h"
+#include <string>
+#include <vector>
+#include "engine/GameState.h"
+#include "engine/SpriteStore.h"
+#include "engine/Weather.h"
+#include "game/GameFrame.h"
+#include "people/GuestRide.h"
+#include "people/Person.h"
+#include "people/PersonRecord.h"
+#include "rides/Maze.h"
+#include "rides/RideTables.h"
+#include "rides/TrackGeometry.h"
+#include "rides/TrackPieceData.h"
+#include "world/Entrance.h"
+#include "world/PathElement.h"
+
+namespace {
+
+constexpr int32_t Fail = GameCommandFailure;
+constexpr int PlotSize = 17;
+constexpr int32_t Z = TrackFixture::Land * 4;
+constexpr uint8_t LakeLevel = 2;  // water level 2: z 32, over land at z 16
+constexpr int Step[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+
+enum class Kind : uint8_t { Circuit, Base, Stall, Tower, Chairlift, Maze, Boats, Launch };
+
+Kind KindOf(uint8_t type) {
+    const uint32_t flags = RideTypeFlagsGet(type);
+    if (flags & RideTypeFlagShop) return Kind::Stall;
+    switch (type) {
+    case RideTypeWhoaBelly:
+    case RideTypeObservationTower: return Kind::Tower;
+    case RideTypeChairlift: return Kind::Chairlift;
+    case RideTypeMaze: return Kind::Maze;
+    case RideTypeBoatHire: return Kind::Boats;
+    case RideTypeReverseWhoaBellyCoaster: return Kind::Launch;
+    default: return (flags & RideTypeFlagFlatRide) ? Kind::Base : Kind::Circuit;
+    }
+}
+
+// Where a ride's entrance stands and which way a guest walks in from it.
+struct Way {
+    int tx = -1, ty = -1;
+    uint8_t inward = 0;
+};
+
+class AllRideTypes : public TrackFixture {
+protected:
+    void SetUp() override {
+        TrackFixture::SetUp();
+        ParkReset();
+        gGameState.park.cash = 100000000;
+        gGameState.park.flags |= ParkFlagOpen;
+        // Fine and warm: nothing sold on the stalls is refused for the weather.
+        gGameState.weather.temperature = 24;
+        gGameState.weather.rainLevel = 0;
+    }
+    static int32_t Run(uint16_t command, void* params) {
+        return GameCommandExecute(command, GameCommandFlagApply, params);
+    }
+    static void PlotOrigin(uint8_t type, int& tx, int& ty) {
+        tx = 8 + (type % 7) * PlotSize;
+        ty = 8 + (type / 7) * PlotSize;
+    }
+
+    // Places pieces one after another from tile (tx, ty) heading -x; the
+    // joint after the last.
+    // The pieces from liftFirst up to liftEnd carry a chain lift.
+    bool Lay(uint8_t ride, int tx, int ty, int32_t z, const std::vector<uint8_t>& plan, TrackJoint* end = nullptr,
+             size_t liftFirst = 0, size_t liftEnd = 0) {
+        TrackJoint at{tx * 32, ty * 32, z, 0};
+        for (size_t i = 0; i < plan.size(); i++) {
+            const uint8_t type = plan[i];
+            const int32_t pz = at.z - TrackElementGeometryTable[type].startZ;
+            const uint8_t chain = i >= liftFirst && i < liftEnd;
+            if (Place(ride, type, at.direction, at.x, at.y, pz, chain) == Fail) {
+                ADD_FAILURE() << "piece " << int(type) << " at " << at.x / 32 << "," << at.y / 32 << " text "
+                              << gGameCommandErrorText;
+                return false;
+            }
+            if (!TrackPieceEndJoint(*TrackAt(at.x, at.y, static_cast<uint8_t>(pz / 4)), at.x, at.y, &at)) return false;
+        }
+        if (end) *end = at;
+        return true;
+    }
+    // The joint after a plan, worked out from the pieces' shapes alone.
+    static TrackJoint Follow(TrackJoint at, const std::vector<uint8_t>& plan) {
+        for (uint8_t type : plan) {
+            const TrackGeometry& g = TrackElementGeometryTable[type];
+            const TrackPoint end = TrackRotate(g.endX, g.endY, at.direction);
+            const uint8_t d = TrackDirectionTurn(g.endDirection, at.direction);
+            at = {at.x + end.x + Step[d & 3][0] * 32, at.y + end.y + Step[d & 3][1] * 32, at.z - g.startZ + g.endZ, d};
+        }
+        return at;
+    }
+    // A closed circuit: three station pieces, a chain lift up and a drop where
+    // the type has them, a U-turn of the type's tightest curve, a straight
+    // back as long as closes it, a U-turn home.
+    bool Circuit(uint8_t ride, uint8_t type, int tx, int ty) {
+        const uint32_t bits = InitialSpecialTrackBits[type];
+        const uint8_t curve = (bits & (1u << 14)) ? 50 : (bits & (1u << 15)) ? 42 : 16;
+        const bool hill = (bits & (1u << 3)) && (bits & (1u << 8));
+        const TrackJoint start{tx * 32, ty * 32, Z, 0};
+        // The lift starts at the station's end, so the train climbs before it
+        // can stall on the level.
+        for (int m = 0; m <= 12; m++)
+            for (int n = 0; n <= 16; n++) {
+                std::vector<uint8_t> plan(3, TrackStationFront);
+                const size_t liftFirst = plan.size();
+                if (hill) plan.insert(plan.end(), {TrackLevelToSlopeUp, TrackSlopeUp, TrackSlopeUp, TrackSlopeUpToLevel});
+                const size_t liftEnd = plan.size();
+                if (hill)
+                    plan.insert(plan.end(), {TrackLevelToSlopeDown, TrackSlopeDown, TrackSlopeDown, TrackSlopeDownToLevel});
+                plan.insert(plan.end(), static_cast<size_t>(m), TrackLevel);
+                plan.insert(plan.end(), {curve, curve});
+                plan.insert(plan.end(), static_cast<size_t>(n), TrackLevel);
+                plan.insert(plan.end(), {curve, curve});
+                const TrackJoint end = Follow(start, plan);
+                if (end.x == start.x && end.y == start.y && end.z == start.z && end.direction == start.direction)
+                    return Lay(ride, tx, ty, Z, plan, nullptr, liftFirst, liftEnd);
+            }
+        ADD_FAILURE() << "no circuit closes for ride type " << int(type);
+        return false;
+    }
+    // An entrance (or exit) beside any tile of the ride's stations that takes
+    // one, the first that the command accepts: the tile in front of it.
+    static Way Beside(uint8_t ride, uint8_t station, bool exit) {
+        const Ride& r = gGameState.rides[ride];
+        for (int t = 0; t < MapTileCount; t++) {
+            const int tx = t % MapSize, ty = t / MapSize;
+            for (MapElement* e = MapGetTileElements(tx * 32, ty * 32); e; ++e) {
+                if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride && e->baseHeight == r.stationHeights[station])
+                    for (uint8_t d = 0; d < 4; d++) {
+                        const int ex = tx + Step[d][0], ey = ty + Step[d][1];
+                        RideEntrancePlaceParams p{static_cast<int16_t>(ex * 32), static_cast<int16_t>(ey * 32), ride,
+                                                  static_cast<uint8_t>(exit), static_cast<uint8_t>((d + 2) & 3),
+                                                  station};
+                        if (Run(GameCommandRideEntrancePlace, &p) != Fail)
+                            return {ex + Step[d][0], ey + Step[d][1], static_cast<uint8_t>((d + 2) & 3)};
+                    }
+                if (MapElementRunEnds(e)) break;
+            }
+        }
+        return {};
+    }
+
+    // Builds the ride type on its plot; where its guest starts.
+    Way Build(uint8_t type) {
+        RideCreateParams create{type, 0};
+        EXPECT_EQ(Run(GameCommandRideCreate, &create), 0) << "ride type " << int(type);
+        const uint8_t ride = create.newRide;
+        int tx, ty;
+        PlotOrigin(type, tx, ty);
+        tx += 8;
+        ty += 6;
+        bool stations = true;
+        switch (KindOf(type)) {
+        case Kind::Circuit: Circuit(ride, type, tx, ty); break;
+        case Kind::Base:
+        case Kind::Stall:
+            Lay(ride, tx, ty, Z, {static_cast<uint8_t>(RideTypeTrackPreviewTable[type].firstPiece)});
+            stations = KindOf(type) == Kind::Base;
+            break;
+        case Kind::Tower:
+            // The base alone carries a tower two sections high.
+            Lay(ride, tx, ty, Z, {TrackTowerBase});
+            break;
+        case Kind::Chairlift:
+            Lay(ride, tx, ty, Z,
+                {TrackStationFront, TrackStationFront, TrackLevel, TrackLevel, TrackLevel, TrackStationFront,
+                 TrackStationFront});
+            break;
+        case Kind::Maze:
+            for (int k = 0; k < 3; k++) {
+                MazePlaceTileParams p{static_cast<int16_t>((tx - k) * 32), static_cast<int16_t>(ty * 32), Z, ride,
+                                      {0, 0}};
+                EXPECT_NE(Run(GameCommandMazePlaceTile, &p), Fail) << gGameCommandErrorText;
+            }
+            break;
+        case Kind::Boats:
+            // A lake round the dock (the water commands are not there yet: the
+            // land is flooded as the park's own terrain), its course a short
+            // straight from it.
+            for (int y = ty - 3; y <= ty + 3; y++)
+                for (int x = tx - 6; x <= tx + 1; x++) SurfaceWaterLevelSet(*SurfaceFind(x * 32, y * 32), LakeLevel);
+            Lay(ride, tx, ty, LakeLevel * 16, {TrackStationFront, TrackStationFront, TrackLevel, TrackLevel});
+            break;
+        case Kind::Launch:
+            Lay(ride, tx, ty, Z, {TrackStationFront, TrackStationFront, TrackLevel, TrackSlopeUpToVertical,
+                                  TrackVerticalTrack});
+            break;
+        }
+        Way way;
+        if (stations) {
+            const Ride& r = gGameState.rides[ride];
+            for (uint8_t s = 0; s < RideStationCount; s++) {
+                if (r.stationStarts[s] == RideTileNone) continue;
+                const Way in = Beside(ride, s, false), out = Beside(ride, s, true);
+                EXPECT_GE(in.tx, 0) << "no entrance for ride type " << int(type);
+                EXPECT_GE(out.tx, 0) << "no exit for ride type " << int(type);
+                // The queue the guests come up to the entrance by.
+                if (in.tx >= 0) PlacePath(in.tx, in.ty, FootpathTypeQueue);
+                if (s == 0 || way.tx < 0) way = in;
+            }
+        } else {
+            way = {tx - 1, ty, 2};  // before the stall's counter
+            PlacePath(way.tx, way.ty);
+        }
+        // One car per ride (the heats start when every car has a rider), and
+        // everything free, so that no guest turns away for its price.
+        if (!(RideTypeFlagsGet(type) & RideTypeFlagNoVehicles) && KindOf(type) != Kind::Stall) {
+            RideSetVehiclesParams one{ride, 0, 1};
+            Run(GameCommandRideSetVehicles, &one);
+        }
+        for (uint8_t which = 0; which < 2; which++) {
+            RideSetPriceParams free{ride, which, 0};
+            Run(GameCommandRideSetPrice, &free);
+        }
+        RideSetStatusParams open{ride, RideStatusOpen};
+        EXPECT_EQ(Run(GameCommandRideSetStatus, &open), 0)
+            << "ride type " << int(type) << " does not open: text " << gGameCommandErrorText;
+        return way;
+    }
+    static void PlacePath(int tx, int ty, uint8_t pathType = 1) {
+        FootpathPlaceParams p{static_cast<int16_t>(tx * 32), static_cast<int16_t>(ty * 32), Land, 0, pathType, 0};
+        Run(GameCommandFootpathPlace, &p);
+    }
+
+    // A guest who wants the ride: at its entrance, first in its queue; at a
+    // stall's counter, buying; at the bathroom's door, going in.
+    static void GuestSend(uint8_t ride, const Way& way) {
+        Sprite* s = SpriteCreate(false);
+        ASSERT_NE(s, nullptr);
+        s->type = SpriteTypePerson;
+        SpriteMoveToList(*s, SpriteListPersons);
+        Person& g = *SpriteAsPerson(*s);
+        g.personKind = PersonKindGuest;
+        g.spriteType = PersonSpriteTypeGuest;
+        g.energy = g.energyTarget = 128;
+        g.action = PersonActionNone;
+        g.lastRefusedStall = g.lastRefusedRide = PersonRideNone;
+        g.targetRide = PersonRideNone;
+        g.queueNext = SpriteIndexNone;
+        g.goalTile = PersonGoalNone;
+        g.outsidePark = 0;
+        g.cash = 5000;
+        g.happiness = g.happinessTarget = 255;
+        g.hunger = g.thirst = 40;
+        g.bathroom = 200;
+        g.ridesCount = 10;
+        g.intensityPreference = 0xF0;
+        g.walkDirection = way.inward;
+        g.currentRide = ride;
+        g.currentStation = 0;
+        g.nextTileX = static_cast<uint16_t>(way.tx * 32);
+        g.nextTileY = static_cast<uint16_t>(way.ty * 32);
+        g.nextTileZ = Land;
+        for (Thought& t : g.thoughts) t = Thought{ThoughtNone, 0xff, 0, 0};
+        SpriteMove(*s, static_cast<int16_t>(way.tx * 32 + 16), static_cast<int16_t>(way.ty * 32 + 16), Z);
+        const uint8_t type = gGameState.rides[ride].type;
+        if (KindOf(type) != Kind::Stall) {
+            GuestJoinQueue(g, ride, 0, 11);
+            return;
+        }
+        if (type == RideTypeBathroom) {
+            g.state = PersonStateInRideArea;
+            g.subState = 19;
+            g.destinationX = static_cast<uint16_t>((way.tx + 1) * 32 + 16);
+            g.destinationY = static_cast<uint16_t>(way.ty * 32 + 16);
+            g.destinationTolerance = 2;
+        } else {
+            g.state = PersonStateBuying;
+            g.subState = 0;
+        }
+        PersonStateEnter(g);
+    }
+};
+
+}  // namespace
+
+TEST_F(AllRideTypes, EveryRideTypeIsBuiltOpenedAndRidden) {
+    uint8_t rideOf[RideTypeCount];
+    Way ways[RideTypeCount];
+    for (uint8_t type = 0; type < RideTypeCount; type++) {
+        SCOPED_TRACE(testing::Message() << "ride type " << int(type));
+        ways[type] = Build(type);
+        rideOf[type] = 0xFF;
+        for (int i = 0; i < RideCount; i++)
+            if (gGameState.rides[i].type == type) rideOf[type] = static_cast<uint8_t>(i);
+        ASSERT_NE(rideOf[type], 0xFF);
+        ASSERT_EQ(gGameState.rides[rideOf[type]].status, RideStatusOpen);
+    }
+    for (uint8_t type = 0; type < RideTypeCount; type++) GuestSend(rideOf[type], ways[type]);
+    // The game's own ticks until every ride has had its customer.
+    int ticks = 0;
+    auto ridden = [&] {
+        for (uint8_t type = 0; type < RideTypeCount; type++)
+            if (gGameState.rides[rideOf[type]].totalCustomers == 0) return false;
+        return true;
+    };
+    for (; ticks < 60000 && !ridden(); ticks++) {
+        GameTick();
+        gGameState.weather.rainLevel = 0;  // the weather may turn: the stalls' test wants none
+    }
+    RecordProperty("ticks", ticks);
+    for (uint8_t type = 0; type < RideTypeCount; type++)
+        EXPECT_GT(gGameState.rides[rideOf[type]].totalCustomers, 0u)
+            << "ride type " << int(type) << " (" << int(rideOf[type]) << ") had no customer";
+}

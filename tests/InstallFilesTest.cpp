@@ -1,0 +1,250 @@
+// The installation and its files as the programs meet them: a setup record
+// without a usable installation folder is refused, a FIFO never hangs the
+// game, damaged data is reported, and every run keeps the files it does not
+// mean to change byte for byte.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include "engine/DataFiles.h"
+#include "engine/FrameExit.h"
+#include "engine/GameFlags.h"
+#include "engine/GameState.h"
+#include "engine/GameStateValidate.h"
+#include "engine/SavedGame.h"
+#include "engine/Title.h"
+#include "engine/Settings.h"
+#include "game/GameFrame.h"
+#include "render/ImageData.h"
+#include "tests/Harness.h"
+#include "zpk/ErrorReport.h"
+#include "zpk/StartupMessage.h"
+#include "zpk/System.h"
+#include "zpk/TextInputDialog.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// Every file under a folder with its bytes.
+std::map<std::string, std::string> Snapshot(const std::string& dir)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).string()] = TempDir::Read(entry.path());
+    return files;
+}
+
+// The files that differ between two snapshots (changed, added or gone).
+std::string Differences(const std::map<std::string, std::string>& before,
+                        const std::map<std::string, std::string>& after)
+{
+    std::string out;
+    for (const auto& [name, bytes] : after) {
+        auto old = before.find(name);
+        if (old == before.end()) out += "+" + name + " ";
+        else if (old->second != bytes) out += "~" + name + " ";
+    }
+    for (const auto& [name, bytes] : before)
+        if (!after.count(name)) out += "-" + name + " ";
+    return out;
+}
+
+struct ProgramRun {
+    int status;  // the exit code, or -1 when the program did not exit by itself
+    std::string err;
+};
+// The game program, bounded in time, from the given folder.
+ProgramRun GameRun(const std::string& cwd, const std::string& arguments)
+{
+    const std::string err = cwd + "/../err.txt";
+    const std::string command = "cd '" + cwd + "' && timeout 120 " QVN_BINARY_DIR "/game/QVN " + arguments +
+                                " 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    ProgramRun run{WIFEXITED(status) && WEXITSTATUS(status) != 124 ? WEXITSTATUS(status) : -1, TempDir::Read(err)};
+    fs::remove(err);
+    return run;
+}
+
+// A setup record with no usable installation folder makes the game stop at
+// once with the reason, before it reads or writes anything relative to an
+// empty or shortened folder name.
+TEST(InstallFolder, SetupWithoutUsablePathIsRefused)
+{
+    TempDir d;
+    const std::string padded = d.path + "/" + std::string(InstallPathLengthMax - d.path.size() - 1, 'p');
+    struct Case {
+        const char* name;
+        std::string setup;
+        const char* reason;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"no Path", "SetupPath=" + d.path + "\n", "Path (the installation folder) is missing", true},
+        {"empty Path", "Path=\nSetupPath=" + d.path + "\n", "Path (the installation folder) is missing", true},
+        {"Path line too long to read", "Path=" + std::string(2000, 'p') + "\n", "the Path line is too long", true},
+        {"Path longer than the record", "Path=" + std::string(300, 'p') + "\n", "Path is longer than 259", true},
+        {"no room for the folders", "Path=" + padded + "q\n", "leaving no room for the game's folders", true},
+        {"longest Path that fits", "Path=" + padded + "\n", nullptr, false},
+    };
+    EnvSet runtime("XDG_RUNTIME_DIR", d.path.c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.Write("setup.ini", c.setup);
+        EnvSet setup("QUORVANE_SETUP", (d / "setup.ini").c_str());
+        gErrorReport = ErrorReport{};
+        gStartupMessageLast[0] = 0;
+        gSavedGamesPath[0] = 0;
+        TextEntryDialogScriptClear();  // the disc prompt is cancelled
+        EXPECT_FALSE(FrameExitRun([] { GameDirectoriesInit(); }));
+        SingleInstanceRelease();
+        EXPECT_EQ(gErrorReport.reportPending, 1u);
+        if (c.refused) {
+            EXPECT_NE(std::string(gStartupMessageLast).find(c.reason), std::string::npos) << gStartupMessageLast;
+            EXPECT_STREQ(gSavedGamesPath, "");
+        } else {
+            EXPECT_EQ(std::string(gSavedGamesPath), padded + "\\Saved Games\\");
+        }
+    }
+}
+
+// The program itself: a message, a failure code, and nothing written in
+// its folder or at the file-system root.
+TEST(InstallFolder, ProgramWithoutPathStopsWithAMessage)
+{
+    TempDir d;
+    fs::create_directories(d / "cwd");
+    d.Write("setup.ini", "SetupPath=" + d.path + "\n");
+    EnvSet setup("QUORVANE_SETUP", (d / "setup.ini").c_str()), tmp("TMPDIR", d.path.c_str());
+    const bool rootData = fs::exists("/Data"), rootSaves = fs::exists("/Saved Games");
+    const ProgramRun run = GameRun(d / "cwd", "--frames 4");
+    EXPECT_GT(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Path (the installation folder) is missing"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Game Initialization Failed"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_empty(d / "cwd"));
+    EXPECT_EQ(fs::exists("/Data"), rootData);
+    EXPECT_EQ(fs::exists("/Saved Games"), rootSaves);
+}
+
+// A FIFO named on the command line or standing as a data file is refused
+// like a missing file; the game never waits in it. Installing a scenario
+// from the command line changes nothing but the new copy and the settings.
+TEST(InstallFiles, GameKeepsItsFilesAndNeverWaitsOnAFifo)
+{
+    StandInInstall install;
+    TempDir elsewhere;  // the single-instance lock goes here, not into the install
+    EnvSet tmp("TMPDIR", elsewhere.path.c_str());
+    fs::create_directories(install.dir / "cwd");
+    ASSERT_EQ(mkfifo((install.dir / "cwd/pipe.SV4").c_str(), 0600), 0);
+    fs::copy_file(install.dir / "Scenarios/SC3.SC4", install.dir / "cwd/NEW.SC4");
+    const auto before = Snapshot(install.dir.path);
+
+    // Past the first run's start-up probe, when the command line is handled.
+    ProgramRun run = GameRun(install.dir / "cwd", "--frames 100 pipe.SV4");
+    EXPECT_EQ(run.status, 0) << run.err;
+    run = GameRun(install.dir / "cwd", "--frames 100 " + (install.dir / "cwd/NEW.SC4"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    // The start-up probe writes the settings once; the scenario is installed.
+    EXPECT_EQ(Differences(before, Snapshot(install.dir.path)), "+Data/GAME.CFG +Scenarios/NEW.SC4 ");
+    EXPECT_EQ(TempDir::Read(install.dir / "Scenarios/NEW.SC4"), TempDir::Read(install.dir / "cwd/NEW.SC4"));
+
+    fs::remove(install.dir / "Data/TUTL.DAT");
+    ASSERT_EQ(mkfifo((install.dir / "Data/TUTL.DAT").c_str(), 0600), 0);
+    run = GameRun(install.dir / "cwd", "--frames 4");
+    EXPECT_GT(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Missing or inaccessible data file"), std::string::npos) << run.err;
+}
+
+// Writing the data set again over an install rewrites the generator's own
+// files byte for byte and leaves the player's files alone.
+TEST(InstallFiles, DatagenKeepsThePlayersFiles)
+{
+    StandInInstall install;
+    install.dir.Write("Saved Games/MINE.SV4", "the player's park");
+    install.dir.Write("Data/GAME.CFG", std::string(95, '\x01'));
+    install.dir.Write("Scenarios/SC40.SC4", "a scenario from elsewhere");
+    const auto before = Snapshot(install.dir.path);
+    std::string error;
+    ASSERT_TRUE(DatagenWriteAll(install.dir.path, error)) << error;
+    EXPECT_EQ(Differences(before, Snapshot(install.dir.path)), "");
+}
+
+uint32_t sNow;
+uint32_t FakeNow() { return sNow; }
+void FakeWait(uint32_t start, uint32_t length)
+{
+    if (sNow - start < length) sNow = start + length;
+}
+const FrameClock FakeClock = {FakeNow, FakeWait};
+
+void FirstFrameRun()
+{
+    gGameFrameInitialised = 0;
+    gPauseFlags = 0;
+    gGameRunFlags = 0;
+    gGameSettings.startupState = StartupPointerNotInFrame;
+    gStartupMessageLast[0] = 0;
+    sNow = 100000;
+    GameFrameClockSet(&FakeClock);
+    GameFrame();
+    GameFrameClockSet(nullptr);
+}
+
+// A damaged start-up park or image data is named at start; the game goes
+// on, at the title with a blank park or without the damaged images.
+TEST(InstallFiles, DamagedStartupParkIsReported)
+{
+    StandInInstall install;
+    std::string park = TempDir::Read(install.dir / "Scenarios/SC3.SC4");
+    park[park.size() / 2] ^= 0x20;
+    install.dir.Write("Scenarios/SC3.SC4", park);
+    FirstFrameRun();
+    EXPECT_NE(std::string(gStartupMessageLast).find("SC3.SC4 is missing or damaged"), std::string::npos)
+        << gStartupMessageLast;
+    EXPECT_TRUE(GameTitleMode());
+}
+
+TEST(InstallFiles, DamagedImageIndexIsReported)
+{
+    StandInInstall install;
+    std::string index = TempDir::Read(install.dir / "Data/QZG1I.DAT");
+    for (size_t i = 16 * 1000; i < 16 * 1100; i += 16) index.replace(i, 4, "\xF0\xFF\xFF\x7F");
+    install.dir.Write("Data/QZG1I.DAT", index);
+    FirstFrameRun();
+    EXPECT_EQ(ImageDataRejectedCount(), 100u);
+    EXPECT_NE(std::string(gStartupMessageLast).find("100 of 38365 images"), std::string::npos) << gStartupMessageLast;
+    EXPECT_EQ(gGameState.scenarioNumber, 3);  // the first title park still opens
+}
+
+// The generated data starts without a word. What the game writes itself
+// always passes the loader's checks: the start-up park, played until guests
+// ride and the trains run, saves and loads back the same.
+TEST(InstallFiles, PlayedParkSavesAndLoadsAgain)
+{
+    StandInInstall install;
+    FirstFrameRun();
+    EXPECT_STREQ(gStartupMessageLast, "");
+    EXPECT_EQ(ImageDataRejectedCount(), 0u);
+    GameFrameClockSet(&FakeClock);
+    ASSERT_TRUE(HarnessScenarioStart(3));
+    for (int frame = 0; frame < 3000; ++frame) {
+        sNow += 124;
+        GameFrame();
+    }
+    GameFrameClockSet(nullptr);
+    ASSERT_GT(gGameState.park.guestsInPark, 0);
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (install.dir / "Saved Games/PLAYED.SV4").c_str());
+    ASSERT_TRUE(GameSave());
+    static GameState saved;
+    std::memcpy(&saved, &gGameState, sizeof saved);
+    EXPECT_FALSE(FrameExitRun([] { GameLoad(); }));
+    EXPECT_EQ(std::memcmp(&gGameState, &saved, sizeof saved), 0);
+    // The reset's new map, drawn with the data set's landscape brushes,
+    // passes the same checks.
+    GameReset();
+    EXPECT_TRUE(GameStateValidate(gGameState));
+}
+
+}  // namespace

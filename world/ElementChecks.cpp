@@ -1,0 +1,73 @@
+// The element checks of a loaded park, one per element type of the world.
+#include "world/ElementChecks.h"
+#include "engine/GameState.h"
+#include "rides/RideTables.h"
+#include "world/Entrance.h"
+#include "world/Footpath.h"
+#include "world/LargeScenery.h"
+#include "world/PathElement.h"
+#include "world/SmallScenery.h"
+#include "world/Surface.h"
+#include "world/Wall.h"
+
+namespace {
+constexpr uint8_t PathBaseMax = 0xF0;
+constexpr uint8_t ParkEntrancePartCount = 3;
+
+bool HeightsOrdered(const MapElement& e) { return e.baseHeight <= e.clearanceHeight; }
+}  // namespace
+
+bool RideIndexInUse(const GameState& state, uint8_t ride)
+{
+    return ride < RideCount && state.rides[ride].type < RideTypeCount;
+}
+
+bool SurfaceElementValid(const MapElement& e, const GameState&)
+{
+    return e.baseHeight >= SurfaceBaseMin && e.baseHeight <= SurfaceBaseMax && SurfaceSlopeValid(SurfaceSlopeGet(e)) &&
+           SurfaceEdgeStyleGet(e) < SurfaceEdgeStyleCount;
+}
+
+bool PathElementValid(const MapElement& e, const GameState&)
+{
+    return e.baseHeight >= SurfaceBaseMin && e.baseHeight <= PathBaseMax && HeightsOrdered(e) &&
+           PathTypeGet(e) < FootpathTypeCount && PathAdditionGet(e) < FootpathAdditionCount &&
+           PathStationGet(e) < RideStationCount;
+}
+
+bool SmallSceneryElementValid(const MapElement& e, const GameState&)
+{
+    const uint8_t type = SmallSceneryTypeOf(e.data);
+    return HeightsOrdered(e) && type < SmallSceneryTypeCount &&
+           (e.flags & 0x0F) == SmallSceneryQuartersOf(type, (uint8_t)(e.typeDirection >> 6));
+}
+
+bool EntranceElementValid(const MapElement& e, const GameState& state)
+{
+    if (!HeightsOrdered(e)) return false;
+    switch (EntranceKindGet(e)) {
+    case EntranceKindRideEntrance:
+    case EntranceKindRideExit:
+        return EntranceStationGet(e) < RideStationCount && RideIndexInUse(state, EntranceRideGet(e));
+    case EntranceKindPark: return EntrancePartGet(e) < ParkEntrancePartCount;
+    default: return false;
+    }
+}
+
+bool WallElementValid(const MapElement& e, const GameState&)
+{
+    if (!HeightsOrdered(e) || !SurfaceSlopeValid(e.data[0] & SurfaceSlopeMask)) return false;
+    for (uint8_t edge = 0; edge < 4; ++edge) {
+        uint8_t type = WallEdgeTypeOf(e.data, edge);
+        if (type != WallTypeNone && type >= WallTypeCount) return false;
+    }
+    return true;
+}
+
+bool LargeSceneryElementValid(const MapElement& e, const GameState&)
+{
+    const uint16_t type = LargeSceneryTypeOf(e.data);
+    return HeightsOrdered(e) && type < LargeSceneryTypeCount &&
+           LargeSceneryTileIndexOf(e.data) < LargeSceneryTileCountTable[type] &&
+           (e.flags & 0x0F) == LargeSceneryTileQuarters(type, LargeSceneryTileIndexOf(e.data), MapElementDirectionOf(e));
+}
