@@ -79,7 +79,7 @@ void ResearchPayFunding() {
 }
 
 uint16_t ResearchItemNameText(uint32_t item, uint8_t* args) {
-    if (item < ResearchItemRideTypeBase) return (uint16_t)(StringScenerySetNameFirst + (item & 0xFF));
+    if (item < ResearchItemRideTypeBase) return (uint16_t)(StringScenerySetMineThemeing - 1 + (item & 0xFF));
     const uint8_t rideType = ItemRideType(item) < RideTypeCount ? ItemRideType(item) : 0;
     if (item < ResearchItemVehicleBase) return (uint16_t)(RideTypeNameFirst + (item & 0xFF) % RideTypeCount);
     Put16(args + 2, (uint16_t)(RideTypeNameFirst + rideType));
@@ -100,7 +100,7 @@ void ResearchItemComplete(uint32_t item) {
     uint16_t text = StringIdNone;
     if (item < ResearchItemRideTypeBase) {
         // The scenery sets' item lists belong to the scenery; every item stays available.
-        Put16(gFormatArgs, (uint16_t)(StringScenerySetNameFirst + (item & 0xFF)));
+        Put16(gFormatArgs, (uint16_t)(StringScenerySetMineThemeing - 1 + (item & 0xFF)));
         text = NewsResearchScenery;
         WindowInvalidateByClass(WindowClassScenery, 0);
     } else if (item < ResearchItemVehicleBase) {

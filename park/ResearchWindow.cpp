@@ -147,7 +147,7 @@ void DrawDevelopment(const Window& w, const DrawTarget& t) {
     uint16_t text;
     if (last < ResearchItemRideTypeBase) {
         text = StringResearchLastScenery;
-        Put16(args, (uint16_t)(StringScenerySetNameFirst + (last & 0xFF)));
+        Put16(args, (uint16_t)(StringScenerySetMineThemeing - 1 + (last & 0xFF)));
     } else if (last < ResearchItemVehicleBase) {
         text = StringResearchLastRide;
         Put16(args, (uint16_t)(RideTypeNameFirst + (last & 0xFF) % RideTypeCount));

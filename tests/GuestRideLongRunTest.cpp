@@ -12,12 +12,6 @@
 #include <map>
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
 
 struct Seen {
     uint8_t subState;
@@ -25,17 +19,12 @@ struct Seen {
 };
 
 TEST(GuestRideLongRun, NoGuestStaysInOneLeavingSubStateForThousandsOfTicks) {
-    StandInInstall install;
-    gGameFrameInitialised = 0;
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gGameSettings.startupState = StartupPointerNotInFrame;
-    sNow = 100000;
-    GameFrameClockSet(&FakeClock);
+    StandInGame game;
+    game.Start();
     std::map<uint16_t, Seen> leaving;
     uint32_t longest = 0, gotOff = 0;
     for (int frame = 0; frame < 9000; ++frame) {
-        sNow += 124;  // four ticks a frame
+        gFakeClockMs += 124;  // four ticks a frame
         GameFrame();
         const uint32_t now = gGameState.scenarioTicks;
         std::map<uint16_t, Seen> next;
@@ -52,7 +41,6 @@ TEST(GuestRideLongRun, NoGuestStaysInOneLeavingSubStateForThousandsOfTicks) {
         }
         leaving.swap(next);
     }
-    GameFrameClockSet(nullptr);
     EXPECT_GT(gotOff, 0u);
     EXPECT_LT(longest, 2000u);
 }

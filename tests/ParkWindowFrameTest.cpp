@@ -19,32 +19,13 @@
 #include <string>
 
 namespace {
-uint32_t sNow;
-uint32_t FakeNow() { return sNow; }
-void FakeWait(uint32_t start, uint32_t length) {
-    if (sNow - start < length) sNow = start + length;
-}
-const FrameClock FakeClock = {FakeNow, FakeWait};
 
 class ParkWindowFrameTest : public ::testing::Test {
 protected:
-    StandInInstall install;
-    void SetUp() override {
-        gGameFrameInitialised = 0;
-        gPauseFlags = 0;
-        gGameRunFlags = 0;
-        gGameSettings.startupState = StartupPointerNotInFrame;
-        sNow = 100000;
-        GameFrameClockSet(&FakeClock);
-        Frames(2);
-        gGameRunFlags &= ~GameRunFlagTitleMode;
-    }
-    void TearDown() override { GameFrameClockSet(nullptr); }
+    StandInGame game;
+    void SetUp() override { game.Start(); }
     static void Frames(int n) {
-        for (int i = 0; i < n; i++) {
-            sNow += 31;  // one tick a frame
-            GameFrame();
-        }
+        for (int i = 0; i < n; i++) StandInGame::Frame(31);  // one tick a frame
     }
     static void Send(uint8_t cls, uint8_t event, int widget, int32_t value = 0, const char* text = nullptr) {
         Window* w = WindowFindByClass(cls, 0);
@@ -121,14 +102,16 @@ TEST_F(ParkWindowFrameTest, RenamingTheParkThroughItsWindow) {
 
 TEST_F(ParkWindowFrameTest, PauseButtonStopsTheTicksAndResumesThem) {
     const uint32_t ticks = gGameState.scenarioTicks;
-    Send(WindowClassTopToolbar, WindowEventMouseUp, TopToolbarPause);
+    StandInGame::ClickWidget(WindowFindByClass(WindowClassTopToolbar, 0), TopToolbarPause);
     EXPECT_TRUE(gPauseFlags & PauseFlagPlayer);
+    const uint32_t paused = gGameState.scenarioTicks;
+    EXPECT_LE(paused, ticks + 2);
     Frames(10);
-    EXPECT_EQ(gGameState.scenarioTicks, ticks);
+    EXPECT_EQ(gGameState.scenarioTicks, paused);
     Send(WindowClassTopToolbar, WindowEventMouseUp, TopToolbarPause);
     EXPECT_FALSE(gPauseFlags & PauseFlagPlayer);
     Frames(10);
-    EXPECT_GT(gGameState.scenarioTicks, ticks);
+    EXPECT_GT(gGameState.scenarioTicks, paused);
 }
 
 TEST_F(ParkWindowFrameTest, NewsTicksOnTheToolbarThenGoesToTheArchiveAndRecentMessages) {
