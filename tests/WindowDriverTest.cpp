@@ -15,6 +15,7 @@
 #include "rides/RideWindow.h"
 #include "tests/FrameCheck.h"
 #include "ui/Keyboard.h"
+#include "ui/SoundState.h"
 #include "ui/Tool.h"
 #include "engine/MapElementStore.h"
 #include "world/MapWindow.h"
@@ -249,6 +250,14 @@ TEST_F(MapAndOptions, OptionsChangeTheirSettingAndSaveIt) {
     ClickWidget(*WindowFindByClass(WindowClassOptions, 0), 14);
     ChooseItem(3);
     EXPECT_EQ(gGameSettings.currency, 3 | CurrencyFromFileBit);
+    // Music off stops a ride's tune at once.
+    if (gSound.streamsOn) {
+        gSound.musicStreams[0].ride = 0;
+        ClickWidget(*WindowFindByClass(WindowClassOptions, 0), 9);
+        ChooseItem(0);
+        EXPECT_EQ(gGameSettings.musicOn, 0);
+        EXPECT_EQ(gSound.musicStreams[0].ride, 0xFF);
+    }
 
     const GameSettings now = gGameSettings;
     gGameSettings.fahrenheit = fahrenheit;

@@ -8,6 +8,7 @@
 #include "render/StringIds.h"
 #include "ui/Dropdown.h"
 #include "ui/Keyboard.h"
+#include "ui/Sound.h"
 #include "ui/TextInput.h"
 #include "ui/Window.h"
 #include "zpk/Shell.h"
@@ -154,10 +155,12 @@ void ChoiceOpen(Window& w, int button) {
 
 void DisplayModeChange(uint8_t mode) {
     TextInputEnd();
+    SoundShutdown();  // the device is reopened on the new display
     DisplayModeApply(mode);
     gWindowStateFlags.displayChanged = 0;
     DisplaySync();
     PaletteLoad();
+    SoundInit();
 }
 
 void ChoiceSelect(Window& w, int button, int item) {
@@ -165,8 +168,17 @@ void ChoiceSelect(Window& w, int button, int item) {
     GameSettings& s = gGameSettings;
     const uint8_t v = static_cast<uint8_t>(item);
     switch (button) {
+    case DeviceButton:
+        SoundSelectDevice(item);
+        WindowInvalidate(&w);
+        return;
     case StereoButton: s.stereo = v; break;
-    case MusicButton: s.musicOn = v; break;
+    case MusicButton:
+        s.musicOn = v;
+        SettingsSave();
+        RideMusicStopAll();  // either way: with music on the tunes start again at the next tick
+        WindowInvalidate(&w);
+        return;
     case QualityButton:
         if (v > 2) return;
         s.soundQuality = v;
