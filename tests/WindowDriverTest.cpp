@@ -250,14 +250,16 @@ TEST_F(MapAndOptions, OptionsChangeTheirSettingAndSaveIt) {
     ClickWidget(*WindowFindByClass(WindowClassOptions, 0), 14);
     ChooseItem(3);
     EXPECT_EQ(gGameSettings.currency, 3 | CurrencyFromFileBit);
-    // Music off stops a ride's tune at once.
-    if (gSound.streamsOn) {
-        gSound.musicStreams[0].ride = 0;
-        ClickWidget(*WindowFindByClass(WindowClassOptions, 0), 9);
-        ChooseItem(0);
-        EXPECT_EQ(gGameSettings.musicOn, 0);
-        EXPECT_EQ(gSound.musicStreams[0].ride, 0xFF);
-    }
+    // Music off stops a ride's tune at once (a tune marked as playing: the
+    // tests' audio driver plays no streams).
+    const bool streamsOn = gSound.streamsOn;
+    gSound.streamsOn = true;
+    gSound.musicStreams[0].ride = 0;
+    ClickWidget(*WindowFindByClass(WindowClassOptions, 0), 9);
+    ChooseItem(0);
+    EXPECT_EQ(gGameSettings.musicOn, 0);
+    EXPECT_EQ(gSound.musicStreams[0].ride, 0xFF);
+    gSound.streamsOn = streamsOn;
 
     const GameSettings now = gGameSettings;
     gGameSettings.fahrenheit = fahrenheit;
