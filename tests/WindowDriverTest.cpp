@@ -250,10 +250,12 @@ TEST_F(MapAndOptions, OptionsChangeTheirSettingAndSaveIt) {
     ClickWidget(*WindowFindByClass(WindowClassOptions, 0), 14);
     ChooseItem(3);
     EXPECT_EQ(gGameSettings.currency, 3 | CurrencyFromFileBit);
-    // Music off stops a ride's tune at once (a tune marked as playing: the
-    // tests' audio driver plays no streams).
+    // Choosing the music setting stops the ride tunes, whichever it is (a
+    // tune marked as playing while the music is off, which the frames leave
+    // alone: the tests' audio driver plays no streams).
     const bool streamsOn = gSound.streamsOn;
     gSound.streamsOn = true;
+    gGameSettings.musicOn = 0;
     gSound.musicStreams[0].ride = 0;
     ClickWidget(*WindowFindByClass(WindowClassOptions, 0), 9);
     ChooseItem(0);
