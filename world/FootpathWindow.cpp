@@ -516,6 +516,7 @@ void FootpathWindowOpen() {
     }
     FootpathConstruction& c = gFootpathConstruction;
     ToolCancel();
+    FootpathProvisionalRemove();  // a reopened window must not leave its piece behind
     c.mode = FootpathModeLand;
     w = FindWindow();  // cancelling the tool may have closed or moved windows
     if (!w) return;
