@@ -283,16 +283,16 @@ void WindowButtonsDraw(ImageSet& set) {
     static const int Types[ImagePathTypeButtonCount] = {0, 1, 2, 3, 5};
     for (uint32_t i = 0; i < ImagePathTypeButtonCount; ++i) {
         gPathCanvas.Clear();
-        SmallPathTile(Types[i], 0, 22);
-        EmitButton(set, ImagePathTypeButtonFirst + i, 6, 3);
+        SmallPathTile(Types[i], 0, 15);
+        EmitButton(set, ImagePathTypeButtonFirst + i, 3, 6);
     }
     static const float Step[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
     for (uint32_t d = 0; d < 4; ++d) {
         gPathCanvas.Clear();
-        SmallPathTile(1, 0, 20);
-        FrameArrow(10 - Step[d][0] * 3, 10 - Step[d][1] * 3, 10 + Step[d][0] * 11, 10 + Step[d][1] * 11, 0,
-                   DatagenShade(9, 3));
-        EmitButton(set, ImagePathDirectionFirst + d, 2, 4);
+        SmallPathTile(1, 0, 12);
+        FrameArrow(6 - Step[d][0] * 2, 6 - Step[d][1] * 2, 6 + Step[d][0] * 9, 6 + Step[d][1] * 9, 0,
+                   DatagenShade(12, 5));
+        EmitButton(set, ImagePathDirectionFirst + d, 2, 6);
     }
     // Down, level, up: a strip of tarmac seen from the side.
     for (int k = 0; k < 3; ++k) {
