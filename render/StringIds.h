@@ -334,10 +334,8 @@ constexpr StringId StringCantLowerWater = 1225;  // "\x0b\x90Can't lower water l
 constexpr StringId StringCantRaiseWater = 1226;  // "\x0b\x90Can't raise water level here..."
 
 // Land ownership.
-constexpr StringId StringCantBuyLand = 1701;  // "\x0b\x90Can't buy land..."
 constexpr StringId StringLandNotForSale = 1702;  // "Land not for sale!"
 constexpr StringId StringRightsNotForSale = 1703;  // "Construction rights not for sale!"
-constexpr StringId StringCantBuyRights = 1704;  // "\x0b\x90Can't buy construction rights here..."
 
 // News.
 constexpr StringId NewsRideBrokenDown = 1991;  // "\x93\x82 has broken down"

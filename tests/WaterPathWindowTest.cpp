@@ -8,6 +8,7 @@
 #include "engine/MapElementStore.h"
 #include "engine/SpriteStore.h"
 #include "game/GameFrame.h"
+#include "park/Park.h"
 #include "people/PersonRecord.h"
 #include "ui/Input.h"
 #include "ui/MainWindows.h"
@@ -15,6 +16,7 @@
 #include "ui/Viewport.h"
 #include "ui/Window.h"
 #include "world/FootpathWindow.h"
+#include "world/LandOwnership.h"
 #include "world/LandWindow.h"
 #include "world/PathElement.h"
 #include "world/Surface.h"
@@ -216,6 +218,46 @@ TEST_F(WaterAndPaths, PathWindowBuildsABranchTheGuestsWalk) {
         return walked;
     });
     EXPECT_TRUE(walked) << "after " << frames << " frames";
+}
+
+// The park window's buy-land tool: the view marks the land while it is on,
+// and a click buys the tile for sale under the pointer at the scenario's price.
+TEST_F(WaterAndPaths, ParkWindowBuysLandForSale) {
+    ParkWindowOpen();
+    const Window* park = WindowFindByClass(WindowClassPark, 0);
+    ASSERT_NE(park, nullptr);
+    constexpr int BuyLand = 15;
+    StandInGame::ClickWidget(park, BuyLand);
+    ASSERT_TRUE(gInputFlags & InputFlagToolActive);
+    EXPECT_TRUE(ViewFlags() & ViewFlagLandOwnershipMarks);
+    EXPECT_TRUE(ViewFlags() & ViewFlagUnderwater);
+    const Window* view = MainView();
+    int32_t px = 0, py = 0, tx = 0, ty = 0;
+    bool found = false;
+    for (int32_t y = view->y + 40; y < view->y + view->height - 40 && !found; y += 11)
+        for (int32_t x = 40; x < view->width - 40 && !found; x += 13) {
+            if (WindowFindAtPoint(x, y) != view) continue;
+            Frame(x, y);
+            if (!(gMapSelection.flags & MapSelectionFlagArea)) continue;
+            const MapElement* s = SurfaceFind(gMapSelection.x0, gMapSelection.y0);
+            if (!s || (SurfaceOwnershipGet(*s) & SurfaceLandOwned) || !(SurfaceOwnershipGet(*s) & SurfaceLandForSale))
+                continue;
+            found = true;
+            px = x;
+            py = y;
+            tx = gMapSelection.x0;
+            ty = gMapSelection.y0;
+        }
+    ASSERT_TRUE(found) << "no land for sale in view";
+    const int32_t cash = gGameState.park.cash;
+    ASSERT_GT(gGameState.park.landPrice, 0);
+    Frame(px, py, {MouseLeftDown});
+    Frame(px, py, {MouseLeftUp});
+    EXPECT_TRUE(SurfaceOwnershipGet(*SurfaceFind(tx, ty)) & SurfaceLandOwned);
+    EXPECT_EQ(gGameState.park.cash, cash - gGameState.park.landPrice);
+    StandInGame::ClickWidget(WindowFindByClass(WindowClassPark, 0), BuyLand);  // off again
+    EXPECT_FALSE(ViewFlags() & ViewFlagLandOwnershipMarks);
+    EXPECT_FALSE(ViewFlags() & ViewFlagUnderwater);
 }
 
 }  // namespace
