@@ -231,24 +231,14 @@ TEST_F(WaterAndPaths, ParkWindowBuysLandForSale) {
     ASSERT_TRUE(gInputFlags & InputFlagToolActive);
     EXPECT_TRUE(ViewFlags() & ViewFlagLandOwnershipMarks);
     EXPECT_TRUE(ViewFlags() & ViewFlagUnderwater);
+    // A tile in the middle of the view is put up for sale outside the park.
     const Window* view = MainView();
-    int32_t px = 0, py = 0, tx = 0, ty = 0;
-    bool found = false;
-    for (int32_t y = view->y + 40; y < view->y + view->height - 40 && !found; y += 11)
-        for (int32_t x = 40; x < view->width - 40 && !found; x += 13) {
-            if (WindowFindAtPoint(x, y) != view) continue;
-            Frame(x, y);
-            if (!(gMapSelection.flags & MapSelectionFlagArea)) continue;
-            const MapElement* s = SurfaceFind(gMapSelection.x0, gMapSelection.y0);
-            if (!s || (SurfaceOwnershipGet(*s) & SurfaceLandOwned) || !(SurfaceOwnershipGet(*s) & SurfaceLandForSale))
-                continue;
-            found = true;
-            px = x;
-            py = y;
-            tx = gMapSelection.x0;
-            ty = gMapSelection.y0;
-        }
-    ASSERT_TRUE(found) << "no land for sale in view";
+    const int32_t px = view->width / 2, py = view->y + view->height / 2;
+    Frame(px, py);
+    ASSERT_TRUE(gMapSelection.flags & MapSelectionFlagArea);
+    EXPECT_EQ(gMapSelection.x0, gMapSelection.x1);
+    const int32_t tx = gMapSelection.x0, ty = gMapSelection.y0;
+    SurfaceOwnershipSet(*SurfaceFind(tx, ty), SurfaceLandForSale);
     const int32_t cash = gGameState.park.cash;
     ASSERT_GT(gGameState.park.landPrice, 0);
     Frame(px, py, {MouseLeftDown});
