@@ -46,7 +46,6 @@ static_assert((int)WBuild == (int)FootpathWidgetBuild && (int)WLandTool == (int)
 
 constexpr int16_t Width = 120, Height = 410;
 constexpr uint8_t Colour = 24;
-constexpr int32_t Tile = 32;
 constexpr int8_t BlinkTicks = 5;  // each phase lasts this + 1 ticks
 constexpr uint8_t CursorPathOnLand = 0x10;
 constexpr uint8_t CursorBridge = 0x0B;
