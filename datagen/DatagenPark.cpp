@@ -277,9 +277,8 @@ bool PathsPlace(const Plan& plan, uint8_t height, uint8_t type, std::string& err
     return true;
 }
 
-// The park's land and the land for sale around it; the fences follow from
-// them. Set on the land elements: buying land needs the scenario's land
-// price, which the park record does not hold yet. Returns the owned tiles.
+// The park's land and the land and rights for sale around it; the fences
+// follow from them. Returns the owned tiles.
 uint16_t OwnershipSet(const Plan& plan) {
     uint16_t owned = 0;
     for (int y = 1; y < MapSize - 1; y++)

@@ -90,6 +90,9 @@ bool DatagenParkTermsSet(int number) {
     park.cash = terms->cash;
     park.loan = terms->loan;
     park.maxLoan = terms->maxLoan;
+    // Land gets dearer in the later parks; rights cost less than the land.
+    park.landPrice = (int16_t)(600 + 20 * number);
+    park.constructionRightsPrice = (int16_t)(250 + 10 * number);
     std::memset(park.expenditureTable, 0, sizeof park.expenditureTable);
     park.researchFundingLevel = 2;
     park.researchPriorities = 0x3F;

@@ -235,9 +235,103 @@ void BannersDraw(ImageSet& set) {
         }
 }
 
+// The canvas's drawn pixels cut to their bounds, placed at (x, y) of a button.
+void EmitButton(ImageSet& set, uint32_t image, int x, int y) {
+    const DatagenCanvas& c = gPathCanvas;
+    int x0 = c.W, y0 = c.H, x1 = -1, y1 = -1;
+    for (int py = 0; py < c.H; ++py)
+        for (int px = 0; px < c.W; ++px)
+            if (c.px[py][px]) {
+                x0 = px < x0 ? px : x0;
+                x1 = px > x1 ? px : x1;
+                y0 = py < y0 ? py : y0;
+                y1 = py > y1 ? py : y1;
+            }
+    if (x1 < 0) return;
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    std::vector<uint8_t> out((size_t)w * (size_t)h);
+    for (int py = 0; py < h; ++py) std::memcpy(&out[(size_t)py * (size_t)w], &c.px[y0 + py][x0], (size_t)w);
+    ImageRleSet(set, image, w, h, (int16_t)x, (int16_t)y, out.data());
+}
+
+// A half-size tile of a path type, its frame point scaled up to the full tile.
+void SmallPathTile(int type, float z, float size) {
+    const PathLook& look = PathLooks[type];
+    for (float a = 0; a < size; a += 0.5f)
+        for (float b = 0; b < size; b += 0.5f) {
+            const bool edge = a < 1 || b < 1 || a >= size - 1 || b >= size - 1;
+            gPathCanvas.Plot(a, b, z, PathPixel(look, type, a * 32 / size, b * 32 / size, edge));
+        }
+}
+
+// A thick arrow on the frame from (a0, b0) to (a1, b1) at height z.
+void FrameArrow(float a0, float b0, float a1, float b1, float z, uint8_t c) {
+    const float da = a1 - a0, db = b1 - b0;
+    const float len = std::sqrt(da * da + db * db);
+    for (float t = 0; t <= 1; t += 0.02f)
+        for (float w = -1.5f; w <= 1.5f; w += 0.5f) gPathCanvas.Plot(a0 + da * t - db / len * w, b0 + db * t + da / len * w, z, c);
+    for (float t = 0; t <= 1; t += 0.02f) {
+        const float ha = a1 - da / len * 7 * (1 - t), hb = b1 - db / len * 7 * (1 - t);
+        const float half = 5 * (1 - t);
+        for (float w = -half; w <= half; w += 0.5f) gPathCanvas.Plot(ha - db / len * w, hb + da / len * w, z, c);
+    }
+}
+
+// The Path Construction window's buttons: a tile of each path type, a tile
+// with an arrow for each direction, slopes, remove, and the two tools.
+void WindowButtonsDraw(ImageSet& set) {
+    static const int Types[ImagePathTypeButtonCount] = {0, 1, 2, 3, 5};
+    for (uint32_t i = 0; i < ImagePathTypeButtonCount; ++i) {
+        gPathCanvas.Clear();
+        SmallPathTile(Types[i], 0, 15);
+        EmitButton(set, ImagePathTypeButtonFirst + i, 3, 6);
+    }
+    static const float Step[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+    for (uint32_t d = 0; d < 4; ++d) {
+        gPathCanvas.Clear();
+        SmallPathTile(1, 0, 12);
+        FrameArrow(6 - Step[d][0] * 2, 6 - Step[d][1] * 2, 6 + Step[d][0] * 9, 6 + Step[d][1] * 9, 0,
+                   DatagenShade(12, 5));
+        EmitButton(set, ImagePathDirectionFirst + d, 2, 6);
+    }
+    // Down, level, up: a strip of tarmac seen from the side.
+    for (int k = 0; k < 3; ++k) {
+        gPathCanvas.Clear();
+        const float rise = (float)(k - 1) * 8;
+        for (float a = 0; a < 18; a += 0.5f)
+            for (float w = 0; w < 3; w += 0.5f)
+                gPathCanvas.Put((int)(a - 9), (int)(-rise * (a - 9) / 18 + w), PathPixel(PathLooks[1], 1, a, w, w < 1));
+        EmitButton(set, ImagePathSlopeFirst + (uint32_t)k, 3, 6);
+    }
+    // Remove: a red cross over a tile.
+    gPathCanvas.Clear();
+    SmallPathTile(1, 0, 16);
+    for (float t = -7; t <= 7; t += 0.5f)
+        for (float w = -1; w <= 1; w += 0.5f) {
+            gPathCanvas.Put((int)(t + w), (int)(t + 8), DatagenShade(12, 6));
+            gPathCanvas.Put((int)(t + w), (int)(-t + 8), DatagenShade(12, 6));
+        }
+    EmitButton(set, ImagePathRemove, 14, 1);
+    // On land: a path tile laid in grass.
+    gPathCanvas.Clear();
+    for (float a = 0; a < 20; a += 0.5f)
+        for (float b = 0; b < 20; b += 0.5f) gPathCanvas.Plot(a, b, 0, DatagenShade(4, 7 + ((int)(a + b) % 2)));
+    for (float a = 5; a < 15; a += 0.5f)
+        for (float b = 5; b < 15; b += 0.5f) gPathCanvas.Plot(a, b, 0, PathPixel(PathLooks[1], 1, a * 2, b * 2, false));
+    EmitButton(set, ImagePathOnLandTool, 8, 1);
+    // Bridge or tunnel: a raised path on two piers.
+    gPathCanvas.Clear();
+    gPathCanvas.Box(2, 2, 0, 5, 5, 9, DatagenShade(0, 5), DatagenShade(0, 7), DatagenShade(0, 9));
+    gPathCanvas.Box(15, 2, 0, 18, 5, 9, DatagenShade(0, 5), DatagenShade(0, 7), DatagenShade(0, 9));
+    for (float a = 0; a < 20; a += 0.5f)
+        for (float b = 0; b < 8; b += 0.5f) gPathCanvas.Plot(a, b, 10, PathPixel(PathLooks[1], 1, a, b * 4, b < 1 || b >= 7));
+    EmitButton(set, ImagePathBridgeTool, 10, 1);
+}
+
 }  // namespace
 
 void DatagenPathImagesSet(ImageSet& set) {
+    WindowButtonsDraw(set);
     PathSetsDraw(set);
     RaisedBasesDraw(set);
     AdditionsDraw(set);

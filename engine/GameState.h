@@ -151,7 +151,9 @@ struct ParkRecord {
     int32_t companyValue;                        // 0x199BA4
     uint8_t warningCooldowns[16];                // 0x199BA8 7 used
     ParkAward awards[ParkAwardCount];            // 0x199BB8
-    uint8_t otherValues[8];                      // 0x199BC8 kept by land ownership and track
+    int16_t landPrice;                           // 0x199BC8 one tile of land
+    int16_t constructionRightsPrice;             // 0x199BCA one tile's construction rights
+    uint8_t otherValues[4];                      // 0x199BCC kept by track construction
 };
 static_assert(sizeof(ParkRecord) == 5028);
 static_assert(offsetof(ParkRecord, cash) == 0x198834 - 0x19882C);
@@ -205,7 +207,9 @@ static_assert(offsetof(ParkRecord, admissionIncome) == 0x199BA0 - 0x19882C);
 static_assert(offsetof(ParkRecord, companyValue) == 0x199BA4 - 0x19882C);
 static_assert(offsetof(ParkRecord, warningCooldowns) == 0x199BA8 - 0x19882C);
 static_assert(offsetof(ParkRecord, awards) == 0x199BB8 - 0x19882C);
-static_assert(offsetof(ParkRecord, otherValues) == 0x199BC8 - 0x19882C);
+static_assert(offsetof(ParkRecord, landPrice) == 0x199BC8 - 0x19882C);
+static_assert(offsetof(ParkRecord, constructionRightsPrice) == 0x199BCA - 0x19882C);
+static_assert(offsetof(ParkRecord, otherValues) == 0x199BCC - 0x19882C);
 
 struct GameState {
     GameDate date;                                        // 0x000000

@@ -31,7 +31,10 @@
 #include "ui/Viewport.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
+#include "engine/TileQueries.h"
+#include "world/Land.h"
 #include "world/LandOwnership.h"
+#include "world/Water.h"
 #include <cstring>
 
 namespace {
@@ -438,6 +441,35 @@ void LandToolApply(const Window& w, int32_t x, int32_t y) {
     (void)w;
 }
 
+// While a buying tool is on, the main view shows the grid, the land under
+// water and the marks of what can be bought.
+void LandToolHolds(bool land, bool on) {
+    if (on) {
+        MainViewUnderwaterAcquire();
+        MainViewGridlinesAcquire();
+        if (land) MainViewLandOwnershipAcquire();
+        else MainViewConstructionRightsAcquire();
+    } else {
+        MainViewUnderwaterRelease();
+        MainViewGridlinesRelease();
+        if (land) MainViewLandOwnershipRelease();
+        else MainViewConstructionRightsRelease();
+    }
+}
+
+// The whole tile under the pointer is selected.
+void LandToolSelect(int32_t x, int32_t y) {
+    MapSelectionInvalidateArea();
+    gMapSelection.flags &= (uint16_t)~MapSelectionFlagArea;
+    const MapPoint at = ViewportScreenToMap(x, y);
+    if (at.x == MapPointNone) return;
+    gMapSelection.x0 = gMapSelection.x1 = (int16_t)(at.x & ~31);
+    gMapSelection.y0 = gMapSelection.y1 = (int16_t)(at.y & ~31);
+    gMapSelection.part = 4;
+    gMapSelection.flags |= MapSelectionFlagArea;
+    MapSelectionInvalidateArea();
+}
+
 int32_t ParkWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
     const int page = PageOf(w);
     switch (event) {
@@ -476,8 +508,9 @@ int32_t ParkWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
                 std::memcpy(gFormatArgs + 16, &name, 2);
                 std::memcpy(gFormatArgs + 18, args, 4);
                 TextInputStart(w, WidgetRename, StringParkNameTitle, StringParkNamePrompt, name);
-            } else if (a.widget == WidgetBuyLand || a.widget == WidgetBuyRights) {
-                ToolSet(w, (int16_t)a.widget, 1);
+            } else if ((a.widget == WidgetBuyLand || a.widget == WidgetBuyRights) &&
+                       ToolSet(w, (int16_t)a.widget, 1)) {
+                LandToolHolds(a.widget == WidgetBuyLand, true);
             }
         }
         break;
@@ -507,9 +540,15 @@ int32_t ParkWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
         if (page == PageStats) StatsCount(w);
         WindowInvalidateWidget(w, WidgetTabFirst + page);
         break;
+    case WindowEventToolUpdate:
+        LandToolSelect(a.x, a.y);
+        break;
     case WindowEventToolDown:
     case WindowEventToolDrag:
         LandToolApply(w, a.x, a.y);
+        break;
+    case WindowEventToolAbort:
+        if (a.widget == WidgetBuyLand || a.widget == WidgetBuyRights) LandToolHolds(a.widget == WidgetBuyLand, false);
         break;
     default:
         break;

@@ -604,3 +604,11 @@ constexpr uint32_t ImageCupidJetsHigh = 0x62AF;
 constexpr uint32_t ImageSceneryTabFirst = 0x5FE9;
 constexpr uint32_t ImageSceneryRotate = 0x5EB0;
 constexpr uint32_t ImageAdditionPreviewFirst = 0x6036;
+// Path Construction window buttons.
+constexpr uint32_t ImagePathTypeButtonFirst = 0x6032;  // queue, tarmac, dirt, crazy paving, tiled
+constexpr uint32_t ImagePathTypeButtonCount = 5;
+constexpr uint32_t ImagePathDirectionFirst = 0x6075;  // 4, by screen direction
+constexpr uint32_t ImagePathOnLandTool = 0x6079;
+constexpr uint32_t ImagePathBridgeTool = 0x607A;
+constexpr uint32_t ImagePathSlopeFirst = 0x5E9C;  // down, level, up
+constexpr uint32_t ImagePathRemove = 0x5EA9;

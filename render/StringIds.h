@@ -57,6 +57,7 @@ constexpr StringId StringCantBuildUnderwater = 1115;  // "Can't build this under
 constexpr StringId StringOnlyOnWater = 1116;  // "Can only build this on water!"
 constexpr StringId StringOnlyAboveGround = 1117;  // "Can only build this above ground!"
 constexpr StringId StringCantBuildOnSloped = 1239;  // "Can't build this on sloped footpath"
+constexpr StringId StringCantBuildFootpathHere = 1240;  // "Can't build footpath here..."
 constexpr StringId StringCantRemoveFootpath = 1241;  // "Can't remove footpath from here..."
 constexpr StringId StringLandSlopeUnsuitable = 1242;  // "Land slope unsuitable"
 constexpr StringId StringFootpathInTheWay = 1243;  // "\x0b\x90Footpath in the way"
@@ -324,6 +325,17 @@ constexpr StringId TipEdgeFirst = 2309;  // "\x0a\x8eRock Edges"
 constexpr StringId TipSmaller = 2407;  // "\x0a\x8eAdjust smaller area of land"
 constexpr StringId TipLarger = 2408;  // "\x0a\x8eAdjust larger area of land"
 constexpr StringId StringLandCaption = 2411;  // "Land"
+
+// Water window and tool.
+constexpr StringId TipWaterSmaller = 2409;  // "\x0a\x8eAdjust smaller area of water"
+constexpr StringId TipWaterLarger = 2410;  // "\x0a\x8eAdjust larger area of water"
+constexpr StringId StringWaterCaption = 2412;  // "Water"
+constexpr StringId StringCantLowerWater = 1225;  // "\x0b\x90Can't lower water level here..."
+constexpr StringId StringCantRaiseWater = 1226;  // "\x0b\x90Can't raise water level here..."
+
+// Land ownership.
+constexpr StringId StringLandNotForSale = 1702;  // "Land not for sale!"
+constexpr StringId StringRightsNotForSale = 1703;  // "Construction rights not for sale!"
 
 // News.
 constexpr StringId NewsRideBrokenDown = 1991;  // "\x93\x82 has broken down"

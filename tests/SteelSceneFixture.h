@@ -27,6 +27,10 @@ struct SteelScene {
         std::memset(&gGameState, 0, sizeof gGameState);
         SpritesReset();
         MapInit();
+        // Dry land: a new map's low land is under water.
+        for (int ty = 0; ty < MapSize; ++ty)
+            for (int tx = 0; tx < MapSize; ++tx)
+                if (MapElement* s = SurfaceFind(tx * 32, ty * 32)) SurfaceWaterLevelSet(*s, 0);
         gGameState.weather.gloom = 0;
         gMapSelection = MapSelection{};
         gViewRotation = 0;

@@ -52,7 +52,11 @@ TEST(StringTable, QuotedTextsAreExact) {
         int id = std::stoi(line.substr(0, tab1));
         std::string text = line.substr(tab1 + 1, tab2 - tab1 - 1);
         if (id == 767 && text == "Guest |") text = "Guest {0x7c}";  // '|' there is the code 0x7C
-        if (id == 2407 || id == 2408) text = "{0x0a}{0x8e}" + text;  // listed without the tooltip codes they carry
+        // Listed without the tooltip codes they carry.
+        static const int Tooltips[] = {2407, 2408, 2409, 2410, 1250, 1251, 1252, 1253, 1254, 1255,
+                                       1456, 1457, 1458, 1459, 1460, 1600, 1601};
+        for (int t : Tooltips)
+            if (id == t && text.rfind("{0x0a}", 0) != 0) text = "{0x0a}{0x8e}" + text;
         ASSERT_LT(id, StringTableCount);
         EXPECT_EQ(StringTableGet(static_cast<StringId>(id)), Decode(text)) << "id " << id;
         rows++;

@@ -105,6 +105,7 @@ TEST_F(TileQueries, LandAndWaterResults) {
     MapElement& s = Surface(640, 640);
     s.baseHeight = 20;
     s.data[0] = 0x01;  // corner 0 raised
+    s.data[1] = 0;     // dry: a new map's low land is under water
     EXPECT_FALSE(MapCheckClearance(640, 640, 20, 30, 0x01, 0));
     EXPECT_EQ(gGameCommandErrorText, 951);
     EXPECT_TRUE(MapCheckClearance(640, 640, 20, 30, 0x01, 0x01));  // exempt: may cut in

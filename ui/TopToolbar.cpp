@@ -304,6 +304,3 @@ bool SaveGameWithDialog() {
     return true;
 }
 
-// The water tool is not built yet: its button starts nothing.
-void WaterToolButtonPress(const Window&) {}
-void WaterToolEvent(uint8_t, const WindowEventArgs&) {}

@@ -45,6 +45,11 @@ constexpr uint32_t FootpathTypeImageTable[FootpathTypeCount][2] = {
     {ImagePathType4, ImagePathType4Underground},   {ImagePathTiled, ImagePathTiledUnderground},
 };
 
+}  // namespace
+
+uint32_t FootpathTypeImageGet(uint8_t type) { return FootpathTypeImageTable[type < FootpathTypeCount ? type : 1][0]; }
+
+namespace {
 constexpr uint8_t FootpathSupportAxisTable[16] = {0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 1, 1, 0, 0, 1, 0};
 
 struct CornerSurface {

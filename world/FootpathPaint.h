@@ -6,6 +6,9 @@
 // (index = edges | corners << 4): the edges alone, or 20-50 where corners fill in.
 uint8_t FootpathSurfaceImageOffset(uint8_t index);
 
+// The first image of a path type's normal set.
+uint32_t FootpathTypeImageGet(uint8_t type);
+
 // How an addition stands on its path: where, and its image on each rotated side.
 enum FootpathAdditionPlace : uint8_t {
     AdditionPlaceNone,

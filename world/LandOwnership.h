@@ -19,9 +19,8 @@ struct LandSetOwnershipParams {
 };
 int32_t LandSetOwnershipCommand(uint16_t flags, LandSetOwnershipParams* params);
 
-// Whether the park owns the tile; failure sets 1705.
-bool LandCheckOwned(int32_t x, int32_t y);
-// Whether the park may build at z on the tile; failure sets 1705.
-bool LandCheckConstructionRights(int32_t x, int32_t y, int32_t z);
-// Recomputes one tile's park fence bits.
-void ParkFenceUpdate(int32_t x, int32_t y);
+// The main view's ownership marks, held while the buying tools need them.
+void MainViewLandOwnershipAcquire();
+void MainViewLandOwnershipRelease();
+void MainViewConstructionRightsAcquire();
+void MainViewConstructionRightsRelease();

@@ -1,11 +1,16 @@
 // Water: the water level held by each tile's surface.
 #pragma once
+#include <cstdint>
 
 void WaterInitLevels();
 
 // The main view's underwater view, held while the land and water tools need it.
 void MainViewUnderwaterAcquire();
 void MainViewUnderwaterRelease();
+uint8_t MainViewUnderwaterCount();
+
+// The Water window: the water tool's size (1-5); opened once.
+void WaterWindowOpen();
 
 #include <cstdint>
 
