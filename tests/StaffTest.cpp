@@ -1,5 +1,5 @@
 // Staff: hiring and the other staff commands, patrol areas, wages, and the
-// work itself (a handyman sweeping, a mechanic fixing the title park's coaster).
+// work itself (a handyman sweeping, a mechanic fixing a stand-in park's coaster).
 #include <gtest/gtest.h>
 #include "tests/Harness.h"
 #include "tests/PersonFixture.h"
@@ -272,8 +272,8 @@ TEST_F(StaffTest, EntertainerCheersGuestsNearby) {
     EXPECT_EQ(far.happinessTarget, 100);
 }
 
-// The title park's coaster breaks down; a mechanic hired by its exit walks
-// in, fixes it and walks out again.
+// The first stand-in scenario's coaster breaks down; a mechanic hired by its
+// exit walks in, fixes it and walks out again.
 // One call to the coaster: a breakdown or an inspection.
 void MechanicCalledToTheCoaster(bool inspection) {
     StandInGame game;
@@ -297,6 +297,11 @@ void MechanicCalledToTheCoaster(bool inspection) {
     ASSERT_EQ(GameCommandExecute(GameCommandStaffHire, GameCommandFlagApply, &hire), 0);
     const Person* mechanic = StaffGet(hire.newSpriteIndex);
     ASSERT_NE(mechanic, nullptr);
+    // The ride calls for a mechanic once every 512 ticks, at a point that
+    // depends on the tick count: he patrols the block of tiles round the exit
+    // meanwhile, as a player would set him, not wherever his walk takes him.
+    StaffSetPatrolAreaParams patrol{mechanic->index, static_cast<int16_t>(fx), static_cast<int16_t>(fy)};
+    ASSERT_EQ(GameCommandExecute(GameCommandStaffSetPatrolArea, GameCommandFlagApply, &patrol), 0);
     coaster.reliability = 0x3200;  // 50 %
     if (inspection) {
         coaster.flags |= RideFlagInspectionDue;
