@@ -88,7 +88,7 @@ void NewsItemAdd(uint8_t type, uint16_t text, uint32_t subject) {
     item.subject = subject;
     item.ticks = 0;
     NewsQueueItem(slot + 1).type = NewsTypeNone;
-    char buffer[NewsTextSize];
+    char buffer[NewsTextSize] = {};  // saved whole: no stack bytes after the text
     TextArgs args = TextArgsGlobal();
     TextFormat(text, args, buffer, sizeof buffer);
     buffer[NewsTextSize - 1] = 0;
