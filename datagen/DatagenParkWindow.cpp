@@ -76,14 +76,15 @@ void GateIcon(ImageSet& set, uint32_t image, int frame) {
 // Bars that rise one after another.
 void GraphIcon(ImageSet& set, uint32_t image, int frame) {
     Canvas c(IconW, IconH);
-    c.Line(2, 20, 23, 20, C(Grey, 1));
-    c.Line(2, 6, 2, 20, C(Grey, 1));
+    // The left is kept clear for the faces or the guest drawn over it.
+    c.Line(8, 20, 24, 20, C(Grey, 1));
+    c.Line(8, 6, 8, 20, C(Grey, 1));
     static const int Heights[5] = {5, 8, 6, 10, 12};
     const uint8_t colours[5] = {C(Red, 7), C(Orange, 7), C(Yellow, 8), C(Green, 7), C(Blue, 7)};
     for (int b = 0; b < 5; b++) {
         const int grow = std::clamp(frame + 1 - b, 0, 3);
         const int h = Heights[b] * (grow + 1) / 4;
-        if (h > 0) c.Fill(4 + b * 4, 19 - h, 6 + b * 4, 19, colours[b]);
+        if (h > 0) c.Fill(10 + b * 3, 19 - h, 11 + b * 3, 19, colours[b]);
     }
     c.Put(set, image, IconX, IconY);
 }

@@ -248,11 +248,11 @@ void TabIconsDraw(const Window& w, const DrawTarget& t) {
         const int32_t x = w.x + tab.left, y = w.y + tab.top;
         DrawImage(t, image, x, y);
         if (p == PageRating) {
-            DrawImage(t, ImageRatingHappy, x + 4, y + 4);
-            DrawImage(t, ImageRatingSad, x + 4, y + 15);
+            DrawImage(t, ImageRatingHappy, x + 3, y + 4);
+            DrawImage(t, ImageRatingSad, x + 3, y + 15);
         } else if (p == PageGuests) {
             const uint32_t frame = (uint32_t)(w.classVariables[VarGuestFrame] & ~3) + 1;
-            DrawImage(t, (ImagePersonFirst + frame) | GuestColours, x + 9, y + 24);
+            DrawImage(t, (ImagePersonFirst + frame) | GuestColours, x + 7, y + 18);
         }
     }
 }
