@@ -63,6 +63,16 @@ struct Checker {
         return true;
     }
 
+    // The image has a picture of its own, not the marker every undrawn one shares (image 1's).
+    bool Drawn(uint32_t image)
+    {
+        if (!Present(image))
+            return false;
+        if (Entry(image).data == Entry(1).data)
+            return Fail(image, "not drawn");
+        return true;
+    }
+
     bool Plain(uint32_t image, size_t bytes)
     {
         ImageEntry e = Entry(image);
@@ -149,6 +159,13 @@ bool ImagesCheck(Checker& c)
     for (uint32_t image = ImageFinanceIconSummary; image < ImageFinanceIconMarketing + ImageFinanceIconMarketingCount;
          image++)
         if (!c.Present(image))
+            return false;
+    // The park window's pictures and the news icons.
+    for (uint32_t image : {ImageTabIconView, ImageTabIconView + ImageTabIconViewFrames, ImageTabIconGraph,
+                           ImageTabIconPrice, ImageTabIconStatistics, ImageTabIconObjective, ImageTabIconAwards,
+                           ImageParkOpenLit + 1, ImageParkOpenDim, ImageParkCloseLit + 1, ImageParkCloseDim,
+                           ImageSoundView, ImageAwardFirst + ImageAwardCount - 1, ImageNewsRide, ImageNewsAward})
+        if (!c.Drawn(image))
             return false;
     if (ImageGlyphFirst + ImageFontCount * ImageGlyphsPerFont - 1 != ImageGlyphLast)
         return c.Fail(ImageGlyphLast, "glyph range does not hold four fonts");

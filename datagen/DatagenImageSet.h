@@ -75,6 +75,8 @@ void DatagenPersonImagesSet(ImageSet& set);
 void DatagenButtonImagesSet(ImageSet& set);
 // The finances window's tab and tab icons.
 void DatagenFinanceWindowImagesSet(ImageSet& set);
+// The park window's tab icons, switches and award badges, and the news icons.
+void DatagenParkWindowImagesSet(ImageSet& set);
 
 
 // The toolbars' buttons and icons, and the title screen's pictures.

@@ -23,5 +23,6 @@ void DatagenWidgetImagesSet(ImageSet& set)
     ImageRleSet(set, ImageSizeGrip, n, n, 0, 0, pixels);
     DatagenLandWindowImagesSet(set);
     DatagenFinanceWindowImagesSet(set);
+    DatagenParkWindowImagesSet(set);
     DatagenButtonImagesSet(set);
 }

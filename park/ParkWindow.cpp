@@ -14,6 +14,7 @@
 #include "render/DrawLine.h"
 #include "render/DrawRect.h"
 #include "render/FormatArgs.h"
+#include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "render/PaintPick.h"
 #include "render/Screen.h"
@@ -50,7 +51,7 @@ constexpr uint16_t CountUnknown = 0xFFFF;
 constexpr uint16_t ViewNone = 0xFFFF;
 constexpr uint32_t RemapFlag = 0x20000000;
 constexpr int RemapColourShift = 17;
-constexpr uint32_t TabImage = RemapFlag | ((uint32_t)Colour << RemapColourShift) | ImageFinanceTab;
+constexpr uint32_t TabImage = RemapFlag | ((uint32_t)Colour << RemapColourShift) | ImageWindowTab;
 
 enum : int {
     WidgetBackground = 0,
@@ -127,10 +128,17 @@ struct TabIcon {
     uint32_t first;
     uint16_t frames, ticksPerFrame;
 };
-constexpr TabIcon TabIcons[PageCount] = {{0x5ED0, 2, 16}, {0x5EEF, 8, 8}, {0x5EEF, 8, 8}, {0x5EF7, 8, 2},
-                                         {0x5F0F, 7, 4},  {0x5FD8, 16, 4}, {0x5FE8, 1, 1}};
-constexpr uint32_t ImageAwardFirst = 0x5F9C;
-constexpr uint32_t ImageSoundView = 0x5EAD;
+constexpr TabIcon TabIcons[PageCount] = {{ImageTabIconView, ImageTabIconViewFrames, 16},
+                                         {ImageTabIconGraph, ImageTabIconGraphFrames, 8},
+                                         {ImageTabIconGraph, ImageTabIconGraphFrames, 8},
+                                         {ImageTabIconPrice, ImageTabIconPriceFrames, 2},
+                                         {ImageTabIconStatistics, ImageTabIconStatisticsFrames, 4},
+                                         {ImageTabIconObjective, ImageTabIconObjectiveFrames, 4},
+                                         {ImageTabIconAwards, 1, 1}};
+static_assert(ImageAwardCount == AwardTypeCount);
+// The guests tab's walking figure wears fixed colours.
+constexpr uint32_t GuestColours =
+    ImageIdRemap | ImageIdTwoColour | ImageIdPrimaryColour(7) | ImageIdSecondaryColour(12);
 constexpr uint16_t ViewFlagSound = 0x800;
 
 const ParkRecord& Park() { return gGameState.park; }
@@ -213,8 +221,8 @@ void Prepare(Window& w) {
     TextFormat(name, args, sizeof args, text, sizeof text);
     FormatArgsPushTextHandle(gFormatArgs, text);
     if (page == PageEntrance) {
-        sEntranceWidgets[WidgetOpen].content = ParkOpen() ? 0x5EC1 : 0x5EBF;
-        sEntranceWidgets[WidgetCloseParkButton].content = ParkOpen() ? 0x5EB7 : 0x5EB9;
+        sEntranceWidgets[WidgetOpen].content = ParkOpen() ? ImageParkOpenLit : ImageParkOpenDim;
+        sEntranceWidgets[WidgetCloseParkButton].content = ParkOpen() ? ImageParkCloseDim : ImageParkCloseLit;
         if (ParkOpen()) w.pressedWidgets |= 1u << WidgetOpen;
         else w.pressedWidgets |= 1u << WidgetCloseParkButton;
         if (Park().entranceX == (int16_t)0x8000) w.disabledWidgets |= 1u << WidgetLocate;
@@ -240,7 +248,15 @@ void TabIconsDraw(const Window& w, const DrawTarget& t) {
                                        : (f / icon.ticksPerFrame) % icon.frames;
         }
         const Widget& tab = w.widgets[WidgetTabFirst + p];
-        DrawImage(t, image, w.x + tab.left, w.y + tab.top);
+        const int32_t x = w.x + tab.left, y = w.y + tab.top;
+        DrawImage(t, image, x, y);
+        if (p == PageRating) {
+            DrawImage(t, ImageRatingHappy, x + 3, y + 4);
+            DrawImage(t, ImageRatingSad, x + 3, y + 15);
+        } else if (p == PageGuests) {
+            const uint32_t frame = (uint32_t)(w.classVariables[VarGuestFrame] & ~3) + 1;
+            DrawImage(t, (ImagePersonFirst + frame) | GuestColours, x + 7, y + 18);
+        }
     }
 }
 

@@ -585,6 +585,31 @@ constexpr uint32_t ImageSpiralSlideFenceFirst = 0x87AC;  // 0x87AC-0x87AF, share
 constexpr uint32_t ImageSpiralSlideGuest = 0x87B0;
 constexpr uint32_t ImageSpiralSlideGuestFrames = 46;
 
+// Window tabs' icons (drawn over the tab, the selected tab's stepping
+// through its frames): the view of a thing (+ 1 + frame while selected), the
+// statistics sheet, and the park window's graph, price, objective and awards.
+constexpr uint32_t ImageTabIconView = 0x5ED0;
+constexpr uint32_t ImageTabIconViewFrames = 2;
+constexpr uint32_t ImageTabIconStatistics = 0x5F0F;
+constexpr uint32_t ImageTabIconStatisticsFrames = 7;
+constexpr uint32_t ImageTabIconGraph = 0x5EEF;
+constexpr uint32_t ImageTabIconGraphFrames = 8;
+constexpr uint32_t ImageTabIconPrice = 0x5EF7;
+constexpr uint32_t ImageTabIconPriceFrames = 8;
+constexpr uint32_t ImageTabIconObjective = 0x5FD8;
+constexpr uint32_t ImageTabIconObjectiveFrames = 16;
+constexpr uint32_t ImageTabIconAwards = 0x5FE8;
+// The park window's open and close switches (14 x 14; image + 1 pressed),
+// lit while the park is in their state and dim otherwise, the mark of the view sounds are
+// placed from, and the award badges (+ award type).
+constexpr uint32_t ImageParkOpenLit = 0x5EC1;
+constexpr uint32_t ImageParkOpenDim = 0x5EBF;
+constexpr uint32_t ImageParkCloseLit = 0x5EB9;
+constexpr uint32_t ImageParkCloseDim = 0x5EB7;
+constexpr uint32_t ImageSoundView = 0x5EAD;
+constexpr uint32_t ImageAwardFirst = 0x5F9C;
+constexpr uint32_t ImageAwardCount = 7;
+
 // The news ticker's subject button icons, by news type.
 constexpr uint32_t ImageNewsRide = 0x5EC6;
 constexpr uint32_t ImageNewsResearchRide = 0x5EC8;

@@ -5,6 +5,7 @@
 // their changed areas keeps equal to a whole redraw while the park runs.
 #include "tests/GameDriver.h"
 #include "engine/GameState.h"
+#include "park/Park.h"
 #include "people/Staff.h"
 #include "render/DrawRect.h"
 #include "render/DrawTarget.h"
@@ -35,6 +36,7 @@ protected:
         ToolCancel();
         ShortcutRun(ShortcutCloseAllWindows);
     }
+    static void ParkPagesCheck();
     static int FirstRide() {
         for (int i = 0; i < RideCount; ++i)
             if (gGameState.rides[i].type != RideTypeNone) return i;
@@ -70,10 +72,56 @@ std::vector<uint8_t> PaintAlone(Window& w) {
     return pixels;
 }
 
+// Every picture the window's widgets name is drawn, and the window paints
+// only inside itself, the same twice over.
+void Check(const Window& w) {
+    for (int i = 0; w.widgets && w.widgets[i].type != WidgetListEnd; ++i) {
+        if (!NamesImage(w.widgets[i])) continue;
+        EXPECT_FALSE(IsPlaceholder(w.widgets[i].content))
+            << "widget " << i << " image 0x" << std::hex << (w.widgets[i].content & ImageIdNumberMask);
+    }
+    Window& paint = const_cast<Window&>(w);
+    const std::vector<uint8_t> first = PaintAlone(paint);
+    const std::vector<uint8_t> second = PaintAlone(paint);
+    EXPECT_EQ(Fnv1a(first), Fnv1a(second));
+    int outside = 0;
+    for (int y = 0; y < gScreenSize.height; ++y)
+        for (int x = 0; x < gScreenSize.width; ++x) {
+            const bool in = x >= w.x && x < w.x + w.width && y >= w.y && y < w.y + w.height;
+            if (!in && first[(size_t)y * gScreenSize.width + x] != 0xEE) ++outside;
+        }
+    EXPECT_EQ(outside, 0);
+}
+
 struct Opener {
     const char* name;
     void (*open)(WindowDriver&);
 };
+
+// The park window's pages one by one, with an award held so that its badge
+// shows, and its entrance page again with the park closed.
+void WindowDriver::ParkPagesCheck() {
+    gGameState.park.awards[0] = {5, 2};
+    for (int page = 0; page < 7; ++page) {
+        SCOPED_TRACE(page);
+        const Window* w = WindowFindByClass(WindowClassPark, 0);
+        ASSERT_NE(w, nullptr);
+        ClickWidget(*w, 4 + page);
+        Frames(9);
+        w = WindowFindByClass(WindowClassPark, 0);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->pressedWidgets & (1u << (4 + page)));
+        Check(*w);
+    }
+    const Window* w = WindowFindByClass(WindowClassPark, 0);
+    ClickWidget(*w, 4);
+    w = WindowFindByClass(WindowClassPark, 0);
+    const bool open = gGameState.park.flags & ParkFlagOpen;
+    ClickWidget(*w, open ? 13 : 12);
+    w = WindowFindByClass(WindowClassPark, 0);
+    EXPECT_NE(open, (gGameState.park.flags & ParkFlagOpen) != 0);
+    Check(*w);
+}
 
 TEST_F(WindowDriver, EveryWindowDrawsInsideItselfTheSameTwiceWithEveryPicture) {
     for (int button : std::initializer_list<int>{TopToolbarMap, TopToolbarLand, TopToolbarWater, TopToolbarScenery, TopToolbarPath,
@@ -87,22 +135,9 @@ TEST_F(WindowDriver, EveryWindowDrawsInsideItselfTheSameTwiceWithEveryPicture) {
         Frames(2);
         for (Window* w : Floating()) {
             SCOPED_TRACE(static_cast<int>(w->windowClass));
-            for (int i = 0; w->widgets && w->widgets[i].type != WidgetListEnd; ++i) {
-                if (!NamesImage(w->widgets[i])) continue;
-                EXPECT_FALSE(IsPlaceholder(w->widgets[i].content))
-                    << "widget " << i << " image 0x" << std::hex << (w->widgets[i].content & ImageIdNumberMask);
-            }
-            const std::vector<uint8_t> first = PaintAlone(*w);
-            const std::vector<uint8_t> second = PaintAlone(*w);
-            EXPECT_EQ(Fnv1a(first), Fnv1a(second));
-            int outside = 0;
-            for (int y = 0; y < gScreenSize.height; ++y)
-                for (int x = 0; x < gScreenSize.width; ++x) {
-                    const bool in = x >= w->x && x < w->x + w->width && y >= w->y && y < w->y + w->height;
-                    if (!in && first[(size_t)y * gScreenSize.width + x] != 0xEE) ++outside;
-                }
-            EXPECT_EQ(outside, 0);
+            Check(*w);
         }
+        if (button == TopToolbarPark) ParkPagesCheck();
         CloseAll();
         Frames(1);
     }
