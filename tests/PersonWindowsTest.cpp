@@ -15,6 +15,8 @@
 #include "people/PersonWindow.h"
 #include "people/Staff.h"
 #include "rides/Ride.h"
+#include "render/TextFormat.h"
+#include "ui/TextInput.h"
 #include "rides/RideRecord.h"
 #include "rides/RideUpdate.h"
 #include "ui/Input.h"
@@ -164,6 +166,88 @@ TEST_F(PersonWindows, StaffWindowTabsAndOrders) {
     ClickWidget(*WindowFindByClass(WindowClassPerson, handyman->index), 4);
     ClickWidget(*WindowFindByClass(WindowClassPerson, handyman->index), 10);  // sack
     EXPECT_NE(WindowFindByClass(WindowClassFireStaff, handyman->index), nullptr);
+}
+
+// The guest list opens from the toolbar; a row opens that guest's window,
+// whose pages all paint, whose name can be typed and whose guest can be
+// picked up and put back by cancelling.
+TEST_F(PersonWindows, GuestListRowOpensTheGuestWindow) {
+    StandInGame::FramesUntil(4000, [] { return gGameState.park.guestsInPark >= 3; });
+    ASSERT_GE(gGameState.park.guestsInPark, 3);
+    ClickToolbarButton(TopToolbarGuests);
+    Window* list = WindowFindByClass(WindowClassGuestList, 0);
+    ASSERT_NE(list, nullptr);
+    const Widget& rows = list->widgets[9];
+    Click(list->x + rows.left + 20, list->y + rows.top + 4);  // the first row
+    Window* w = nullptr;
+    for (Window* c = gWindows; c < gWindowNextSlot; ++c)
+        if (c->windowClass == WindowClassPerson) w = c;
+    ASSERT_NE(w, nullptr);
+    const uint16_t guest = w->number;
+    Person* p = SpriteAsPerson(gGameState.sprites[guest]);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->personKind, PersonKindGuest);
+    for (int page = 5; page >= 0; --page) {
+        ClickWidget(*WindowFindByClass(WindowClassPerson, guest), 4 + page);
+        Frames(1);
+        EXPECT_EQ(WindowFindByClass(WindowClassPerson, guest)->classVariables[PersonVarPage], page);
+    }
+    TextEntryDialogScriptAnswer(TextInputOk, "Ann");
+    ClickWidget(*WindowFindByClass(WindowClassPerson, guest), 15);
+    Frames(2);
+    char name[32];
+    TextFormat(p->nameStringId, &p->personNumber, 4, name, sizeof name);
+    EXPECT_STREQ(name, "Ann");
+
+    while (!PersonCanBePickedUp(*p)) Frames(1);
+    ClickWidget(*WindowFindByClass(WindowClassPerson, guest), 16);
+    EXPECT_EQ(p->state, PersonStatePickedUp);
+    EXPECT_EQ(p->x, OffMap);
+    const int16_t x = static_cast<int16_t>(WindowFindByClass(WindowClassPerson, guest)->classVariables[PersonVarOldX]);
+    EXPECT_NE(x, OffMap);
+    ToolCancel();  // put back where it was, falling
+    EXPECT_EQ(p->x, x);
+    EXPECT_EQ(p->state, PersonStateFalling);
+}
+
+// Status texts by state, with the ride they name.
+TEST_F(PersonWindows, StatusTextNamesTheRide) {
+    Person* guest = nullptr;
+    StandInGame::FramesUntil(4000, [&] {
+        for (uint16_t i = SpriteListHead(SpriteListPersons); i != SpriteIndexNone; i = gGameState.sprites[i].next)
+            if (Person* p = SpriteAsPerson(gGameState.sprites[i]); p && p->personKind == PersonKindGuest) guest = p;
+        return guest != nullptr;
+    });
+    ASSERT_NE(guest, nullptr);
+    const struct {
+        uint8_t state, subState;
+        uint16_t text;
+        bool namesRide;
+    } cases[] = {
+        {PersonStateQueuing, 0, StringStatusInLineFor, true},
+        {PersonStateOnRide, 0, StringStatusOn, true},
+        {PersonStateBuying, 0, StringStatusAt, true},
+        {PersonStateSitting, 0, StringStatusSitting, false},
+        {PersonStatePickedUp, 0, StringStatusSelectLocation, false},
+        {PersonStateAnswering, 1, StringStatusAnswering, false},
+        {PersonStateAnswering, 2, StringStatusHeadingToFix, true},
+    };
+    const uint8_t saved = guest->state, savedSub = guest->subState, savedRide = guest->currentRide;
+    guest->currentRide = 0;
+    for (const auto& c : cases) {
+        guest->state = c.state;
+        guest->subState = c.subState;
+        uint8_t args[6];
+        EXPECT_EQ(PersonGetStatusText(guest->index, args), c.text) << int(c.state);
+        uint16_t named;
+        std::memcpy(&named, args, 2);
+        if (c.namesRide) {
+            EXPECT_EQ(named, gGameState.rides[0].name) << int(c.state);
+        }
+    }
+    guest->state = saved;
+    guest->subState = savedSub;
+    guest->currentRide = savedRide;
 }
 
 }  // namespace
