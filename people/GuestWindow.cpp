@@ -22,6 +22,7 @@
 #include "ui/TextInput.h"
 #include "ui/Tool.h"
 #include "ui/Viewport.h"
+#include "render/ViewportPaint.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
 #include <algorithm>
@@ -147,6 +148,7 @@ void ViewCheck(Window& w, const Person& p) {
     v[PersonVarViewX] = static_cast<uint16_t>(f.x);
     v[PersonVarViewY] = static_cast<uint16_t>(f.y);
     v[PersonVarViewZ] = static_cast<uint16_t>(f.z);
+    WindowInvalidate(&w);  // the new view is drawn with the window
 }
 
 void PageSet(Window& w, Person& p, int page) {
@@ -343,6 +345,7 @@ void Paint(Window& w, const DrawTarget* t, int) {
     CaptionArgs(*p);
     if (!t) return;
     WindowDrawWidgets(w, *t);
+    if (w.viewport) ViewportPaint(*w.viewport, *t);
     switch (w.classVariables[PersonVarPage]) {
     case PageOverview: OverviewDraw(w, *t, *p); break;
     case PageNeeds: NeedsDraw(w, *t, *p); break;

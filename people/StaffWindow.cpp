@@ -18,6 +18,7 @@
 #include "ui/Input.h"
 #include "ui/Tool.h"
 #include "ui/Viewport.h"
+#include "render/ViewportPaint.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
 #include <algorithm>
@@ -148,8 +149,10 @@ void ViewCheck(Window& w, const Person& p) {
     const Widget& v = w.widgets[View];
     ViewportFocus focus{p.index, 0, 0, 0, 0};
     if (ViewportCreate(w, static_cast<int16_t>(w.x + v.left + 1), static_cast<int16_t>(w.y + v.top + 1),
-                       static_cast<uint16_t>(v.right - v.left - 1), static_cast<uint16_t>(v.bottom - v.top - 1), focus))
+                       static_cast<uint16_t>(v.right - v.left - 1), static_cast<uint16_t>(v.bottom - v.top - 1), focus)) {
         w.classVariables[PersonVarViewKind] = 1;
+        WindowInvalidate(&w);  // the new view is drawn with the window
+    }
 }
 
 void PageSet(Window& w, Person& p, int page) {
@@ -221,6 +224,7 @@ void Paint(Window& w, const DrawTarget* t, int) {
     CaptionArgs(*p);
     if (!t) return;
     WindowDrawWidgets(w, *t);
+    if (w.viewport) ViewportPaint(*w.viewport, *t);
     const int page = w.classVariables[PersonVarPage];
     if (page == PageOverview) {
         uint8_t args[6];

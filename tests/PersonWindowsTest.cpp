@@ -101,6 +101,10 @@ TEST_F(PersonWindows, HiredMechanicIsPlacedWithThePickUpToolAndFixesABreakdown) 
     EXPECT_EQ(mechanic->y, py + 16);
     EXPECT_NE(mechanic->state, PersonStatePickedUp);
     EXPECT_FALSE(gInputFlags & InputFlagToolActive);
+    Frames(2);
+    own = WindowFindByClass(WindowClassPerson, mechanic->index);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own->viewport, nullptr) << "the view follows him once placed";
 
     Ride& coaster = gGameState.rides[0];
     coaster.reliability = 0x3200;
