@@ -193,4 +193,7 @@ void DatagenButtonImagesSet(ImageSet& set) {
     Put(set, ImageButtonRideName, Pencil(22, 22));
     Put(set, ImageButtonRideLocate, Magnifier(22, 22));
     Put(set, ImageButtonRideDemolish, Cross(22, 22));
+    Put(set, ImageButtonPersonPickup, Arrow(22, 22, 0, -1));
+    Put(set, ImageButtonPatrolArea, HedgeBlock(22, 22, false));
+    Put(set, ImageButtonGuestTrack, Arrow(22, 22, 1, 0.5));
 }

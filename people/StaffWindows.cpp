@@ -6,6 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
 #include "people/Person.h"
+#include "people/PersonWindow.h"
 #include "people/Staff.h"
 #include "people/StaffCommands.h"
 #include "render/DrawImage.h"
@@ -17,7 +18,15 @@
 #include "ui/Widget.h"
 #include "ui/Window.h"
 #include "render/StringIds.h"
+#include "render/PaintPick.h"
+#include "render/ScreenRefresh.h"
+#include "ui/Dropdown.h"
+#include "ui/ErrorWindow.h"
+#include "ui/Input.h"
+#include "ui/Tool.h"
+#include "ui/Viewport.h"
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -35,7 +44,7 @@ constexpr uint32_t ImagePatrolMark = 0x5E88;
 constexpr uint32_t ImageOrdersHandyman = 0x5E82, ImageOrdersMechanic = 0x5E86, ImageCostumeFirst = 0x5E89;
 enum ListWidget : uint8_t {
     ListFrame, ListCaption, ListClose, ListPanel, ListTab0, ListTab1, ListTab2, ListTab3, ListScroll,
-    ListHire = 11,
+    ListColour, ListColourButton, ListHire, ListPatrol, ListMap,
 };
 const Widget ListWidgets[] = {
     {WidgetFrame, Colour, 0, ListW - 1, 0, ListH - 1, WidgetContentNone, WidgetTooltipNone},
@@ -47,13 +56,16 @@ const Widget ListWidgets[] = {
     {WidgetTab, Colour, 74, 108, 18, 47, TabImage, TipStaffTabFirst + 2},
     {WidgetTab, Colour, 109, 143, 18, 47, TabImage, TipStaffTabFirst + 3},
     {WidgetScrollView, Colour, 5, 314, 76, 264, ScrollContentVertical, WidgetTooltipNone},
-    {WidgetEmpty, Colour, 0, 0, 0, 0, WidgetContentNone, WidgetTooltipNone},
-    {WidgetEmpty, Colour, 0, 0, 0, 0, WidgetContentNone, WidgetTooltipNone},
+    {WidgetDropdownBox, Colour, 130, 162, 62, 73, StringColourNameFirst, WidgetTooltipNone},
+    {WidgetTextButton, Colour, 151, 161, 63, 72, StringDropdownGlyph, TipUniformColour},
     {WidgetTextButton, Colour, 165, 309, 18, 30, StringStaffHireFirst, TipHire},
+    {WidgetImageButton, Colour, 267, 290, 46, 69, ImageButtonPatrolArea, TipStaffPatrolShow},
+    {WidgetImageButton, Colour, 291, 314, 46, 69, ImageButtonRideLocate, WidgetTooltipNone},
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
 };
 Widget sListWidgets[std::size(ListWidgets)];
-constexpr uint32_t ListEnabled = (1u << ListClose) | (0xFu << ListTab0) | (1u << ListHire);
+constexpr uint32_t ListEnabled = (1u << ListClose) | (0xFu << ListTab0) | (1u << ListColourButton) | (1u << ListHire) |
+                               (1u << ListPatrol) | (1u << ListMap);
 
 template <typename Fn>
 void ForEachOfType(uint8_t type, Fn fn)
@@ -79,9 +91,11 @@ int MemberCount(uint8_t type)
 
 void RowDraw(const DrawTarget& t, const Person& p, int32_t y)
 {
-    uint8_t args[4];
+    uint8_t args[6];
     std::memcpy(args, &p.personNumber, 4);
-    TextDrawLeftClipped(t, p.nameStringId, TextArgsOf(args, sizeof args), TextColourBody, 1, y, 107);
+    TextDrawLeftClipped(t, p.nameStringId, TextArgsOf(args, 4), TextColourBody, 1, y, 107);
+    const uint16_t status = PersonGetStatusText(p.index, args);
+    TextDrawLeftClipped(t, status, TextArgsOf(args, sizeof args), TextColourBody, 175, y, 220);
     if (p.staffSlot < StaffMemberSlotCount && (gGameState.staffSlots[p.staffSlot] & StaffSlotHasPatrol))
         DrawImage(t, ImagePatrolMark, 110, y);
     if (p.staffType == StaffTypeEntertainer) {
@@ -99,6 +113,12 @@ void ListPaint(Window& w, const DrawTarget* t, int scrollIndex)
     const uint8_t type = gStaffListSelectedType & 3;
     std::copy(std::begin(ListWidgets), std::end(ListWidgets), sListWidgets);
     sListWidgets[ListHire].content = StringStaffHireFirst + type;
+    if (type == StaffTypeEntertainer) {
+        sListWidgets[ListColour].type = WidgetEmpty;
+        sListWidgets[ListColourButton].type = WidgetEmpty;
+    } else {
+        sListWidgets[ListColour].content = StringColourNameFirst + gGameState.park.staffUniformColours[type] % 27;
+    }
     w.widgets = sListWidgets;
     w.pressedWidgets = 1u << (ListTab0 + type);
     if (!t) return;
@@ -119,6 +139,47 @@ void ListPaint(Window& w, const DrawTarget* t, int scrollIndex)
     std::memcpy(args, &plural, 2);
     std::memcpy(args + 2, &count, 2);
     TextDrawLeft(*t, StringStaffCount, TextArgsOf(args, sizeof args), TextColourBody, w.x + 8, w.y + 51);
+    if (type != StaffTypeEntertainer)
+        TextDrawRight(*t, StringUniformColour, TextArgsOf(nullptr, 0), TextColourBody, w.x + 128, w.y + 63);
+}
+
+uint16_t sPatrolOldFlags;
+
+void PatrolSearchEnd() {
+    MainViewFlagsChange(static_cast<uint16_t>(~sPatrolOldFlags & (ViewFlagGridlines | ViewFlagUnderwater)), false);
+    gStaffPatrolHighlight = 0xFFFF;
+    ScreenInvalidateAll();
+}
+
+// The member of the type nearest the tile; among those whose patrol area
+// holds it when the type's union holds it.
+void PatrolSearchAt(uint8_t type, int32_t x, int32_t y)
+{
+    const bool inUnion = StaffPatrolMapHas(gGameState.staffPatrolMaps[StaffMemberSlotCount + type], x, y);
+    Person* best = nullptr;
+    int32_t bestDistance = 0;
+    ForEachOfType(type, [&](Person& p) {
+        if (p.x == static_cast<int16_t>(0x8000)) return;
+        if (inUnion && !StaffIsInPatrolArea(SpriteOf(p), x, y)) return;
+        const int32_t d = std::abs(p.x - x) + std::abs(p.y - y);
+        if (!best || d < bestDistance) {
+            best = &p;
+            bestDistance = d;
+        }
+    });
+    if (!best) {
+        const uint16_t plural = static_cast<uint16_t>(StringStaffPluralFirst + type);
+        std::memcpy(gFormatArgs, &plural, 2);
+        ErrorWindowOpen(StringNoStaffInPark, StringIdNone);
+        return;
+    }
+    ToolCancel();
+    PersonWindowOpen(SpriteOf(*best));
+    if (Window* own = WindowFindByClass(WindowClassPerson, best->index)) {
+        WindowEventArgs a{};
+        a.widget = StaffWindowPatrolWidget;
+        WindowEventSend(*own, WindowEventMouseUp, a);
+    }
 }
 
 int32_t ListEvent(Window& w, uint8_t event, WindowEventArgs& a)
@@ -135,10 +196,41 @@ int32_t ListEvent(Window& w, uint8_t event, WindowEventArgs& a)
                 if (Sprite* s = SpriteGet(params.newSpriteIndex)) PersonWindowOpen(*s);
                 WindowInvalidate(&w);
             }
+        } else if (a.widget == ListPatrol) {
+            if (ToolSet(w, ListPatrol, CursorCrosshair)) {
+                Window* main = WindowFindByClass(WindowClassMainView, 0);
+                sPatrolOldFlags = main && main->viewport ? main->viewport->flags : 0;
+                MainViewFlagsChange(ViewFlagGridlines | ViewFlagUnderwater, true);
+                gStaffPatrolHighlight = static_cast<uint16_t>(0x8000 + type);
+                ScreenInvalidateAll();
+            }
+        } else if (a.widget == ListMap) {
+            MapWindowOpen();
         }
         break;
+    case WindowEventDropdownSelect:
+        if (a.widget == ListColourButton && a.value >= 0 && a.value < 27 && type != StaffTypeEntertainer) {
+            StaffSetUniformColourParams params{type, static_cast<uint8_t>(a.value)};
+            GameCommandExecute(GameCommandStaffSetUniformColour, GameCommandFlagApply, &params);
+        }
+        break;
+    case WindowEventToolDown:
+        if (a.widget == ListPatrol) {
+            const MapPoint m = ViewportScreenToMap(a.x, a.y);
+            if (m.x != MapPointNone) PatrolSearchAt(type, m.x, m.y);
+        }
+        break;
+    case WindowEventToolAbort:
+        if (a.widget == ListPatrol) PatrolSearchEnd();
+        break;
     case WindowEventMouseDown:
-        if (a.widget >= ListTab0 && a.widget <= ListTab3 && a.widget - ListTab0 != type) {
+        if (a.widget == ListColourButton && type != StaffTypeEntertainer) {
+            const Widget& box = w.widgets[ListColour];
+            DropdownOpen(27, box.colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1, 100);
+            for (int c = 0; c < 27; ++c) gDropdownMenu.items[c] = static_cast<uint16_t>(StringColourNameFirst + c);
+            gDropdownMenu.checked = 1u << (gGameState.park.staffUniformColours[type] % 27);
+        } else if (a.widget >= ListTab0 && a.widget <= ListTab3 && a.widget - ListTab0 != type) {
+            if ((gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassStaffList) ToolCancel();
             gStaffListSelectedType = static_cast<uint8_t>(a.widget - ListTab0);
             w.scrollAreas[0].verticalOffset = 0;
             WindowInvalidate(&w);

@@ -242,6 +242,28 @@ constexpr uint32_t ImageButtonRideConstruction = 0x5DBD;
 constexpr uint32_t ImageButtonRideName = 0x5DBE;
 constexpr uint32_t ImageButtonRideLocate = 0x5DBF;
 constexpr uint32_t ImageButtonRideDemolish = 0x5DC0;
+// The person windows' buttons: pick up, patrol area, tracking.
+constexpr uint32_t ImageButtonPersonPickup = 0x5DC1;
+constexpr uint32_t ImageButtonPatrolArea = 0x5DC2;
+constexpr uint32_t ImageButtonGuestTrack = 0x5DC3;
+// A guest's faces, large (window tab) and small (lists, tooltips): by
+// happiness from sad to glad, then tired, very tired, sick to very sick and angry.
+constexpr uint32_t ImageFaceLargeHappinessFirst = 0x5F16;  // 7 steps
+constexpr uint32_t ImageFaceLargeTired = 0x5F1D;
+constexpr uint32_t ImageFaceLargeVeryTired = 0x5F1E;
+constexpr uint32_t ImageFaceLargeSick = 0x5F1F;
+constexpr uint32_t ImageFaceLargeSicker = 0x5F20;
+constexpr uint32_t ImageFaceLargeVerySick = 0x5F24;
+constexpr uint32_t ImageFaceLargeAngry = 0x5F34;
+constexpr uint32_t ImageFaceSmallHappinessFirst = 0x5FA3;  // 7 steps
+constexpr uint32_t ImageFaceSmallTired = 0x5FAA;
+constexpr uint32_t ImageFaceSmallVeryTired = 0x5FAB;
+constexpr uint32_t ImageFaceSmallSick = 0x5FAC;
+constexpr uint32_t ImageFaceSmallSicker = 0x5FAD;
+constexpr uint32_t ImageFaceSmallVerySick = 0x5FAE;
+constexpr uint32_t ImageFaceSmallAngry = 0x5FAF;
+// The small picture of each carried item, by PersonItem.
+constexpr uint32_t ImageItemIconFirst = 0x5E72;
 
 // The finances window: the tab (image, image + 1 pressed, in remappable
 // shades) and each page's tab icon, whose frames the selected tab steps through.

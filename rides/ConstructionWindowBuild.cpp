@@ -309,6 +309,7 @@ void ConstructionRemove() {
     // Remember where to go on: the piece before, else the one after, else the start.
     TrackPosition neighbour;
     bool hasNeighbour = TrackPreviousElement(piece, &neighbour);
+    const bool neighbourBefore = hasNeighbour;
     if (!hasNeighbour) hasNeighbour = TrackNextElement(piece, &neighbour);
     int16_t nx = 0, ny = 0;
     uint8_t nbase = 0, ndir = 0;
@@ -332,8 +333,12 @@ void ConstructionRemove() {
     TrackPosition again;
     if (hasNeighbour && PieceAt(nx, ny, nbase, ndir, c.ride, &again)) {
         Select(again);
-        if (from == ConstructionStateForwards) ConstructionSelectNextPiece();
-        else if (from == ConstructionStateBackwards) ConstructionSelectPreviousPiece();
+        // A selected piece removed leaves a gap: building goes on into it,
+        // since "Add this..." at the still-selected neighbour would only
+        // meet that neighbour in the way.
+        const bool forwards = from == ConstructionStateForwards || (from == ConstructionStateSelected && neighbourBefore);
+        if (forwards) ConstructionSelectNextPiece();
+        else ConstructionSelectPreviousPiece();
     } else {
         TrackPosition any;
         if (!RideFindTrackElement(c.ride, &any)) {

@@ -204,13 +204,48 @@ TEST_F(Construction, RemovingPiecesStepsBackAndTheLastReturnsToFirstPiecePlaceme
     Press(26);  // previous section: the piece before the joint is selected
     EXPECT_EQ(gTrackConstruction.state, ConstructionStateSelected);
     EXPECT_EQ(gTrackConstruction.x, 41 * T);
-    Press(24);  // removing the selected piece selects its neighbour
-    EXPECT_EQ(gTrackConstruction.state, ConstructionStateSelected);
-    EXPECT_EQ(gTrackConstruction.x, 40 * T);
+    Press(24);  // removing the selected piece goes on building into the gap it leaves
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateForwards);
+    EXPECT_EQ(gTrackConstruction.x, 41 * T);
     Press(24);
     EXPECT_EQ(TrackCount(ride), 0);
     EXPECT_EQ(gTrackConstruction.state, ConstructionStateFirstPiece);
     EXPECT_EQ(gActiveTool.widget, 23);
+}
+
+// Played as in the game: frames run between the clicks, so the ghost blinks
+// at the joint while the player removes a piece and builds on again.
+TEST_F(Construction, AfterRemovingAPieceTheNextOneBuildsAgain) {
+    const uint8_t ride = NewRide(Coaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Click(9);
+    for (int i = 0; i < 3; ++i) {
+        Click(23);
+        StandInGame::FramesUntil(6, [] { return false; });
+    }
+    ASSERT_EQ(TrackCount(ride), 4);
+    for (int removed = 1; removed <= 2; ++removed) {
+        Click(24);
+        StandInGame::FramesUntil(6, [] { return false; });
+        ASSERT_EQ(TrackCount(ride), 4 - removed);
+    }
+    for (int built = 1; built <= 2; ++built) {
+        Click(23);
+        EXPECT_EQ(WindowFindByClass(WindowClassError, 0), nullptr) << "build " << built << " refused";
+        EXPECT_EQ(TrackCount(ride), 2 + built);
+        StandInGame::FramesUntil(6, [] { return false; });
+    }
+    Press(26);  // a piece selected, then removed, then built again in its place
+    StandInGame::FramesUntil(6, [] { return false; });
+    Click(24);
+    StandInGame::FramesUntil(6, [] { return false; });
+    ASSERT_EQ(TrackCount(ride), 3);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateForwards);  // at the gap
+    EXPECT_EQ(gTrackConstruction.x, 43 * T);
+    Click(23);
+    EXPECT_EQ(WindowFindByClass(WindowClassError, 0), nullptr);
+    EXPECT_EQ(TrackCount(ride), 4);
 }
 
 TEST_F(Construction, BuildingBackwardsMirrorsTheChoices) {

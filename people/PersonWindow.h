@@ -1,0 +1,40 @@
+// What the guest and staff member's windows share: their class variables,
+// the pick-up tool, and the staff window's entry point.
+#pragma once
+#include <cstdint>
+#include "people/PersonRecord.h"
+
+struct Window;
+
+// Class variables of a person's window.
+enum PersonWindowVar : uint8_t {
+    PersonVarPage = 0,
+    PersonVarFrame = 1,          // +1 per game tick, 0 on a page change
+    PersonVarThoughtScroll = 2,  // the guest's scrolling thought line
+    PersonVarPickupFrame = 3,    // 0-47 while carried
+    PersonVarOldX = 4,           // where a picked-up person goes back to
+    PersonVarViewKind = 5,       // what the view shows: 0 none, 1 a sprite, 2 a point
+    PersonVarViewSprite = 6,
+    PersonVarViewX = 7,
+    PersonVarViewY = 8,
+    PersonVarViewZ = 9,
+};
+
+// By state: walking, queuing, sitting, patrolling and working people may be
+// picked up; riding, entering, leaving, buying, fixing and inspecting ones not.
+bool PersonCanBePickedUp(const Person& person);
+// Starts the owner window's pick-up tool on the widget, lifts the person
+// off the map and remembers where it was.
+void PersonPickUpStart(Window& w, int16_t widget, Person& person);
+// While the tool moves: the tile under the pointer as the selection.
+void PersonPickUpToolMove(Window& w, int32_t x, int32_t y, bool showTile);
+// A press: sets the person down on the tile under the pointer (true), or
+// shows why not (false) and keeps carrying it.
+bool PersonPickUpPlace(Window& w, Person& person, int32_t x, int32_t y);
+// The tool ended while still carrying: back where it was, 8 units higher.
+void PersonPickUpPutBack(Window& w, Person& person);
+
+void StaffWindowOpen(Person& staff);
+// The staff window's patrol-area button.
+constexpr int16_t StaffWindowPatrolWidget = 12;
+void GuestWindowOpen(Person& guest);

@@ -1,0 +1,257 @@
+// The staff member's and guest's own windows and the guest list, driven as a
+// player would: opened by their buttons, widgets clicked, the pick-up tool
+// placing a person on the map.
+#include <gtest/gtest.h>
+#include "tests/GameDriver.h"
+#include "engine/GameCommand.h"
+#include "engine/GameState.h"
+#include "engine/MapElement.h"
+#include "engine/MapElementStore.h"
+#include "people/StaffCommands.h"
+#include "engine/SpriteStore.h"
+#include "game/GameFrame.h"
+#include "people/GuestList.h"
+#include "people/Person.h"
+#include "people/PersonWindow.h"
+#include "people/Staff.h"
+#include "rides/Ride.h"
+#include "render/TextFormat.h"
+#include "ui/TextInput.h"
+#include "rides/RideRecord.h"
+#include "rides/RideUpdate.h"
+#include "ui/Input.h"
+#include "ui/Tool.h"
+#include "ui/Viewport.h"
+#include "ui/Window.h"
+
+namespace {
+
+constexpr int16_t OffMap = static_cast<int16_t>(0x8000);
+
+class PersonWindows : public GameDriver {
+protected:
+    // The path tile in front of the coaster's exit (tile origin).
+    static void ExitPath(int32_t& x, int32_t& y) {
+        const Ride& coaster = gGameState.rides[0];
+        ASSERT_NE(coaster.stationExits[0], RideTileNone);
+        x = (coaster.stationExits[0] & 0xff) * 32;
+        y = (coaster.stationExits[0] >> 8) * 32;
+        for (MapElement* e = MapGetTileElements(x, y);; ++e) {
+            if (MapElementTypeOf(*e) == MapElementTypeEntrance) {
+                static const int off[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
+                x -= off[MapElementDirectionOf(*e)][0];
+                y -= off[MapElementDirectionOf(*e)][1];
+                return;
+            }
+            if (MapElementRunEnds(e)) return;
+        }
+    }
+    // Centres the main view on the map point; returns its screen position.
+    static ViewPoint ScreenPointOf(int32_t x, int32_t y, int32_t z) {
+        Window* main = MainView();
+        EXPECT_TRUE(main && main->viewport);
+        Viewport& vp = *main->viewport;
+        const ViewPoint centre = ViewportCentreOn(vp, x, y, z);
+        vp.viewX = main->viewTargetX = static_cast<int16_t>(centre.x);
+        vp.viewY = main->viewTargetY = static_cast<int16_t>(centre.y);
+        Frames(1);
+        const ViewPoint v = ViewProject(x, y, z, gViewRotation);
+        return {vp.screenX + ((v.x - vp.viewX) >> vp.zoom), vp.screenY + ((v.y - vp.viewY) >> vp.zoom)};
+    }
+    static Person* NewestStaff(uint8_t type) {
+        Person* found = nullptr;
+        for (uint16_t i = SpriteListHead(SpriteListPersons); i != SpriteIndexNone; i = gGameState.sprites[i].next) {
+            Person* p = SpriteAsPerson(gGameState.sprites[i]);
+            if (p && p->personKind == PersonKindStaff && p->staffType == type) found = p;
+        }
+        return found;
+    }
+};
+
+// A mechanic hired from the staff list comes on the pointer; a click on the
+// path puts him there, and he answers the coaster's breakdown.
+TEST_F(PersonWindows, HiredMechanicIsPlacedWithThePickUpToolAndFixesABreakdown) {
+    ClickToolbarButton(TopToolbarStaff);
+    Window* list = WindowFindByClass(WindowClassStaffList, 0);
+    ASSERT_NE(list, nullptr);
+    ClickWidget(*list, 5);  // the mechanics' tab
+    ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 11);  // hire
+    Person* mechanic = NewestStaff(StaffTypeMechanic);
+    ASSERT_NE(mechanic, nullptr);
+    EXPECT_EQ(mechanic->state, PersonStatePickedUp);
+    EXPECT_EQ(mechanic->x, OffMap);
+    Window* own = WindowFindByClass(WindowClassPerson, mechanic->index);
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(gInputFlags & InputFlagToolActive);
+    EXPECT_EQ(gActiveTool.windowClass, WindowClassPerson);
+    EXPECT_EQ(gActiveTool.windowNumber, mechanic->index);
+
+    int32_t px = 0, py = 0;
+    ExitPath(px, py);
+    const MapElement* path = nullptr;
+    for (MapElement* e = MapGetTileElements(px, py);; ++e) {
+        if (MapElementTypeOf(*e) == MapElementTypePath) path = e;
+        if (MapElementRunEnds(e)) break;
+    }
+    ASSERT_NE(path, nullptr);
+    const ViewPoint at = ScreenPointOf(px + 16, py + 16, path->baseHeight * 4);
+    Frame(at.x, at.y - 16);  // the figure's feet are 16 pixels below the pointer
+    Click(at.x, at.y - 16);
+    EXPECT_EQ(mechanic->x, px + 16);
+    EXPECT_EQ(mechanic->y, py + 16);
+    EXPECT_NE(mechanic->state, PersonStatePickedUp);
+    EXPECT_FALSE(gInputFlags & InputFlagToolActive);
+    Frames(2);
+    own = WindowFindByClass(WindowClassPerson, mechanic->index);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own->viewport, nullptr) << "the view follows him once placed";
+
+    Ride& coaster = gGameState.rides[0];
+    coaster.reliability = 0x3200;
+    RideStartBreakdown(0, BreakdownSafetyCutOut);
+    const uint16_t faults = RideFlagBreakdownPending | RideFlagBrokenDown;
+    bool sent = false;
+    const int frames = StandInGame::FramesUntil(20000, [&] {
+        sent = sent || coaster.mechanicStatus == RideMechanicHeading;
+        return sent && !(coaster.flags & faults);
+    });
+    EXPECT_TRUE(sent);
+    EXPECT_LT(frames, 20000) << "mechanic state " << int(mechanic->state);
+    EXPECT_GE(mechanic->spentOnEntry, 1) << "rides fixed";
+}
+
+// Cancelling the tool (a right click) leaves a new hire off the map; the
+// staff window's own pick-up button lifts him again.
+TEST_F(PersonWindows, CancelledPickUpLeavesTheHireOffTheMap) {
+    ClickToolbarButton(TopToolbarStaff);
+    ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 11);
+    Person* handyman = NewestStaff(StaffTypeHandyman);
+    ASSERT_NE(handyman, nullptr);
+    ASSERT_TRUE(gInputFlags & InputFlagToolActive);
+    ToolCancel();
+    EXPECT_EQ(handyman->x, OffMap);
+    EXPECT_EQ(handyman->state, PersonStatePickedUp);
+    Window* own = WindowFindByClass(WindowClassPerson, handyman->index);
+    ASSERT_NE(own, nullptr);
+    ClickWidget(*own, 13);
+    EXPECT_TRUE(gInputFlags & InputFlagToolActive);
+    EXPECT_EQ(gActiveTool.widget, 13);
+}
+
+// The pages of the staff window: a guard has two tabs, packed; the orders
+// page toggles a handyman's orders through its check boxes.
+TEST_F(PersonWindows, StaffWindowTabsAndOrders) {
+    for (uint8_t type : {StaffTypeHandyman, StaffTypeSecurityGuard}) {
+        StaffHireParams hire{type, 0, 0, 0, SpriteIndexNone};
+        hire.x = OffMap;
+        ASSERT_NE(GameCommandExecute(GameCommandStaffHire, GameCommandFlagApply, &hire), GameCommandFailure);
+    }
+    Person* guard = NewestStaff(StaffTypeSecurityGuard);
+    Person* handyman = NewestStaff(StaffTypeHandyman);
+    PersonWindowOpen(SpriteOf(*guard));
+    ToolCancel();
+    Window* w = WindowFindByClass(WindowClassPerson, guard->index);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->widgets[5].type, WidgetEmpty);  // no orders for guards
+    EXPECT_EQ(w->widgets[6].left, w->widgets[4].right + 2);
+    ClickWidget(*w, 6);
+    EXPECT_EQ(WindowFindByClass(WindowClassPerson, guard->index)->classVariables[PersonVarPage], 2);
+
+    PersonWindowOpen(SpriteOf(*handyman));
+    ToolCancel();
+    w = WindowFindByClass(WindowClassPerson, handyman->index);
+    ASSERT_NE(w, nullptr);
+    ClickWidget(*w, 5);
+    w = WindowFindByClass(WindowClassPerson, handyman->index);
+    ASSERT_EQ(w->classVariables[PersonVarPage], 1);
+    EXPECT_EQ(handyman->staffOrders, 0x0F);
+    ClickWidget(*w, 10);  // empty litter bins off
+    EXPECT_EQ(handyman->staffOrders, 0x0B);
+    ClickWidget(*WindowFindByClass(WindowClassPerson, handyman->index), 4);
+    ClickWidget(*WindowFindByClass(WindowClassPerson, handyman->index), 10);  // sack
+    EXPECT_NE(WindowFindByClass(WindowClassFireStaff, handyman->index), nullptr);
+}
+
+// The guest list opens from the toolbar; a row opens that guest's window,
+// whose pages all paint, whose name can be typed and whose guest can be
+// picked up and put back by cancelling.
+TEST_F(PersonWindows, GuestListRowOpensTheGuestWindow) {
+    StandInGame::FramesUntil(4000, [] { return gGameState.park.guestsInPark >= 3; });
+    ASSERT_GE(gGameState.park.guestsInPark, 3);
+    ClickToolbarButton(TopToolbarGuests);
+    Window* list = WindowFindByClass(WindowClassGuestList, 0);
+    ASSERT_NE(list, nullptr);
+    const Widget& rows = list->widgets[9];
+    Click(list->x + rows.left + 20, list->y + rows.top + 4);  // the first row
+    Window* w = nullptr;
+    for (Window* c = gWindows; c < gWindowNextSlot; ++c)
+        if (c->windowClass == WindowClassPerson) w = c;
+    ASSERT_NE(w, nullptr);
+    const uint16_t guest = w->number;
+    Person* p = SpriteAsPerson(gGameState.sprites[guest]);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->personKind, PersonKindGuest);
+    for (int page = 5; page >= 0; --page) {
+        ClickWidget(*WindowFindByClass(WindowClassPerson, guest), 4 + page);
+        Frames(1);
+        EXPECT_EQ(WindowFindByClass(WindowClassPerson, guest)->classVariables[PersonVarPage], page);
+    }
+    TextEntryDialogScriptAnswer(TextInputOk, "Ann");
+    ClickWidget(*WindowFindByClass(WindowClassPerson, guest), 15);
+    Frames(2);
+    char name[32];
+    TextFormat(p->nameStringId, &p->personNumber, 4, name, sizeof name);
+    EXPECT_STREQ(name, "Ann");
+
+    while (!PersonCanBePickedUp(*p)) Frames(1);
+    ClickWidget(*WindowFindByClass(WindowClassPerson, guest), 16);
+    EXPECT_EQ(p->state, PersonStatePickedUp);
+    EXPECT_EQ(p->x, OffMap);
+    const int16_t x = static_cast<int16_t>(WindowFindByClass(WindowClassPerson, guest)->classVariables[PersonVarOldX]);
+    EXPECT_NE(x, OffMap);
+    ToolCancel();  // put back where it was, falling
+    EXPECT_EQ(p->x, x);
+    EXPECT_EQ(p->state, PersonStateFalling);
+}
+
+// Status texts by state, with the ride they name.
+TEST_F(PersonWindows, StatusTextNamesTheRide) {
+    Person* guest = nullptr;
+    StandInGame::FramesUntil(4000, [&] {
+        for (uint16_t i = SpriteListHead(SpriteListPersons); i != SpriteIndexNone; i = gGameState.sprites[i].next)
+            if (Person* p = SpriteAsPerson(gGameState.sprites[i]); p && p->personKind == PersonKindGuest) guest = p;
+        return guest != nullptr;
+    });
+    ASSERT_NE(guest, nullptr);
+    const struct {
+        uint8_t state, subState;
+        uint16_t text;
+        bool namesRide;
+    } cases[] = {
+        {PersonStateQueuing, 0, StringStatusInLineFor, true},
+        {PersonStateOnRide, 0, StringStatusOn, true},
+        {PersonStateBuying, 0, StringStatusAt, true},
+        {PersonStateSitting, 0, StringStatusSitting, false},
+        {PersonStatePickedUp, 0, StringStatusSelectLocation, false},
+        {PersonStateAnswering, 1, StringStatusAnswering, false},
+        {PersonStateAnswering, 2, StringStatusHeadingToFix, true},
+    };
+    const uint8_t saved = guest->state, savedSub = guest->subState, savedRide = guest->currentRide;
+    guest->currentRide = 0;
+    for (const auto& c : cases) {
+        guest->state = c.state;
+        guest->subState = c.subState;
+        uint8_t args[6];
+        EXPECT_EQ(PersonGetStatusText(guest->index, args), c.text) << int(c.state);
+        uint16_t named;
+        std::memcpy(&named, args, 2);
+        if (c.namesRide) {
+            EXPECT_EQ(named, gGameState.rides[0].name) << int(c.state);
+        }
+    }
+    guest->state = saved;
+    guest->subState = savedSub;
+    guest->currentRide = savedRide;
+}
+
+}  // namespace
