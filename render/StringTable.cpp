@@ -2318,7 +2318,7 @@ const char* const gStringTable[StringTableCount] = {
     /* 2312 */ "\x0a\x8e" "Wooden Edges",
     /* 2313 */ "",
     /* 2314 */ "",
-    /* 2315 */ "",
+    /* 2315 */ "\x8c",
     /* 2316 */ "\x01\x0aSave Track Design",
     /* 2317 */ "Track Design Files",
     /* 2318 */ "Save Track Design",

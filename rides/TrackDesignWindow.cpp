@@ -53,7 +53,7 @@ Widget sWidgets[] = {
 };
 Widget sPictureWidgets[] = {
     {WidgetFrame, Colour, 0, PictureW - 1, 0, PictureH - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetCaption, Colour, 1, PictureW - 2, 1, 14, StringMoney, WidgetTooltipNone},
+    {WidgetCaption, Colour, 1, PictureW - 2, 1, 14, WidgetContentNone, WidgetTooltipNone},
     {WidgetCloseBox, Colour, PictureW - 13, PictureW - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
 };
@@ -164,9 +164,8 @@ void StatsDraw(const Window& w, const DrawTarget& t)
     const TrackDesignBuffer& d = gTrackDesignBuffer;
     const int32_t x = w.x + 4;
     int32_t y = w.y + 230;
-    const uint16_t ratings[3] = {static_cast<uint16_t>(d.excitement * 10), static_cast<uint16_t>(d.intensity * 10),
-                                 static_cast<uint16_t>(d.nausea * 10)};
-    for (int i = 0; i < 3; ++i) StatLine(t, x, y, static_cast<StringId>(StringExcitementFirst + i), &ratings[i], 2);
+    const int32_t ratings[3] = {d.excitement * 10, d.intensity * 10, d.nausea * 10};
+    for (int i = 0; i < 3; ++i) StatLine(t, x, y, static_cast<StringId>(StringExcitementFirst + i), &ratings[i], 4);
     if (d.rideType != RideTypeMaze) {
         const int32_t speeds[2] = {static_cast<int32_t>((d.maxSpeed * 65536LL * 9) >> 18),
                                    static_cast<int32_t>((d.averageSpeed * 65536LL * 9) >> 18)};
@@ -174,15 +173,15 @@ void StatsDraw(const Window& w, const DrawTarget& t)
         StatLine(t, x, y, StringDesignMaxSpeed, &s, 2);
         s = static_cast<uint16_t>(speeds[1]);
         StatLine(t, x, y, StringDesignAverageSpeed, &s, 2);
-        const uint16_t length = d.rideLength;
-        StatLine(t, x, y, StringDesignLength, &length, 2);
+        const uint16_t length[2] = {StringDesignLengthValue, d.rideLength};
+        StatLine(t, x, y, StringDesignLength, length, sizeof length);
     }
     const uint32_t flags = RideTypeFlagsGet(d.rideType);
     if (flags & RideTypeFlagGForces) {
         const int8_t g[3] = {d.maxPositiveG, d.maxNegativeG, d.maxLateralG};
         for (int i = 0; i < 3; ++i) {
-            const int16_t v = static_cast<int16_t>(g[i] * 32);
-            StatLine(t, x, y, static_cast<StringId>(StringDesignPositiveG + i), &v, 2);
+            const int32_t v = g[i] * 32;
+            StatLine(t, x, y, static_cast<StringId>(StringDesignPositiveG + i), &v, 4);
         }
     }
     if (flags & RideTypeFlagDropStatistics) {
