@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -378,10 +379,15 @@ TEST_F(SavedGameTest, ValidatorRejectsEachDamagedRegion)
 }
 
 // Scenario files
-void ScenarioFileWrite(const std::string& path, uint16_t number, const char* name)
+void ScenarioFileWrite(const std::string& path, uint16_t number, const char* name, bool ridesFree = false)
 {
     static GameState s;
     ParkBuild(s, number, name);
+    // The renamed ride numbers all hold ride 3's record, or none at all.
+    for (int i = 0; i <= 8; ++i)
+        if (i != 3) s.rides[i] = s.rides[3];
+    if (ridesFree)
+        for (Ride& ride : s.rides) ride.type = RideTypeNone;
     std::memcpy(&s.spriteListHeads, &gGameState.spriteListHeads, sizeof s.spriteListHeads);
     std::memcpy(&s.spriteListCounts, &gGameState.spriteListCounts, sizeof s.spriteListCounts);
     std::memcpy(&s.sprites, &gGameState.sprites, sizeof s.sprites);
@@ -416,8 +422,10 @@ TEST_F(SavedGameTest, ScenarioWithAnotherNumberLeavesTheParkUntouched)
     EXPECT_TRUE(StartEndsFrame(5, path));
     EXPECT_EQ(gGameState.scenarioNumber, 5);
     EXPECT_FALSE(GameTitleMode());
-    // The second random word carries over; the first is mixed with the clock.
-    EXPECT_EQ(gGameState.randomState[1], gExpected.randomState[1]);
+    // The second random word carries over, the first is mixed with the clock,
+    // then the research reset draws one value from the pair.
+    const uint32_t mixed = gGameState.randomState[0] - std::rotr(gExpected.randomState[1] ^ 0x1234567Fu, 7);
+    EXPECT_EQ(gGameState.randomState[1], std::rotr(mixed, 3));
     EXPECT_EQ(std::string(gSaveGamePath), std::string(gSavedGamesPath) + "Harbour Heights.SV4");
 }
 
@@ -487,6 +495,12 @@ TEST_F(SavedGameTest, FixupsRenameByScenarioNumber)
             EXPECT_EQ(sNameCalls[i].name, c.calls[i].name) << c.number << " " << i;
         }
     }
+    // A park without rides at the renamed numbers keeps its names.
+    const std::string path = dir / "Scenarios/SC3.SC4";
+    ScenarioFileWrite(path, 3, "Stored name", true);
+    sNameCalls.clear();
+    ASSERT_TRUE(ScenarioLoad(path.c_str()));
+    EXPECT_TRUE(sNameCalls.empty());
     gGameState.scenarioNumber = 16;
     EXPECT_STREQ(ScenarioNameOf(gGameState), "Big Pier");
 }
