@@ -34,6 +34,9 @@ Bytes DatagenStreamBuild(int number);
 Bytes DatagenWaveFile(uint16_t channels, uint32_t rate, uint16_t bits, const Bytes& pcm);
 // The tutorial recording: u16 input words.
 Bytes DatagenTutorialBuild();
+// Records Data/TUTL.DAT of a written set through the game's own recorder,
+// the game run headless in a child process: a short game that plants trees.
+bool DatagenTutorialRecord(const std::string& folder, std::string& error);
 
 // The scenarios written to "Scenarios\SC<number>.SC4": the first five and the
 // title parks; the bonus scenario goes to "Data\MP.DAT".
@@ -100,6 +103,15 @@ bool DatagenLandShape(int seed, std::string* error = nullptr);
 bool DatagenParkBuild(int number, std::string& error);
 // True for the parks the title sequence shows.
 bool DatagenIsTitlePark(uint16_t number);
+
+// The stand-in track designs (a wooden coaster, a mine train, a maze): the
+// ".TD4" bytes and the ".TP4" picture of each, under its name.
+struct DatagenDesignFile {
+    std::string name;
+    Bytes design;
+    Bytes picture;
+};
+bool DatagenDesignsBuild(std::vector<DatagenDesignFile>& files, std::string& error);
 
 // Writes the whole data set and the setup record "setup.ini" under folder;
 // false with a message in error on the first failure.

@@ -38,7 +38,9 @@ static bool FileWrite(const std::string& folder, const char* name, const Bytes& 
 
 Bytes DatagenTutorialBuild()
 {
-    // A few frames: the pointer glides right, then one left click in the middle.
+    // The game starts only with every data file present: this stands until
+    // the game's recorder replaces it. A few frames: the pointer glides right,
+    // then one left click in the middle.
     Bytes words;
     for (int frame = 0; frame < 32; frame++) {
         BytesPut16(words, static_cast<uint16_t>(200 + frame * 4));
@@ -85,7 +87,14 @@ bool DatagenWriteAll(const std::string& folder, std::string& error)
         if (!FileWrite(folder, name, scenarios[i], error))
             return false;
     }
-    return DatagenSetupWrite(folder, error);
+    std::vector<DatagenDesignFile> designs;
+    if (!DatagenDesignsBuild(designs, error))
+        return false;
+    for (const DatagenDesignFile& d : designs)
+        if (!FileWrite(folder, ("Tracks\\" + d.name + ".TD4").c_str(), d.design, error) ||
+            !FileWrite(folder, ("Tracks\\" + d.name + ".TP4").c_str(), d.picture, error))
+            return false;
+    return DatagenSetupWrite(folder, error) && DatagenTutorialRecord(folder, error);
 }
 
 bool DatagenSetupWrite(const std::string& folder, std::string& error)

@@ -1,11 +1,128 @@
 // The tutorial: recording the input words to TUTL.DAT and playing them back.
-// Not built yet: nothing is recorded, and a playback ends at once.
+#include "engine/DataFiles.h"
+#include "engine/GameFlags.h"
 #include "engine/InputRecord.h"
+#include "engine/SavedGame.h"
+#include "engine/ScenarioIndex.h"
+#include "engine/Settings.h"
+#include "render/Palette.h"
+#include "render/Screen.h"
 #include "ui/MainWindows.h"
+#include "ui/TextInput.h"
+#include "ui/Window.h"
+#include "zpk/Files.h"
+#include "zpk/Shell.h"
 
-// Word 0 is "no event" in every request of the word form.
-uint16_t InputPlaybackNextWord() { return 0; }
-void InputRecordingPutWord(uint16_t) {}
-void InputPlaybackStop() { gInputRecordMode = InputRecordOff; }
-void InputRecordingStopAndSave() { gInputRecordMode = InputRecordOff; }
-void TutorialStart() {}
+namespace {
+
+constexpr uint8_t TutorialDisplayMode = 1;  // full screen 640 x 480
+constexpr int TutorialScenarioOrdinal = 2;
+constexpr uint32_t RecordBufferWords = 500;
+
+FileView sPlayback;
+uint32_t sPlaybackPosition;
+
+FileReplacement sRecordFile;
+bool sRecordOpen;
+uint8_t sRecordBuffer[RecordBufferWords * 2];
+uint32_t sRecordFill;  // bytes
+
+void RecordFlush()
+{
+    // Recording errors are not reported; a failed write drops the file at the end.
+    if (sRecordOpen && sRecordFill > 0 &&
+        FileWrite(sRecordFile.handle, sRecordBuffer, sRecordFill) != static_cast<int32_t>(sRecordFill))
+        sRecordOpen = false;
+    sRecordFill = 0;
+}
+
+void TutorialDisplaySet()
+{
+    if (gGameSettings.displayMode == TutorialDisplayMode) return;
+    // As the options window changes the mode: the sound keeps running (a
+    // restart here left the stream thread reading freed records).
+    TextInputEnd();
+    DisplayModeApply(TutorialDisplayMode);
+    gWindowStateFlags.displayChanged = 0;
+    DisplaySync();
+    PaletteLoad();
+}
+
+}  // namespace
+
+uint16_t InputPlaybackNextWord()
+{
+    // Past the end of the recording every request reads as nothing.
+    if (gInputRecordMode != InputRecordPlayback || sPlayback.data == nullptr ||
+        sPlaybackPosition + 2 > sPlayback.length) {
+        if (gInputRecordMode == InputRecordPlayback) InputPlaybackStop();
+        return 0;
+    }
+    const uint16_t word = InputWordLoad(sPlayback.data + sPlaybackPosition);
+    sPlaybackPosition += 2;
+    if (sPlaybackPosition + 2 > sPlayback.length) {
+        InputPlaybackStop();
+        gTicksSinceSave = 0;
+    }
+    return word;
+}
+
+void InputPlaybackStop()
+{
+    FileUnmapView(&sPlayback);
+    sPlayback = FileView{nullptr, 0};
+    sPlaybackPosition = 0;
+    gInputRecordMode = InputRecordOff;
+    ScreenInvalidateAll();
+}
+
+void InputRecordingPutWord(uint16_t word)
+{
+    if (gInputRecordMode != InputRecordRecording) return;
+    if (sRecordFill + 2 > sizeof sRecordBuffer) RecordFlush();
+    InputWordStore(sRecordBuffer + sRecordFill, word);
+    sRecordFill += 2;
+}
+
+void InputRecordingStopAndSave()
+{
+    if (gInputRecordMode == InputRecordRecording || sRecordOpen) {
+        RecordFlush();
+        if (sRecordOpen) FileReplacementEnd(sRecordFile, true, FileReplacementMode::Replace);
+    }
+    sRecordOpen = false;
+    sRecordFill = 0;
+    gInputRecordMode = InputRecordOff;
+}
+
+bool InputPlaybackStartFile(const char* path)
+{
+    FileView view = FileMapView(path, 0, 0);
+    if (view.data == nullptr) return false;  // missing or unmappable: nothing happens
+    if (gInputRecordMode == InputRecordPlayback) InputPlaybackStop();
+    sPlayback = view;
+    sPlaybackPosition = 0;
+    gInputRecordMode = InputRecordPlayback;
+    return true;
+}
+
+void TutorialStart()
+{
+    if (gInputRecordMode != InputRecordOff) return;
+    if (!InputPlaybackStartFile(DataFileGetPath(DataFileTutorial))) return;
+    TutorialDisplaySet();
+    ScenarioStart(static_cast<uint8_t>(ScenarioNumberOfOrdinal(TutorialScenarioOrdinal)));
+    // Back here only when the scenario could not be started.
+    InputPlaybackStop();
+}
+
+void InputRecordingStart(const char* path)
+{
+    if (gInputRecordMode != InputRecordOff) return;
+    sRecordFill = 0;
+    sRecordOpen = FileReplacementBegin(sRecordFile, path);
+    gInputRecordMode = InputRecordRecording;
+    TutorialDisplaySet();  // recorded where it will be played
+    ScenarioStart(static_cast<uint8_t>(ScenarioNumberOfOrdinal(TutorialScenarioOrdinal)));
+    InputRecordingStopAndSave();
+}

@@ -70,3 +70,9 @@ void InputRecordingPutWord(uint16_t word);
 void InputPlaybackStop();
 // Ends a recording and keeps what was recorded.
 void InputRecordingStopAndSave();
+// Plays a recording from the start (the tutorial button names TUTL.DAT);
+// false, with nothing changed, when the file cannot be mapped.
+bool InputPlaybackStartFile(const char* path);
+// Records into a new file from the start of the tutorial's scenario; ends
+// the frame like a scenario start (returns only when that failed).
+void InputRecordingStart(const char* path);

@@ -4,6 +4,7 @@
 #include "engine/FrameExit.h"
 #include "engine/GameFlags.h"
 #include "engine/GameStateValidate.h"
+#include "engine/InputRecord.h"
 #include "engine/MapElementStore.h"
 #include "engine/ScenarioIndex.h"
 #include "engine/SpriteStore.h"
@@ -173,8 +174,11 @@ void ScenarioStartFromFile(uint8_t slot, const char* path)
     ScenarioFixupsApply();
     LoadedParkShow();
     DefaultSaveNameBuild();
-    gGameState.randomState[0] = seed0;
-    gGameState.randomState[1] = seed1;
+    // A recording replays only from the same state: the scenario's own seed.
+    if (gInputRecordMode == InputRecordOff) {
+        gGameState.randomState[0] = seed0;
+        gGameState.randomState[1] = seed1;
+    }
     ResearchReset();
     NewsItemsClear();
     ParkObjectiveWindowShow();

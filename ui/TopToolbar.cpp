@@ -1,5 +1,6 @@
 // The top toolbar: twenty buttons for the game, the view, the tools and the
 // management windows, with the file and view menus.
+#include "rides/TrackDesign.h"
 #include "ui/MainWindows.h"
 #include "ui/Sound.h"
 #include "engine/GameCommand.h"
@@ -93,8 +94,7 @@ void FileMenuOpen(Window& w, const Widget& wd) {
     DropdownOpen(FileMenuCount | DropdownStayOpen, 22, w.x + wd.left, w.y + wd.top, wd.bottom - wd.top + 1,
                  FileMenuWidth);
     for (int i = 0; i < FileMenuCount; ++i) gDropdownMenu.items[i] = FileMenuItems[i];
-    // No ride window with a track is built yet: no design to save.
-    gDropdownMenu.disabled = 1u << FileMenuSaveTrack;
+    gDropdownMenu.disabled = TrackDesignSaveAvailable() ? 0 : 1u << FileMenuSaveTrack;
 }
 
 void ViewMenuOpen(Window& w, const Widget& wd) {
@@ -122,6 +122,10 @@ void FileMenuSelect(int item) {
         ScreenInvalidateAll();
         break;
     case FileMenuScreenshot: gScreenshotCountdown = 10; break;
+    case FileMenuSaveTrack:
+        TrackDesignSaveFromRideWindow();
+        ScreenInvalidateAll();
+        break;
     case FileMenuOptions: OptionsWindowOpen(); break;
     case FileMenuAbout: AboutWindowOpen(); break;
     default: break;

@@ -1,7 +1,7 @@
 // libFuzzer targets for everything the programs read from files they did not
 // write themselves: saved games, scenarios, the run-length stream, the
 // settings file, the image index and pixels, the sound bank, WAVE files, the
-// setup file and the update file. One source, one binary per loader
+// setup file, the update file and track designs with their pictures. One source, one binary per loader
 // (QVN_FUZZ_LOADER). A park that passes the checks is then played for a few
 // hundred ticks and painted whole, so what the game does with an accepted
 // park is fuzzed too.
@@ -17,6 +17,7 @@
 #include "datagen/Datagen.h"
 #include "engine/DataFiles.h"
 #include "engine/FrameExit.h"
+#include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "engine/GameStateValidate.h"
@@ -24,6 +25,7 @@
 #include "engine/RleStream.h"
 #include "engine/SavedGame.h"
 #include "engine/Settings.h"
+#include "engine/TrackDesignFile.h"
 #include "engine/SpriteStore.h"
 #include "game/GameFrame.h"
 #include "park/Park.h"
@@ -32,6 +34,7 @@
 #include "render/ScreenRefresh.h"
 #include "render/UserString.h"
 #include "render/ViewportPaint.h"
+#include "rides/TrackDesign.h"
 #include "ui/MainWindows.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"
@@ -56,8 +59,10 @@ enum Loader {
     LoaderWave = 7,
     LoaderSetup = 8,
     LoaderUpgrade = 9,
+    LoaderTrackDesign = 10,
 };
-constexpr bool ParkLoader = QVN_FUZZ_LOADER == LoaderSavedGame || QVN_FUZZ_LOADER == LoaderScenario;
+constexpr bool ParkLoader = QVN_FUZZ_LOADER == LoaderSavedGame || QVN_FUZZ_LOADER == LoaderScenario ||
+                            QVN_FUZZ_LOADER == LoaderTrackDesign;
 
 // What an accepted park is put through.
 constexpr int PlayTicks = 300;
@@ -290,6 +295,59 @@ void UpgradeLoad(const uint8_t* data, size_t size)
     GameFileChecksumCompute(data + table.payloadOffset, table.payloadSize);
 }
 
+TrackDesignBuffer sDesign;  // a stand-in design the edits start from
+
+// An accepted design is placed where the played park has room and where it
+// has none, previewed, built, run a while and painted.
+void DesignUse(const TrackDesignBuffer& design)
+{
+    std::memcpy(&gGameState, &sBase, sizeof gGameState);
+    if (!MapRebuildTileIndex()) std::abort();
+    SpritesRebuildBuckets();
+    std::memcpy(&gTrackDesignBuffer, &design, sizeof design);
+    gPauseFlags = 0;
+    const int16_t spots[][2] = {{20, 20}, {64, 64}, {1, 126}, {100, 30}};
+    for (const auto& spot : spots) {
+        const int16_t x = static_cast<int16_t>(spot[0] * 32), y = static_cast<int16_t>(spot[1] * 32);
+        for (uint8_t direction = 0; direction < 4; ++direction) {
+            const int32_t z = TrackDesignGetPlaceHeight(x, y, direction);
+            TrackDesignPlaceTrack(x, y, z, direction, TrackDesignPlacePreview, 0);
+            TrackDesignPlaceParams p{x, y, static_cast<int16_t>(z), direction};
+            GameCommandExecute(GameCommandTrackDesignPlace, GameCommandFlagQuiet | GameCommandFlagGhost, &p);
+        }
+    }
+    TrackDesignPlaceParams p{20 * 32, 20 * 32, static_cast<int16_t>(TrackDesignGetPlaceHeight(20 * 32, 20 * 32, 1)), 1};
+    if (GameCommandExecute(GameCommandTrackDesignPlace, GameCommandFlagApply | GameCommandFlagQuiet, &p) !=
+        GameCommandFailure) {
+        FrameExitRun(TicksRun);
+        FrameExitRun(PaintAll);
+    }
+}
+
+void TrackDesignFuzz(const uint8_t* data, size_t size)
+{
+    static TrackDesignBuffer design;
+    MemoryChannel memory = MemoryChannelForReading(data, size);
+    if (TrackDesignReadChannel(MemoryChannelOpen(memory), design) == TrackDesignLoadResult::Ok) DesignUse(design);
+    static uint8_t forged[1 << 16];
+    size_t n = TrailerForge(data, size, RleKind::Design, forged, sizeof forged);
+    memory = MemoryChannelForReading(forged, n);
+    if (TrackDesignReadChannel(MemoryChannelOpen(memory), design) == TrackDesignLoadResult::Ok) DesignUse(design);
+    std::memcpy(&design, &sDesign, sizeof design);
+    EditsApply(data, size, reinterpret_cast<uint8_t*>(&design), sizeof design);
+    if (TrackDesignValid(design)) DesignUse(design);
+    // The input as a picture: drawn when its rows pass.
+    if (TrackDesignPictureValid(data, size)) {
+        ImageEntry entry = {};
+        entry.width = TrackDesignPictureWidth;
+        entry.height = TrackDesignPictureHeight;
+        entry.flags = ImageFlagRle | ImageFlagTransparent;
+        static std::vector<uint8_t> pixels(300 * 240);
+        DrawTarget target{pixels.data(), 0, 0, 300, 240, 0, 0};
+        if (ImageEntrySet(0, entry, data, size)) DrawImage(target, 0, 10, 10);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -306,6 +364,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             std::abort();
         }
         GameStart();
+    }
+    if (QVN_FUZZ_LOADER == LoaderTrackDesign) {
+        std::vector<DatagenDesignFile> designs;
+        std::string error;
+        if (!DatagenDesignsBuild(designs, error) ||
+            RleDecodeFromMemory(designs[0].design.data(), designs[0].design.size(), RleKind::Design, &sDesign,
+                                sizeof sDesign) != RleReadResult::Ok) {
+            std::fprintf(stderr, "fuzz: no stand-in design: %s\n", error.c_str());
+            std::abort();
+        }
     }
     if (QVN_FUZZ_LOADER == LoaderImageIndex || QVN_FUZZ_LOADER == LoaderImagePixels)
         DatagenImagesBuild(sImageIndex, sImagePixels);
@@ -327,6 +395,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case LoaderWave: WaveLoad(data, size); break;
     case LoaderSetup: SetupLoad(data, size); break;
     case LoaderUpgrade: UpgradeLoad(data, size); break;
+    case LoaderTrackDesign: TrackDesignFuzz(data, size); break;
     }
     return 0;
 }

@@ -1,0 +1,109 @@
+// Track designs in the running game: the title park's coaster saved as a
+// design, the design list with the stand-in designs, a design previewed
+// under the pointer, and a design that went bad refused with a message.
+#include "tests/Harness.h"
+#include "engine/DataFiles.h"
+#include "engine/TrackDesignFile.h"
+#include "render/PaintPick.h"
+#include "rides/Ride.h"
+#include "rides/RideWindow.h"
+#include "rides/TrackDesign.h"
+#include "ui/ErrorWindow.h"
+#include "ui/Viewport.h"
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+class DesignsInGame : public ::testing::Test {
+protected:
+    StandInGame game;
+    void SetUp() override { game.Start(); }
+
+    static std::string TracksFolder() {
+        char folder[SaveNameSize];
+        DirectoryOfPath(gTrackDesignSearchPattern, folder, sizeof folder);
+        return folder;
+    }
+    static int Row(const char* name) {
+        for (int i = 0; gTrackDesignNameList[i][0]; ++i)
+            if (std::strcmp(gTrackDesignNameList[i], name) == 0) return i;
+        return -1;
+    }
+    static void ScrollClick(Window* w, int row) {
+        WindowEventArgs a{};
+        a.widget = 3;
+        a.y = static_cast<int16_t>((row + 1) * 16 + 4);
+        WindowEventSend(*w, WindowEventScrollMouseDown, a);
+    }
+};
+
+TEST_F(DesignsInGame, CoasterSavedListedAndPreviewed) {
+    int coaster = -1;
+    for (int i = 0; i < RideCount && coaster < 0; ++i)
+        if (gGameState.rides[i].type == RideTypeWoodenCoaster) coaster = i;
+    ASSERT_GE(coaster, 0);
+    EXPECT_FALSE(TrackDesignSaveAvailable());
+    RideWindowOpen(static_cast<uint8_t>(coaster));
+    EXPECT_TRUE(TrackDesignSaveAvailable());
+    ASSERT_TRUE(TrackDesignCreateFromRide(static_cast<uint8_t>(coaster)));
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%sTitle Coaster.TD4", TracksFolder().c_str());
+    ASSERT_TRUE(TrackDesignSave());
+
+    EXPECT_GE(TrackDesignListBuild(RideTypeWoodenCoaster), 2);
+    EXPECT_GE(Row("Wooden Ring.TD4"), 0);
+    EXPECT_GE(Row("Title Coaster.TD4"), 0);
+    EXPECT_EQ(TrackDesignListBuild(RideTypeMaze), 1);
+
+    TrackDesignListWindowOpen(RideTypeWoodenCoaster);
+    Window* w = WindowFindByClass(WindowClassTrackDesignList, 0);
+    ASSERT_NE(w, nullptr);
+    ScrollClick(w, Row("Title Coaster.TD4"));
+    ASSERT_TRUE(gInputFlags & InputFlagToolActive);
+    EXPECT_EQ(gActiveTool.windowClass, WindowClassTrackDesignList);
+
+    // The pointer over the middle of the view shows the design's tiles.
+    Window* main = WindowFindByClass(WindowClassMainView, 0);
+    ASSERT_NE(main, nullptr);
+    const Viewport& v = *main->viewport;
+    WindowEventArgs a{};
+    a.x = static_cast<int16_t>(v.screenX + v.width / 4);
+    a.y = static_cast<int16_t>(v.screenY + v.height / 2);
+    w = WindowFindByClass(WindowClassTrackDesignList, 0);
+    WindowEventSend(*w, WindowEventToolUpdate, a);
+    EXPECT_TRUE(gMapSelection.flags & MapSelectionFlagTiles);
+    int tiles = 0;
+    while (tiles < MapSelectionTileMax && gMapSelection.tiles[tiles].x != -1) ++tiles;
+    EXPECT_GT(tiles, 10);
+
+    // Closing lets go of the tool and the selection.
+    WindowClose(*w);
+    EXPECT_FALSE(gInputFlags & InputFlagToolActive);
+    EXPECT_FALSE(gMapSelection.flags & MapSelectionFlagTiles);
+}
+
+TEST_F(DesignsInGame, DesignGoneBadIsRefusedWithAMessage) {
+    ASSERT_GE(TrackDesignListBuild(RideTypeWoodenCoaster), 1);
+    TrackDesignListWindowOpen(RideTypeWoodenCoaster);
+    Window* w = WindowFindByClass(WindowClassTrackDesignList, 0);
+    ASSERT_NE(w, nullptr);
+    const int row = Row("Wooden Ring.TD4");
+    ASSERT_GE(row, 0);
+    std::ofstream(game.install.dir / "Tracks/Wooden Ring.TD4", std::ios::binary | std::ios::trunc)
+        << "junk, not a design";
+    const TrackDesignBuffer before = gTrackDesignBuffer;
+    int rides = 0;
+    for (const Ride& r : gGameState.rides) rides += r.type != RideTypeNone;
+    ScrollClick(w, row);
+    const Window* error = WindowFindByClass(WindowClassError | WindowClassAnyNumber, 0);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->classVariables[ErrorWindowVarTitle], StringDesignLoadFailed);
+    EXPECT_FALSE(gInputFlags & InputFlagToolActive);
+    EXPECT_EQ(std::memcmp(&before, &gTrackDesignBuffer, sizeof before), 0);
+    int after = 0;
+    for (const Ride& r : gGameState.rides) after += r.type != RideTypeNone;
+    EXPECT_EQ(after, rides);
+}
+
+}  // namespace
