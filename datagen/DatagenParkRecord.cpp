@@ -5,14 +5,14 @@
 #include "datagen/Datagen.h"
 #include "engine/GameState.h"
 #include "park/Award.h"
+#include "park/Research.h"
 #include "rides/RideTables.h"
 #include <cstring>
 
 namespace {
 
-enum ResearchCategory : uint8_t { ResearchCoaster = 0, ResearchThrill = 1, ResearchGentle = 2, ResearchShop = 3 };
-constexpr uint32_t ResearchRide = 0x10000, ResearchVehicle = 0x20000;
-constexpr uint32_t MarkerResearched = 0xFFFFFFFF, MarkerToResearch = 0xFFFFFFFE, MarkerEnd = 0xFFFFFFFD;
+constexpr uint8_t ResearchCoaster = ResearchCategoryRollerCoaster, ResearchThrill = ResearchCategoryThrill,
+                  ResearchGentle = ResearchCategoryGentle, ResearchShop = ResearchCategoryShop;
 
 struct ResearchRideItem {
     uint8_t type;
@@ -68,9 +68,9 @@ const ScenarioTerms Terms[] = {
 
 // The ride type and, when it has one, its first vehicle design.
 int ResearchItemsAdd(ResearchListEntry* list, int at, const ResearchRideItem& r) {
-    list[at++] = {ResearchRide + r.type, r.category};
+    list[at++] = {ResearchItemRideType(r.type), r.category};
     const uint8_t vehicle = RideTypeVehicleLists[r.type][0];
-    if (vehicle != RideListEnd) list[at++] = {ResearchVehicle + r.type * 256u + vehicle, r.category};
+    if (vehicle != RideListEnd) list[at++] = {ResearchItemVehicle(r.type, vehicle), r.category};
     return at;
 }
 
@@ -97,10 +97,10 @@ bool DatagenParkTermsSet(int number) {
     ResearchListEntry* list = park.researchList;
     int at = 0;
     for (const ResearchRideItem& r : Researched) at = ResearchItemsAdd(list, at, r);
-    list[at++] = {MarkerResearched, 0};
+    list[at++] = {ResearchMarkerResearched, 0};
     constexpr int count = sizeof ToResearch / sizeof ToResearch[0];
     for (int k = 0; k < count; ++k) at = ResearchItemsAdd(list, at, ToResearch[(k + number) % count]);
-    list[at++] = {MarkerToResearch, 0};
-    list[at++] = {MarkerEnd, 0};
+    list[at++] = {ResearchMarkerToResearch, 0};
+    list[at++] = {ResearchMarkerEnd, 0};
     return true;
 }

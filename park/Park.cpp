@@ -96,34 +96,34 @@ void ParkReset() {
     std::memset(park.researchInventedVehicles, 0xFF, sizeof park.researchInventedVehicles);
 }
 
-// In 32 bits: the sums of a large park would wrap a 16-bit rating.
+// The sum is kept in signed 16 bits, as the rating is; products and
+// quotients are taken wider first. A great many lost guests wrap it.
 int32_t ParkRatingCompute(const ParkRatingInputs& in) {
-    int32_t r = 1150;
-    r -= 150 - (int32_t)(std::min<uint32_t>(in.guestsInPark, 2000) / 13);
+    int16_t r = 1150;
+    const auto sub = [&r](int64_t v) { r = static_cast<int16_t>(r - static_cast<int16_t>(v)); };
+    const auto add = [&r](int64_t v) { r = static_cast<int16_t>(r + static_cast<int16_t>(v)); };
+    sub(150 - std::min<uint32_t>(in.guestsInPark, 2000) / 13);
 
-    r -= 500;
-    if (in.guestsInPark != 0) {
-        const uint64_t share = 300ull * in.happyGuests / in.guestsInPark;
-        r += 2 * (int32_t)std::min<uint64_t>(share, 250);
-    }
-    if (in.lostGuests >= 25) r -= (int32_t)std::min<uint32_t>(7 * (in.lostGuests - 25), 100000);
+    sub(500);
+    if (in.guestsInPark != 0) add(2 * std::min<uint64_t>(300ull * in.happyGuests / in.guestsInPark, 250));
+    if (in.lostGuests >= 25) sub(7 * (int64_t)(in.lostGuests - 25));
 
-    r -= 200;
-    if (in.ridesInUse != 0) r += 2 * (int32_t)(in.uptimeSum / in.ridesInUse);
+    sub(200);
+    if (in.ridesInUse != 0) add(2 * (int64_t)(in.uptimeSum / in.ridesInUse));
 
     const int32_t e = (int32_t)std::min<uint32_t>(in.excitementSum, 1000);
     const int32_t i = (int32_t)std::min<uint32_t>(in.intensitySum, 1000);
-    r -= 200 - (e + i) / 10;
+    sub(200 - (e + i) / 10);
 
-    r -= 4 * (int32_t)std::min<uint32_t>(in.oldLitter, 150);
+    sub(4 * (int64_t)std::min<uint32_t>(in.oldLitter, 150));
 
-    r -= 100;
+    sub(100);
     if (in.ratedRides != 0) {
         const int32_t eAverage = (int32_t)(in.excitementSum / in.ratedRides);
         const int32_t iAverage = (int32_t)(in.intensitySum / in.ratedRides);
-        r += 100 - (std::min(std::abs(eAverage - 46) / 2, 50) + std::min(std::abs(iAverage - 65) / 2, 50));
+        add(100 - (std::min(std::abs(eAverage - 46) / 2, 50) + std::min(std::abs(iAverage - 65) / 2, 50)));
     }
-    return std::clamp(r, 0, 999);
+    return std::clamp<int32_t>(r, 0, 999);
 }
 
 ParkRatingInputs ParkRatingGather() {

@@ -71,6 +71,10 @@ Sprite* ParkGenerateGuest();
 #include <cstdint>
 int32_t ParkEntranceFeeGet();  // Money
 void ParkWindowOpen();
+void ParkWindowOpenRatingPage();
+void ParkWindowOpenGuestsPage();
+void ParkWindowOpenAwardsPage();
+void ParkWindowOpenObjectivePage();
 #include <cstdint>
 #include "render/StringIds.h"
 // The park's name as a text id and its arguments (up to 4 bytes) at args.

@@ -22,3 +22,5 @@ struct ParkSetEntranceFeeParams {
     int32_t fee;
 };
 int32_t ParkSetEntranceFeeCommand(uint16_t flags, ParkSetEntranceFeeParams* params);
+// Names the park from a text of up to 36 bytes through three name commands.
+void ParkSetNameText(const char* text);

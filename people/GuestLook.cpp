@@ -11,6 +11,9 @@
 #include "people/Person.h"
 #include "people/PersonAnimations.h"
 #include "people/PersonPath.h"
+#include "people/PersonStates.h"
+#include "people/GuestWalk.h"
+#include "people/Thought.h"
 #include "render/Screen.h"
 #include "rides/Ride.h"
 #include "rides/TrackElement.h"
@@ -157,6 +160,56 @@ uint8_t GuestScanSurroundings(int32_t x, int32_t y, int32_t z)
     if (music == 1 && untidy < 20) return 4;
     if (untidy < 2) return 2;
     return 0;
+}
+
+namespace {
+
+constexpr uint8_t LitterKindVomitLast = 1;  // kinds 0 and 1 are vomit
+
+// Pushes this tile's 2-bit count into a litter or vomit history; true when a
+// thought is due (the history's cool-down is then set).
+bool HistoryPush(uint8_t& history, int count, int fieldBits, int fieldCount, int threshold)
+{
+    const uint8_t fieldMask = static_cast<uint8_t>((1 << fieldBits) - 1);
+    const uint8_t tilesMask = static_cast<uint8_t>((1 << (fieldBits * fieldCount)) - 1);
+    uint8_t cool = history >> 6;
+    uint8_t tiles = static_cast<uint8_t>(((history << fieldBits) & tilesMask) | std::min<int>(count, fieldMask));
+    int seen = 0;
+    for (int i = 0; i < fieldCount; ++i) seen += (tiles >> (i * fieldBits)) & fieldMask;
+    bool due = false;
+    if (cool > 0) {
+        --cool;
+    } else if (seen >= threshold) {
+        cool = GuestLookCoolDown;
+        due = true;
+    }
+    history = static_cast<uint8_t>(cool << 6 | tiles);
+    return due;
+}
+
+}  // namespace
+
+void GuestLookAtTile(Person& g, int32_t tileX, int32_t tileY, int32_t z, bool brokenAddition)
+{
+    int litter = 0, vomit = 0, crowd = 0;
+    uint16_t index = gSpriteBuckets[SpriteBucketOf(static_cast<int16_t>(tileX), static_cast<int16_t>(tileY))];
+    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
+        Sprite* s = SpriteGet(index);
+        if (!s) break;
+        index = s->nextInBucket;
+        if (s->z < z - 16 || s->z > z + 32) continue;
+        if (s->type == SpriteTypeLitter) {
+            (s->subtype <= LitterKindVomitLast ? vomit : litter)++;
+        } else if (const Person* o = SpriteAsPerson(*s)) {
+            if (o != &g && o->personKind == PersonKindGuest) ++crowd;
+        }
+    }
+    if (HistoryPush(g.litterHistory, litter, 2, 3, GuestLookLitterThreshold)) PersonAddThought(g, ThoughtLitter, 0xff);
+    if (HistoryPush(g.vomitHistory, vomit, 2, 3, GuestLookLitterThreshold))
+        PersonAddThought(g, ThoughtPathDisgusting, 0xff);
+    if (HistoryPush(g.vandalismHistory, brokenAddition ? 1 : 0, 1, 6, GuestLookBrokenThreshold))
+        PersonAddThought(g, ThoughtVandalism, 0xff);
+    if (crowd >= GuestLookCrowdThreshold && (RandomNext() & 0xffff) <= 0x1000) PersonAddThought(g, ThoughtCrowded, 0xff);
 }
 
 void GuestsCelebrateObjective()

@@ -2,6 +2,7 @@
 #include "engine/GameState.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
+#include "park/Marketing.h"
 #include "park/News.h"
 #include "people/Guest.h"
 #include "people/GuestRide.h"
@@ -148,6 +149,38 @@ void PersonUpdateQueuing(Person& g)
     }
 }
 
-// Not built yet: guests keep their visits, coupons, photos, targets and
-// thoughts of a demolished ride.
-void GuestsForgetRide(uint8_t) {}
+// A demolished ride: every guest forgets its visit, a free-ride coupon and a
+// photo of it, a target of it and the thoughts that name it.
+void GuestsForgetRide(uint8_t ride)
+{
+    uint16_t index = SpriteListHead(SpriteListPersons);
+    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
+        Sprite* s = SpriteGet(index);
+        if (!s) break;
+        index = s->next;
+        Person* p = SpriteAsPerson(*s);
+        if (!p || p->personKind != PersonKindGuest) continue;
+        Person& g = *p;
+        g.ridesRidden[ride >> 3] = static_cast<uint8_t>(g.ridesRidden[ride >> 3] & ~(1u << (ride & 7)));
+        if ((g.items & (1u << PersonItemCoupon)) && g.couponType == MarketingCampaignFreeRide && g.couponSubject == ride) {
+            g.items = static_cast<uint16_t>(g.items & ~(1u << PersonItemCoupon));
+            g.redrawFlags |= PersonRedrawItems;
+        }
+        if ((g.items & (1u << PersonItemOnRidePhoto)) && g.photoRide == ride) {
+            g.items = static_cast<uint16_t>(g.items & ~(1u << PersonItemOnRidePhoto));
+            g.redrawFlags |= PersonRedrawItems;
+        }
+        if (g.targetRide == ride) g.targetRide = PersonRideNone;
+        for (int i = 0; i < PersonThoughtCount;) {
+            const Thought& t = g.thoughts[i];
+            if (t.type == ThoughtNone || t.type >= ThoughtTypeCount || t.object != ride ||
+                !(ThoughtTypeTable[t.type].naming & ThoughtNamesRide)) {
+                ++i;
+                continue;
+            }
+            for (int k = i; k < PersonThoughtCount - 1; ++k) g.thoughts[k] = g.thoughts[k + 1];
+            g.thoughts[PersonThoughtCount - 1] = Thought{ThoughtNone, 0xff, 0, 0};
+            g.redrawFlags |= PersonRedrawThoughts;
+        }
+    }
+}

@@ -270,7 +270,10 @@ void SubGettingOff(Person& g)
         PersonStateChange(g, PersonStateFalling);
         return;
     }
-    if ((gGameState.scenarioTicks & 3) != 0) return;  // every 4th frame
+    // Every 4th of the guest's own calls: its step energy sets the ticks its
+    // routine runs on, so a test of the tick counter could miss them all.
+    // The state variable is free until the guest walks on.
+    if ((++g.stateVar & 3) != 0) return;
     const uint16_t car = CarOf(g, *ride);
     if (const Sprite* s = car == RideSpriteNone ? nullptr : SpriteGet(car)) {
         VehicleRiderAlight(car, g.mass);

@@ -27,3 +27,14 @@ void PersonTurnBack(Person& person);
 
 // Litter kind by PersonItem for the three litter items.
 uint8_t ItemLitterKind(uint8_t item);
+
+// A guest stepping onto a footpath tile looks at it: the litter, vomit and
+// broken furniture of the last tiles go into its histories, and enough of
+// them, or a crowd, give it a thought. z: the path's base, world units.
+void GuestLookAtTile(Person& guest, int32_t tileX, int32_t tileY, int32_t z, bool brokenAddition);
+// How much it takes: pieces over the last three tiles, broken tiles over the
+// last six, other guests on the tile; a thought then rests for three tiles.
+constexpr int GuestLookLitterThreshold = 3;
+constexpr int GuestLookBrokenThreshold = 2;
+constexpr int GuestLookCrowdThreshold = 10;
+constexpr uint8_t GuestLookCoolDown = 3;

@@ -23,6 +23,7 @@
 #include "rides/RideWindow.h"
 #include "ui/Window.h"
 #include "world/Entrance.h"
+#include "world/Footpath.h"
 #include "world/LandOwnership.h"
 #include "world/PathElement.h"
 #include "render/StringIds.h"
@@ -311,6 +312,9 @@ void OntoStall(Person& g, uint8_t rideIndex, int16_t x, int16_t y)
 
 void OntoPath(Person& p, MapElement& e, int16_t x, int16_t y)
 {
+    const uint8_t addition = PathAdditionGet(e);
+    const bool broken = addition != 0 && addition < FootpathAdditionCount &&
+                        (FootpathAdditionTable[addition].flags & FootpathAdditionBroken);
     if (LandCheckConstructionRights(x & ~31, y & ~31, e.baseHeight * 4) == static_cast<bool>(p.outsidePark)) {
         PersonTurnBack(p);
         return;
@@ -341,6 +345,7 @@ void OntoPath(Person& p, MapElement& e, int16_t x, int16_t y)
     p.nextTileY = static_cast<uint16_t>(y & ~31);
     p.nextTileZ = e.baseHeight;
     p.nextTileSlope = PathSlopeBits(e);
+    if (guest) GuestLookAtTile(p, x & ~31, y & ~31, e.baseHeight * 4, broken);
     MoveTo(p, x, y);
 }
 

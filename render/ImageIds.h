@@ -585,6 +585,14 @@ constexpr uint32_t ImageSpiralSlideFenceFirst = 0x87AC;  // 0x87AC-0x87AF, share
 constexpr uint32_t ImageSpiralSlideGuest = 0x87B0;
 constexpr uint32_t ImageSpiralSlideGuestFrames = 46;
 
+// The news ticker's subject button icons, by news type.
+constexpr uint32_t ImageNewsRide = 0x5EC6;
+constexpr uint32_t ImageNewsResearchRide = 0x5EC8;
+constexpr uint32_t ImageNewsMoney = 0x5EC9;
+constexpr uint32_t ImageNewsResearchOther = 0x5ECA;
+constexpr uint32_t ImageNewsGuests = 0x5ECC;
+constexpr uint32_t ImageNewsAward = 0x5ECD;
+
 // Scenery: the fountains' jets (16 frames each), the cupid fountains' statue
 // (+ rotation), the Scenery & Gardens window's tabs (+ 2 x tab, + 1 pressed),
 // its rotate button and the footpath additions' previews (+ addition).

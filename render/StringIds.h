@@ -366,6 +366,71 @@ constexpr StringId StringDropdownItem = 1195;  // "\x01\x0a\x82"; + 1 checked
 constexpr StringId RideCategoryTooltipFirst = 1288;  // "\x0a\x8eTransport Rides"
 constexpr StringId BreakdownNameFirst = 1759;  // "Safety Cut-out"; text of type t: first + t
 
+// Research, its news and its window.
+constexpr StringId NewsResearchRide = 2062;  // "\x96New ride/attraction now available:-\x05\x82"
+constexpr StringId NewsResearchVehicle = 2063;  // "\x96New train/vehicle design now available for \x82:-\x05\x82"
+constexpr StringId NewsResearchSpecialTrack = 2064;  // "\x96New special track now available for \x82:-\x05\x82"
+constexpr StringId NewsResearchScenery = 2065;  // "\x96New scenery/themeing now available:-\x05\x82"
+constexpr StringId StringScenerySetMineThemeing = 2067;  // "Mine Themeing Objects": set 1; set s is 2066 + s
+constexpr StringId ResearchFundingNameFirst = 2255;  // "No Funding"; + funding level
+constexpr StringId StringResearchFunding = 2262;  // "Research Funding"
+constexpr StringId StringResearchCostPerMonth = 2263;  // "Cost: \x90\x81 per month"
+constexpr StringId StringResearchPriorities = 2264;  // "Research Priorities"
+constexpr StringId StringResearchCurrent = 2265;  // "Currently In Development"
+constexpr StringId StringResearchLast = 2266;  // "Last Development"
+constexpr StringId StringResearchProgress = 2268;  // "\x93Progress: \x90\x82"
+constexpr StringId StringResearchExpected = 2269;  // "\x93Expected: \x90\x82"
+constexpr StringId StringResearchLastRide = 2270;  // "Ride/Attraction:\x05\x90\x82"
+constexpr StringId StringResearchLastVehicle = 2271;  // "Train/Vehicle design for \x82:\x05\x90\x82"
+constexpr StringId StringResearchLastTrack = 2272;  // "Special Track for \x82:\x05\x90\x82"
+constexpr StringId StringResearchLastScenery = 2273;  // "Scenery/Themeing:\x05\x90\x82"
+constexpr StringId TipResearchShowDetails = 2274;  // "\x0a\x8eShow details of this invention or technology"
+constexpr StringId StringResearchTypeUnknown = 2277;  // "Unknown"
+constexpr StringId ResearchCategoryNameFirst = 2278;  // "Roller Coaster"; + category
+constexpr StringId StringResearchItemFor = 2284;  // "\x82 for \x82"
+constexpr StringId ResearchStageNameFirst = 2286;  // "Initial Research"; + stage
+constexpr StringId StringResearchExpectedUnknown = 2289;  // "Unknown"
+constexpr StringId StringResearchExpectedDate = 2290;  // "\x82 \x82"
+constexpr StringId StringDayOrdinalFirst = 778;  // "1st"; day d (from 0): first + d
+constexpr StringId StringRawText = 1229;  // "\x84": a text given by handle
+constexpr StringId StringResearchTitle = 1975;  // "Research"
+
+// The news and the Recent Messages window.
+constexpr StringId StringNewsDateLine = 2048;  // "\x0a\x82 \x82"
+constexpr StringId StringRecentMessages = 2529;  // "Show Recent Messages"; the window's title
+
+// The park window and the park's commands.
+constexpr StringId StringInvalidParkName = 1692;  // "\x0b\x90Invalid name for park"
+constexpr StringId StringCantRenamePark = 1693;  // "\x0b\x90" "Can't rename park..."
+constexpr StringId StringParkNameTitle = 1694;  // "Park Name"
+constexpr StringId StringParkNamePrompt = 1695;  // "Type new name for park:-"
+constexpr StringId TipNamePark = 1696;  // "\x0a\x8eName Park"
+constexpr StringId StringParkClosed = 1697;  // "Park Closed"
+constexpr StringId StringParkOpen = 1698;  // "Park Open"
+constexpr StringId TipCloseParkButton = 992;  // "\x0a\x8e" "Close Park"
+constexpr StringId TipOpenParkButton = 993;  // "\x0a\x8eOpen Park"
+constexpr StringId TipBuyLand = 2349;  // "\x0a\x8e" "Buy land to extend park"
+constexpr StringId TipBuyRights = 2350;  // "\x0a\x8e" "Buy construction rights ..."
+constexpr StringId StringCantBuyLand = 1701;  // "\x0b\x90" "Can't buy land..."
+constexpr StringId StringCantBuyRights = 1704;  // "\x0b\x90" "Can't buy construction rights here..."
+constexpr StringId TipParkTabFirst = 2472;  // "\x0a\x8eShow view of park entrance"; + page
+constexpr StringId StringParkRatingLine = 2035;  // "Park Rating: \x90\x7e"
+constexpr StringId StringGuestsInParkLine = 2038;  // "Guests in park: \x90\x7e"
+constexpr StringId StringMonthShortFirst = 811;  // "Mar"
+constexpr StringId StringEntranceFee = 1463;  // "\x88\x88\x88\x80"
+constexpr StringId StringTotalAdmissions = 2836;  // "Total Admissions: \x90\x7b"
+constexpr StringId StringAdmissionIncome = 2837;  // "Income from Admissions: \x90\x80"
+constexpr StringId StringParkSizeMetric = 2341;  // "Park Size: \x90\x7bm\xb2"
+constexpr StringId StringParkSizeImperial = 2342;  // "Park Size: \x90\x7bsq.ft."
+constexpr StringId StringRideCountLine = 2339;  // "Number of Rides/Attractions: \x90\x7e"
+constexpr StringId StringStaffCountLine = 2340;  // "Staff: \x90\x7e"
+constexpr StringId StringYourObjective = 2413;  // "Your objective:"
+constexpr StringId StringObjectiveFirst = 2414;  // "  None"; + objective type
+constexpr StringId StringObjectiveAchieved = 2794;  // "  Congratulations !\x05\x90You achieved ..."
+constexpr StringId StringObjectiveFailed = 2795;  // "  You have failed your objective !"
+constexpr StringId StringEnterScenarioName = 2796;  // "Enter Name into Scenario Chart"
+constexpr StringId StringNoRecentAwards = 2865;  // "No Recent Awards"
+
 // Start-up screens and the scenario select window.
 constexpr StringId StringScenarioSelectTitle = 2292;  // "Select Scenario for New Game"
 constexpr StringId StringScenarioCompletedBy = 2799;  // "\x0a(Completed by \x82 with a Company Value of \x81)"

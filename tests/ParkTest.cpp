@@ -38,6 +38,9 @@ TEST_F(ParkTest, RatingByHand) {
         // Sums far beyond 16 bits: thrills capped, balance -100.
         {"huge sums do not wrap", {0, 0, 0, 255, 25500, 255, 255 * 8191, 255 * 8191, 0}, 400},
         {"perfect park stops at 999", {2000, 2000, 0, 10, 1000, 10, 460, 650, 0}, 999},
+        // The sum is signed 16-bit: 7 x 5000 lost guests wraps to a gain.
+        {"5025 lost guests wrap the sum", {1000, 600, 5025, 10, 900, 5, 375, 325, 0}, 999},
+        {"4700 lost guests do not yet", {1000, 600, 4700, 10, 900, 5, 375, 325, 0}, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(ParkRatingCompute(c.in), c.rating) << c.name;
 }

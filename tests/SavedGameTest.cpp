@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -416,8 +417,10 @@ TEST_F(SavedGameTest, ScenarioWithAnotherNumberLeavesTheParkUntouched)
     EXPECT_TRUE(StartEndsFrame(5, path));
     EXPECT_EQ(gGameState.scenarioNumber, 5);
     EXPECT_FALSE(GameTitleMode());
-    // The second random word carries over; the first is mixed with the clock.
-    EXPECT_EQ(gGameState.randomState[1], gExpected.randomState[1]);
+    // The second random word carries over, the first is mixed with the clock,
+    // then the research reset draws one value from the pair.
+    const uint32_t mixed = gGameState.randomState[0] - std::rotr(gExpected.randomState[1] ^ 0x1234567Fu, 7);
+    EXPECT_EQ(gGameState.randomState[1], std::rotr(mixed, 3));
     EXPECT_EQ(std::string(gSaveGamePath), std::string(gSavedGamesPath) + "Harbour Heights.SV4");
 }
 

@@ -5,7 +5,9 @@
 #include "engine/GameState.h"
 #include "engine/Settings.h"
 #include "park/Finance.h"
+#include "park/News.h"
 #include "park/Park.h"
+#include "render/ScreenRefresh.h"
 #include "render/DrawImage.h"
 #include "render/DrawRect.h"
 #include "render/FormatArgs.h"
@@ -57,6 +59,21 @@ Widget sWidgets[] = {
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
 };
 
+void NewsTickerClick(int widget) {
+    const NewsItem* item = NewsItemCurrent();
+    if (!item) return;
+    if (widget == NewsArea) {
+        NewsItemArchiveCurrent();
+    } else if (widget == SubjectButton) {
+        if (NewsTypeOpens(item->type) && !(item->flags & NewsFlagSubjectGone))
+            NewsItemOpenSubject(item->type, item->subject);
+    } else if (!(item->flags & NewsFlagSubjectGone)) {
+        const NewsSubjectPosition at = NewsItemGetSubjectPosition(item->type, item->subject);
+        if (Window* view = at.found ? WindowFindByClass(WindowClassMainView, 0) : nullptr)
+            ViewportScrollToMapPosition(*view, at.x, at.y, at.z);
+    }
+}
+
 // The hover text last shown in the news area.
 MapTooltipRecord sShownTooltip;
 uint16_t sAnimationCounter;
@@ -102,8 +119,10 @@ int32_t BottomToolbarEvent(Window& w, uint8_t event, WindowEventArgs& a) {
     switch (event) {
     case WindowEventMouseUp:
         if (a.widget == CashWidget) FinanceWindowOpen();
-        if (a.widget == GuestsWidget || a.widget == RatingWidget) ParkWindowOpen();
-        if (a.widget == NewsPanel) RecentMessagesWindowOpen();
+        if (a.widget == GuestsWidget) ParkWindowOpenGuestsPage();
+        if (a.widget == RatingWidget) ParkWindowOpenRatingPage();
+        if (a.widget == NewsPanel && !NewsItemCurrent()) RecentMessagesWindowOpen();
+        if (a.widget == NewsArea || a.widget == SubjectButton || a.widget == LocateButton) NewsTickerClick(a.widget);
         break;
     case WindowEventTick: Tick(w); break;
     case WindowEventPeriodic: Tick(w); break;
@@ -164,11 +183,56 @@ void RightPanelDraw(Window& w, const DrawTarget& t) {
     }
 }
 
+uint32_t NewsIcon(const NewsItem& item) {
+    switch (item.type) {
+    case NewsTypeRide: return ImageNewsRide;
+    case NewsTypeMoney: return ImageNewsMoney;
+    case NewsTypeResearch:
+        return item.subject >= 0x10000 && item.subject < 0x30000 ? ImageNewsResearchRide : ImageNewsResearchOther;
+    case NewsTypeGuests: return ImageNewsGuests;
+    case NewsTypeAward: return ImageNewsAward;
+    default: return 0;
+    }
+}
+
+// The ticker types the item's text out, one glyph a tick.
+void NewsTickerDraw(Window& w, const DrawTarget& t, const NewsItem& item) {
+    const Widget& area = w.widgets[NewsPanel];
+    const int32_t cx = w.x + (area.left + area.right) / 2, top = w.y + area.top;
+    uint8_t args[4];
+    char text[NewsTextSize];
+    std::memcpy(text, item.text, sizeof text);
+    text[NewsTextSize - 1] = 0;
+    FormatArgsPushTextHandle(args, text);
+    TextDrawWrappedCentredPartial(t, StringRawText, TextArgsOf(args, 4), 0x24, cx, top + 12,
+                                  area.right - area.left - 62, item.ticks);
+    const uint32_t icon = NewsIcon(item);
+    const Widget& button = w.widgets[SubjectButton];
+    if (icon != 0 && !(w.disabledWidgets & (1u << SubjectButton)))
+        DrawImage(t, icon, w.x + button.left, w.y + button.top);
+}
+
+// Widgets 6-8 take their kinds by whether an item is on the ticker.
+void NewsWidgetsPrepare(Window& w) {
+    const NewsItem* item = NewsItemCurrent();
+    sWidgets[NewsArea].type = item ? WidgetFilledRect : WidgetEmpty;
+    sWidgets[SubjectButton].type = item ? WidgetImageButton : WidgetEmpty;
+    sWidgets[LocateButton].type = item ? WidgetImageButton : WidgetEmpty;
+    w.disabledWidgets &= ~((1u << SubjectButton) | (1u << LocateButton));
+    if (!item) return;
+    const bool gone = item->flags & NewsFlagSubjectGone;
+    if (gone || !NewsTypeOpens(item->type)) w.disabledWidgets |= 1u << SubjectButton;
+    if (gone || !NewsItemGetSubjectPosition(item->type, item->subject).found)
+        w.disabledWidgets |= 1u << LocateButton;
+}
+
 void NewsAreaDraw(Window& w, const DrawTarget& t) {
     const Widget& area = w.widgets[NewsPanel];
     const int32_t cx = w.x + (area.left + area.right) / 2, top = w.y + area.top;
     const int width = area.right - area.left - 4;
-    if (sShownTooltip.stringId != MapTooltipNone) {
+    if (const NewsItem* item = NewsItemCurrent()) {
+        NewsTickerDraw(w, t, *item);
+    } else if (sShownTooltip.stringId != MapTooltipNone) {
         TextDrawWrappedCentred(t, 1216, TextArgsOf(&sShownTooltip, sizeof sShownTooltip), 0, cx, top + 17, width);
     } else {
         TextDrawCentred(t, 832, TextArgsOf(nullptr, 0), 0x41, cx, top + 7);
@@ -177,6 +241,7 @@ void NewsAreaDraw(Window& w, const DrawTarget& t) {
 }
 
 void BottomToolbarPaint(Window& w, const DrawTarget* t, int) {
+    NewsWidgetsPrepare(w);
     if (!t) return;
     WindowDrawWidgets(w, *t);
     PanelBox(w, *t, LeftPanel);

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+#include "engine/GameCommand.h"
+#include "engine/GameFlags.h"
+#include "engine/GameState.h"
+#include "game/GameCommandTable.h"
+#include "park/Finance.h"
+#include "park/News.h"
+#include "park/Park.h"
+#include "park/Research.h"
+#include "rides/Ride.h"
+#include "rides/RideTables.h"
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr uint8_t Wooden = 0, Steel = 15, Stall = 28, Maze = 20;
+
+class ResearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::memset(&gGameState.park, 0, sizeof gGameState.park);
+        std::memset(gGameState.newsQueue, 0, sizeof gGameState.newsQueue);
+        std::memset(gGameState.newsArchive, 0, sizeof gGameState.newsArchive);
+        gGameState.date = {};
+        gGameState.scenarioTicks = 0;
+        RidesReset();
+        gActingPlayer = 0;
+        gGameState.playerNumber = 0;
+        gGameCommandNesting = 0;
+        gPauseFlags = 0;
+        GameCommandTableInstall();
+        ParkReset();
+    }
+    static ParkRecord& Park() { return gGameState.park; }
+    // Packed records: read by value.
+    static uint32_t Item(int i) { return Park().researchList[i].item; }
+    static uint32_t Current() { return Park().researchCurrentItem; }
+    static uint32_t Last() { return Park().researchLastItem; }
+    static bool Invented(uint8_t type) { return (Park().researchInventedRideTypes[type / 8] >> (type % 8)) & 1; }
+    static void List(std::vector<ResearchListEntry> done, std::vector<ResearchListEntry> todo,
+                     std::vector<ResearchListEntry> pairs = {}) {
+        ASSERT_TRUE(ResearchListBuild(Park().researchList, done.data(), (int)done.size(), todo.data(),
+                                      (int)todo.size(), pairs.data(), (int)pairs.size()));
+    }
+    static ResearchListEntry Ride(uint8_t type) {
+        return {ResearchItemRideType(type), ResearchCategoryOfRideType(type)};
+    }
+    // Runs research steps (one per 32 ticks) until the stage changes count times.
+    static int StepsUntilStageChanges(int count) {
+        int steps = 0;
+        for (int changes = 0; changes < count && steps < 100000; steps++) {
+            const uint8_t stage = Park().researchStage;
+            gGameState.scenarioTicks += 32;
+            ResearchUpdate();
+            if (Park().researchStage != stage) changes++;
+        }
+        return steps;
+    }
+};
+
+TEST_F(ResearchTest, ListBuildLaysOutTheThreePartsWithTheirMarkers) {
+    List({Ride(Stall)}, {Ride(Wooden), Ride(Steel)}, {Ride(Wooden), Ride(Steel)});
+    const uint32_t expect[] = {ResearchItemRideType(Stall), ResearchMarkerResearched, ResearchItemRideType(Wooden),
+                               ResearchItemRideType(Steel), ResearchMarkerToResearch, ResearchItemRideType(Wooden),
+                               ResearchItemRideType(Steel), ResearchMarkerEnd};
+    for (int i = 0; i < 8; i++) EXPECT_EQ(Item(i), expect[i]) << i;
+    EXPECT_EQ(+Park().researchList[0].category, +ResearchCategoryShop);
+    EXPECT_EQ(+Park().researchList[2].category, +ResearchCategoryRollerCoaster);
+
+    std::vector<ResearchListEntry> many(198, Ride(Wooden));
+    EXPECT_FALSE(ResearchListBuild(Park().researchList, many.data(), 198, nullptr, 0, nullptr, 0));
+    EXPECT_FALSE(ResearchListBuild(Park().researchList, nullptr, 0, many.data(), 0, many.data(), 3));  // odd pairs
+    EXPECT_EQ(Item(0), ResearchItemRideType(Stall));                            // untouched
+}
+
+TEST_F(ResearchTest, ResetInventsOnlyTheResearchedItems) {
+    List({Ride(Stall), {ResearchItemVehicle(Stall, 30), ResearchCategoryRideImprovements}}, {Ride(Wooden)});
+    ResearchReset();
+    EXPECT_TRUE(Invented(Stall));
+    EXPECT_FALSE(Invented(Wooden));
+    EXPECT_FALSE(Invented(Maze));
+    EXPECT_TRUE((Park().researchInventedVehicles[30 / 8] >> (30 % 8)) & 1);
+    EXPECT_FALSE((Park().researchInventedVehicles[0] & 1));
+    EXPECT_EQ(Last(), ResearchItemNone);
+    EXPECT_EQ(Park().researchStage, ResearchStageInitial);
+    EXPECT_EQ(gResearchCategoryMask, 1u << ResearchCategoryRollerCoaster);
+}
+
+TEST_F(ResearchTest, MinimumFundingTakes410StepsAStageAndAnnouncesTheItem) {
+    List({Ride(Stall)}, {Ride(Wooden)});
+    ResearchReset();
+    NewsItemsClear();  // as a scenario's start does after the reset
+    Park().researchFundingLevel = 1;
+    EXPECT_EQ(StepsUntilStageChanges(1), 410);  // initial research picks the item
+    EXPECT_EQ(Park().researchStage, ResearchStageDesigning);
+    EXPECT_EQ(Current(), ResearchItemRideType(Wooden));
+    EXPECT_NE(Park().researchExpectedDay, 0xFF);
+    EXPECT_EQ(StepsUntilStageChanges(1), 410);
+    EXPECT_EQ(Park().researchStage, ResearchStageCompleting);
+    EXPECT_FALSE(Invented(Wooden));
+    EXPECT_EQ(StepsUntilStageChanges(1), 410);
+    EXPECT_TRUE(Invented(Wooden));
+    EXPECT_EQ(Last(), ResearchItemRideType(Wooden));
+    EXPECT_EQ(gResearchCategoryMask, 0u);
+    // The news announces it, with the ride type's name.
+    EXPECT_EQ(gGameState.newsQueue[0][0], NewsTypeResearch);
+    EXPECT_STREQ((const char*)&gGameState.newsQueue[0][12] + 1,
+                 "New ride/attraction now available:-\x05Wooden Roller Coaster");
+    // Nothing left: research idles in the initial stage with no expected date.
+    StepsUntilStageChanges(1);
+    EXPECT_EQ(Park().researchStage, ResearchStageInitial);
+    EXPECT_EQ(Park().researchExpectedDay, 0xFF);
+}
+
+TEST_F(ResearchTest, PickingFollowsPrioritiesAndWaitsForTheRideType) {
+    // A vehicle of a ride type not yet invented is skipped; the gentle ride is
+    // not a priority, so the coaster comes first although listed later.
+    List({Ride(Stall)}, {{ResearchItemVehicle(Steel, 4), ResearchCategoryRideImprovements}, Ride(Maze), Ride(Steel)});
+    ResearchReset();
+    Park().researchPriorities = (1 << ResearchCategoryRollerCoaster) | (1 << ResearchCategoryRideImprovements);
+    ResearchPickNextItem();
+    EXPECT_EQ(Current(), ResearchItemRideType(Steel));
+    // The picked item moves to just before the researched marker.
+    EXPECT_EQ(Item(1), ResearchItemRideType(Steel));
+    EXPECT_EQ(Item(2), ResearchMarkerResearched);
+
+    ResearchItemComplete(ResearchItemRideType(Steel));
+    Park().researchPriorities = 0;  // no priority matches: the second pass takes the first eligible
+    ResearchPickNextItem();
+    EXPECT_EQ(Current(), ResearchItemVehicle(Steel, 4));
+}
+
+TEST_F(ResearchTest, NoFundingStopsResearchAndCostsNothing) {
+    List({}, {Ride(Wooden)});
+    ResearchReset();
+    ResearchSetOptionsParams params{0, 0};
+    EXPECT_EQ(GameCommandExecute(GameCommandResearchSetOptions, GameCommandFlagApply, &params), 0);
+    EXPECT_EQ(Park().researchFundingLevel, 0);
+    EXPECT_EQ(StepsUntilStageChanges(1), 100000);
+    EXPECT_EQ(Park().researchExpectedDay, 0xFF);
+    const int32_t cash = Park().cash;
+    ResearchPayFunding();
+    EXPECT_EQ(Park().cash, cash);
+}
+
+TEST_F(ResearchTest, FundingIsPaidWeeklyAsAQuarterOfTheMonthlyCost) {
+    const int32_t levels[][2] = {{1, 250}, {2, 500}, {3, 1000}};
+    for (const auto& level : levels) {
+        ResearchSetOptionsParams params{0, (uint8_t)level[0]};
+        GameCommandExecute(GameCommandResearchSetOptions, GameCommandFlagApply, &params);
+        Park().cash = 10000;
+        Park().expenditureTable[0][ExpenditureResearch] = 0;
+        ResearchPayFunding();
+        EXPECT_EQ(Park().cash, 10000 - level[1]) << level[0];
+        EXPECT_EQ(Park().expenditureTable[0][ExpenditureResearch], -level[1]);
+    }
+    ResearchSetOptionsParams priorities{1, 0x05};
+    GameCommandExecute(GameCommandResearchSetOptions, GameCommandFlagApply, &priorities);
+    EXPECT_EQ(Park().researchPriorities, 0x05);
+}
+
+TEST_F(ResearchTest, ResetSwapsPairsByTheRandomBits) {
+    // Over many seeds both orders of the pair occur, and the list keeps its items.
+    bool sawKept = false, sawSwapped = false;
+    for (uint32_t seed = 1; seed < 40; seed++) {
+        gGameState.randomState[0] = seed * 2654435761u;
+        gGameState.randomState[1] = seed;
+        List({}, {Ride(Wooden), Ride(Steel)}, {Ride(Wooden), Ride(Steel)});
+        ResearchReset();
+        const uint32_t first = Item(1);
+        sawKept |= first == ResearchItemRideType(Wooden);
+        sawSwapped |= first == ResearchItemRideType(Steel);
+        EXPECT_EQ(Item(1) + Item(2),
+                  ResearchItemRideType(Wooden) + ResearchItemRideType(Steel));
+    }
+    EXPECT_TRUE(sawKept);
+    EXPECT_TRUE(sawSwapped);
+}
+
+}  // namespace
