@@ -88,7 +88,8 @@ void NewsItemAdd(uint8_t type, uint16_t text, uint32_t subject) {
     item.subject = subject;
     item.ticks = 0;
     NewsQueueItem(slot + 1).type = NewsTypeNone;
-    char buffer[NewsTextSize];
+    // Cleared: the whole field is stored in the park, past the text's end too.
+    char buffer[NewsTextSize] = {};
     TextArgs args = TextArgsGlobal();
     TextFormat(text, args, buffer, sizeof buffer);
     buffer[NewsTextSize - 1] = 0;

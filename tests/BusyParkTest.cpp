@@ -61,7 +61,7 @@ TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     EXPECT_GT(riding, 0);
     EXPECT_GT(queuing, 0);
     EXPECT_GT(bought, 0);
-    EXPECT_EQ(BlockHash(), 0x1676c7b8042fb1edull);
+    EXPECT_EQ(BlockHash(), 0x1d6b09a67f19c60aull);
 }
 
 TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {
@@ -77,7 +77,11 @@ TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {
     Ticks(100);
     EXPECT_FALSE(FrameExitRun([] { GameLoad(); }));  // a load ends the frame
     Ticks(2500);
-    EXPECT_EQ(std::memcmp(&gGameState, &straight, sizeof straight), 0);
+    const auto* a = reinterpret_cast<const uint8_t*>(&gGameState);
+    const auto* b = reinterpret_cast<const uint8_t*>(&straight);
+    size_t first = 0;
+    while (first < sizeof straight && a[first] == b[first]) ++first;
+    EXPECT_EQ(first, sizeof straight) << "the blocks first differ at offset 0x" << std::hex << first;
 }
 
 }  // namespace
