@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include "bench/CpuClock.h"
 #include <string>
 #include "tests/BusyPark.h"
 #include "engine/GameFlags.h"
@@ -26,10 +27,10 @@ void BusyParkTicks(benchmark::State& state) {
         return;
     }
     for (int t = 0; t < WarmUpTicks; ++t) GameTick();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = CpuClock::now();
     for (auto _ : state) GameTick();
     const double us =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / state.iterations();
+        std::chrono::duration<double, std::micro>(CpuClock::now() - start).count() / state.iterations();
     state.counters["us/tick"] = us;
     state.counters["guests"] = gGameState.park.guestsInPark;
     const double goalUs = guests >= 2000 ? 31.0 : guests >= 1000 ? 15.0 : 0.0;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include "bench/CpuClock.h"
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr int Width = 1024, Height = 768;
-using Clock = std::chrono::steady_clock;
+using Clock = CpuClock;
 
 bool SceneReady(std::string& error) {
     static Bytes index, pixels;

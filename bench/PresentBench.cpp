@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include "bench/CpuClock.h"
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int Width = 1024, Height = 768;
 
-using Clock = std::chrono::steady_clock;
+using Clock = CpuClock;
 
 void Present1024x768(benchmark::State& state) {
     const bool paletteChange = state.range(0) != 0;
