@@ -3,6 +3,7 @@
 #include "zpk/host/mixer/Mixer.h"
 #include <SDL.h>
 #include <cstdio>
+#include <cstdlib>
 
 static bool sAudioStarted;
 static SDL_AudioDeviceID sDevice;
@@ -53,6 +54,9 @@ bool HostAudioOpen(const char* name, uint32_t rate) {
     // The mixer renders at the rate the device really runs at.
     sDevice = SDL_OpenAudioDevice(name, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (sDevice == 0) return false;
+    // The audio thread must stop before the mixer's buffers are destroyed at exit.
+    static const bool closedAtExit = (std::atexit(HostAudioClose), true);
+    (void)closedAtExit;
     MixerStart(static_cast<uint32_t>(have.freq));
     SDL_PauseAudioDevice(sDevice, 0);
     return true;
