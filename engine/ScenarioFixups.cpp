@@ -4,6 +4,7 @@
 #include "engine/GameCommand.h"
 #include "park/ParkCommands.h"
 #include "rides/RideCommands.h"
+#include "rides/RideRecord.h"
 #include <cstring>
 
 namespace {
@@ -75,8 +76,10 @@ const char* FixedParkName(uint16_t scenario)
 void ScenarioFixupsApply()
 {
     const uint16_t scenario = gGameState.scenarioNumber;
+    // A park without the ride at that number (one of our own scenarios) keeps
+    // its names: the rename would only fail with an error window over the park.
     for (const RideRename& r : RideRenames)
-        if (r.scenario == scenario) RideRenameIssue(r.ride, r.name);
+        if (r.scenario == scenario && gGameState.rides[r.ride].type != RideTypeNone) RideRenameIssue(r.ride, r.name);
     if (const char* park = FixedParkName(scenario)) ParkRenameIssue(park);
 }
 

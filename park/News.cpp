@@ -88,8 +88,7 @@ void NewsItemAdd(uint8_t type, uint16_t text, uint32_t subject) {
     item.subject = subject;
     item.ticks = 0;
     NewsQueueItem(slot + 1).type = NewsTypeNone;
-    // Cleared: the whole field is stored in the park, past the text's end too.
-    char buffer[NewsTextSize] = {};
+    char buffer[NewsTextSize] = {};  // saved whole: no stack bytes after the text
     TextArgs args = TextArgsGlobal();
     TextFormat(text, args, buffer, sizeof buffer);
     buffer[NewsTextSize - 1] = 0;

@@ -44,7 +44,11 @@ MapElement TileElement(int tile)
     case TileTrack: return Element(MapElementTypeTrack, 16, 20, TrackLevel, 0x00, 0, Ride0);
     case TileStation: return Element(MapElementTypeTrack, 16, 20, TrackStationFront, 0x30, 0, Ride0);
     case TileMaze: return Element(MapElementTypeTrack, 16, 20, TrackMazeTile, 0xFF, 0xFF, Ride0);
-    case TileSmallScenery: return Element(MapElementTypeSmallScenery, 14, 30, 136, 40, 0, 0);
+    case TileSmallScenery: {  // a chess piece: one quarter, the one its quarter bits give
+        MapElement e = Element(MapElementTypeSmallScenery, 14, 30, 136, 40, 0, 0);
+        e.flags = 0x04;
+        return e;
+    }
     case TileRideEntrance: return Element(MapElementTypeEntrance, 16, 36, EntranceKindRideEntrance, 0x30, 0, Ride0);
     case TileParkEntrance: return Element(MapElementTypeEntrance, 16, 40, EntranceKindPark, 0x02, 0, 0);
     case TileWall: return Element(MapElementTypeWall, 14, 18, 0x1B, 0x00, 0xF9, 0xFF);  // edge 0: type 36

@@ -131,7 +131,12 @@ inline bool HarnessScenarioStart(uint8_t slot) {
     const bool returned = FrameExitRun(HarnessScenarioStartBody);
     gGameState.randomState[0] = 0x5C4A0000u + slot * 0x9E37u;
     gGameState.randomState[1] = 0x0000B17Eu ^ (static_cast<uint32_t>(slot) << 20);
-    return !returned && gGameState.scenarioNumber == slot && !GameTitleMode();
+    // A scenario with an objective shows it in the park window; tests open
+    // the windows they use themselves.
+    const bool objectiveShown = WindowFindByClass(WindowClassPark, 0) != nullptr;
+    WindowCloseByClass(WindowClassPark, 0);
+    return !returned && gGameState.scenarioNumber == slot && !GameTitleMode() &&
+           objectiveShown == (gGameState.park.objectiveType != 0);
 }
 
 // The game over a fresh install: started by Start(), its windows closed and

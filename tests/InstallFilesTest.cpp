@@ -130,7 +130,8 @@ TEST(InstallFolder, ProgramWithoutPathStopsWithAMessage)
 
 // A FIFO named on the command line or standing as a data file is refused
 // like a missing file; the game never waits in it. Installing a scenario
-// from the command line changes nothing but the new copy and the settings.
+// from the command line changes nothing but the new copy, the settings and
+// the scenario index.
 TEST(InstallFiles, GameKeepsItsFilesAndNeverWaitsOnAFifo)
 {
     StandInInstall install;
@@ -146,8 +147,9 @@ TEST(InstallFiles, GameKeepsItsFilesAndNeverWaitsOnAFifo)
     EXPECT_EQ(run.status, 0) << run.err;
     run = GameRun(install.dir / "cwd", "--frames 100 " + (install.dir / "cwd/NEW.SC4"));
     EXPECT_EQ(run.status, 0) << run.err;
-    // The start-up probe writes the settings once; the scenario is installed.
-    EXPECT_EQ(Differences(before, Snapshot(install.dir.path)), "+Data/GAME.CFG +Scenarios/NEW.SC4 ");
+    // The start-up probe writes the settings once, the scenario index is built
+    // by the first scan; the scenario is installed.
+    EXPECT_EQ(Differences(before, Snapshot(install.dir.path)), "+Data/GAME.CFG +Scenarios/NEW.SC4 +Scenarios/SC.IDX ");
     EXPECT_EQ(TempDir::Read(install.dir / "Scenarios/NEW.SC4"), TempDir::Read(install.dir / "cwd/NEW.SC4"));
 
     fs::remove(install.dir / "Data/TUTL.DAT");

@@ -39,10 +39,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0xf610004ffce3fd6ull, 0x90164131bdfeb7efull, 0x502fd7491550a85dull},
-        {0xe3683a96c646332full, 0xe1020f4801c9f1f1ull, 0xeb4c993e2f24b3c8ull},
-        {0x94f190c8fca7619cull, 0x2762f97c267bb8d5ull, 0xc7fdd2084cebd448ull},
-        {0x5b8618c6780c70c8ull, 0xfed68e4d340d9439ull, 0xe79da9a7e6a07cd9ull},
+        {0xcd72980991ae7b0full, 0x2d83e80b1b02a588ull, 0x517120f42d2527fcull},
+        {0xea9b224ba603c048ull, 0x4ec069c9df2d59fdull, 0xf1c253357922a281ull},
+        {0x804af13aae503833ull, 0x7a8a90e1c1711acaull, 0x3b09fa1b80fb1467ull},
+        {0x1f2de58f228472e3ull, 0x3150a3b3a61b4542ull, 0xfc6ff0bfc4710e04ull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {

@@ -379,10 +379,15 @@ TEST_F(SavedGameTest, ValidatorRejectsEachDamagedRegion)
 }
 
 // Scenario files
-void ScenarioFileWrite(const std::string& path, uint16_t number, const char* name)
+void ScenarioFileWrite(const std::string& path, uint16_t number, const char* name, bool ridesFree = false)
 {
     static GameState s;
     ParkBuild(s, number, name);
+    // The renamed ride numbers all hold ride 3's record, or none at all.
+    for (int i = 0; i <= 8; ++i)
+        if (i != 3) s.rides[i] = s.rides[3];
+    if (ridesFree)
+        for (Ride& ride : s.rides) ride.type = RideTypeNone;
     std::memcpy(&s.spriteListHeads, &gGameState.spriteListHeads, sizeof s.spriteListHeads);
     std::memcpy(&s.spriteListCounts, &gGameState.spriteListCounts, sizeof s.spriteListCounts);
     std::memcpy(&s.sprites, &gGameState.sprites, sizeof s.sprites);
@@ -490,6 +495,12 @@ TEST_F(SavedGameTest, FixupsRenameByScenarioNumber)
             EXPECT_EQ(sNameCalls[i].name, c.calls[i].name) << c.number << " " << i;
         }
     }
+    // A park without rides at the renamed numbers keeps its names.
+    const std::string path = dir / "Scenarios/SC3.SC4";
+    ScenarioFileWrite(path, 3, "Stored name", true);
+    sNameCalls.clear();
+    ASSERT_TRUE(ScenarioLoad(path.c_str()));
+    EXPECT_TRUE(sNameCalls.empty());
     gGameState.scenarioNumber = 16;
     EXPECT_STREQ(ScenarioNameOf(gGameState), "Big Pier");
 }

@@ -58,7 +58,8 @@ struct SceneryScene {
 
     static void Small(int tx, int ty, uint8_t q, uint8_t type) {
         SmallSceneryPlaceParams p{(int16_t)(tx * 32), (int16_t)(ty * 32), q, type};
-        EXPECT_NE(GameCommandExecute(GameCommandSmallSceneryPlace, Apply, &p), GameCommandFailure) << int(type);
+        EXPECT_NE(GameCommandExecute(GameCommandSmallSceneryPlace, Apply, &p), GameCommandFailure)
+            << int(type) << " error text " << gGameCommandErrorText;
     }
     static void Wall(int tx, int ty, uint8_t edge, uint8_t type, uint8_t colour = 0) {
         WallPlaceParams p{(int16_t)(tx * 32), (int16_t)(ty * 32), edge, type, colour};
@@ -81,7 +82,7 @@ struct SceneryScene {
         Small(60, 62, 0, 43);    // elephant fountain
         Small(61, 62, 0, 51);    // unicorn statue
         Small(62, 62, 1, 135);   // white king
-        Small(62, 62, 3, 92);    // toadstool
+        Small(62, 62, 3, 98);    // toadstool
         Small(63, 62, 0, 85);    // roman column
         for (int x = 60; x < 66; x++) Wall(x, 64, 1, (uint8_t)(x < 63 ? 0 : 4));  // mesh fence, hedge
         Wall(64, 62, 0, 25, 12);  // coloured brick wall
@@ -108,8 +109,8 @@ struct SceneryScene {
 TEST(SceneryFrameTest, EveryFamilyInFourRotationsMatchesItsHash) {
     SceneryScene scene;
     const int w = 400, h = 300;
-    const uint64_t expected[4] = {0x62da3869a99320efull, 0x2318c951e885f7ddull, 0xba8a986b22854e23ull,
-                                  0xd0145ebc67b0add8ull};
+    const uint64_t expected[4] = {0xa592dfeabf21e879ull, 0x8d49b80927b2345bull, 0x645db05c8e17a8fcull,
+                                  0xef28cac4f8d5fefcull};
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h, 62 * 32 + 16, 60 * 32, 48);

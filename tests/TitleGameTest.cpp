@@ -230,13 +230,13 @@ TEST_F(TitleGame, ScreenshotsOfTheTitleScreenAndTheScenarioWindow) {
     MainWindowsLayout(640, 480);
     IntroRunOut();
     Frame(25);
-    ScreenCheck("TitleScreen", 0x60e25bfdad9e1dcfull);
+    ScreenCheck("TitleScreen", 0xaa343ca3a08a3ca3ull);
     std::set<uint8_t> colours;
     for (uint8_t p : Screen()) colours.insert(p);
     EXPECT_GT(colours.size(), 20u) << "the title park shows";
     ScenarioSelectWindowOpen();
     Frame(25);
-    ScreenCheck("ScenarioWindow", 0xef48194b3257df59ull);
+    ScreenCheck("ScenarioWindow", 0xfdfa13c88cc09c9dull);
 }
 
 TEST(ScenarioIndexScramble, RoundTripsAndMatchesTheWordRule) {
