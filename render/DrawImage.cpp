@@ -23,21 +23,22 @@ static void BlitPlain(const ImageBlit& blit, const ImageEntry& entry, const uint
                       int drop, int rowEnd, int rowBegin, ImageSpanFn span)
 {
     const DrawTarget& t = *blit.target;
-    int f = 1 << t.zoom;
-    int targetRight = t.x + ((t.width >> t.zoom) << t.zoom);
+    const int z = t.zoom, f = 1 << z;
+    int targetRight = t.x + ((t.width >> z) << z);
     int u0 = std::max(left, static_cast<int>(t.x));
     int u1 = std::min(left + static_cast<int>(entry.width), targetRight);
     if (u0 >= u1)
         return;
-    int columns = (u1 - u0) / f;
-    int rows = (rowEnd - rowBegin) / f;
+    // Every quotient below is of a non-negative value by 2^zoom: a shift.
+    int columns = (u1 - u0) >> z;
+    int rows = (rowEnd - rowBegin) >> z;
     if (columns <= 0)
         return;
     int stride = DrawTargetStride(t);
     for (int r = 0; r < rows; r++) {
         int v = rowBegin + r * f;
         const uint8_t* src = pixels + static_cast<size_t>(drop + v - top) * entry.width + (u0 - left);
-        uint8_t* dst = t.bits + static_cast<ptrdiff_t>((v - t.y) / f) * stride + (u0 - t.x) / f;
+        uint8_t* dst = t.bits + static_cast<ptrdiff_t>((v - t.y) >> z) * stride + ((u0 - t.x) >> z);
         span(dst, src, columns, f);
     }
 }
@@ -46,14 +47,15 @@ static void BlitRle(const ImageBlit& blit, const uint8_t* data, int left, int to
                     int rowBegin, ImageSpanFn span)
 {
     const DrawTarget& t = *blit.target;
-    int f = 1 << t.zoom;
+    const int z = t.zoom, f = 1 << z;
     int targetLeft = t.x;
-    int targetRight = t.x + ((t.width >> t.zoom) << t.zoom);
+    int targetRight = t.x + ((t.width >> z) << z);
     int stride = DrawTargetStride(t);
     for (int v = rowBegin; v < rowEnd; v += f) {
         int row = drop + v - top;
         const uint8_t* run = data + (data[row * 2] | (data[row * 2 + 1] << 8));
-        uint8_t* rowDst = t.bits + static_cast<ptrdiff_t>((v - t.y) / f) * stride;
+        // Every quotient below is of a non-negative value by 2^zoom: a shift.
+        uint8_t* rowDst = t.bits + static_cast<ptrdiff_t>((v - t.y) >> z) * stride;
         for (;;) {
             uint8_t header = run[0];
             int count = header & 0x7F;
@@ -66,14 +68,14 @@ static void BlitRle(const ImageBlit& blit, const uint8_t* data, int left, int to
             src += lead;
             count -= lead;
             if (count > 0 && u < targetLeft) {
-                int skip = (targetLeft - u + f - 1) / f * f;
+                int skip = ((targetLeft - u + f - 1) >> z) << z;
                 u += skip;
                 src += skip;
                 count -= skip;
             }
             if (count > 0 && u < targetRight) {
-                int pixels = std::min((count + f - 1) / f, (targetRight - u) / f);
-                span(rowDst + (u - targetLeft) / f, src, pixels, f);
+                int pixels = std::min((count + f - 1) >> z, (targetRight - u) >> z);
+                span(rowDst + ((u - targetLeft) >> z), src, pixels, f);
             }
             if (header & 0x80)
                 break;

@@ -92,6 +92,32 @@ TEST_F(DisplayMode, PaletteReadBack) {
     EXPECT_EQ(rgb[2], 0);
 }
 
+// Only the shown part is converted on a palette change; what the window
+// hid shows in the new colours once it grows again.
+TEST_F(DisplayMode, PaletteChangeInASmallWindowShowsWhenItGrows) {
+    ASSERT_EQ(DisplaySetMode(DisplayModeWindowed), 1);
+    PaletteColour colours[256] = {};
+    colours[100] = {0, 0, 200, 0};
+    DisplaySetPaletteEntries(colours, 0, 256);
+    Fill(100);
+    gDisplayWholeScreenChanged = 1;
+    DisplayPresent();
+    uint8_t rgb[3];
+    ASSERT_TRUE(HostDisplayReadPixel(500, 400, rgb));
+    EXPECT_EQ(rgb[0], 200);
+
+    WindowProcedure(MessageSize, SizeRestored, MessagePosition(320, 240));
+    colours[100] = {0, 0, 10, 0};
+    DisplaySetPaletteEntries(colours, 10, 236);
+    DisplayPresent();
+    ASSERT_TRUE(HostDisplayReadPixel(5, 5, rgb));
+    EXPECT_EQ(rgb[0], 10);
+    WindowProcedure(MessageSize, SizeRestored, MessagePosition(640, 480));
+    DisplayPresent();
+    ASSERT_TRUE(HostDisplayReadPixel(500, 400, rgb));
+    EXPECT_EQ(rgb[0], 10);
+}
+
 TEST_F(DisplayMode, FullScreenPresentsDirectlyIntoTheDisplay) {
     ASSERT_EQ(DisplaySetMode(DisplayModeFullScreen640x480), 1);
     EXPECT_EQ(gClientWidth, 640);

@@ -1,6 +1,7 @@
 // The one display back end on SDL: off-screen 8-bit surfaces in our own
 // memory, the shown picture as an 8-bit primary image converted through the
-// 256-entry palette into a streaming texture. Windowed modes are a resizable
+// 256-entry palette straight into a streaming texture, once per present and
+// only where it is shown. Windowed modes are a resizable
 // window; full-screen modes are desktop full screen scaled from their size.
 #include "zpk/host/sdl/Host.h"
 #include "zpk/host/sdl/SdlHost.h"
@@ -20,13 +21,15 @@ static uint32_t sKind;
 static bool sFullScreen;
 static int sModeWidth, sModeHeight;
 
-// The shown picture: 8-bit indices and their converted colours.
+// The shown picture: 8-bit indices; the texture holds their colours.
 static uint8_t* sPrimary;
-static uint32_t* sImage;
 static int sPrimaryWidth, sPrimaryHeight;
 static bool sPrimaryLocked;
 static bool sChanged, sPaletteChanged;
 static DisplayRect sChangedRect;
+// The top-left part of the texture that is current with the picture and the
+// palette; only the shown part is kept current.
+static int sCurrentWidth, sCurrentHeight;
 
 static PaletteColour sColours[256];
 static uint32_t sColour32[256];
@@ -76,14 +79,6 @@ static void ChangedAdd(int left, int top, int right, int bottom) {
     sChangedRect.bottom = std::max(sChangedRect.bottom, bottom);
 }
 
-static void ConvertRect(int left, int top, int right, int bottom) {
-    for (int y = top; y < bottom; y++) {
-        const uint8_t* s = sPrimary + (size_t)y * sPrimaryWidth;
-        uint32_t* d = sImage + (size_t)y * sPrimaryWidth;
-        for (int x = left; x < right; x++) d[x] = sColour32[s[x]];
-    }
-}
-
 // The part of the display a copy may reach: the client area within the picture.
 static int VisibleWidth() { return std::min(sPrimaryWidth, std::max(gClientWidth, 0)); }
 static int VisibleHeight() { return std::min(sPrimaryHeight, std::max(gClientHeight, 0)); }
@@ -108,7 +103,6 @@ static int CopyToDisplay(const Surface* source, const DisplayRect& rect, int x, 
     for (int row = 0; row < h; row++)
         std::memcpy(sPrimary + (size_t)(y + row) * sPrimaryWidth + x,
                     source->pixels + (size_t)(st + row) * source->pitch + sl, (size_t)w);
-    ConvertRect(x, y, x + w, y + h);
     ChangedAdd(x, y, x + w, y + h);
     return 1;
 }
@@ -130,10 +124,7 @@ static int StretchToDisplay(const Surface* source, const DisplayRect& s, const D
             sPrimary[(size_t)y * sPrimaryWidth + x] = source->pixels[(size_t)sy * source->pitch + sx];
         }
     }
-    if (r > l && b > tp) {
-        ConvertRect(l, tp, r, b);
-        ChangedAdd(l, tp, r, b);
-    }
+    if (r > l && b > tp) ChangedAdd(l, tp, r, b);
     return 1;
 }
 
@@ -163,10 +154,9 @@ static void SlotShutdown() {
         sSurfaces = next;
     }
     std::free(sPrimary);
-    std::free(sImage);
     sPrimary = nullptr;
-    sImage = nullptr;
     sPrimaryWidth = sPrimaryHeight = 0;
+    sCurrentWidth = sCurrentHeight = 0;
     sPrimaryLocked = false;
     sBatchOpen = false;
     sBatchSource = nullptr;
@@ -363,9 +353,9 @@ int HostBackendStart(uint32_t kind, int width, int height, int bits, int fullScr
         sPrimaryHeight = std::clamp((int)gDesktopHeight, height, DisplayBufferMaxHeight);
     }
     sPrimary = (uint8_t*)std::calloc((size_t)sPrimaryWidth * sPrimaryHeight, 1);
-    sImage = (uint32_t*)std::calloc((size_t)sPrimaryWidth * sPrimaryHeight, 4);
+    sCurrentWidth = sCurrentHeight = 0;
     SlotsFill();
-    if (!sPrimary || !sImage) {
+    if (!sPrimary) {
         SlotShutdown();
         return 0;
     }
@@ -405,26 +395,61 @@ void HostWindowCaptionSet(const char* text) {
     if (sWindow) SDL_SetWindowTitle(sWindow, text);
 }
 
+// Converts a rectangle of the picture through the palette into the locked
+// texture: the one conversion of each shown pixel.
+static bool ConvertToTexture(const SDL_Rect& r) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(sTexture, &r, &pixels, &pitch) != 0) return false;
+    const uint32_t* colour = sColour32;
+    for (int y = 0; y < r.h; y++) {
+        const uint8_t* s = sPrimary + (size_t)(r.y + y) * sPrimaryWidth + r.x;
+        uint32_t* d = (uint32_t*)((uint8_t*)pixels + (size_t)y * pitch);
+        int x = 0;
+        for (; x + 4 <= r.w; x += 4) {
+            uint32_t four;
+            std::memcpy(&four, s + x, 4);
+            d[x] = colour[four & 0xFF];
+            d[x + 1] = colour[(four >> 8) & 0xFF];
+            d[x + 2] = colour[(four >> 16) & 0xFF];
+            d[x + 3] = colour[four >> 24];
+        }
+        for (; x < r.w; x++) d[x] = colour[s[x]];
+    }
+    SDL_UnlockTexture(sTexture);
+    return true;
+}
+
 void HostDisplayFlush() {
     if (!sPrimary) return;
-    if (sPaletteChanged) {
-        // New colours show everywhere at once, as on a palette display.
-        ConvertRect(0, 0, sPrimaryWidth, sPrimaryHeight);
-        ChangedAdd(0, 0, sPrimaryWidth, sPrimaryHeight);
-        sPaletteChanged = false;
+    const int shownWidth = sFullScreen ? std::min(sModeWidth, sPrimaryWidth) : VisibleWidth();
+    const int shownHeight = sFullScreen ? std::min(sModeHeight, sPrimaryHeight) : VisibleHeight();
+    // New colours show everywhere at once, as on a palette display.
+    if (sPaletteChanged) sCurrentWidth = sCurrentHeight = 0;
+    sPaletteChanged = false;
+    // What is not shown is not kept current: it is converted when it shows again.
+    sCurrentWidth = std::min(sCurrentWidth, shownWidth);
+    sCurrentHeight = std::min(sCurrentHeight, shownHeight);
+    DisplayRect convert = {0, 0, 0, 0};
+    if (sCurrentWidth < shownWidth || sCurrentHeight < shownHeight) {
+        convert = {0, 0, shownWidth, shownHeight};
+        sCurrentWidth = shownWidth;
+        sCurrentHeight = shownHeight;
+    } else if (sChanged) {
+        convert = {sChangedRect.left, sChangedRect.top, std::min(sChangedRect.right, shownWidth),
+                   std::min(sChangedRect.bottom, shownHeight)};
     }
+    const bool pictureChanged = convert.right > convert.left && convert.bottom > convert.top;
+    sChanged = false;
     // The modeless dialog over the picture shows its changes too.
     bool dialogChanged = HostModelessDialogDirty();
-    if ((!sChanged && !dialogChanged) || !sRenderer) {
-        sChanged = false;
-        return;
-    }
-    if (sChanged) {
-        sChanged = false;
-        SDL_Rect r = {sChangedRect.left, sChangedRect.top, sChangedRect.right - sChangedRect.left,
-                      sChangedRect.bottom - sChangedRect.top};
-        const uint32_t* from = sImage + (size_t)r.y * sPrimaryWidth + r.x;
-        if (SDL_UpdateTexture(sTexture, &r, from, sPrimaryWidth * 4) != 0) return FailedBlit();
+    if ((!pictureChanged && !dialogChanged) || !sRenderer) return;
+    if (pictureChanged) {
+        SDL_Rect r = {convert.left, convert.top, convert.right - convert.left, convert.bottom - convert.top};
+        if (!ConvertToTexture(r)) {
+            sCurrentWidth = sCurrentHeight = 0;
+            return FailedBlit();
+        }
     }
     SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
     SDL_RenderClear(sRenderer);
@@ -449,7 +474,6 @@ void HostPrimaryChanged(const DisplayRect& rect) {
     int l = std::max(rect.left, 0), t = std::max(rect.top, 0);
     int r = std::min(rect.right, sPrimaryWidth), b = std::min(rect.bottom, sPrimaryHeight);
     if (r <= l || b <= t) return;
-    ConvertRect(l, t, r, b);
     ChangedAdd(l, t, r, b);
 }
 

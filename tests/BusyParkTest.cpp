@@ -1,0 +1,87 @@
+// The whole park block of a busy park after thousands of ticks: the same
+// every run, the same as recorded before any speed work, and the same when
+// the park is saved, loaded and run on.
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include "tests/BusyPark.h"
+#include "tests/TempDir.h"
+#include "engine/DataFiles.h"
+#include "engine/FrameExit.h"
+#include "engine/GameFlags.h"
+#include "engine/GameState.h"
+#include "engine/SavedGame.h"
+#include "game/GameFrame.h"
+#include "ui/Window.h"
+
+namespace {
+
+constexpr busy_park::Size SmallBusyPark{4, 3, 300};
+
+uint64_t BlockHash() {
+    uint64_t h = 1469598103934665603ull;
+    const auto* b = reinterpret_cast<const uint8_t*>(&gGameState);
+    for (size_t i = 0; i < sizeof gGameState; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
+struct BusyParkTest : ::testing::Test {
+    TempDir dir;
+    void SetUp() override {
+        std::filesystem::create_directories(dir / "Saved Games");
+        std::snprintf(gSavedGamesPath, sizeof gSavedGamesPath, "%s/Saved Games/", dir.path.c_str());
+        WindowManagerReset();
+        gIntroState = 8;
+        gGameRunFlags = 0;
+        gPauseFlags = 0;
+        std::string error;
+        ASSERT_TRUE(busy_park::Build(SmallBusyPark, error)) << error;
+        gGameState.scenarioNumber = 1;
+    }
+    void TearDown() override { WindowManagerReset(); }
+    static void Ticks(int n) {
+        for (int i = 0; i < n; ++i) GameTick();
+    }
+};
+
+// Recorded before the tick was made faster: any change to what the tick does
+// shows here. Reached with the guests riding, queuing, buying and walking.
+TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
+    Ticks(6000);
+    int riding = 0, queuing = 0, bought = 0;
+    for (uint16_t i = gGameState.spriteListHeads[SpriteListPersons / 2], n = 0; i != SpriteIndexNone && n < SpriteCount;
+         i = gGameState.sprites[i].next, ++n) {
+        const Person& p = *SpriteAsPerson(gGameState.sprites[i]);
+        riding += p.state == PersonStateOnRide;
+        queuing += p.state == PersonStateQueuing;
+        bought += p.drinksBought != 0;
+    }
+    EXPECT_GT(riding, 0);
+    EXPECT_GT(queuing, 0);
+    EXPECT_GT(bought, 0);
+    EXPECT_EQ(BlockHash(), 0x1d6b09a67f19c60aull);
+}
+
+TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {
+    Ticks(2500);
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/BUSY.SV4").c_str());
+    ASSERT_TRUE(GameSave());
+    Ticks(2500);
+    static GameState straight;
+    std::memcpy(&straight, &gGameState, sizeof straight);
+
+    std::string error;
+    ASSERT_TRUE(busy_park::Build({1, 1, 10}, error)) << error;  // another park in between
+    Ticks(100);
+    EXPECT_FALSE(FrameExitRun([] { GameLoad(); }));  // a load ends the frame
+    Ticks(2500);
+    const auto* a = reinterpret_cast<const uint8_t*>(&gGameState);
+    const auto* b = reinterpret_cast<const uint8_t*>(&straight);
+    size_t first = 0;
+    while (first < sizeof straight && a[first] == b[first]) ++first;
+    EXPECT_EQ(first, sizeof straight) << "the blocks first differ at offset 0x" << std::hex << first;
+}
+
+}  // namespace
