@@ -113,6 +113,8 @@ int RecordInChild(const std::string& folder)
     for (int i = 0; i < 40; ++i) Frame(320, 240);
     const int before = SmallSceneryCount();
     int32_t x, y;
+    // The scenario opens on its objective: closed by its close box, as a player would.
+    if (WidgetCentre(WindowClassPark, 2, &x, &y)) Click(x, y);
     if (!WidgetCentre(WindowClassTopToolbar, TopToolbarScenery, &x, &y)) return 4;
     Click(x, y);
     if (WindowFindByClass(WindowClassScenery, 0) == nullptr) return 5;
