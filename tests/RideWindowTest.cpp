@@ -160,6 +160,9 @@ TEST_F(RideWindows, BuildingAChosenTypeCreatesARideAndStartsConstruction) {
     EXPECT_EQ(RideTypeInfoTable[chosen].newRideTab, RideCategoryRollerCoaster);
     Send(WindowClassNewRide, 0, WindowEventMouseUp, NewRideBuild);
     EXPECT_EQ(WindowFindByClass(WindowClassNewRide, 0), nullptr);
+    // A type with designs lists them first; its top row builds a custom one.
+    if (WindowFindByClass(WindowClassTrackDesignList, 0) != nullptr)
+        Send(WindowClassTrackDesignList, 0, WindowEventScrollMouseDown, 3, 0, 5, 2);
     ASSERT_EQ(Rides().size(), before + 1);
     ASSERT_NE(WindowFindByClass(WindowClassConstruction, 0), nullptr);
     EXPECT_EQ(RideGetType(gTrackConstruction.ride), chosen);

@@ -10,6 +10,7 @@
 #include "TrackPaintFixture.h"
 #include "datagen/Datagen.h"
 #include "render/ViewportPaint.h"
+#include "world/Surface.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ struct CoasterScene {
         std::memset(&gGameState, 0, sizeof gGameState);
         SpritesReset();
         MapInit();
+        // Dry land: a new map's low land is under water.
+        for (int ty = 0; ty < MapSize; ++ty)
+            for (int tx = 0; tx < MapSize; ++tx)
+                if (MapElement* s = SurfaceFind(tx * 32, ty * 32)) SurfaceWaterLevelSet(*s, 0);
         gGameState.weather.gloom = 0;
         gMapSelection = MapSelection{};
         gViewRotation = 0;
