@@ -11,7 +11,7 @@
 namespace {
 
 DatagenCanvas gCanvas;
-constexpr uint8_t Grey = 0, LightBrown = 1, Brown = 2, Olive = 3, Green = 4, BrightGreen = 5, Teal = 6,
+constexpr uint8_t Grey = 0, LightBrown = 1, Brown = 2, Green = 4, BrightGreen = 5, Teal = 6,
                   LightBlue = 7, Blue = 8, Purple = 10, Red = 12, DarkRed = 13, Orange = 14, Yellow = 15,
                   DarkGrey = 17;
 
