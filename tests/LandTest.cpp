@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/FlatLandFixture.h"
 #include <cstring>
 #include <functional>
 #include "engine/GameCommand.h"
@@ -19,27 +20,7 @@ constexpr int32_t T = 32;  // one tile
 
 class Land : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::memset(&gGameState, 0, sizeof gGameState);
-        MapInit();
-        // Flat owned grass at base 8 everywhere, no water.
-        for (int32_t ty = 0; ty < MapSize; ++ty)
-            for (int32_t tx = 0; tx < MapSize; ++tx) {
-                MapElement& s = S(tx, ty);
-                s.typeDirection = 0;
-                s.baseHeight = s.clearanceHeight = 8;
-                s.data[0] = 0;
-                s.data[1] = 0;
-                s.data[2] = 1;
-                s.data[3] = SurfaceLandOwned;
-            }
-        GameCommandTableInstall();
-        gPauseFlags = 0;
-        gGameCommandNesting = 0;
-        gGameCommandErrorText = StringIdNone;
-        std::memset(&gGameState.park, 0, sizeof gGameState.park);
-        gGameState.park.cash = 1000000;
-    }
+    void SetUp() override { FlatLandSet(1000000); }
     static MapElement& S(int32_t tx, int32_t ty) { return *SurfaceFind(tx * T, ty * T); }
     static MapElement* Add(int32_t tx, int32_t ty, uint8_t type, uint8_t base, uint8_t clearance, uint8_t quarters) {
         MapElement* e = MapElementInsert(tx * T, ty * T, base, quarters);

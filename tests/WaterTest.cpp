@@ -2,6 +2,7 @@
 // initial water of a new map, buying land and rights, and the main view's
 // underwater and ownership holds.
 #include <gtest/gtest.h>
+#include "tests/FlatLandFixture.h"
 #include <cstring>
 #include <functional>
 #include "engine/GameCommand.h"
@@ -21,27 +22,7 @@ constexpr int32_t T = 32;
 
 class Water : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::memset(&gGameState, 0, sizeof gGameState);
-        MapInit();
-        // Flat owned grass at base 8 everywhere, no water.
-        for (int32_t ty = 0; ty < MapSize; ++ty)
-            for (int32_t tx = 0; tx < MapSize; ++tx) {
-                MapElement& s = S(tx, ty);
-                s.typeDirection = 0;
-                s.baseHeight = s.clearanceHeight = 8;
-                s.data[0] = 0;
-                s.data[1] = 0;
-                s.data[2] = 1;
-                s.data[3] = SurfaceLandOwned;
-            }
-        GameCommandTableInstall();
-        gPauseFlags = 0;
-        gGameCommandNesting = 0;
-        gGameCommandErrorText = StringIdNone;
-        std::memset(&gGameState.park, 0, sizeof gGameState.park);
-        gGameState.park.cash = 100000;
-    }
+    void SetUp() override { FlatLandSet(100000); }
     static MapElement& S(int32_t tx, int32_t ty) { return *SurfaceFind(tx * T, ty * T); }
     static int W(int32_t tx, int32_t ty) { return SurfaceWaterLevelGet(S(tx, ty)) * 4; }
     static int32_t SetHeight(int32_t tx, int32_t ty, uint8_t w, uint16_t flags = Apply) {
