@@ -443,9 +443,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
         if (a.widget == Rename && a.value == 1) NameEntered(*p, a.text);
         break;
     case WindowEventClose:
-        if ((gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassPerson &&
-            gActiveTool.windowNumber == w.number)
-            ToolCancel();
+        if (PersonWindowToolActive(w)) ToolCancel();
         break;
     default:
         break;

@@ -119,3 +119,8 @@ void PersonPickUpPutBack(Window& w, Person& p) {
     SpriteInvalidate(s);
     if (oldX != OffMap) StandUp(p, 0);
 }
+
+bool PersonWindowToolActive(const Window& w) {
+    return (gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassPerson &&
+           gActiveTool.windowNumber == w.number;
+}

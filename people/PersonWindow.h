@@ -33,6 +33,8 @@ void PersonPickUpToolMove(Window& w, int32_t x, int32_t y, bool showTile);
 bool PersonPickUpPlace(Window& w, Person& person, int32_t x, int32_t y);
 // The tool ended while still carrying: back where it was, 8 units higher.
 void PersonPickUpPutBack(Window& w, Person& person);
+// This person window's tool (pick-up or patrol area) is the active one.
+bool PersonWindowToolActive(const Window& w);
 
 void StaffWindowOpen(Person& staff);
 // The staff window's patrol-area button.

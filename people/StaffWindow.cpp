@@ -157,9 +157,8 @@ void ViewCheck(Window& w, const Person& p) {
 
 void PageSet(Window& w, Person& p, int page) {
     if (page < 0 || page >= PageCount || (DisabledTabs(p) & (1u << (Tab0 + page)))) return;
-    if (w.classVariables[PersonVarPage] == PageOverview && page != PageOverview &&
-        (gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassPerson &&
-        gActiveTool.windowNumber == w.number && gActiveTool.widget == Patrol)
+    if (w.classVariables[PersonVarPage] == PageOverview && page != PageOverview && PersonWindowToolActive(w) &&
+        gActiveTool.widget == Patrol)
         ToolCancel();
     w.classVariables[PersonVarPage] = static_cast<uint16_t>(page);
     w.classVariables[PersonVarFrame] = 0;
@@ -316,9 +315,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
         else if (a.widget == Patrol) PatrolToolEnd(w);
         break;
     case WindowEventClose:
-        if ((gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassPerson &&
-            gActiveTool.windowNumber == w.number)
-            ToolCancel();
+        if (PersonWindowToolActive(w)) ToolCancel();
         break;
     default:
         break;
