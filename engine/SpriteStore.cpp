@@ -41,7 +41,6 @@ void BucketPush(Sprite& sprite, uint16_t bucket) {
 
 }  // namespace
 
-Sprite* SpriteGet(uint16_t index) { return index < SpriteCount ? &Sprites()[index] : nullptr; }
 
 uint16_t SpriteBucketOf(int16_t x, int16_t y) {
     if (x < 0 || y < 0 || x >= MapSize * 32 || y >= MapSize * 32) return SpriteBucketOffMap;
@@ -118,11 +117,14 @@ void SpriteRemove(Sprite& sprite) {
 }
 
 void SpriteMove(Sprite& sprite, int16_t x, int16_t y, int16_t z) {
-    uint16_t newBucket = SpriteBucketOf(x, y);
-    uint16_t oldBucket = SpriteBucketOf(sprite.x, sprite.y);
-    if (newBucket != oldBucket) {
-        BucketUnlink(sprite, oldBucket);
-        BucketPush(sprite, newBucket);
+    // Within one 32-unit square the bucket cannot change: most moves stay on their tile.
+    if (((x ^ sprite.x) | (y ^ sprite.y)) & ~31) {
+        uint16_t newBucket = SpriteBucketOf(x, y);
+        uint16_t oldBucket = SpriteBucketOf(sprite.x, sprite.y);
+        if (newBucket != oldBucket) {
+            BucketUnlink(sprite, oldBucket);
+            BucketPush(sprite, newBucket);
+        }
     }
     sprite.x = x;
     sprite.y = y;

@@ -16,7 +16,7 @@ using SpritePainter = void (*)(Sprite& sprite, int16_t x, int16_t y, int16_t z, 
 extern const SpritePainter SpritePaintTable[4];
 
 // The record of an index, or null for an index outside the store.
-Sprite* SpriteGet(uint16_t index);
+inline Sprite* SpriteGet(uint16_t index) { return index < SpriteCount ? &gGameState.sprites[index] : nullptr; }
 inline uint16_t SpriteListCount(SpriteListId list) { return gGameState.spriteListCounts[list / 2]; }
 inline uint16_t SpriteListHead(SpriteListId list) { return gGameState.spriteListHeads[list / 2]; }
 // The bucket of a position; positions outside the map share the off-map bucket.

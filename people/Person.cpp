@@ -43,7 +43,7 @@ constexpr uint8_t RideRedrawRiders = 0x0c;
 
 bool StateIsRiding(uint8_t state) { return state == PersonStateOnRide || state == PersonStateInRideArea; }
 
-void ThoughtsAge(Person& p)
+[[gnu::noinline]] void ThoughtsAge(Person& p)
 {
     bool current = false;
     int fresh = -1;
@@ -70,6 +70,24 @@ void ThoughtsAge(Person& p)
     if (!current && fresh >= 0) p.thoughts[fresh].age = 1;
 }
 
+// The per-tick part, inlined into the walk over the list: most ticks only
+// count up and leave, so the call and its frame are kept off that path.
+[[gnu::always_inline]] inline void TickUpdate(Person& p)
+{
+    if (p.personKind == PersonKindGuest) {
+        if (p.lastRefusedStall != PersonRideNone && ++p.lastRefusedStallAge >= StallRefusalForgetAge)
+            p.lastRefusedStall = PersonRideNone;
+        if (p.thoughts[0].type != ThoughtNone) ThoughtsAge(p);
+    }
+    uint32_t energy = p.energy;
+    if (p.personFlags & PersonFlagSlowWalk) energy >>= 1;
+    const uint32_t sum = p.stepAccumulator + energy;
+    p.stepAccumulator = static_cast<uint8_t>(sum);
+    if (sum <= 0xff) return;
+    if (p.state < PersonStateCount)
+        if (PersonStateRoutine routine = PersonUpdateTable[p.state]) routine(p);
+}
+
 }  // namespace
 
 void PersonsUpdate()
@@ -89,7 +107,7 @@ void PersonsUpdate()
         }
         Person& person = *personRecord;
         if ((n & 127) == (tick & 127)) PersonSlowUpdate(person, n);
-        if (sprite->type == SpriteTypePerson && sprite->listId == SpriteListPersons) PersonTickUpdate(person);
+        if (sprite->type == SpriteTypePerson && sprite->listId == SpriteListPersons) TickUpdate(person);
         index = next;
     }
 }
@@ -105,21 +123,7 @@ void PersonSlowUpdate(Person& person, uint32_t listPosition)
     PersonSlowUpdateTable[person.personKind == PersonKindStaff ? 1 : 0](person, listPosition);
 }
 
-void PersonTickUpdate(Person& p)
-{
-    if (p.personKind == PersonKindGuest) {
-        if (p.lastRefusedStall != PersonRideNone && ++p.lastRefusedStallAge >= StallRefusalForgetAge)
-            p.lastRefusedStall = PersonRideNone;
-        ThoughtsAge(p);
-    }
-    uint32_t energy = p.energy;
-    if (p.personFlags & PersonFlagSlowWalk) energy >>= 1;
-    const uint32_t sum = p.stepAccumulator + energy;
-    p.stepAccumulator = static_cast<uint8_t>(sum);
-    if (sum <= 0xff) return;
-    if (p.state < PersonStateCount)
-        if (PersonStateRoutine routine = PersonUpdateTable[p.state]) routine(p);
-}
+void PersonTickUpdate(Person& p) { TickUpdate(p); }
 
 void PersonStateLeave(Person& p)
 {

@@ -16,23 +16,6 @@ constexpr int ColourChoiceTries = 200;
 constexpr uint8_t RideMeasurementFree = 0xFF;
 }  // namespace
 
-uint8_t RideGetType(uint8_t rideIndex) {
-    if (rideIndex >= RideCount) return RideTypeNone;
-    return gGameState.rides[rideIndex].type;
-}
-
-uint32_t RideTypeFlagsGet(uint8_t rideType) {
-    return rideType < RideTypeCount ? RideTypeFlagsTable[rideType].flags : 0;
-}
-
-Ride* RideGet(uint8_t rideIndex) {
-    if (rideIndex >= RideCount) return nullptr;
-    Ride& ride = gGameState.rides[rideIndex];
-    // A type past the tables (from a damaged file) counts as not in use.
-    if (ride.type >= RideTypeCount) return nullptr;
-    return &ride;
-}
-
 void RidesReset() {
     for (Ride& ride : gGameState.rides) {
         std::memset(&ride, 0, sizeof ride);

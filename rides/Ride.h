@@ -1,15 +1,25 @@
 // Ride records: lookup, reset, and the shared routines of the ride commands.
 #pragma once
 #include <cstdint>
+#include "engine/GameState.h"
 #include "rides/RideRecord.h"
 #include "rides/RideTables.h"
 #include "rides/Track.h"
 
 // 0xff for an index out of range or a free record.
-uint8_t RideGetType(uint8_t rideIndex);
-uint32_t RideTypeFlagsGet(uint8_t rideType);
-// The record of a ride in use, or null.
-Ride* RideGet(uint8_t rideIndex);
+inline uint8_t RideGetType(uint8_t rideIndex) {
+    return rideIndex < RideCount ? gGameState.rides[rideIndex].type : RideTypeNone;
+}
+inline uint32_t RideTypeFlagsGet(uint8_t rideType) {
+    return rideType < RideTypeCount ? RideTypeFlagsTable[rideType].flags : 0;
+}
+// The record of a ride in use, or null. A type past the tables (from a
+// damaged file) counts as not in use.
+inline Ride* RideGet(uint8_t rideIndex) {
+    if (rideIndex >= RideCount) return nullptr;
+    Ride& ride = gGameState.rides[rideIndex];
+    return ride.type < RideTypeCount ? &ride : nullptr;
+}
 
 uint8_t RideStatusGet(uint8_t rideIndex);
 uint8_t RideStationHeightGet(uint8_t rideIndex, uint8_t station);
