@@ -23,6 +23,9 @@ constexpr uint8_t PersonPathSeatOffsets[8][2] = {{7, 12}, {12, 25}, {25, 20}, {2
                                                  {7, 20}, {20, 25}, {25, 12}, {12, 7}};
 constexpr uint8_t BinSideOffsets[4][2] = {{11, 16}, {16, 21}, {21, 16}, {16, 11}};
 constexpr uint8_t NameFlagActions[3][2] = {{4, PersonActionWave}, {6, PersonActionAdmire}, {7, PersonActionDraw}};  // PersonFlags bit, action
+// Their bits together: most guests have none, and skip the loop.
+constexpr uint16_t NameFlagActionsMask =
+    (1 << NameFlagActions[0][0]) | (1 << NameFlagActions[1][0]) | (1 << NameFlagActions[2][0]);
 
 uint16_t Random16() { return static_cast<uint16_t>(RandomNext()); }
 
@@ -175,9 +178,10 @@ void PersonUpdateWalking(Person& g)
 {
     if (!PersonCheckFooting(g)) return;
     if (g.personKind == PersonKindGuest) {
-        for (const auto& f : NameFlagActions)
-            if ((g.personFlags & (1 << f[0])) && g.action >= PersonActionPose && Random16() <= 0x3a8)
-                PersonActionStart(g, f[1]);
+        if (g.personFlags & NameFlagActionsMask)
+            for (const auto& f : NameFlagActions)
+                if ((g.personFlags & (1 << f[0])) && g.action >= PersonActionPose && Random16() <= 0x3a8)
+                    PersonActionStart(g, f[1]);
         const int litter = LowestItem(g.items, PersonItemsLitter);
         if (litter >= 0 && !(g.nextTileSlope & 0x18) && (g.index & 511) == (gGameState.scenarioTicks & 511) &&
             Random16() <= 0x1000) {

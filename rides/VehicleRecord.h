@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include "engine/Sprite.h"
+#include "engine/SpriteStore.h"
 #include "render/StringIds.h"
 
 enum VehicleFlags : uint16_t {
@@ -163,6 +164,9 @@ inline const Vehicle* SpriteAsVehicle(const SpriteHeader& sprite) { return Sprit
 
 // The car at a sprite index, or null when the index is outside the store or
 // the record is not a car.
-Vehicle* VehicleGet(uint16_t index);
+inline Vehicle* VehicleGet(uint16_t index) {
+    Sprite* s = SpriteGet(index);
+    return s ? SpriteAsVehicle(*s) : nullptr;
+}
 inline uint8_t VehicleTrackType(const Vehicle& v) { return static_cast<uint8_t>(v.trackTypeDirection >> 2); }
 inline uint8_t VehicleTrackDirection(const Vehicle& v) { return v.trackTypeDirection & 3; }

@@ -17,12 +17,6 @@
 #include "world/Surface.h"
 #include <cstdlib>
 
-Vehicle* VehicleGet(uint16_t index) {
-    Sprite* s = SpriteGet(index);
-    if (s == nullptr) return nullptr;
-    return SpriteAsVehicle(*s);
-}
-
 uint8_t VehicleStatusGet(uint16_t car) {
     const Vehicle* v = VehicleGet(car);
     return v ? v->status : 0;
