@@ -128,6 +128,29 @@ TEST_F(SpriteStore, MoveWithinATileKeepsTheChain) {
     EXPECT_EQ(Chain(SpriteBucketOf(700, 650)), std::vector<uint16_t>{1});
 }
 
+// Moves that stay within a 32-unit square skip the bucket look-up: at every
+// edge of a square, of the map and of the off-map values the record still
+// ends in the bucket of its new position and nowhere else.
+TEST_F(SpriteStore, MovesAcrossEdgesLandInTheBucketOfTheNewPosition) {
+    struct Case {
+        int16_t fromX, fromY, toX, toY;
+    };
+    const Case cases[] = {
+        {31, 40, 32, 40},     {32, 40, 31, 40},       {40, 63, 40, 64},        {0, 40, -1, 40},
+        {-1, 40, 0, 40},      {-5, 40, -20, 40},      {4095, 40, 4096, 40},    {4096, 40, 4095, 40},
+        {4100, 40, 4120, 40}, {SpriteLocationNull, 0, 5, 5}, {5, 5, SpriteLocationNull, 0}, {40, 0, 40, -1},
+    };
+    Sprite* s = SpriteCreate(false);
+    s->type = SpriteTypeLitter;
+    for (const Case& c : cases) {
+        SpriteMove(*s, c.fromX, c.fromY, 0);
+        SpriteMove(*s, c.toX, c.toY, 0);
+        const uint16_t bucket = SpriteBucketOf(c.toX, c.toY);
+        EXPECT_EQ(Chain(bucket), std::vector<uint16_t>{0}) << c.fromX << "," << c.fromY << " to " << c.toX << "," << c.toY;
+        if (bucket != SpriteBucketOf(c.fromX, c.fromY)) EXPECT_TRUE(Chain(SpriteBucketOf(c.fromX, c.fromY)).empty());
+    }
+}
+
 TEST_F(SpriteStore, ScreenBoxByRotation) {
     Sprite* s = SpriteCreate(false);
     s->type = SpriteTypeMisc;
