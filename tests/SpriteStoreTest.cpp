@@ -147,7 +147,9 @@ TEST_F(SpriteStore, MovesAcrossEdgesLandInTheBucketOfTheNewPosition) {
         SpriteMove(*s, c.toX, c.toY, 0);
         const uint16_t bucket = SpriteBucketOf(c.toX, c.toY);
         EXPECT_EQ(Chain(bucket), std::vector<uint16_t>{0}) << c.fromX << "," << c.fromY << " to " << c.toX << "," << c.toY;
-        if (bucket != SpriteBucketOf(c.fromX, c.fromY)) EXPECT_TRUE(Chain(SpriteBucketOf(c.fromX, c.fromY)).empty());
+        if (bucket != SpriteBucketOf(c.fromX, c.fromY)) {
+            EXPECT_TRUE(Chain(SpriteBucketOf(c.fromX, c.fromY)).empty());
+        }
     }
 }
 
