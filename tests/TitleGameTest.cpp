@@ -19,7 +19,9 @@
 #include "rides/RideTables.h"
 #include "ui/MainWindows.h"
 #include "ui/Viewport.h"
+#include "ui/Widget.h"
 #include "ui/Window.h"
+#include "zpk/TextInputDialog.h"
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -196,6 +198,54 @@ TEST_F(TitleGame, ObjectiveIsDecidedAtItsDeadline) {
         for (int i = 0; i < 2000 && gGameState.date.months < MonthsPerYear + 1; ++i) Frame();
         EXPECT_EQ(park.objectiveResult, result) << c.name;
     }
+}
+
+// A won scenario with a new best asks for the player's name on the park
+// window's objective page: an empty name or a cancel changes nothing, a
+// typed one goes (cut to 31 characters) into the scenario's chart in SC.IDX
+// and the button goes.
+TEST_F(TitleGame, AWonScenarioTakesThePlayersNameIntoTheChart) {
+    constexpr int EnterName = 11;
+    ASSERT_TRUE(HarnessScenarioStart(2));
+    ParkRecord& park = gGameState.park;
+    park.objectiveType = ObjectiveParkValue;
+    park.objectiveYear = 1;
+    park.objectiveParkValue = 0;
+    gGameState.date.months = MonthsPerYear - 1;
+    gGameState.date.fraction = 0xF000;
+    for (int i = 0; i < 2000 && gGameState.date.months < MonthsPerYear; ++i) Frame();
+    ASSERT_TRUE(park.flags & ParkFlagObjectiveNameDue);
+    Frame();
+    const Window* w = WindowFindByClass(WindowClassPark, 0);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->widgets[EnterName].type, WidgetTextButton);
+    struct Answer {
+        int32_t button;
+        const char* text;
+    };
+    for (const Answer& a : {Answer{TextInputCancel, "Somebody"}, Answer{TextInputOk, ""}}) {
+        TextEntryDialogScriptAnswer(a.button, a.text);
+        StandInGame::ClickWidget(WindowFindByClass(WindowClassPark, 0), EnterName);
+        Frame();
+        Frame();
+        EXPECT_STREQ(gScenarioIndex.chartNames[2], "") << a.text;
+        EXPECT_TRUE(park.flags & ParkFlagObjectiveNameDue) << a.text;
+    }
+    TextEntryDialogScriptAnswer(TextInputOk, "Ottoline Quarrender-Smythe of Kestrane");
+    StandInGame::ClickWidget(WindowFindByClass(WindowClassPark, 0), EnterName);
+    Frame();
+    Frame();
+    const std::string name = std::string("Ottoline Quarrender-Smythe of Kestrane").substr(0, 31);
+    EXPECT_EQ(std::string(gScenarioIndex.chartNames[2]), name);
+    EXPECT_FALSE(park.flags & ParkFlagObjectiveNameDue);
+    Frame();
+    w = WindowFindByClass(WindowClassPark, 0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->widgets[EnterName].type, WidgetEmpty);
+    // Saved: a fresh read of SC.IDX holds it.
+    std::memset(gScenarioIndex.chartNames[2], 0, sizeof gScenarioIndex.chartNames[2]);
+    ScenarioIndexLoad();
+    EXPECT_EQ(std::string(gScenarioIndex.chartNames[2]), name);
 }
 
 // Every stand-in scenario starts as a park a player can play.
