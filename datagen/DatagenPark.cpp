@@ -58,17 +58,26 @@ struct ParkRides {
 };
 const ParkRides ParkRideLists[] = {
     {3, {TitleCoaster, TitleStall, RideTypeBurgerBar, RideTypeSteelCoaster, RideTypeMiniatureRailroad, ListEnd}},
-    {7, {TitleCoaster, TitleStall, RideTypeIceCreamStall, RideTypeFriesStall, RideTypeBalloonStall,
+    {7, {TitleCoaster, TitleStall, RideTypeMerryGoRound, RideTypeIceCreamStall, RideTypeBalloonStall,
          RideTypeMiniatureRailroad, ListEnd}},
     {8, {TitleCoaster, TitleStall, RideTypeIceCreamStall, RideTypeSwingingShip, ListEnd}},
     {9, {RideTypeWaterSlide, RideTypeLogFlume, RideTypeLogFlume, RideTypeRiverRapids, RideTypeBoatHire,
          TitleCoaster, TitleStall, ListEnd}},
     {11, {TitleCoaster, RideTypeWoodenCoaster, RideTypeWoodenCoaster, TitleStall, ListEnd}},
-    {15, {TitleCoaster, TitleStall, RideTypeIceCreamStall, RideTypeFriesStall, RideTypeCottonCandyStall,
-          RideTypeBalloonStall, RideTypePopcornStall, RideTypePizzaStall, RideTypeBurgerBar, ListEnd}},
+    {15, {TitleCoaster, TitleStall, RideTypeMerryGoRound, RideTypeIceCreamStall, RideTypeFerrisWheel,
+          RideTypeFriesStall, RideTypeCottonCandyStall, RideTypeBalloonStall, RideTypeBurgerBar, ListEnd}},
     {17, {RideTypeChairlift, RideTypeChairlift, TitleCoaster, TitleStall, ListEnd}},
     {18, {RideTypeMonorail, TitleCoaster, TitleStall, RideTypeSteelCoaster, ListEnd}},
 };
+// Names the parks give their own rides: where a rename would give a later
+// ride the default name of an earlier one, the earlier one has a name of its own.
+struct RideName {
+    uint16_t park;
+    uint8_t ride;
+    const char* name;
+};
+const RideName RideNames[] = {{3, 0, "Riverbend Racer"}};
+
 const ParkRides TitleParkRides = {0, {TitleCoaster, TitleStall, ListEnd}};
 const ParkRides NoRides = {0, {ListEnd}};
 
@@ -387,7 +396,7 @@ bool RidePlan(Plan& plan, int number, int index, uint8_t type, RideSite& site, s
 // and exits; opened.
 bool RideBuild(const RideSite& site, uint8_t height, std::string& error) {
     if (DatagenRideKindOf(site.type) == DatagenRideKind::Stall)
-        return DatagenStallBuild(site.x, site.y, height, site.direction, error);
+        return DatagenStallOfTypeBuild(site.type, site.x, site.y, height, site.direction, error);
     // The pond: its bed a step under the paths, its water level with them.
     for (const auto& [x, y] : site.pond) {
         LandSetHeightParams bed{(int16_t)(x * 32), (int16_t)(y * 32), (uint8_t)(height - 4), 0};
@@ -422,6 +431,19 @@ bool RideBuild(const RideSite& site, uint8_t height, std::string& error) {
     if (DatagenRideOpen(ride, wx, wy, error)) return true;
     error = "ride " + std::to_string(ride) + " of type " + std::to_string(site.type) + ": " + error;
     return false;
+}
+
+// Names a ride through the name command's three steps.
+bool RideNameSet(uint8_t ride, const char* name, std::string& error) {
+    char bytes[36] = {};
+    std::strncpy(bytes, name, sizeof bytes - 1);
+    static const uint8_t Steps[3] = {1, 2, 0};
+    for (int piece = 0; piece < 3; piece++) {
+        RideSetNameParams p{ride, Steps[piece], {}};
+        std::memcpy(p.name, bytes + piece * 12, 12);
+        if (!DatagenCommandRun(GameCommandRideSetName, &p, 0, 0, &error)) return false;
+    }
+    return true;
 }
 
 // The height the paths are laid at: the middle of the land heights under them.
@@ -604,6 +626,8 @@ bool DatagenParkBuild(int number, std::string& error)
                                                 : RideBuild(sites[i], height, error);
         if (!built) return false;
     }
+    for (const RideName& n : RideNames)
+        if (n.park == number && !RideNameSet(n.ride, n.name, error)) return false;
     static const uint8_t Types[4] = {1, 2, 3, 5};  // tarmac, dirt, crazy paving, tiles
     if (!PathsPlace(plan, height, Types[Hash(number, 5) % 4], error)) return false;
     park.ownedTiles = OwnershipSet(plan);

@@ -42,3 +42,7 @@ std::vector<DatagenTrackTile> DatagenTrackTiles(TrackJoint start, const std::vec
 // stand-in parks run their commands); false with a message when a piece is
 // refused or does not join.
 bool DatagenTrackLay(uint8_t ride, TrackJoint start, const DatagenTrackPlan& plan, std::string& error);
+
+// A stall of the given type on tile (x, y) at the given path height, its
+// front facing direction (towards the path that serves it); opened.
+bool DatagenStallOfTypeBuild(uint8_t type, int x, int y, uint8_t height, uint8_t direction, std::string& error);
