@@ -103,6 +103,8 @@ bool DatagenLandShape(int seed, std::string* error = nullptr);
 bool DatagenParkBuild(int number, std::string& error);
 // True for the parks the title sequence shows.
 bool DatagenIsTitlePark(uint16_t number);
+// The ride number of a title park's coaster, or of its drink stall; 0xFF when it has none.
+uint8_t DatagenTitleRide(uint16_t number, bool stall);
 
 // The stand-in track designs (a wooden coaster, a mine train, a maze): the
 // ".TD4" bytes and the ".TP4" picture of each, under its name.

@@ -2,6 +2,7 @@
 // entrance commands: a ring with a station, a chain lift and drops.
 #include "datagen/Datagen.h"
 #include "datagen/DatagenCommands.h"
+#include "datagen/DatagenRides.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "rides/RideCommands.h"
@@ -14,29 +15,16 @@
 
 namespace {
 
-struct Piece {
-    uint8_t type;
-    uint8_t chain;
-};
 // From the station's east end heading west, left round the ring: the lift
 // climbs the west side, the track drops along the north side and the east side.
-const Piece Circuit[] = {
-    {TrackStationFront, 0},     {TrackStationFront, 0},   {TrackStationFront, 0},     {TrackStationFront, 0},
-    {TrackLeftCurve, 0},        {TrackLevelToSlopeUp, 1}, {TrackSlopeUp, 1},          {TrackSlopeUp, 1},
-    {TrackSlopeUpToLevel, 1},   {TrackLeftCurve, 0},      {TrackLevelToSlopeDown, 0}, {TrackSlopeDown, 0},
-    {TrackSlopeDownToLevel, 0}, {TrackLevel, 0},          {TrackLeftCurve, 0},        {TrackLevelToSlopeDown, 0},
-    {TrackSlopeDownToLevel, 0}, {TrackLevel, 0},          {TrackLevel, 0},            {TrackLeftCurve, 0},
-};
+const DatagenTrackPlan Circuit{
+    {TrackStationFront, TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurve,
+     TrackLevelToSlopeUp, TrackSlopeUp, TrackSlopeUp, TrackSlopeUpToLevel, TrackLeftCurve, TrackLevelToSlopeDown,
+     TrackSlopeDown, TrackSlopeDownToLevel, TrackLevel, TrackLeftCurve, TrackLevelToSlopeDown,
+     TrackSlopeDownToLevel, TrackLevel, TrackLevel, TrackLeftCurve},
+    5, 9};
 // The station's east end, from the ring's north-west corner.
 constexpr int StationDx = 6, StationDy = DatagenCoasterSize - 1;
-
-MapElement* TrackAtBase(int32_t x, int32_t y, int base) {
-    for (MapElement* e = MapGetTileElements(x, y); e; ++e) {
-        if (TrackElementIs(*e) && e->baseHeight == base) return e;
-        if (MapElementRunEnds(e)) break;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -46,18 +34,9 @@ bool DatagenCoasterBuild(int x0, int y0, uint8_t height, std::string& error) {
     if (!DatagenCommandRun(GameCommandRideCreate, &create, sx, sy, &error)) return false;
     const uint8_t ride = create.newRide;
 
-    TrackJoint at{sx, sy, height * 4, 0};
-    for (const Piece& piece : Circuit) {
-        // A piece sits at its lower end: a drop's origin is below the joint it starts from.
-        const int32_t z = at.z - TrackElementGeometryTable[piece.type].startZ;
-        TrackPlaceParams p{(int16_t)at.x, (int16_t)at.y, (int16_t)z, ride, piece.type, at.direction, piece.chain, 0};
-        if (!DatagenCommandRun(GameCommandTrackPlace, &p, at.x, at.y, &error)) return false;
-        const MapElement* placed = TrackAtBase(at.x, at.y, z / 4);
-        if (!placed || !TrackPieceEndJoint(*placed, at.x, at.y, &at)) {
-            error = "the coaster's track does not join";
-            return false;
-        }
-    }
+    const TrackJoint start{sx, sy, height * 4, 0};
+    if (!DatagenTrackLay(ride, start, Circuit, error)) return false;
+    const TrackJoint at = DatagenTrackFollow(start, Circuit.pieces);
     if (at.x != sx || at.y != sy || at.z != height * 4) {
         error = "the coaster's circuit does not close";
         return false;

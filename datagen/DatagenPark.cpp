@@ -2,7 +2,11 @@
 // spawn point, built through the game's commands on the shaped land.
 #include "datagen/Datagen.h"
 #include "datagen/DatagenCommands.h"
+#include "datagen/DatagenRides.h"
 #include "park/ParkCommands.h"
+#include "rides/RideCommands.h"
+#include "rides/RideTables.h"
+#include "rides/TrackElement.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "world/Entrance.h"
@@ -11,6 +15,10 @@
 #include "world/LandOwnership.h"
 #include "world/PathElement.h"
 #include "world/Surface.h"
+#include "world/Water.h"
+#include <vector>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -37,6 +45,70 @@ constexpr uint8_t StallDirection = 2;
 const int8_t Step[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 
 enum : uint8_t { PlanNone, PlanPath, PlanQueue, PlanEntrance, PlanRide };
+
+// The rides of a park in ride-number order: the title parks' coaster and
+// drink stall where the title sequence looks, the others where they fit.
+// The numbers matter: the renames applied to the built-in scenarios on
+// loading name the rides at given numbers.
+constexpr uint8_t TitleCoaster = 0xFE, TitleStall = 0xFD, ListEnd = 0xFF;
+constexpr int RideListMax = 10;
+struct ParkRides {
+    uint16_t park;
+    uint8_t types[RideListMax];
+};
+const ParkRides ParkRideLists[] = {
+    {3, {TitleCoaster, TitleStall, RideTypeBurgerBar, RideTypeSteelCoaster, RideTypeMiniatureRailroad, ListEnd}},
+    {7, {TitleCoaster, TitleStall, RideTypeMerryGoRound, RideTypeIceCreamStall, RideTypeBalloonStall,
+         RideTypeMiniatureRailroad, ListEnd}},
+    {8, {TitleCoaster, TitleStall, RideTypeIceCreamStall, RideTypeSwingingShip, ListEnd}},
+    {9, {RideTypeWaterSlide, RideTypeLogFlume, RideTypeLogFlume, RideTypeRiverRapids, RideTypeBoatHire,
+         TitleCoaster, TitleStall, ListEnd}},
+    {11, {TitleCoaster, RideTypeWoodenCoaster, RideTypeWoodenCoaster, TitleStall, ListEnd}},
+    {15, {TitleCoaster, TitleStall, RideTypeMerryGoRound, RideTypeIceCreamStall, RideTypeFerrisWheel,
+          RideTypeFriesStall, RideTypeCottonCandyStall, RideTypeBalloonStall, RideTypeBurgerBar, ListEnd}},
+    {17, {RideTypeChairlift, RideTypeChairlift, TitleCoaster, TitleStall, ListEnd}},
+    {18, {RideTypeMonorail, TitleCoaster, TitleStall, RideTypeSteelCoaster, ListEnd}},
+};
+// Names the parks give their own rides: where a rename would give a later
+// ride the default name of an earlier one, the earlier one has a name of its own.
+struct RideName {
+    uint16_t park;
+    uint8_t ride;
+    const char* name;
+};
+const RideName RideNames[] = {{3, 0, "Riverbend Racer"}};
+
+const ParkRides TitleParkRides = {0, {TitleCoaster, TitleStall, ListEnd}};
+const ParkRides NoRides = {0, {ListEnd}};
+
+const ParkRides& RidesOf(int number, bool title) {
+    for (const ParkRides& r : ParkRideLists)
+        if (r.park == number) return r;
+    return title ? TitleParkRides : NoRides;
+}
+
+constexpr int GatePathLength = 2;  // queue and exit path tiles between a ride's gate and its street
+constexpr int CircuitStationPieces = 4;
+constexpr int ChairliftStationPieces = 3;
+constexpr uint8_t BoatCount = 3;
+
+// A ride's entrance or exit: its tile, the way it faces the station, its station.
+struct Gate {
+    int x, y;
+    uint8_t facing;
+    uint8_t stationTile;  // which station tile it stands beside (index into the plan's tiles)
+    bool exit;
+};
+
+// Where a placed ride goes.
+struct RideSite {
+    uint8_t type = ListEnd;
+    int x = 0, y = 0;  // first station tile
+    uint8_t direction = 0;
+    DatagenTrackPlan plan;
+    std::vector<Gate> gates;
+    std::vector<std::pair<int, int>> pond;  // boats: the tiles flooded round the dock
+};
 
 // Where the title sequence looks in each title park (tiles): the queue lines go near them.
 struct TitleView {
@@ -167,6 +239,210 @@ bool CoasterPlan(Plan& plan, std::string& error) {
         plan.tile[y][CoasterX0 + DatagenCoasterExitDx] = PlanPath;
     }
     plan.tile[StallY][StallX] = PlanRide;
+    return true;
+}
+
+
+bool Inside(int x, int y) { return x > OwnedX0 && x < OwnedX1 && y > OwnedY0 && y < OwnedY1; }
+
+// The plan's pieces laid from (x, y) heading d: their tiles, and the gates
+// and their paths on the right of each station, out to a street.
+bool SiteFits(const Plan& plan, RideSite& site) {
+    const int d = site.direction, right = (d + 1) & 3;
+    const TrackJoint start{site.x * 32, site.y * 32, 0, static_cast<uint8_t>(d)};
+    const std::vector<DatagenTrackTile> tiles = DatagenTrackTiles(start, site.plan.pieces);
+    std::vector<std::pair<int, int>> own;  // the gates and their paths
+    site.gates.clear();
+    // Each run of station pieces: an entrance beside its first tile, an exit beside its last.
+    for (size_t i = 0; i < site.plan.pieces.size(); i++) {
+        if (site.plan.pieces[i] != TrackStationFront) continue;
+        const bool first = i == 0 || site.plan.pieces[i - 1] != TrackStationFront;
+        const bool last = i + 1 == site.plan.pieces.size() || site.plan.pieces[i + 1] != TrackStationFront;
+        if (!first && !last) continue;
+        for (const DatagenTrackTile& t : tiles) {
+            if (t.piece != i) continue;
+            const uint8_t facing = static_cast<uint8_t>((right + 2) & 3);
+            if (first) site.gates.push_back({t.x + Step[right][0], t.y + Step[right][1], facing, (uint8_t)i, false});
+            if (last) site.gates.push_back({t.x + Step[right][0], t.y + Step[right][1], facing, (uint8_t)i, true});
+            break;
+        }
+    }
+    if (site.gates.empty() && DatagenRideKindOf(site.type) == DatagenRideKind::Base) {
+        // A flat ride: the entrance and exit beside the two ends of its side facing the street.
+        const DatagenTrackTile* ends[2] = {nullptr, nullptr};
+        auto along = [&](const DatagenTrackTile& t) { return t.x * Step[d][0] + t.y * Step[d][1]; };
+        for (const DatagenTrackTile& t : tiles) {
+            bool edge = true;
+            for (const DatagenTrackTile& u : tiles)
+                edge = edge && !(u.x == t.x + Step[right][0] && u.y == t.y + Step[right][1]);
+            if (!edge) continue;
+            if (!ends[0] || along(t) < along(*ends[0])) ends[0] = &t;
+            if (!ends[1] || along(t) > along(*ends[1])) ends[1] = &t;
+        }
+        if (!ends[0] || ends[0] == ends[1]) return false;
+        const uint8_t facing = static_cast<uint8_t>((right + 2) & 3);
+        for (int k = 0; k < 2; k++)
+            site.gates.push_back({ends[k]->x + Step[right][0], ends[k]->y + Step[right][1], facing, 0, k == 1});
+    }
+    if (site.gates.empty()) return false;
+    for (const Gate& g : site.gates) {
+        for (int k = 0; k <= GatePathLength; k++) {
+            const int x = g.x + Step[right][0] * k, y = g.y + Step[right][1] * k;
+            if (!Inside(x, y) || plan.At(x, y) != PlanNone || plan.NearFeature(x, y)) return false;
+            // Nothing beside the line for its paths to join.
+            for (int side : {(right + 1) & 3, (right + 3) & 3})
+                if (k > 0 && plan.At(x + Step[side][0], y + Step[side][1]) != PlanNone) return false;
+            own.push_back({x, y});
+        }
+        const int sx = g.x + Step[right][0] * (GatePathLength + 1), sy = g.y + Step[right][1] * (GatePathLength + 1);
+        if (plan.At(sx, sy) != PlanPath) return false;
+    }
+    // The gates of one station stand apart.
+    for (size_t a = 0; a < site.gates.size(); a++)
+        for (size_t b = a + 1; b < site.gates.size(); b++)
+            if (std::abs(site.gates[a].x - site.gates[b].x) + std::abs(site.gates[a].y - site.gates[b].y) < 2)
+                return false;
+    std::vector<std::pair<int, int>> cover;
+    for (const DatagenTrackTile& t : tiles) cover.push_back({t.x, t.y});
+    site.pond.clear();
+    if (DatagenRideKindOf(site.type) == DatagenRideKind::Boats) {
+        // Water round the dock on every side but the gates'.
+        int x0 = site.x, x1 = site.x, y0 = site.y, y1 = site.y;
+        for (const DatagenTrackTile& t : tiles) {
+            x0 = std::min(x0, t.x), x1 = std::max(x1, t.x), y0 = std::min(y0, t.y), y1 = std::max(y1, t.y);
+        }
+        x0 -= Step[right][0] == -1 ? 0 : 2, x1 += Step[right][0] == 1 ? 0 : 2;
+        y0 -= Step[right][1] == -1 ? 0 : 2, y1 += Step[right][1] == 1 ? 0 : 2;
+        for (int y = y0; y <= y1; y++)
+            for (int x = x0; x <= x1; x++) site.pond.push_back({x, y});
+        cover.insert(cover.end(), site.pond.begin(), site.pond.end());
+    }
+    for (const auto& [x, y] : cover) {
+        if (!Inside(x, y) || plan.At(x, y) != PlanNone || plan.NearFeature(x, y)) return false;
+        for (const auto& [gx, gy] : own)
+            if (gx == x && gy == y) return false;
+        // A tile's width between rides, and nothing joined to the track but its own gates.
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++) {
+                const uint8_t near = plan.At(x + dx, y + dy);
+                if (near == PlanRide || near == PlanEntrance) return false;
+                if (near == PlanQueue) return false;
+            }
+    }
+    return true;
+}
+
+// A stall beside a street, its counter facing it.
+bool StallFits(const Plan& plan, RideSite& site) {
+    const int fx = site.x + Step[site.direction][0], fy = site.y + Step[site.direction][1];
+    if (!Inside(site.x, site.y) || plan.At(site.x, site.y) != PlanNone || plan.NearFeature(site.x, site.y))
+        return false;
+    if (plan.At(fx, fy) != PlanPath) return false;
+    for (int n = 0; n < 4; n++)
+        if (n != site.direction && plan.At(site.x + Step[n][0], site.y + Step[n][1]) != PlanNone) return false;
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++)
+            if (plan.At(site.x + dx, site.y + dy) == PlanRide || plan.At(site.x + dx, site.y + dy) == PlanQueue)
+                return false;
+    return true;
+}
+
+// Finds a site for a ride of the type, the search starting at a place of
+// its own so that the rides spread over the park; marks it in the plan.
+bool RidePlan(Plan& plan, int number, int index, uint8_t type, RideSite& site, std::string& error) {
+    site = RideSite{};
+    site.type = type;
+    const DatagenRideKind kind = DatagenRideKindOf(type);
+    const bool stall = kind == DatagenRideKind::Stall;
+    if (!stall) {
+        site.plan = DatagenTrackPlanOf(
+            type, kind == DatagenRideKind::Chairlift ? ChairliftStationPieces : CircuitStationPieces);
+        if (site.plan.pieces.empty()) {
+            error = "no track plan for ride type " + std::to_string(type);
+            return false;
+        }
+    }
+    constexpr int Count = MapSize * MapSize;
+    const int first = static_cast<int>(Hash(number, index + 11) % Count);
+    for (int i = 0; i < Count; i++) {
+        const int t = (first + i) % Count;
+        site.x = t % MapSize, site.y = t / MapSize;
+        if (!Inside(site.x, site.y)) continue;
+        for (int d = 0; d < 4; d++) {
+            site.direction = static_cast<uint8_t>((d + first) & 3);
+            if (stall ? !StallFits(plan, site) : !SiteFits(plan, site)) continue;
+            if (stall) {
+                plan.tile[site.y][site.x] = PlanRide;
+                return true;
+            }
+            const int right = (site.direction + 1) & 3;
+            for (const DatagenTrackTile& tt : DatagenTrackTiles({site.x * 32, site.y * 32, 0, site.direction},
+                                                                site.plan.pieces))
+                plan.tile[tt.y][tt.x] = PlanRide;
+            for (const auto& [x, y] : site.pond) plan.tile[y][x] = PlanRide;
+            for (const Gate& g : site.gates) {
+                plan.tile[g.y][g.x] = PlanRide;
+                for (int k = 1; k <= GatePathLength; k++)
+                    plan.tile[g.y + Step[right][1] * k][g.x + Step[right][0] * k] = g.exit ? PlanPath : PlanQueue;
+            }
+            return true;
+        }
+    }
+    error = "no room for ride type " + std::to_string(type);
+    return false;
+}
+
+// Builds a planned ride through the commands: its pond, track, entrances
+// and exits; opened.
+bool RideBuild(const RideSite& site, uint8_t height, std::string& error) {
+    if (DatagenRideKindOf(site.type) == DatagenRideKind::Stall)
+        return DatagenStallOfTypeBuild(site.type, site.x, site.y, height, site.direction, error);
+    // The pond: its bed a step under the paths, its water level with them.
+    for (const auto& [x, y] : site.pond) {
+        LandSetHeightParams bed{(int16_t)(x * 32), (int16_t)(y * 32), (uint8_t)(height - 4), 0};
+        if (!DatagenCommandRun(GameCommandLandSetHeight, &bed, bed.x, bed.y, &error)) return false;
+    }
+    for (const auto& [x, y] : site.pond) {
+        WaterSetHeightParams water{(int16_t)(x * 32), (int16_t)(y * 32), height};
+        if (!DatagenCommandRun(GameCommandWaterSetHeight, &water, water.x, water.y, &error)) return false;
+    }
+    RideCreateParams create{site.type, 0};
+    const int32_t wx = site.x * 32, wy = site.y * 32;
+    if (!DatagenCommandRun(GameCommandRideCreate, &create, wx, wy, &error)) return false;
+    const uint8_t ride = create.newRide;
+    const TrackJoint start{wx, wy, height * 4, site.direction};
+    if (!DatagenTrackLay(ride, start, site.plan, error)) return false;
+    for (const Gate& g : site.gates) {
+        // The station the gate serves: the one the track beside it belongs to.
+        const int tx = g.x + Step[g.facing][0], ty = g.y + Step[g.facing][1];
+        uint8_t station = 0;
+        for (const MapElement* e = MapGetTileElements(tx * 32, ty * 32); e; ++e) {
+            if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride) station = TrackElementStationGet(*e);
+            if (MapElementRunEnds(e)) break;
+        }
+        RideEntrancePlaceParams p{(int16_t)(g.x * 32), (int16_t)(g.y * 32), ride, (uint8_t)g.exit, g.facing, station};
+        if (!DatagenCommandRun(GameCommandRideEntrancePlace, &p, p.x, p.y, &error)) return false;
+    }
+    if (DatagenRideKindOf(site.type) == DatagenRideKind::Boats) {
+        // Boats set out one at a time from the spot beside the dock: a few fit it.
+        RideSetVehiclesParams boats{ride, 0, BoatCount};
+        if (!DatagenCommandRun(GameCommandRideSetVehicles, &boats, wx, wy, &error)) return false;
+    }
+    if (DatagenRideOpen(ride, wx, wy, error)) return true;
+    error = "ride " + std::to_string(ride) + " of type " + std::to_string(site.type) + ": " + error;
+    return false;
+}
+
+// Names a ride through the name command's three steps.
+bool RideNameSet(uint8_t ride, const char* name, std::string& error) {
+    char bytes[36] = {};
+    std::strncpy(bytes, name, sizeof bytes - 1);
+    static const uint8_t Steps[3] = {1, 2, 0};
+    for (int piece = 0; piece < 3; piece++) {
+        RideSetNameParams p{ride, Steps[piece], {}};
+        std::memcpy(p.name, bytes + piece * 12, 12);
+        if (!DatagenCommandRun(GameCommandRideSetName, &p, 0, 0, &error)) return false;
+    }
     return true;
 }
 
@@ -301,6 +577,14 @@ uint16_t OwnershipSet(const Plan& plan) {
 
 }  // namespace
 
+uint8_t DatagenTitleRide(uint16_t number, bool stall)
+{
+    const ParkRides& rides = RidesOf(number, DatagenIsTitlePark(number));
+    for (int i = 0; i < RideListMax && rides.types[i] != ListEnd; i++)
+        if (rides.types[i] == (stall ? TitleStall : TitleCoaster)) return static_cast<uint8_t>(i);
+    return 0xFF;
+}
+
 bool DatagenIsTitlePark(uint16_t number)
 {
     for (const TitleView& v : TitleViews)
@@ -318,6 +602,13 @@ bool DatagenParkBuild(int number, std::string& error)
     const bool title = DatagenIsTitlePark((uint16_t)number);
     if (title && !CoasterPlan(plan, error)) return false;
     if (title) QueuesPlan(plan, number);
+    const ParkRides& rides = RidesOf(number, title);
+    static RideSite sites[RideListMax];
+    for (int i = 0; i < RideListMax && rides.types[i] != ListEnd; i++) {
+        const uint8_t type = rides.types[i];
+        if (type != TitleCoaster && type != TitleStall && !RidePlan(plan, number, i, type, sites[i], error))
+            return false;
+    }
     const uint8_t height = PathHeight(plan);
     if (!Grade(plan, height, error)) return false;
 
@@ -326,9 +617,17 @@ bool DatagenParkBuild(int number, std::string& error)
     park.entranceX = GameCommandNoPosition;
     ParkEntrancePlaceParams gate{EntranceX * 32, EntranceY * 32, (uint8_t)(height / 4), EntranceDirection};
     if (!DatagenCommandRun(GameCommandParkEntrancePlace, &gate, gate.x, gate.y, &error)) return false;
-    // The coaster's entrance and the stall before the paths, which join them as they are laid.
-    if (title && !DatagenCoasterBuild(CoasterX0, CoasterY0, height, error)) return false;
-    if (title && !DatagenStallBuild(StallX, StallY, height, StallDirection, error)) return false;
+    // The rides in their numbers' order, before the paths, which join their
+    // entrances and exits as they are laid.
+    for (int i = 0; i < RideListMax && rides.types[i] != ListEnd; i++) {
+        const uint8_t type = rides.types[i];
+        const bool built = type == TitleCoaster ? DatagenCoasterBuild(CoasterX0, CoasterY0, height, error)
+                           : type == TitleStall ? DatagenStallBuild(StallX, StallY, height, StallDirection, error)
+                                                : RideBuild(sites[i], height, error);
+        if (!built) return false;
+    }
+    for (const RideName& n : RideNames)
+        if (n.park == number && !RideNameSet(n.ride, n.name, error)) return false;
     static const uint8_t Types[4] = {1, 2, 3, 5};  // tarmac, dirt, crazy paving, tiles
     if (!PathsPlace(plan, height, Types[Hash(number, 5) % 4], error)) return false;
     park.ownedTiles = OwnershipSet(plan);

@@ -76,8 +76,8 @@ const char* FixedParkName(uint16_t scenario)
 void ScenarioFixupsApply()
 {
     const uint16_t scenario = gGameState.scenarioNumber;
-    // A park without the ride at that number (one of our own scenarios) keeps
-    // its names: the rename would only fail with an error window over the park.
+    // A damaged park without the ride at that number keeps its names: the
+    // rename would only fail with an error window over the park.
     for (const RideRename& r : RideRenames)
         if (r.scenario == scenario && gGameState.rides[r.ride].type != RideTypeNone) RideRenameIssue(r.ride, r.name);
     if (const char* park = FixedParkName(scenario)) ParkRenameIssue(park);

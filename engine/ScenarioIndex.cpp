@@ -152,6 +152,15 @@ void ScenarioIndexLoad() {
     ScenarioIndexSave();
 }
 
+bool ScenarioIndexChartNameSet(int slot, const char* name) {
+    if (slot < 0 || slot >= ScenarioSlotCount || name == nullptr || name[0] == 0) return false;
+    char* chart = gScenarioIndex.chartNames[slot];
+    std::memset(chart, 0, sizeof gScenarioIndex.chartNames[0]);
+    std::memcpy(chart, name, strnlen(name, sizeof gScenarioIndex.chartNames[0] - 1));
+    ScenarioIndexSave();
+    return true;
+}
+
 void ScenarioIndexUnlock(int scenario) {
     if (scenario >= 0 && scenario < ScenarioLockableSlots) gScenarioIndex.lockMask &= ~(1u << scenario);
 }

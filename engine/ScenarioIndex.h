@@ -42,6 +42,10 @@ void ScenarioIndexSave();
 // The word scrambling SC.IDX is written with, and its inverse.
 void ScenarioIndexScramble(ScenarioIndex& index);
 void ScenarioIndexUnscramble(ScenarioIndex& index);
+// Stores a player's name (at most 31 characters, the rest of the 32 bytes
+// zero) as the slot's chart name and saves the index; false, changing
+// nothing, for an empty name or a slot out of range.
+bool ScenarioIndexChartNameSet(int slot, const char* name);
 // Clears the scenario's bit of the lock mask (slots 0-31).
 void ScenarioIndexUnlock(int scenario);
 bool ScenarioIndexLocked(int slot);

@@ -4,6 +4,7 @@
 #include "engine/Date.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
+#include "engine/ScenarioIndex.h"
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
 #include "park/Award.h"
@@ -145,6 +146,13 @@ const ParkRecord& Park() { return gGameState.park; }
 int PageOf(const Window& w) { return w.classVariables[VarPage] < PageCount ? w.classVariables[VarPage] : 0; }
 bool ParkOpen() { return (Park().flags & ParkFlagOpen) != 0; }
 
+// A new best awaits the player's name, and the index still holds this game's result as the best.
+bool ChartNameDue() {
+    const int slot = gGameState.scenarioNumber;
+    return (Park().flags & ParkFlagObjectiveNameDue) && slot < ScenarioSlotCount &&
+           gScenarioIndex.bestValues[slot] == static_cast<int32_t>(gGameState.bestObjectiveResult);
+}
+
 struct Args {
     uint8_t bytes[16] = {};
     int size = 0;
@@ -231,7 +239,7 @@ void Prepare(Window& w) {
         const int32_t fee = Park().entranceFee;
         std::memcpy(gFormatArgs + 4, &fee, 4);
     } else if (page == PageObjective) {
-        const bool due = (Park().flags & ParkFlagObjectiveNameDue) != 0;
+        const bool due = ChartNameDue();
         sObjectiveWidgets[WidgetEnterName].type = due ? WidgetTextButton : WidgetEmpty;
         w.enabledWidgets = CommonEnabled | (due ? 1u << WidgetEnterName : 0);
     }
@@ -528,6 +536,8 @@ int32_t ParkWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
                        ToolSet(w, (int16_t)a.widget, 1)) {
                 LandToolHolds(a.widget == WidgetBuyLand, true);
             }
+        } else if (page == PageObjective && a.widget == WidgetEnterName && ChartNameDue()) {
+            TextInputStart(w, WidgetEnterName, StringEnterNameTitle, StringEnterNamePrompt, StringEmpty);
         }
         break;
     case WindowEventMouseDown:
@@ -542,6 +552,11 @@ int32_t ParkWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
         if (page == PageEntrance && a.widget == WidgetRename && a.value != 0 && a.text) {
             gGameCommandErrorTitle = StringCantRenamePark;
             ParkSetNameText(a.text);
+        }
+        if (page == PageObjective && a.widget == WidgetEnterName && a.value != 0 && a.text && ChartNameDue() &&
+            ScenarioIndexChartNameSet(gGameState.scenarioNumber, a.text)) {
+            gGameState.park.flags &= ~ParkFlagObjectiveNameDue;
+            WindowInvalidate(&w);
         }
         break;
     case WindowEventUpdate:

@@ -458,6 +458,8 @@ constexpr StringId StringObjectiveFirst = 2414;  // "  None"; + objective type
 constexpr StringId StringObjectiveAchieved = 2794;  // "  Congratulations !\x05\x90You achieved ..."
 constexpr StringId StringObjectiveFailed = 2795;  // "  You have failed your objective !"
 constexpr StringId StringEnterScenarioName = 2796;  // "Enter Name into Scenario Chart"
+constexpr StringId StringEnterNameTitle = 2797;  // "Enter Name"
+constexpr StringId StringEnterNamePrompt = 2798;  // "Please type in your name for the scenario chart:-"
 constexpr StringId StringNoRecentAwards = 2865;  // "No Recent Awards"
 
 // Start-up screens and the scenario select window.

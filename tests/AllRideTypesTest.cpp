@@ -3,6 +3,7 @@
 // every one opened, and a guest sent to each: the game's own ticks run until
 // every ride has had a customer.
 #include "tests/TrackFixture.h"
+#include "datagen/DatagenRides.h"
 #include <string>
 #include <vector>
 #include "engine/GameState.h"
@@ -27,21 +28,7 @@ constexpr int32_t Z = TrackFixture::Land * 4;
 constexpr uint8_t LakeLevel = 2;  // water level 2: z 32, over land at z 16
 constexpr int Step[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 
-enum class Kind : uint8_t { Circuit, Base, Stall, Tower, Chairlift, Maze, Boats, Launch };
-
-Kind KindOf(uint8_t type) {
-    const uint32_t flags = RideTypeFlagsGet(type);
-    if (flags & RideTypeFlagShop) return Kind::Stall;
-    switch (type) {
-    case RideTypeWhoaBelly:
-    case RideTypeObservationTower: return Kind::Tower;
-    case RideTypeChairlift: return Kind::Chairlift;
-    case RideTypeMaze: return Kind::Maze;
-    case RideTypeBoatHire: return Kind::Boats;
-    case RideTypeReverseWhoaBellyCoaster: return Kind::Launch;
-    default: return (flags & RideTypeFlagFlatRide) ? Kind::Base : Kind::Circuit;
-    }
-}
+using Kind = DatagenRideKind;
 
 // Where a ride's entrance stands and which way a guest walks in from it.
 struct Way {
@@ -69,10 +56,9 @@ protected:
     }
 
     // Places pieces one after another from tile (tx, ty) heading -x; the
-    // joint after the last.
-    // The pieces from liftFirst up to liftEnd carry a chain lift.
-    bool Lay(uint8_t ride, int tx, int ty, int32_t z, const std::vector<uint8_t>& plan, TrackJoint* end = nullptr,
-             size_t liftFirst = 0, size_t liftEnd = 0) {
+    // pieces from liftFirst up to liftEnd carry a chain lift.
+    bool Lay(uint8_t ride, int tx, int ty, int32_t z, const std::vector<uint8_t>& plan, size_t liftFirst = 0,
+             size_t liftEnd = 0) {
         TrackJoint at{tx * 32, ty * 32, z, 0};
         for (size_t i = 0; i < plan.size(); i++) {
             const uint8_t type = plan[i];
@@ -85,47 +71,7 @@ protected:
             }
             if (!TrackPieceEndJoint(*TrackAt(at.x, at.y, static_cast<uint8_t>(pz / 4)), at.x, at.y, &at)) return false;
         }
-        if (end) *end = at;
         return true;
-    }
-    // The joint after a plan, worked out from the pieces' shapes alone.
-    static TrackJoint Follow(TrackJoint at, const std::vector<uint8_t>& plan) {
-        for (uint8_t type : plan) {
-            const TrackGeometry& g = TrackElementGeometryTable[type];
-            const TrackPoint end = TrackRotate(g.endX, g.endY, at.direction);
-            const uint8_t d = TrackDirectionTurn(g.endDirection, at.direction);
-            at = {at.x + end.x + Step[d & 3][0] * 32, at.y + end.y + Step[d & 3][1] * 32, at.z - g.startZ + g.endZ, d};
-        }
-        return at;
-    }
-    // A closed circuit: three station pieces, a chain lift up and a drop where
-    // the type has them, a U-turn of the type's tightest curve, a straight
-    // back as long as closes it, a U-turn home.
-    bool Circuit(uint8_t ride, uint8_t type, int tx, int ty) {
-        const uint32_t bits = InitialSpecialTrackBits[type];
-        const uint8_t curve = (bits & (1u << 14)) ? 50 : (bits & (1u << 15)) ? 42 : 16;
-        const bool hill = (bits & (1u << 3)) && (bits & (1u << 8));
-        const TrackJoint start{tx * 32, ty * 32, Z, 0};
-        // The lift starts at the station's end, so the train climbs before it
-        // can stall on the level.
-        for (int m = 0; m <= 12; m++)
-            for (int n = 0; n <= 16; n++) {
-                std::vector<uint8_t> plan(3, TrackStationFront);
-                const size_t liftFirst = plan.size();
-                if (hill) plan.insert(plan.end(), {TrackLevelToSlopeUp, TrackSlopeUp, TrackSlopeUp, TrackSlopeUpToLevel});
-                const size_t liftEnd = plan.size();
-                if (hill)
-                    plan.insert(plan.end(), {TrackLevelToSlopeDown, TrackSlopeDown, TrackSlopeDown, TrackSlopeDownToLevel});
-                plan.insert(plan.end(), static_cast<size_t>(m), TrackLevel);
-                plan.insert(plan.end(), {curve, curve});
-                plan.insert(plan.end(), static_cast<size_t>(n), TrackLevel);
-                plan.insert(plan.end(), {curve, curve});
-                const TrackJoint end = Follow(start, plan);
-                if (end.x == start.x && end.y == start.y && end.z == start.z && end.direction == start.direction)
-                    return Lay(ride, tx, ty, Z, plan, nullptr, liftFirst, liftEnd);
-            }
-        ADD_FAILURE() << "no circuit closes for ride type " << int(type);
-        return false;
     }
     // An entrance (or exit) beside any tile of the ride's stations that takes
     // one, the first that the command accepts: the tile in front of it.
@@ -158,42 +104,24 @@ protected:
         PlotOrigin(type, tx, ty);
         tx += 8;
         ty += 6;
-        bool stations = true;
-        switch (KindOf(type)) {
-        case Kind::Circuit: Circuit(ride, type, tx, ty); break;
-        case Kind::Base:
-        case Kind::Stall:
-            Lay(ride, tx, ty, Z, {static_cast<uint8_t>(RideTypeTrackPreviewTable[type].firstPiece)});
-            stations = KindOf(type) == Kind::Base;
-            break;
-        case Kind::Tower:
-            // The base alone carries a tower two sections high.
-            Lay(ride, tx, ty, Z, {TrackTowerBase});
-            break;
-        case Kind::Chairlift:
-            Lay(ride, tx, ty, Z,
-                {TrackStationFront, TrackStationFront, TrackLevel, TrackLevel, TrackLevel, TrackStationFront,
-                 TrackStationFront});
-            break;
-        case Kind::Maze:
+        const Kind kind = DatagenRideKindOf(type);
+        const bool stations = kind != Kind::Stall;
+        const DatagenTrackPlan plan = DatagenTrackPlanOf(type, kind == Kind::Circuit ? 3 : 2);
+        if (kind == Kind::Circuit && plan.pieces.empty()) ADD_FAILURE() << "no circuit closes for ride type " << int(type);
+        if (kind == Kind::Maze) {
             for (int k = 0; k < 3; k++) {
                 MazePlaceTileParams p{static_cast<int16_t>((tx - k) * 32), static_cast<int16_t>(ty * 32), Z, ride,
                                       {0, 0}};
                 EXPECT_NE(Run(GameCommandMazePlaceTile, &p), Fail) << gGameCommandErrorText;
             }
-            break;
-        case Kind::Boats:
-            // A lake round the dock (the water commands are not there yet: the
-            // land is flooded as the park's own terrain), its course a short
-            // straight from it.
+        } else if (kind == Kind::Boats) {
+            // A lake round the dock (flooded as the park's own terrain), its
+            // course a short straight from it.
             for (int y = ty - 3; y <= ty + 3; y++)
                 for (int x = tx - 6; x <= tx + 1; x++) SurfaceWaterLevelSet(*SurfaceFind(x * 32, y * 32), LakeLevel);
-            Lay(ride, tx, ty, LakeLevel * 16, {TrackStationFront, TrackStationFront, TrackLevel, TrackLevel});
-            break;
-        case Kind::Launch:
-            Lay(ride, tx, ty, Z, {TrackStationFront, TrackStationFront, TrackLevel, TrackSlopeUpToVertical,
-                                  TrackVerticalTrack});
-            break;
+            Lay(ride, tx, ty, LakeLevel * 16, plan.pieces);
+        } else {
+            Lay(ride, tx, ty, Z, plan.pieces, plan.liftFirst, plan.liftEnd);
         }
         Way way;
         if (stations) {
@@ -213,7 +141,7 @@ protected:
         }
         // One car per ride (the heats start when every car has a rider), and
         // everything free, so that no guest turns away for its price.
-        if (!(RideTypeFlagsGet(type) & RideTypeFlagNoVehicles) && KindOf(type) != Kind::Stall) {
+        if (!(RideTypeFlagsGet(type) & RideTypeFlagNoVehicles) && DatagenRideKindOf(type) != Kind::Stall) {
             RideSetVehiclesParams one{ride, 0, 1};
             Run(GameCommandRideSetVehicles, &one);
         }
@@ -263,7 +191,7 @@ protected:
         for (Thought& t : g.thoughts) t = Thought{ThoughtNone, 0xff, 0, 0};
         SpriteMove(*s, static_cast<int16_t>(way.tx * 32 + 16), static_cast<int16_t>(way.ty * 32 + 16), Z);
         const uint8_t type = gGameState.rides[ride].type;
-        if (KindOf(type) != Kind::Stall) {
+        if (DatagenRideKindOf(type) != Kind::Stall) {
             GuestJoinQueue(g, ride, 0, 11);
             return;
         }

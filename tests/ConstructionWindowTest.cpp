@@ -17,6 +17,7 @@
 #include "render/Screen.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
+#include "rides/RideCommands.h"
 #include "rides/Track.h"
 #include "rides/TrackElement.h"
 #include "rides/TrackPieceData.h"
@@ -40,6 +41,13 @@ protected:
 
     void SetUp() override {
         game.Start();
+        // Clear air over flat land: the park's own rides go first.
+        for (int i = 0; i < RideCount; ++i) {
+            if (gGameState.rides[i].type == RideTypeNone) continue;
+            RideDemolishParams demolish{static_cast<uint8_t>(i)};
+            ASSERT_NE(GameCommandExecute(GameCommandRideDemolish, GameCommandFlagApply | GameCommandFlagGhost, &demolish),
+                      GameCommandFailure);
+        }
         for (int32_t ty = 1; ty < MapSize - 1; ++ty)
             for (int32_t tx = 1; tx < MapSize - 1; ++tx) {
                 MapElement& s = *SurfaceFind(tx * T, ty * T);

@@ -39,10 +39,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0xcd72980991ae7b0full, 0x2d83e80b1b02a588ull, 0x517120f42d2527fcull},
-        {0xea9b224ba603c048ull, 0x4ec069c9df2d59fdull, 0xf1c253357922a281ull},
-        {0x804af13aae503833ull, 0x7a8a90e1c1711acaull, 0x3b09fa1b80fb1467ull},
-        {0x1f2de58f228472e3ull, 0x3150a3b3a61b4542ull, 0xfc6ff0bfc4710e04ull},
+        {0x05898e2a3ce64db4ull, 0x5278733d7a17eb25ull, 0x41c93e122dd11041ull},
+        {0xa6896754f04ab0a2ull, 0x2ea104ec30f8c15cull, 0x58f6393f8c9fcf21ull},
+        {0xa44c4c3e6053d403ull, 0x23c3ec5ee28ff832ull, 0xcb5086b8a29d6d5aull},
+        {0x1761411b36c4ce58ull, 0x0fad1a722a476752ull, 0xc3006f858036e801ull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {

@@ -203,8 +203,12 @@ TEST_F(PersonWindows, GuestListRowOpensTheGuestWindow) {
     TextFormat(p->nameStringId, &p->personNumber, 4, name, sizeof name);
     EXPECT_STREQ(name, "Ann");
 
-    while (!PersonCanBePickedUp(*p)) Frames(1);
-    ClickWidget(*WindowFindByClass(WindowClassPerson, guest), 16);
+    // The click takes two frames: a guest who turns into a queue or a ride
+    // between the look and the click cannot be picked up, and is tried again.
+    for (int tries = 0; tries < 20 && p->state != PersonStatePickedUp; ++tries) {
+        while (!PersonCanBePickedUp(*p)) Frames(1);
+        ClickWidget(*WindowFindByClass(WindowClassPerson, guest), 16);
+    }
     EXPECT_EQ(p->state, PersonStatePickedUp);
     EXPECT_EQ(p->x, OffMap);
     const int16_t x = static_cast<int16_t>(WindowFindByClass(WindowClassPerson, guest)->classVariables[PersonVarOldX]);

@@ -12,6 +12,7 @@
 #include "rides/Ride.h"
 #include "rides/RideTables.h"
 #include "rides/Track.h"
+#include "render/TextFormat.h"
 #include "world/Entrance.h"
 #include "world/LandOwnership.h"
 #include "world/PathElement.h"
@@ -110,11 +111,14 @@ TEST(StandInPark, TitleParksQueueFromAStreetIntoTheCoaster) {
         const std::string file = install.dir / ("Scenarios/SC" + std::to_string(scenario.number) + ".SC4");
         ASSERT_TRUE(ScenarioLoad(file.c_str()));
         ASSERT_TRUE(MapRebuildTileIndex());
-        const Ride& ride = gGameState.rides[0];
+        const uint8_t coaster = DatagenTitleRide(scenario.number, false);
+        ASSERT_LT(coaster, RideCount);
+        const Ride& ride = gGameState.rides[coaster];
         ASSERT_EQ(ride.type, RideTypeWoodenCoaster);
         EXPECT_EQ(ride.status, RideStatusOpen);
         EXPECT_EQ(ride.stationLengths[0], 4);
-        const Ride& stall = gGameState.rides[1];
+        ASSERT_LT(DatagenTitleRide(scenario.number, true), RideCount);
+        const Ride& stall = gGameState.rides[DatagenTitleRide(scenario.number, true)];
         EXPECT_EQ(stall.type, RideTypeDrinkStall);
         EXPECT_EQ(stall.status, RideStatusOpen);
         {
@@ -129,7 +133,7 @@ TEST(StandInPark, TitleParksQueueFromAStreetIntoTheCoaster) {
         ASSERT_NE(ride.stationEntrances[0], RideTileNone);
         ASSERT_NE(ride.stationExits[0], RideTileNone);
         TrackPosition from{}, stop;
-        ASSERT_TRUE(RideFindTrackElement(0, &from));
+        ASSERT_TRUE(RideFindTrackElement(coaster, &from));
         EXPECT_TRUE(TrackCheckCircuit(from, &stop));
 
         int32_t x = (ride.stationEntrances[0] & 0xFF) * 32, y = (ride.stationEntrances[0] >> 8) * 32;
@@ -154,5 +158,56 @@ TEST(StandInPark, TitleParksQueueFromAStreetIntoTheCoaster) {
         }
         EXPECT_EQ(queueTiles, 2);
         EXPECT_FALSE(PathIsQueue(*path));
+    }
+}
+
+// The built-in scenarios' renames name real rides: every rename of a
+// scenario in the set lands, on loading, on an open ride of the kind it names.
+TEST(StandInPark, EveryRenameLandsOnARideOfItsKind) {
+    struct Case {
+        uint16_t scenario;
+        uint8_t ride;
+        const char* name;
+        uint8_t types[2];  // either kind
+    };
+    constexpr uint8_t Wooden = RideTypeWoodenCoaster, Steel = RideTypeSteelCoaster;
+    const Case cases[] = {
+        {3, 3, "Roller Coaster 1", {Wooden, Steel}},
+        {3, 4, "Indiana Railroad", {RideTypeMiniatureRailroad, RideTypeMiniatureRailroad}},
+        {7, 5, "Miniature Railroad 1", {RideTypeMiniatureRailroad, RideTypeMiniatureRailroad}},
+        {8, 3, "Swinging Ship 1", {RideTypeSwingingShip, RideTypeSwingingShip}},
+        {9, 0, "Water Slide 1", {RideTypeWaterSlide, RideTypeWaterSlide}},
+        {9, 1, "Log Flume 1", {RideTypeLogFlume, RideTypeLogFlume}},
+        {9, 2, "Log Flume 2", {RideTypeLogFlume, RideTypeLogFlume}},
+        {9, 3, "River Rapids 1", {RideTypeRiverRapids, RideTypeRiverRapids}},
+        {9, 4, "Boat Hire 1", {RideTypeBoatHire, RideTypeBoatHire}},
+        {11, 1, "Big Woodchip", {Wooden, Wooden}},
+        {11, 2, "Bigger Woodchip", {Wooden, Wooden}},
+        {15, 0, "Woodchip Woodchip", {Wooden, Wooden}},
+        {15, 8, "Burger Bar 1", {RideTypeBurgerBar, RideTypeBurgerBar}},
+        {17, 0, "Chairlift 1", {RideTypeChairlift, RideTypeChairlift}},
+        {17, 1, "Chairlift 2", {RideTypeChairlift, RideTypeChairlift}},
+        {18, 0, "Monorail 1", {RideTypeMonorail, RideTypeMonorail}},
+        {18, 3, "Force Nine", {Wooden, Steel}},
+    };
+    StandInInstall install;
+    GameCommandTableInstall();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scenario " << c.scenario << " ride " << int(c.ride));
+        bool held = false;
+        for (const DatagenScenario& s : DatagenScenarios) held = held || s.number == c.scenario;
+        ASSERT_TRUE(held) << "a scenario the set does not hold";
+        const std::string file = install.dir / ("Scenarios/SC" + std::to_string(c.scenario) + ".SC4");
+        ASSERT_TRUE(ScenarioLoad(file.c_str()));
+        const Ride& r = gGameState.rides[c.ride];
+        EXPECT_TRUE(r.type == c.types[0] || r.type == c.types[1]) << "type " << int(r.type);
+        EXPECT_EQ(r.status, RideStatusOpen);
+        char name[TextBufferSize];
+        TextFormat(r.name, &r.nameArguments, 4, name, sizeof name);
+        EXPECT_STREQ(name, c.name);
+        if (!(RideTypeFlagsGet(r.type) & RideTypeFlagShop)) {
+            EXPECT_NE(r.stationEntrances[0], RideTileNone);
+            EXPECT_NE(r.stationExits[0], RideTileNone);
+        }
     }
 }

@@ -19,7 +19,9 @@
 #include "rides/RideTables.h"
 #include "ui/MainWindows.h"
 #include "ui/Viewport.h"
+#include "ui/Widget.h"
 #include "ui/Window.h"
+#include "zpk/TextInputDialog.h"
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -198,6 +200,54 @@ TEST_F(TitleGame, ObjectiveIsDecidedAtItsDeadline) {
     }
 }
 
+// A won scenario with a new best asks for the player's name on the park
+// window's objective page: an empty name or a cancel changes nothing, a
+// typed one goes (cut to 31 characters) into the scenario's chart in SC.IDX
+// and the button goes.
+TEST_F(TitleGame, AWonScenarioTakesThePlayersNameIntoTheChart) {
+    constexpr int EnterName = 11;
+    ASSERT_TRUE(HarnessScenarioStart(2));
+    ParkRecord& park = gGameState.park;
+    park.objectiveType = ObjectiveParkValue;
+    park.objectiveYear = 1;
+    park.objectiveParkValue = 0;
+    gGameState.date.months = MonthsPerYear - 1;
+    gGameState.date.fraction = 0xF000;
+    for (int i = 0; i < 2000 && gGameState.date.months < MonthsPerYear; ++i) Frame();
+    ASSERT_TRUE(park.flags & ParkFlagObjectiveNameDue);
+    Frame();
+    const Window* w = WindowFindByClass(WindowClassPark, 0);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->widgets[EnterName].type, WidgetTextButton);
+    struct Answer {
+        int32_t button;
+        const char* text;
+    };
+    for (const Answer& a : {Answer{TextInputCancel, "Somebody"}, Answer{TextInputOk, ""}}) {
+        TextEntryDialogScriptAnswer(a.button, a.text);
+        StandInGame::ClickWidget(WindowFindByClass(WindowClassPark, 0), EnterName);
+        Frame();
+        Frame();
+        EXPECT_STREQ(gScenarioIndex.chartNames[2], "") << a.text;
+        EXPECT_TRUE(park.flags & ParkFlagObjectiveNameDue) << a.text;
+    }
+    TextEntryDialogScriptAnswer(TextInputOk, "Ottoline Quarrender-Smythe of Kestrane");
+    StandInGame::ClickWidget(WindowFindByClass(WindowClassPark, 0), EnterName);
+    Frame();
+    Frame();
+    const std::string name = std::string("Ottoline Quarrender-Smythe of Kestrane").substr(0, 31);
+    EXPECT_EQ(std::string(gScenarioIndex.chartNames[2]), name);
+    EXPECT_FALSE(park.flags & ParkFlagObjectiveNameDue);
+    Frame();
+    w = WindowFindByClass(WindowClassPark, 0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->widgets[EnterName].type, WidgetEmpty);
+    // Saved: a fresh read of SC.IDX holds it.
+    std::memset(gScenarioIndex.chartNames[2], 0, sizeof gScenarioIndex.chartNames[2]);
+    ScenarioIndexLoad();
+    EXPECT_EQ(std::string(gScenarioIndex.chartNames[2]), name);
+}
+
 // Every stand-in scenario starts as a park a player can play.
 TEST_F(TitleGame, EveryStandInScenarioStartsWithMoneyAnObjectiveAndResearch) {
     for (const DatagenScenario& s : DatagenScenarios) {
@@ -230,13 +280,13 @@ TEST_F(TitleGame, ScreenshotsOfTheTitleScreenAndTheScenarioWindow) {
     MainWindowsLayout(640, 480);
     IntroRunOut();
     Frame(25);
-    ScreenCheck("TitleScreen", 0xaa343ca3a08a3ca3ull);
+    ScreenCheck("TitleScreen", 0xb13acd6ecc99f37eull);
     std::set<uint8_t> colours;
     for (uint8_t p : Screen()) colours.insert(p);
     EXPECT_GT(colours.size(), 20u) << "the title park shows";
     ScenarioSelectWindowOpen();
     Frame(25);
-    ScreenCheck("ScenarioWindow", 0xfdfa13c88cc09c9dull);
+    ScreenCheck("ScenarioWindow", 0xdaf2534d0d972540ull);
 }
 
 TEST(ScenarioIndexScramble, RoundTripsAndMatchesTheWordRule) {
