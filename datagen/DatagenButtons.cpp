@@ -160,6 +160,17 @@ Icon Pencil(int w, int h) {
     return c;
 }
 
+// A folded map with a marked spot.
+Icon FoldedMap(int w, int h) {
+    Icon i(w, h);
+    i.Fill(2, 4, w - 3, h - 5, Light());
+    for (int x = 2; x < w - 2; x += 6) i.Fill(x, 4, x, h - 5, Ink());
+    i.Fill(2, 4, w - 3, 4, Ink());
+    i.Fill(2, h - 5, w - 3, h - 5, Ink());
+    i.Fill(w / 2 - 1, h / 2 - 1, w / 2 + 1, h / 2 + 1, Ink());
+    return i;
+}
+
 Icon Spanner(int w, int h) {
     Icon c(w, h);
     c.Line(5, h - 6, w - 9, 8, Ink());
@@ -196,4 +207,5 @@ void DatagenButtonImagesSet(ImageSet& set) {
     Put(set, ImageButtonPersonPickup, Arrow(22, 22, 0, -1));
     Put(set, ImageButtonPatrolArea, HedgeBlock(22, 22, false));
     Put(set, ImageButtonGuestTrack, Arrow(22, 22, 1, 0.5));
+    Put(set, ImageButtonMapShow, FoldedMap(22, 22));
 }

@@ -66,6 +66,7 @@ void FigureDraw(Canvas& c, const Colours& k, uint8_t look, uint8_t pose, int t, 
     case PersonPoseWork: bend = 1 + (t & 1); tool = true; armRight = -(t & 1); break;
     case PersonPoseDrown: drown = true; lift = -6 - (t & 1); break;
     case PersonPoseShake: headShift = t - 1; break;
+    case PersonPoseCarried: swing = walkSwing[t % 6]; armLeft = armRight = 5; break;
     default: break;
     }
     if (look == 8) bend = bend ? bend : 1;

@@ -8,7 +8,9 @@
 #include "park/Finance.h"
 #include "park/Park.h"
 #include "park/Research.h"
+#include "people/GuestList.h"
 #include "people/Person.h"
+#include "people/Thought.h"
 #include "people/PersonRecord.h"
 #include "render/FormatArgs.h"
 #include "render/TextFormat.h"
@@ -134,7 +136,9 @@ void NewsItemOpenSubject(uint8_t type, uint32_t subject) {
         break;
     case NewsTypeMoney: FinanceWindowOpen((uint8_t)subject); break;
     case NewsTypeResearch: ResearchItemOpen(subject); break;
-    case NewsTypeGuests: GuestListWindowOpen(); break;
+    case NewsTypeGuests:
+        if (subject < ThoughtTypeCount) GuestListWindowOpenFiltered(GuestListFilterKindThought, (uint8_t)subject);
+        break;
     case NewsTypeAward: ParkWindowOpenAwardsPage(); break;
     default: break;
     }

@@ -19,6 +19,12 @@ bool GuestListMatchesFilter(const Person& guest);
 // At most once per 320 ticks, and only when the tick count reached another 256-tick step.
 void GuestListSummaryBuild();
 void GuestListWindowOpen();
-// Kind 0 guests on the ride, 1 in its queue, 2 thinking about it, 3 and up
-// guests whose newest thought is the thought type `subject`.
+// What a filtered guest list shows: the guests on the ride `subject`, in its
+// queue, thinking about it, or whose newest thought is the thought type `subject`.
+enum GuestListFilterKind : uint8_t {
+    GuestListFilterKindOnRide = 0,
+    GuestListFilterKindInQueue = 1,
+    GuestListFilterKindAboutRide = 2,
+    GuestListFilterKindThought = 3,
+};
 void GuestListWindowOpenFiltered(uint8_t kind, uint8_t subject);

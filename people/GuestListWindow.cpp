@@ -4,6 +4,7 @@
 #include "people/GuestList.h"
 #include "people/Guest.h"
 #include "people/Person.h"
+#include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
 #include "render/DrawImage.h"
@@ -44,7 +45,7 @@ const Widget Widgets[] = {
     {WidgetFrame, C, 0, W - 1, 43, H - 1, WidgetContentNone, WidgetTooltipNone},
     {WidgetDropdownBox, C, 126, 301, 62, 73, StringGuestListActions, WidgetTooltipNone},
     {WidgetTextButton, C, 290, 300, 63, 72, StringDropdownGlyph, TipGuestListInfo},
-    {WidgetImageButton, C, 321, 344, 50, 73, ImageButtonRideLocate, WidgetTooltipNone},
+    {WidgetImageButton, C, 321, 344, 50, 73, ImageButtonMapShow, TipGuestsOnMap},
     {WidgetTab, C, 4, 34, 17, 43, TabImage, TipGuestListIndividual},
     {WidgetTab, C, 35, 65, 17, 43, TabImage, TipGuestListSummary},
     {WidgetScrollView, C, 5, 344, 76, 324, ScrollContentVertical, WidgetTooltipNone},
@@ -111,7 +112,26 @@ void RowName(const DrawTarget& t, const Person& p, int32_t y, int width) {
     TextDrawLeftClipped(t, StringJustText, TextArgsOf(args, sizeof args), TextColourBody, 1, y, width);
 }
 
+// Drawing the rows also marks who blinks on the park map: the guests a
+// filter lists, none without a filter.
+void HighlightsSet() {
+    uint16_t index = SpriteListHead(SpriteListPersons);
+    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
+        Sprite* s = SpriteGet(index);
+        if (!s) break;
+        index = s->next;
+        Person* p = SpriteAsPerson(*s);
+        if (p && p->personKind == PersonKindGuest) p->flags &= static_cast<uint16_t>(~PersonSpriteFlagHighlighted);
+    }
+    if (sList.filterType == GuestListFilterNone) return;
+    ForEachListed([](Person& p) {
+        p.flags |= PersonSpriteFlagHighlighted;
+        gMapFlashFlags |= MapFlashGuest;
+    });
+}
+
 void IndividualRowsDraw(const DrawTarget& t) {
+    HighlightsSet();
     int32_t y = 0, row = 0;
     ForEachListed([&](Person& p) {
         if (row == sList.highlighted)

@@ -357,19 +357,6 @@ void Paint(Window& w, const DrawTarget* t, int) {
     }
 }
 
-void NameEntered(const Person& p, const char* text) {
-    if (!text) return;
-    char name[36] = {};
-    std::strncpy(name, text, sizeof name - 1);
-    gGameCommandErrorTitle = StringCantNameGuest;
-    static const uint8_t steps[3] = {1, 2, 0};
-    for (int i = 0; i < 3; ++i) {
-        PersonSetNameParams params{steps[i], p.index, {}};
-        std::memcpy(params.name, name + 12 * i, sizeof params.name);
-        if (GameCommandExecute(GameCommandPersonSetName, GameCommandFlagApply, &params) == GameCommandFailure) return;
-    }
-}
-
 void Tick(Window& w, Person& p) {
     uint16_t* v = w.classVariables;
     v[PersonVarFrame]++;
@@ -423,15 +410,13 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
                         ViewportScrollToMapPosition(*main, f.x, f.y, f.z);
                     }
             } else if (a.widget == Rename) {
-                std::memset(gFormatArgs, 0, 24);
-                std::memcpy(gFormatArgs + 16, &p->personNumber, 4);
-                TextInputStart(w, Rename, StringGuestNameTitle, StringGuestNamePrompt, p->nameStringId);
+                PersonRenameStart(w, Rename, *p);
             }
         }
         break;
     case WindowEventTick: Tick(w, *p); break;
     case WindowEventToolUpdate:
-        if (a.widget == PickUp) PersonPickUpToolMove(w, a.x, a.y, true);
+        if (a.widget == PickUp) PersonPickUpToolMove(w, *p, a.x, a.y, true);
         break;
     case WindowEventToolDown:
         if (a.widget == PickUp) PersonPickUpPlace(w, *p, a.x, a.y);
@@ -440,7 +425,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
         if (a.widget == PickUp) PersonPickUpPutBack(w, *p);
         break;
     case WindowEventTextInput:
-        if (a.widget == Rename && a.value == 1) NameEntered(*p, a.text);
+        if (a.widget == Rename && a.value == 1) PersonNameEntered(*p, a.text);
         break;
     case WindowEventClose:
         if (PersonWindowToolActive(w)) ToolCancel();
@@ -469,6 +454,25 @@ void GuestWindowOpen(Person& p) {
     WindowInitScrollWidgets(*w);
     ViewCheck(*w, p);
     WindowInvalidate(w);
+}
+
+void PersonRenameStart(Window& w, int16_t widget, const Person& p) {
+    std::memset(gFormatArgs, 0, 24);
+    std::memcpy(gFormatArgs + 16, &p.personNumber, 4);
+    TextInputStart(w, widget, StringGuestNameTitle, StringGuestNamePrompt, p.nameStringId);
+}
+
+void PersonNameEntered(const Person& p, const char* text) {
+    if (!text) return;
+    char name[36] = {};
+    std::strncpy(name, text, sizeof name - 1);
+    gGameCommandErrorTitle = StringCantNameGuest;
+    static const uint8_t steps[3] = {1, 2, 0};
+    for (int i = 0; i < 3; ++i) {
+        PersonSetNameParams params{steps[i], p.index, {}};
+        std::memcpy(params.name, name + 12 * i, sizeof params.name);
+        if (GameCommandExecute(GameCommandPersonSetName, GameCommandFlagApply, &params) == GameCommandFailure) return;
+    }
 }
 
 void PersonWindowOpen(Sprite& sprite) {

@@ -34,8 +34,8 @@ struct AnimationDef {
 // Animation numbers, by the actions that play them (ActionAnimationTable):
 // 0 walk, 1 checking the time (action 0), 2 watching (pose), 3 eating (1),
 // 4 shaking the head (2), 5 empty pockets (3), 6 walk carrying, 7 seated
-// (pose), 8 eating seated (4), 9 and 10 looking round seated (5, 6), 11 on a
-// ride (pose), 12 walk working, 13 wow (7), 14 being sick (8), 15 jumping (9),
+// (pose), 8 eating seated (4), 9 and 10 looking round seated (5, 6), 11
+// carried on the pick-up pointer (12 frames, never played), 12 walk working, 13 wow (7), 14 being sick (8), 15 jumping (9),
 // 16 sweeping (10), 17 drowning (11), 18 and 19 answering a call (12, 13),
 // 20 reading a board (14), 21-24 fixing (15-18), 25 watering (19), 26 joy
 // (20), 27 reading the map (21), 28 looking lost (22), 29 emptying a bin
@@ -53,7 +53,7 @@ constexpr AnimationDef Defs[PersonAnimationCount] = {
     {{PersonPoseSit, 3}, FramesEat},
     {{PersonPoseSit, 2}, FramesLook},
     {{PersonPoseSit, 2}, FramesLook},
-    {{PersonPoseSit, 1}, FramesHold},
+    {{PersonPoseCarried, PersonCarriedFrames}, FramesHold},
     {{PersonPoseWalk, 6}, FramesWalk},
     {{PersonPoseArmUp, 3}, FramesArmUp},
     {{PersonPoseSick, 4}, FramesSick},

@@ -9,8 +9,10 @@ constexpr int PersonAnimationCount = 35;
 enum PersonPoseAnimation : uint8_t {
     PersonAnimationWatching = 2,  // waiting in a queue line
     PersonAnimationSeated = 7,    // on a bench
-    PersonAnimationRiding = 11,
 };
+// The figure dangling on the pick-up tool's pointer: frames drawn in turn.
+constexpr uint8_t PersonAnimationCarried = 11;
+constexpr uint8_t PersonCarriedFrames = 12;
 
 // What a person is doing besides walking; actions 0-28 play an animation
 // (ActionAnimationTable) once.
@@ -85,6 +87,7 @@ enum PersonPose : uint8_t {
     PersonPoseWork,     // bent over tools
     PersonPoseDrown,
     PersonPoseShake,
+    PersonPoseCarried,  // arms up, legs kicking
 };
 struct PersonAnimationLook {
     uint8_t pose;        // PersonPose

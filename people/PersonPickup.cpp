@@ -8,6 +8,9 @@
 #include "engine/TileQueries.h"
 #include "people/GuestWalk.h"
 #include "people/Person.h"
+#include "people/PersonAnimations.h"
+#include "render/ImageData.h"
+#include "render/Overlays.h"
 #include "render/PaintPick.h"
 #include "render/StringIds.h"
 #include "ui/ErrorWindow.h"
@@ -42,6 +45,22 @@ void SelectionSet(int32_t tileX, int32_t tileY, bool on) {
     MapSelectionInvalidateArea();
 }
 
+// The carried figure under the pointer; none when nothing of a view lies there.
+void DragImageSet(const Person& p, uint16_t frame, int32_t x, int32_t y) {
+    gCursorDragImage.imageId = ImageIdNone;
+    if (ViewportPickAtScreenPoint(x, y, 0).kind == 0) return;
+    if (p.spriteType >= PersonSpriteTypeCount) return;
+    const PersonAnimation* animations = PersonAnimationTable[p.spriteType].animations;
+    if (!animations) return;
+    gCursorDragImage.imageId = (animations[PersonAnimationCarried].baseImage + 4u * (frame / 4)) |
+                               ImageIdPrimaryColour(p.shirtColour & 0x1f) |
+                               ImageIdSecondaryColour(p.trousersColour & 0x1f) | ImageIdTwoColour | ImageIdRemap;
+    gCursorDragImage.x = static_cast<int16_t>(x - 1);
+    gCursorDragImage.y = static_cast<int16_t>(y + 16);
+}
+
+void DragImageClear() { gCursorDragImage.imageId = ImageIdNone; }
+
 void StandUp(Person& p, uint8_t animationId) {
     PersonStateChange(p, PersonStateFalling);
     p.action = PersonActionNone;
@@ -74,10 +93,12 @@ void PersonPickUpStart(Window& w, int16_t widget, Person& p) {
     WindowInvalidate(&w);
 }
 
-void PersonPickUpToolMove(Window& w, int32_t x, int32_t y, bool showTile) {
-    w.classVariables[PersonVarPickupFrame] = static_cast<uint16_t>((w.classVariables[PersonVarPickupFrame] + 1) % 48);
+void PersonPickUpToolMove(Window& w, const Person& p, int32_t x, int32_t y, bool showTile) {
+    const uint16_t frame = static_cast<uint16_t>((w.classVariables[PersonVarPickupFrame] + 1) % (4 * PersonCarriedFrames));
+    w.classVariables[PersonVarPickupFrame] = frame;
     const TilePart t = PlaceUnder(x, y);
     SelectionSet(t.x, t.y, showTile && t.x != MapPointNone);
+    DragImageSet(p, frame, x, y);
 }
 
 bool PersonPickUpPlace(Window& w, Person& p, int32_t x, int32_t y) {
@@ -103,6 +124,7 @@ bool PersonPickUpPlace(Window& w, Person& p, int32_t x, int32_t y) {
     }
     w.pressedWidgets &= ~(1u << gActiveTool.widget);
     SelectionSet(0, 0, false);
+    DragImageClear();
     ToolCancel();
     WindowInvalidate(&w);
     return true;
@@ -110,6 +132,7 @@ bool PersonPickUpPlace(Window& w, Person& p, int32_t x, int32_t y) {
 
 void PersonPickUpPutBack(Window& w, Person& p) {
     SelectionSet(0, 0, false);
+    DragImageClear();
     w.pressedWidgets &= ~(1u << gActiveTool.widget);
     WindowInvalidate(&w);
     if (p.state != PersonStatePickedUp) return;

@@ -99,6 +99,11 @@ enum PersonFlags : uint16_t {
     PersonFlagPaidEntry = 0x0020,
 };
 
+// Bits of a person's sprite flags word (the header's `flags`).
+enum PersonSpriteFlags : uint16_t {
+    PersonSpriteFlagHighlighted = 0x0200,  // blinks on the park map while its list shows it
+};
+
 enum PersonWalkStyle : uint8_t {
     PersonWalkStyleNormal = 0,
     PersonWalkStyleCarrying = 1,

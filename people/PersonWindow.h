@@ -26,8 +26,9 @@ bool PersonCanBePickedUp(const Person& person);
 // Starts the owner window's pick-up tool on the widget, lifts the person
 // off the map and remembers where it was.
 void PersonPickUpStart(Window& w, int16_t widget, Person& person);
-// While the tool moves: the tile under the pointer as the selection.
-void PersonPickUpToolMove(Window& w, int32_t x, int32_t y, bool showTile);
+// While the tool moves: the tile under the pointer as the selection, and the
+// person dangling under the pointer wherever a view lies beneath it.
+void PersonPickUpToolMove(Window& w, const Person& person, int32_t x, int32_t y, bool showTile);
 // A press: sets the person down on the tile under the pointer (true), or
 // shows why not (false) and keeps carrying it.
 bool PersonPickUpPlace(Window& w, Person& person, int32_t x, int32_t y);
@@ -35,6 +36,11 @@ bool PersonPickUpPlace(Window& w, Person& person, int32_t x, int32_t y);
 void PersonPickUpPutBack(Window& w, Person& person);
 // This person window's tool (pick-up or patrol area) is the active one.
 bool PersonWindowToolActive(const Window& w);
+
+// The rename button: the text input with the person's name, and the typed
+// name given to the person through the naming command.
+void PersonRenameStart(Window& w, int16_t widget, const Person& person);
+void PersonNameEntered(const Person& person, const char* text);
 
 void StaffWindowOpen(Person& staff);
 // The staff window's patrol-area button.

@@ -35,7 +35,7 @@ constexpr uint32_t TabImage = ImageIdRemap | ImageIdPrimaryColour(C) | ImageWind
 enum StaffPage : uint8_t { PageOverview, PageOrders, PageStats, PageCount };
 enum Common : uint8_t { Frame, Caption, Close, Panel, Tab0, Tab1, Tab2, Tab3, PageFirst };
 // Overview page.
-enum OverviewWidget : uint8_t { View = PageFirst, Status, Sack, Locate, Patrol, PickUp };
+enum OverviewWidget : uint8_t { View = PageFirst, Status, Sack, Locate, Patrol, PickUp, Rename };
 static_assert(Patrol == StaffWindowPatrolWidget);
 // Orders page.
 enum OrdersWidget : uint8_t { Order0 = PageFirst, Order1, Order2, Order3, Costume, CostumeButton };
@@ -57,6 +57,8 @@ const Widget OverviewWidgets[] = {
     {WidgetImageButton, C, 163, 186, 93, 116, ImageButtonRideLocate, TipLocate},
     {WidgetImageButton, C, 163, 186, 69, 92, ImageButtonPatrolArea, TipPatrolArea},
     {WidgetImageButton, C, 163, 186, 45, 68, ImageButtonPersonPickup, TipPickUpPerson},
+    // The column of buttons is full, so the name button sits beside the tabs.
+    {WidgetImageButton, C, 163, 186, 17, 40, ImageButtonRideName, TipNamePerson},
 };
 const Widget OrdersWidgets[] = {
     {WidgetCheckBox, C, 7, 182, 50, 61, StringHandymanOrderFirst, WidgetTooltipNone},
@@ -97,7 +99,7 @@ void WidgetsBuild(Window& w, const Person& p) {
     uint32_t enabled = (1u << Close) | (0x7u << Tab0);
     if (page == PageOverview) {
         for (const Widget& wd : OverviewWidgets) out[n++] = wd;
-        enabled |= (1u << Sack) | (1u << Locate) | (1u << Patrol) | (1u << PickUp);
+        enabled |= (1u << Sack) | (1u << Locate) | (1u << Patrol) | (1u << PickUp) | (1u << Rename);
     } else if (page == PageOrders) {
         for (const Widget& wd : OrdersWidgets) out[n++] = wd;
         const int orders = p.staffType == StaffTypeHandyman ? 4 : p.staffType == StaffTypeMechanic ? 2 : 0;
@@ -275,6 +277,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
                 if (Window* main = WindowFindByClass(WindowClassMainView, 0))
                     ViewportScrollToMapPosition(*main, p->x, p->y, p->z);
             if (a.widget == Sack) FireStaffWindowOpen(p->index);
+            else if (a.widget == Rename) PersonRenameStart(w, Rename, *p);
         } else if (page == PageOrders && a.widget >= Order0 && a.widget <= Order3) {
             OrdersToggle(*p, a.widget - Order0);
         }
@@ -297,7 +300,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
         if (page == PageOverview) WindowInvalidateWidget(w, Status);
         break;
     case WindowEventToolUpdate:
-        if (a.widget == PickUp) PersonPickUpToolMove(w, a.x, a.y, false);
+        if (a.widget == PickUp) PersonPickUpToolMove(w, *p, a.x, a.y, false);
         break;
     case WindowEventToolDown:
         if (a.widget == PickUp) {
@@ -313,6 +316,9 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
     case WindowEventToolAbort:
         if (a.widget == PickUp) PersonPickUpPutBack(w, *p);
         else if (a.widget == Patrol) PatrolToolEnd(w);
+        break;
+    case WindowEventTextInput:
+        if (a.widget == Rename && a.value == 1) PersonNameEntered(*p, a.text);
         break;
     case WindowEventClose:
         if (PersonWindowToolActive(w)) ToolCancel();

@@ -3,6 +3,7 @@
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "engine/GameCommand.h"
+#include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
 #include "people/Person.h"
@@ -60,7 +61,7 @@ const Widget ListWidgets[] = {
     {WidgetTextButton, Colour, 151, 161, 63, 72, StringDropdownGlyph, TipUniformColour},
     {WidgetTextButton, Colour, 165, 309, 18, 30, StringStaffHireFirst, TipHire},
     {WidgetImageButton, Colour, 267, 290, 46, 69, ImageButtonPatrolArea, TipStaffPatrolShow},
-    {WidgetImageButton, Colour, 291, 314, 46, 69, ImageButtonRideLocate, WidgetTooltipNone},
+    {WidgetImageButton, Colour, 291, 314, 46, 69, ImageButtonMapShow, TipStaffOnMap},
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
 };
 Widget sListWidgets[std::size(ListWidgets)];
@@ -79,6 +80,22 @@ void ForEachOfType(uint8_t type, Fn fn)
         if (!pRecord) continue;
         Person& p = *pRecord;
         if (p.personKind == PersonKindStaff && p.staffType == type) fn(p);
+    }
+}
+
+// The members of the selected type blink on the park map; all other staff not.
+void HighlightType(uint8_t type)
+{
+    gMapFlashFlags |= MapFlashStaff;
+    uint16_t index = SpriteListHead(SpriteListPersons);
+    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
+        Sprite* s = SpriteGet(index);
+        if (!s) break;
+        index = s->next;
+        Person* p = SpriteAsPerson(*s);
+        if (!p || p->personKind != PersonKindStaff) continue;
+        if (p->staffType == type) p->flags |= PersonSpriteFlagHighlighted;
+        else p->flags &= static_cast<uint16_t>(~PersonSpriteFlagHighlighted);
     }
 }
 
@@ -235,6 +252,9 @@ int32_t ListEvent(Window& w, uint8_t event, WindowEventArgs& a)
             w.scrollAreas[0].verticalOffset = 0;
             WindowInvalidate(&w);
         }
+        break;
+    case WindowEventTick:
+        HighlightType(type);
         break;
     case WindowEventGetScrollSize:
         a.height = RowHeight * MemberCount(type);

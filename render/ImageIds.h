@@ -221,7 +221,7 @@ constexpr uint32_t ImageEdgeButtonCount = 4;
 // Person animation images: every set's animations, laid out from the guest
 // walk in the order of the person animation table (facing + 4 x frame).
 constexpr uint32_t ImagePersonFirst = 0x6393;
-constexpr uint32_t ImagePersonCount = 956;
+constexpr uint32_t ImagePersonCount = 1000;
 
 // Window button pictures: the track construction window's curve, slope,
 // chain, bank and step buttons, the maze window's modes and arrows, and the
@@ -246,6 +246,8 @@ constexpr uint32_t ImageButtonRideDemolish = 0x5DC0;
 constexpr uint32_t ImageButtonPersonPickup = 0x5DC1;
 constexpr uint32_t ImageButtonPatrolArea = 0x5DC2;
 constexpr uint32_t ImageButtonGuestTrack = 0x5DC3;
+// The guest and staff lists' button that shows their members on the park map.
+constexpr uint32_t ImageButtonMapShow = 0x5DC4;
 // A guest's faces, large (window tab) and small (lists, tooltips): by
 // happiness from sad to glad, then tired, very tired, sick to very sick and angry.
 constexpr uint32_t ImageFaceLargeHappinessFirst = 0x5F16;  // 7 steps

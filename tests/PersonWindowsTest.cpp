@@ -2,6 +2,7 @@
 // player would: opened by their buttons, widgets clicked, the pick-up tool
 // placing a person on the map.
 #include <gtest/gtest.h>
+#include <set>
 #include "tests/GameDriver.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
@@ -13,7 +14,12 @@
 #include "people/GuestList.h"
 #include "people/Person.h"
 #include "people/PersonWindow.h"
+#include "people/PersonAnimations.h"
 #include "people/Staff.h"
+#include "park/News.h"
+#include "people/Thought.h"
+#include "render/ImageData.h"
+#include "render/Overlays.h"
 #include "rides/Ride.h"
 #include "render/TextFormat.h"
 #include "ui/TextInput.h"
@@ -23,6 +29,8 @@
 #include "ui/Tool.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"
+#include "engine/GameFlags.h"
+#include "world/MapWindow.h"
 
 namespace {
 
@@ -58,6 +66,19 @@ protected:
         const ViewPoint v = ViewProject(x, y, z, gViewRotation);
         return {vp.screenX + ((v.x - vp.viewX) >> vp.zoom), vp.screenY + ((v.y - vp.viewY) >> vp.zoom)};
     }
+    // The screen point whose carried figure's feet stand on the path in
+    // front of the coaster's exit, the view centred there.
+    static ViewPoint PointerOverExitPath(int32_t& px, int32_t& py) {
+        ExitPath(px, py);
+        const MapElement* path = nullptr;
+        for (MapElement* e = MapGetTileElements(px, py);; ++e) {
+            if (MapElementTypeOf(*e) == MapElementTypePath) path = e;
+            if (MapElementRunEnds(e)) break;
+        }
+        EXPECT_NE(path, nullptr);
+        const ViewPoint at = ScreenPointOf(px + 16, py + 16, path ? path->baseHeight * 4 : 0);
+        return {at.x, at.y - 16};  // the figure's feet are 16 pixels below the pointer
+    }
     static Person* NewestStaff(uint8_t type) {
         Person* found = nullptr;
         for (uint16_t i = SpriteListHead(SpriteListPersons); i != SpriteIndexNone; i = gGameState.sprites[i].next) {
@@ -87,16 +108,9 @@ TEST_F(PersonWindows, HiredMechanicIsPlacedWithThePickUpToolAndFixesABreakdown) 
     EXPECT_EQ(gActiveTool.windowNumber, mechanic->index);
 
     int32_t px = 0, py = 0;
-    ExitPath(px, py);
-    const MapElement* path = nullptr;
-    for (MapElement* e = MapGetTileElements(px, py);; ++e) {
-        if (MapElementTypeOf(*e) == MapElementTypePath) path = e;
-        if (MapElementRunEnds(e)) break;
-    }
-    ASSERT_NE(path, nullptr);
-    const ViewPoint at = ScreenPointOf(px + 16, py + 16, path->baseHeight * 4);
-    Frame(at.x, at.y - 16);  // the figure's feet are 16 pixels below the pointer
-    Click(at.x, at.y - 16);
+    const ViewPoint at = PointerOverExitPath(px, py);
+    Frame(at.x, at.y);
+    Click(at.x, at.y);
     EXPECT_EQ(mechanic->x, px + 16);
     EXPECT_EQ(mechanic->y, py + 16);
     EXPECT_NE(mechanic->state, PersonStatePickedUp);
@@ -256,6 +270,150 @@ TEST_F(PersonWindows, StatusTextNamesTheRide) {
     guest->state = saved;
     guest->subState = savedSub;
     guest->currentRide = savedRide;
+}
+
+// The carried member dangles under the pointer over a view, in his
+// uniform, one frame of the carried animation after another; over the
+// toolbar nothing is carried, and placing him drops the figure.
+TEST_F(PersonWindows, CarriedFigureFollowsThePointerAndGoesWhenPlaced) {
+    ClickToolbarButton(TopToolbarStaff);
+    ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 11);  // hire a handyman
+    Person* handyman = NewestStaff(StaffTypeHandyman);
+    ASSERT_NE(handyman, nullptr);
+    ASSERT_TRUE(gInputFlags & InputFlagToolActive);
+    int32_t px = 0, py = 0;
+    const ViewPoint at = PointerOverExitPath(px, py);
+    const uint32_t base = PersonAnimationTable[handyman->spriteType].animations[PersonAnimationCarried].baseImage;
+    std::vector<uint32_t> images;
+    for (int i = 0; i < 8; ++i) {
+        Frame(at.x + i, at.y);
+        ASSERT_NE(gCursorDragImage.imageId, ImageIdNone);
+        EXPECT_EQ(gCursorDragImage.x, at.x + i - 1);
+        EXPECT_EQ(gCursorDragImage.y, at.y + 16);
+        const uint32_t image = gCursorDragImage.imageId & ImageIdNumberMask;
+        EXPECT_GE(image, base);
+        EXPECT_LT(image, base + 4u * PersonCarriedFrames);
+        EXPECT_EQ((gCursorDragImage.imageId >> 17) & 0x1F, handyman->shirtColour & 0x1FU);
+        images.push_back(image);
+    }
+    EXPECT_NE(images.front(), images.back()) << "the figure kicks its legs";
+    // On screen: the figure's pixels differ from the same spot without it.
+    Frame(at.x, at.y);
+    const std::vector<uint8_t> carried = ScreenPixels();
+    const ImageEntry* entry = ImageEntryGet(gCursorDragImage.imageId & ImageIdNumberMask);
+    ASSERT_NE(entry, nullptr);
+    const int left = gCursorDragImage.x + entry->xOffset, top = gCursorDragImage.y + entry->yOffset;
+    Frame(10, 10);  // over the toolbar: nothing carried
+    EXPECT_EQ(gCursorDragImage.imageId, ImageIdNone);
+    Frame(10, 10);
+    const std::vector<uint8_t> bare = ScreenPixels();
+    int differ = 0;
+    for (int y = top; y < top + entry->height; ++y)
+        for (int x = left; x < left + entry->width; ++x)
+            differ += carried[(size_t)y * gScreenSize.width + x] != bare[(size_t)y * gScreenSize.width + x];
+    EXPECT_GT(differ, 10);
+
+    Frame(at.x, at.y);
+    Click(at.x, at.y);
+    EXPECT_EQ(handyman->x, px + 16);
+    EXPECT_EQ(gCursorDragImage.imageId, ImageIdNone);
+    // Lifted again and the tool cancelled: back where he was, no figure.
+    ClickWidget(*WindowFindByClass(WindowClassPerson, handyman->index), 13);
+    Frame(at.x, at.y);
+    EXPECT_NE(gCursorDragImage.imageId, ImageIdNone);
+    ToolCancel();
+    EXPECT_EQ(gCursorDragImage.imageId, ImageIdNone);
+    EXPECT_EQ(handyman->x, px + 16);
+}
+
+// A staff member renamed through his window's name button and the text
+// input; codes typed into the name are left out.
+TEST_F(PersonWindows, StaffMemberRenamedThroughHisWindow) {
+    ClickToolbarButton(TopToolbarStaff);
+    ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 5);
+    ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 11);
+    Person* mechanic = NewestStaff(StaffTypeMechanic);
+    ASSERT_NE(mechanic, nullptr);
+    ToolCancel();
+    Window* own = WindowFindByClass(WindowClassPerson, mechanic->index);
+    ASSERT_NE(own, nullptr);
+    const uint32_t nameButton = own->widgets[14].content;
+    ASSERT_EQ(nameButton, ImageButtonRideName);
+    TextEntryDialogScriptAnswer(TextInputOk, "Mac\x90k{");
+    ClickWidget(*own, 14);
+    EXPECT_STREQ(gTextInput.title, "Guest's Name");
+    Frames(2);
+    char name[32];
+    TextFormat(mechanic->nameStringId, &mechanic->personNumber, 4, name, sizeof name);
+    EXPECT_STREQ(name, "Mack");
+    EXPECT_EQ(mechanic->personKind, PersonKindStaff);
+}
+
+// The staff list blinks its selected type's members on the park map: two
+// pixels at the member's spot, alternately lit and dark; the other types'
+// members stay single grey dots.
+TEST_F(PersonWindows, StaffListHighlightsItsMembersOnTheMap) {
+    ClickToolbarButton(TopToolbarStaff);
+    ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 5);
+    ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 11);
+    Person* mechanic = NewestStaff(StaffTypeMechanic);
+    ASSERT_NE(mechanic, nullptr);
+    int32_t px = 0, py = 0;
+    const ViewPoint at = PointerOverExitPath(px, py);
+    Frame(at.x, at.y);
+    Click(at.x, at.y);
+    ASSERT_EQ(mechanic->x, px + 16);
+    ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 13);  // the map button
+    ASSERT_NE(WindowFindByClass(WindowClassMap, 0), nullptr);
+    // The two pixels at the member's dot as drawn on the screen now.
+    auto dot = [&] {
+        const Window* map = WindowFindByClass(WindowClassMap, 0);
+        const int32_t dx = mechanic->y / 32 - mechanic->x / 32 + 120, dy = mechanic->x / 32 + mechanic->y / 32 - 8;
+        const Widget& view = map->widgets[3];
+        const int32_t sx = map->x + view.left + 1 + dx, sy = map->y + view.top + 1 + dy;
+        const std::vector<uint8_t> screen = ScreenPixels();
+        const size_t at = (size_t)sy * gScreenSize.width + sx;
+        return std::pair<int, int>(screen[at - 1], screen[at]);
+    };
+    std::set<std::pair<int, int>> seen;
+    for (int i = 0; i < 6; ++i) {
+        Frames(1);
+        EXPECT_TRUE(mechanic->flags & PersonSpriteFlagHighlighted);
+        seen.insert(dot());
+    }
+    EXPECT_EQ(seen, (std::set<std::pair<int, int>>{{0x8A, 0x8A}, {0x0A, 0x0A}}));
+    ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 4);  // the handymen
+    ASSERT_NE(WindowFindByClass(WindowClassMap, 0), nullptr);
+    Frames(2);
+    EXPECT_FALSE(mechanic->flags & PersonSpriteFlagHighlighted);
+    for (int i = 0; i < 2; ++i) {
+        Frames(1);
+        EXPECT_EQ(dot().second, 0x14);
+    }
+}
+
+// A news item about what guests think opens the guest list filtered by that
+// thought, and the guests it lists blink on the park map.
+TEST_F(PersonWindows, ThoughtNewsOpensTheGuestListFilteredByIt) {
+    StandInGame::FramesUntil(4000, [] { return gGameState.park.guestsInPark >= 3; });
+    std::vector<Person*> guests;
+    for (uint16_t i = SpriteListHead(SpriteListPersons); i != SpriteIndexNone; i = gGameState.sprites[i].next)
+        if (Person* p = SpriteAsPerson(gGameState.sprites[i]); p && p->personKind == PersonKindGuest && !p->outsidePark)
+            guests.push_back(p);
+    ASSERT_GE(guests.size(), 2u);
+    const uint8_t thought = ThoughtHungry;
+    for (Person* p : guests) p->thoughts[0] = {ThoughtNone, 0xff, 0, 0};
+    guests[0]->thoughts[0] = {thought, 0xff, 1, 0};
+    NewsItemOpenSubject(NewsTypeGuests, thought);
+    ASSERT_NE(WindowFindByClass(WindowClassGuestList, 0), nullptr);
+    EXPECT_TRUE(GuestListMatchesFilter(*guests[0]));
+    EXPECT_FALSE(GuestListMatchesFilter(*guests[1]));
+    guests[1]->flags |= PersonSpriteFlagHighlighted;
+    WindowInvalidate(WindowFindByClass(WindowClassGuestList, 0));
+    Frames(1);
+    EXPECT_TRUE(guests[0]->flags & PersonSpriteFlagHighlighted);
+    EXPECT_FALSE(guests[1]->flags & PersonSpriteFlagHighlighted);
+    EXPECT_TRUE(gMapFlashFlags & MapFlashGuest) << "the map blinks them from the next frame on";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/SoundState.h"
 #include "ui/Tool.h"
 #include "engine/MapElementStore.h"
+#include "engine/TileQueries.h"
 #include "world/MapWindow.h"
 #include "world/Surface.h"
 
@@ -268,6 +269,35 @@ TEST_F(MapAndOptions, MapKeyShowsTheParkWithWaterPathsAndUnownedLand) {
     EXPECT_EQ(MapWindowPicture(), picture);
     Key(KeyBackspace);
     EXPECT_EQ(MapWindowPicture(), nullptr);
+}
+
+// A click on a hill in the picture centres the main view on that tile at
+// the height of its land.
+TEST_F(MapAndOptions, MapClickCentresTheViewAtTheLandHeight) {
+    Key(KeyTab);
+    Window* map = WindowFindByClass(WindowClassMap, 0);
+    ASSERT_NE(map, nullptr);
+    int best = -1, tx = 0, ty = 0;
+    for (int r = 1; r < 127; ++r)
+        for (int c = 1; c < 127; ++c) {
+            const int px = c - r + 120, py = r + c - 8;
+            if ((r + c) % 2 || px < 4 || px > 230 || py < 4 || py > 230) continue;
+            const int h = MapGetLandHeight(r * 32, c * 32).land;
+            if (h > best) {
+                best = h;
+                tx = r;
+                ty = c;
+            }
+        }
+    ASSERT_GT(best, 16) << "a hill in reach of the picture";
+    const Widget& view = map->widgets[3];
+    Click(map->x + view.left + 1 + ty - tx + 120, map->y + view.top + 1 + tx + ty - 8);
+    Window* main = MainView();
+    const int16_t clickedX = main->viewTargetX, clickedY = main->viewTargetY;
+    main->viewTargetX = main->viewTargetY = 0;
+    ViewportScrollToMapPosition(*main, tx * 32, ty * 32, best);
+    EXPECT_EQ(clickedX, main->viewTargetX);
+    EXPECT_EQ(clickedY, main->viewTargetY);
 }
 
 TEST_F(MapAndOptions, OptionsChangeTheirSettingAndSaveIt) {

@@ -6,6 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/MapElement.h"
 #include "engine/MapElementStore.h"
+#include "engine/TileQueries.h"
 #include "people/PersonRecord.h"
 #include "render/DrawImage.h"
 #include "render/DrawLine.h"
@@ -33,7 +34,6 @@ constexpr uint8_t EntranceColour = 0xBA;
 constexpr uint8_t OutlineColour = 0x38;
 constexpr uint8_t PersonColour = 0x14;
 constexpr int LinesPerTick = 4;
-constexpr uint16_t PersonHighlighted = 0x200;
 
 // Terrain styles: left and right pixel.
 const uint8_t TerrainColours[SurfaceTerrainStyleCount][2] = {
@@ -149,7 +149,7 @@ void PersonsDraw(const DrawTarget& t) {
         const int32_t px = y / 32 - x / 32 + 120, py = x / 32 + y / 32 - 8;
         const bool staff = p->personKind == PersonKindStaff;
         const uint16_t flashBit = staff ? MapFlashStaffLastFrame : MapFlashGuestLastFrame;
-        if ((p->flags & PersonHighlighted) && (gMapFlashFlags & flashBit)) {
+        if ((p->flags & PersonSpriteFlagHighlighted) && (gMapFlashFlags & flashBit)) {
             const bool lit = (gMapFlashFlags & MapFlashBlinkPhase) != 0;
             const uint8_t colour = staff ? (lit ? 0x8A : 0x0A) : (lit ? 0xAC : 0x15);
             DrawFillRect(t, static_cast<int16_t>(px - 1), static_cast<int16_t>(px), static_cast<int16_t>(py),
@@ -190,17 +190,7 @@ void ScrollPress(int32_t px, int32_t py) {
     Unrotate(x, y, gViewRotation);
     Window* main = WindowFindByClass(WindowClassMainView, 0);
     if (!main) return;
-    int32_t z = 0;
-    if (const MapElement* e = MapGetTileElements(x, y)) {
-        for (;; ++e) {
-            if (MapElementTypeOf(*e) == MapElementTypeSurface) {
-                z = e->baseHeight * 8;
-                break;
-            }
-            if (MapElementRunEnds(e)) break;
-        }
-    }
-    ViewportScrollToMapPosition(*main, x, y, z);
+    ViewportScrollToMapPosition(*main, x, y, MapGetLandHeight(x, y).land);
 }
 
 int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
