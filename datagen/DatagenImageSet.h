@@ -73,6 +73,11 @@ void DatagenPersonImagesSet(ImageSet& set);
 
 // The construction and ride windows' button pictures.
 void DatagenButtonImagesSet(ImageSet& set);
+// The person windows' faces, items, tab icons and staff marks.
+void DatagenPersonWindowImagesSet(ImageSet& set);
+// The ride windows' preview cards and tab icons, and the park window's
+// land-buying buttons.
+void DatagenRideWindowImagesSet(ImageSet& set);
 // The finances window's tab and tab icons.
 void DatagenFinanceWindowImagesSet(ImageSet& set);
 // The park window's tab icons, switches and award badges, and the news icons.

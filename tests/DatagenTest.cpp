@@ -8,6 +8,8 @@
 #include "render/DrawImage.h"
 #include "render/Graphics.h"
 #include "render/ImageData.h"
+#include "render/ImageIds.h"
+#include "render/DrawTarget.h"
 #include "tests/Harness.h"
 #include "zpk/Setup.h"
 #include "engine/DataFiles.h"
@@ -290,4 +292,23 @@ TEST(Datagen, EffectsDistinctAndLoopsOnWholePeriods)
     Bytes first = DatagenStreamBuild(4);
     for (int n = 5; n <= 17; n++) EXPECT_NE(DatagenStreamBuild(n), first) << n;
     EXPECT_EQ(DatagenStreamBuild(3)[34], 8) << "the bumper cars' loop is 8-bit";
+}
+
+// Every ride type's preview card is its own picture, filling most of its card.
+TEST(Datagen, RidePreviewsDistinct)
+{
+    Bytes index, pixels;
+    DatagenImagesBuild(index, pixels);
+    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    const int w = ImageRidePreviewWidth, h = ImageRidePreviewHeight;
+    std::vector<std::vector<uint8_t>> drawn;
+    for (uint32_t type = 0; type < 49; type++) {
+        std::vector<uint8_t> px((size_t)w * h, 0);
+        const DrawTarget t{px.data(), 0, 0, (uint16_t)w, (uint16_t)h, 0, 0};
+        DrawImage(t, ImageRidePreviewFirst + type, 0, 0);
+        EXPECT_GT(std::count_if(px.begin(), px.end(), [](uint8_t c) { return c != 0; }), w * h / 4) << type;
+        for (size_t other = 0; other < drawn.size(); other++) EXPECT_NE(px, drawn[other]) << type << " and " << other;
+        drawn.push_back(px);
+    }
+    ImageDataUnload();
 }
