@@ -84,7 +84,8 @@ void DatagenFinanceWindowImagesSet(ImageSet& set);
 void DatagenParkWindowImagesSet(ImageSet& set);
 
 
-// The toolbars' buttons and icons, and the title screen's pictures.
+// The toolbars' buttons and icons, the title screen's pictures and the
+// scenario list's completed mark.
 void DatagenToolbarImagesSet(ImageSet& set);
 // Small scenery in every rotation, withering gardens and the fountains' jets.
 void DatagenSmallSceneryImagesSet(ImageSet& set);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 
 static Bytes FileRead(const std::string& path)
 {
@@ -294,7 +295,7 @@ TEST(Datagen, EffectsDistinctAndLoopsOnWholePeriods)
     EXPECT_EQ(DatagenStreamBuild(3)[34], 8) << "the bumper cars' loop is 8-bit";
 }
 
-// Every ride type's preview card is its own picture, filling most of its card.
+// Every ride type's preview card is its own picture of a ride on its grass.
 TEST(Datagen, RidePreviewsDistinct)
 {
     Bytes index, pixels;
@@ -306,7 +307,9 @@ TEST(Datagen, RidePreviewsDistinct)
         std::vector<uint8_t> px((size_t)w * h, 0);
         const DrawTarget t{px.data(), 0, 0, (uint16_t)w, (uint16_t)h, 0, 0};
         DrawImage(t, ImageRidePreviewFirst + type, 0, 0);
-        EXPECT_GT(std::count_if(px.begin(), px.end(), [](uint8_t c) { return c != 0; }), w * h / 4) << type;
+        // More colours than the grass it stands on.
+        std::set<uint8_t> colours(px.begin(), px.end());
+        EXPECT_GE(colours.size(), 6u) << type;
         for (size_t other = 0; other < drawn.size(); other++) EXPECT_NE(px, drawn[other]) << type << " and " << other;
         drawn.push_back(px);
     }

@@ -157,6 +157,8 @@ void WindowDriver::PagesCheck(uint8_t cls, uint16_t number) {
         Frames(3);
         w = WindowFindByClass(cls, number);
         ASSERT_NE(w, nullptr);
+        w->paint(*const_cast<Window*>(w), nullptr, -1);
+        EXPECT_TRUE(w->pressedWidgets & (1u << i)) << "the tab clicked shows its page";
         Check(*w);
     }
 }

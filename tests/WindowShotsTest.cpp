@@ -7,6 +7,8 @@
 #include "engine/GameState.h"
 #include "ui/Keyboard.h"
 #include "ui/Tool.h"
+#include "zpk/Display.h"
+#include "zpk/host/sdl/Host.h"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,18 @@ struct Shot {
 
 class WindowShotsInXvfb : public GameDriver {
 protected:
+    // The display opens its real window on the video driver named.
+    void SetUp() override {
+        if (!std::getenv(ShotsVariable)) GTEST_SKIP() << "run by WindowShots.UnderXvfb";
+        ASSERT_TRUE(HostVideoStart());
+        GameDriver::SetUp();
+    }
+    void TearDown() override {
+        if (!std::getenv(ShotsVariable)) return;
+        GameDriver::TearDown();
+        DisplayShutdown();
+        HostVideoStop();
+    }
     static void Toolbar(int button) { ClickToolbarButton(button); }
     // The first row of a list window's scroll view.
     static void FirstRow(uint8_t cls, int widget) {
@@ -38,22 +52,30 @@ protected:
 };
 
 const Shot WindowShotsInXvfb::Shots[] = {
-    {"map", WindowClassMap, [] { Key(KeyTab); }, 0},
-    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0},
-    {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0},
-    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0},
-    {"footpath", WindowClassFootpath, [] { Toolbar(TopToolbarPath); }, 0},
-    {"newride", WindowClassNewRide, [] { Toolbar(TopToolbarNewRide); }, 0},
-    {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0},
-    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0},
-    {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0},
-    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0},
-    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0},
-    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0},
-    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0},
-    {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0},
-    {"messages", WindowClassRecentMessages, [] { Toolbar(TopToolbarMessages); }, 0},
-    {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0},
+    {"map", WindowClassMap, [] { Key(KeyTab); }, 0xd276b57c63b021ba},
+    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x7c7677a0559a2342},
+    {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0x6fd9f1ce7aa54f6f},
+    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0x79f44d5734fc10d9},
+    {"footpath", WindowClassFootpath, [] { Toolbar(TopToolbarPath); }, 0xbe11fe5a503e18e6},
+    {"newride", WindowClassNewRide, [] {
+         Toolbar(TopToolbarNewRide);
+         ClickWidget(*WindowFindByClass(WindowClassNewRide, 0), 4 + 2);  // the roller coasters' cards
+     }, 0x05c8668ce447213f},
+    {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0xb5b0718139ab11c8},
+    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0xba792b8d74dae98c},
+    {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0x11e94848cac911b0},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x618709be3ee35cd0},
+    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xc174be6d10059816},
+    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x0b5be914aaa35c39},
+    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x6e656ef1f2cb9b8b},
+    {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0x71be79133dc34083},
+    {"messages", WindowClassRecentMessages, [] { Toolbar(TopToolbarMessages); }, 0xd97317deea02ed10},
+    {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0xa232a4cc8f5c7ff5},
+    // A handyman hired from the staff list: his own window, him on the pointer.
+    {"staff", WindowClassPerson, [] {
+         Toolbar(TopToolbarStaff);
+         ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 11);
+     }, 0xef1b3d301784b0b9},
 };
 
 // The window's area of the screen.
@@ -66,7 +88,6 @@ std::vector<uint8_t> WindowArea(const Window& w, const std::vector<uint8_t>& scr
 }
 
 TEST_F(WindowShotsInXvfb, EachWindowMatchesItsPicture) {
-    if (!std::getenv(ShotsVariable)) GTEST_SKIP() << "run by WindowShots.UnderXvfb";
     StandInGame::FramesUntil(4000, [] { return gGameState.park.guestsInPark >= 1; });
     ASSERT_GE(gGameState.park.guestsInPark, 1);
     for (const Shot& s : Shots) {
@@ -75,10 +96,11 @@ TEST_F(WindowShotsInXvfb, EachWindowMatchesItsPicture) {
         ShortcutRun(ShortcutCloseAllWindows);
         Frames(2);
         s.open();
-        ToolCancel();
         Frames(20);
+        DisplayPresent();
         const Window* w = WindowFindByClass(s.windowClass | WindowClassAnyNumber, 0);
-        ASSERT_NE(w, nullptr);
+        EXPECT_NE(w, nullptr);
+        if (!w) continue;
         const std::vector<uint8_t> area = WindowArea(*w, ScreenPixels());
         const uint64_t hash = Fnv1a(area);
         if (hash != s.hash) {
