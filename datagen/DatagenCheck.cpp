@@ -167,6 +167,16 @@ bool ImagesCheck(Checker& c)
                            ImageSoundView, ImageAwardFirst + ImageAwardCount - 1, ImageNewsRide, ImageNewsAward})
         if (!c.Drawn(image))
             return false;
+    // The person and ride windows' pictures.
+    for (uint32_t image : {ImageFaceLargeHappinessFirst, ImageFaceLargeAngry + ImageFaceLargeAngryFrames - 1,
+                           ImageFaceSmallHappinessFirst, ImageFaceSmallAngry, ImageItemIconFirst,
+                           ImageItemIconFirst + ImageItemIconCount - 1, ImageTrackingMark, ImageTabIconMoney,
+                           ImageTabIconThoughts, ImageTabIconItems, ImageTabIconOrders, ImageTabIconGuestSummary,
+                           ImageRidePreviewFirst, ImageRidePreviewFirst + 48, ImageNewRideTabFirst,
+                           ImageRideListTab, ImageRideTabVehicle, ImageRideTabCustomers, ImageParkBuyLand,
+                           ImageParkBuyRights})
+        if (!c.Drawn(image))
+            return false;
     if (ImageGlyphFirst + ImageFontCount * ImageGlyphsPerFont - 1 != ImageGlyphLast)
         return c.Fail(ImageGlyphLast, "glyph range does not hold four fonts");
     for (uint32_t image = ImageGlyphFirst; image <= ImageGlyphLast; image++)

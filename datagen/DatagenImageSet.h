@@ -73,13 +73,19 @@ void DatagenPersonImagesSet(ImageSet& set);
 
 // The construction and ride windows' button pictures.
 void DatagenButtonImagesSet(ImageSet& set);
+// The person windows' faces, items, tab icons and staff marks.
+void DatagenPersonWindowImagesSet(ImageSet& set);
+// The ride windows' preview cards and tab icons, and the park window's
+// land-buying buttons.
+void DatagenRideWindowImagesSet(ImageSet& set);
 // The finances window's tab and tab icons.
 void DatagenFinanceWindowImagesSet(ImageSet& set);
 // The park window's tab icons, switches and award badges, and the news icons.
 void DatagenParkWindowImagesSet(ImageSet& set);
 
 
-// The toolbars' buttons and icons, and the title screen's pictures.
+// The toolbars' buttons and icons, the title screen's pictures and the
+// scenario list's completed mark.
 void DatagenToolbarImagesSet(ImageSet& set);
 // Small scenery in every rotation, withering gardens and the fountains' jets.
 void DatagenSmallSceneryImagesSet(ImageSet& set);

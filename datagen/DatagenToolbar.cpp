@@ -310,6 +310,18 @@ void TitleImagesSet(ImageSet& set) {
 }
 }  // namespace
 
+// The scenario list's mark of a completed scenario: a green tick on a gold disc.
+static void CompletedMarkSet(ImageSet& set) {
+    Canvas c(16, 16);
+    c.Disc(7, 7, 7, C(Yellow, 5));
+    c.Disc(7, 7, 6, C(Yellow, 9));
+    for (int k = 0; k < 2; k++) {
+        c.Line(3, 7 + k, 6, 10 + k, C(Green, 4));
+        c.Line(6, 10 + k, 11, 4 + k, C(Green, 4));
+    }
+    ImageRleSet(set, ImageScenarioCompleted, c.w, c.h, 0, 0, c.px.data());
+}
+
 void DatagenToolbarImagesSet(ImageSet& set) {
     ToolbarButtonsSet(set);
     Face(set, ImageRatingSad, false);
@@ -323,4 +335,5 @@ void DatagenToolbarImagesSet(ImageSet& set) {
         c.Fill(5, 15, 25, 15, C(Red, 8));
     });
     TitleImagesSet(set);
+    CompletedMarkSet(set);
 }

@@ -1,5 +1,6 @@
 // Widget images of the stand-in set: the size grip of resizable windows,
-// drawn in remappable shades so that it takes the frame's colour.
+// drawn in remappable shades so that it takes the frame's colour, then the
+// windows' own pictures.
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 
@@ -25,4 +26,6 @@ void DatagenWidgetImagesSet(ImageSet& set)
     DatagenFinanceWindowImagesSet(set);
     DatagenParkWindowImagesSet(set);
     DatagenButtonImagesSet(set);
+    DatagenPersonWindowImagesSet(set);
+    DatagenRideWindowImagesSet(set);
 }

@@ -93,10 +93,10 @@ Widget sEntranceWidgets[] = {
     {WidgetImageButtonToggle, Colour, 206, 219, 63, 76, WidgetContentNone, TipOpenParkButton},
     {WidgetImageButtonToggle, Colour, 206, 219, 49, 62, WidgetContentNone, TipCloseParkButton},
     {WidgetLabel, Colour, 5, 198, 168, 178, WidgetContentNone, WidgetTooltipNone},
-    {WidgetImageButton, Colour, 201, 224, 81, 104, WidgetContentNone, TipBuyLand},
-    {WidgetImageButton, Colour, 201, 224, 105, 128, WidgetContentNone, TipBuyRights},
+    {WidgetImageButton, Colour, 201, 224, 81, 104, ImageParkBuyLand, TipBuyLand},
+    {WidgetImageButton, Colour, 201, 224, 105, 128, ImageParkBuyRights, TipBuyRights},
     {WidgetImageButton, Colour, 201, 224, 129, 152, ImageLocateButton, TipLocate},
-    {WidgetImageButton, Colour, 201, 224, 153, 176, WidgetContentNone, TipNamePark},
+    {WidgetImageButton, Colour, 201, 224, 153, 176, ImageButtonRideName, TipNamePark},
     End,
 };
 Widget sGraphWidgets[] = {PARK_COMMON_WIDGETS, End};
@@ -138,8 +138,6 @@ constexpr TabIcon TabIcons[PageCount] = {{ImageTabIconView, ImageTabIconViewFram
                                          {ImageTabIconAwards, 1, 1}};
 static_assert(ImageAwardCount == AwardTypeCount);
 // The guests tab's walking figure wears fixed colours.
-constexpr uint32_t GuestColours =
-    ImageIdRemap | ImageIdTwoColour | ImageIdPrimaryColour(7) | ImageIdSecondaryColour(12);
 constexpr uint16_t ViewFlagSound = 0x800;
 
 const ParkRecord& Park() { return gGameState.park; }
@@ -263,7 +261,7 @@ void TabIconsDraw(const Window& w, const DrawTarget& t) {
             DrawImage(t, ImageRatingSad, x + 3, y + 15);
         } else if (p == PageGuests) {
             const uint32_t frame = (uint32_t)(w.classVariables[VarGuestFrame] & ~3) + 1;
-            DrawImage(t, (ImagePersonFirst + frame) | GuestColours, x + 7, y + 18);
+            DrawImage(t, (ImagePersonFirst + frame) | ImageTabGuestColours, x + 7, y + 18);
         }
     }
 }

@@ -5,7 +5,10 @@
 #include "engine/GameState.h"
 #include "park/News.h"
 #include "park/Research.h"
+#include "render/DrawImage.h"
 #include "render/FormatArgs.h"
+#include "render/ImageData.h"
+#include "render/ImageIds.h"
 #include "render/StringIds.h"
 #include "render/Text.h"
 #include "rides/RideTables.h"
@@ -22,6 +25,17 @@ constexpr uint8_t TextColourBody = 0;
 constexpr int16_t W = 300, H = 199;
 constexpr int PageCount = 2;
 constexpr int VarPage = 0, VarFrame = 1;
+// A tab's picture in the window's colour.
+constexpr uint32_t TabImage = ImageIdRemap | ImageIdPrimaryColour(Colour) | ImageWindowTab;
+// Tab icons: a coaster hill a car runs over for the rides in development, a
+// coin dropping into a purse for the funding; game ticks a frame.
+struct TabIcon {
+    uint32_t first, frames, ticksPerFrame;
+};
+constexpr TabIcon TabIcons[PageCount] = {
+    {ImageNewRideTabFirst + RideCategoryRollerCoaster * ImageNewRideTabFrames, ImageNewRideTabFrames, 4},
+    {ImageTabIconMoney, ImageTabIconMoneyFrames, 2},
+};
 
 enum : int {
     WidgetBackground = 0,
@@ -47,8 +61,8 @@ enum : int {
         {WidgetCaption, Colour, 1, W - 2, 1, 14, StringResearchTitle, TipCaption},                  \
         {WidgetCloseBox, Colour, W - 13, W - 3, 2, 13, StringCloseGlyph, TipCloseWindow},           \
         {WidgetFrame, Colour, 0, W - 1, 43, H - 1, WidgetContentNone, WidgetTooltipNone},           \
-        {WidgetTab, Colour, 3, 33, 17, 43, WidgetContentNone, WidgetTooltipNone},           \
-        {WidgetTab, Colour, 34, 64, 17, 43, WidgetContentNone, WidgetTooltipNone}
+        {WidgetTab, Colour, 3, 33, 17, 43, TabImage, WidgetTooltipNone},                    \
+        {WidgetTab, Colour, 34, 64, 17, 43, TabImage, WidgetTooltipNone}
 
 Widget sDevelopmentWidgets[] = {
     RESEARCH_COMMON_WIDGETS,
@@ -100,6 +114,12 @@ void Prepare(Window& w) {
         if (Park().researchLastItem == ResearchItemNone) w.disabledWidgets |= 1u << WidgetLastButton;
         sDevelopmentWidgets[WidgetLastButton].type =
             Park().researchLastItem == ResearchItemNone ? WidgetEmpty : WidgetImageButton;
+        // The last item's button shows the research news icon of its kind
+        // (a ride or vehicle, or anything else).
+        const uint32_t last = Park().researchLastItem;
+        sDevelopmentWidgets[WidgetLastButton].content =
+            last >= ResearchItemRideTypeBase && last < ResearchItemSpecialTrackBase ? ImageNewsResearchRide
+                                                                                   : ImageNewsResearchOther;
         return;
     }
     sFundingWidgets[WidgetFundingBox].content = ResearchFundingNameFirst + (Park().researchFundingLevel & 3);
@@ -175,6 +195,13 @@ void ResearchWindowPaint(Window& w, const DrawTarget* target, int scrollIndex) {
     Prepare(w);
     if (!target) return;
     WindowDrawWidgets(w, *target);
+    for (int page = 0; page < PageCount; page++) {
+        const TabIcon& icon = TabIcons[page];
+        const uint16_t f = w.classVariables[VarFrame];
+        const uint32_t frame = page == PageOf(w) ? (f / icon.ticksPerFrame) % icon.frames : 0;
+        const Widget& tab = w.widgets[WidgetTabDevelopment + page];
+        DrawImage(*target, icon.first + frame, w.x + tab.left, w.y + tab.top);
+    }
     if (PageOf(w) == 0) DrawDevelopment(w, *target);
     else DrawFunding(w, *target);
 }
@@ -215,6 +242,7 @@ int32_t ResearchWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
         break;
     case WindowEventTick:
         w.classVariables[VarFrame]++;
+        WindowInvalidateWidget(w, WidgetTabDevelopment + PageOf(w));
         break;
     default:
         break;

@@ -30,7 +30,6 @@ constexpr int16_t W = 350, H = 330;
 constexpr uint8_t C = 1;
 constexpr uint8_t TextColourBody = 0;
 constexpr uint32_t TabImage = ImageIdRemap | ImageIdPrimaryColour(C) | ImageWindowTab;
-constexpr uint32_t ImageTrackingMark = 0x5E8C;
 constexpr int RowHeight = 10, SummaryRowHeight = 21;
 constexpr int SummaryMax = 240, SummaryFaces = 56;
 constexpr uint16_t SummaryTimerTicks = 320;
@@ -205,6 +204,18 @@ void Prepare(Window& w) {
     w.pressedWidgets = 1u << (TabIndividual + sList.page);
 }
 
+// A walking guest on the individual guests' tab and a crowd of faces on the
+// summary's, the shown page's stepping with the frame counter.
+void TabIconsDraw(const Window& w, const DrawTarget& t) {
+    const uint16_t f = w.classVariables[0];
+    const Widget& individual = w.widgets[TabIndividual];
+    const uint32_t walk = sList.page == GuestListPageIndividual ? (f & ~3u) + 1 : 1;
+    DrawImage(t, (ImagePersonFirst + walk) | ImageTabGuestColours, w.x + individual.left + 7, w.y + individual.top + 18);
+    const Widget& summary = w.widgets[TabSummary];
+    const uint32_t crowd = sList.page == GuestListPageSummary ? f / 4 : 0;
+    DrawImage(t, ImageTabIconGuestSummary + crowd % ImageTabIconGuestSummaryFrames, w.x + summary.left, w.y + summary.top);
+}
+
 void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
     Prepare(w);
     if (!t) return;
@@ -214,6 +225,7 @@ void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
         return;
     }
     WindowDrawWidgets(w, *t);
+    TabIconsDraw(w, *t);
     HeadingDraw(w, *t);
 }
 

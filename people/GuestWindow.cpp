@@ -7,6 +7,7 @@
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
+#include "render/DrawImage.h"
 #include "render/FormatArgs.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
@@ -337,6 +338,36 @@ void ItemsDraw(const Window& w, const DrawTarget& t, const Person& p) {
     if (lines == 0) TextDrawLeft(t, StringCarryingNothing, TextArgsOf(nullptr, 0), TextColourBody, x, y);
 }
 
+// The needs tab shows the guest's face, the sick and angry faces in motion
+// while their page is open.
+uint32_t NeedsTabImage(const Person& p, bool selected, uint16_t f) {
+    const uint32_t face = PersonGetFaceImage(SpriteOf(p)).large;
+    if (!selected) return face;
+    if (face == ImageFaceLargeVerySick) return face + (f / 4) % ImageFaceLargeVerySickFrames;
+    if (face == ImageFaceLargeSicker) return face + (f / 8) % ImageFaceLargeSickerFrames;
+    if (face == ImageFaceLargeAngry) return face + (f / 8) % ImageFaceLargeAngryFrames;
+    return face;
+}
+
+void TabIconsDraw(const Window& w, const DrawTarget& t, const Person& p) {
+    const int page = w.classVariables[PersonVarPage];
+    const uint16_t f = w.classVariables[PersonVarFrame];
+    for (int i = 0; i < PageCount; ++i) {
+        const bool selected = i == page;
+        uint32_t image = 0;
+        switch (i) {
+        case PageOverview: image = ImageTabIconView + (selected ? 1 + (f / 16) % ImageTabIconViewFrames : 0); break;
+        case PageNeeds: image = NeedsTabImage(p, selected, f); break;
+        case PageStats: image = ImageTabIconStatistics + (selected ? (f / 4) % ImageTabIconStatisticsFrames : 0); break;
+        case PageMoney: image = ImageTabIconMoney + (selected ? (f / 2) % ImageTabIconMoneyFrames : 0); break;
+        case PageThoughts: image = ImageTabIconThoughts + (selected ? (f / 2) % ImageTabIconThoughtsFrames : 0); break;
+        default: image = ImageTabIconItems; break;
+        }
+        const Widget& tab = w.widgets[Tab0 + i];
+        DrawImage(t, image, w.x + tab.left, w.y + tab.top);
+    }
+}
+
 void Paint(Window& w, const DrawTarget* t, int) {
     Person* p = GuestOf(w);
     if (!p) return;
@@ -345,6 +376,7 @@ void Paint(Window& w, const DrawTarget* t, int) {
     CaptionArgs(*p);
     if (!t) return;
     WindowDrawWidgets(w, *t);
+    TabIconsDraw(w, *t, *p);
     if (w.viewport) ViewportPaint(*w.viewport, *t);
     switch (w.classVariables[PersonVarPage]) {
     case PageOverview: OverviewDraw(w, *t, *p); break;

@@ -7,6 +7,7 @@
 #include "people/Person.h"
 #include "people/Staff.h"
 #include "people/StaffCommands.h"
+#include "render/DrawImage.h"
 #include "render/FormatArgs.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
@@ -217,6 +218,23 @@ void StatsDraw(const Window& w, const DrawTarget& t, const Person& p) {
     }
 }
 
+// Each tab's icon; the shown page's steps with the frame counter. A removed
+// tab draws none.
+void TabIconsDraw(const Window& w, const DrawTarget& t) {
+    const int page = w.classVariables[PersonVarPage];
+    const uint16_t f = w.classVariables[PersonVarFrame];
+    for (int i = 0; i < PageCount; ++i) {
+        const Widget& tab = w.widgets[Tab0 + i];
+        if (tab.type != WidgetTab) continue;
+        const bool selected = i == page;
+        uint32_t image = 0;
+        if (i == PageOverview) image = ImageTabIconView + (selected ? 1 + (f / 16) % ImageTabIconViewFrames : 0);
+        else if (i == PageOrders) image = ImageTabIconOrders + (selected ? (f / 2) % ImageTabIconOrdersFrames : 0);
+        else image = ImageTabIconStatistics + (selected ? (f / 4) % ImageTabIconStatisticsFrames : 0);
+        DrawImage(t, image, w.x + tab.left, w.y + tab.top);
+    }
+}
+
 void Paint(Window& w, const DrawTarget* t, int) {
     Person* p = MemberOf(w);
     if (!p) return;
@@ -225,6 +243,7 @@ void Paint(Window& w, const DrawTarget* t, int) {
     CaptionArgs(*p);
     if (!t) return;
     WindowDrawWidgets(w, *t);
+    TabIconsDraw(w, *t);
     if (w.viewport) ViewportPaint(*w.viewport, *t);
     const int page = w.classVariables[PersonVarPage];
     if (page == PageOverview) {
@@ -293,6 +312,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
         break;
     case WindowEventTick:
         w.classVariables[PersonVarFrame]++;
+        WindowInvalidateWidget(w, Tab0 + page);
         if (page == PageStats && (p->redrawFlags & PersonRedrawStaffStats)) {
             p->redrawFlags &= static_cast<uint8_t>(~PersonRedrawStaffStats);
             WindowInvalidate(&w);

@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
 #include "people/Person.h"
+#include "people/PersonAnimations.h"
 #include "people/PersonWindow.h"
 #include "people/Staff.h"
 #include "people/StaffCommands.h"
@@ -41,8 +42,6 @@ constexpr uint8_t TextColourBody = 0;
 // The staff list.
 constexpr int16_t ListW = 320, ListH = 270;
 constexpr int RowHeight = 10;
-constexpr uint32_t ImagePatrolMark = 0x5E88;
-constexpr uint32_t ImageOrdersHandyman = 0x5E82, ImageOrdersMechanic = 0x5E86, ImageCostumeFirst = 0x5E89;
 enum ListWidget : uint8_t {
     ListFrame, ListCaption, ListClose, ListPanel, ListTab0, ListTab1, ListTab2, ListTab3, ListScroll,
     ListColour, ListColourButton, ListHire, ListPatrol, ListMap,
@@ -114,15 +113,30 @@ void RowDraw(const DrawTarget& t, const Person& p, int32_t y)
     const uint16_t status = PersonGetStatusText(p.index, args);
     TextDrawLeftClipped(t, status, TextArgsOf(args, sizeof args), TextColourBody, 175, y, 220);
     if (p.staffSlot < StaffMemberSlotCount && (gGameState.staffSlots[p.staffSlot] & StaffSlotHasPatrol))
-        DrawImage(t, ImagePatrolMark, 110, y);
+        DrawImage(t, ImageStaffPatrolMark, 110, y);
     if (p.staffType == StaffTypeEntertainer) {
-        DrawImage(t, ImageCostumeFirst + static_cast<uint32_t>(p.spriteType - PersonSpriteTypeEntertainerPanda), 125, y);
+        DrawImage(t, ImageStaffCostumeFirst + static_cast<uint32_t>(p.spriteType - PersonSpriteTypeEntertainerPanda), 125, y);
         return;
     }
-    const uint32_t base = p.staffType == StaffTypeMechanic ? ImageOrdersMechanic : ImageOrdersHandyman;
+    const uint32_t base = p.staffType == StaffTypeMechanic ? ImageStaffOrdersMechanic : ImageStaffOrdersHandyman;
     if (p.staffType > StaffTypeMechanic) return;
     for (int i = 0; i < 4; ++i)
         if (p.staffOrders & (1 << i)) DrawImage(t, base + i, 125 + 9 * i, y);
+}
+
+// A walking figure of each type on its tab, in the type's uniform; the
+// chosen type's walks with the window's frame counter.
+void ListTabsDraw(const Window& w, const DrawTarget& t, int chosen) {
+    for (int type = 0; type < StaffTypeCount; ++type) {
+        const PersonAnimation* walk = PersonAnimationTable[PersonSpriteTypeHandyman + type].animations;
+        if (!walk) continue;
+        const uint32_t frame = type == chosen ? (w.classVariables[0] & ~3u) + 1 : 1;
+        uint32_t image = walk[0].baseImage + frame;
+        if (type != StaffTypeEntertainer)
+            image |= ImageIdRemap | ImageIdPrimaryColour(gGameState.park.staffUniformColours[type] % 27);
+        const Widget& tab = w.widgets[ListTab0 + type];
+        DrawImage(t, image, w.x + (tab.left + tab.right) / 2, w.y + tab.bottom - 6);
+    }
 }
 
 void ListPaint(Window& w, const DrawTarget* t, int scrollIndex)
@@ -148,6 +162,7 @@ void ListPaint(Window& w, const DrawTarget* t, int scrollIndex)
         return;
     }
     WindowDrawWidgets(w, *t);
+    ListTabsDraw(w, *t, type);
     const int32_t wage = StaffWageTable[type];
     TextDrawLeft(*t, StringStaffCost, TextArgsOf(&wage, 4), TextColourBody, w.x + 165, w.y + 33);
     uint8_t args[4];
@@ -255,6 +270,8 @@ int32_t ListEvent(Window& w, uint8_t event, WindowEventArgs& a)
         break;
     case WindowEventTick:
         HighlightType(type);
+        w.classVariables[0] = static_cast<uint16_t>((w.classVariables[0] + 1) % 24);
+        WindowInvalidateWidget(w, ListTab0 + type);
         break;
     case WindowEventGetScrollSize:
         a.height = RowHeight * MemberCount(type);

@@ -38,6 +38,9 @@ constexpr uint32_t ImageIdTwoColour = 0x80000000;
 constexpr uint32_t ImageIdNone = 0xFFFFFFFF;
 constexpr uint32_t ImageIdPrimaryColour(uint32_t colour) { return colour << 17; }
 constexpr uint32_t ImageIdSecondaryColour(uint32_t colour) { return colour << 24; }
+// The walking guest drawn on tabs wears these fixed colours.
+constexpr uint32_t ImageTabGuestColours =
+    ImageIdRemap | ImageIdTwoColour | ImageIdPrimaryColour(7) | ImageIdSecondaryColour(12);
 
 // Loads the table from the index and pixel files' contents, which must stay
 // valid while images are drawn. Entries whose data would be read past the

@@ -661,3 +661,48 @@ constexpr uint32_t ImagePathOnLandTool = 0x6079;
 constexpr uint32_t ImagePathBridgeTool = 0x607A;
 constexpr uint32_t ImagePathSlopeFirst = 0x5E9C;  // down, level, up
 constexpr uint32_t ImagePathRemove = 0x5EA9;
+
+// The person windows' pictures: the money, thoughts and items tabs' icons
+// (the first two step through their frames while selected), the staff
+// window's orders tab, the guest list's summary tab, the staff list's order
+// marks (handymen's four, mechanics' two), patrol mark and costumes, and the
+// guest list's tracking mark.
+constexpr uint32_t ImageTabIconMoney = 0x5EFF;
+constexpr uint32_t ImageTabIconMoneyFrames = 8;
+constexpr uint32_t ImageTabIconThoughts = 0x5F07;
+constexpr uint32_t ImageTabIconThoughtsFrames = 8;
+constexpr uint32_t ImageTabIconItems = 0x5F40;
+constexpr uint32_t ImageTabIconOrders = 0x5F38;
+constexpr uint32_t ImageTabIconOrdersFrames = 8;
+constexpr uint32_t ImageTabIconGuestSummary = 0x6027;
+constexpr uint32_t ImageTabIconGuestSummaryFrames = 8;
+constexpr uint32_t ImageFaceLargeSickerFrames = 4;      // from ImageFaceLargeSicker
+constexpr uint32_t ImageFaceLargeVerySickFrames = 16;   // from ImageFaceLargeVerySick
+constexpr uint32_t ImageFaceLargeAngryFrames = 4;       // from ImageFaceLargeAngry
+constexpr uint32_t ImageItemIconCount = 16;
+constexpr uint32_t ImageStaffOrdersHandyman = 0x5E82;
+constexpr uint32_t ImageStaffOrdersMechanic = 0x5E86;
+constexpr uint32_t ImageStaffPatrolMark = 0x5E88;
+constexpr uint32_t ImageStaffCostumeFirst = 0x5E89;
+constexpr uint32_t ImageTrackingMark = 0x5E8C;
+
+// The ride windows' pictures: a preview card per ride type, the new ride
+// window's category tab icons (frames per category), the ride list's tab
+// icon, the ride window's vehicle, operating, colours and customers tab
+// icons (its other tabs share the park window's), and the park window's
+// buy-land and buy-rights buttons.
+constexpr uint32_t ImageRidePreviewFirst = 0x87E0;  // + ride type
+constexpr uint32_t ImageRidePreviewWidth = 116, ImageRidePreviewHeight = 104;
+constexpr uint32_t ImageNewRideTabFirst = 0x8811;  // + 8 x category + frame
+constexpr uint32_t ImageNewRideTabFrames = 8;
+constexpr uint32_t ImageRideListTab = 0x8841;
+constexpr uint32_t ImageRideListTabFrames = 8;
+constexpr uint32_t ImageRideTabVehicle = 0x6750;
+constexpr uint32_t ImageRideTabOperating = 0x6758;
+constexpr uint32_t ImageRideTabColours = 0x6760;
+constexpr uint32_t ImageRideTabCustomers = 0x6768;
+constexpr uint32_t ImageRideTabFrames = 8;
+constexpr uint32_t ImageParkBuyLand = 0x8849;
+constexpr uint32_t ImageParkBuyRights = 0x884A;
+static_assert(ImageRidePreviewFirst + 49 <= ImageNewRideTabFirst && ImageNewRideTabFirst + 48 <= ImageRideListTab &&
+              ImageRideListTab + ImageRideListTabFrames <= ImageParkBuyLand && ImageParkBuyRights < ImageGoKartsTrackFirst);

@@ -1,6 +1,7 @@
 // The text drawing family: format a StringId into the shared buffer, select
 // the default font and draw it placed, clipped, underlined or wrapped.
 #include "render/Text.h"
+#include "render/TextRaw.h"
 #include "render/DrawRect.h"
 #include <cstring>
 
@@ -155,10 +156,8 @@ void TextDrawWrappedCentredPartial(const DrawTarget& t, StringId id, TextArgs ar
     TextDrawWrappedCentredCount(t, id, args, colour, x, y, width, count, true);
 }
 
-int32_t TextDrawWrappedLeft(const DrawTarget& t, StringId id, TextArgs args, uint8_t colour, int32_t x, int32_t y,
-                            int width)
+static int32_t WrappedLeftDraw(const DrawTarget& t, const WrappedText& w, int32_t x, int32_t y)
 {
-    WrappedText w = TextPrepareWrapped(id, args, colour, width);
     const char* line = w.text;
     for (int i = 0; i < w.lines; i++) {
         DrawText(t, line, x, y, TextColourKeepNoTest);
@@ -166,6 +165,24 @@ int32_t TextDrawWrappedLeft(const DrawTarget& t, StringId id, TextArgs args, uin
         y += w.lineHeight;
     }
     return y;
+}
+
+int32_t TextDrawWrappedLeftRaw(const DrawTarget& t, const char* text, uint8_t colour, int32_t x, int32_t y, int width)
+{
+    std::strncpy(gTextDrawBuffer, text, sizeof(gTextDrawBuffer) - 1);
+    gTextDrawBuffer[sizeof(gTextDrawBuffer) - 1] = 0;
+    gFontBase = FontDefault;
+    TextColourSet(colour);
+    uint16_t fontAtEnd;
+    const int breaks = TextWrap(gTextDrawBuffer, sizeof(gTextDrawBuffer), width, &fontAtEnd);
+    gTextFlags = TextFlagOutline;
+    return WrappedLeftDraw(t, WrappedText{gTextDrawBuffer, breaks + 1, FontLineHeight(fontAtEnd)}, x, y);
+}
+
+int32_t TextDrawWrappedLeft(const DrawTarget& t, StringId id, TextArgs args, uint8_t colour, int32_t x, int32_t y,
+                            int width)
+{
+    return WrappedLeftDraw(t, TextPrepareWrapped(id, args, colour, width), x, y);
 }
 
 void DrawTextPaintEntry(const DrawTarget& viewTarget, StringId id, const uint8_t args[12], int16_t x, int16_t y,

@@ -1,6 +1,6 @@
-// The new ride window: a tab per ride category, a row of cards for the
-// invented ride types of the category, what the highlighted type is, and
-// building it.
+// The new ride window: a tab per ride category, a row of cards with the
+// preview of each invented ride type of the category, what the type under
+// the pointer (else the highlighted one) is and costs, and building it.
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "rides/NewRideWindow.h"
@@ -10,11 +10,18 @@
 #include "engine/GameState.h"
 #include "render/DrawRect.h"
 #include "render/Text.h"
+#include "render/DrawImage.h"
+#include "render/TextRaw.h"
+#include "render/TextFormat.h"
+#include "rides/RideTables.h"
+#include "rides/TrackPieceData.h"
+#include "ui/Input.h"
 #include "ui/MainWindows.h"
 #include "ui/Sound.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 #include "render/StringIds.h"
 #include "ui/SoundIds.h"
@@ -28,8 +35,12 @@ constexpr int16_t W = 440, H = 348;
 constexpr uint8_t Colour = 1;
 // A tab's picture in the window's colour.
 constexpr uint32_t TabImage = ImageIdRemap | ImageIdPrimaryColour(Colour) | ImageWindowTab;
-constexpr int TabCount = 6, CardWidth = 122;
+constexpr int TabCount = 6, CardWidth = 122, CardHeight = 120;
 constexpr uint8_t TypeNone = 0xFF;
+// Game ticks a frame of each category's tab icon lasts.
+constexpr uint16_t TabIconTicks[TabCount] = {3, 4, 2, 3, 5, 6};
+constexpr int32_t InfoTop = 194, InfoLeft = 3, InfoWidth = W - 8, LineHeight = 10;
+enum NewRideVar { VarFrame };
 enum NewRideWidget : uint8_t { Frame, Caption, Close, Panel, Tab0, Cards = 10, Build = 11 };
 const Widget Widgets[] = {
     {WidgetFrame, Colour, 0, W - 1, 0, H - 1, WidgetContentNone, WidgetTooltipNone},
@@ -46,6 +57,8 @@ const Widget Widgets[] = {
     {WidgetTextButton, Colour, 330, 436, 329, 342, StringBuildThis, TipBuildThis},
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
 };
+// The card row's tooltip follows the card under the pointer.
+Widget sWidgets[std::size(Widgets)];
 constexpr uint32_t Enabled = (1u << Close) | (0x3Fu << Tab0) | (1u << Build);
 
 struct CardRow {
@@ -53,9 +66,13 @@ struct CardRow {
     int count;
 };
 CardRow sRow;
+uint8_t sHovered = TypeNone;  // the card under the pointer
 
 bool Invented(uint8_t type) {
     return type < RideTypeCount && (gGameState.park.researchInventedRideTypes[type / 8] & (1u << (type % 8)));
+}
+bool VehicleInvented(uint8_t vehicle) {
+    return vehicle < VehicleTypeCount && (gGameState.park.researchInventedVehicles[vehicle / 8] & (1u << (vehicle % 8)));
 }
 
 // The invented types of the current tab in display order; the tab keeps its
@@ -70,9 +87,12 @@ void RowBuild() {
     uint8_t& chosen = gNewRideHighlighted[gNewRideTab % TabCount];
     if (std::find(sRow.types, sRow.types + sRow.count, chosen) == sRow.types + sRow.count)
         chosen = sRow.count > 0 ? sRow.types[0] : TypeNone;
+    sHovered = TypeNone;
 }
 
 uint8_t Highlighted() { return gNewRideHighlighted[gNewRideTab % TabCount]; }
+// What the information panel describes: the card under the pointer, else the highlighted one.
+uint8_t Shown() { return sHovered != TypeNone ? sHovered : Highlighted(); }
 
 void ScrollToHighlighted(Window& w) {
     const int at = static_cast<int>(std::find(sRow.types, sRow.types + sRow.count, Highlighted()) - sRow.types);
@@ -83,19 +103,86 @@ void CardsDraw(const DrawTarget& t) {
     for (int i = 0; i < sRow.count; ++i) {
         const int16_t x = static_cast<int16_t>(i * CardWidth);
         const bool pressed = sRow.types[i] == Highlighted();
-        InterfaceDrawBox(x, x + CardWidth - 1, 0, 127, Colour, pressed ? BoxFlagInset : 0, t);
+        InterfaceDrawBox(x, x + CardWidth - 1, 0, CardHeight + 7, Colour, pressed ? BoxFlagInset : 0, t);
+        DrawImage(t, ImageRidePreviewFirst + sRow.types[i], x + (CardWidth - (int)ImageRidePreviewWidth) / 2 + pressed,
+                  3 + pressed);
         TextDrawCentredClipped(t, RideTypeNameFirst + sRow.types[i], TextArgsOf(nullptr, 0), TextColourBody,
-                               x + CardWidth / 2, 60, CardWidth - 6);
+                               x + CardWidth / 2, 3 + ImageRidePreviewHeight + 2, CardWidth - 6);
     }
 }
 
+void TabIconsDraw(const Window& w, const DrawTarget& t) {
+    const uint16_t f = w.classVariables[VarFrame];
+    for (int tab = 0; tab < TabCount; ++tab) {
+        const uint32_t frame = tab == gNewRideTab ? (f / TabIconTicks[tab]) % ImageNewRideTabFrames : 0;
+        const Widget& wd = w.widgets[Tab0 + tab];
+        DrawImage(t, ImageNewRideTabFirst + tab * ImageNewRideTabFrames + frame, w.x + wd.left, w.y + wd.top);
+    }
+}
+
+// Names joined by ", " after a line's heading, as one text.
+struct NameList {
+    char text[TextBufferSize];
+    char* end;
+    bool any;
+    explicit NameList(StringId heading) : any(false) { end = TextFormat(heading, nullptr, 0, text, sizeof text); }
+    void Add(StringId name) {
+        const size_t room = sizeof text - static_cast<size_t>(end - text);
+        if (any && room > 3) {
+            *end++ = ',';
+            *end++ = ' ';
+            *end = 0;
+        }
+        end = TextFormat(name, nullptr, 0, end, sizeof text - static_cast<size_t>(end - text));
+        any = true;
+    }
+};
+
+int32_t ListDraw(const DrawTarget& t, const NameList& list, int32_t x, int32_t y) {
+    return TextDrawWrappedLeftRaw(t, list.text, TextColourBody, x, y, InfoWidth);
+}
+
 void InformationDraw(const Window& w, const DrawTarget& t, uint8_t type) {
-    int32_t y = w.y + 200;
+    const int32_t x = w.x + InfoLeft;
+    int32_t y = w.y + InfoTop;
+    const uint32_t flags = RideTypeFlagsGet(type);
     const uint16_t name = static_cast<uint16_t>(RideTypeNameFirst + type);
-    TextDrawLeft(t, StringTypeLine, TextArgsOf(&name, 2), TextColourBody, w.x + 3, y);
-    y += 12;
-    TextDrawWrappedLeft(t, static_cast<uint16_t>(RideTypeDescriptionFirst + type), TextArgsOf(nullptr, 0), TextColourBody,
-                        w.x + 3, y, W - 8);
+    TextDrawLeft(t, StringNewRideType, TextArgsOf(&name, 2), TextColourBody, x, y);
+    y += LineHeight;
+    const uint16_t description = static_cast<uint16_t>(RideTypeDescriptionFirst + type);
+    const bool sells = RideTypePriceTable[type].item != PersonItemNone;
+    y = TextDrawWrappedLeft(t, sells ? StringNewRideSells : StringNewRideConstruction, TextArgsOf(&description, 2),
+                            TextColourBody, x, y, InfoWidth);
+    NameList special(StringNewRideSpecialTrack);
+    const uint32_t bits = gGameState.park.researchSpecialTrackBits[type];
+    uint16_t last = StringIdNone;
+    for (int bit = 0; bit < 32; ++bit) {
+        const uint16_t id = SpecialTrackNameTable[bit];
+        if (!(bits & (1u << bit)) || id == StringIdNone || id == last) continue;
+        special.Add(id);
+        last = id;
+    }
+    if (special.any) y = ListDraw(t, special, x, y);
+    for (int i = 0; i < RideTypeInformationLines; ++i) {
+        const uint16_t value = RideTypeInformationTexts[type][i];
+        if (value == 0) continue;
+        TextDrawLeft(t, static_cast<StringId>(StringNewRideInfoFirst + i), TextArgsOf(&value, 2), TextColourBody, x, y);
+        y += LineHeight;
+    }
+    if (flags & RideTypeFlagCostFromSupports) {
+        const uint16_t height = static_cast<uint16_t>(RideTypeInfoTable[type].maxSupportHeight * 4 / 3);
+        TextDrawLeft(t, StringNewRideMaxHeight, TextArgsOf(&height, 2), TextColourBody, x, y);
+        y += LineHeight;
+    }
+    if (!(flags & RideTypeFlagNoVehicles)) {
+        NameList vehicles(StringNewRideVehicles);
+        for (const uint8_t* v = RideTypeVehicleLists[type]; v < RideTypeVehicleLists[type] + RideVehicleListSize && *v != RideListEnd; ++v)
+            if (VehicleInvented(*v)) vehicles.Add(static_cast<StringId>(VehicleTypeNameFirst + *v));
+        y = ListDraw(t, vehicles, x, y);
+    }
+    const int32_t cost = NewRideApproximateCost(type);
+    TextDrawLeft(t, (flags & RideTypeFlagFlatRide) ? StringNewRideCostFlat : StringNewRideCost, TextArgsOf(&cost, 4),
+                 TextColourBody, x, y);
 }
 
 void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
@@ -106,7 +193,8 @@ void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
         return;
     }
     WindowDrawWidgets(w, *t);
-    if (Highlighted() != TypeNone) InformationDraw(w, *t, Highlighted());
+    TabIconsDraw(w, *t);
+    if (Shown() != TypeNone) InformationDraw(w, *t, Shown());
 }
 
 void BuildChosen(Window& w) {
@@ -115,6 +203,19 @@ void BuildChosen(Window& w) {
     WindowClose(w);
     if (TrackDesignListBuild(type) > 0) TrackDesignListWindowOpen(type);
     else RideCreateFromWindow(type);
+}
+
+void HoverSet(Window& w, uint8_t type) {
+    if (type == sHovered) return;
+    sHovered = type;
+    sWidgets[Cards].tooltip = type == TypeNone ? WidgetTooltipNone : static_cast<uint16_t>(RideTypeNameFirst + type);
+    TooltipClose();
+    WindowInvalidate(&w);
+}
+
+bool PointerOverCards(const Window& w) {
+    const Widget& c = sWidgets[Cards];
+    return gPointerX >= w.x + c.left && gPointerX <= w.x + c.right && gPointerY >= w.y + c.top && gPointerY <= w.y + c.bottom;
 }
 
 int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
@@ -126,6 +227,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
     case WindowEventMouseDown:
         if (a.widget >= Tab0 && a.widget < Tab0 + TabCount && a.widget - Tab0 != gNewRideTab) {
             gNewRideTab = static_cast<uint8_t>(a.widget - Tab0);
+            w.classVariables[VarFrame] = 0;
             RowBuild();
             w.scrollAreas[0].horizontalOffset = 0;
             WindowInvalidate(&w);
@@ -142,7 +244,16 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
         WindowInvalidate(&w);
         break;
     }
+    case WindowEventScrollMouseOver: {
+        const int card = a.x / CardWidth;
+        HoverSet(w, card >= 0 && card < sRow.count ? sRow.types[card] : TypeNone);
+        break;
+    }
+    case WindowEventUpdate:
+        if (sHovered != TypeNone && !PointerOverCards(w)) HoverSet(w, TypeNone);
+        break;
     case WindowEventTick:
+        ++w.classVariables[VarFrame];
         WindowInvalidateWidget(w, Tab0 + gNewRideTab % TabCount);
         break;
     default:
@@ -164,13 +275,22 @@ void NewRideWindowOpen() {
     if (w == nullptr) {
         w = WindowCreateAutoPlaced(W, H, WindowClassNewRide, Event, Paint);
         if (w == nullptr) return;
-        w->widgets = Widgets;
+        std::copy(std::begin(Widgets), std::end(Widgets), sWidgets);
+        w->widgets = sWidgets;
         w->enabledWidgets = Enabled;
         WindowInitScrollWidgets(*w);
     }
     RowBuild();
     ScrollToHighlighted(*w);
     WindowInvalidate(w);
+}
+
+int32_t NewRideApproximateCost(uint8_t type) {
+    if (type >= RideTypeCount) return 0;
+    const uint8_t piece = static_cast<uint8_t>(RideTypeTrackPreviewTable[type].firstPiece);
+    if (piece >= TrackElementTypeCount) return 0;
+    const int64_t price = static_cast<int64_t>(RideTypeTrackPriceTable[type].piece) * TrackElementPriceTable[piece];
+    return static_cast<int32_t>(((price >> 16) >> 1) * 10 * RideTypeInfoTable[type].costPieces);
 }
 
 void NewRideWindowShowRideType(uint8_t type) {

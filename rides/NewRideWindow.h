@@ -13,6 +13,9 @@ void NewRideWindowOpen();
 // Makes the type the highlighted one of its category and shows that tab.
 void NewRideWindowShowRideType(uint8_t rideType);
 void NewRideWindowReset();
+// What the window quotes for building the type: the first piece's price
+// times the pieces it counts.
+int32_t NewRideApproximateCost(uint8_t rideType);
 extern uint8_t gNewRideTab;
 extern uint8_t gNewRideHighlighted[6];  // per tab, 0xFF none
 

@@ -9,6 +9,7 @@
 #include "rides/RideCommands.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
+#include "render/DrawImage.h"
 #include "render/DrawRect.h"
 #include "render/FormatArgs.h"
 #include "render/Text.h"
@@ -31,6 +32,9 @@ constexpr uint8_t Colour = 1;
 constexpr uint32_t TabImage = ImageIdRemap | ImageIdPrimaryColour(Colour) | ImageWindowTab;
 constexpr int RowHeight = 10;
 constexpr uint8_t RowNone = 0xFF;
+// Game ticks between redraws of the tab (and of the whole list unless it shows the status).
+constexpr uint16_t TabRedrawTicks = 64;
+enum ListVar { VarTicks };
 enum ListWidget : uint8_t {
     Frame, Caption, Close, CloseAll, OpenAll, Panel, InfoBox, InfoButton, Sort, Tab, List,
 };
@@ -193,6 +197,9 @@ void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
         return;
     }
     WindowDrawWidgets(w, *t);
+    // The tab's icon steps on with each redraw of the tab.
+    const uint32_t frame = (w.classVariables[VarTicks] / TabRedrawTicks) % ImageRideListTabFrames;
+    DrawImage(*t, ImageRideListTab + frame, w.x + sWidgets[Tab].left, w.y + sWidgets[Tab].top);
 }
 
 void AllSet(uint8_t status) {
@@ -248,6 +255,11 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
         if (redraw) WindowInvalidate(&w);
         break;
     }
+    case WindowEventTick:
+        if (++w.classVariables[VarTicks] % TabRedrawTicks != 0) break;
+        if (gRideListInformationType != InfoStatus) WindowInvalidate(&w);
+        else WindowInvalidateWidget(w, Tab);
+        break;
     case WindowEventGetScrollSize:
         a.height = sList.count * RowHeight;
         break;

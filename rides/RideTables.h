@@ -292,6 +292,10 @@ extern const RideTrackColourPresetList RideTypeTrackColourPresets[RideTypeCount]
 extern const RideMusicList RideTypeMusicTable[RideTypeCount];
 extern const uint16_t RideTypeUpkeepTable[RideTypeCount][RideTypeUpkeepWeights];
 extern const uint8_t RideTypeDisplayOrder[RideTypeCount + 1];  // ended by 0xff
+// What the new ride window tells of each type: banked curves, maximum track
+// slope, lift hill maximum slope and other information (text ids, 0 none).
+constexpr int RideTypeInformationLines = 4;
+extern const uint16_t RideTypeInformationTexts[RideTypeCount][RideTypeInformationLines];
 
 extern const VehicleTypeCarsEntry VehicleTypeCarsTable[VehicleTypeCount];
 extern const VehicleTypeTrainLimitsEntry VehicleTypeTrainLimits[VehicleTypeCount];

@@ -74,6 +74,7 @@ void PageSet(Window& w, int page) {
     if (ride == nullptr || page < 0 || page >= RidePageCount || (PagesHidden(*ride) & (1u << page))) return;
     if (page == RidePageVehicle) RideConstructionWindowClose(static_cast<uint8_t>(w.number));
     w.classVariables[RideVarPage] = static_cast<uint16_t>(page);
+    w.classVariables[RideVarTabAnimation] = 0;
     w.pressedWidgets = 0;
     if (w.viewport) {  // each page brings its own view
         w.viewport->width = 0;
@@ -98,6 +99,7 @@ void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
     if (scrollIndex < 0) {
         std::memcpy(gFormatArgs, &ride->nameArguments, 4);
         WindowDrawWidgets(w, *t);
+        RideWindowTabIconsDraw(w, *t);
     }
     page.draw(w, *t, *ride, scrollIndex);
 }
@@ -119,6 +121,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
     }
     if (event == WindowEventTick) {
         w.classVariables[RideVarTabAnimation]++;
+        WindowInvalidateWidget(w, RideWidgetTab0 + w.classVariables[RideVarPage] % RidePageCount);
         if (ride->windowRedraw & RideWindowRedrawStatus) {
             ride->windowRedraw &= static_cast<uint8_t>(~RideWindowRedrawStatus);
             WindowInvalidate(&w);

@@ -33,6 +33,9 @@ extern const RideWindowPage RideWindowMainPage, RideWindowVehiclePage, RideWindo
     RideWindowColoursPage, RideWindowMeasurementsPage, RideWindowGraphsPage, RideWindowIncomePage,
     RideWindowCustomersPage;
 extern const RideWindowPage* const RideWindowPageTable[RidePageCount];
+// Each shown tab's icon over its tab, the shown page's stepping with the
+// tab animation counter.
+void RideWindowTabIconsDraw(const Window& w, const DrawTarget& t);
 
 // Presets the error title and the ride's name at FormatArgs 6 for the "Can't
 // ... {name}" titles.

@@ -8,6 +8,8 @@
 #include "render/DrawImage.h"
 #include "render/Graphics.h"
 #include "render/ImageData.h"
+#include "render/ImageIds.h"
+#include "render/DrawTarget.h"
 #include "tests/Harness.h"
 #include "zpk/Setup.h"
 #include "engine/DataFiles.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 
 static Bytes FileRead(const std::string& path)
 {
@@ -290,4 +293,25 @@ TEST(Datagen, EffectsDistinctAndLoopsOnWholePeriods)
     Bytes first = DatagenStreamBuild(4);
     for (int n = 5; n <= 17; n++) EXPECT_NE(DatagenStreamBuild(n), first) << n;
     EXPECT_EQ(DatagenStreamBuild(3)[34], 8) << "the bumper cars' loop is 8-bit";
+}
+
+// Every ride type's preview card is its own picture of a ride on its grass.
+TEST(Datagen, RidePreviewsDistinct)
+{
+    Bytes index, pixels;
+    DatagenImagesBuild(index, pixels);
+    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    const int w = ImageRidePreviewWidth, h = ImageRidePreviewHeight;
+    std::vector<std::vector<uint8_t>> drawn;
+    for (uint32_t type = 0; type < 49; type++) {
+        std::vector<uint8_t> px((size_t)w * h, 0);
+        const DrawTarget t{px.data(), 0, 0, (uint16_t)w, (uint16_t)h, 0, 0};
+        DrawImage(t, ImageRidePreviewFirst + type, 0, 0);
+        // More colours than the grass it stands on.
+        std::set<uint8_t> colours(px.begin(), px.end());
+        EXPECT_GE(colours.size(), 6u) << type;
+        for (size_t other = 0; other < drawn.size(); other++) EXPECT_NE(px, drawn[other]) << type << " and " << other;
+        drawn.push_back(px);
+    }
+    ImageDataUnload();
 }

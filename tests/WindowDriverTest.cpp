@@ -1,12 +1,17 @@
 // The window driver over the running game: every window the toolbar and the
-// keys open, each drawn only inside itself, the same twice over, with every
-// picture its widgets name drawn by the stand-in set; tabs that show and
+// keys open, and every page behind its tabs, each drawn only inside itself,
+// the same twice over, with every picture its widgets name drawn by the
+// stand-in set; tabs that show and
 // answer, drop-downs that wait for a click, and toolbars that a redraw of
 // their changed areas keeps equal to a whole redraw while the park runs.
 #include "tests/GameDriver.h"
 #include "engine/GameState.h"
 #include "park/Park.h"
 #include "people/Staff.h"
+#include "people/StaffCommands.h"
+#include "people/Person.h"
+#include "engine/GameCommand.h"
+#include "engine/SpriteStore.h"
 #include "render/DrawRect.h"
 #include "render/DrawTarget.h"
 #include "render/ImageData.h"
@@ -38,6 +43,20 @@ protected:
         ShortcutRun(ShortcutCloseAllWindows);
     }
     static void ParkPagesCheck();
+    static void PagesCheck(uint8_t cls, uint16_t number);
+    static uint16_t FirstGuest() {
+        for (uint16_t i = SpriteListHead(SpriteListPersons); i != SpriteIndexNone; i = gGameState.sprites[i].next) {
+            const Person* p = SpriteAsPerson(gGameState.sprites[i]);
+            if (p && p->personKind == PersonKindGuest && !p->outsidePark) return i;
+        }
+        return SpriteIndexNone;
+    }
+    static uint16_t NewestPerson() {
+        uint16_t found = SpriteIndexNone;
+        for (uint16_t i = SpriteListHead(SpriteListPersons); i != SpriteIndexNone; i = gGameState.sprites[i].next)
+            if (const Person* p = SpriteAsPerson(gGameState.sprites[i]); p && p->personKind == PersonKindStaff) found = i;
+        return found;
+    }
     static int FirstRide() {
         for (int i = 0; i < RideCount; ++i)
             if (gGameState.rides[i].type != RideTypeNone) return i;
@@ -124,21 +143,60 @@ void WindowDriver::ParkPagesCheck() {
     Check(*w);
 }
 
-TEST_F(WindowDriver, EveryWindowDrawsInsideItselfTheSameTwiceWithEveryPicture) {
+// Every page behind the window's tabs, clicked one by one, each checked.
+void WindowDriver::PagesCheck(uint8_t cls, uint16_t number) {
+    const Window* w = WindowFindByClass(cls, number);
+    ASSERT_NE(w, nullptr);
+    Check(*w);
+    for (int i = 0; w->widgets[i].type != WidgetListEnd; ++i) {
+        if (w->widgets[i].type != WidgetTab || !(w->enabledWidgets & (1u << i))) continue;
+        SCOPED_TRACE(i);
+        Frame(0, 0);  // the pointer away: a tab held from the last click lets go
+        const Widget& tab = w->widgets[i];
+        Frame(w->x + (tab.left + tab.right) / 2, w->y + (tab.top + tab.bottom) / 2, {MouseLeftDown});
+        Frame(w->x + (tab.left + tab.right) / 2, w->y + (tab.top + tab.bottom) / 2, {MouseLeftUp});
+        Frames(3);
+        w = WindowFindByClass(cls, number);
+        ASSERT_NE(w, nullptr);
+        w->paint(*const_cast<Window*>(w), nullptr, -1);
+        EXPECT_TRUE(w->pressedWidgets & (1u << i)) << "the tab clicked shows its page";
+        Check(*w);
+    }
+}
+
+TEST_F(WindowDriver, EveryWindowAndPageDrawsInsideItselfTheSameTwiceWithEveryPicture) {
+    StandInGame::FramesUntil(4000, [] { return gGameState.park.guestsInPark >= 1; });
+    ASSERT_GE(gGameState.park.guestsInPark, 1);
     for (int button : std::initializer_list<int>{TopToolbarMap, TopToolbarLand, TopToolbarWater, TopToolbarScenery, TopToolbarPath,
                        TopToolbarNewRide, TopToolbarFinances, TopToolbarResearch, TopToolbarRides, TopToolbarPark,
-                       TopToolbarGuests, TopToolbarStaff, TopToolbarMessages, -1, -2, -3}) {
+                       TopToolbarGuests, TopToolbarStaff, TopToolbarMessages, -1, -2, -3, -4, -5}) {
         SCOPED_TRACE(button);
         if (button >= 0) ClickToolbarButton(button);
         if (button == -1) OptionsWindowOpen();
         if (button == -2) ShortcutsWindowOpen();
         if (button == -3 && FirstRide() >= 0) RideWindowOpen(static_cast<uint8_t>(FirstRide()));
-        Frames(2);
-        for (Window* w : Floating()) {
-            SCOPED_TRACE(static_cast<int>(w->windowClass));
-            Check(*w);
+        if (button == -4) {
+            const uint16_t guest = FirstGuest();
+            ASSERT_NE(guest, SpriteIndexNone);
+            PersonWindowOpen(gGameState.sprites[guest]);
         }
-        if (button == TopToolbarPark) ParkPagesCheck();
+        if (button == -5) {
+            StaffHireParams hire{StaffTypeHandyman, 0, 0, 0, SpriteIndexNone};
+            hire.x = static_cast<int16_t>(0x8000);
+            ASSERT_NE(GameCommandExecute(GameCommandStaffHire, GameCommandFlagApply, &hire), GameCommandFailure);
+            ASSERT_NE(NewestPerson(), SpriteIndexNone);
+            PersonWindowOpen(gGameState.sprites[NewestPerson()]);
+        }
+        ToolCancel();
+        Frames(2);
+        std::vector<std::pair<uint8_t, uint16_t>> open;
+        for (Window* w : Floating()) open.emplace_back(w->windowClass, w->number);
+        for (auto [cls, number] : open) {
+            SCOPED_TRACE(static_cast<int>(cls));
+            if (cls == WindowClassPark) ParkPagesCheck();
+            else PagesCheck(cls, number);
+            ToolCancel();
+        }
         CloseAll();
         Frames(1);
     }

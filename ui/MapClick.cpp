@@ -11,6 +11,7 @@
 #include "engine/SpriteStore.h"
 #include "render/Paint.h"
 #include "render/PaintPick.h"
+#include "render/ImageIds.h"
 #include "people/Person.h"
 #include "park/Park.h"
 #include "rides/ConstructionWindow.h"
@@ -186,7 +187,6 @@ struct ArgsWriter {
     void Set(uint16_t id) { TooltipSet(id, bytes, sizeof bytes); }
 };
 
-constexpr uint32_t ImageTrackedGuest = 0x5E8C;
 constexpr uint8_t EntranceKindEntrance = 0;
 constexpr uint8_t EntranceKindExit = 1;
 
@@ -245,7 +245,7 @@ void HoverSpriteText(Sprite& s) {
         id = StringIdGuestHover;
         if (PersonIsTracked(s)) {
             id = StringIdGuestHover + 1;
-            a.U32(ImageTrackedGuest);
+            a.U32(ImageTrackingMark);
         }
         a.U32(PersonGetFaceImage(s).small);
     }

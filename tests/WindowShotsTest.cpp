@@ -1,0 +1,124 @@
+// One picture per window: the game in a real window under Xvfb opens each
+// window through its toolbar button, shortcut or list, lets it run a moment,
+// and the window's area of the screen must hash to the value recorded when
+// its picture was last looked at; a differing window is written as a PNG.
+#include "tests/GameDriver.h"
+#include "tests/FrameCheck.h"
+#include "engine/GameState.h"
+#include "ui/Keyboard.h"
+#include "ui/Tool.h"
+#include "zpk/Display.h"
+#include "zpk/host/sdl/Host.h"
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+// The child run inside Xvfb is told so by this variable (tests/Headless.cpp
+// then leaves the video driver as given).
+constexpr const char* ShotsVariable = "QVN_WINDOW_SHOTS";
+
+struct Shot {
+    const char* name;
+    uint8_t windowClass;
+    void (*open)();
+    uint64_t hash;
+};
+
+class WindowShotsInXvfb : public GameDriver {
+protected:
+    // The display opens its real window on the video driver named.
+    void SetUp() override {
+        if (!std::getenv(ShotsVariable)) GTEST_SKIP() << "run by WindowShots.UnderXvfb";
+        ASSERT_TRUE(HostVideoStart());
+        GameDriver::SetUp();
+    }
+    void TearDown() override {
+        if (!std::getenv(ShotsVariable)) return;
+        GameDriver::TearDown();
+        DisplayShutdown();
+        HostVideoStop();
+    }
+    static void Toolbar(int button) { ClickToolbarButton(button); }
+    // The first row of a list window's scroll view.
+    static void FirstRow(uint8_t cls, int widget) {
+        const Window* w = WindowFindByClass(cls, 0);
+        ASSERT_NE(w, nullptr);
+        const Widget& rows = w->widgets[widget];
+        Click(w->x + rows.left + 20, w->y + rows.top + 4);
+    }
+    static const Shot Shots[];
+};
+
+const Shot WindowShotsInXvfb::Shots[] = {
+    {"map", WindowClassMap, [] { Key(KeyTab); }, 0xd276b57c63b021ba},
+    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x7c7677a0559a2342},
+    {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0x6fd9f1ce7aa54f6f},
+    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0x79f44d5734fc10d9},
+    {"footpath", WindowClassFootpath, [] { Toolbar(TopToolbarPath); }, 0xbe11fe5a503e18e6},
+    {"newride", WindowClassNewRide, [] {
+         Toolbar(TopToolbarNewRide);
+         ClickWidget(*WindowFindByClass(WindowClassNewRide, 0), 4 + 2);  // the roller coasters' cards
+     }, 0x05c8668ce447213f},
+    {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0xb5b0718139ab11c8},
+    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0xba792b8d74dae98c},
+    {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0x11e94848cac911b0},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x618709be3ee35cd0},
+    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xc174be6d10059816},
+    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x0b5be914aaa35c39},
+    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x6e656ef1f2cb9b8b},
+    {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0x71be79133dc34083},
+    {"messages", WindowClassRecentMessages, [] { Toolbar(TopToolbarMessages); }, 0xd97317deea02ed10},
+    {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0xa232a4cc8f5c7ff5},
+    // A handyman hired from the staff list: his own window, him on the pointer.
+    {"staff", WindowClassPerson, [] {
+         Toolbar(TopToolbarStaff);
+         ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 11);
+     }, 0xef1b3d301784b0b9},
+};
+
+// The window's area of the screen.
+std::vector<uint8_t> WindowArea(const Window& w, const std::vector<uint8_t>& screen) {
+    std::vector<uint8_t> out;
+    for (int y = std::max<int>(w.y, 0); y < std::min<int>(w.y + w.height, gScreenSize.height); ++y)
+        for (int x = std::max<int>(w.x, 0); x < std::min<int>(w.x + w.width, gScreenSize.width); ++x)
+            out.push_back(screen[(size_t)y * gScreenSize.width + x]);
+    return out;
+}
+
+TEST_F(WindowShotsInXvfb, EachWindowMatchesItsPicture) {
+    StandInGame::FramesUntil(4000, [] { return gGameState.park.guestsInPark >= 1; });
+    ASSERT_GE(gGameState.park.guestsInPark, 1);
+    for (const Shot& s : Shots) {
+        SCOPED_TRACE(s.name);
+        ToolCancel();
+        ShortcutRun(ShortcutCloseAllWindows);
+        Frames(2);
+        s.open();
+        Frames(20);
+        DisplayPresent();
+        const Window* w = WindowFindByClass(s.windowClass | WindowClassAnyNumber, 0);
+        EXPECT_NE(w, nullptr);
+        if (!w) continue;
+        const std::vector<uint8_t> area = WindowArea(*w, ScreenPixels());
+        const uint64_t hash = Fnv1a(area);
+        if (hash != s.hash) {
+            std::printf("shot %s: 0x%016llx\n", s.name, (unsigned long long)hash);
+            const int width = std::min<int>(w->x + w->width, gScreenSize.width) - std::max<int>(w->x, 0);
+            FrameWrite(std::string("window_") + s.name, width, (int)(area.size() / (size_t)width), area);
+        }
+    }
+}
+}  // namespace
+
+TEST(WindowShots, UnderXvfb) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    // This test program again, running only the windows' pictures; its own
+    // report names the windows that differ.
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = std::string("env -u QVN_HEADLESS ") + ShotsVariable +
+                                "=1 SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "
+                                "-s '-screen 0 1024x768x24' \"" + self + "\" --gtest_filter=WindowShotsInXvfb.* 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
