@@ -13,6 +13,7 @@
 #include "render/Overlays.h"
 #include "render/ScreenRefresh.h"
 #include "rides/NewRideWindow.h"
+#include "rides/Ride.h"
 #include "rides/RideWindow.h"
 #include "tests/FrameCheck.h"
 #include "ui/Keyboard.h"
@@ -37,10 +38,19 @@ protected:
         ShortcutRun(ShortcutCloseAllWindows);
     }
     static void ParkPagesCheck();
+    static void RidePagesCheck(uint8_t ride);
     static int FirstRide() {
         for (int i = 0; i < RideCount; ++i)
             if (gGameState.rides[i].type != RideTypeNone) return i;
         return -1;
+    }
+    // A ride whose window has every page, when the park has one.
+    static int RideWithEveryPage() {
+        for (int i = 0; i < RideCount; ++i)
+            if (gGameState.rides[i].type != RideTypeNone &&
+                (RideTypeFlagsGet(gGameState.rides[i].type) & RideTypeFlagDataLogging))
+                return i;
+        return FirstRide();
     }
 };
 
@@ -123,6 +133,24 @@ void WindowDriver::ParkPagesCheck() {
     Check(*w);
 }
 
+// Each page of the ride window a tab click away, drawn like the others; the
+// tabs of pages the ride type leaves out are not there to click.
+void WindowDriver::RidePagesCheck(uint8_t ride) {
+    for (int page = 0; page < 8; ++page) {
+        SCOPED_TRACE(page);
+        const Window* w = WindowFindByClass(WindowClassRide, ride);
+        ASSERT_NE(w, nullptr);
+        if (w->widgets[4 + page].type == WidgetEmpty) continue;
+        ClickWidget(*w, 4 + page);
+        Frames(9);
+        w = WindowFindByClass(WindowClassRide, ride);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->classVariables[0], page);
+        EXPECT_TRUE(w->pressedWidgets & (1u << (4 + page)));
+        Check(*w);
+    }
+}
+
 TEST_F(WindowDriver, EveryWindowDrawsInsideItselfTheSameTwiceWithEveryPicture) {
     for (int button : std::initializer_list<int>{TopToolbarMap, TopToolbarLand, TopToolbarWater, TopToolbarScenery, TopToolbarPath,
                        TopToolbarNewRide, TopToolbarFinances, TopToolbarResearch, TopToolbarRides, TopToolbarPark,
@@ -131,13 +159,14 @@ TEST_F(WindowDriver, EveryWindowDrawsInsideItselfTheSameTwiceWithEveryPicture) {
         if (button >= 0) ClickToolbarButton(button);
         if (button == -1) OptionsWindowOpen();
         if (button == -2) ShortcutsWindowOpen();
-        if (button == -3 && FirstRide() >= 0) RideWindowOpen(static_cast<uint8_t>(FirstRide()));
+        if (button == -3 && RideWithEveryPage() >= 0) RideWindowOpen(static_cast<uint8_t>(RideWithEveryPage()));
         Frames(2);
         for (Window* w : Floating()) {
             SCOPED_TRACE(static_cast<int>(w->windowClass));
             Check(*w);
         }
         if (button == TopToolbarPark) ParkPagesCheck();
+        if (button == -3 && RideWithEveryPage() >= 0) RidePagesCheck(static_cast<uint8_t>(RideWithEveryPage()));
         CloseAll();
         Frames(1);
     }
