@@ -73,6 +73,8 @@ void DatagenPersonImagesSet(ImageSet& set);
 
 // The construction and ride windows' button pictures.
 void DatagenButtonImagesSet(ImageSet& set);
+// The ride window's track colour pictures.
+void DatagenTrackPreviewImagesSet(ImageSet& set);
 // The finances window's tab and tab icons.
 void DatagenFinanceWindowImagesSet(ImageSet& set);
 // The park window's tab icons, switches and award badges, and the news icons.

@@ -25,4 +25,5 @@ void DatagenWidgetImagesSet(ImageSet& set)
     DatagenFinanceWindowImagesSet(set);
     DatagenParkWindowImagesSet(set);
     DatagenButtonImagesSet(set);
+    DatagenTrackPreviewImagesSet(set);
 }

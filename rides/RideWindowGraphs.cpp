@@ -23,10 +23,10 @@ enum GraphsWidget : uint8_t { Graph = 12, Velocity, Altitude, VerticalG, Lateral
 enum GraphType : uint8_t { GraphVelocity, GraphAltitude, GraphVerticalG, GraphLateralG, GraphTypeCount };
 const Widget Widgets[] = {
     {WidgetScrollView, C, 3, 252, 46, 181, ScrollContentHorizontal, TipLoggingFrom},
-    {WidgetTextButtonToggle, C, 3, 64, 183, 195, StringGraphFirst + 0, WidgetTooltipNone},
-    {WidgetTextButtonToggle, C, 65, 126, 183, 195, StringGraphFirst + 1, WidgetTooltipNone},
-    {WidgetTextButtonToggle, C, 127, 188, 183, 195, StringGraphFirst + 2, WidgetTooltipNone},
-    {WidgetTextButtonToggle, C, 189, 250, 183, 195, StringGraphFirst + 3, WidgetTooltipNone},
+    {WidgetTextButton, C, 3, 64, 183, 195, StringGraphFirst + 0, WidgetTooltipNone},
+    {WidgetTextButton, C, 65, 126, 183, 195, StringGraphFirst + 1, WidgetTooltipNone},
+    {WidgetTextButton, C, 127, 188, 183, 195, StringGraphFirst + 2, WidgetTooltipNone},
+    {WidgetTextButton, C, 189, 250, 183, 195, StringGraphFirst + 3, WidgetTooltipNone},
 };
 constexpr uint32_t Enabled = (1u << Velocity) | (1u << Altitude) | (1u << VerticalG) | (1u << LateralG);
 
@@ -46,7 +46,9 @@ const GraphScale Scales[GraphTypeCount] = {
 };
 constexpr int TimeLineSpacing = 16, TimeLabelSpacing = 80;
 constexpr int SamplesPerSecond = 20;  // a sample every second tick
-constexpr uint8_t ColourGrid = 0x0A, ColourZero = 0x0C, ColourSample = 0xAA, ColourOld = 0x3D;
+// Interface colours of the grid and the strokes: the log's newest lap in red,
+// what is left of the lap before in a darker red.
+constexpr uint8_t GridColour = C, ZeroColour = 0, SampleColour = 26;
 
 int Type(const Window& w) { return (w.classVariables[RideVarGraph] & 0xFF) % GraphTypeCount; }
 
@@ -95,8 +97,11 @@ void Draw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
     const int32_t height = ScrollVisibleHeight(w, 0, Graph);
     const int32_t bottom = height - 1;
     const int32_t width = std::max<int32_t>(m->filled, ScrollVisibleWidth(w, 0, Graph));
+    const uint8_t grid = InterfaceShade(GridColour, InterfaceShadeDark), zeroLine = InterfaceShade(ZeroColour, InterfaceShadeFace),
+                  sample = InterfaceShade(SampleColour, InterfaceShadeLight), old = InterfaceShade(SampleColour, InterfaceShadeDark);
+    const int32_t labelX = w.scrollAreas[0].horizontalOffset + 2;  // the labels stay at the view's left
     for (int32_t x = 0; x < width; x += TimeLineSpacing) {
-        DrawFillRect(t, static_cast<int16_t>(x), static_cast<int16_t>(x), 0, static_cast<int16_t>(bottom), ColourGrid);
+        DrawFillRect(t, static_cast<int16_t>(x), static_cast<int16_t>(x), 0, static_cast<int16_t>(bottom), grid);
         if (x % TimeLabelSpacing == 0) {
             const uint16_t seconds = static_cast<uint16_t>(x / SamplesPerSecond);
             TextDrawLeft(t, StringGraphTime, TextArgsOf(&seconds, 2), TextColourBody, x + 2, 1);
@@ -109,15 +114,15 @@ void Draw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
         const bool zero = value == 0;
         if (type == GraphAltitude) value = static_cast<int16_t>(value * 7 / 16);
         DrawFillRect(t, 0, static_cast<int16_t>(width), static_cast<int16_t>(y), static_cast<int16_t>(y),
-                     zero ? ColourZero : ColourGrid);
-        TextDrawLeft(t, s.labelText, TextArgsOf(&value, 2), TextColourBody, 2 + t.x, y - 10);
+                     zero ? zeroLine : grid);
+        TextDrawLeft(t, s.labelText, TextArgsOf(&value, 2), TextColourBody, labelX, y - 10);
     }
     int previous = SampleHeight(*m, type, 0);
     for (int i = 0; i < m->filled && i < RideMeasurementSamples; ++i) {
         const int h = SampleHeight(*m, type, i);
         const int32_t top = bottom - std::max(h, previous), low = bottom - std::min(h, previous);
         DrawFillRect(t, static_cast<int16_t>(i), static_cast<int16_t>(i), static_cast<int16_t>(top),
-                     static_cast<int16_t>(low), i > m->current ? ColourOld : ColourSample);
+                     static_cast<int16_t>(low), i >= m->current ? old : sample);
         previous = h;
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr uint8_t PreviewDirection = 12;  // seen from the side, heading left
-constexpr int32_t CarSpacing = 30;
+constexpr int32_t CarSpacingMax = 30, CarSpacingMin = 8, CarWidth = 40;
 }  // namespace
 
 uint8_t RideCarTypeAt(const Ride& ride, int car, int cars) {
@@ -35,8 +35,10 @@ void RideTrainPreviewDraw(const DrawTarget& t, const Ride& ride, int train, int3
     DrawTarget box;
     if (!DrawTargetClip(t, left, width, top, height, box)) return;
     const int cars = std::clamp<int>(ride.requestedCars, 1, RideTrainSlotCount);
-    const int shown = std::min<int>(cars, std::max<int>(1, width / CarSpacing));
-    const int32_t start = (width - (shown - 1) * CarSpacing) / 2;
+    // The cars close up until the whole train fits.
+    const int32_t spacing = std::clamp<int32_t>((width - CarWidth) / std::max(cars - 1, 1), CarSpacingMin, CarSpacingMax);
+    const int shown = std::min<int>(cars, 1 + (width - CarWidth) / spacing);
+    const int32_t start = (width - (shown - 1) * spacing) / 2;
     for (int k = 0; k < shown; ++k) {
         const uint8_t type = RideCarTypeAt(ride, k, cars);
         bool restraint = false;
@@ -47,6 +49,6 @@ void RideTrainPreviewDraw(const DrawTarget& t, const Ride& ride, int train, int3
         const uint16_t colours = RideCarColours(ride, train, k);
         const uint32_t id = image | ImageIdPrimaryColour(colours & 0x1F) | ImageIdSecondaryColour((colours >> 8) & 0x1F) |
                             ImageIdTwoColour | ImageIdRemap;
-        DrawImage(box, id, start + k * CarSpacing, height / 2 + CarTypeTable[type].drawOffset);
+        DrawImage(box, id, start + k * spacing, height / 2 + CarTypeTable[type].drawOffset);
     }
 }
