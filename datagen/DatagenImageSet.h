@@ -78,6 +78,8 @@ void DatagenPersonWindowImagesSet(ImageSet& set);
 // The ride windows' preview cards and tab icons, and the park window's
 // land-buying buttons.
 void DatagenRideWindowImagesSet(ImageSet& set);
+// The ride window's track colour pictures.
+void DatagenTrackPreviewImagesSet(ImageSet& set);
 // The finances window's tab and tab icons.
 void DatagenFinanceWindowImagesSet(ImageSet& set);
 // The park window's tab icons, switches and award badges, and the news icons.

@@ -28,4 +28,5 @@ void DatagenWidgetImagesSet(ImageSet& set)
     DatagenButtonImagesSet(set);
     DatagenPersonWindowImagesSet(set);
     DatagenRideWindowImagesSet(set);
+    DatagenTrackPreviewImagesSet(set);
 }

@@ -4,7 +4,7 @@
 
 using StringId = uint16_t;
 
-constexpr int StringTableCount = 2953;
+constexpr int StringTableCount = 2977;
 extern const char* const gStringTable[StringTableCount];
 
 // The table text of a built-in id; "" for any id outside the table.

@@ -15,6 +15,8 @@
 #include "people/Guest.h"
 #include "render/TextFormat.h"
 #include "render/UserString.h"
+#include "render/ScreenRefresh.h"
+#include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
 #include "rides/RideMeasurement.h"
 #include "rides/RideWindow.h"
@@ -141,12 +143,16 @@ int32_t RideOpen(uint16_t flags, uint8_t rideIndex, Ride& ride, uint8_t status) 
     const bool apply = (flags & GameCommandFlagApply) != 0;
     const uint32_t typeFlags = RideTypeFlagsGet(ride.type);
     if (apply) RideConstructionWindowClose(rideIndex);
+    // Only the player's own command takes the view to the fault.
+    const auto showFailure = [&](uint16_t error, const TrackPosition* where) {
+        if (!(flags & (GameCommandFlagQuiet | GameCommandFlagGhost))) RideOpenFailureShow(rideIndex, error, where);
+    };
 
     if ((ModeAllowsOneStationOnly(ride.mode) || ride.type == RideTypeGoKarts) && ride.stationCount > 1) {
         return Fail(StringIdOneStationOnly);
     }
     if (!RideCheckEntrancesExits(rideIndex)) {
-        RideOpenFailureShow(rideIndex, gGameCommandErrorText, nullptr);
+        showFailure(gGameCommandErrorText, nullptr);
         return GameCommandFailure;
     }
     if (status == RideStatusOpen && apply) {
@@ -164,22 +170,22 @@ int32_t RideOpen(uint16_t flags, uint8_t rideIndex, Ride& ride, uint8_t status) 
     if (ride.mode == RideModeRace || ride.mode == RideModeContinuousCircuit) {
         if (!havePiece) return Fail(StringIdNotCircuit);
         if (!TrackCheckCircuit(piece, &stop)) {
-            RideOpenFailureShow(rideIndex, StringIdNotCircuit, &stop);
+            showFailure(StringIdNotCircuit, &stop);
             return Fail(StringIdNotCircuit);
         }
     }
     if (ride.mode == RideModeStationToStation) {
         if (!havePiece) return Fail(StringIdStationsAtEnds);
         if (TrackCheckCircuit(piece, &stop)) {
-            RideOpenFailureShow(rideIndex, StringIdStationsAtEnds, &stop);
+            showFailure(StringIdStationsAtEnds, &stop);
             return Fail(StringIdStationsAtEnds);
         }
         if (!TrackCheckStationLengths(piece, &stop)) {
-            RideOpenFailureShow(rideIndex, StringIdStationTooShort, &stop);
+            showFailure(StringIdStationTooShort, &stop);
             return Fail(StringIdStationTooShort);
         }
         if (!TrackFindTerminalStations(rideIndex, piece, &stop)) {
-            RideOpenFailureShow(rideIndex, StringIdStationsAtEnds, &stop);
+            showFailure(StringIdStationsAtEnds, &stop);
             return Fail(StringIdStationsAtEnds);
         }
     }
@@ -519,6 +525,32 @@ int32_t RideSetPriceCommand(uint16_t flags, RideSetPriceParams* params) {
     return 0;
 }
 
-// Not built yet: a failed opening shows its error but does not yet scroll to
-// the fault or open construction there.
-void RideOpenFailureShow(uint8_t, uint16_t, const TrackPosition*) {}
+// A failed opening takes the player to the fault: the main view scrolls there
+// and construction opens on it, ready to place a missing entrance or exit.
+// The command's error stays as set.
+void RideOpenFailureShow(uint8_t rideIndex, uint16_t error, const TrackPosition* where) {
+    Window* main = WindowFindByClass(WindowClassMainView, 0);
+    const Ride* ride = RideGet(rideIndex);
+    if (main == nullptr || main->viewport == nullptr || ride == nullptr) return;
+    const uint16_t title = gGameCommandErrorTitle;
+    if (error == StringEntranceNotBuilt || error == StringExitNotBuilt) {
+        const bool exit = error == StringExitNotBuilt;
+        for (int s = 0; s < RideStationCount; ++s) {
+            const uint16_t start = ride->stationStarts[s];
+            if (start == RideTileNone || (exit ? ride->stationExits[s] : ride->stationEntrances[s]) != RideTileNone)
+                continue;
+            ViewportScrollToMapPosition(*main, (start & 0xFF) * 32 + 16, (start >> 8) * 32 + 16,
+                                        ride->stationHeights[s] * 4);
+            break;
+        }
+        TrackPosition track;
+        if (ride->status == RideStatusClosed && RideFindTrackElement(rideIndex, &track)) {
+            ConstructionWindowOpenAtElement(track.x, track.y, *track.element);
+            if (Window* w = WindowFindByClass(WindowClassConstruction, 0)) ConstructionEntrancePlacementStart(*w, exit);
+        }
+    } else if (where != nullptr && where->element != nullptr) {
+        ViewportScrollToMapPosition(*main, where->x + 16, where->y + 16, where->element->baseHeight * 4);
+        if (ride->status == RideStatusClosed) ConstructionWindowOpenAtElement(where->x, where->y, *where->element);
+    }
+    gGameCommandErrorTitle = title;
+}

@@ -102,6 +102,18 @@ void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
         RideWindowTabIconsDraw(w, *t);
     }
     page.draw(w, *t, *ride, scrollIndex);
+    if (scrollIndex >= 0) return;
+    RideWindowLine lines[RideWindowLineMax];
+    const int n = RideWindowLinesGet(w, lines);
+    for (int i = 0; i < n; ++i) {
+        const RideWindowLine& l = lines[i];
+        if (l.centred)
+            TextDrawCentred(*t, l.text, TextArgsOf(l.args, sizeof l.args), l.colour, w.x + l.x, w.y + l.y,
+                            RideWindowW - 8);
+        else
+            TextDrawLeftClipped(*t, l.text, TextArgsOf(l.args, sizeof l.args), l.colour, w.x + l.x, w.y + l.y,
+                                RideWindowW - l.x - 4);
+    }
 }
 
 int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
@@ -152,6 +164,13 @@ const RideWindowPage* const RideWindowPageTable[RidePageCount] = {
     &RideWindowMainPage,   &RideWindowVehiclePage,      &RideWindowOperatingPage, &RideWindowColoursPage,
     &RideWindowMeasurementsPage, &RideWindowGraphsPage, &RideWindowIncomePage,    &RideWindowCustomersPage,
 };
+
+int RideWindowLinesGet(const Window& w, RideWindowLine* out) {
+    const Ride* ride = RideGet(static_cast<uint8_t>(w.number));
+    const RideWindowPage& page = *RideWindowPageTable[w.classVariables[RideVarPage] % RidePageCount];
+    if (ride == nullptr || page.lines == nullptr) return 0;
+    return std::min(page.lines(w, *ride, out), RideWindowLineMax);
+}
 
 void RideWindowSetErrorName(uint16_t title, const Ride& ride) {
     gGameCommandErrorTitle = title;

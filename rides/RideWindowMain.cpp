@@ -6,6 +6,7 @@
 #include "rides/NewRideWindow.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
+#include "rides/VehicleRecord.h"
 #include "rides/RideCommands.h"
 #include "engine/GameCommand.h"
 #include "render/FormatArgs.h"
@@ -116,35 +117,20 @@ void Prepare(Window& w, const Ride& ride) {
     if (noTest) w.enabledWidgets &= ~(1u << TestLight);
 }
 
-void StatusDraw(const Window& w, const DrawTarget& t, uint8_t rideIndex, const Ride& ride) {
+void StatusDraw(const Window& w, const DrawTarget& t) {
     uint8_t args[12] = {};
-    uint16_t id = 0;
-    const int view = w.classVariables[RideVarView];
-    if (view == 0) {
-        id = RideGetStatusText(rideIndex, args);
-    } else if (view > ride.trainCount) {
-        int among = view - ride.trainCount - 1, station = -1;
-        for (int s = 0; s < RideStationCount && station < 0; ++s)
-            if (ride.stationStarts[s] != RideTileNone && among-- == 0) station = s;
-        if (station < 0) return;
-        const uint16_t queue = ride.queueLengths[station];
-        if (ride.stationEntrances[station] == RideTileNone) id = StringEntranceNotBuilt;
-        else if (ride.stationExits[station] == RideTileNone) id = StringExitNotBuilt;
-        else id = queue == 0 ? StringNobodyInQueue : queue == 1 ? StringOneInQueue : StringPeopleInQueue;
-        std::memcpy(args, &queue, 2);
-    } else {
-        id = RideGetStatusText(rideIndex, args);
-    }
-    const bool alarm = view == 0 && (id == StringRideBrokenDown || id == StringRideCrashed);
+    const uint16_t id = RideWindowViewStatus(w, args);
+    if (id == 0) return;
+    const bool alarm = w.classVariables[RideVarView] == 0 && (id == StringRideBrokenDown || id == StringRideCrashed);
     const Widget& s = w.widgets[Status];
     TextDrawCentredClipped(t, id, TextArgsOf(args, sizeof args), alarm ? TextColourRed : TextColourBody,
                            w.x + (s.left + s.right) / 2, w.y + s.top, s.right - s.left);
 }
 
-void Draw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
+void Draw(Window& w, const DrawTarget& t, const Ride&, int scrollIndex) {
     if (scrollIndex >= 0) return;
     if (w.viewport) ViewportPaint(*w.viewport, t);
-    StatusDraw(w, t, static_cast<uint8_t>(w.number), ride);
+    StatusDraw(w, t);
 }
 
 void StatusSet(uint8_t rideIndex, const Ride& ride, uint8_t status) {
@@ -233,6 +219,11 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
             WindowInvalidate(&w);
         }
         break;
+    case WindowEventTick: {
+        const int view = w.classVariables[RideVarView];
+        if (view >= 1 && view <= ride.trainCount) WindowInvalidate(&w);  // the train's status and speed
+        break;
+    }
     case WindowEventTextInput:
         if (a.widget == Name && a.value == 1) NameEntered(rideIndex, a.text);
         break;
@@ -245,4 +236,36 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
 }  // namespace
 
 const RideWindowPage RideWindowMainPage = {Widgets, static_cast<int>(std::size(Widgets)), Prepare, Draw, Event,
-                                           Enabled, 0};
+                                           Enabled, 0, nullptr};
+
+uint16_t RideWindowViewStatus(const Window& w, uint8_t* args) {
+    const uint8_t rideIndex = static_cast<uint8_t>(w.number);
+    const Ride* found = RideGet(rideIndex);
+    if (found == nullptr) return 0;
+    const Ride& ride = *found;
+    uint16_t id = 0;
+    const int view = w.classVariables[RideVarView];
+    if (view == 0) {
+        id = RideGetStatusText(rideIndex, args);
+    } else if (view > ride.trainCount) {
+        int among = view - ride.trainCount - 1, station = -1;
+        for (int s = 0; s < RideStationCount && station < 0; ++s)
+            if (ride.stationStarts[s] != RideTileNone && among-- == 0) station = s;
+        if (station < 0) return 0;
+        const uint16_t queue = ride.queueLengths[station];
+        if (ride.stationEntrances[station] == RideTileNone) id = StringEntranceNotBuilt;
+        else if (ride.stationExits[station] == RideTileNone) id = StringExitNotBuilt;
+        else id = queue == 0 ? StringNobodyInQueue : queue == 1 ? StringOneInQueue : StringPeopleInQueue;
+        std::memcpy(args, &queue, 2);
+    } else {
+        const Vehicle* head = VehicleGet(ride.trainHeads[(view - 1) % RideTrainSlotCount]);
+        if (head == nullptr) return 0;
+        id = static_cast<uint16_t>(VehicleStatusTextFirst + std::min<int>(head->status, VehicleStatusCount - 1));
+        const int64_t velocity = head->velocity;
+        const uint16_t speed = static_cast<uint16_t>(((velocity < 0 ? -velocity : velocity) * 9) >> 18);
+        const uint16_t noun = static_cast<uint16_t>(RideGetStationNoun(rideIndex) + RideNounSingular);
+        std::memcpy(args, &speed, 2);
+        std::memcpy(args + 2, &noun, 2);
+    }
+    return id;
+}

@@ -4,6 +4,8 @@
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
 #include "engine/GameCommand.h"
+#include "people/Guest.h"
+#include "people/PersonRecord.h"
 #include "render/FormatArgs.h"
 #include "render/Text.h"
 #include "ui/Dropdown.h"
@@ -21,6 +23,7 @@ constexpr uint8_t C = RideWindowColour;
 enum OperatingWidget : uint8_t {
     ModeBox = 12, ModeButton, WaitCheck, LoadBox, LoadButton, LeaveCheck, SyncCheck,
     MinWait, MinWaitUp, MinWaitDown, MaxWait, MaxWaitUp, MaxWaitDown, InspectionBox, InspectionButton,
+    Option, OptionUp, OptionDown,
 };
 const Widget OperatingWidgets[] = {
     {WidgetDropdownBox, C, 7, 248, 47, 58, WidgetContentNone, WidgetTooltipNone},
@@ -36,14 +39,56 @@ const Widget OperatingWidgets[] = {
     {WidgetTextBox, C, 147, 248, 118, 129, WidgetContentNone, WidgetTooltipNone},
     {WidgetTextButton, C, 237, 247, 119, 123, StringArrowUp, WidgetTooltipNone},
     {WidgetTextButton, C, 237, 247, 124, 128, StringArrowDown, WidgetTooltipNone},
-    {WidgetDropdownBox, C, 87, 248, 134, 145, WidgetContentNone, WidgetTooltipNone},
-    {WidgetTextButton, C, 237, 247, 135, 144, StringDropdownGlyph, WidgetTooltipNone},
+    {WidgetDropdownBox, C, 87, 248, 146, 157, WidgetContentNone, WidgetTooltipNone},
+    {WidgetTextButton, C, 237, 247, 147, 156, StringDropdownGlyph, WidgetTooltipNone},
+    {WidgetTextBox, C, 147, 248, 132, 143, WidgetContentNone, WidgetTooltipNone},
+    {WidgetTextButton, C, 237, 247, 133, 137, StringArrowUp, WidgetTooltipNone},
+    {WidgetTextButton, C, 237, 247, 138, 142, StringArrowDown, WidgetTooltipNone},
 };
 constexpr uint32_t OperatingEnabled = (1u << ModeButton) | (1u << WaitCheck) | (1u << LoadButton) |
                                       (1u << LeaveCheck) | (1u << SyncCheck) | (1u << MinWaitUp) |
                                       (1u << MinWaitDown) | (1u << MaxWaitUp) | (1u << MaxWaitDown) |
-                                      (1u << InspectionButton);
-constexpr uint32_t OperatingHold = (1u << MinWaitUp) | (1u << MinWaitDown) | (1u << MaxWaitUp) | (1u << MaxWaitDown);
+                                      (1u << InspectionButton) | (1u << OptionUp) | (1u << OptionDown);
+constexpr uint32_t OperatingHold = (1u << MinWaitUp) | (1u << MinWaitDown) | (1u << MaxWaitUp) | (1u << MaxWaitDown) |
+                                   (1u << OptionUp) | (1u << OptionDown);
+
+// What the mode's option counts, which sets its label, its error title and how it is shown.
+enum OptionKind : uint8_t { OptionLaunchSpeed, OptionSpeed, OptionLaps, OptionTimeLimit, OptionSwings, OptionRotations, OptionPeople };
+struct OptionKindEntry {
+    uint16_t errorTitle;
+    uint16_t valueText;
+};
+const OptionKindEntry OptionKinds[] = {
+    {StringCantChangeLaunchSpeed, StringSpeed}, {StringCantChangeSpeed, StringSpeed},
+    {StringCantChangeLaps, StringNumber},       {StringCantChangeTimeLimit, StringRideTimeSegment},
+    {StringCantChangeSwings, StringNumber},     {StringCantChangeRotations, StringNumber},
+    {StringCantChangeThis, StringNumber},
+};
+OptionKind OptionKindOf(const Ride& ride) {
+    switch (ride.mode) {
+    case RideModeReverseInclineLaunchedShuttle:
+    case RideModePoweredLaunch:
+    case RideModeVerticalLaunch:
+    case RideModeLimPoweredLaunch: return OptionLaunchSpeed;
+    case RideModeRace: return OptionLaps;
+    case RideModeBumperCar:
+    case RideModeBoatHire: return OptionTimeLimit;
+    case RideModeSwing: return OptionSwings;
+    case RideModeRotation:
+    case RideModeForwardRotation:
+    case RideModeBackwardRotation:
+    case RideModeSpaceRings:
+    case RideModeBeginners:
+    case RideModeIntense:
+    case RideModeBerserk: return OptionRotations;
+    default: break;
+    }
+    return (RideTypeFlagsGet(ride.type) & RideTypeFlagNoVehicles) ? OptionPeople : OptionSpeed;
+}
+bool HasOption(const Ride& ride) {
+    return RideTypeFlagsTable[ride.type].operationOptionMin < RideTypeFlagsTable[ride.type].operationOptionMax;
+}
+int OptionStep(const Ride& ride) { return ride.mode == RideModeBumperCar ? 10 : 1; }
 constexpr int WaitMax = 250;
 
 void Setting(uint8_t rideIndex, uint8_t setting, uint8_t value, uint16_t title) {
@@ -69,6 +114,7 @@ void OperatingPrepare(Window& w, const Ride& ride) {
     if (!(f & RideTypeFlagLoadOptions)) ws[WaitCheck].type = ws[LoadBox].type = ws[LoadButton].type = WidgetEmpty;
     if (!(f & RideTypeFlagLeaveIfAnotherArrives)) ws[LeaveCheck].type = WidgetEmpty;
     if (!(f & (RideTypeFlagSynchronisedDeparture | RideTypeFlagPlaysMusic))) ws[SyncCheck].type = WidgetEmpty;
+    if (!HasOption(ride)) ws[Option].type = ws[OptionUp].type = ws[OptionDown].type = WidgetEmpty;
     const uint32_t checks = (1u << WaitCheck) | (1u << LeaveCheck) | (1u << SyncCheck);
     w.pressedWidgets &= ~checks;
     if (ride.departureFlags & RideDepartureWaitForLoad) w.pressedWidgets |= 1u << WaitCheck;
@@ -89,6 +135,38 @@ void OperatingDraw(Window& w, const DrawTarget& t, const Ride& ride, int scrollI
     }
     const Widget& ib = w.widgets[InspectionBox];
     TextDrawLeft(t, StringInspection, TextArgsOf(nullptr, 0), TextColourBody, w.x + 7, w.y + ib.top + 1);
+    const Widget& ob = w.widgets[Option];
+    if (ob.type != WidgetEmpty) {
+        const uint16_t value = ride.operationOption;
+        TextDrawLeftClipped(t, static_cast<uint16_t>(StringOptionLabelFirst + OptionKindOf(ride)), TextArgsOf(nullptr, 0),
+                            TextColourBody, w.x + 7, w.y + ob.top + 1, ob.left - 9);
+        TextDrawLeft(t, OptionKinds[OptionKindOf(ride)].valueText, TextArgsOf(&value, 2), TextColourBody,
+                     w.x + ob.left + 2, w.y + ob.top + 1);
+    }
+}
+
+RideWindowLine& OperatingLine(RideWindowLine* out, int& n, uint16_t text, int16_t x, int16_t y) {
+    RideWindowLine& l = out[n++];
+    l = {};
+    l.text = text;
+    l.x = x;
+    l.y = y;
+    l.colour = TextColourBody;
+    return l;
+}
+
+int OperatingLines(const Window&, const Ride& ride, RideWindowLine* out) {
+    int n = 0;
+    const uint16_t reliability = static_cast<uint16_t>(ride.reliability >> 8), downtime = ride.downtime;
+    std::memcpy(OperatingLine(out, n, StringReliability, 7, 161).args, &reliability, 2);
+    std::memcpy(OperatingLine(out, n, StringDowntime, 130, 161).args, &downtime, 2);
+    if (ride.lastBreakdownType != 0xFF) {
+        const uint16_t name = static_cast<uint16_t>(BreakdownNameFirst + (ride.lastBreakdownType & 7));
+        std::memcpy(OperatingLine(out, n, StringLastBreakdown, 7, 172).args, &name, 2);
+    }
+    const uint16_t since = ride.timeSinceInspection;
+    std::memcpy(OperatingLine(out, n, StringSinceInspection, 7, 183).args, &since, 2);
+    return n;
 }
 
 void ListOpen(const Window& w, int box, const uint16_t* items, int count, int checked) {
@@ -109,6 +187,17 @@ int32_t OperatingEvent(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rid
         case MinWaitDown: Setting(rideIndex, RideSettingMinWaitingTime, static_cast<uint8_t>(std::max(ride.minWaitingTime - 1, 0)), StringCantMakeChanges); break;
         case MaxWaitUp: Setting(rideIndex, RideSettingMaxWaitingTime, static_cast<uint8_t>(std::min(ride.maxWaitingTime + 1, WaitMax)), StringCantMakeChanges); break;
         case MaxWaitDown: Setting(rideIndex, RideSettingMaxWaitingTime, static_cast<uint8_t>(std::max(ride.maxWaitingTime - 1, 0)), StringCantMakeChanges); break;
+        case OptionUp:
+        case OptionDown: {
+            const RideTypeFlagsEntry& limits = RideTypeFlagsTable[ride.type];
+            const int step = a.widget == OptionUp ? OptionStep(ride) : -OptionStep(ride);
+            const int value = std::clamp(ride.operationOption + step, int{limits.operationOptionMin},
+                                         int{limits.operationOptionMax});
+            if (value != ride.operationOption)
+                Setting(rideIndex, RideSettingOperationOption, static_cast<uint8_t>(value),
+                        OptionKinds[OptionKindOf(ride)].errorTitle);
+            break;
+        }
         case ModeButton: {
             uint16_t items[RideModeListSize];
             int n = 0, checked = -1;
@@ -161,9 +250,9 @@ const Widget IncomeWidgets[] = {
     {WidgetTextBox, C, 147, 248, 50, 61, WidgetContentNone, WidgetTooltipNone},
     {WidgetTextButton, C, 237, 247, 51, 55, StringArrowUp, WidgetTooltipNone},
     {WidgetTextButton, C, 237, 247, 56, 60, StringArrowDown, WidgetTooltipNone},
-    {WidgetTextBox, C, 147, 248, 94, 105, WidgetContentNone, WidgetTooltipNone},
-    {WidgetTextButton, C, 237, 247, 95, 99, StringArrowUp, WidgetTooltipNone},
-    {WidgetTextButton, C, 237, 247, 100, 104, StringArrowDown, WidgetTooltipNone},
+    {WidgetTextBox, C, 147, 248, 78, 89, WidgetContentNone, WidgetTooltipNone},
+    {WidgetTextButton, C, 237, 247, 79, 83, StringArrowUp, WidgetTooltipNone},
+    {WidgetTextButton, C, 237, 247, 84, 88, StringArrowDown, WidgetTooltipNone},
 };
 constexpr uint32_t IncomeEnabled = (1u << PriceUp) | (1u << PriceDown) | (1u << SecondPriceUp) | (1u << SecondPriceDown);
 constexpr int PriceMax = 200;
@@ -178,37 +267,59 @@ void IncomePrepare(Window& w, const Ride& ride) {
     if (!HasSecondPrice(ride)) ws[SecondPrice].type = ws[SecondPriceUp].type = ws[SecondPriceDown].type = WidgetEmpty;
 }
 
-void PriceDraw(const Window& w, const DrawTarget& t, int box, uint16_t label, uint16_t price) {
-    const Widget& b = w.widgets[box];
-    TextDrawLeft(t, label, TextArgsOf(nullptr, 0), TextColourBody, w.x + 7, w.y + b.top + 1);
-    const int32_t money = price;
-    if (price == 0) TextDrawLeft(t, StringFree, TextArgsOf(nullptr, 0), TextColourBody, w.x + b.left + 2, w.y + b.top + 1);
-    else TextDrawLeft(t, StringMoney, TextArgsOf(&money, 4), TextColourBody, w.x + b.left + 2, w.y + b.top + 1);
+void IncomeDraw(Window&, const DrawTarget&, const Ride&, int) {}
+
+// The item a price sells: the second price is the on-ride photo when the ride takes them.
+uint8_t PriceItem(const Ride& ride, int which) {
+    if (which == 0) return RideTypePriceTable[ride.type].item;
+    return (ride.flags & RideFlagOnRidePhoto) ? uint8_t{PersonItemOnRidePhoto} : RideTypePriceTable[ride.type].secondItem;
 }
 
-void IncomeDraw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
-    if (scrollIndex >= 0) return;
+void MoneyLine(RideWindowLine* out, int& n, uint16_t text, int16_t y, int32_t money) {
+    RideWindowLine& l = out[n++];
+    l = {};
+    l.text = text;
+    l.x = 7;
+    l.y = y;
+    l.colour = TextColourBody;
+    std::memcpy(l.args, &money, 4);
+}
+
+// The label of a price: admission, the item it sells, or the on-ride photo.
+uint16_t PriceLabel(const Ride& ride, int which) {
+    const uint8_t item = PriceItem(ride, which);
+    if (which == 1 && (ride.flags & RideFlagOnRidePhoto)) return StringPhotoPrice;
     const bool shop = RideTypeFlagsGet(ride.type) & RideTypeFlagShop;
-    const uint8_t item = RideTypePriceTable[ride.type].item;
-    PriceDraw(w, t, Price, shop && item != PersonItemNone ? StringItemPriceFirst + item : StringAdmissionPrice,
-              ride.price);
-    if (HasSecondPrice(ride)) {
-        const uint8_t second = RideTypePriceTable[ride.type].secondItem;
-        PriceDraw(w, t, SecondPrice, second != PersonItemNone ? StringItemPriceFirst + second : StringAdmissionPrice,
-                  ride.secondPrice);
+    return (shop || which == 1) && item != PersonItemNone ? static_cast<uint16_t>(StringItemPriceFirst + item)
+                                                          : StringAdmissionPrice;
+}
+
+int IncomeLines(const Window& w, const Ride& ride, RideWindowLine* out) {
+    int n = 0;
+    const int boxes[2] = {Price, SecondPrice};
+    const uint16_t prices[2] = {ride.price, ride.secondPrice};
+    for (int which = 0; which < 2; ++which) {
+        const Widget& b = w.widgets[boxes[which]];
+        if (which == 1 && !HasSecondPrice(ride)) continue;
+        MoneyLine(out, n, PriceLabel(ride, which), static_cast<int16_t>(b.top + 1), 0);
+        MoneyLine(out, n, prices[which] == 0 ? StringFree : StringMoney, static_cast<int16_t>(b.top + 1), prices[which]);
+        out[n - 1].x = static_cast<int16_t>(b.left + 2);
+        const uint8_t item = PriceItem(ride, which);
+        if (item == PersonItemNone) continue;
+        const int32_t profit = prices[which] - ShopItemCost(item);
+        MoneyLine(out, n, profit < 0 ? StringLossPerItem : StringProfitPerItem, static_cast<int16_t>(b.bottom + 3),
+                  profit < 0 ? -profit : profit);
     }
-    int32_t y = w.y + 112;
-    const int32_t income = ride.incomePerHour, profit = ride.profitPerHour, total = ride.totalProfit;
-    if (income != RideMoneyUnknown) TextDrawLeft(t, StringIncomePerHour, TextArgsOf(&income, 4), TextColourBody, w.x + 7, y);
+    int16_t y = 112;
+    if (ride.incomePerHour != RideMoneyUnknown) MoneyLine(out, n, StringIncomePerHour, y, ride.incomePerHour);
     y += 10;
-    if (ride.runningCost != 0xFFFF) {
-        const int32_t cost = ride.runningCost * 16;
-        TextDrawLeft(t, StringRunningCostPerHour, TextArgsOf(&cost, 4), TextColourBody, w.x + 7, y);
-    }
+    if (ride.runningCost != 0xFFFF) MoneyLine(out, n, StringRunningCostPerHour, y, ride.runningCost * 16);
+    else MoneyLine(out, n, StringRunningCostUnknown, y, 0);
     y += 10;
-    if (profit != RideMoneyUnknown) TextDrawLeft(t, StringProfitPerHour, TextArgsOf(&profit, 4), TextColourBody, w.x + 7, y);
+    if (ride.profitPerHour != RideMoneyUnknown) MoneyLine(out, n, StringProfitPerHour, y, ride.profitPerHour);
     y += 10;
-    TextDrawLeft(t, StringTotalProfit, TextArgsOf(&total, 4), TextColourBody, w.x + 7, y);
+    MoneyLine(out, n, StringTotalProfit, y, ride.totalProfit);
+    return n;
 }
 
 void PriceSet(uint8_t rideIndex, uint8_t which, int price) {
@@ -238,6 +349,6 @@ int32_t IncomeEvent(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIn
 
 const RideWindowPage RideWindowOperatingPage = {OperatingWidgets, static_cast<int>(std::size(OperatingWidgets)),
                                                 OperatingPrepare, OperatingDraw, OperatingEvent, OperatingEnabled,
-                                                OperatingHold};
+                                                OperatingHold, OperatingLines};
 const RideWindowPage RideWindowIncomePage = {IncomeWidgets, static_cast<int>(std::size(IncomeWidgets)), IncomePrepare,
-                                             IncomeDraw, IncomeEvent, IncomeEnabled, IncomeEnabled};
+                                             IncomeDraw, IncomeEvent, IncomeEnabled, IncomeEnabled, IncomeLines};

@@ -16,9 +16,26 @@ enum RidePage : uint8_t {
     RidePageMeasurements, RidePageGraphs, RidePageIncome, RidePageCustomers, RidePageCount,
 };
 // Window class variables.
-enum RideWindowVar : uint8_t { RideVarPage = 0, RideVarView = 1, RideVarTabAnimation = 2, RideVarGraph = 3, RideVarViewShown = 4 };
+enum RideWindowVar : uint8_t {
+    RideVarPage = 0, RideVarView = 1, RideVarTabAnimation = 2, RideVarGraph = 3, RideVarViewShown = 4,
+    RideVarColourVehicle = 5,  // the train or car whose colours the Colours page changes
+    RideVarGraphOffset = 6,    // where the graph's view was put when it last followed the log
+};
+// The graph's type is the low byte of RideVarGraph; this bit is set while the
+// view follows the newest sample.
+constexpr uint16_t RideGraphFollow = 0x8000;
 enum RideCommonWidget : uint8_t { RideWidgetFrame, RideWidgetCaption, RideWidgetClose, RideWidgetPanel, RideWidgetTab0 };
 constexpr int RidePageWidgetFirst = 12;
+
+// One line of text a page draws: its text, arguments and place in the window.
+struct RideWindowLine {
+    uint16_t text;
+    uint8_t args[24];
+    int16_t x, y;  // from the window's corner; x is the centre of centred lines
+    uint8_t colour;
+    bool centred;
+};
+constexpr int RideWindowLineMax = 20;
 
 struct RideWindowPage {
     const Widget* widgets;  // the page's own, from widget 12 on
@@ -28,6 +45,8 @@ struct RideWindowPage {
     int32_t (*event)(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, Ride& ride);
     uint32_t enabled;
     uint32_t holdDown;
+    // The page's lines of text (null: none); they are drawn after its widgets.
+    int (*lines)(const Window& w, const Ride& ride, RideWindowLine* out);
 };
 extern const RideWindowPage RideWindowMainPage, RideWindowVehiclePage, RideWindowOperatingPage,
     RideWindowColoursPage, RideWindowMeasurementsPage, RideWindowGraphsPage, RideWindowIncomePage,
@@ -40,3 +59,19 @@ void RideWindowTabIconsDraw(const Window& w, const DrawTarget& t);
 // Presets the error title and the ride's name at FormatArgs 6 for the "Can't
 // ... {name}" titles.
 void RideWindowSetErrorName(uint16_t title, const Ride& ride);
+
+// The lines of text the window's current page shows, as it draws them.
+int RideWindowLinesGet(const Window& w, RideWindowLine* out);
+
+// The car type at a place in a train of that many cars, and the colour word
+// (body low, trim high) the car wears in the ride's colour scheme.
+uint8_t RideCarTypeAt(const Ride& ride, int car, int cars);
+uint16_t RideCarColours(const Ride& ride, int train, int car);
+// The train's cars side by side in their colours, clipped to the box.
+void RideTrainPreviewDraw(const DrawTarget& t, const Ride& ride, int train, int32_t left, int32_t top, int32_t width,
+                          int32_t height);
+
+// The main page's status line for the chosen view: the ride's status, a
+// train's status with its speed, or a station's queue; its arguments (up to
+// 12 bytes) go to args. 0 for none.
+uint16_t RideWindowViewStatus(const Window& w, uint8_t* args);

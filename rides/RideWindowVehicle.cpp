@@ -59,6 +59,9 @@ void Draw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
                  TextColourBody, w.x + type.left + 2, w.y + type.top + 1);
     TextDrawWrappedLeft(t, static_cast<uint16_t>(VehicleTypeDescriptionFirst + ride.vehicleType),
                         TextArgsOf(nullptr, 0), TextColourBody, w.x + 7, w.y + 66, RideWindowW - 14);
+    const Widget& preview = w.widgets[Preview];
+    RideTrainPreviewDraw(t, ride, 0, w.x + preview.left, w.y + preview.top, preview.right - preview.left + 1,
+                         preview.bottom - preview.top + 1);
     const uint16_t trains = ride.requestedTrains, cars = ride.requestedCars;
     if (w.widgets[TrainsBox].type != WidgetEmpty)
         TextDrawLeft(t, TrainNoun(ride, trains), TextArgsOf(&trains, 2), TextColourBody, w.x + 9,
@@ -133,4 +136,4 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
 }  // namespace
 
 const RideWindowPage RideWindowVehiclePage = {Widgets, static_cast<int>(std::size(Widgets)), Prepare, Draw, Event,
-                                              Enabled, 0};
+                                              Enabled, 0, nullptr};

@@ -18,6 +18,18 @@
 #include "rides/NewRideWindow.h"
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"
+#include "rides/RideWindowPages.h"
+#include "rides/RideCommands.h"
+#include "rides/Track.h"
+#include "rides/TrackCommands.h"
+#include "rides/TrackElement.h"
+#include "engine/MapElementStore.h"
+#include "world/Entrance.h"
+#include "people/GuestList.h"
+#include "ui/Dropdown.h"
+#include "ui/Widget.h"
+#include "people/Guest.h"
+#include "rides/VehicleRecord.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
 #include "zpk/Input.h"
@@ -29,7 +41,10 @@ constexpr int OperatingMinWaitUp = 20, OperatingInspectionButton = 26, IncomePri
 constexpr int ListCloseAll = 3, ListOpenAll = 4, ListSort = 8;
 constexpr int NewRideTabFirst = 4, NewRideBuild = 11, DemolishYes = 3;
 constexpr int VehicleCarsButton = 18;
-constexpr int PageVehicle = 1, PageOperating = 2, PageIncome = 6;
+constexpr int PageVehicle = 1, PageOperating = 2, PageColours = 3, PageMeasurements = 4, PageGraphs = 5,
+              PageIncome = 6, PageCustomers = 7;
+constexpr int ColoursMainButton = 14, ColoursSchemeButton = 22, ColoursVehicleButton = 24, ColoursBodyButton = 26,
+              ColoursTrimButton = 28, OperatingOptionUp = 28, CustomersOnRide = 13, GraphsAltitude = 14;
 
 class RideWindows : public ::testing::Test {
 protected:
@@ -110,6 +125,314 @@ TEST_F(RideWindows, WidgetsOfTheCoastersWindowIssueItsCommands) {
         Send(WindowClassRide, coaster, WindowEventMouseUp, TabFirst + page);
         Paint(WindowClassRide, coaster);
     }
+}
+
+// A formatted text without its colour and control codes.
+std::string Plain(uint16_t id, const uint8_t* args, size_t size) {
+    char text[TextBufferSize];
+    TextFormat(id, args, size, text, sizeof text);
+    std::string out;
+    for (const char* c = text; *c; ++c) {
+        const auto b = static_cast<uint8_t>(*c);
+        if (b >= 0x20 && (b < 0x80 || b > 0x9F)) out += *c;
+    }
+    return out;
+}
+
+// The lines the window's page draws, as the player reads them.
+std::vector<std::string> PageLines(uint8_t ride, int page) {
+    Window* w = WindowFindByClass(WindowClassRide, ride);
+    if (w == nullptr) return {};
+    WindowEventArgs a{};
+    a.widget = static_cast<int16_t>(TabFirst + page);
+    WindowEventSend(*w, WindowEventMouseUp, a);
+    w = WindowFindByClass(WindowClassRide, ride);
+    w->paint(*w, nullptr, -1);
+    RideWindowLine lines[RideWindowLineMax];
+    const int n = RideWindowLinesGet(*w, lines);
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) out.push_back(Plain(lines[i].text, lines[i].args, sizeof lines[i].args));
+    return out;
+}
+
+bool Shows(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "\n  " + l;
+    return out;
+}
+
+TEST_F(RideWindows, PagesShowTheRideRecordsValuesUnderTheirOwnLabels) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    Ride& r = *RideGet(coaster);
+    RideWindowOpen(coaster);
+    r.flags |= RideFlagTestComplete;
+    r.flags &= static_cast<uint16_t>(~RideFlagNoTrackMeasurements);
+    r.excitement = 651;
+    r.intensity = 312;
+    r.nausea = 1300;
+    r.maxSpeed = (50 << 18) / 9 + 1;  // 50 mph
+    r.averageSpeed = (20 << 18) / 9 + 1;
+    r.maxPositiveVerticalG = 342;
+    r.maxNegativeVerticalG = -120;
+    r.maxLateralG = 95;
+    r.drops = 0x40 | 4;  // a lift and four drops
+    r.inversions = 0x20 | 2;
+    r.reliability = 87 << 8;
+    r.downtime = 3;
+    r.lastBreakdownType = 0;
+    r.timeSinceInspection = 12;
+    r.runningCost = 0xFFFF;
+    r.popularity = 0xFF;
+    r.satisfaction = 20;
+    struct Case {
+        int page;
+        const char* line;
+    };
+    const Case cases[] = {
+        {PageMeasurements, "Excitement Rating: 6.51  (High)"},
+        {PageMeasurements, "Intensity Rating: 3.12  (Medium)"},
+        {PageMeasurements, "Nausea Rating: 13.00  (Ultra-Extreme)"},
+        {PageMeasurements, "Highest Drop Height: 0ft"},
+        {PageMeasurements, "Max. Speed: 50mph"},
+        {PageMeasurements, "Average Speed: 20mph"},
+        {PageMeasurements, "Max. Positive Vertical G's: 3.42"},
+        {PageMeasurements, "Max. Negative Vertical G's: -1.20"},
+        {PageMeasurements, "Max. Lateral G's: 0.95"},
+        {PageMeasurements, "Drops: 4"},
+        {PageMeasurements, "Inversions: 2"},
+        {PageOperating, "Reliability: 87%"},
+        {PageOperating, "Down-Time: 3%"},
+        {PageOperating, "Last breakdown: Safety Cut-out"},
+        {PageOperating, "Time since last Inspection: 12 minutes"},
+        {PageIncome, "Running Cost: Unknown"},
+        {PageIncome, "Admission price:"},
+        {PageCustomers, "Popularity: Unknown"},
+        {PageCustomers, "Satisfaction: 100%"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = PageLines(coaster, c.page);
+        EXPECT_TRUE(Shows(lines, c.line)) << c.line << " not among" << Joined(lines);
+    }
+    r.excitement = RideRatingNone;
+    EXPECT_TRUE(Shows(PageLines(coaster, PageMeasurements), "Intensity Rating: Not yet available"));
+    r.flags &= static_cast<uint16_t>(~RideFlagTestComplete);
+    EXPECT_EQ(PageLines(coaster, PageMeasurements), std::vector<std::string>{"(Awaiting Test Results)"});
+}
+
+TEST_F(RideWindows, CustomersPageTellsQueueTimeAndAgeAndOpensTheRidesGuests) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    Ride& r = *RideGet(coaster);
+    RideWindowOpen(coaster);
+    const int station = RideFirstStation(r);
+    ASSERT_GE(station, 0);
+    ASSERT_NE(r.stationEntrances[station], RideTileNone);
+    struct Case {
+        uint8_t queueMinutes;
+        uint16_t monthsOld;
+        const char* queue;
+        const char* built;
+    };
+    const Case cases[] = {
+        {1, 0, "Queue Time: 1 minute", "Built: This Year"},
+        {7, 7, "Queue Time: 7 minutes", "Built: This Year"},
+        {0, 8, "Queue Time: 0 minutes", "Built: Last Year"},
+        {3, 15, "Queue Time: 3 minutes", "Built: Last Year"},
+        {3, 16, "Queue Time: 3 minutes", "Built: 2 Years Ago"},
+    };
+    for (const Case& c : cases) {
+        for (uint8_t& q : r.queueTimes) q = 0;
+        r.queueTimes[station] = c.queueMinutes;
+        r.monthBuilt = static_cast<uint16_t>(gGameState.date.months - c.monthsOld);
+        const std::vector<std::string> lines = PageLines(coaster, PageCustomers);
+        EXPECT_TRUE(Shows(lines, c.queue)) << c.queue << " not among" << Joined(lines);
+        EXPECT_TRUE(Shows(lines, c.built)) << c.built << " not among" << Joined(lines);
+    }
+    Send(WindowClassRide, coaster, WindowEventMouseUp, CustomersOnRide);
+    EXPECT_NE(WindowFindByClass(WindowClassGuestList, 0), nullptr) << "the guests on the ride listed";
+}
+
+TEST_F(RideWindows, ShopsIncomeTellsProfitPerItemAndItsSales) {
+    const uint8_t stall = RideOfType(RideTypeDrinkStall);
+    Ride& r = *RideGet(stall);
+    RideWindowOpen(stall);
+    r.itemsSold = 1234;
+    const uint8_t item = RideTypePriceTable[r.type].item;
+    r.price = static_cast<uint16_t>(ShopItemCost(item) + 5);
+    std::vector<std::string> lines = PageLines(stall, PageIncome);
+    EXPECT_TRUE(Shows(lines, "Drink price:")) << Joined(lines);
+    EXPECT_TRUE(Shows(lines, "Profit per item sold: $0.50")) << Joined(lines);
+    r.price = static_cast<uint16_t>(ShopItemCost(item) - 2);
+    lines = PageLines(stall, PageIncome);
+    EXPECT_TRUE(Shows(lines, "Loss per item sold: $0.20")) << Joined(lines);
+    lines = PageLines(stall, PageCustomers);
+    EXPECT_TRUE(Shows(lines, "Drinks sold: 1,234")) << Joined(lines);
+}
+
+TEST_F(RideWindows, ColourChoicesOnTheColoursPageChangeTheRide) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    const Ride& r = *RideGet(coaster);
+    RideWindowOpen(coaster);
+    Send(WindowClassRide, coaster, WindowEventMouseUp, TabFirst + PageColours);
+    Paint(WindowClassRide, coaster);
+    const auto choose = [&](int button, int value) {
+        Send(WindowClassRide, coaster, WindowEventMouseDown, button);
+        ASSERT_GT(gDropdownMenu.itemCount, value);
+        Send(WindowClassRide, coaster, WindowEventDropdownSelect, button, value);
+        Paint(WindowClassRide, coaster);
+    };
+    choose(ColoursMainButton, 5);
+    EXPECT_EQ(r.trackMainColour, 5);
+    choose(ColoursSchemeButton, 1);  // per train
+    EXPECT_EQ(r.colourScheme & 3, 1);
+    choose(ColoursVehicleButton, 1);  // the second train
+    choose(ColoursBodyButton, 7);
+    choose(ColoursTrimButton, 9);
+    EXPECT_EQ(r.vehicleColours[1], 7 | 9 << 8);
+    EXPECT_NE(r.vehicleColours[0], r.vehicleColours[1]) << "the first train keeps its colours";
+}
+
+TEST_F(RideWindows, OperatingOptionStepsWithinItsTypesRange) {
+    std::memset(gGameState.park.researchInventedRideTypes, 0xFF, sizeof gGameState.park.researchInventedRideTypes);
+    RideCreateParams create{RideTypeSwingingShip, 0xEE};
+    ASSERT_NE(GameCommandExecute(GameCommandRideCreate, GameCommandFlagApply, &create), GameCommandFailure);
+    const uint8_t ride = create.newRide;
+    Ride& r = *RideGet(ride);
+    ASSERT_EQ(r.mode, RideModeSwing);
+    RideWindowOpen(ride);
+    const RideTypeFlagsEntry& limits = RideTypeFlagsTable[r.type];
+    const int step = r.mode == RideModeBumperCar ? 10 : 1;
+    r.operationOption = static_cast<uint8_t>(limits.operationOptionMax - 1);
+    PageLines(ride, PageOperating);
+    Send(WindowClassRide, ride, WindowEventMouseDown, OperatingOptionUp);
+    EXPECT_EQ(r.operationOption, std::min<int>(limits.operationOptionMax - 1 + step, limits.operationOptionMax));
+    Send(WindowClassRide, ride, WindowEventMouseDown, OperatingOptionUp);
+    EXPECT_EQ(r.operationOption, limits.operationOptionMax) << "stops at the top";
+    r.operationOption = limits.operationOptionMin;
+    Send(WindowClassRide, ride, WindowEventMouseDown, OperatingOptionUp + 1);
+    EXPECT_EQ(r.operationOption, limits.operationOptionMin) << "and at the bottom";
+}
+
+TEST_F(RideWindows, GraphsFollowTheLogOfARunningCoaster) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    RideWindowOpen(coaster);
+    Send(WindowClassRide, coaster, WindowEventMouseUp, TabFirst + PageGraphs);
+    Send(WindowClassRide, coaster, WindowEventMouseDown, GraphsAltitude);
+    const Ride& r = *RideGet(coaster);
+    StandInGame::FramesUntil(3000, [&] {
+        return r.measurement != 0xFF && gGameState.rideMeasurements[r.measurement].filled >= 300;
+    });
+    ASSERT_NE(r.measurement, 0xFF);
+    const RideMeasurement& m = gGameState.rideMeasurements[r.measurement];
+    ASSERT_GE(m.filled, 300) << "a lap logged";
+    Window* w = WindowFindByClass(WindowClassRide, coaster);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->classVariables[RideVarGraph], RideGraphFollow | 1) << "altitude, following";
+    WindowEventArgs size{};
+    WindowEventSend(*w, WindowEventGetScrollSize, size);
+    EXPECT_EQ(size.width, m.filled);
+    const int32_t offset = w->scrollAreas[0].horizontalOffset;
+    EXPECT_LE(offset, m.current - 1) << "the newest sample in sight";
+    EXPECT_LT(m.current - 1 - offset, ScrollVisibleWidth(*w, 0, 12));
+    Paint(WindowClassRide, coaster);
+}
+
+TEST_F(RideWindows, TrainViewShowsThatTrainsStatus) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    RideWindowOpen(coaster);
+    Send(WindowClassRide, coaster, WindowEventMouseDown, 14);
+    Send(WindowClassRide, coaster, WindowEventDropdownSelect, 14, 1);
+    Window* w = WindowFindByClass(WindowClassRide, coaster);
+    ASSERT_EQ(w->classVariables[RideVarView], 1);
+    Vehicle* head = VehicleGet(RideGet(coaster)->trainHeads[0]);
+    ASSERT_NE(head, nullptr);
+    struct Case {
+        uint8_t status;
+        int32_t velocity;
+        const char* text;
+    };
+    const Case cases[] = {
+        {VehicleStatusWaitingForPassengers, 0, "Waiting for passengers at station"},
+        {VehicleStatusTravelling, -(30 << 18) / 9 - 1, "Travelling at 30mph"},
+    };
+    for (const Case& c : cases) {
+        head->status = c.status;
+        head->velocity = c.velocity;
+        uint8_t args[12] = {};
+        const uint16_t id = RideWindowViewStatus(*w, args);
+        EXPECT_EQ(Plain(id, args, sizeof args), c.text);
+    }
+}
+
+// A ride that fails to open takes the view to the fault and opens construction there.
+TEST_F(RideWindows, FailingOpenShowsTheFaultInConstruction) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    Ride& r = *RideGet(coaster);
+    const auto setStatus = [&](uint8_t status) {
+        gGameCommandErrorTitle = StringCantOpen;
+        RideSetStatusParams p{coaster, status};
+        return GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &p);
+    };
+    ASSERT_NE(setStatus(RideStatusClosed), GameCommandFailure);
+    Window* main = WindowFindByClass(WindowClassMainView, 0);
+    ASSERT_NE(main, nullptr);
+    // The circuit broken at a flat straight piece away from the stations.
+    MapElement* broken = nullptr;
+    int32_t bx = 0, by = 0;
+    for (int t = 0; t < MapTileCount && broken == nullptr; ++t) {
+        const int tx = t % MapSize, ty = t / MapSize;
+        for (MapElement* e = MapGetTileElements(tx * 32, ty * 32); e; ++e) {
+            if (TrackElementIs(*e) && TrackElementRideGet(*e) == coaster && !TrackElementIsStation(*e) &&
+                TrackElementTypeGet(*e) == 0) {
+                broken = e;
+                bx = tx * 32;
+                by = ty * 32;
+                break;
+            }
+            if (MapElementRunEnds(e)) break;
+        }
+    }
+    ASSERT_NE(broken, nullptr);
+    TrackRemoveParams cut{static_cast<int16_t>(bx), static_cast<int16_t>(by),
+                          static_cast<int16_t>(broken->baseHeight * 4), TrackElementTypeGet(*broken), 0,
+                          MapElementDirectionOf(*broken)};
+    ASSERT_NE(GameCommandExecute(GameCommandTrackRemove, GameCommandFlagApply, &cut), GameCommandFailure);
+    main->flags &= static_cast<uint16_t>(~WindowFlagScrollingToTarget);
+    EXPECT_EQ(setStatus(RideStatusOpen), GameCommandFailure);
+    EXPECT_EQ(gGameCommandErrorText, StringIdNotCircuit);
+    EXPECT_TRUE(main->flags & WindowFlagScrollingToTarget) << "the view moves to the open end";
+    ASSERT_NE(WindowFindByClass(WindowClassConstruction, 0), nullptr);
+    EXPECT_EQ(gTrackConstruction.ride, coaster);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateSelected);
+    ConstructionWindowsClose();
+
+    // Then the entrance of the first station taken away: that check comes first.
+    const int station = RideFirstStation(r);
+    const uint16_t entrance = r.stationEntrances[station];
+    RideEntranceRemoveParams remove{static_cast<int16_t>((entrance & 0xFF) * 32),
+                                    static_cast<int16_t>((entrance >> 8) * 32), coaster,
+                                    static_cast<uint8_t>(station)};
+    ASSERT_NE(GameCommandExecute(GameCommandRideEntranceRemove, GameCommandFlagApply, &remove), GameCommandFailure);
+    main->flags &= static_cast<uint16_t>(~WindowFlagScrollingToTarget);
+    EXPECT_EQ(setStatus(RideStatusOpen), GameCommandFailure);
+    EXPECT_EQ(gGameCommandErrorText, StringEntranceNotBuilt);
+    EXPECT_TRUE(main->flags & WindowFlagScrollingToTarget) << "the view moves to the station";
+    ASSERT_NE(WindowFindByClass(WindowClassConstruction, 0), nullptr);
+    EXPECT_EQ(gTrackConstruction.ride, coaster);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateEntranceExit);
+    EXPECT_EQ(gTrackConstruction.entranceIsExit, 0);
+
+    // A quiet command leaves the view and the windows alone.
+    ConstructionWindowsClose();
+    main->flags &= static_cast<uint16_t>(~WindowFlagScrollingToTarget);
+    RideSetStatusParams quiet{coaster, RideStatusOpen};
+    EXPECT_EQ(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply | GameCommandFlagQuiet, &quiet),
+              GameCommandFailure);
+    EXPECT_FALSE(main->flags & WindowFlagScrollingToTarget);
+    EXPECT_EQ(WindowFindByClass(WindowClassConstruction, 0), nullptr);
 }
 
 TEST_F(RideWindows, ShopWindowSkipsTheOperatingPage) {

@@ -18,6 +18,7 @@
 #include "render/Overlays.h"
 #include "render/ScreenRefresh.h"
 #include "rides/NewRideWindow.h"
+#include "rides/Ride.h"
 #include "rides/RideWindow.h"
 #include "tests/FrameCheck.h"
 #include "ui/Keyboard.h"
@@ -57,10 +58,19 @@ protected:
             if (const Person* p = SpriteAsPerson(gGameState.sprites[i]); p && p->personKind == PersonKindStaff) found = i;
         return found;
     }
+    static void RidePagesCheck(uint8_t ride);
     static int FirstRide() {
         for (int i = 0; i < RideCount; ++i)
             if (gGameState.rides[i].type != RideTypeNone) return i;
         return -1;
+    }
+    // A ride whose window has every page, when the park has one.
+    static int RideWithEveryPage() {
+        for (int i = 0; i < RideCount; ++i)
+            if (gGameState.rides[i].type != RideTypeNone &&
+                (RideTypeFlagsGet(gGameState.rides[i].type) & RideTypeFlagDataLogging))
+                return i;
+        return FirstRide();
     }
 };
 
@@ -164,6 +174,24 @@ void WindowDriver::PagesCheck(uint8_t cls, uint16_t number) {
     }
 }
 
+// Each page of the ride window a tab click away, drawn like the others; the
+// tabs of pages the ride type leaves out are not there to click.
+void WindowDriver::RidePagesCheck(uint8_t ride) {
+    for (int page = 0; page < 8; ++page) {
+        SCOPED_TRACE(page);
+        const Window* w = WindowFindByClass(WindowClassRide, ride);
+        ASSERT_NE(w, nullptr);
+        if (w->widgets[4 + page].type == WidgetEmpty) continue;
+        ClickWidget(*w, 4 + page);
+        Frames(9);
+        w = WindowFindByClass(WindowClassRide, ride);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->classVariables[0], page);
+        EXPECT_TRUE(w->pressedWidgets & (1u << (4 + page)));
+        Check(*w);
+    }
+}
+
 TEST_F(WindowDriver, EveryWindowAndPageDrawsInsideItselfTheSameTwiceWithEveryPicture) {
     StandInGame::FramesUntil(4000, [] { return gGameState.park.guestsInPark >= 1; });
     ASSERT_GE(gGameState.park.guestsInPark, 1);
@@ -174,7 +202,7 @@ TEST_F(WindowDriver, EveryWindowAndPageDrawsInsideItselfTheSameTwiceWithEveryPic
         if (button >= 0) ClickToolbarButton(button);
         if (button == -1) OptionsWindowOpen();
         if (button == -2) ShortcutsWindowOpen();
-        if (button == -3 && FirstRide() >= 0) RideWindowOpen(static_cast<uint8_t>(FirstRide()));
+        if (button == -3 && RideWithEveryPage() >= 0) RideWindowOpen(static_cast<uint8_t>(RideWithEveryPage()));
         if (button == -4) {
             const uint16_t guest = FirstGuest();
             ASSERT_NE(guest, SpriteIndexNone);
@@ -194,6 +222,7 @@ TEST_F(WindowDriver, EveryWindowAndPageDrawsInsideItselfTheSameTwiceWithEveryPic
         for (auto [cls, number] : open) {
             SCOPED_TRACE(static_cast<int>(cls));
             if (cls == WindowClassPark) ParkPagesCheck();
+            else if (cls == WindowClassRide) RidePagesCheck(static_cast<uint8_t>(number));
             else PagesCheck(cls, number);
             ToolCancel();
         }
