@@ -17,7 +17,7 @@ ExternalProject_Add(qvn_fuzz_tree
   USES_TERMINAL_BUILD ON)
 
 foreach(_loader savedgame scenario rlestream settings imageindex imagepixels soundbank wave setup upgrade
-                trackdesign)
+                trackdesign midi)
   add_test(NAME Fuzz.${_loader}
            COMMAND ${QVN_FUZZ_DIR}/tests/fuzz/qvn_fuzz_${_loader} -runs=0 -rss_limit_mb=4096
                    ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${_loader})

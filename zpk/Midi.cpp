@@ -1,8 +1,9 @@
 // MIDI output. The kind of synthesizer comes from the system's list of MIDI
-// clients; the command strings drive one sequencer device named MUSIC. We
-// have no MIDI file player and no access to the MIDI volume, so opening a
-// MIDI file and setting the volume fail cleanly and nothing is put back.
+// clients; the command strings drive one sequencer device named MUSIC, which
+// plays a MIDI file through the player. The output volume is ours: it scales
+// every channel's volume, and what the game set is put back at the end.
 #include "zpk/Midi.h"
+#include "zpk/MidiPlayer.h"
 #include "zpk/SoundStream.h"
 #include <cstdio>
 #include <cstring>
@@ -14,10 +15,13 @@ const char* gMidiClientListPath = "/proc/asound/seq/clients";
 namespace {
 constexpr uint32_t MciErrorUnrecognised = 261;
 constexpr uint32_t MciErrorNoDevice = 263;
-constexpr uint32_t MciErrorCannotLoad = 266;
+constexpr uint32_t MciErrorFileNotFound = 275;
+constexpr uint32_t MciErrorInvalidFile = 296;
+constexpr const char* MciOpenSuffix = " type sequencer alias MUSIC";
 constexpr uint32_t MidiKindSynth = 1, MidiKindFm = 2, MidiKindWavetable = 3;
 
-bool sVolumeSaved;
+bool sVolumeSaved, sVolumeChanged;
+uint32_t sVolume = 0xFFFFFFFFu, sVolumeSavedValue;
 bool sMusicOpen;
 bool sMusicPlaying;
 
@@ -50,6 +54,7 @@ uint32_t MidiDeviceKindDetect() {
 }
 
 void MciCloseAll() {
+    MidiPlayerClose();
     sMusicOpen = false;
     sMusicPlaying = false;
 }
@@ -61,35 +66,66 @@ uint32_t MciSendString(const char* command, char* reply, uint32_t replySize) {
         MciCloseAll();
         return 0;
     }
-    if (std::strncmp(command, "open ", 5) == 0 && std::strstr(command, " type sequencer alias MUSIC")) {
-        // No MIDI file player: a file cannot be loaded, with or without a synthesizer.
-        return gMidiDeviceKind == 0 ? MciErrorNoDevice : MciErrorCannotLoad;
+    const size_t length = std::strlen(command), suffix = std::strlen(MciOpenSuffix);
+    if (std::strncmp(command, "open ", 5) == 0 && length > 5 + suffix &&
+        std::strcmp(command + length - suffix, MciOpenSuffix) == 0) {
+        if (gMidiDeviceKind == 0) return MciErrorNoDevice;
+        char path[300];
+        if (length - 5 - suffix >= sizeof path) return MciErrorFileNotFound;
+        std::memcpy(path, command + 5, length - 5 - suffix);
+        path[length - 5 - suffix] = 0;
+        MidiSong song;
+        uint32_t code = MidiFileLoad(path, song);
+        if (code == MidiFileCannotOpen) return MciErrorFileNotFound;
+        if (code != MidiFileOk) return MciErrorInvalidFile;
+        MidiPlayerClose();
+        sMusicPlaying = false;
+        if (!MidiPlayerOpen(std::move(song))) return MciErrorNoDevice;
+        sMusicOpen = true;
+        return 0;
     }
-    if (std::strncmp(command, "play MUSIC", 10) == 0 || std::strcmp(command, "stop MUSIC") == 0) {
+    const bool fromStart = std::strcmp(command, "play MUSIC from 0") == 0;
+    if (fromStart || std::strcmp(command, "play MUSIC") == 0 || std::strcmp(command, "stop MUSIC") == 0) {
         if (!sMusicOpen) return MciErrorNoDevice;
+        if (command[0] == 's') MidiPlayerStop();
+        else if (fromStart) MidiPlayerPlayFromStart();
+        else MidiPlayerResume();
         sMusicPlaying = command[0] == 'p';
         return 0;
     }
     if (std::strcmp(command, "status MUSIC mode") == 0) {
         if (!sMusicOpen) return MciErrorNoDevice;
+        // The song ends on its own too.
+        if (!MidiPlayerIsPlaying()) sMusicPlaying = false;
         if (reply && replySize) std::snprintf(reply, replySize, "%s", sMusicPlaying ? "playing" : "stopped");
         return 0;
     }
     return MciErrorUnrecognised;
 }
 
-int32_t MidiVolumeSet(uint32_t) { return 0; }
-uint32_t MidiVolumeGet() { return 0; }
+int32_t MidiVolumeSet(uint32_t volume) {
+    if (gMidiDeviceKind == 0) return 0;
+    sVolume = volume;
+    sVolumeChanged = true;
+    MidiPlayerVolumeSet(static_cast<uint16_t>(((volume & 0xFFFF) + (volume >> 16)) / 2));
+    return 1;
+}
+
+uint32_t MidiVolumeGet() { return gMidiDeviceKind == 0 ? 0 : sVolume; }
 
 void MidiStart() {
-    gMidiDeviceKind = MidiDeviceKindDetect();
+    // Without an output to play to there is no MIDI device at all.
+    gMidiDeviceKind = gMidiOutput ? MidiDeviceKindDetect() : 0;
     MciCloseAll();
-    sVolumeSaved = false;  // the system's MIDI volume cannot be read here
+    sVolumeSaved = gMidiDeviceKind != 0;
+    sVolumeSavedValue = sVolume;
+    sVolumeChanged = false;
 }
 
 void MidiStop() {
     MciCloseAll();
-    if (sVolumeSaved) sVolumeSaved = false;
+    if (sVolumeSaved && sVolumeChanged) MidiVolumeSet(sVolumeSavedValue);
+    sVolumeSaved = sVolumeChanged = false;
 }
 
 int32_t MusicOpen(const char* path) {

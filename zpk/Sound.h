@@ -2,6 +2,7 @@
 // Volumes in hundredths of a decibel (0 full, -10000 silent), pans -10000
 // (left) to 10000 (right), frequencies in Hz (0 the sample's own rate).
 #pragma once
+#include "zpk/host/mixer/Mixer.h"
 #include <cstdint>
 
 struct SoundDevice {
@@ -28,6 +29,8 @@ struct SoundEffect {
 // Controls of SoundEffectCreate: 0 none; 2 3-D; 3 3-D, frequency, pan, volume
 // and position notification; anything else frequency, pan and volume.
 constexpr uint32_t SoundControlsPanVolume = 1;
+constexpr uint32_t SoundControls3d = 2;
+constexpr uint32_t SoundControls3dAll = 3;
 
 uint32_t SoundDeviceListBuild();
 void SoundDeviceListFree();
@@ -56,13 +59,24 @@ int32_t SoundEffectReleaseIfFinished(SoundEffect& effect);
 // Releases every listed effect that has finished playing.
 void SoundEffectReleaseFinished();
 int32_t SoundEffectStop(SoundEffect& effect);
-// The share of the processor the mixing takes, in percent: not measured, 0.
+// The share of the processor the mixing takes, in percent.
 uint32_t SoundEffectCpuOverheadRead();
-// 3-D position of an effect and the listener: our mixer has no 3-D sound, so
-// these fail (0).
-int32_t SoundEffect3dGet(const SoundEffect& effect, float position[3]);
-int32_t SoundEffect3dSet(SoundEffect& effect, const float position[3]);
+// 3-D placement of an effect made with 3-D controls (2 or 3): position,
+// velocity and the distances between which it fades; 1/0.
+using Sound3dBuffer = Mixer3dBuffer;
+int32_t SoundEffect3dGet(const SoundEffect& effect, Sound3dBuffer& placement);
+int32_t SoundEffect3dSet(SoundEffect& effect, const Sound3dBuffer& placement);
+// The listener exists only on a device opened in mode 1. Its settings are
+// deferred until SoundListenerCommit; both give 0 without a listener.
+using SoundListener = MixerListener;
+int32_t SoundListenerSet(const SoundListener& listener);
 int32_t SoundListenerCommit();
+// The listener a mode-1 device starts with.
+constexpr SoundListener SoundListenerDefault = {{-1.0f, 0.0f, 0.0f}, {0, 0, 0}, 0.25f, 9.9f};
+bool SoundListenerExists();
+// Made (with the default settings committed) and removed by the device.
+bool SoundListenerCreate();
+void SoundListenerDestroy();
 // After the program is activated again: refills every lost buffer.
 void SoundBuffersRestore();
 // The window's activation: without sticky focus the sound falls silent

@@ -11,6 +11,8 @@ FileView sBank;
 uint32_t sBankCount;
 SoundEffect* sListHead;
 SoundEffect* sListTail;
+bool sListenerOn;
+SoundListener sListenerPending;
 
 uint32_t Read32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
@@ -120,6 +122,7 @@ int32_t SoundEffectCreate(uint32_t sample, SoundEffect& effect, uint32_t control
         MixerBufferRelease(buffer);
         return 0;
     }
+    if (controls == SoundControls3d || controls == SoundControls3dAll) MixerBufferEnable3d(buffer);
     effect.buffer = buffer;
     effect.sample = sample;
     effect.controls = controls;
@@ -189,7 +192,31 @@ int32_t SoundEffectStop(SoundEffect& effect) {
     return effect.buffer != 0 && MixerBufferStop(effect.buffer) ? 1 : 0;
 }
 
-uint32_t SoundEffectCpuOverheadRead() { return 0; }
-int32_t SoundEffect3dGet(const SoundEffect&, float*) { return 0; }
-int32_t SoundEffect3dSet(SoundEffect&, const float*) { return 0; }
-int32_t SoundListenerCommit() { return 0; }
+uint32_t SoundEffectCpuOverheadRead() { return MixerCpuShare(); }
+
+int32_t SoundEffect3dGet(const SoundEffect& effect, Sound3dBuffer& placement) {
+    return effect.buffer != 0 && MixerBuffer3dGet(effect.buffer, &placement) ? 1 : 0;
+}
+
+int32_t SoundEffect3dSet(SoundEffect& effect, const Sound3dBuffer& placement) {
+    return effect.buffer != 0 && MixerBuffer3dSet(effect.buffer, placement) ? 1 : 0;
+}
+
+bool SoundListenerCreate() {
+    sListenerOn = true;
+    sListenerPending = SoundListenerDefault;
+    if (SoundListenerCommit()) return true;
+    sListenerOn = false;
+    return false;
+}
+
+void SoundListenerDestroy() { sListenerOn = false; }
+bool SoundListenerExists() { return sListenerOn; }
+
+int32_t SoundListenerSet(const SoundListener& listener) {
+    if (!sListenerOn) return 0;
+    sListenerPending = listener;
+    return 1;
+}
+
+int32_t SoundListenerCommit() { return sListenerOn && MixerListenerSet(sListenerPending) ? 1 : 0; }

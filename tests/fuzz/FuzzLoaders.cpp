@@ -42,6 +42,7 @@
 #include "updater/UpgradeFile.h"
 #include "world/SceneryWindow.h"
 #include "zpk/Files.h"
+#include "zpk/MidiFile.h"
 #include "zpk/Setup.h"
 #include "zpk/Sound.h"
 #include "zpk/WaveFile.h"
@@ -60,6 +61,7 @@ enum Loader {
     LoaderSetup = 8,
     LoaderUpgrade = 9,
     LoaderTrackDesign = 10,
+    LoaderMidi = 11,
 };
 constexpr bool ParkLoader = QVN_FUZZ_LOADER == LoaderSavedGame || QVN_FUZZ_LOADER == LoaderScenario ||
                             QVN_FUZZ_LOADER == LoaderTrackDesign;
@@ -270,6 +272,18 @@ void WaveLoad(const uint8_t* data, size_t size)
     WaveFileClose(wave);
 }
 
+// An accepted song lies on one time line that never runs backwards.
+void MidiLoad(const uint8_t* data, size_t size)
+{
+    static MidiSong song;
+    if (MidiFileParse(data, size, song) != MidiFileOk) return;
+    uint64_t last = 0;
+    for (const MidiEvent& e : song.events) {
+        if (e.time < last || e.time > song.length || e.length < 2 || e.length > 3 || e.bytes[0] < 0x80) std::abort();
+        last = e.time;
+    }
+}
+
 void SetupLoad(const uint8_t* data, size_t size)
 {
     const std::string path = Path("fuzz-setup.ini");
@@ -396,6 +410,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case LoaderSetup: SetupLoad(data, size); break;
     case LoaderUpgrade: UpgradeLoad(data, size); break;
     case LoaderTrackDesign: TrackDesignFuzz(data, size); break;
+    case LoaderMidi: MidiLoad(data, size); break;
     }
     return 0;
 }

@@ -65,11 +65,17 @@ int32_t SoundDeviceOpen(int32_t mode, uint32_t device, uint32_t channels, uint32
     const char* name = device == 0 ? nullptr : gSoundDevices[device].description;
     if (!HostAudioOpen(name, samplesPerSecond)) return 0;
     sDeviceOpen = true;
+    // Mode 1: a listener one unit to the left, gentle rolloff, strong Doppler.
+    if (mode == 1 && !SoundListenerCreate()) {
+        SoundDeviceClose();
+        return 0;
+    }
     return 1;
 }
 
 void SoundDeviceClose() {
     SoundEffectReleaseAll();
+    SoundListenerDestroy();
     if (!sDeviceOpen) return;
     HostAudioClose();
     MixerStop();

@@ -2,6 +2,7 @@
 // buffer's bytes holds it until the unlock, so the audio thread never reads
 // a part being written.
 #include "zpk/host/mixer/Mixer.h"
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -19,6 +20,10 @@ struct MixerBuffer {
     int32_t volume, pan;
     uint32_t frequency;
     int32_t gainLeft, gainRight;  // 16.16
+    bool is3d;
+    Mixer3dBuffer placement;
+    int32_t heardVolume, heardPan;
+    uint32_t heardFrequency;
     bool playing, looping, lost;
     uint64_t cursor;  // frames, 16.16
 };
@@ -28,6 +33,56 @@ MixerBuffer sBuffers[MixerBufferCount];
 uint32_t sOutputRate;
 bool sRunning;
 bool sMuted;
+bool sListenerSet;
+MixerListener sListener;
+// The processor share: time spent mixing against the time the audio lasts.
+uint64_t sBusyNs, sAudioNs;
+uint32_t sShare;
+bool sShareWhole;  // a whole second has been measured
+
+constexpr Mixer3dBuffer Placement3dDefault = {{0, 0, 0}, {0, 0, 0}, 1.0f, 1e9f};
+constexpr uint64_t ShareWindowNs = 1000000000ull;
+
+uint64_t SteadyNs() {
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
+int32_t Clamp(int64_t v, int32_t low, int32_t high) { return static_cast<int32_t>(v < low ? low : v > high ? high : v); }
+
+// What the listener hears of a 3-D buffer: attenuation (hundredths of a
+// decibel), pan and the Doppler ratio of its frequency.
+void Heard3d(const MixerBuffer& b, int32_t* attenuation, int32_t* pan, double* ratio) {
+    const MixerListener& l = sListener;
+    const Mixer3dBuffer& p = b.placement;
+    double d[3], distance = 0;
+    for (int i = 0; i < 3; i++) {
+        d[i] = static_cast<double>(p.position[i]) - l.position[i];
+        distance += d[i] * d[i];
+    }
+    distance = std::sqrt(distance);
+    double low = p.minDistance > 0 ? p.minDistance : 1e-6, high = p.maxDistance > low ? p.maxDistance : low;
+    double clamped = distance < low ? low : distance > high ? high : distance;
+    double gain = low / (low + static_cast<double>(l.rolloffFactor) * (clamped - low));
+    *attenuation = gain <= 0 ? MixerVolumeMin : Clamp(std::lround(2000.0 * std::log10(gain)), MixerVolumeMin, 0);
+    *pan = distance > 0 ? Clamp(std::lround(10000.0 * d[0] / distance), -10000, 10000) : 0;
+    *ratio = 1.0;
+    if (distance > 0 && l.dopplerFactor > 0) {
+        // Speeds along the line from the source to the listener.
+        double listenerSpeed = 0, sourceSpeed = 0;
+        for (int i = 0; i < 3; i++) {
+            listenerSpeed += -d[i] / distance * l.velocity[i];
+            sourceSpeed += -d[i] / distance * p.velocity[i];
+        }
+        // Nothing outruns its own sound.
+        double limit = MixerSpeedOfSound / l.dopplerFactor * 0.999;
+        listenerSpeed = listenerSpeed > limit ? limit : listenerSpeed;
+        sourceSpeed = sourceSpeed > limit ? limit : sourceSpeed;
+        *ratio = (MixerSpeedOfSound - l.dopplerFactor * listenerSpeed) /
+                 (MixerSpeedOfSound - l.dopplerFactor * sourceSpeed);
+    }
+}
 
 // 16.16 gain of an attenuation in hundredths of a decibel.
 int32_t GainOf(int32_t centibels) {
@@ -37,8 +92,24 @@ int32_t GainOf(int32_t centibels) {
 }
 
 void GainsUpdate(MixerBuffer& b) {
-    int32_t g = GainOf(b.volume);
-    int32_t left = GainOf(b.pan > 0 ? -b.pan : 0), right = GainOf(b.pan < 0 ? b.pan : 0);
+    int32_t volume = b.volume, pan = b.pan;
+    uint32_t frequency = b.frequency ? b.frequency : b.format.rate;
+    if (b.is3d && sListenerSet) {
+        int32_t attenuation, side;
+        double ratio;
+        Heard3d(b, &attenuation, &side, &ratio);
+        volume = Clamp(static_cast<int64_t>(volume) + attenuation, MixerVolumeMin, 0);
+        pan = Clamp(static_cast<int64_t>(pan) + side, -10000, 10000);
+        double shifted = std::round(frequency * ratio);
+        frequency = shifted < MixerFrequencyMin ? MixerFrequencyMin
+                    : shifted > MixerFrequencyMax ? MixerFrequencyMax
+                                                  : static_cast<uint32_t>(shifted);
+    }
+    b.heardVolume = volume;
+    b.heardPan = pan;
+    b.heardFrequency = frequency;
+    int32_t g = GainOf(volume);
+    int32_t left = GainOf(pan > 0 ? -pan : 0), right = GainOf(pan < 0 ? pan : 0);
     b.gainLeft = static_cast<int32_t>((static_cast<int64_t>(g) * left) >> 16);
     b.gainRight = static_cast<int32_t>((static_cast<int64_t>(g) * right) >> 16);
 }
@@ -92,6 +163,10 @@ void MixerStart(uint32_t outputRate) {
     }
     sOutputRate = outputRate ? outputRate : 22050;
     sRunning = true;
+    sListenerSet = false;
+    sBusyNs = sAudioNs = 0;
+    sShare = 0;
+    sShareWhole = false;
 }
 
 void MixerStop() {
@@ -102,6 +177,7 @@ void MixerStop() {
         b.generation++;
     }
     sRunning = false;
+    sListenerSet = false;
 }
 
 bool MixerRunning() { return sRunning; }
@@ -120,6 +196,7 @@ uint32_t MixerBufferCreate(const MixerFormat& format, uint32_t bytes) {
     b->format = format;
     b->blockAlign = align;
     b->bytes = bytes - bytes % align;
+    GainsUpdate(*b);
     return HandleOf(*b);
 }
 
@@ -135,6 +212,9 @@ uint32_t MixerBufferDuplicate(uint32_t handle) {
     b->format = from->format;
     b->blockAlign = from->blockAlign;
     b->lost = from->lost;
+    b->is3d = from->is3d;
+    b->placement = Placement3dDefault;
+    GainsUpdate(*b);
     return HandleOf(*b);
 }
 
@@ -204,6 +284,7 @@ bool MixerBufferSetFrequency(uint32_t handle, uint32_t frequency) {
     MixerBuffer* b = Find(handle);
     if (!b || (frequency != 0 && (frequency < MixerFrequencyMin || frequency > MixerFrequencyMax))) return false;
     b->frequency = frequency;
+    GainsUpdate(*b);
     return true;
 }
 
@@ -274,8 +355,86 @@ bool MixerBufferRestore(uint32_t handle) {
     return true;
 }
 
+bool MixerBufferEnable3d(uint32_t handle) {
+    std::lock_guard<std::recursive_mutex> hold(sLock);
+    MixerBuffer* b = Find(handle);
+    if (!b) return false;
+    b->is3d = true;
+    b->placement = Placement3dDefault;
+    GainsUpdate(*b);
+    return true;
+}
+
+bool MixerBufferIs3d(uint32_t handle) {
+    std::lock_guard<std::recursive_mutex> hold(sLock);
+    MixerBuffer* b = Find(handle);
+    return b && b->is3d;
+}
+
+bool MixerBuffer3dSet(uint32_t handle, const Mixer3dBuffer& placement) {
+    std::lock_guard<std::recursive_mutex> hold(sLock);
+    MixerBuffer* b = Find(handle);
+    if (!b || !b->is3d) return false;
+    for (int i = 0; i < 3; i++)
+        if (!std::isfinite(placement.position[i]) || !std::isfinite(placement.velocity[i])) return false;
+    if (!(placement.minDistance > 0) || !(placement.maxDistance >= placement.minDistance) ||
+        !std::isfinite(placement.maxDistance))
+        return false;
+    b->placement = placement;
+    GainsUpdate(*b);
+    return true;
+}
+
+bool MixerBuffer3dGet(uint32_t handle, Mixer3dBuffer* placement) {
+    std::lock_guard<std::recursive_mutex> hold(sLock);
+    MixerBuffer* b = Find(handle);
+    if (!b || !b->is3d) return false;
+    *placement = b->placement;
+    return true;
+}
+
+bool MixerListenerSet(const MixerListener& listener) {
+    std::lock_guard<std::recursive_mutex> hold(sLock);
+    for (int i = 0; i < 3; i++)
+        if (!std::isfinite(listener.position[i]) || !std::isfinite(listener.velocity[i])) return false;
+    if (!sRunning || !(listener.rolloffFactor >= 0 && listener.rolloffFactor <= 10) ||
+        !(listener.dopplerFactor >= 0 && listener.dopplerFactor <= 10))
+        return false;
+    sListener = listener;
+    sListenerSet = true;
+    for (MixerBuffer& b : sBuffers)
+        if (b.used && b.is3d) GainsUpdate(b);
+    return true;
+}
+
+bool MixerListenerGet(MixerListener* listener) {
+    std::lock_guard<std::recursive_mutex> hold(sLock);
+    if (!sListenerSet) return false;
+    *listener = sListener;
+    return true;
+}
+
+bool MixerBufferHeard(uint32_t handle, int32_t* volume, int32_t* pan, uint32_t* frequency) {
+    std::lock_guard<std::recursive_mutex> hold(sLock);
+    MixerBuffer* b = Find(handle);
+    if (!b) return false;
+    *volume = b->heardVolume;
+    *pan = b->heardPan;
+    *frequency = b->heardFrequency;
+    return true;
+}
+
+uint64_t (*gMixerClock)() = SteadyNs;
+
+uint32_t MixerCpuShare() {
+    std::lock_guard<std::recursive_mutex> hold(sLock);
+    if (sShareWhole || sAudioNs == 0) return sShare;
+    return static_cast<uint32_t>(sBusyNs * 100 / sAudioNs);
+}
+
 void MixerRender(int16_t* out, uint32_t frames) {
     std::lock_guard<std::recursive_mutex> hold(sLock);
+    const uint64_t started = gMixerClock();
     constexpr uint32_t Chunk = 256;
     int32_t mix[Chunk * 2];
     for (uint32_t done = 0; done < frames; done += Chunk) {
@@ -283,7 +442,7 @@ void MixerRender(int16_t* out, uint32_t frames) {
         std::memset(mix, 0, sizeof mix);
         for (MixerBuffer& b : sBuffers) {
             if (!b.used || !b.playing || b.lost || !sOutputRate) continue;
-            uint32_t rate = b.frequency ? b.frequency : b.format.rate;
+            uint32_t rate = b.heardFrequency;
             uint64_t step = (static_cast<uint64_t>(rate) << 16) / sOutputRate;
             uint64_t end = static_cast<uint64_t>(b.bytes / b.blockAlign) << 16;
             for (uint32_t i = 0; i < count; i++) {
@@ -306,5 +465,14 @@ void MixerRender(int16_t* out, uint32_t frames) {
             int32_t v = sMuted ? 0 : mix[i];
             out[done * 2 + i] = static_cast<int16_t>(v > 32767 ? 32767 : v < -32768 ? -32768 : v);
         }
+    }
+    if (!sOutputRate || frames == 0) return;
+    const uint64_t finished = gMixerClock();
+    sBusyNs += finished > started ? finished - started : 0;
+    sAudioNs += static_cast<uint64_t>(frames) * 1000000000ull / sOutputRate;
+    if (sAudioNs >= ShareWindowNs) {
+        sShare = static_cast<uint32_t>(sBusyNs * 100 / sAudioNs);
+        sShareWhole = true;
+        sBusyNs = sAudioNs = 0;
     }
 }

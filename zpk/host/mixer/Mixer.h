@@ -57,6 +57,42 @@ void MixerBuffersLose();
 bool MixerBufferIsLost(uint32_t handle);
 bool MixerBufferRestore(uint32_t handle);
 
+// 3-D sound. A 3-D buffer is placed relative to one listener: its distance
+// (clamped between the buffer's minimum and maximum) attenuates it by
+// min / (min + rolloff x (distance - min)), its side (x relative to the
+// listener) pans it, and the velocities along the line between them shift its
+// frequency (Doppler, sound at 343.3 units a second). The result adds to the
+// buffer's own volume and pan. Units are metres and metres a second.
+struct Mixer3dBuffer {
+    float position[3];
+    float velocity[3];
+    float minDistance;  // 1 by default
+    float maxDistance;  // 1e9 by default
+};
+struct MixerListener {
+    float position[3];
+    float velocity[3];
+    float rolloffFactor;  // 0 (no attenuation) to 10
+    float dopplerFactor;  // 0 (none) to 10
+};
+constexpr float MixerSpeedOfSound = 343.3f;
+bool MixerBufferEnable3d(uint32_t handle);  // at creation; default placement
+bool MixerBufferIs3d(uint32_t handle);
+bool MixerBuffer3dSet(uint32_t handle, const Mixer3dBuffer& placement);
+bool MixerBuffer3dGet(uint32_t handle, Mixer3dBuffer* placement);
+// The listener is there from MixerListenerSet until MixerStop; without one,
+// 3-D buffers play as plain ones.
+bool MixerListenerSet(const MixerListener& listener);
+bool MixerListenerGet(MixerListener* listener);
+// The volume, pan and frequency (Hz) a buffer is mixed with, 3-D included.
+bool MixerBufferHeard(uint32_t handle, int32_t* volume, int32_t* pan, uint32_t* frequency);
+
+// The share of the processor the mixing takes, in percent of the time the
+// mixed audio lasts, over the last whole second of output (until then, over
+// what was mixed so far). The clock (nanoseconds) may be replaced by a test.
+uint32_t MixerCpuShare();
+extern uint64_t (*gMixerClock)();
+
 // While muted every buffer goes on playing and the output is silent.
 void MixerOutputMute(bool muted);
 
