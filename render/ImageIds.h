@@ -697,11 +697,13 @@ constexpr uint32_t ImageNewRideTabFirst = 0x8811;  // + 8 x category + frame
 constexpr uint32_t ImageNewRideTabFrames = 8;
 constexpr uint32_t ImageRideListTab = 0x8841;
 constexpr uint32_t ImageRideListTabFrames = 8;
-constexpr uint32_t ImageRideTabVehicle = 0x6750;
-constexpr uint32_t ImageRideTabOperating = 0x6758;
-constexpr uint32_t ImageRideTabColours = 0x6760;
-constexpr uint32_t ImageRideTabCustomers = 0x6768;
+constexpr uint32_t ImageRideTabVehicle = 0x6780;
+constexpr uint32_t ImageRideTabOperating = 0x6788;
+constexpr uint32_t ImageRideTabColours = 0x6790;
+constexpr uint32_t ImageRideTabCustomers = 0x6798;
 constexpr uint32_t ImageRideTabFrames = 8;
+// The people's pictures end before the ride window's tab icons.
+static_assert(ImagePersonFirst + ImagePersonCount <= ImageRideTabVehicle);
 constexpr uint32_t ImageParkBuyLand = 0x8849;
 constexpr uint32_t ImageParkBuyRights = 0x884A;
 static_assert(ImageRidePreviewFirst + 49 <= ImageNewRideTabFirst && ImageNewRideTabFirst + 48 <= ImageRideListTab &&

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "render/StringTable.h"
 #include "render/TextFormat.h"
 #include "render/TextSettings.h"
 #include "render/FormatArgs.h"
@@ -215,15 +216,21 @@ TEST_F(TextFormatTest, ImagesAndHeldTexts) {
     EXPECT_STREQ(FormatTextHandleGet(0), "");
 }
 
-TEST_F(TextFormatTest, HandleTableFillsUp) {
-    for (int i = 0; i < FormatTextHandleCount; i++) EXPECT_NE(FormatTextHandleRegister("x"), 0u);
-    EXPECT_EQ(FormatTextHandleRegister("x"), 0u);
-    FormatTextHandlesClear();
-    EXPECT_NE(FormatTextHandleRegister("x"), 0u);
+// Texts never run out: the oldest handle goes stale once the ring has turned,
+// and every newer one still finds its own text.
+TEST_F(TextFormatTest, HandlesLiveUntilTheRingTurns) {
+    const uint32_t first = FormatTextHandleRegister("first");
+    uint32_t handles[FormatTextHandleCount];
+    for (int i = 0; i < FormatTextHandleCount; i++) {
+        handles[i] = FormatTextHandleRegister(std::to_string(i).c_str());
+        ASSERT_NE(handles[i], 0u);
+    }
+    EXPECT_STREQ(FormatTextHandleGet(first), "");
+    for (int i = 0; i < FormatTextHandleCount; i++) EXPECT_EQ(FormatTextHandleGet(handles[i]), std::to_string(i));
 }
 
 TEST_F(TextFormatTest, InvalidIdsGiveEmptyText) {
-    for (StringId id : {StringId(2953), StringId(0x7FFF), StringId(0x9000), StringId(0xFFFF)}) {
+    for (StringId id : {StringId(StringTableCount), StringId(0x7FFF), StringId(0x9000), StringId(0xFFFF)}) {
         Args a;
         a.w(5);
         char out[16];

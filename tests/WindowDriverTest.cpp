@@ -13,6 +13,7 @@
 #include "engine/GameCommand.h"
 #include "engine/SpriteStore.h"
 #include "render/DrawRect.h"
+#include "render/FormatArgs.h"
 #include "render/DrawTarget.h"
 #include "render/ImageData.h"
 #include "render/Overlays.h"
@@ -21,7 +22,9 @@
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"
 #include "tests/FrameCheck.h"
+#include "ui/Dropdown.h"
 #include "ui/Keyboard.h"
+#include "zpk/Sound.h"
 #include "ui/SoundState.h"
 #include "ui/Tool.h"
 #include "engine/MapElementStore.h"
@@ -423,5 +426,18 @@ TEST_F(MapAndOptions, OptionsChangeTheirSettingAndSaveIt) {
 
     ClickWidget(*WindowFindByClass(WindowClassOptions, 0), 25);
     EXPECT_NE(WindowFindByClass(WindowClassKeyboardShortcuts, 0), nullptr);
+}
+
+// The sound device list keeps its names while other windows paint many texts.
+TEST_F(MapAndOptions, DeviceNamesStayWhileOtherTextsArePainted) {
+    FileMenuChoose(6);
+    ASSERT_GT(gSoundDeviceCount, 0u);
+    ClickWidget(*WindowFindByClass(WindowClassOptions, 0), 5);
+    ASSERT_NE(WindowFindByClass(WindowClassDropdown, 0), nullptr);
+    for (int i = 0; i < 3 * FormatTextHandleCount; ++i) FormatTextHandleRegister("another window's text");
+    Frames(1);
+    uint32_t handle;
+    std::memcpy(&handle, gDropdownMenu.args[0], 4);
+    EXPECT_STREQ(FormatTextHandleGet(handle), gSoundDevices[0].description);
 }
 }  // namespace

@@ -52,7 +52,7 @@ protected:
 };
 
 const Shot WindowShotsInXvfb::Shots[] = {
-    {"map", WindowClassMap, [] { Key(KeyTab); }, 0xd276b57c63b021ba},
+    {"map", WindowClassMap, [] { Key(KeyTab); }, 0x459cd5bd38eb6267},
     {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x7c7677a0559a2342},
     {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0x6fd9f1ce7aa54f6f},
     {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0x79f44d5734fc10d9},
@@ -63,19 +63,19 @@ const Shot WindowShotsInXvfb::Shots[] = {
      }, 0x05c8668ce447213f},
     {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0xb5b0718139ab11c8},
     {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0xba792b8d74dae98c},
-    {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0x11e94848cac911b0},
-    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x618709be3ee35cd0},
+    {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0x06d7d6a3d565fb5c},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x06b04c8cf635f27c},
     {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xc174be6d10059816},
-    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x0b5be914aaa35c39},
-    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x6e656ef1f2cb9b8b},
-    {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0x71be79133dc34083},
+    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x654b0c75c1edb06d},
+    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x95d31fdeae7bce50},
+    {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0xc9e2cc06661ee15c},
     {"messages", WindowClassRecentMessages, [] { Toolbar(TopToolbarMessages); }, 0xd97317deea02ed10},
-    {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0xa232a4cc8f5c7ff5},
+    {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0x31f2148702c2f131},
     // A handyman hired from the staff list: his own window, him on the pointer.
     {"staff", WindowClassPerson, [] {
          Toolbar(TopToolbarStaff);
          ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 11);
-     }, 0xef1b3d301784b0b9},
+     }, 0x6289cddcb873b359},
 };
 
 // The window's area of the screen.

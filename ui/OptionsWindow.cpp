@@ -7,6 +7,7 @@
 #include "render/Screen.h"
 #include "render/StringIds.h"
 #include "ui/Dropdown.h"
+#include "ui/Input.h"
 #include "ui/Keyboard.h"
 #include "ui/Sound.h"
 #include "ui/TextInput.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr uint8_t Colour = 20;
 constexpr int16_t W = 300, H = 327;
 constexpr uint16_t ItemText = StringDropdownItem;
-constexpr uint16_t DeviceNameText = 1229;  // "\x84"
+constexpr uint16_t DeviceNameText = StringRawText;
 constexpr uint16_t NoDeviceText = 1228;  // "(None)"
 
 enum : int {
@@ -129,15 +130,31 @@ void DropdownFor(Window& w, int button, int count) {
                  box.bottom - box.top + 1, box.right - box.left - 3);
 }
 
+int DeviceCount() {
+    if (gSoundDeviceCount == 0 || !gSoundDevices) return 0;
+    return gSoundDeviceCount < DropdownItemsMax ? static_cast<int>(gSoundDeviceCount) : DropdownItemsMax;
+}
+
+void DeviceNamesPush() {
+    for (int i = 0; i < DeviceCount(); ++i) {
+        gDropdownMenu.items[i] = DeviceNameText;
+        FormatArgsPushTextHandle(gDropdownMenu.args[i], gSoundDevices[i].description);
+    }
+}
+
+// The device names reach the drop-down as text handles, which go stale as the
+// other windows paint theirs: they are given again every frame it is open.
+void DeviceNamesRefresh(const Window& w) {
+    if (gPressedWindowClass != w.windowClass || gPressedWidgetIndex != DeviceButton) return;
+    if (!WindowFindByClass(WindowClassDropdown, 0)) return;
+    DeviceNamesPush();
+}
+
 void ChoiceOpen(Window& w, int button) {
     if (button == DeviceButton) {
-        if (gSoundDeviceCount == 0 || !gSoundDevices) return;
-        const int n = gSoundDeviceCount < DropdownItemsMax ? static_cast<int>(gSoundDeviceCount) : DropdownItemsMax;
-        DropdownFor(w, button, n);
-        for (int i = 0; i < n; ++i) {
-            gDropdownMenu.items[i] = DeviceNameText;
-            FormatArgsPushTextHandle(gDropdownMenu.args[i], gSoundDevices[i].description);
-        }
+        if (DeviceCount() == 0) return;
+        DropdownFor(w, button, DeviceCount());
+        DeviceNamesPush();
         gDropdownMenu.checked = SoundDeviceIsOpen() ? 1u : 0u;
         return;
     }
@@ -225,6 +242,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
         break;
     case WindowEventMouseDown: ChoiceOpen(w, a.widget); break;
     case WindowEventDropdownSelect: ChoiceSelect(w, a.widget, a.value); break;
+    case WindowEventUpdate: DeviceNamesRefresh(w); break;
     default: break;
     }
     return 0;
