@@ -8,6 +8,9 @@
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
+#include "rides/VehicleRecord.h"
+#include "people/Person.h"
+#include "people/PersonRecord.h"
 #include "engine/GameState.h"
 #include "engine/GameCommand.h"
 #include "engine/SpriteStore.h"
@@ -207,8 +210,22 @@ void RideWindowOpenForVehicle(Sprite& sprite) {
     const uint16_t train = VehicleGetTrainNumber(sprite);
     Window* w = WindowFindByClass(WindowClassRide, rideIndex);
     if (w && w->classVariables[RideVarPage] == RidePageMain && w->classVariables[RideVarView] == train) {
+        // Asked again for the train it shows: the next rider without a window gets his.
+        if (train >= 1 && train <= RideTrainSlotCount) {
+            int cars = 0;  // a damaged car chain cannot loop for ever
+            for (Vehicle* c = VehicleGet(ride->trainHeads[train - 1]); c != nullptr && cars < 256;
+                 c = VehicleGet(c->nextCar), ++cars) {
+                for (int seat = 0; seat < VehicleSeatCount; ++seat) {
+                    Sprite* rider = SpriteGet(c->riders[seat]);
+                    if (rider == nullptr || SpriteAsPerson(*rider) == nullptr) continue;
+                    if (WindowFindByClass(WindowClassPerson, c->riders[seat]) != nullptr) continue;
+                    PersonWindowOpen(*rider);
+                    return;
+                }
+            }
+        }
         WindowBringToFront(*w);
-        return;  // the riders' own windows come with the guest windows
+        return;
     }
     RideWindowOpen(rideIndex);
     if ((w = WindowFindByClass(WindowClassRide, rideIndex)) != nullptr) {

@@ -367,6 +367,28 @@ TEST_F(RideWindows, TrainViewShowsThatTrainsStatus) {
     }
 }
 
+// Asked again for the train it shows, the window opens its riders' own windows, one at a time.
+TEST_F(RideWindows, TrainAskedForAgainOpensItsRidersWindows) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    Vehicle* head = VehicleGet(RideGet(coaster)->trainHeads[0]);
+    ASSERT_NE(head, nullptr);
+    uint16_t riders[2];
+    for (int i = 0; i < 2; ++i) {
+        Sprite* guest = GuestCreate(500, 600, 64);
+        ASSERT_NE(guest, nullptr);
+        riders[i] = guest->index;
+        head->riders[2 * i + 1] = riders[i];
+    }
+    RideWindowOpenForVehicle(*SpriteGet(RideGet(coaster)->trainHeads[0]));
+    EXPECT_EQ(WindowFindByClass(WindowClassRide, coaster)->classVariables[RideVarView], 1);
+    EXPECT_EQ(WindowFindByClass(WindowClassPerson, riders[0]), nullptr);
+    for (int asked = 0; asked < 2; ++asked) {
+        RideWindowOpenForVehicle(*SpriteGet(RideGet(coaster)->trainHeads[0]));
+        EXPECT_NE(WindowFindByClass(WindowClassPerson, riders[asked]), nullptr);
+        EXPECT_EQ(WindowFindByClass(WindowClassPerson, riders[1]) != nullptr, asked == 1);
+    }
+}
+
 // A ride that fails to open takes the view to the fault and opens construction there.
 TEST_F(RideWindows, FailingOpenShowsTheFaultInConstruction) {
     const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
