@@ -4,7 +4,7 @@
 #include "engine/SpriteStore.h"
 #include "people/Person.h"
 #include "people/PersonSort.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 // Placing one newly named guest into a name-sorted list of 2,000: every
 // listed name is formatted once, so this is the cost a new guest adds.

@@ -2,6 +2,7 @@
 #include <cstring>
 #include "engine/MapElementStore.h"
 #include "engine/SpriteStore.h"
+#include "world/MapInit.h"
 
 static void MapElementInsertRemove(benchmark::State& state) {
     std::memset(&gGameState, 0, sizeof gGameState);

@@ -7,6 +7,7 @@
 #include "engine/SpriteStore.h"
 #include "render/Paint.h"
 #include "render/ViewportPaint.h"
+#include "world/MapInit.h"
 
 // A whole 1024 x 768 view painted, sorted and drawn. Land painting stands in
 // as a tile diamond per surface and a tall image per scenery element, so the

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "world/MapInit.h"
 
 using Bytes = std::vector<uint8_t>;
 

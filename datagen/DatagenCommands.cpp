@@ -1,6 +1,7 @@
 #include "datagen/DatagenCommands.h"
 #include <cstring>
 #include "engine/GameFlags.h"
+#include "game/EngineHooks.h"
 #include "game/GameCommandTable.h"
 
 DatagenCommandScope::DatagenCommandScope()
@@ -12,6 +13,7 @@ DatagenCommandScope::DatagenCommandScope()
     position = gGameCommandPosition;
     expenditureCategory = gExpenditureCategory;
     GameCommandTableInstall();
+    EngineHooksInstall();
     gPauseFlags = 0;
 }
 

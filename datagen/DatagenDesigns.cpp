@@ -6,7 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/RleStream.h"
-#include "engine/TrackDesignFile.h"
+#include "rides/TrackDesignFile.h"
 #include "rides/Maze.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"

@@ -6,7 +6,7 @@
 #include "datagen/Datagen.h"
 #include "datagen/DatagenCommands.h"
 #include "engine/GameState.h"
-#include "engine/MapGenerate.h"
+#include "world/MapGenerate.h"
 #include "world/Land.h"
 #include "world/Surface.h"
 

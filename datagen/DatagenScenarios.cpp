@@ -6,7 +6,7 @@
 #include "park/Park.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
-#include "engine/MapGenerate.h"
+#include "world/MapGenerate.h"
 #include "engine/RleStream.h"
 #include "engine/SpriteStore.h"
 #include "render/ImageData.h"
@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include "world/MapInit.h"
 
 const DatagenScenario DatagenScenarios[DatagenScenarioCount] = {
     {0, "Lakeside Meadow"},  {1, "Pine Hollow"},     {2, "Sunny Flats"},      {3, "Riverbend Park"},

@@ -4,7 +4,7 @@
 #include "datagen/DatagenCommands.h"
 #include "datagen/DatagenRides.h"
 #include "rides/RideCommands.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "rides/RideTables.h"
 #include "rides/TrackCommands.h"
 

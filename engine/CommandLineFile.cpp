@@ -5,8 +5,7 @@
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/ScenarioIndex.h"
-#include "engine/Title.h"
-#include "ui/ErrorWindow.h"
+#include "engine/EngineHooks.h"
 #include "zpk/Files.h"
 #include <cstdio>
 #include <cstring>
@@ -73,7 +72,7 @@ void SavedGameOpen(const char* path)
     gIntroState = 0;
     std::memcpy(gLoadSaveFileName, path, SaveNameSize);
     std::memcpy(gSaveGamePath, path, SaveNameSize);
-    if (!GameLoad()) ErrorWindowOpen(StringIdGameLoadFailed, StringIdNone);
+    if (!GameLoad()) EngineErrorWindowOpen(StringIdGameLoadFailed, StringIdNone);
 }
 
 void ScenarioInstall(char* path)
@@ -81,18 +80,18 @@ void ScenarioInstall(char* path)
     gIntroState = 0;
     char destination[SaveNameSize];
     if (!ScenarioLoad(path)) {
-        GameReset();
+        EngineGameReset();
         return;
     }
     if (!DestinationBuild(path, gScenarioSearchPattern, destination, sizeof destination) ||
         !FileCopyIfAbsent(path, destination)) {
-        GameReset();
-        ErrorWindowOpen(StringIdScenarioPresent, StringIdNone);
+        EngineGameReset();
+        EngineErrorWindowOpen(StringIdScenarioPresent, StringIdNone);
         return;
     }
     ScenarioIndexLoad();
-    GameReset();
-    ErrorWindowOpen(StringIdScenarioInstalled, StringIdNone);
+    EngineGameReset();
+    EngineErrorWindowOpen(StringIdScenarioInstalled, StringIdNone);
 }
 
 void TrackDesignInstall(char* path, char* extension)
@@ -103,14 +102,14 @@ void TrackDesignInstall(char* path, char* extension)
     if (!DestinationBuild(path, gTrackDesignSearchPattern, destination, sizeof destination) ||
         !FileCopyIfAbsent(path, destination)) {
         // Nothing was installed: no success message after this one.
-        ErrorWindowOpen(StringIdTrackDesignPresent, StringIdNone);
+        EngineErrorWindowOpen(StringIdTrackDesignPresent, StringIdNone);
         return;
     }
     // The picture is optional.
     std::memcpy(extension, ".TP4", 4);
     std::memcpy(destination + std::strlen(destination) - 4, ".TP4", 4);
     FileCopyIfAbsent(path, destination);
-    ErrorWindowOpen(StringIdTrackDesignInstalled, StringIdNone);
+    EngineErrorWindowOpen(StringIdTrackDesignInstalled, StringIdNone);
 }
 
 }  // namespace
@@ -137,7 +136,7 @@ void CommandLineFileProcess()
         if (GameTitleMode() && gScenarioRescanRequested) {
             gScenarioRescanRequested = false;
             ScenarioIndexLoad();
-            GameReset();
+            EngineGameReset();
         }
         return;
     }

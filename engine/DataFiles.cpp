@@ -7,7 +7,7 @@
 #include "zpk/StartupMessage.h"
 #include "zpk/System.h"
 #include "zpk/TextInputDialog.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <cstdio>
 #include <cstring>
 

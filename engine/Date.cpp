@@ -1,27 +1,11 @@
 #include "engine/Date.h"
 #include "engine/GameState.h"
-#include "engine/MiscSprite.h"
-#include "park/Award.h"
-#include "park/Finance.h"
-#include "park/Marketing.h"
-#include "park/Park.h"
-#include "park/Research.h"
-#include "people/Guest.h"
-#include "people/Staff.h"
-#include "rides/Ride.h"
-#include "ui/Toolbar.h"
+#include "engine/Toolbar.h"
 
 const uint8_t DaysInMonth[MonthsPerYear] = {31, 30, 31, 30, 31, 31, 30, 31};
 
-DateRoutines gDateRoutines = {
-    {FinanceUpdateProfitEstimate, GuestsUpdateQueueTime},
-    {StaffPayWages, ResearchPayFunding, FinancePayLoanInterest, MarketingUpdate, ParkWarningsUpdate,
-     RidesCheckEntranceExitPaths},
-    WaterBirdsCreate,
-    {ParkUpdateHistories, ParkCountOwnedTiles},
-    {RidesPayRunningCosts},
-    {FinanceShiftMonth, ScenarioObjectiveCheck, ParkCheckEntranceFee, ParkAwardsUpdate},
-};
+// Filled by the game at start-up.
+DateRoutines gDateRoutines;
 
 namespace {
 
@@ -32,7 +16,8 @@ constexpr int MonthApril = 1;
 template <int N>
 void RunAll(DateRoutine (&routines)[N])
 {
-    for (DateRoutine routine : routines) routine();
+    for (DateRoutine routine : routines)
+        if (routine) routine();
 }
 
 }  // namespace
@@ -61,7 +46,7 @@ void DateUpdate()
 
     if (f % QuarterMonth == QuarterMonth - DateFractionPerTick) {
         RunAll(gDateRoutines.quarterMonth);
-        if (month <= MonthApril)
+        if (month <= MonthApril && gDateRoutines.waterBirdsCreate)
             for (int i = 0; i < DateWaterBirdAttempts && !gDateRoutines.waterBirdsCreate(); i++) {}
         RunAll(gDateRoutines.quarterMonthLate);
     }

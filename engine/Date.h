@@ -13,8 +13,9 @@ void DateUpdate();
 // Day of the month, from 0.
 int DateDayOfMonth(uint16_t months, uint16_t fraction);
 
-// The routines each date step calls, in order. A table so that tests can
-// watch the steps; the game never changes it.
+// The routines each date step calls, in order: the park, people and rides
+// work that the game installs at start-up. A table so that tests can watch
+// the steps; an empty entry is skipped.
 using DateRoutine = void (*)();
 struct DateRoutines {
     DateRoutine day[2];

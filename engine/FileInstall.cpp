@@ -2,11 +2,8 @@
 // scenarios and track designs, the default save name and the file dialogs.
 #include "engine/SavedGame.h"
 #include "engine/DataFiles.h"
-#include "engine/MapGenerate.h"
+#include "engine/LandscapeScratch.h"
 #include "engine/ScenarioIndex.h"
-#include "render/StringTable.h"
-#include "ui/Sound.h"
-#include "zpk/FileDialog.h"
 #include "zpk/Files.h"
 #include <algorithm>
 #include <cstdio>
@@ -103,31 +100,6 @@ void DefaultSaveNameBuild()
     if (!FileNameFromText(ScenarioNameOf(gGameState), ScenarioNameSize + 1, name, sizeof name)) return;
     char path[SaveNameSize];
     if (PathJoin(path, sizeof path, gSavedGamesPath, name, ".SV4")) std::memcpy(gSaveGamePath, path, sizeof path);
-}
-
-bool LoadGameAskFileName()
-{
-    char path[SaveNameSize];
-    std::snprintf(path, sizeof path, "%s", gSavedGamesPath);
-    SoundPause();
-    int32_t chosen = FileDialogRun(FileDialogOpen, StringTableGet(StringIdLoadGameTitle), path, sizeof path, "*.SV4",
-                                   StringTableGet(StringIdSavedGameFilter));
-    SoundResume();
-    if (chosen) std::memcpy(gLoadSaveFileName, path, sizeof path);
-    return chosen != 0;
-}
-
-bool SaveGameAskFileName()
-{
-    char path[SaveNameSize];
-    std::memcpy(path, gSaveGamePath, sizeof path);
-    path[sizeof path - 1] = 0;
-    SoundPause();
-    int32_t chosen = FileDialogRun(FileDialogSave, StringTableGet(StringIdSaveGameTitle), path, sizeof path, "*.SV4",
-                                   StringTableGet(StringIdSavedGameFilter));
-    SoundResume();
-    if (chosen) std::memcpy(gLoadSaveFileName, path, sizeof path);
-    return chosen != 0;
 }
 
 // Set by the bonus install; carried out at the next title-screen frame.

@@ -1,8 +1,6 @@
 #include "engine/FrameExit.h"
-#include "engine/GameCommand.h"
-#include "render/FormatArgs.h"
-#include "render/TextFormat.h"
-#include "ui/Keyboard.h"
+#include "engine/EngineHooks.h"
+#include "engine/StringIds.h"
 #include "zpk/ErrorReport.h"
 
 namespace {
@@ -10,7 +8,7 @@ struct FrameExitSignal {};
 
 void ReportFormat(uint16_t text, char* out, size_t capacity) {
     out[0] = '\0';
-    if (text != StringIdNone) TextFormat(text, gFormatArgs, sizeof gFormatArgs, out, capacity);
+    if (text != StringIdNone && gEngineHooks.reportFormat) gEngineHooks.reportFormat(text, out, capacity);
 }
 }  // namespace
 
@@ -30,7 +28,7 @@ void FatalErrorExit(uint32_t code, uint16_t message) {
     gErrorReport.words[0] = code;
     gErrorReport.reportPending = 1;
     gErrorReport.locationKnown = 1;
-    GameQuit();
+    EngineHook(gEngineHooks.gameQuit);
     GameFrameEnd();
 }
 
@@ -39,6 +37,6 @@ void FatalErrorExitWithTitle(uint16_t title, uint16_t message) {
     ReportFormat(message, gErrorReport.message, sizeof gErrorReport.message);
     gErrorReport.reportPending = 1;
     gErrorReport.locationKnown = 0;
-    GameQuit();
+    EngineHook(gEngineHooks.gameQuit);
     GameFrameEnd();
 }

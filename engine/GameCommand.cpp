@@ -1,7 +1,6 @@
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
-#include "park/Finance.h"
-#include "ui/ErrorWindow.h"
+#include "engine/EngineHooks.h"
 
 GameCommandEntry gGameCommandTable[GameCommandCount];
 uint16_t gGameCommandErrorTitle;
@@ -30,7 +29,7 @@ static int32_t GameCommandFail(uint16_t flags) {
     gGameCommandNesting--;
     if (gGameCommandNesting != 0) return GameCommandFailure;
     if ((flags & GameCommandFlagApply) && !(flags & GameCommandFlagQuiet))
-        ErrorWindowOpen(gGameCommandErrorTitle, gGameCommandErrorText);
+        EngineErrorWindowOpen(gGameCommandErrorTitle, gGameCommandErrorText);
     return GameCommandFailure;
 }
 
@@ -50,7 +49,7 @@ int32_t GameCommandExecute(uint8_t command, uint16_t flags, void* params) {
     if (cost == GameCommandFailure) return GameCommandFail(flags);
 
     if (topLevel && !(flags & (GameCommandFlagNoCashCheck | GameCommandFlagGhost)) && cost != 0) {
-        if (FinanceCheckAffordable(cost) == GameCommandFailure) return GameCommandFail(flags);
+        if (gEngineHooks.cashCheck && gEngineHooks.cashCheck(cost) == GameCommandFailure) return GameCommandFail(flags);
     }
     if (!(flags & GameCommandFlagApply)) {
         gGameCommandNesting--;
@@ -66,8 +65,8 @@ int32_t GameCommandExecute(uint8_t command, uint16_t flags, void* params) {
     gGameCommandNesting--;
     if (gGameCommandNesting != 0) return cost;
     if (!(flags & GameCommandFlagGhost)) {
-        FinancePay(cost);
-        if (cost != 0) FinanceShowMoneyEffect(cost);
+        if (gEngineHooks.cashPay) gEngineHooks.cashPay(cost);
+        if (cost != 0 && gEngineHooks.moneyEffectShow) gEngineHooks.moneyEffectShow(cost);
     }
     return cost;
 }

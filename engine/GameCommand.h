@@ -3,7 +3,7 @@
 // apply pass, with the cost charged once by the outermost command.
 #pragma once
 #include <cstdint>
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 using Money = int32_t;  // tenths of the currency unit
 constexpr int32_t GameCommandFailure = (int32_t)0x80000000;

@@ -8,9 +8,9 @@
 #include "engine/MapElement.h"
 #include "engine/Sprite.h"
 #include "engine/Weather.h"
-#include "rides/RideRecord.h"
-#include "rides/RideRatingsState.h"
-#include "rides/RideMeasurementRecord.h"
+#include "engine/RideRecord.h"
+#include "engine/RideRatingsState.h"
+#include "engine/RideMeasurementRecord.h"
 
 constexpr int MapSize = 128;
 constexpr int MapTileCount = MapSize * MapSize;

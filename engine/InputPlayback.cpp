@@ -1,21 +1,16 @@
 // The tutorial: recording the input words to TUTL.DAT and playing them back.
 #include "engine/DataFiles.h"
+#include "engine/EngineHooks.h"
 #include "engine/GameFlags.h"
 #include "engine/InputRecord.h"
 #include "engine/SavedGame.h"
 #include "engine/ScenarioIndex.h"
 #include "engine/Settings.h"
-#include "render/Palette.h"
-#include "render/Screen.h"
-#include "ui/MainWindows.h"
-#include "ui/TextInput.h"
-#include "ui/Window.h"
 #include "zpk/Files.h"
 #include "zpk/Shell.h"
 
 namespace {
 
-constexpr uint8_t TutorialDisplayMode = 1;  // full screen 640 x 480
 constexpr int TutorialScenarioOrdinal = 2;
 constexpr uint32_t RecordBufferWords = 500;
 
@@ -34,18 +29,6 @@ void RecordFlush()
         FileWrite(sRecordFile.handle, sRecordBuffer, sRecordFill) != static_cast<int32_t>(sRecordFill))
         sRecordOpen = false;
     sRecordFill = 0;
-}
-
-void TutorialDisplaySet()
-{
-    if (gGameSettings.displayMode == TutorialDisplayMode) return;
-    // As the options window changes the mode: the sound keeps running (a
-    // restart here left the stream thread reading freed records).
-    TextInputEnd();
-    DisplayModeApply(TutorialDisplayMode);
-    gWindowStateFlags.displayChanged = 0;
-    DisplaySync();
-    PaletteLoad();
 }
 
 }  // namespace
@@ -73,7 +56,7 @@ void InputPlaybackStop()
     sPlayback = FileView{nullptr, 0};
     sPlaybackPosition = 0;
     gInputRecordMode = InputRecordOff;
-    ScreenInvalidateAll();
+    EngineHook(gEngineHooks.screenInvalidateAll);
 }
 
 void InputRecordingPutWord(uint16_t word)
@@ -110,7 +93,7 @@ void TutorialStart()
 {
     if (gInputRecordMode != InputRecordOff) return;
     if (!InputPlaybackStartFile(DataFileGetPath(DataFileTutorial))) return;
-    TutorialDisplaySet();
+    EngineHook(gEngineHooks.tutorialDisplaySet);
     ScenarioStart(static_cast<uint8_t>(ScenarioNumberOfOrdinal(TutorialScenarioOrdinal)));
     // Back here only when the scenario could not be started.
     InputPlaybackStop();
@@ -122,7 +105,7 @@ void InputRecordingStart(const char* path)
     sRecordFill = 0;
     sRecordOpen = FileReplacementBegin(sRecordFile, path);
     gInputRecordMode = InputRecordRecording;
-    TutorialDisplaySet();  // recorded where it will be played
+    EngineHook(gEngineHooks.tutorialDisplaySet);  // recorded where it will be played
     ScenarioStart(static_cast<uint8_t>(ScenarioNumberOfOrdinal(TutorialScenarioOrdinal)));
     InputRecordingStopAndSave();
 }

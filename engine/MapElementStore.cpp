@@ -1,12 +1,7 @@
 #include "engine/MapElementStore.h"
 #include <cstring>
-#include "engine/Date.h"
+#include "engine/EngineHooks.h"
 #include "engine/GameCommand.h"
-#include "engine/MapAnimation.h"
-#include "engine/MapGenerate.h"
-#include "engine/Weather.h"
-#include "ui/Tool.h"
-#include "world/Water.h"
 
 MapElement* gTileIndex[MapTileCount];
 uint32_t gElementPoolUsedEnd;
@@ -39,19 +34,6 @@ MapElement gDefragScratch[ElementPoolSize];
 MapElement* MapGetTileElements(int32_t x, int32_t y) {
     if (!OnMap(x, y)) return nullptr;
     return gTileIndex[TileOf(x, y)];
-}
-
-void MapInit() {
-    DateReset();
-    MapAnimationsReset();
-    gGameState.elementCompactCursor = 0;
-    static const MapElement flat = {0x00, MapElementFlagLast, 4, 0, {0x00, 0x00, 0x01, 0x00}};
-    for (int i = 0; i < MapTileCount; ++i) Pool()[i] = flat;
-    gGameState.tileUpdaterCursor = 0;
-    MapRebuildTileIndex();
-    MapGenerateLandscape();
-    WaterInitLevels();
-    WeatherSetClimate(1);
 }
 
 bool MapRebuildTileIndex() {
@@ -180,7 +162,7 @@ void ElementPoolCompactStep() {
 void ElementPoolDefragment() {
     // Done in memory: the runs are gathered in tile order into a scratch pool
     // and copied back, so no temporary file is needed and nothing can fail.
-    CursorShow(CursorBusy);
+    if (gEngineHooks.busyCursorShow) gEngineHooks.busyCursorShow();
     uint32_t used = 0;
     for (int tile = 0; tile < MapTileCount; ++tile) {
         const MapElement* e = gTileIndex[tile];

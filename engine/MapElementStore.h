@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "engine/GameState.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 constexpr int MapWorldSize = MapSize * 32;          // world units per map side
 constexpr int ElementPoolReserve = 16;              // free slots insertion wants
@@ -13,8 +13,6 @@ extern MapElement* gTileIndex[MapTileCount];
 // Slot after the last used slot of the pool.
 extern uint32_t gElementPoolUsedEnd;
 
-// A new map: flat grass, a random landscape and the initial water.
-void MapInit();
 // Rebuilds the index from a pool holding the runs in tile order without holes.
 // False when the pool is damaged (fewer runs than tiles); the index then still
 // points inside the pool so walks stay safe, but the map is not usable.

@@ -1,10 +1,8 @@
-// Effect sprites and litter: creation, update, painting and removal.
+// Effect sprites and litter: their records in the sprite table.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include "engine/Sprite.h"
-#include "render/StringIds.h"
-#include "ui/SoundIds.h"
 
 enum MiscSpriteKind : uint8_t {
     MiscSpriteVehiclePuff = 0,
@@ -77,41 +75,3 @@ constexpr uint8_t JetFlagFan = 0x04;
 constexpr uint8_t JetFlagStop = 0x08;
 constexpr uint8_t JetFlagBounce = 0x10;
 constexpr uint8_t JetFlagSecondTile = 0x80;
-
-bool WaterBirdsCreate();
-void MiscSpritePaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direction);
-void LitterPaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direction);
-// Removes the litter of the tile within 32 z of z (a building site is cleared).
-void LitterRemoveAtHeight(int32_t x, int32_t y, int32_t z);
-
-// A balloon a guest let go at the point: rising, or bursting at once.
-void MiscSpriteCreateBalloon(int16_t x, int16_t y, int16_t z, bool bursting);
-// A floating money text of the amount at a map point; nothing for 0.
-void MiscSpriteCreateMoneyEffect(int32_t amount, int16_t x, int16_t y, int16_t z);
-inline void MoneyEffectCreate(int16_t x, int16_t y, int16_t z, int32_t amount) {
-    MiscSpriteCreateMoneyEffect(amount, x, y, z);
-}
-// A puff of steam from a locomotive's chimney, only above the land.
-void MiscSpriteCreateVehiclePuff(int16_t x, int16_t y, int16_t z);
-void MiscSpriteCreateCrashParticle(int16_t x, int16_t y, int16_t z, uint8_t colour1, uint8_t colour2);
-void MiscSpriteCreateCrashEffectLarge(int16_t x, int16_t y, int16_t z);
-void MiscSpriteCreateCrashEffectTall(int16_t x, int16_t y, int16_t z);
-void MiscSpriteCreateSplash(int16_t x, int16_t y, int16_t z);
-// Launches the jets of the jumping fountain of a path element on tile (x, y) (world units).
-struct MapElement;
-void JumpingFountainStart(const MapElement& path, int32_t x, int32_t y);
-// One jet at (x, y, z) with its direction 0-3, flags and hop count.
-void JumpingFountainJetCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t flags, uint16_t hops);
-
-// Per-tick updates by kind (the Misc list walk calls them).
-void JumpingFountainJetUpdate(Sprite& sprite);
-void CrashParticleUpdate(Sprite& sprite);
-void WaterBirdUpdate(Sprite& sprite);
-// Marks an effect's screen box changed, at zoom 0 only for the small kinds.
-void MiscSpriteInvalidate(const Sprite& sprite);
-// Invalidates and frees the sprite.
-void MiscSpriteRemove(Sprite& sprite);
-// A fresh effect sprite of the kind at the point with its box, or null.
-Sprite* MiscSpriteNew(uint8_t kind, int16_t x, int16_t y, int16_t z);
-// Pose 0-13 of a water bird by its state and frame.
-uint8_t WaterBirdPose(Sprite& sprite);

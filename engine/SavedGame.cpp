@@ -1,5 +1,6 @@
 #include "engine/SavedGame.h"
 #include "engine/DataFiles.h"
+#include "engine/EngineHooks.h"
 #include "engine/FileChannel.h"
 #include "engine/FrameExit.h"
 #include "engine/GameFlags.h"
@@ -8,13 +9,6 @@
 #include "engine/MapElementStore.h"
 #include "engine/ScenarioIndex.h"
 #include "engine/SpriteStore.h"
-#include "park/News.h"
-#include "people/Person.h"
-#include "park/Park.h"
-#include "park/Research.h"
-#include "ui/MainWindows.h"
-#include "ui/Window.h"
-#include "world/SceneryWindow.h"
 #include "zpk/Files.h"
 #include "zpk/Shell.h"
 #include <cstdio>
@@ -55,11 +49,8 @@ void ParkBlockReplace(const GameState& block)
 void LoadedParkShow()
 {
     gGameRunFlags &= ~GameRunFlagTitleMode;
-    WindowManagerReset();
-    MainWindowsOpen();
-    MainViewRestore();
+    EngineHook(gEngineHooks.mainWindowsOpen);
     SpritesRepositionAll();
-    SceneryWindowReset();
 }
 
 }  // namespace
@@ -77,7 +68,7 @@ bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& b
 bool GameStateAccept(GameState& block)
 {
     if (!GameStateValidate(block)) return false;
-    PersonsStateRepair(block);
+    if (gEngineHooks.blockRepair) gEngineHooks.blockRepair(block);
     return true;
 }
 
@@ -90,66 +81,33 @@ bool GameStateReadFile(const char* path, RleKind kind, GameState& block)
     return ok;
 }
 
-SavedView MainViewSaved(const MainViewPlace* place)
-{
-    if (!place) return SavedView{0, 0, 0, 0};
-    return SavedView{static_cast<uint16_t>(place->viewX + place->viewWidth / 2),
-                     static_cast<uint16_t>(place->viewY + place->viewHeight / 2), place->zoom, place->rotation};
-}
-
-MainViewPlace MainViewRestored(const MainViewPlace& place, const SavedView& saved)
-{
-    MainViewPlace out = place;
-    int d = static_cast<int>(saved.zoom) - static_cast<int>(place.zoom);
-    out.zoom = saved.zoom;
-    out.rotation = saved.rotation;
-    if (d >= 0) {
-        out.viewWidth = place.viewWidth * (1 << d);
-        out.viewHeight = place.viewHeight * (1 << d);
-    } else {
-        out.viewWidth = place.viewWidth >> -d;
-        out.viewHeight = place.viewHeight >> -d;
-    }
-    out.viewX = saved.centreX - out.viewWidth / 2;
-    out.viewY = saved.centreY - out.viewHeight / 2;
-    return out;
-}
-
-void MainViewRestore()
-{
-    MainViewPlace place;
-    if (!MainViewPlaceGet(&place)) return;
-    MainViewPlaceSet(MainViewRestored(place, gGameState.savedView));
-}
-
 bool GameSave()
 {
     if (gGameState.scenarioNumber == ScenarioNumberNone) return false;
-    WindowCloseConstructionWindows();
+    EngineHook(gEngineHooks.constructionWindowsClose);
     ElementPoolDefragment();
     SpritesRebuildBuckets();
     SpritesWipeFree();
-    MainViewPlace place;
-    gGameState.savedView = MainViewSaved(MainViewPlaceGet(&place) ? &place : nullptr);
+    EngineHook(gEngineHooks.savedViewStore);
     // Never a file the loader would refuse: the old file stays instead.
     if (!GameStateValidate(gGameState)) return false;
     if (!GameStateWriteFile(gLoadSaveFileName, RleKind::SavedGame, gGameState)) return false;
-    ScreenInvalidateAll();
+    EngineHook(gEngineHooks.screenInvalidateAll);
     gTicksSinceSave = 0;
     return true;
 }
 
 bool GameLoad()
 {
-    WindowCloseConstructionWindows();
+    EngineHook(gEngineHooks.constructionWindowsClose);
     if (!GameStateReadFile(gLoadSaveFileName, RleKind::SavedGame, sScratch)) return false;
     // A park without a scenario number could never be saved again.
     if (sScratch.scenarioNumber == ScenarioNumberNone) return false;
     ParkBlockReplace(sScratch);
-    ParkGuestCountClamp();
+    EngineHook(gEngineHooks.parkLoaded);
     LoadedParkShow();
-    WindowOneSecondTimerReset();
-    ScreenInvalidateAll();
+    EngineHook(gEngineHooks.windowTimersReset);
+    EngineHook(gEngineHooks.screenInvalidateAll);
     gTicksSinceSave = 0;
     GameFrameEnd();
 }
@@ -158,8 +116,8 @@ bool ScenarioLoad(const char* path)
 {
     if (!GameStateReadFile(path, RleKind::Scenario, sScratch)) return false;
     ParkBlockReplace(sScratch);
-    WindowOneSecondTimerReset();
-    ScenarioFixupsApply();
+    EngineHook(gEngineHooks.windowTimersReset);
+    EngineHook(gEngineHooks.scenarioLoaded);
     return true;
 }
 
@@ -167,11 +125,11 @@ void ScenarioStartFromFile(uint8_t slot, const char* path)
 {
     const uint32_t seed0 = TimeGetMs() ^ gGameState.randomState[0];
     const uint32_t seed1 = gGameState.randomState[1];
-    WindowCloseConstructionWindows();
+    EngineHook(gEngineHooks.constructionWindowsClose);
     if (!GameStateReadFile(path, RleKind::Scenario, sScratch) || sScratch.scenarioNumber != slot) return;
     ParkBlockReplace(sScratch);
-    WindowOneSecondTimerReset();
-    ScenarioFixupsApply();
+    EngineHook(gEngineHooks.windowTimersReset);
+    EngineHook(gEngineHooks.scenarioLoaded);
     LoadedParkShow();
     DefaultSaveNameBuild();
     // A recording replays only from the same state: the scenario's own seed.
@@ -179,11 +137,8 @@ void ScenarioStartFromFile(uint8_t slot, const char* path)
         gGameState.randomState[0] = seed0;
         gGameState.randomState[1] = seed1;
     }
-    ResearchReset();
-    NewsItemsClear();
-    ParkObjectiveWindowShow();
-    ParkScoresCalculate();
-    ScreenInvalidateAll();
+    EngineHook(gEngineHooks.scenarioStarted);
+    EngineHook(gEngineHooks.screenInvalidateAll);
     gTicksSinceSave = 0;
     GameFrameEnd();
 }

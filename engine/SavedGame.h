@@ -6,8 +6,7 @@
 #include <cstdint>
 #include "engine/GameState.h"
 #include "engine/RleStream.h"
-#include "ui/MainWindows.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 constexpr int SaveNameSize = 260;
 constexpr uint8_t BonusScenarioNumber = 21;
@@ -36,11 +35,11 @@ bool ScenarioLoad(const char* path);
 void ScenarioStart(uint8_t slot);
 // The same from a named file: refused unless the file's scenario number is slot.
 void ScenarioStartFromFile(uint8_t slot, const char* path);
-// The ride and park renames of the built-in scenarios, by scenario number.
-void ScenarioFixupsApply();
 // The name a scenario is known by: its fixed park name for the renamed
 // built-in scenarios, else its stored name (bounded, may be empty).
 const char* ScenarioNameOf(const GameState& state);
+// The fixed park name of a renamed built-in scenario, or null.
+const char* ScenarioFixedParkName(uint16_t scenario);
 
 // Decodes a park block from a channel into block (never the running park)
 // and validates it; false when the data is damaged or invalid.
@@ -56,9 +55,6 @@ void CommandLineFileSet(const char* text);
 void CommandLineFileProcess();
 // The saved-games directory + the park's scenario name + ".SV4".
 void DefaultSaveNameBuild();
-// The open and save dialogs; the chosen path goes to gLoadSaveFileName.
-bool LoadGameAskFileName();
-bool SaveGameAskFileName();
 
 // Copies a file unless the destination exists; a failed copy leaves no
 // destination behind.
@@ -75,8 +71,3 @@ extern bool gScenarioRescanRequested;
 bool FileNameFromText(const char* text, size_t size, char* out, size_t outSize);
 // The directory part (with its separator) of a path or search pattern.
 void DirectoryOfPath(const char* path, char* out, size_t outSize);
-
-// The main view stored with a park and put back after loading.
-SavedView MainViewSaved(const MainViewPlace* place);
-MainViewPlace MainViewRestored(const MainViewPlace& place, const SavedView& saved);
-void MainViewRestore();

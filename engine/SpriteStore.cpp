@@ -1,15 +1,10 @@
 #include "engine/SpriteStore.h"
 #include <cstring>
-#include "engine/MiscSprite.h"
-#include "people/Person.h"
-#include "render/Paint.h"
-#include "render/UserString.h"
-#include "rides/VehiclePaint.h"
-#include "ui/Viewport.h"
+#include "engine/UserStringStore.h"
+#include "engine/ViewRotation.h"
 
 uint16_t gSpriteBuckets[SpriteBucketCount];
 
-const SpritePainter SpritePaintTable[4] = {VehiclePaint, PersonPaint, MiscSpritePaint, LitterPaint};
 
 namespace {
 
@@ -183,24 +178,4 @@ void SpritesWipeFree() {
 uint16_t SpriteMiscAvailable() {
     int available = SpriteListCount(SpriteListFree) + SpriteListCount(SpriteListMisc) - SpriteMiscReserve;
     return available > 0 ? (uint16_t)available : 0;
-}
-
-void SpritesPaintTile(int32_t x, int32_t y) {
-    if (PaintTargetZoom() >= 2) return;
-    if (x < 0 || y < 0 || x >= MapSize * 32 || y >= MapSize * 32) return;
-    PaintRect target = PaintTargetRect();
-    uint16_t index = gSpriteBuckets[SpriteBucketOf((int16_t)x, (int16_t)y)];
-    uint8_t rotation = gViewRotation & 3;
-    for (int steps = 0; steps < SpriteCount; ++steps) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->nextInBucket;
-        if (!(target.bottom > s->boxTop && s->boxBottom > target.top && target.right > s->boxLeft &&
-              s->boxRight > target.left))
-            continue;
-        if (s->type >= 4) continue;
-        PaintInteractionSet(ViewportInteractionSprite, s);
-        PaintTileOriginSet(s->x, s->y);
-        SpritePaintTable[s->type](*s, s->x, s->y, s->z, (uint8_t)((rotation * 8 + s->direction) & 31));
-    }
 }

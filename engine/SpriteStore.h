@@ -11,9 +11,6 @@ constexpr int SpriteMiscReserve = 300;
 // Head of each bucket's chain, 0xFFFF empty; the last one holds every record off the map.
 extern uint16_t gSpriteBuckets[SpriteBucketCount];
 
-using SpritePainter = void (*)(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direction);
-// Painters by sprite type: vehicles, persons, effects, litter.
-extern const SpritePainter SpritePaintTable[4];
 
 // The record of an index, or null for an index outside the store.
 inline Sprite* SpriteGet(uint16_t index) { return index < SpriteCount ? &gGameState.sprites[index] : nullptr; }
@@ -36,5 +33,3 @@ void SpritesRebuildBuckets();
 // Clears the leftovers in free records (before saving).
 void SpritesWipeFree();
 uint16_t SpriteMiscAvailable();
-// Paints the sprites of tile (x, y) that overlap the paint target.
-void SpritesPaintTile(int32_t x, int32_t y);

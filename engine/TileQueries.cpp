@@ -9,7 +9,7 @@
 #include "ui/Window.h"
 #include "world/LargeScenery.h"
 #include "world/SmallScenery.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 uint8_t gMapClearanceResult;
 

@@ -1,9 +1,9 @@
 #include "engine/Weather.h"
 #include <algorithm>
+#include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/Random.h"
-#include "ui/Toolbar.h"
-#include "ui/Window.h"
+#include "engine/Toolbar.h"
 
 const WeatherTypeInfo WeatherTypeTable[WeatherTypeCount] = {
     {10, 0, 0, 0},
@@ -115,7 +115,7 @@ void WeatherUpdate()
     }
     if (w.gloom != w.nextGloom) {
         w.gloom = StepTowards(w.gloom, w.nextGloom);
-        ScreenInvalidateAll();
+        if (gEngineHooks.screenInvalidateAll) gEngineHooks.screenInvalidateAll();
         return;
     }
     if (w.effect != w.nextEffect || w.rainLevel != w.nextRainLevel) {

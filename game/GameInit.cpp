@@ -1,6 +1,7 @@
 // The first frame's set-up of every subsystem, in its fixed order.
 #include "game/GameFrame.h"
 #include "game/GameCommandTable.h"
+#include "game/EngineHooks.h"
 #include "engine/Date.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -10,7 +11,7 @@
 #include "engine/Settings.h"
 #include "engine/DataFiles.h"
 #include "engine/SpriteStore.h"
-#include "engine/Title.h"
+#include "game/Title.h"
 #include "engine/Weather.h"
 #include "park/News.h"
 #include "park/Park.h"
@@ -27,12 +28,14 @@
 #include "ui/Window.h"
 #include "world/SceneryWindow.h"
 #include "zpk/Shell.h"
+#include "world/MapInit.h"
 
 constexpr uint8_t IntroStateLegalNotice = 8;
 constexpr uint8_t ColourStartScreen = 10;
 
 void GameFirstCallInit(const FrameClock& clock) {
     GameCommandTableInstall();
+    EngineHooksInstall();
     gGameFrameInitialised = 1;
     gGameState.globalTicks = 0;
     CommandLineFileSet(gCommandLine);

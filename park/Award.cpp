@@ -12,7 +12,7 @@
 #include "people/GuestNeeds.h"
 #include "people/Person.h"
 #include "people/Thought.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "rides/Ride.h"
 #include "rides/RideTables.h"
 #include "ui/Dropdown.h"

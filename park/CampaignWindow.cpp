@@ -8,7 +8,7 @@
 #include "rides/Ride.h"
 #include "ui/Dropdown.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <algorithm>
 #include <cstring>
 

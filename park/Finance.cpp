@@ -2,16 +2,16 @@
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
-#include "engine/MiscSprite.h"
+#include "world/MiscSprites.h"
 #include "engine/TileQueries.h"
 #include "render/FormatArgs.h"
 #include "rides/Ride.h"
 #include "park/Research.h"
 #include "people/Staff.h"
-#include "ui/Toolbar.h"
+#include "engine/Toolbar.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <algorithm>
 #include <cstring>
 

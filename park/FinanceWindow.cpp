@@ -14,7 +14,7 @@
 #include "render/Text.h"
 #include "rides/Ride.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <cstring>
 
 namespace {

@@ -10,9 +10,9 @@
 #include "park/News.h"
 #include "people/Guest.h"
 #include "rides/Ride.h"
-#include "ui/Toolbar.h"
+#include "engine/Toolbar.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>

@@ -76,7 +76,7 @@ void ParkWindowOpenGuestsPage();
 void ParkWindowOpenAwardsPage();
 void ParkWindowOpenObjectivePage();
 #include <cstdint>
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 // The park's name as a text id and its arguments (up to 4 bytes) at args.
 uint16_t ParkGetNameText(uint8_t* args);
 // After a load: a negative count of guests in the park becomes 0.

@@ -25,7 +25,7 @@
 #include "ui/Input.h"
 #include <algorithm>
 #include "render/ScreenRefresh.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "render/Text.h"
 #include "rides/RideTables.h"
 #include "ui/TextInput.h"

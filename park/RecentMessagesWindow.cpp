@@ -6,7 +6,7 @@
 #include "render/FormatArgs.h"
 #include "render/ImageIds.h"
 #include "render/ScreenRefresh.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "render/Text.h"
 #include "ui/MainWindows.h"
 #include "ui/Sound.h"

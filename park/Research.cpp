@@ -7,7 +7,7 @@
 #include "park/Finance.h"
 #include "park/News.h"
 #include "render/FormatArgs.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "rides/NewRideWindow.h"
 #include "rides/RideTables.h"
 #include "rides/TrackPieceData.h"

@@ -9,7 +9,7 @@
 #include "render/FormatArgs.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "render/Text.h"
 #include "rides/RideTables.h"
 #include "rides/TrackPieceData.h"

@@ -19,13 +19,13 @@
 #include "people/Staff.h"
 #include "people/Thought.h"
 #include "ui/Sound.h"
-#include "ui/Toolbar.h"
+#include "engine/Toolbar.h"
 #include "ui/Window.h"
 #include "world/Footpath.h"
 #include "world/PathElement.h"
 #include "render/FormatArgs.h"
 #include "ui/SoundIds.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "people/PersonAnimations.h"
 #include <algorithm>
 #include <cstring>

@@ -16,7 +16,7 @@
 #include "render/FormatArgs.h"
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <algorithm>
 #include <cstring>
 

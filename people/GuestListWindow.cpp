@@ -12,7 +12,7 @@
 #include "render/FormatArgs.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "render/Text.h"
 #include "rides/Ride.h"
 #include "rides/RideTables.h"

@@ -2,7 +2,7 @@
 // objective celebration.
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
-#include "engine/MiscSprite.h"
+#include "world/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
 #include "engine/TileQueries.h"

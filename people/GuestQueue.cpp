@@ -14,7 +14,7 @@
 #include "render/FormatArgs.h"
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "people/PersonAnimations.h"
 #include <algorithm>
 #include <cstring>

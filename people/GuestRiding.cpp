@@ -24,7 +24,7 @@
 #include "world/Footpath.h"
 #include "world/PathElement.h"
 #include "ui/SoundIds.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Movement and animation steps shared by every person state.
 #include "engine/MapElementStore.h"
-#include "engine/MiscSprites.h"
+#include "world/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/TileQueries.h"
 #include "people/Person.h"

@@ -11,7 +11,7 @@
 #include "render/TextFormat.h"
 #include "render/UserString.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <cstring>
 
 namespace {

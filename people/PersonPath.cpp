@@ -15,7 +15,7 @@
 #include "world/Entrance.h"
 #include "world/PathElement.h"
 #include "world/Surface.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <array>
 #include <cstdlib>
 #include <cstring>

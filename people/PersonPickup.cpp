@@ -12,7 +12,7 @@
 #include "render/ImageData.h"
 #include "render/Overlays.h"
 #include "render/PaintPick.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Input.h"
 #include "ui/Tool.h"

@@ -3,7 +3,7 @@
 #include "people/Person.h"
 #include "engine/SpriteStore.h"
 #include "render/ImageIds.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "rides/Ride.h"
 #include "rides/RideTables.h"
 #include <cstring>

@@ -26,7 +26,7 @@
 #include "world/Footpath.h"
 #include "world/LandOwnership.h"
 #include "world/PathElement.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "people/PersonAnimations.h"
 #include <cstdlib>
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "people/Person.h"
 #include "people/Staff.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <cstring>
 
 namespace {

@@ -13,7 +13,7 @@
 #include "render/ImageIds.h"
 #include "render/PaintPick.h"
 #include "render/ScreenRefresh.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "render/Text.h"
 #include "ui/Dropdown.h"
 #include "ui/Input.h"

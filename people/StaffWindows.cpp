@@ -19,7 +19,7 @@
 #include "ui/MainWindows.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "render/PaintPick.h"
 #include "render/ScreenRefresh.h"
 #include "ui/Dropdown.h"

@@ -2,7 +2,7 @@
 // just reached, then mowing, sweeping, emptying bins and watering.
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
-#include "engine/MiscSprites.h"
+#include "world/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
 #include "engine/TileQueries.h"

@@ -2,7 +2,7 @@
 // object is named in the text.
 #pragma once
 #include <cstdint>
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 enum ThoughtType : uint8_t {
     ThoughtCantAffordRide = 0x00,

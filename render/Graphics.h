@@ -1,7 +1,7 @@
 // The graphics start: image data, fonts, cursors, display mode and palette.
 #pragma once
 #include <cstdint>
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 // Once, from the game frame's first call.
 void GraphicsInit();

@@ -4,6 +4,7 @@
 #include "render/SurfacePaint.h"
 #include "engine/MapElementStore.h"
 #include "engine/SpriteStore.h"
+#include "render/SpritePaint.h"
 #include "rides/Track.h"
 #include "world/Entrance.h"
 #include "world/Footpath.h"

@@ -1,8 +1,7 @@
 // The built-in texts: 2953 English texts indexed by StringId, compiled in.
 #pragma once
 #include <cstdint>
-
-using StringId = uint16_t;
+#include "engine/StringIds.h"
 
 constexpr int StringTableCount = 2977;
 extern const char* const gStringTable[StringTableCount];

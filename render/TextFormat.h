@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <cstddef>
 #include "render/StringTable.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 constexpr size_t TextBufferSize = 256;           // what every caller formats into
-constexpr StringId UserStringIdFirst = 0x8000;   // 0x8000-0x8FFF: user strings
-constexpr StringId UserStringIdEnd = 0x9000;     // 0x9000 and up: not valid
 constexpr int TextFormatDepthMax = 8;            // nesting of 0x82/0x83 texts
 
 // While 0x31, the integer writers write all ten digits with leading zeros, so

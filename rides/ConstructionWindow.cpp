@@ -23,7 +23,7 @@
 #include "world/Land.h"
 #include "world/Entrance.h"
 #include "world/Water.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <algorithm>
 #include <cstring>
 

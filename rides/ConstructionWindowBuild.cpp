@@ -12,7 +12,7 @@
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
 #include "ui/Sound.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "ui/SoundIds.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "ui/Window.h"
 #include "world/Entrance.h"
 #include "world/Surface.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "ui/SoundIds.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "rides/FlatRideAnimations.h"
 #include <array>
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "rides/RideTables.h"
 #include "rides/VehicleRecord.h"
 

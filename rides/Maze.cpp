@@ -8,7 +8,7 @@
 #include "rides/TrackPieceData.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
-#include "engine/MiscSprites.h"
+#include "world/MiscSprites.h"
 #include "engine/TileQueries.h"
 #include "park/Finance.h"
 #include "ui/Tool.h"
@@ -16,7 +16,7 @@
 #include "world/LandOwnership.h"
 #include "world/Surface.h"
 #include "world/Wall.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 MazeCursor gMazeCursor;
 

@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <iterator>
 #include <cstring>
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "ui/SoundIds.h"
 
 uint8_t gNewRideTab;

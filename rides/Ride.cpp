@@ -9,7 +9,7 @@
 #include "rides/RideMeasurement.h"
 #include "rides/RideWindow.h"
 #include "rides/Vehicle.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 namespace {
 constexpr int ColourChoiceTries = 200;

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "engine/GameState.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "rides/RideTables.h"
 #include "rides/Track.h"
 

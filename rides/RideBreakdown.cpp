@@ -19,7 +19,7 @@
 #include "ui/Viewport.h"
 #include "ui/Window.h"
 #include "world/LandOwnership.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 namespace {
 constexpr uint16_t ReliabilityFull = 0x64FF;  // 100 %, as a new ride has it

@@ -25,7 +25,7 @@
 #include "ui/Window.h"
 #include "world/Entrance.h"
 #include "world/Footpath.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "park/Finance.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "ui/MainWindows.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <cstring>
 #include <iterator>
 

@@ -2,7 +2,7 @@
 // from the test results, settings and surroundings counters, plus wear, running cost and shelter.
 #pragma once
 #include <cstdint>
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 
 // Three parts of a rating before weighting, ratings x 100.
 struct RideRatingParts {

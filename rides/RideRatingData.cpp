@@ -1,6 +1,6 @@
 // The ratings constants of every ride type.
 #include "rides/RideRatingData.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 
 namespace {
 constexpr int16_t NoNeg = RideRatingNoNegativeG;

@@ -2,7 +2,7 @@
 // track that counts its surroundings, then the type's calculator and the value.
 #pragma once
 #include <cstdint>
-#include "rides/RideRatingsState.h"
+#include "engine/RideRatingsState.h"
 #include "rides/RideTables.h"
 #include "rides/Track.h"
 

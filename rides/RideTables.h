@@ -3,7 +3,7 @@
 // and VehicleTypeData.cpp.
 #pragma once
 #include <cstdint>
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 enum RideType : uint8_t {
     RideTypeWoodenCoaster = 0,

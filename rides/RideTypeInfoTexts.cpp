@@ -1,6 +1,6 @@
 // The new ride window's information lines of every ride type.
 #include "rides/RideTables.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 namespace {
 constexpr uint16_t Yes = StringRideInfoYes, Gentle = StringRideInfoGentle, Steep = StringRideInfoSteep,

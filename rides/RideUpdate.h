@@ -3,7 +3,7 @@
 // quarter-month running costs and path checks.
 #pragma once
 #include <cstdint>
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 void RidesUpdate();
 

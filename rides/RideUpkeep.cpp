@@ -11,7 +11,7 @@
 #include "rides/Track.h"
 #include "world/Entrance.h"
 #include "world/PathElement.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 namespace {
 constexpr uint8_t PathWarningQuarterMonths = 3;

@@ -20,7 +20,7 @@
 #include "ui/TextInput.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <algorithm>
 #include <cstring>
 

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 namespace {
 

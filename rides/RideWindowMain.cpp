@@ -17,7 +17,7 @@
 #include "engine/Sprite.h"
 #include "render/ViewportPaint.h"
 #include "ui/Widget.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <algorithm>
 #include <cstring>
 #include <iterator>

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // window frame (RideWindow.cpp) and the page files.
 #pragma once
 #include <cstdint>
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "ui/Window.h"
 
 constexpr int16_t RideWindowW = 256, RideWindowH = 198;

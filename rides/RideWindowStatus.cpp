@@ -5,7 +5,7 @@
 #include "engine/SpriteStore.h"
 #include "people/PersonRecord.h"
 #include "render/UserString.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <cstring>
 
 namespace {

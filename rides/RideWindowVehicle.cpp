@@ -8,7 +8,7 @@
 #include "render/Text.h"
 #include "ui/Dropdown.h"
 #include "ui/Widget.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <algorithm>
 #include <cstring>
 #include <iterator>

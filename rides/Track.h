@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "engine/MapElement.h"
-#include "engine/MapAnimation.h"
+#include "world/MapAnimation.h"
 
 // Whether a wall may stand on side (0-3, before rotation) of tile tileIndex of the piece.
 bool TrackPieceAllowsWall(uint8_t trackType, uint8_t tileIndex, uint8_t side);

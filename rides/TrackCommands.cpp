@@ -9,15 +9,15 @@
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"
-#include "engine/MapAnimation.h"
-#include "engine/MiscSprites.h"
+#include "world/MapAnimation.h"
+#include "world/MiscSprites.h"
 #include "world/Surface.h"
 #include "world/Wall.h"
 #include "world/LandOwnership.h"
 #include "world/Footpath.h"
 #include "park/Finance.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/MapElementStore.h"
 #include "engine/SavedGame.h"
 #include "engine/TileQueries.h"
-#include "engine/TrackDesignFile.h"
+#include "rides/TrackDesignFile.h"
 #include "park/Finance.h"
 #include "rides/Maze.h"
 #include "rides/Ride.h"

@@ -5,7 +5,7 @@
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/SavedGame.h"
-#include "engine/TrackDesignFile.h"
+#include "rides/TrackDesignFile.h"
 #include "engine/GameFlags.h"
 #include "engine/TileQueries.h"
 #include "render/DrawImage.h"

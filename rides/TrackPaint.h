@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "engine/MapElement.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "rides/RideTables.h"
 
 // What a track drawing routine is given.

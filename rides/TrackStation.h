@@ -2,7 +2,7 @@
 // station records (at most 4 per ride, 12 tiles each).
 #pragma once
 #include <cstdint>
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 constexpr uint8_t StationMaxLength = 12;
 

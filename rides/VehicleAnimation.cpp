@@ -1,6 +1,6 @@
 // The frames of animated cars, advanced by the distance they move: the
 // locomotive's pistons with their steam puffs, paddles, oars, the cabin turn.
-#include "engine/MiscSprite.h"
+#include "world/MiscSprites.h"
 #include "rides/VehicleMotion.h"
 #include "rides/VehiclePaint.h"
 #include "rides/VehicleRecord.h"

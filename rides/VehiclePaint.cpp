@@ -5,7 +5,7 @@
 #include "render/ImageData.h"
 #include "render/Paint.h"
 #include "rides/Ride.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "rides/RideTables.h"
 #include "rides/TrackElement.h"
 #include "rides/VehicleImages.h"

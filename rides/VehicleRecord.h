@@ -5,7 +5,7 @@
 #include <cstdint>
 #include "engine/Sprite.h"
 #include "engine/SpriteStore.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 enum VehicleFlags : uint16_t {
     VehicleFlagOnLift = 0x0001,

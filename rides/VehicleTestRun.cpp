@@ -12,7 +12,7 @@
 #include "engine/GameState.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 namespace {
 

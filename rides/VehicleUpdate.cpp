@@ -21,7 +21,7 @@
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
 #include "engine/Random.h"
-#include "engine/MiscSprites.h"
+#include "world/MiscSprites.h"
 #include "people/Person.h"
 #include "park/News.h"
 #include "render/FormatArgs.h"
@@ -30,7 +30,7 @@
 #include "world/Surface.h"
 #include "ui/Window.h"
 #include "ui/SoundIds.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "datagen/DatagenCommands.h"
 #include "engine/Date.h"
 #include "engine/GameState.h"
-#include "engine/MapAnimation.h"
+#include "world/MapAnimation.h"
 #include "engine/MapElementStore.h"
 #include "engine/SpriteStore.h"
 #include "park/Park.h"

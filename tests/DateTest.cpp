@@ -3,7 +3,7 @@
 #include <vector>
 #include "engine/Date.h"
 #include "engine/GameState.h"
-#include "ui/Toolbar.h"
+#include "engine/Toolbar.h"
 
 namespace {
 

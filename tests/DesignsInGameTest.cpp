@@ -3,7 +3,7 @@
 // under the pointer, and a design that went bad refused with a message.
 #include "tests/Harness.h"
 #include "engine/DataFiles.h"
-#include "engine/TrackDesignFile.h"
+#include "rides/TrackDesignFile.h"
 #include "render/PaintPick.h"
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"

@@ -1,7 +1,7 @@
 #include "PathPaintFixture.h"
 #include "engine/GameState.h"
 #include "park/Park.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "render/Text.h"
 #include "render/TextSprite.h"
 

@@ -196,6 +196,7 @@ TEST(FileDialog, ScriptedAnswersThenCancel) {
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "world/MapInit.h"
 
 namespace {
 namespace fs = std::filesystem;

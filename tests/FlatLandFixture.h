@@ -8,6 +8,7 @@
 #include "engine/MapElementStore.h"
 #include "game/GameCommandTable.h"
 #include "world/Surface.h"
+#include "world/MapInit.h"
 
 inline void FlatLandSet(int32_t cash)
 {

@@ -20,6 +20,7 @@
 #include "rides/VehicleRecord.h"
 #include "tests/FrameCheck.h"
 #include "world/Surface.h"
+#include "world/MapInit.h"
 
 namespace {
 

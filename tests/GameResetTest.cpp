@@ -16,7 +16,7 @@
 #include "engine/MapElementStore.h"
 #include "engine/SavedGame.h"
 #include "engine/SpriteStore.h"
-#include "engine/Title.h"
+#include "game/Title.h"
 #include "rides/Ride.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
@@ -26,6 +26,7 @@
 #include "ui/MainWindowsParts.h"
 #include "ui/Window.h"
 #include "zpk/FileDialog.h"
+#include "world/MapInit.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -23,6 +23,7 @@
 #include "ui/Viewport.h"
 #include "ui/Window.h"
 #include "world/Surface.h"
+#include "world/MapInit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and what they forget when a ride is demolished.
 #include <gtest/gtest.h>
 #include "tests/PersonFixture.h"
-#include "engine/MiscSprites.h"
+#include "world/MiscSprites.h"
 #include "park/Marketing.h"
 #include "park/News.h"
 #include "people/Guest.h"

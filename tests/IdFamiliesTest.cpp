@@ -117,7 +117,7 @@ std::string Violation(const Family& f, const Definition& d) {
 
 std::vector<Family> Families() {
     std::vector<Family> families;
-    families.push_back({"render/StringIds.h", "StringId", {"String", "Tip"}, 2953, {}});
+    families.push_back({"engine/StringIds.h", "StringId", {"String", "Tip"}, 2953, {}});
     families.push_back({"ui/SoundIds.h", "SoundId", {"Sound"}, 48, {}});
     return families;
 }

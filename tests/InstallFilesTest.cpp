@@ -15,7 +15,7 @@
 #include "engine/GameState.h"
 #include "engine/GameStateValidate.h"
 #include "engine/SavedGame.h"
-#include "engine/Title.h"
+#include "game/Title.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
 #include "render/ImageData.h"

@@ -5,7 +5,7 @@
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Keyboard.h"
 #include "ui/Screenshot.h"

@@ -15,6 +15,7 @@
 #include "render/ViewportPaint.h"
 #include "ui/Tool.h"
 #include "ui/Viewport.h"
+#include "world/MapInit.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "engine/MapAnimation.h"
+#include "world/MapAnimation.h"
 #include "tests/PathFixture.h"
 
 namespace {

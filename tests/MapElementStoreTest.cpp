@@ -4,6 +4,7 @@
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
 #include "render/ImageData.h"
+#include "world/MapInit.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 #include "engine/GameState.h"
-#include "engine/MiscSprite.h"
-#include "engine/MiscSprites.h"
+#include "world/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
 #include "render/Paint.h"

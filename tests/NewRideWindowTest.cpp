@@ -4,7 +4,7 @@
 #include "tests/FrameCheck.h"
 #include "engine/GameState.h"
 #include "render/DrawTarget.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "render/Text.h"
 #include "rides/NewRideWindow.h"
 #include "rides/RideTables.h"

@@ -9,6 +9,7 @@
 #include "render/Paint.h"
 #include "ui/Tool.h"
 #include "ui/Viewport.h"
+#include "world/MapInit.h"
 
 // Image n (PaintImageBase + n) is a w x h block of colour 20 + n anchored at (-w/2, -h/2).
 constexpr uint32_t PaintImageBase = 100;

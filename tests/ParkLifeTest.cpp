@@ -10,7 +10,7 @@
 #include "game/GameFrame.h"
 #include "park/Park.h"
 #include "people/PersonRecord.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "rides/RideTables.h"
 #include <vector>
 

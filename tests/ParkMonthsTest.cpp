@@ -8,7 +8,7 @@
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
 #include "park/Finance.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "rides/RideTables.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "park/Finance.h"
 #include "park/Park.h"
 #include <cstring>
+#include "world/MapInit.h"
 
 namespace {
 

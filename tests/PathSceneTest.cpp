@@ -16,6 +16,7 @@
 #include "world/Footpath.h"
 #include "world/PathElement.h"
 #include "world/Surface.h"
+#include "world/MapInit.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "rides/Ride.h"
 #include "render/TextFormat.h"
 #include "ui/TextInput.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "rides/RideUpdate.h"
 #include "ui/Input.h"
 #include "ui/Tool.h"

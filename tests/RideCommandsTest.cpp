@@ -11,6 +11,7 @@
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
 #include "engine/SpriteStore.h"
+#include "world/MapInit.h"
 
 namespace {
 constexpr uint16_t Apply = GameCommandFlagApply;

@@ -22,6 +22,8 @@
 #include "tests/TempDir.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Window.h"
+#include "ui/MainViewSave.h"
+#include "ui/SaveFileAsk.h"
 
 namespace {
 // What the open error window shows; opened 0 when there is none.

@@ -14,7 +14,7 @@
 #include "people/Staff.h"
 #include "people/StaffCommands.h"
 #include "rides/Ride.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "rides/RideUpdate.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "rides/TrackElement.h"
 #include "tests/FrameCheck.h"
 #include "trackdraw/TrackPaintBlocks.h"
+#include "world/MapInit.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "datagen/Datagen.h"
 #include "rides/TrackGeometry.h"
 #include "render/ViewportPaint.h"
+#include "world/MapInit.h"
 
 struct SteelScenePiece {
     int x, y;

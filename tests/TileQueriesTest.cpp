@@ -7,6 +7,7 @@
 #include "ui/Tool.h"
 #include "ui/Viewport.h"
 #include <algorithm>
+#include "world/MapInit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <vector>
-#include "engine/TileUpdater.h"
+#include "world/TileUpdater.h"
 #include "tests/PathFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/RleStream.h"
 #include "engine/ScenarioIndex.h"
 #include "engine/Settings.h"
-#include "engine/Title.h"
+#include "game/Title.h"
 #include "game/GameFrame.h"
 #include "park/Award.h"
 #include "park/Park.h"

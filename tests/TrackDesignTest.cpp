@@ -8,7 +8,7 @@
 #include "engine/DataFiles.h"
 #include "engine/RleStream.h"
 #include "engine/SavedGame.h"
-#include "engine/TrackDesignFile.h"
+#include "rides/TrackDesignFile.h"
 #include "rides/Maze.h"
 #include "rides/TrackDesign.h"
 #include "world/Entrance.h"

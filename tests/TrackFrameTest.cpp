@@ -11,6 +11,7 @@
 #include "datagen/Datagen.h"
 #include "render/ViewportPaint.h"
 #include "world/Surface.h"
+#include "world/MapInit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 #include "LandPaintFixture.h"
 #include "rides/Ride.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "trackdraw/TrackPaint.h"
 
 inline std::vector<std::string> gTrackTrace;

@@ -5,7 +5,7 @@
 #include "engine/InputRecord.h"
 #include "engine/MapElementStore.h"
 #include "engine/ScenarioIndex.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "ui/MainWindows.h"
 #include <cstring>
 #include <fstream>

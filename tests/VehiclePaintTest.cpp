@@ -12,6 +12,7 @@
 #include "rides/VehiclePaint.h"
 #include "rides/VehicleRecord.h"
 #include "LandPaintFixture.h"
+#include "world/MapInit.h"
 
 namespace {
 

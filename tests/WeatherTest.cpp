@@ -4,7 +4,7 @@
 #include <vector>
 #include "engine/GameState.h"
 #include "engine/Weather.h"
-#include "ui/Toolbar.h"
+#include "engine/Toolbar.h"
 
 namespace {
 

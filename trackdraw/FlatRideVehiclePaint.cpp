@@ -5,7 +5,7 @@
 #include "engine/MapElement.h"
 #include "render/ImageData.h"
 #include "render/Paint.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "rides/RideTables.h"
 #include "rides/VehicleRecord.h"
 

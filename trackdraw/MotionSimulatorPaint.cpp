@@ -4,7 +4,7 @@
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "render/Paint.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "rides/RideTables.h"
 #include "rides/TrackElement.h"
 #include "rides/VehicleRecord.h"

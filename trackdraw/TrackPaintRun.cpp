@@ -5,7 +5,7 @@
 #include "engine/MapElementStore.h"
 #include "render/Paint.h"
 #include "render/Supports.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include "ui/Viewport.h"
 
 TrackPaintTraceSink gTrackPaintTrace = nullptr;

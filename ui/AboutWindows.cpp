@@ -8,7 +8,7 @@
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <algorithm>
 #include <cstring>
 #include <iterator>

@@ -16,11 +16,10 @@
 #include "render/TextFormat.h"
 #include "ui/Input.h"
 #include "ui/MainWindowsParts.h"
-#include "ui/Toolbar.h"
+#include "engine/Toolbar.h"
 #include "ui/Window.h"
 #include <cstring>
 
-uint16_t gBottomToolbarRedrawFlags;
 
 namespace {
 constexpr int16_t BarHeight = 34;

@@ -7,7 +7,7 @@
 #include "render/TextFormat.h"
 #include "ui/Window.h"
 #include "zpk/Shell.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <cstring>
 
 namespace {

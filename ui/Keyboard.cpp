@@ -7,7 +7,7 @@
 #include "engine/Settings.h"
 #include "render/FormatArgs.h"
 #include "render/Overlays.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "ui/Dropdown.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Input.h"

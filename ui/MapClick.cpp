@@ -22,7 +22,7 @@
 #include "world/LargeScenery.h"
 #include "world/SmallScenery.h"
 #include "world/Wall.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "ui/SoundIds.h"
 #include <cstdlib>
 #include <cstring>

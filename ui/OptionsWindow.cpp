@@ -5,7 +5,7 @@
 #include "render/FormatArgs.h"
 #include "render/Palette.h"
 #include "render/Screen.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "ui/Dropdown.h"
 #include "ui/Input.h"
 #include "ui/Keyboard.h"

@@ -7,7 +7,7 @@
 #include "engine/GameFlags.h"
 #include "engine/InputRecord.h"
 #include "engine/SavedGame.h"
-#include "engine/Title.h"
+#include "engine/EngineHooks.h"
 #include "render/ScreenRefresh.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
@@ -20,6 +20,7 @@
 #include "zpk/InputDevices.h"
 #include "render/Screen.h"
 #include <cstring>
+#include "ui/SaveFileAsk.h"
 
 uint16_t gSavePromptMode;
 
@@ -169,6 +170,6 @@ void GameAbortToTitle() {
         gInputFlags &= ~InputFlagCaptured;
     }
     gInputState = InputStateReset;
-    GameReset();
+    EngineGameReset();
     GameFrameEnd();
 }

@@ -4,7 +4,7 @@
 #include "engine/DataFiles.h"
 #include "render/Palette.h"
 #include "render/Screen.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "render/TextFormat.h"
 #include "zpk/Files.h"
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "ui/Keyboard.h"
 #include "engine/Settings.h"
 #include "render/DrawRect.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "ui/Window.h"

@@ -24,8 +24,9 @@
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "world/LandWindow.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include <cstring>
+#include "ui/SaveFileAsk.h"
 
 uint8_t gScreenshotCountdown;
 

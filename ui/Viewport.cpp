@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstring>
 
-uint8_t gViewRotation;
 Viewport gViewports[ViewportCount];
 Viewport* gActiveViewportList[ViewportCount + 1];
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstddef>
 
-extern uint8_t gViewRotation;  // 0-3
+#include "engine/ViewRotation.h"
 
 // ViewFlags
 constexpr uint16_t ViewFlagUnderground = 0x0001;

@@ -5,9 +5,9 @@
 #include "world/Wall.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
-#include "engine/MapAnimation.h"
+#include "world/MapAnimation.h"
 #include "engine/MapElementStore.h"
-#include "engine/MiscSprites.h"
+#include "world/MiscSprites.h"
 #include "engine/TileQueries.h"
 #include "park/Park.h"
 #include "rides/Ride.h"
@@ -17,7 +17,7 @@
 #include "people/GuestRide.h"
 #include "people/Person.h"
 #include "people/PersonRecord.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "park/Finance.h"
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "ui/Viewport.h"
 #include "world/Entrance.h"
 #include "world/SignPaint.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 namespace {
 

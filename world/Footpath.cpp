@@ -6,12 +6,12 @@
 #include "world/Wall.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
-#include "engine/MiscSprites.h"
+#include "world/MiscSprites.h"
 #include "engine/TileQueries.h"
 #include "people/Person.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "park/Finance.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "world/Entrance.h"
 #include "world/Wall.h"
 #include "engine/MapElementStore.h"
-#include "engine/MapAnimation.h"
+#include "world/MapAnimation.h"
 #include "people/Person.h"
 #include "rides/Ride.h"
 #include "rides/Track.h"

@@ -9,7 +9,7 @@
 #include "render/ImageIds.h"
 #include "render/Paint.h"
 #include "render/PaintPick.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "rides/Track.h"

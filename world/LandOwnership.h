@@ -2,7 +2,7 @@
 // the park fences on the boundary, and buying land.
 #pragma once
 #include <cstdint>
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 // True for a tile on the map whose land the park owns; else false with 1705.
 bool LandCheckOwned(int32_t x, int32_t y);

@@ -1,7 +1,7 @@
 // Commands 1 (one tile's height and slope) and 19 (terrain and edge styles).
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
-#include "engine/MiscSprite.h"
+#include "world/MiscSprites.h"
 #include "engine/TileQueries.h"
 #include "park/Park.h"
 #include "rides/Ride.h"
@@ -11,7 +11,7 @@
 #include "world/LargeScenery.h"
 #include "world/Surface.h"
 #include "world/Wall.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "park/Finance.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "ui/Window.h"
 #include "world/Land.h"
 #include "world/Water.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 uint16_t gLandToolSize;
 

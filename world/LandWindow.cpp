@@ -5,7 +5,7 @@
 #include "render/ImageIds.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 uint8_t gLandWindowTerrain = LandStyleNone;
 uint8_t gLandWindowEdge = LandStyleNone;

@@ -3,7 +3,7 @@
 #include "world/LargeScenery.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
-#include "engine/MiscSprites.h"
+#include "world/MiscSprites.h"
 #include "engine/TileQueries.h"
 #include "park/Finance.h"
 #include "render/Paint.h"

@@ -14,7 +14,7 @@
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "render/ScreenRefresh.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"
 #include "world/MapWindow.h"

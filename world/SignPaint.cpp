@@ -7,7 +7,7 @@
 #include "render/Text.h"
 #include "render/TextSprite.h"
 #include "rides/Ride.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 namespace {
 }  // namespace

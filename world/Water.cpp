@@ -4,7 +4,7 @@
 #include "world/Water.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
-#include "engine/MiscSprites.h"
+#include "world/MiscSprites.h"
 #include "engine/TileQueries.h"
 #include "park/Finance.h"
 #include "park/Park.h"

@@ -25,7 +25,7 @@
 #include "engine/RleStream.h"
 #include "engine/SavedGame.h"
 #include "engine/Settings.h"
-#include "engine/TrackDesignFile.h"
+#include "rides/TrackDesignFile.h"
 #include "engine/SpriteStore.h"
 #include "game/GameFrame.h"
 #include "park/Park.h"

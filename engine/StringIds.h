@@ -2,9 +2,13 @@
 // used; a comment gives the text (see render/StringTable.cpp). Ids that start
 // a run of texts end in First.
 #pragma once
-#include "render/StringTable.h"
+#include <cstdint>
+
+using StringId = uint16_t;
 
 constexpr StringId StringIdNone = 0xFFFF;  // no text
+constexpr StringId UserStringIdFirst = 0x8000;   // 0x8000-0x8FFF: user strings
+constexpr StringId UserStringIdEnd = 0x9000;     // 0x9000 and up: not valid
 
 // Shared by several windows and commands.
 constexpr StringId StringCloseGlyph = 823;  // "\xd7"

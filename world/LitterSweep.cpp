@@ -1,6 +1,6 @@
 // Sweeping litter away from a point.
 #include "engine/GameState.h"
-#include "engine/MiscSprites.h"
+#include "world/MiscSprites.h"
 #include "engine/SpriteStore.h"
 #include "ui/Window.h"
 #include <cstdlib>

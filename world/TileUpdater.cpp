@@ -1,8 +1,8 @@
 // The periodic tile updater: grass growth, scenery ageing and jumping fountains.
-#include "engine/TileUpdater.h"
+#include "world/TileUpdater.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
-#include "engine/MiscSprite.h"
+#include "world/MiscSprites.h"
 #include "engine/Random.h"
 #include "ui/Window.h"
 #include "world/LandOwnership.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstddef>
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 
 constexpr uint8_t RideTypeNone = 0xFF;  // a free record
 constexpr uint8_t RideStationCount = 4;

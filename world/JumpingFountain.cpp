@@ -1,7 +1,7 @@
 // Jumping fountains: jets of water that hop between neighbouring fountains on a path.
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
-#include "engine/MiscSprite.h"
+#include "world/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
 #include "world/PathElement.h"

@@ -17,7 +17,8 @@ enum MapAnimationKind : uint8_t {
 // A kind's handler: redraws its element at (tile x, y in world units, base
 // height); true when the element is gone or its animation has ended.
 using MapAnimationHandler = bool (*)(int32_t x, int32_t y, uint8_t baseHeight);
-extern const MapAnimationHandler MapAnimationHandlerTable[MapAnimationKindCount];
+// Filled at start-up for the kinds of higher layers (the track kinds).
+extern MapAnimationHandler MapAnimationHandlerTable[MapAnimationKindCount];
 
 // Registers an element (tile x, y in world units, base height) for redraw
 // every tick; a duplicate or a full list adds nothing.

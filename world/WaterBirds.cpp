@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include "engine/Date.h"
 #include "engine/GameState.h"
-#include "engine/MiscSprite.h"
+#include "world/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
 #include "engine/TileQueries.h"

@@ -1,10 +1,10 @@
 // The start-up screens (a notice, then scrolling logo pictures with palette
 // fades and sounds) and the title script that loads the title parks one after
 // another and moves and turns the main view over them.
-#include "engine/Title.h"
+#include "game/Title.h"
 #include "engine/DataFiles.h"
 #include "engine/GameFlags.h"
-#include "engine/GameInput.h"
+#include "game/GameInput.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/SavedGame.h"
@@ -18,7 +18,7 @@
 #include "render/Palette.h"
 #include "render/Screen.h"
 #include "render/ScreenRefresh.h"
-#include "render/StringIds.h"
+#include "engine/StringIds.h"
 #include "render/Text.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"
@@ -27,6 +27,7 @@
 #include "zpk/Sound.h"
 #include "zpk/StartupMessage.h"
 #include <cstdio>
+#include "ui/MainViewSave.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/MapGenerate.h"
+#include "world/MapGenerate.h"
 #include <cstring>
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
@@ -6,7 +6,6 @@
 #include "render/ImageData.h"
 #include "world/Surface.h"
 
-uint8_t gLandscapeScratch[LandscapeScratchSide * LandscapeScratchSide];
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Painting of effect sprites and litter.
 #include <cstring>
-#include "engine/MiscSprite.h"
+#include "engine/StringIds.h"
+#include "world/MiscSprites.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "render/Paint.h"

@@ -1,4 +1,4 @@
-#include "engine/GameInput.h"
+#include "game/GameInput.h"
 #include "engine/GameState.h"
 #include "park/Finance.h"
 #include "ui/Input.h"

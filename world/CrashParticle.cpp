@@ -1,5 +1,5 @@
 // The particles thrown out by a crash: they fall, bounce on land and splash into water.
-#include "engine/MiscSprite.h"
+#include "world/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
 #include "engine/TileQueries.h"

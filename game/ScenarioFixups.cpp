@@ -1,10 +1,10 @@
-// The renames applied to the built-in scenarios after every scenario load,
-// and the fixed park names they are known by.
+// The renames applied to the built-in scenarios after every scenario load.
+#include "game/ScenarioFixups.h"
 #include "engine/SavedGame.h"
 #include "engine/GameCommand.h"
 #include "park/ParkCommands.h"
 #include "rides/RideCommands.h"
-#include "rides/RideRecord.h"
+#include "engine/RideRecord.h"
 #include <cstring>
 
 namespace {
@@ -28,15 +28,6 @@ const RideRename RideRenames[] = {
     {15, 8, "Burger Bar 1"},     {15, 0, "Woodchip Woodchip"},
     {17, 0, "Chairlift 1"},      {17, 1, "Chairlift 2"},
     {18, 3, "Force Nine"},       {18, 0, "Monorail 1"},
-};
-
-struct ParkRename {
-    uint16_t scenario;
-    const char* name;
-};
-
-const ParkRename ParkRenames[] = {
-    {7, "Tamsel's World"}, {8, "Dinky Park"}, {9, "Aqua Park"}, {13, "Mothball Mountain"}, {16, "Big Pier"},
 };
 
 // The name command's three steps: bytes 0-11, 12-23, then 24-35 and the rename.
@@ -64,13 +55,6 @@ void ParkRenameIssue(const char* name)
     }
 }
 
-const char* FixedParkName(uint16_t scenario)
-{
-    for (const ParkRename& r : ParkRenames)
-        if (r.scenario == scenario) return r.name;
-    return nullptr;
-}
-
 }  // namespace
 
 void ScenarioFixupsApply()
@@ -80,15 +64,5 @@ void ScenarioFixupsApply()
     // rename would only fail with an error window over the park.
     for (const RideRename& r : RideRenames)
         if (r.scenario == scenario && gGameState.rides[r.ride].type != RideTypeNone) RideRenameIssue(r.ride, r.name);
-    if (const char* park = FixedParkName(scenario)) ParkRenameIssue(park);
-}
-
-const char* ScenarioNameOf(const GameState& state)
-{
-    if (const char* park = FixedParkName(state.scenarioNumber)) return park;
-    static char name[ScenarioNameSize + 1];
-    size_t n = strnlen(state.scenarioName, ScenarioNameSize);
-    std::memcpy(name, state.scenarioName, n);
-    name[n] = 0;
-    return name;
+    if (const char* park = ScenarioFixedParkName(scenario)) ParkRenameIssue(park);
 }

@@ -6,7 +6,7 @@
 #include "engine/GameFlags.h"
 #include "engine/MapElementStore.h"
 #include "engine/SpriteStore.h"
-#include "engine/Title.h"
+#include "game/Title.h"
 #include "engine/Weather.h"
 #include "park/News.h"
 #include "park/Park.h"
@@ -19,6 +19,7 @@
 #include "ui/MainWindows.h"
 #include "ui/Window.h"
 #include "world/SceneryWindow.h"
+#include "world/MapInit.h"
 
 void GameReset()
 {

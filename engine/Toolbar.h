@@ -1,4 +1,4 @@
-// The main windows and toolbars: the bottom toolbar's redraw requests.
+// The bottom toolbar's redraw requests, set by the simulation and the windows.
 #pragma once
 #include <cstdint>
 

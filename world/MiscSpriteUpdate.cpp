@@ -1,8 +1,7 @@
 // Effect sprites: creation of the simple kinds and the per-tick walk of the Misc list.
 #include <cstring>
 #include "engine/GameState.h"
-#include "engine/MiscSprite.h"
-#include "engine/MiscSprites.h"
+#include "world/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
 #include "render/Text.h"

@@ -1,4 +1,4 @@
-// The random landscape of a new map, and the scratch area it draws in.
+// The landscape generator's scratch area, shared with other passing work.
 #pragma once
 #include <cstdint>
 
@@ -6,7 +6,3 @@ constexpr int LandscapeScratchSide = 256;
 // A 256 x 256 byte height map (index y * 256 + x); between map generations
 // it is free for other work, such as a file-copy buffer.
 extern uint8_t gLandscapeScratch[LandscapeScratchSide * LandscapeScratchSide];
-
-// Raises random hills over the flat map of MapInit. Draws one number from
-// the game's random sequence; the hills leave the sequence as it was.
-void MapGenerateLandscape();

@@ -1,15 +1,14 @@
 // The map animation list: records in the order added, handlers by kind.
-#include "engine/MapAnimation.h"
+#include "world/MapAnimation.h"
 #include <cstring>
 #include "engine/GameState.h"
-#include "rides/Track.h"
 #include "world/Entrance.h"
 #include "world/Footpath.h"
 #include "world/SmallScenery.h"
 
-const MapAnimationHandler MapAnimationHandlerTable[MapAnimationKindCount] = {
-    RideEntranceAnimate,  FootpathAnimateQueueBanner, SmallSceneryAnimate,     ParkEntranceAnimate,
-    TrackAnimateWaterfall, TrackAnimateRapids,        TrackAnimateOnRidePhoto, TrackAnimateWhirlpool,
+// The track kinds are the rides' own; the game installs them.
+MapAnimationHandler MapAnimationHandlerTable[MapAnimationKindCount] = {
+    RideEntranceAnimate, FootpathAnimateQueueBanner, SmallSceneryAnimate, ParkEntranceAnimate,
 };
 
 void MapAnimationsReset() {
@@ -34,7 +33,9 @@ void MapAnimationsUpdate() {
     MapAnimation* list = gGameState.mapAnimations;
     for (uint16_t i = 0; i < count;) {
         const MapAnimation a = list[i];
-        const bool finished = a.kind >= MapAnimationKindCount || MapAnimationHandlerTable[a.kind](a.x, a.y, a.baseHeight);
+        // A kind with no handler installed keeps its record, undrawn.
+        const MapAnimationHandler handler = a.kind < MapAnimationKindCount ? MapAnimationHandlerTable[a.kind] : nullptr;
+        const bool finished = a.kind >= MapAnimationKindCount || (handler && handler(a.x, a.y, a.baseHeight));
         if (!finished) {
             ++i;
             continue;

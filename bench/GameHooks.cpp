@@ -1,0 +1,8 @@
+// The benchmarks run the game's routines as the game's start-up installs them.
+#include "game/EngineHooks.h"
+
+namespace {
+
+[[maybe_unused]] const bool gGameHooksInstalled = (EngineHooksInstall(), true);
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "engine/EngineHooks.h"
+
+EngineHooks gEngineHooks;

@@ -1,0 +1,3 @@
+#include "engine/LandscapeScratch.h"
+
+uint8_t gLandscapeScratch[LandscapeScratchSide * LandscapeScratchSide];

@@ -1,0 +1,3 @@
+#include "engine/Toolbar.h"
+
+uint16_t gBottomToolbarRedrawFlags;

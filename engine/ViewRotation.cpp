@@ -1,0 +1,3 @@
+#include "engine/ViewRotation.h"
+
+uint8_t gViewRotation;

@@ -1,0 +1,115 @@
+// The calls the engine and the world make up into the game, and the date's
+// schedule of park, people and ride work.
+#include "game/EngineHooks.h"
+#include "engine/Date.h"
+#include "engine/EngineHooks.h"
+#include "engine/Settings.h"
+#include "engine/SpriteStore.h"
+#include "game/ScenarioFixups.h"
+#include "game/Title.h"
+#include "park/Award.h"
+#include "park/Finance.h"
+#include "park/Marketing.h"
+#include "park/News.h"
+#include "park/Park.h"
+#include "park/Research.h"
+#include "people/Guest.h"
+#include "people/Person.h"
+#include "people/Staff.h"
+#include "render/FormatArgs.h"
+#include "render/Palette.h"
+#include "render/Screen.h"
+#include "render/SpritePaint.h"
+#include "render/TextFormat.h"
+#include "rides/Ride.h"
+#include "rides/Track.h"
+#include "rides/VehiclePaint.h"
+#include "ui/Cursor.h"
+#include "ui/ErrorWindow.h"
+#include "ui/Keyboard.h"
+#include "ui/MainViewSave.h"
+#include "ui/MainWindows.h"
+#include "ui/TextInput.h"
+#include "ui/Window.h"
+#include "world/MapAnimation.h"
+#include "world/MiscSprites.h"
+#include "world/SceneryWindow.h"
+#include "zpk/Shell.h"
+
+namespace {
+
+constexpr uint8_t TutorialDisplayMode = 1;  // full screen 640 x 480
+
+void BusyCursorShow() { CursorShow(CursorBusy); }
+
+void LoadedParkWindowsOpen() {
+    WindowManagerReset();
+    MainWindowsOpen();
+    MainViewRestore();
+    SceneryWindowReset();
+}
+
+void ScenarioStarted() {
+    ResearchReset();
+    NewsItemsClear();
+    ParkObjectiveWindowShow();
+    ParkScoresCalculate();
+}
+
+void ReportFormat(uint16_t text, char* out, size_t capacity) {
+    TextFormat(text, gFormatArgs, sizeof gFormatArgs, out, capacity);
+}
+
+void TutorialDisplaySet() {
+    if (gGameSettings.displayMode == TutorialDisplayMode) return;
+    // As the options window changes the mode: the sound keeps running (a
+    // restart here left the stream thread reading freed records).
+    TextInputEnd();
+    DisplayModeApply(TutorialDisplayMode);
+    gWindowStateFlags.displayChanged = 0;
+    DisplaySync();
+    PaletteLoad();
+}
+
+}  // namespace
+
+void EngineHooksInstall() {
+    gEngineHooks.errorWindowOpen = ErrorWindowOpen;
+    gEngineHooks.cashCheck = FinanceCheckAffordable;
+    gEngineHooks.cashPay = FinancePay;
+    gEngineHooks.moneyEffectShow = FinanceShowMoneyEffect;
+    gEngineHooks.constructionWindowsClose = WindowCloseConstructionWindows;
+    gEngineHooks.mainWindowsOpen = LoadedParkWindowsOpen;
+    gEngineHooks.savedViewStore = MainViewStore;
+    gEngineHooks.windowTimersReset = WindowOneSecondTimerReset;
+    gEngineHooks.blockRepair = PersonsStateRepair;
+    gEngineHooks.parkLoaded = ParkGuestCountClamp;
+    gEngineHooks.scenarioLoaded = ScenarioFixupsApply;
+    gEngineHooks.scenarioStarted = ScenarioStarted;
+    gEngineHooks.gameReset = GameReset;
+    gEngineHooks.tutorialDisplaySet = TutorialDisplaySet;
+    gEngineHooks.busyCursorShow = BusyCursorShow;
+    gEngineHooks.screenInvalidateAll = ScreenInvalidateAll;
+    gEngineHooks.reportFormat = ReportFormat;
+    gEngineHooks.gameQuit = GameQuit;
+
+    gDateRoutines = {
+        {FinanceUpdateProfitEstimate, GuestsUpdateQueueTime},
+        {StaffPayWages, ResearchPayFunding, FinancePayLoanInterest, MarketingUpdate, ParkWarningsUpdate,
+         RidesCheckEntranceExitPaths},
+        WaterBirdsCreate,
+        {ParkUpdateHistories, ParkCountOwnedTiles},
+        {RidesPayRunningCosts},
+        {FinanceShiftMonth, ScenarioObjectiveCheck, ParkCheckEntranceFee, ParkAwardsUpdate},
+    };
+
+    SpritePaintTable[SpriteTypeVehicle] = VehiclePaint;
+    SpritePaintTable[SpriteTypePerson] = PersonPaint;
+    SpritePaintTable[SpriteTypeMisc] = MiscSpritePaint;
+    SpritePaintTable[SpriteTypeLitter] = LitterPaint;
+
+    MapAnimationHandlerTable[MapAnimationWaterfall] = TrackAnimateWaterfall;
+    MapAnimationHandlerTable[MapAnimationRapids] = TrackAnimateRapids;
+    MapAnimationHandlerTable[MapAnimationOnRidePhoto] = TrackAnimateOnRidePhoto;
+    MapAnimationHandlerTable[MapAnimationWhirlpool] = TrackAnimateWhirlpool;
+}
