@@ -46,6 +46,18 @@ struct Icon {
 uint8_t Ink() { return DatagenRampShade(0, 1); }
 uint8_t Light() { return DatagenRampShade(0, 10); }
 
+// A round lamp in a dark housing, 20 x 12: dim when off, bright with a glint when lit.
+Icon Lamp(int ramp, bool lit) {
+    Icon c(20, 12);
+    c.Fill(3, 0, 16, 11, DatagenRampShade(0, 0));
+    for (int y = 0; y < 12; y++)
+        for (int x = 0; x < 20; x++) {
+            const double dx = x - 9.5, dy = y - 5.5, d = dx * dx + dy * dy;
+            if (d <= 20.25) c.Set(x, y, DatagenRampShade(ramp, lit ? (d <= 4 ? 11 : 9) : 3));
+        }
+    return c;
+}
+
 void Put(ImageSet& set, uint32_t image, const Icon& icon) {
     ImageRleSet(set, image, icon.w, icon.h, 1, 1, icon.px.data());
 }
@@ -208,4 +220,12 @@ void DatagenButtonImagesSet(ImageSet& set) {
     Put(set, ImageButtonPatrolArea, HedgeBlock(22, 22, false));
     Put(set, ImageButtonGuestTrack, Arrow(22, 22, 1, 0.5));
     Put(set, ImageButtonMapShow, FoldedMap(22, 22));
+    Icon swatch(16, 9);
+    swatch.Fill(0, 0, 15, 8, 0xF3 + 2);
+    swatch.Fill(1, 1, 14, 7, 0xF3 + 7);
+    Put(set, ImageColourSwatch, swatch);
+    const uint32_t lights[3] = {ImageRideLightOpen, ImageRideLightTest, ImageRideLightClosed};
+    const int lightRamps[3] = {5, 15, 12};  // green, yellow, red
+    for (int i = 0; i < 3; i++)
+        for (int lit = 0; lit < 2; lit++) Put(set, lights[i] + lit, Lamp(lightRamps[i], lit != 0));
 }

@@ -18,10 +18,9 @@ enum Ramp { Grey = 0, LightBrown = 1, Brown = 2, Green = 5, LightBlue = 7, Blue 
 constexpr double Pi = 3.14159265358979;
 
 // A ride colour number as a shade of its ramp, as the remap tables show it.
-uint8_t RideColour(int colour, int shade) {
-    const int lift = colour >= DatagenRampCount ? 2 : 0;
-    return C(colour % DatagenRampCount, shade + lift);
-}
+uint8_t RideColour(int colour, int shade) { return DatagenColourShade(colour % DatagenColourCount, shade); }
+// The ramp a ride colour number is drawn from.
+int Hue(int colour) { return DatagenColourLookGet(colour % DatagenColourCount).ramp; }
 
 // An isometric sketch with a depth buffer: world (a, b, z) in map units,
 // nearer points (greater a + b + z) hide farther ones.
@@ -65,8 +64,8 @@ struct Sketch {
             for (double b = b0; b <= b1; b += 0.8) Plot(a, b, z1, C(ramp, shade + 2));
     }
     void BoxColour(double a0, double b0, double z0, double a1, double b1, double z1, int colour) {
-        const int lift = colour >= DatagenRampCount ? 2 : 0;
-        Box(a0, b0, z0, a1, b1, z1, colour % DatagenRampCount, 7 + lift);
+        const DatagenColourLook look = DatagenColourLookGet(colour % DatagenColourCount);
+        Box(a0, b0, z0, a1, b1, z1, look.ramp, 7 + look.lift);
     }
     // An upright cylinder (with its top) and a cone.
     void Cylinder(double ca, double cb, double z0, double z1, double r, int ramp, int shade) {
@@ -256,14 +255,14 @@ void StallDraw(Sketch& s, int colour, uint32_t type) {
 void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
     switch (type) {
     case RideTypeMerryGoRound:
-        s.Cylinder(48, 48, 0, 4, 34, supports % DatagenRampCount, 6);
+        s.Cylinder(48, 48, 0, 4, 34, Hue(supports), 6);
         for (int k = 0; k < 8; k++) {
             const double u = k * Pi / 4, a = 48 + 26 * std::cos(u), b = 48 + 26 * std::sin(u);
             s.Line(a, b, 4, a, b, 36, C(Yellow, 9), 0.6);
             s.Box(a - 3, b - 2, 12 + (k % 2) * 4, a + 3, b + 2, 18 + (k % 2) * 4, Grey, 9);
         }
-        s.Cylinder(48, 48, 4, 36, 8, main % DatagenRampCount, 6);
-        s.Cone(48, 48, 36, 26, 36, extra % DatagenRampCount, 8, true);
+        s.Cylinder(48, 48, 4, 36, 8, Hue(main), 6);
+        s.Cone(48, 48, 36, 26, 36, Hue(extra), 8, true);
         break;
     case RideTypeFerrisWheel:
         // The wheel turns in the plane along a, on an A-frame either side.
@@ -276,7 +275,7 @@ void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
         for (int k = 0; k < 8; k++) {
             const double u = k * Pi / 4, a = 48 + std::cos(u) * 34, z = 52 + std::sin(u) * 34;
             s.Line(48, 48, 52, a, 48, z, RideColour(main, 5), 0.5);
-            s.Box(a - 4, 44, z - 10, a + 4, 52, z - 3, extra % DatagenRampCount, 8);
+            s.Box(a - 4, 44, z - 10, a + 4, 52, z - 3, Hue(extra), 8);
         }
         break;
     case RideTypeSwingingShip:
@@ -319,18 +318,18 @@ void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
         break;
     case RideTypeMotionSimulator:
         s.Box(30, 30, 0, 66, 66, 8, DarkGrey, 5);
-        s.Box(34, 34, 14, 62, 62, 40, main % DatagenRampCount, 7);
+        s.Box(34, 34, 14, 62, 62, 40, Hue(main), 7);
         s.Line(38, 38, 8, 40, 40, 14, C(Grey, 5), 1.5);
         s.Line(58, 58, 8, 56, 56, 14, C(Grey, 5), 1.5);
         s.Box(40, 62, 24, 56, 63, 34, DarkBlue, 3);
         break;
     case RideTypeCinema3D:
-        s.Box(20, 20, 0, 76, 76, 30, main % DatagenRampCount, 7);
+        s.Box(20, 20, 0, 76, 76, 30, Hue(main), 7);
         for (double u = 0; u < Pi / 2; u += 0.04) s.Disc(48, 48, 30 + std::sin(u) * 20, 26 * std::cos(u), RideColour(extra, 8 + (int)(u * 2)));
         s.Box(40, 76, 0, 56, 77, 16, DarkGrey, 2);
         break;
     case RideTypeGravitron:
-        s.Cylinder(48, 48, 0, 6, 36, supports % DatagenRampCount, 5);
+        s.Cylinder(48, 48, 0, 6, 36, Hue(supports), 5);
         s.Line(48, 48, 6, 48, 48, 30, C(Grey, 5), 2);
         for (double u = 0; u < 2 * Pi; u += 0.04)
             for (double k = 0; k < 10; k += 1)
@@ -348,7 +347,7 @@ void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
         }
         break;
     case RideTypeScrambledEggs:
-        s.Cylinder(48, 48, 0, 4, 38, supports % DatagenRampCount, 6);
+        s.Cylinder(48, 48, 0, 4, 38, Hue(supports), 6);
         s.Line(48, 48, 4, 48, 48, 18, C(Grey, 4), 2);
         for (int arm = 0; arm < 3; arm++) {
             const double u = arm * 2 * Pi / 3, a = 48 + std::cos(u) * 22, b = 48 + std::sin(u) * 22;
@@ -356,7 +355,7 @@ void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
             for (int k = 0; k < 4; k++) {
                 const double v = k * Pi / 2 + arm;
                 const double ca = a + std::cos(v) * 9, cb = b + std::sin(v) * 9;
-                s.Cylinder(ca, cb, 5, 11, 4, (main + arm) % DatagenRampCount, 7);
+                s.Cylinder(ca, cb, 5, 11, 4, Hue(main + arm), 7);
             }
         }
         break;
@@ -377,13 +376,13 @@ void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
 void TowerDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
     const bool observation = type == RideTypeObservationTower;
     s.Box(36, 36, 0, 60, 60, 6, DarkGrey, 6);
-    s.Cylinder(48, 48, 6, 90, observation ? 4 : 3, supports % DatagenRampCount, 6);
+    s.Cylinder(48, 48, 6, 90, observation ? 4 : 3, Hue(supports), 6);
     if (observation) {
-        s.Cylinder(48, 48, 50, 62, 12, main % DatagenRampCount, 7);
-        s.Cylinder(48, 48, 62, 64, 13, extra % DatagenRampCount, 9);
+        s.Cylinder(48, 48, 50, 62, 12, Hue(main), 7);
+        s.Cylinder(48, 48, 62, 64, 13, Hue(extra), 9);
     } else {
         // The belly cage high on the tower, riders' legs dangling.
-        s.Cylinder(48, 48, 70, 76, 10, main % DatagenRampCount, 7);
+        s.Cylinder(48, 48, 70, 76, 10, Hue(main), 7);
         for (int k = 0; k < 6; k++) {
             const double u = k * Pi / 3;
             s.Line(48 + std::cos(u) * 10, 48 + std::sin(u) * 10, 70, 48 + std::cos(u) * 10, 48 + std::sin(u) * 10, 62,
@@ -393,8 +392,8 @@ void TowerDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
 }
 
 void SpiralSlideDraw(Sketch& s, int main, int extra) {
-    s.Cylinder(48, 48, 0, 70, 9, main % DatagenRampCount, 6);
-    s.Cone(48, 48, 70, 12, 11, extra % DatagenRampCount, 8);
+    s.Cylinder(48, 48, 0, 70, 9, Hue(main), 6);
+    s.Cone(48, 48, 70, 12, 11, Hue(extra), 8);
     for (double u = 0; u < 6 * Pi; u += 0.03)
         s.Plot(48 + std::cos(u) * 17, 48 + std::sin(u) * 17, 66 - u * 3.3, RideColour(extra, 9), 1.6);
 }
@@ -420,7 +419,7 @@ void ChairliftDraw(Sketch& s, int main, int supports) {
         for (int k = 0; k < 5; k++) {
             const double a = 18 + k * 15 + side * 7;
             s.Line(a, b, z, a, b, z - 12, C(Grey, 4), 0);
-            s.Box(a - 3, b - 3, z - 16, a + 3, b + 3, z - 12, main % DatagenRampCount, 8);
+            s.Box(a - 3, b - 3, z - 16, a + 3, b + 3, z - 12, Hue(main), 8);
         }
     }
     s.Box(6, 16, 0, 18, 44, 12, Grey, 7);
@@ -443,13 +442,13 @@ void TransportDraw(Sketch& s, uint32_t type, int main, int extra, int supports) 
     for (int car = 0; car < 4; car++) {
         const TrackPoint p = FlatLoop(0.05 + car * 0.04, 1);
         if (monorail) {
-            s.Box(p.a - 5, p.b - 4, z + 2, p.a + 5, p.b + 4, z + 12, extra % DatagenRampCount, 8);
+            s.Box(p.a - 5, p.b - 4, z + 2, p.a + 5, p.b + 4, z + 12, Hue(extra), 8);
         } else if (car == 0) {  // the locomotive with its chimney
-            s.Box(p.a - 6, p.b - 4, 3, p.a + 6, p.b + 4, 12, main % DatagenRampCount, 6);
+            s.Box(p.a - 6, p.b - 4, 3, p.a + 6, p.b + 4, 12, Hue(main), 6);
             s.Cylinder(p.a + 3, p.b, 12, 19, 1.6, DarkGrey, 3);
             s.Plot(p.a + 3, p.b, 24, C(Grey, 10), 3);
         } else {
-            s.Box(p.a - 5, p.b - 4, 3, p.a + 5, p.b + 4, 10, extra % DatagenRampCount, 8);
+            s.Box(p.a - 5, p.b - 4, 3, p.a + 5, p.b + 4, 10, Hue(extra), 8);
         }
     }
 }
@@ -460,7 +459,7 @@ void WaterRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) 
         s.Box(6, 40, 0, 16, 56, 5, Brown, 6);
         for (int k = 0; k < 4; k++) {
             const double u = k * 1.4 + 0.3, a = 48 + std::cos(u) * 22, b = 48 + std::sin(u) * 22;
-            s.Box(a - 5, b - 3, 1, a + 5, b + 3, 5, (main + k * 3) % DatagenRampCount, 8);
+            s.Box(a - 5, b - 3, 1, a + 5, b + 3, 5, Hue(main + k * 3), 8);
             s.Plot(a, b, 9, C(Yellow, 9), 1.5);
         }
         return;
@@ -476,7 +475,7 @@ void WaterRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) 
     }
     for (int k = 0; k < 2; k++) {
         const TrackPoint p = slide ? Zigzag(0.3 + k * 0.3, 0) : Oval(0.1 + k * 0.4, rapids ? 2 : 1);
-        if (rapids) s.Cylinder(p.a, p.b, p.z + 1, p.z + 5, 5, extra % DatagenRampCount, 7);
+        if (rapids) s.Cylinder(p.a, p.b, p.z + 1, p.z + 5, 5, Hue(extra), 7);
         else if (slide) s.Plot(p.a, p.b, p.z + 4, C(Red, 8), 2.5);
         else s.Box(p.a - 6, p.b - 3, p.z + 1, p.a + 6, p.b + 3, p.z + 6, Brown, 7);
     }
@@ -495,7 +494,7 @@ void KartsDraw(Sketch& s, uint32_t type, int main, int extra) {
     }
     for (int k = 0; k < 3; k++) {
         const TrackPoint p = FlatLoop(0.1 + k * 0.25, 0);
-        s.Box(p.a - 4, p.b - 3, 2, p.a + 4, p.b + 3, karts ? 5 : 9, (extra + k * 4) % DatagenRampCount, 8);
+        s.Box(p.a - 4, p.b - 3, 2, p.a + 4, p.b + 3, karts ? 5 : 9, Hue(extra + k * 4), 8);
         if (!karts) s.Plot(p.a, p.b, 12, C(Yellow, 9), 1.5);
     }
 }
@@ -531,7 +530,7 @@ void PreviewDraw(ImageSet& set, uint32_t type) {
         s.Line(80, 48, 0, vertical ? 86 : 80, 48, 90, RideColour(supports, 5), 1.2);
         if (vertical) s.Line(10, 48, 4, 10, 48, 60, RideColour(main, 8), 1.8);
         else for (double z = 4; z <= 50; z += 0.5) s.Plot(10 - z * 0.1, 48, z, RideColour(main, 8), 1.8);
-        s.Box(30, 43, 5, 48, 53, 12, extra % DatagenRampCount, 8);
+        s.Box(30, 43, 5, 48, 53, 12, Hue(extra), 8);
         break;
     }
     case RideTypeMiniatureRailroad:

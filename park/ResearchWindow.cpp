@@ -230,7 +230,7 @@ int32_t ResearchWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
     case WindowEventMouseDown:
         if (PageOf(w) == 1 && a.widget == WidgetFundingButton) {
             const Widget& box = sFundingWidgets[WidgetFundingBox];
-            DropdownOpen(ResearchFundingLevelCount, Colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1,
+            DropdownOpen(ResearchFundingLevelCount | DropdownStayOpen, Colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1,
                          box.right - box.left - 3);
             for (int level = 0; level < ResearchFundingLevelCount; level++)
                 gDropdownMenu.items[level] = (uint16_t)(ResearchFundingNameFirst + level);

@@ -250,7 +250,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
             if (page != sList.page || sList.filterType != GuestListFilterNone) PageSet(w, page);
         } else if (a.widget == InfoButton) {
             const Widget& b = w.widgets[InfoBox];
-            DropdownOpen(2, b.colour, w.x + b.left, w.y + b.top, b.bottom - b.top + 1, b.right - b.left - 3);
+            DropdownOpen(2 | DropdownStayOpen, b.colour, w.x + b.left, w.y + b.top, b.bottom - b.top + 1, b.right - b.left - 3);
             gDropdownMenu.items[0] = StringGuestListActions;
             gDropdownMenu.items[1] = StringGuestListActions + 1;
             gDropdownMenu.checked = 1u << sList.tab;

@@ -269,7 +269,7 @@ void OrdersToggle(const Person& p, int bit) {
 
 void CostumeMenuOpen(const Window& w, const Person& p) {
     const Widget& b = w.widgets[Costume];
-    DropdownOpen(3, static_cast<uint8_t>(w.widgets[Costume].colour), w.x + b.left, w.y + b.top, b.bottom - b.top + 1,
+    DropdownOpen(3 | DropdownStayOpen, static_cast<uint8_t>(w.widgets[Costume].colour), w.x + b.left, w.y + b.top, b.bottom - b.top + 1,
                  b.right - b.left - 3);
     for (int i = 0; i < 3; ++i) gDropdownMenu.items[i] = static_cast<uint16_t>(StringCostumeFirst + i);
     const int costume = p.spriteType - PersonSpriteTypeEntertainerPanda;

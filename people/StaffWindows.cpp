@@ -56,7 +56,7 @@ const Widget ListWidgets[] = {
     {WidgetTab, Colour, 74, 108, 18, 47, TabImage, TipStaffTabFirst + 2},
     {WidgetTab, Colour, 109, 143, 18, 47, TabImage, TipStaffTabFirst + 3},
     {WidgetScrollView, Colour, 5, 314, 76, 264, ScrollContentVertical, WidgetTooltipNone},
-    {WidgetDropdownBox, Colour, 130, 162, 62, 73, StringColourNameFirst, WidgetTooltipNone},
+    {WidgetDropdownBox, Colour, 130, 162, 62, 73, StringColourSwatchFirst, WidgetTooltipNone},
     {WidgetTextButton, Colour, 151, 161, 63, 72, StringDropdownGlyph, TipUniformColour},
     {WidgetTextButton, Colour, 165, 309, 18, 30, StringStaffHireFirst, TipHire},
     {WidgetImageButton, Colour, 267, 290, 46, 69, ImageButtonPatrolArea, TipStaffPatrolShow},
@@ -148,7 +148,7 @@ void ListPaint(Window& w, const DrawTarget* t, int scrollIndex)
         sListWidgets[ListColour].type = WidgetEmpty;
         sListWidgets[ListColourButton].type = WidgetEmpty;
     } else {
-        sListWidgets[ListColour].content = StringColourNameFirst + gGameState.park.staffUniformColours[type] % 27;
+        sListWidgets[ListColour].content = StringColourSwatchFirst + gGameState.park.staffUniformColours[type] % 27;
     }
     w.widgets = sListWidgets;
     w.pressedWidgets = 1u << (ListTab0 + type);
@@ -258,8 +258,8 @@ int32_t ListEvent(Window& w, uint8_t event, WindowEventArgs& a)
     case WindowEventMouseDown:
         if (a.widget == ListColourButton && type != StaffTypeEntertainer) {
             const Widget& box = w.widgets[ListColour];
-            DropdownOpen(27, box.colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1, 100);
-            for (int c = 0; c < 27; ++c) gDropdownMenu.items[c] = static_cast<uint16_t>(StringColourNameFirst + c);
+            DropdownOpen(27 | DropdownStayOpen, box.colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1, 100);
+            for (int c = 0; c < 27; ++c) gDropdownMenu.items[c] = static_cast<uint16_t>(StringColourSwatchFirst + c);
             gDropdownMenu.checked = 1u << (gGameState.park.staffUniformColours[type] % 27);
         } else if (a.widget >= ListTab0 && a.widget <= ListTab3 && a.widget - ListTab0 != type) {
             if ((gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassStaffList) ToolCancel();

@@ -72,9 +72,9 @@ void Prepare(Window& w, const Ride& ride) {
     Widget* ws = const_cast<Widget*>(w.widgets);
     const uint32_t f = RideTypeFlagsGet(ride.type);
     const auto hide = [&](int box) { ws[box].type = ws[box + 1].type = WidgetEmpty; };
-    ws[MainBox].content = StringColourNameFirst + ride.trackMainColour % ColourCount;
-    ws[AdditionalBox].content = StringColourNameFirst + ride.trackAdditionalColour % ColourCount;
-    ws[SupportsBox].content = StringColourNameFirst + ride.supportsColour % ColourCount;
+    ws[MainBox].content = StringColourSwatchFirst + ride.trackMainColour % ColourCount;
+    ws[AdditionalBox].content = StringColourSwatchFirst + ride.trackAdditionalColour % ColourCount;
+    ws[SupportsBox].content = StringColourSwatchFirst + ride.supportsColour % ColourCount;
     if (!(f & (RideTypeFlagTrackMainColour | RideTypeFlagColourTab))) hide(MainBox);
     if (!(f & RideTypeFlagTrackAdditionalColour)) hide(AdditionalBox);
     if (!(f & RideTypeFlagSupportsColour)) hide(SupportsBox);
@@ -83,8 +83,8 @@ void Prepare(Window& w, const Ride& ride) {
         return;
     }
     const uint16_t word = ride.vehicleColours[Selected(w, ride)];
-    ws[BodyBox].content = StringColourNameFirst + (word & 0xFF) % ColourCount;
-    ws[TrimBox].content = StringColourNameFirst + (word >> 8) % ColourCount;
+    ws[BodyBox].content = StringColourSwatchFirst + (word & 0xFF) % ColourCount;
+    ws[TrimBox].content = StringColourSwatchFirst + (word >> 8) % ColourCount;
     ws[SchemeBox].content = WidgetContentNone;
     ws[VehicleBox].content = WidgetContentNone;
     if ((ride.colourScheme & 3) == SchemeAllAlike) hide(VehicleBox);
@@ -156,7 +156,7 @@ void ItemSet(int i, uint16_t text, const uint8_t* args, int argBytes) {
 
 void ColoursOpen(const Window& w, int box, uint8_t current) {
     ListOpen(w, box, ColourCount, current);
-    for (int c = 0; c < ColourCount; ++c) ItemSet(c, static_cast<uint16_t>(StringColourNameFirst + c), nullptr, 0);
+    for (int c = 0; c < ColourCount; ++c) ItemSet(c, static_cast<uint16_t>(StringColourSwatchFirst + c), nullptr, 0);
 }
 
 void Send(uint8_t rideIndex, uint8_t part, uint8_t colour, uint8_t index) {
