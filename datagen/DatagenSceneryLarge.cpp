@@ -324,20 +324,13 @@ void LargePreviewSet(ImageSet& set, uint32_t image, const VoxelModel& m, const L
                 gCanvas.Plot((float)a, (float)b, (float)z, VoxelShade(m.materials[c - 1], a, b, z, get));
             }
     // Re-anchor: centred, the top 16 pixels below the anchor.
-    int x0 = DatagenCanvas::W, y0 = DatagenCanvas::H, x1 = -1, y1 = -1;
-    for (int y = 0; y < DatagenCanvas::H; y++)
-        for (int x = 0; x < DatagenCanvas::W; x++)
-            if (gCanvas.px[y][x]) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    if (x1 < 0) {
+    int x0, y0, x1, y1;
+    if (!gCanvas.Drawn(x0, y0, x1, y1)) {
         gCanvas.Emit(set, image);
         return;
     }
     const int w = x1 - x0 + 1, h = std::min(y1 - y0 + 1, 78);
-    std::vector<uint8_t> out((size_t)w * (size_t)h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) out[(size_t)y * (size_t)w + (size_t)x] = gCanvas.px[y0 + y][x0 + x];
+    const Bytes out = gCanvas.Cut(x0, y0, w, h);
     ImageRleSet(set, image, w, h, (int16_t)(-w / 2), 16, out.data());
 }
 
