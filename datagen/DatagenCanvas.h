@@ -1,6 +1,7 @@
-// The one drawing area every datagen picture is drawn in: palette indices
-// (0 is transparent), drawn relative to an origin, with the primitives the
-// pictures are made of. Tile images use the engine's projection (a 64 x 32
+// The drawing area of datagen's pictures that need no depth (solid shapes that
+// hide each other are drawn in DatagenSolid.h): palette indices (0 is
+// transparent), drawn relative to an origin, with the primitives the pictures
+// are made of. Tile images use the engine's projection (a 64 x 32
 // tile diamond, one pixel per z unit), relative to the frame point and height
 // a painter anchors the image at: frame (a, b, z) shows at (b - a, (a + b) / 2 - z).
 #pragma once
