@@ -3,6 +3,7 @@
 // track colours), the new ride window's category tab icons, the ride list's
 // tab icon, the ride window's own tab icons and the park window's buy-land
 // and buy-rights buttons.
+#include "datagen/DatagenCanvas.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 #include "rides/RideTables.h"
@@ -563,42 +564,30 @@ void PreviewDraw(ImageSet& set, uint32_t type) {
 }
 
 // Tab icons, 25 x 21 at (3, 4) on a 31 x 27 tab, drawn flat.
-struct Icon {
-    static constexpr int W = 25, H = 21;
-    uint8_t px[H][W] = {};
-    void Set(int x, int y, uint8_t c) {
-        if (x >= 0 && y >= 0 && x < W && y < H) px[y][x] = c;
-    }
-    void Fill(int x0, int y0, int x1, int y1, uint8_t c) {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Set(x, y, c);
-    }
-    void Disc(double cx, double cy, double r, uint8_t c) {
-        for (int y = 0; y < H; y++)
-            for (int x = 0; x < W; x++)
-                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) Set(x, y, c);
-    }
-    void Line(double x0, double y0, double x1, double y1, uint8_t c) {
-        const int n = (int)std::max(std::abs(x1 - x0), std::abs(y1 - y0)) * 2 + 1;
-        for (int i = 0; i <= n; i++)
-            Set((int)std::lround(x0 + (x1 - x0) * i / n), (int)std::lround(y0 + (y1 - y0) * i / n), c);
-    }
-    void Put(ImageSet& set, uint32_t image) const { ImageRleSet(set, image, W, H, 3, 4, &px[0][0]); }
-};
+constexpr int IconW = 25, IconH = 21;
+
+void IconEmit(const DatagenCanvas& c, ImageSet& set, uint32_t image) { c.EmitWhole(set, image, 3, 4); }
+
+// A line at any slope, each point rounded to the nearest pixel.
+void Stroke(DatagenCanvas& c, double x0, double y0, double x1, double y1, uint8_t colour) {
+    const int n = (int)std::max(std::abs(x1 - x0), std::abs(y1 - y0)) * 2 + 1;
+    for (int i = 0; i <= n; i++)
+        c.Put((int)std::lround(x0 + (x1 - x0) * i / n), (int)std::lround(y0 + (y1 - y0) * i / n), colour);
+}
 
 // The categories: a train on a line of rails, a turning carousel, a coaster
 // hill with a car running over it, a swinging ship, a boat on waves, a stall
 // whose awning flaps.
 void CategoryIcon(ImageSet& set, int category, int f) {
-    Icon c;
+    DatagenCanvas c(IconW, IconH);
     switch (category) {
     case 0: {
-        c.Line(0, 18, 24, 18, C(Grey, 4));
+        Stroke(c, 0, 18, 24, 18, C(Grey, 4));
         const int x = 10 + f;
         c.Fill(x, 10, x + 8, 16, C(Red, 7));
         c.Fill(x + 5, 6, x + 6, 9, C(DarkGrey, 2));
         c.Fill(x - 9, 11, x - 2, 16, C(Blue, 7));
-        for (int k : {x + 1, x + 6, x - 7, x - 3}) c.Disc(k, 17, 1.3, C(DarkGrey, 1));
+        for (int k : {x + 1, x + 6, x - 7, x - 3}) c.DiscExact(k, 17, 1.3, C(DarkGrey, 1));
         break;
     }
     case 1: {
@@ -607,26 +596,26 @@ void CategoryIcon(ImageSet& set, int category, int f) {
         for (int k = 0; k < 4; k++) {
             const double x = 12 + 8 * std::cos((f + k * 2) * Pi / 4);
             const int y = 11 + ((f + k) % 2);
-            c.Line(x, 9, x, 16, C(Grey, 8));
+            Stroke(c, x, 9, x, 16, C(Grey, 8));
             c.Fill((int)x - 1, y, (int)x + 1, y + 2, C(k % 2 ? Blue : Green, 8));
         }
         break;
     }
     case 2: {
         auto hill = [](double x) { return 19 - 15 * std::exp(-(x - 9) * (x - 9) / 20) - 6 * std::exp(-(x - 19) * (x - 19) / 10); };
-        for (double x = 0; x < 25; x += 0.5) c.Set((int)x, (int)std::lround(hill(x)), C(Red, 6));
-        for (int x = 3; x < 25; x += 5) c.Line(x, hill(x) + 1, x, 20, C(Grey, 6));
+        for (double x = 0; x < 25; x += 0.5) c.Put((int)x, (int)std::lround(hill(x)), C(Red, 6));
+        for (int x = 3; x < 25; x += 5) Stroke(c, x, hill(x) + 1, x, 20, C(Grey, 6));
         const double cx = (f * 3) % 25;
-        c.Disc(cx, hill(cx) - 2, 2, C(Blue, 8));
+        c.DiscExact(cx, hill(cx) - 2, 2, C(Blue, 8));
         break;
     }
     case 3: {
-        c.Line(4, 20, 12, 2, C(Brown, 4));
-        c.Line(20, 20, 12, 2, C(Brown, 4));
+        Stroke(c, 4, 20, 12, 2, C(Brown, 4));
+        Stroke(c, 20, 20, 12, 2, C(Brown, 4));
         const double u = std::sin(f * 2 * Pi / 8) * 0.9;
         const double sx = 12 + std::sin(u) * 13, sy = 2 + std::cos(u) * 13;
-        c.Line(12, 2, sx, sy, C(Grey, 5));
-        for (int k = -6; k <= 6; k++) c.Line(sx + k, sy + 1 - (k * k) / 12.0, sx + k, sy + 4, C(Red, 7));
+        Stroke(c, 12, 2, sx, sy, C(Grey, 5));
+        for (int k = -6; k <= 6; k++) Stroke(c, sx + k, sy + 1 - (k * k) / 12.0, sx + k, sy + 4, C(Red, 7));
         break;
     }
     case 4: {
@@ -636,7 +625,7 @@ void CategoryIcon(ImageSet& set, int category, int f) {
         }
         const int by = 12 + (f % 4 < 2 ? 0 : 1);
         c.Fill(6, by, 18, by + 3, C(Brown, 6));
-        c.Line(12, by, 12, by - 9, C(Grey, 3));
+        Stroke(c, 12, by, 12, by - 9, C(Grey, 3));
         for (int y = 0; y < 7; y++) c.Fill(13, by - 9 + y, 13 + (7 - y) / 2, by - 9 + y, C(Grey, 11));
         break;
     }
@@ -645,66 +634,66 @@ void CategoryIcon(ImageSet& set, int category, int f) {
         c.Fill(7, 12, 17, 16, C(DarkGrey, 2));
         const int flap = f % 4 == 3 ? 1 : 0;
         for (int x = 2; x <= 22; x++) c.Fill(x, 4, x, 8 + ((x / 3) % 2 ? flap : 0), (x / 3) % 2 ? C(Red, 7) : C(Grey, 11));
-        c.Disc(12, 2, 2, C(Yellow, 9));
+        c.DiscExact(12, 2, 2, C(Yellow, 9));
         break;
     }
     }
-    c.Put(set, ImageNewRideTabFirst + category * ImageNewRideTabFrames + f);
+    IconEmit(c, set, ImageNewRideTabFirst + category * ImageNewRideTabFrames + f);
 }
 
 // The ride list: a list of lines with a marker running down it.
 void RideListIcon(ImageSet& set, int f) {
-    Icon c;
+    DatagenCanvas c(IconW, IconH);
     c.Fill(3, 1, 21, 20, C(Grey, 11));
     for (int row = 0; row < 5; row++) {
         const int y = 3 + row * 4;
         c.Fill(9, y, 19, y + 1, C(Grey, 4));
-        c.Disc(6, y + 0.5, 1.4, row == f % 5 ? C(Red, 7) : C(Green, 5));
+        c.DiscExact(6, y + 0.5, 1.4, row == f % 5 ? C(Red, 7) : C(Green, 5));
     }
-    c.Put(set, ImageRideListTab + f);
+    IconEmit(c, set, ImageRideListTab + f);
 }
 
 // The ride window: a car whose wheels turn, a spanner that turns, a brush
 // painting a stripe, a queue of heads that moves along.
 void RideTabIcons(ImageSet& set) {
     for (int f = 0; f < (int)ImageRideTabFrames; f++) {
-        Icon v;
+        DatagenCanvas v(IconW, IconH);
         v.Fill(3, 8, 21, 15, C(Red, 7));
         v.Fill(7, 4, 17, 8, C(Red, 9));
         for (int x : {7, 17}) {
-            v.Disc(x, 16, 3, C(DarkGrey, 1));
+            v.DiscExact(x, 16, 3, C(DarkGrey, 1));
             const double u = f * Pi / 4;
-            v.Line(x - 2 * std::cos(u), 16 - 2 * std::sin(u), x + 2 * std::cos(u), 16 + 2 * std::sin(u), C(Grey, 9));
+            Stroke(v, x - 2 * std::cos(u), 16 - 2 * std::sin(u), x + 2 * std::cos(u), 16 + 2 * std::sin(u), C(Grey, 9));
         }
-        v.Put(set, ImageRideTabVehicle + f);
+        IconEmit(v, set, ImageRideTabVehicle + f);
 
-        Icon o;
+        DatagenCanvas o(IconW, IconH);
         const double u = f * Pi / 4;
         const double ca = std::cos(u), sa = std::sin(u);
         for (double t = -9; t <= 9; t += 0.5)
-            o.Disc(12 + ca * t, 10 + sa * t, 1.5, C(Grey, 7));
-        o.Disc(12 + ca * 9, 10 + sa * 9, 3.5, C(Grey, 7));
-        o.Disc(12 + ca * 10.5, 10 + sa * 10.5, 1.6, 0);
-        o.Put(set, ImageRideTabOperating + f);
+            o.DiscExact(12 + ca * t, 10 + sa * t, 1.5, C(Grey, 7));
+        o.DiscExact(12 + ca * 9, 10 + sa * 9, 3.5, C(Grey, 7));
+        o.DiscExact(12 + ca * 10.5, 10 + sa * 10.5, 1.6, 0);
+        IconEmit(o, set, ImageRideTabOperating + f);
 
-        Icon p;
+        DatagenCanvas p(IconW, IconH);
         const int ramps[4] = {Red, Yellow, Green, Blue};
         for (int k = 0; k < 4; k++) p.Fill(2 + k * 5, 14, 5 + k * 5, 19, C(ramps[k], 8));
         const int bx = 3 + f * 2;
         p.Fill(2, 11, bx, 12, C(ramps[f % 4], 8));
-        p.Line(bx + 1, 11, bx + 6, 2, C(Brown, 5));
+        Stroke(p, bx + 1, 11, bx + 6, 2, C(Brown, 5));
         p.Fill(bx, 9, bx + 2, 12, C(Grey, 10));
-        p.Put(set, ImageRideTabColours + f);
+        IconEmit(p, set, ImageRideTabColours + f);
 
-        Icon q;
+        DatagenCanvas q(IconW, IconH);
         for (int k = 0; k < 4; k++) {
             const double x = 4 + k * 6 - (f % 6);
             if (x < 1) continue;
-            q.Disc(x, 8, 2.4, C(Yellow, 9));
+            q.DiscExact(x, 8, 2.4, C(Yellow, 9));
             q.Fill((int)x - 2, 11, (int)x + 2, 19, C(k % 2 ? Blue : Green, 7));
         }
-        q.Line(0, 20, 24, 20, C(Grey, 4));
-        q.Put(set, ImageRideTabCustomers + f);
+        Stroke(q, 0, 20, 24, 20, C(Grey, 4));
+        IconEmit(q, set, ImageRideTabCustomers + f);
     }
 }
 
@@ -712,10 +701,8 @@ void RideTabIcons(ImageSet& set) {
 // and the same land with a crane over it for the rights to build.
 void ParkButtons(ImageSet& set) {
     for (int k = 0; k < 2; k++) {
-        uint8_t px[24][24] = {};
-        auto set1 = [&](int x, int y, uint8_t c) {
-            if (x >= 0 && y >= 0 && x < 24 && y < 24) px[y][x] = c;
-        };
+        DatagenCanvas c(24, 24);
+        auto set1 = [&](int x, int y, uint8_t colour) { c.Put(x, y, colour); };
         for (int y = 12; y < 22; y++) {
             const int half = y < 17 ? (y - 12) * 2 + 1 : (21 - y) * 2 + 1;
             for (int x = 12 - half; x <= 11 + half; x++) set1(x, y, C(Green, (x + y) % 4 ? 6 : 5));
@@ -732,7 +719,7 @@ void ParkButtons(ImageSet& set) {
             for (int x = 17; x < 22; x++) set1(x, 10, C(Grey, 6));
             for (int y = 3; y < 16; y++) set1(6 + (y % 2), y, C(Yellow, 6));
         }
-        ImageRleSet(set, k == 0 ? ImageParkBuyLand : ImageParkBuyRights, 24, 24, 0, 0, &px[0][0]);
+        c.EmitWhole(set, k == 0 ? ImageParkBuyLand : ImageParkBuyRights, 0, 0);
     }
 }
 }  // namespace

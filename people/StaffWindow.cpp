@@ -174,11 +174,7 @@ void PageSet(Window& w, Person& p, int page) {
 }
 
 void CaptionArgs(const Person& p) {
-    uint8_t args[6];
-    const uint16_t name = p.nameStringId;
-    std::memcpy(args, &name, 2);
-    std::memcpy(args + 2, &p.personNumber, 4);
-    std::memcpy(gFormatArgs, args, sizeof args);
+    FormatArgsAt().U16(p.nameStringId).U32(p.personNumber);
 }
 
 uint16_t sPatrolOldFlags;

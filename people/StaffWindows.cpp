@@ -108,7 +108,7 @@ int MemberCount(uint8_t type)
 void RowDraw(const DrawTarget& t, const Person& p, int32_t y)
 {
     uint8_t args[6];
-    std::memcpy(args, &p.personNumber, 4);
+    FormatArgsWriter(args).U32(p.personNumber);
     TextDrawLeftClipped(t, p.nameStringId, TextArgsOf(args, 4), TextColourBody, 1, y, 107);
     const uint16_t status = PersonGetStatusText(p.index, args);
     TextDrawLeftClipped(t, status, TextArgsOf(args, sizeof args), TextColourBody, 175, y, 220);
@@ -168,8 +168,7 @@ void ListPaint(Window& w, const DrawTarget* t, int scrollIndex)
     uint8_t args[4];
     const uint16_t plural = static_cast<uint16_t>(StringStaffPluralFirst + type);
     const uint16_t count = static_cast<uint16_t>(MemberCount(type));
-    std::memcpy(args, &plural, 2);
-    std::memcpy(args + 2, &count, 2);
+    FormatArgsWriter(args).U16(plural).U16(count);
     TextDrawLeft(*t, StringStaffCount, TextArgsOf(args, sizeof args), TextColourBody, w.x + 8, w.y + 51);
     if (type != StaffTypeEntertainer)
         TextDrawRight(*t, StringUniformColour, TextArgsOf(nullptr, 0), TextColourBody, w.x + 128, w.y + 63);
@@ -201,7 +200,7 @@ void PatrolSearchAt(uint8_t type, int32_t x, int32_t y)
     });
     if (!best) {
         const uint16_t plural = static_cast<uint16_t>(StringStaffPluralFirst + type);
-        std::memcpy(gFormatArgs, &plural, 2);
+        FormatArgsAt().U16(plural);
         ErrorWindowOpen(StringNoStaffInPark, StringIdNone);
         return;
     }
@@ -311,8 +310,7 @@ void FirePaint(Window& w, const DrawTarget* t, int)
     const Person* p = StaffGet(w.number);
     if (!p) return;
     uint8_t args[6];
-    std::memcpy(args, &p->nameStringId, 2);
-    std::memcpy(args + 2, &p->personNumber, 4);
+    FormatArgsWriter(args).U16(p->nameStringId).U32(p->personNumber);
     TextDrawWrappedCentred(*t, StringSackQuestion, TextArgsOf(args, sizeof args), TextColourBody, w.x + FireW / 2,
                            w.y + 47, FireW - 4);
 }

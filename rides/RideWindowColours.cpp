@@ -1,6 +1,7 @@
 // The ride window's Colours page: the track's main, additional and supports
 // colours, the vehicles' colour scheme and each train's or car's body and
 // trim, every choice sent as the ride's colour command.
+#include "render/FormatArgs.h"
 #include "rides/RideWindowPages.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
@@ -93,20 +94,17 @@ void Prepare(Window& w, const Ride& ride) {
 // Texts of the scheme and vehicle choices, with their arguments.
 uint16_t SchemeText(const Ride& ride, int scheme, uint8_t* args) {
     if (scheme == SchemePerTrain) {
-        const uint16_t noun = TrainNoun(ride, RideNounSingular);
-        std::memcpy(args, &noun, 2);
+        FormatArgsWriter(args, 2).U16(TrainNoun(ride, RideNounSingular));
     }
     return static_cast<uint16_t>(StringColourSchemeFirst + scheme);
 }
 uint16_t VehicleText(const Ride& ride, int index, uint8_t* args) {
     const uint16_t number = static_cast<uint16_t>(index + 1);
     if ((ride.colourScheme & 3) == SchemePerTrain) {
-        const uint16_t noun = TrainNoun(ride, RideNounCapitalised);
-        std::memcpy(args, &noun, 2);
-        std::memcpy(args + 2, &number, 2);
+        FormatArgsWriter(args, 4).U16(TrainNoun(ride, RideNounCapitalised)).U16(number);
         return StringIdRideDefaultName;  // "{noun} {number}"
     }
-    std::memcpy(args + 2, &number, 2);
+    FormatArgsWriter(args, 4, 2).U16(number);
     return StringVehicleNumbered;
 }
 
@@ -150,8 +148,9 @@ void ListOpen(const Window& w, int box, int count, int checked) {
 // current one shows its tick.
 void ItemSet(int i, uint16_t text, const uint8_t* args, int argBytes) {
     gDropdownMenu.items[i] = StringDropdownItem;
-    std::memcpy(gDropdownMenu.args[i], &text, 2);
-    if (args != nullptr) std::memcpy(gDropdownMenu.args[i] + 2, args, std::min(argBytes, DropdownItemArgBytes - 2));
+    FormatArgsWriter item(gDropdownMenu.args[i]);
+    item.U16(text);
+    if (args != nullptr) item.Bytes(args, static_cast<size_t>(std::min(argBytes, DropdownItemArgBytes - 2)));
 }
 
 void ColoursOpen(const Window& w, int box, uint8_t current) {

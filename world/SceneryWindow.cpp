@@ -284,7 +284,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
         const uint16_t* items = SceneryTabItems(gSceneryWindow.tab, &count);
         if (sHovered < 0 || sHovered >= count) return -1;
         const uint16_t name = ItemName(items[sHovered]);
-        std::memcpy(gFormatArgs, &name, sizeof name);
+        FormatArgsAt().U16(name);
         return 0;
     }
     case WindowEventTick:
