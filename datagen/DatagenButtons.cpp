@@ -45,7 +45,7 @@ Icon Lamp(int ramp, bool lit) {
     for (int y = 0; y < 12; y++)
         for (int x = 0; x < 20; x++) {
             const double dx = x - 9.5, dy = y - 5.5, d = dx * dx + dy * dy;
-            if (d <= 20.25) c.Set(x, y, DatagenRampShade(ramp, lit ? (d <= 4 ? 11 : 9) : 3));
+            if (d <= 20.25) c.Put(x, y, DatagenRampShade(ramp, lit ? (d <= 4 ? 11 : 9) : 3));
         }
     return c;
 }
