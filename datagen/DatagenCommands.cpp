@@ -2,6 +2,7 @@
 #include <cstring>
 #include "engine/GameFlags.h"
 #include "game/GameCommandTable.h"
+#include "game/SimHooks.h"
 
 DatagenCommandScope::DatagenCommandScope()
 {
@@ -11,7 +12,11 @@ DatagenCommandScope::DatagenCommandScope()
     errorText = gGameCommandErrorText;
     position = gGameCommandPosition;
     expenditureCategory = gExpenditureCategory;
+    rideHooks = gRideHooks;
+    parkHooks = gParkHooks;
+    worldHooks = gWorldHooks;
     GameCommandTableInstall();
+    SimHooksInstall();
     gPauseFlags = 0;
 }
 
@@ -23,6 +28,9 @@ DatagenCommandScope::~DatagenCommandScope()
     gGameCommandErrorText = errorText;
     gGameCommandPosition = position;
     gExpenditureCategory = expenditureCategory;
+    gRideHooks = rideHooks;
+    gParkHooks = parkHooks;
+    gWorldHooks = worldHooks;
 }
 
 bool DatagenCommandRun(uint8_t command, void* params, int32_t x, int32_t y, std::string* error)

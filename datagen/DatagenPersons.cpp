@@ -3,7 +3,7 @@
 // the second, four facings, each animation frame in its posture.
 #include "datagen/DatagenImageSet.h"
 #include "people/PersonAnimations.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/ImageIds.h"
 #include <cstring>
 #include <utility>

@@ -8,7 +8,7 @@
 #include "engine/MapElementStore.h"
 #include "engine/ScenarioIndex.h"
 #include "engine/SpriteStore.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "people/Person.h"
 #include "park/Park.h"
 #include "park/Research.h"

@@ -1,6 +1,7 @@
 // The first frame's set-up of every subsystem, in its fixed order.
 #include "game/GameFrame.h"
 #include "game/GameCommandTable.h"
+#include "game/SimHooks.h"
 #include "engine/Date.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -12,7 +13,7 @@
 #include "engine/SpriteStore.h"
 #include "engine/Title.h"
 #include "engine/Weather.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "park/Park.h"
 #include "people/Guest.h"
 #include "people/Staff.h"
@@ -33,6 +34,7 @@ constexpr uint8_t ColourStartScreen = 10;
 
 void GameFirstCallInit(const FrameClock& clock) {
     GameCommandTableInstall();
+    SimHooksInstall();
     gGameFrameInitialised = 1;
     gGameState.globalTicks = 0;
     CommandLineFileSet(gCommandLine);

@@ -5,6 +5,7 @@
 #include "engine/MapElementStore.h"
 #include "engine/SpriteStore.h"
 #include "rides/Track.h"
+#include "trackdraw/TrackElementPaint.h"
 #include "world/Entrance.h"
 #include "world/Footpath.h"
 #include "world/LargeScenery.h"
