@@ -9,6 +9,7 @@
 #include "park/Marketing.h"
 #include "world/News.h"
 #include "park/ParkHooks.h"
+#include "render/FormatArgs.h"
 #include "rides/Ride.h"
 #include "ui/Toolbar.h"
 #include "ui/Window.h"
@@ -349,7 +350,7 @@ uint8_t ScenarioObjectiveTypeGet() { return gGameState.park.objectiveType; }
 
 uint16_t ParkGetNameText(uint8_t* args) {
     const ParkRecord& park = Park();
-    std::memcpy(args, &park.nameArgs, sizeof park.nameArgs);
+    FormatArgsWriter(args, 4).U32(park.nameArgs);
     return park.name;
 }
 
