@@ -9,7 +9,6 @@
 #include "ui/Toolbar.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"
-#include <cstring>
 
 uint8_t gActingPlayer;
 
