@@ -6,6 +6,7 @@
 #include "engine/MapElementStore.h"
 #include "engine/SpriteStore.h"
 #include "game/GameCommandTable.h"
+#include "game/SimHooks.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
 #include "rides/RideMeasurement.h"
@@ -15,6 +16,7 @@
 #include "rides/TrackGeometry.h"
 #include "rides/Vehicle.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 #include "world/Surface.h"
 
 // Eight wooden coasters, each a loop of 12 station tiles and long straights,
@@ -72,6 +74,7 @@ void ParkBuild() {
     RidesReset();
     SpritesReset();
     GameCommandTableInstall();
+    SimHooksInstall();
     gPauseFlags = 0;
     gGameState.park.cash = 100000000;
     for (int i = 0; i < 8; i++) Coaster((20 + (i % 4) * 24) * 32, (20 + (i / 4) * 24) * 32);

@@ -12,6 +12,7 @@
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 
 namespace {
 

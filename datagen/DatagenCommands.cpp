@@ -3,6 +3,7 @@
 #include "engine/GameFlags.h"
 #include "game/EngineHooks.h"
 #include "game/GameCommandTable.h"
+#include "game/SimHooks.h"
 
 DatagenCommandScope::DatagenCommandScope()
 {
@@ -12,8 +13,12 @@ DatagenCommandScope::DatagenCommandScope()
     errorText = gGameCommandErrorText;
     position = gGameCommandPosition;
     expenditureCategory = gExpenditureCategory;
+    rideHooks = gRideHooks;
+    parkHooks = gParkHooks;
+    worldHooks = gWorldHooks;
     GameCommandTableInstall();
     EngineHooksInstall();
+    SimHooksInstall();
     gPauseFlags = 0;
 }
 
@@ -25,6 +30,9 @@ DatagenCommandScope::~DatagenCommandScope()
     gGameCommandErrorText = errorText;
     gGameCommandPosition = position;
     gExpenditureCategory = expenditureCategory;
+    gRideHooks = rideHooks;
+    gParkHooks = parkHooks;
+    gWorldHooks = worldHooks;
 }
 
 bool DatagenCommandRun(uint8_t command, void* params, int32_t x, int32_t y, std::string* error)

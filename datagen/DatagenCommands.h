@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 #include "engine/GameCommand.h"
+#include "park/ParkHooks.h"
+#include "rides/RideHooks.h"
+#include "world/WorldHooks.h"
 
 // Installs the game's command table and unpauses for its lifetime; the table,
 // the pause flags and the command globals are put back when it ends.
@@ -14,6 +17,9 @@ struct DatagenCommandScope {
     uint16_t errorText;
     GameCommandPositionRecord position;
     uint8_t expenditureCategory;
+    RideHooks rideHooks;
+    ParkHooks parkHooks;
+    WorldHooks worldHooks;
 
     DatagenCommandScope();
     ~DatagenCommandScope();

@@ -15,6 +15,7 @@
 #include "rides/TrackGeometry.h"
 #include "ui/Tool.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 #include "world/Surface.h"
 #include <algorithm>
 #include <cstring>

@@ -10,6 +10,7 @@
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 #include "world/Footpath.h"
 #include "world/Land.h"
 #include "world/LandOwnership.h"

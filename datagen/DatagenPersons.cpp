@@ -4,7 +4,7 @@
 #include "datagen/DatagenCanvas.h"
 #include "datagen/DatagenImageSet.h"
 #include "people/PersonAnimations.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/ImageIds.h"
 #include <cstring>
 #include <utility>

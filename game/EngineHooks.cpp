@@ -10,7 +10,7 @@
 #include "park/Award.h"
 #include "park/Finance.h"
 #include "park/Marketing.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "park/Park.h"
 #include "park/Research.h"
 #include "people/Guest.h"

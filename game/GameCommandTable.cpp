@@ -11,6 +11,7 @@
 #include "rides/TrackDesign.h"
 #include "ui/MainWindows.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 #include "world/Footpath.h"
 #include "world/Land.h"
 #include "world/LandOwnership.h"

@@ -2,6 +2,7 @@
 #include "game/GameFrame.h"
 #include "game/GameCommandTable.h"
 #include "game/EngineHooks.h"
+#include "game/SimHooks.h"
 #include "engine/Date.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -13,7 +14,7 @@
 #include "engine/SpriteStore.h"
 #include "game/Title.h"
 #include "engine/Weather.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "park/Park.h"
 #include "people/Guest.h"
 #include "people/Staff.h"
@@ -36,6 +37,7 @@ constexpr uint8_t ColourStartScreen = 10;
 void GameFirstCallInit(const FrameClock& clock) {
     GameCommandTableInstall();
     EngineHooksInstall();
+    SimHooksInstall();
     gGameFrameInitialised = 1;
     gGameState.globalTicks = 0;
     CommandLineFileSet(gCommandLine);

@@ -8,7 +8,7 @@
 #include "engine/SpriteStore.h"
 #include "game/Title.h"
 #include "engine/Weather.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "park/Park.h"
 #include "park/ParkCommands.h"
 #include "people/Guest.h"

@@ -10,7 +10,7 @@
 #include "world/TileUpdater.h"
 #include "game/Title.h"
 #include "engine/Weather.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "park/Park.h"
 #include "park/Research.h"
 #include "people/Person.h"

@@ -11,7 +11,7 @@
 #include "engine/ScenarioIndex.h"
 #include "engine/SpriteStore.h"
 #include "engine/TileQueries.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "park/Research.h"
 #include "render/DrawImage.h"
 #include "render/ImageIds.h"

@@ -7,11 +7,9 @@
 #include "engine/Random.h"
 #include "engine/SavedGame.h"
 #include "engine/ScenarioIndex.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "park/Park.h"
-#include "people/GuestNeeds.h"
-#include "people/Person.h"
-#include "people/Thought.h"
+#include "park/ParkHooks.h"
 #include "engine/StringIds.h"
 #include "rides/Ride.h"
 #include "rides/RideTables.h"
@@ -20,7 +18,6 @@
 
 namespace {
 
-constexpr uint8_t ThoughtRecentAge = 5;
 constexpr int BestCoastersNeeded = 6;
 
 // The types that may not be held together, both ways.
@@ -41,20 +38,7 @@ bool AwardHeld(uint16_t type) {
 AwardGuestCounts AwardGuestsCount() {
     AwardGuestCounts counts{};
     counts.guestsInPark = gGameState.park.guestsInPark;
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* sprite = SpriteGet(index);
-        if (!sprite) break;
-        index = sprite->next;
-        const Person* g = SpriteAsPerson(*sprite);
-        if (!g || g->personKind != PersonKindGuest || g->outsidePark) continue;
-        const Thought& t = g->thoughts[0];
-        if (t.type == ThoughtNone || t.age > ThoughtRecentAge) continue;
-        counts.complaints += t.type == ThoughtLitter || t.type == ThoughtPathDisgusting || t.type == ThoughtVandalism;
-        counts.clean += t.type == ThoughtClean;
-        counts.scenery += t.type == ThoughtScenery;
-        counts.vandalism += t.type == ThoughtVandalism;
-    }
+    if (gParkHooks.awardGuestsCount) gParkHooks.awardGuestsCount(counts);
     return counts;
 }
 
@@ -130,7 +114,7 @@ void ScenarioObjectiveCheck() {
     if (met) {
         const int32_t result = park.companyValue;
         park.objectiveResult = static_cast<uint32_t>(result);
-        GuestsCelebrateObjective();
+        if (gParkHooks.guestsCelebrateObjective) gParkHooks.guestsCelebrateObjective();
         const int slot = gGameState.scenarioNumber;
         const bool indexed = slot < ScenarioSlotCount;
         const int32_t best = indexed ? gScenarioIndex.bestValues[slot] : ScenarioNotCompleted;

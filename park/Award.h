@@ -1,6 +1,7 @@
 // Awards and the scenario objective.
 #pragma once
 #include <cstdint>
+#include "park/ParkHooks.h"
 
 enum AwardType : uint16_t {
     AwardMostUntidy = 0,
@@ -26,11 +27,6 @@ constexpr uint32_t ObjectiveFailed = 0x80000001u;
 constexpr uint16_t ObjectiveRatingNeeded = 600;
 
 // What the award tests count among the guests in the park.
-struct AwardGuestCounts {
-    uint32_t guestsInPark;
-    uint32_t complaints;  // newest recent thought Litter, PathDisgusting or Vandalism
-    uint32_t clean, scenery, vandalism;
-};
 // Whether an award of this type may be given now, from the counts and the park.
 bool AwardTestPasses(uint16_t type, const AwardGuestCounts& counts);
 

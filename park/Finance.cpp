@@ -7,17 +7,13 @@
 #include "render/FormatArgs.h"
 #include "rides/Ride.h"
 #include "park/Research.h"
-#include "people/Staff.h"
+#include "park/ParkHooks.h"
 #include "engine/Toolbar.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"
 #include "engine/StringIds.h"
 #include <algorithm>
 #include <cstring>
-
-uint8_t gActingPlayer;
-
-const uint8_t ExpenditureFlagsTable[14] = {1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 0};
 
 namespace {
 
@@ -28,41 +24,6 @@ ParkRecord& Park() { return gGameState.park; }
 void RedrawFinances() { WindowInvalidateByClass(WindowClassFinances, 0); }
 
 }  // namespace
-
-void FinancePay(int32_t amount) {
-    if (gActingPlayer != 0) return;
-    ParkRecord& park = Park();
-    const int64_t cash = (int64_t)park.cash - amount;
-    if (cash < INT32_MIN || cash > INT32_MAX) return;
-    park.cash = (int32_t)cash;
-    const uint8_t column = ExpenditureColumnOf(gExpenditureCategory);
-    if (column < ExpenditureTypeCount) {
-        park.expenditureTable[0][column] = (int32_t)((uint32_t)park.expenditureTable[0][column] - (uint32_t)amount);
-        if (ExpenditureFlagsTable[column] & 1)
-            park.incomeToday = (int32_t)((uint32_t)park.incomeToday - (uint32_t)amount);
-    }
-    gBottomToolbarRedrawFlags |= BottomToolbarRedrawCash;
-    RedrawFinances();
-}
-
-int32_t FinanceCheckAffordable(int32_t cost) {
-    if (cost <= 0 || (gActingPlayer & 0xF0) || cost <= Park().cash) return cost;
-    gGameCommandErrorText = StringIdNotEnoughCash;
-    FormatArgsAt().S32(cost);
-    return GameCommandFailure;
-}
-
-void FinanceShowMoneyEffect(int32_t cost) {
-    int32_t x = gGameCommandPosition.x;
-    int32_t y = gGameCommandPosition.y;
-    int32_t z = gGameCommandPosition.z;
-    if (gGameCommandPosition.x == GameCommandNoPosition) {
-        if (!MainViewCentreMapPoint(x, y)) return;
-        if (x < 0 || y < 0 || x >= MapWorldSize || y >= MapWorldSize) return;
-        z = MapGetLandHeight(x, y).land;
-    }
-    MoneyEffectCreate((int16_t)x, (int16_t)y, (int16_t)(z + 10), (int32_t)(0u - (uint32_t)cost));
-}
 
 int32_t FinanceSetLoanCommand(uint16_t flags, FinanceSetLoanParams* params) {
     gExpenditureCategory = ExpenditureCategoryOf(ExpenditureLoanInterest);
@@ -97,7 +58,7 @@ void FinancePayLoanInterest() {
 
 void FinanceUpdateProfitEstimate() {
     ParkRecord& park = Park();
-    int64_t costs = -(int64_t)StaffMonthlyWagesTotal() - ResearchMonthlyCost() - park.loan / 600;
+    int64_t costs = -(int64_t)(gParkHooks.staffMonthlyWagesTotal ? gParkHooks.staffMonthlyWagesTotal() : 0) - ResearchMonthlyCost() - park.loan / 600;
     for (int ride = 0; ride < RideCount; ride++) {
         RideParkInfo info;
         if (!RideParkInfoGet((uint8_t)ride, info)) continue;

@@ -7,8 +7,8 @@
 #include "engine/SpriteStore.h"
 #include "park/Finance.h"
 #include "park/Marketing.h"
-#include "park/News.h"
-#include "people/Guest.h"
+#include "world/News.h"
+#include "park/ParkHooks.h"
 #include "render/FormatArgs.h"
 #include "rides/Ride.h"
 #include "engine/Toolbar.h"
@@ -48,8 +48,6 @@ uint32_t LitterStamp(const Sprite& litter) {
 }  // namespace
 
 void ParkClearName() { Park().name = 0; }
-
-uint32_t ParkFlagsGet() { return Park().flags; }
 
 void ParkClearHistories() {
     ParkRecord& park = Park();
@@ -137,7 +135,7 @@ ParkRatingInputs ParkRatingGather() {
         const Sprite* person = SpriteGet(index);
         if (person == nullptr) break;
         GuestParkStatus status;
-        if (GuestParkStatusGet(*person, status) && status.inPark) {
+        if (gParkHooks.guestParkStatusGet && gParkHooks.guestParkStatusGet(*person, status) && status.inPark) {
             if (status.happiness > 128) in.happyGuests++;
             if (status.leavingPark && status.searchTimer <= 89) in.lostGuests++;
         }
@@ -233,9 +231,16 @@ Sprite* ParkGenerateGuest() {
     // The second point is drawn for only when it exists.
     if (park.spawnPoints[1].x != SpawnPointNone && (RandomNext() & (1u << 19))) spawn = &park.spawnPoints[1];
     if (spawn->x == SpawnPointNone) return nullptr;
-    Sprite* guest = GuestCreate((int16_t)spawn->x, (int16_t)spawn->y, (int16_t)(spawn->z * 16));
-    if (guest != nullptr) GuestStartEnteringPark(*guest, spawn->direction ^ 2);
-    return guest;
+    if (!gParkHooks.guestArrive) return nullptr;
+    return gParkHooks.guestArrive((int16_t)spawn->x, (int16_t)spawn->y, (int16_t)(spawn->z * 16), spawn->direction ^ 2);
+}
+
+static void GiveCoupon(Sprite& guest, uint8_t type, uint8_t subject) {
+    if (gParkHooks.guestGiveCoupon) gParkHooks.guestGiveCoupon(guest, type, subject);
+}
+
+static void SetTargetRide(Sprite& guest, uint8_t ride) {
+    if (gParkHooks.guestSetTargetRide) gParkHooks.guestSetTargetRide(guest, ride);
 }
 
 static void ParkGenerateCampaignGuests() {
@@ -256,17 +261,17 @@ static void ParkGenerateCampaignGuests() {
         switch (type) {
         case MarketingCampaignFreeEntry:
         case MarketingCampaignHalfPriceEntry:
-            GuestGiveCoupon(*guest, type, 0);
+            GiveCoupon(*guest, type, 0);
             break;
         case MarketingCampaignFreeRide:
-            GuestGiveCoupon(*guest, type, subject);
-            GuestSetTargetRide(*guest, subject);
+            GiveCoupon(*guest, type, subject);
+            SetTargetRide(*guest, subject);
             break;
         case MarketingCampaignFreeFoodOrDrink:
-            GuestGiveCoupon(*guest, type, subject);
+            GiveCoupon(*guest, type, subject);
             break;
         case MarketingCampaignRideAdvertising:
-            GuestSetTargetRide(*guest, subject);
+            SetTargetRide(*guest, subject);
             break;
         default:
             break;
@@ -342,19 +347,6 @@ void ParkCheckEntranceFee() {
 
 int32_t ParkEntranceFeeGet() { return gGameState.park.entranceFee; }
 uint8_t ScenarioObjectiveTypeGet() { return gGameState.park.objectiveType; }
-
-ParkEntranceRecord ParkEntranceGet() {
-    const ParkRecord& p = gGameState.park;
-    return {p.entranceX, p.entranceY, p.entranceZ, p.entranceDirection};
-}
-
-void ParkEntranceSet(const ParkEntranceRecord& entrance) {
-    ParkRecord& p = gGameState.park;
-    p.entranceX = entrance.x;
-    p.entranceY = entrance.y;
-    p.entranceZ = entrance.z;
-    p.entranceDirection = entrance.direction;
-}
 
 uint16_t ParkGetNameText(uint8_t* args) {
     const ParkRecord& park = Park();

@@ -7,27 +7,13 @@ void ParkCountOwnedTiles();
 void ParkCheckEntranceFee();
 
 #include <cstdint>
-
-// The middle tile of the park entrance; x 0x8000 when there is none.
-struct ParkEntranceRecord {
-    int16_t x;  // world units
-    int16_t y;
-    int16_t z;  // 16 x height
-    uint8_t direction;
-};
-ParkEntranceRecord ParkEntranceGet();
-void ParkEntranceSet(const ParkEntranceRecord& entrance);
+#include "world/ParkFlags.h"
 
 void ParkClearName();
 void ParkReset();
 void ParkClearHistories();
 void ParkUpdate();
 
-constexpr uint32_t ParkFlagOpen = 0x01;
-constexpr uint32_t ParkFlagObjectiveNameDue = 0x02;
-constexpr uint32_t ParkFlagLandscapeForbidden = 0x04;
-constexpr uint32_t ParkFlagTallSceneryRemovalForbidden = 0x08;
-uint32_t ParkFlagsGet();
 constexpr int ParkLitterAgeTicks = 7680;  // litter lowers the rating from this age
 
 constexpr uint16_t AwardTypeMostUntidy = 0;

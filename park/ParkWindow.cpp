@@ -10,7 +10,7 @@
 #include "park/Award.h"
 #include "park/Park.h"
 #include "park/ParkCommands.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/DrawImage.h"
 #include "render/DrawLine.h"
 #include "render/DrawRect.h"

@@ -5,7 +5,7 @@
 #include "engine/GameCommand.h"
 #include "engine/Random.h"
 #include "park/Finance.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "render/FormatArgs.h"
 #include "engine/StringIds.h"
 #include "rides/NewRideWindow.h"

@@ -3,7 +3,7 @@
 // changes research only through the research command.
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "park/Research.h"
 #include "render/DrawImage.h"
 #include "render/FormatArgs.h"
@@ -219,7 +219,7 @@ int32_t ResearchWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
         } else if (a.widget == WidgetTabDevelopment || a.widget == WidgetTabFunding) {
             if (a.widget - WidgetTabDevelopment != PageOf(w)) PageSet(w, a.widget - WidgetTabDevelopment);
         } else if (PageOf(w) == 0 && a.widget == WidgetLastButton) {
-            if (Park().researchLastItem != ResearchItemNone) NewsItemOpenSubject(NewsTypeResearch, Park().researchLastItem);
+            if (Park().researchLastItem != ResearchItemNone) ResearchItemOpen(Park().researchLastItem);
         } else if (PageOf(w) == 1 && a.widget >= WidgetPriorityFirst &&
                    a.widget < WidgetPriorityFirst + ResearchCategoryCount) {
             const int category = a.widget - WidgetPriorityFirst;

@@ -5,6 +5,8 @@ void GuestsUpdateQueueTime();
 void ParkWarningsUpdate();
 
 #include <cstdint>
+#include "rides/ShopItems.h"
+#include "park/ParkHooks.h"
 
 void GuestsReset();
 void GuestListReset();
@@ -27,23 +29,16 @@ void GuestGiveCoupon(Sprite& guest, uint8_t couponType, uint8_t subject);
 // Makes the ride the one a campaign guest heads for.
 void GuestSetTargetRide(Sprite& guest, uint8_t ride);
 
-// What the park rating reads of one guest.
-struct GuestParkStatus {
-    bool inPark;
-    bool leavingPark;
-    uint8_t happiness;
-    uint8_t searchTimer;
-};
 // False for staff.
 bool GuestParkStatusGet(const Sprite& person, GuestParkStatus& status);
-// Whether a carried item is food or drink.
-bool PersonItemIsFoodOrDrink(uint8_t item);
+// Adds the newest recent thought of each guest in the park to the counts.
+void GuestsCountAwardThoughts(AwardGuestCounts& counts);
+// Puts the riders of the ride out at its exit.
+void RideEjectPersonsAtExit(uint8_t ride);
 // Every guest queuing for the ride leaves the queue.
 void PersonsRemoveFromRideQueues(uint8_t ride);
 // Every guest forgets a demolished ride: visited bit, coupon, photo, target, thoughts.
 void GuestsForgetRide(uint8_t ride);
-// What one item of the kind costs the park (Money).
-uint16_t ShopItemCost(uint8_t item);
 // Picks the guest's sprite type from what it carries and how it feels.
 struct Person;
 void GuestUpdateSpriteType(Person& guest);

@@ -5,7 +5,7 @@
 #include "engine/Random.h"
 #include "park/Finance.h"
 #include "park/Marketing.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "people/Guest.h"
 #include "people/GuestRide.h"
 #include "people/GuestWalk.h"
@@ -17,27 +17,10 @@
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"
 #include "engine/StringIds.h"
+#include "rides/ShopItems.h"
 #include <algorithm>
 #include <cstring>
 
-const ShopItemEntry ShopItemTable[16] = {
-    {3, 14, 14, 14},   // Balloon
-    {15, 30, 30, 30},  // CuddlyToy
-    {1, 7, 7, 8},      // ParkMap
-    {2, 30, 30, 30},   // OnRidePhoto
-    {20, 35, 25, 50},  // Umbrella
-    {3, 12, 20, 10},   // Drink
-    {5, 19, 19, 22},   // Burger
-    {4, 16, 16, 18},   // Fries
-    {4, 10, 15, 6},    // IceCream
-    {3, 9, 9, 6},      // CottonCandy
-    {0, 0, 0, 0},      // EmptyCan
-    {0, 0, 0, 0},      // Rubbish
-    {0, 0, 0, 0},      // EmptyBurgerBox
-    {6, 21, 21, 25},   // Pizza
-    {0, 0, 0, 0},      // Coupon
-    {5, 13, 13, 11},   // Popcorn
-};
 const uint8_t ItemConsumeTimeTable[16] = {0, 0, 0, 0, 0, 100, 150, 120, 60, 50, 0, 0, 0, 150, 0, 75};
 
 namespace {
@@ -63,8 +46,6 @@ int LowestFoodOrDrink(uint16_t items)
 }
 
 }  // namespace
-
-uint16_t ShopItemCost(uint8_t item) { return item < 16 ? ShopItemTable[item].cost : 0; }
 
 bool GuestTryBuyItem(Person& g, uint8_t item, uint8_t stall, uint16_t price)
 {

@@ -2,7 +2,7 @@
 // ride window's guest buttons compare guests by.
 #pragma once
 #include <cstdint>
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 
 enum GuestListPage : uint8_t { GuestListPageIndividual = 0, GuestListPageSummary = 1 };
 enum GuestListTab : uint8_t { GuestListTabActions = 0, GuestListTabThoughts = 1 };

@@ -2,7 +2,7 @@
 // its surroundings, the daily queue count and the park's weekly warnings.
 #pragma once
 #include <cstdint>
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 
 // What is left when an item is finished (PersonItemNone: nothing).
 extern const uint8_t PersonItemEmptyTable[16];

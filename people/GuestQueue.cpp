@@ -3,7 +3,7 @@
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
 #include "park/Marketing.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "people/Guest.h"
 #include "people/GuestRide.h"
 #include "people/GuestWalk.h"

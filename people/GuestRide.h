@@ -1,7 +1,8 @@
 // Guest ride choice, queues, riding and buying, with the ride bookkeeping.
 #pragma once
 #include <cstdint>
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
+#include "rides/ShopItems.h"
 
 enum GuestDecideFlag : uint8_t {
     GuestDecideQueueEnd = 0x01,  // at the end of a queue line
@@ -23,11 +24,4 @@ void GuestJoinQueue(Person& guest, uint8_t ride, uint8_t station, uint8_t subSta
 void PersonRemoveFromQueue(Person& guest);
 void PersonRemoveNeedThoughts(Person& guest, uint8_t rideType);
 
-struct ShopItemEntry {
-    uint16_t cost;  // Money, to the park
-    uint16_t value;
-    uint16_t valueHot;   // 21 degrees or more
-    uint16_t valueCold;  // 11 degrees or less
-};
-extern const ShopItemEntry ShopItemTable[16];
 extern const uint8_t ItemConsumeTimeTable[16];

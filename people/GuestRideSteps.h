@@ -1,7 +1,7 @@
 // Steps shared by the ways through a ride (stations, mazes, walk points).
 #pragma once
 #include <cstdint>
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 
 struct Ride;
 // Moves the person and redraws both places.

@@ -7,7 +7,7 @@
 #include "engine/SpriteStore.h"
 #include "park/Finance.h"
 #include "park/Marketing.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "people/GuestRide.h"
 #include "people/GuestRideSteps.h"
 #include "people/GuestWalk.h"

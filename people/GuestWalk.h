@@ -2,7 +2,7 @@
 // removing persons.
 #pragma once
 #include <cstdint>
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 
 struct MapElement;
 

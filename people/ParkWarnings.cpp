@@ -1,7 +1,7 @@
 // The park's weekly warnings, gathered from the guests' newest thoughts.
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "people/Guest.h"
 #include "people/GuestNeeds.h"
 #include "people/Thought.h"

@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 #include "engine/Sprite.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
+#include "people/PersonAnimations.h"
+#include "people/Thought.h"
 
 struct GameState;
 struct MapElement;

@@ -7,7 +7,7 @@
 #include "people/Person.h"
 #include "people/PersonStates.h"
 #include "people/Thought.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "park/Park.h"
 #include "rides/Ride.h"
 #include "render/FormatArgs.h"

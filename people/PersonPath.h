@@ -2,7 +2,9 @@
 // junction search toward a goal, the look-ahead and the navigation timers.
 #pragma once
 #include <cstdint>
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
+#include "people/PersonAnimations.h"
+#include "people/Thought.h"
 
 struct MapElement;
 

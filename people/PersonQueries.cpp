@@ -1,6 +1,7 @@
 // What other modules read of a person record.
 #include "people/Guest.h"
 #include "people/Person.h"
+#include "engine/SpriteStore.h"
 
 bool PersonIsStaff(const Sprite& person)
 {
@@ -16,8 +17,6 @@ bool PersonIsTracked(const Sprite& person)
     return p.personKind == PersonKindGuest && (p.personFlags & PersonFlagTracked) != 0;
 }
 
-bool PersonItemIsFoodOrDrink(uint8_t item) { return item < 16 && ((PersonItemsFoodOrDrink >> item) & 1) != 0; }
-
 bool GuestParkStatusGet(const Sprite& person, GuestParkStatus& status)
 {
     const Person* pRecord = SpriteAsPerson(person);
@@ -29,4 +28,23 @@ bool GuestParkStatusGet(const Sprite& person, GuestParkStatus& status)
     status.happiness = p.happiness;
     status.searchTimer = p.searchTimer;
     return true;
+}
+
+void GuestsCountAwardThoughts(AwardGuestCounts& counts) {
+    // Only thoughts this young count.
+    constexpr uint8_t ThoughtRecentAge = 5;
+    uint16_t index = SpriteListHead(SpriteListPersons);
+    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
+        Sprite* sprite = SpriteGet(index);
+        if (!sprite) break;
+        index = sprite->next;
+        const Person* g = SpriteAsPerson(*sprite);
+        if (!g || g->personKind != PersonKindGuest || g->outsidePark) continue;
+        const Thought& t = g->thoughts[0];
+        if (t.type == ThoughtNone || t.age > ThoughtRecentAge) continue;
+        counts.complaints += t.type == ThoughtLitter || t.type == ThoughtPathDisgusting || t.type == ThoughtVandalism;
+        counts.clean += t.type == ThoughtClean;
+        counts.scenery += t.type == ThoughtScenery;
+        counts.vandalism += t.type == ThoughtVandalism;
+    }
 }

@@ -2,7 +2,7 @@
 // guest and staff halves of the slow update.
 #pragma once
 #include <cstdint>
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 
 void PersonUpdateFalling(Person& person);
 void PersonUpdateResumeWalking(Person& person);

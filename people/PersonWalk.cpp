@@ -8,7 +8,7 @@
 #include "engine/TileQueries.h"
 #include "park/Finance.h"
 #include "park/Marketing.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "park/Park.h"
 #include "people/Guest.h"
 #include "people/GuestRide.h"

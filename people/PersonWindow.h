@@ -2,7 +2,9 @@
 // the pick-up tool, and the staff window's entry point.
 #pragma once
 #include <cstdint>
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
+#include "people/PersonAnimations.h"
+#include "people/Thought.h"
 
 struct Window;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 
 void StaffPayWages();
 void StaffReset();
@@ -57,6 +57,11 @@ bool StaffIsInPatrolArea(const Sprite& staff, int32_t x, int32_t y);
 // The mechanic leaves its state and enters state (Answering or
 // HeadingToInspect) with sub-state 0, bound for the ride's station.
 void StaffMechanicSend(Sprite& mechanic, uint8_t ride, uint8_t station, uint8_t state);
+// Sends the nearest free mechanic (inspecting, or answering a breakdown) to
+// the station whose exit is at x, y; the mechanic's index or SpriteIndexNone.
+uint16_t StaffMechanicCall(uint8_t ride, uint8_t station, int32_t x, int32_t y, bool inspection);
+// Whether the ride's mechanic is still on the way (or, arrived, at work).
+bool StaffMechanicStillComing(uint16_t mechanic, uint8_t ride, bool arrived);
 // Sets a member's next destination at a tile centre; false when it stays.
 bool StaffChooseDirection(Person& staff);
 // The confirmation before a member is sacked.

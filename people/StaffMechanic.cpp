@@ -17,8 +17,10 @@
 #include "rides/Vehicle.h"
 #include "ui/Sound.h"
 #include "world/Entrance.h"
+#include "world/LandOwnership.h"
 #include "ui/SoundIds.h"
 #include "people/PersonAnimations.h"
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -376,4 +378,46 @@ void PersonUpdateFixing(Person& p)
     }
     p.subState = next;
     p.stateVar = 0;
+}
+
+namespace {
+constexpr uint8_t MechanicSubStateLimit = 4;
+}  // namespace
+
+bool StaffMechanicStillComing(uint16_t mechanic, uint8_t ride, bool arrived) {
+    const Sprite* sprite = SpriteGet(mechanic);
+    MechanicStatus m{};
+    if (sprite == nullptr || !StaffMechanicStatusGet(*sprite, m) || m.currentRide != ride) return false;
+    if (m.state == PersonStateHeadingToInspect || m.state == PersonStateAnswering) return true;
+    return arrived && (m.state == PersonStateFixing || m.state == PersonStateInspecting);
+}
+
+uint16_t StaffMechanicCall(uint8_t ride, uint8_t station, int32_t x, int32_t y, bool inspection) {
+    const bool owned = LandCheckOwned(x, y);
+    Sprite* best = nullptr;
+    int bestDistance = 0;
+    uint16_t next = SpriteListHead(SpriteListPersons);
+    for (int n = 0; n < SpriteCount && next != SpriteIndexNone; n++) {
+        Sprite* person = SpriteGet(next);
+        if (person == nullptr) break;
+        next = person->next;
+        MechanicStatus m{};
+        if (!StaffMechanicStatusGet(*person, m) || person->x == SpriteLocationNull) continue;
+        if (inspection) {
+            if (m.state != PersonStatePatrolling || !(m.orders & StaffOrderInspectRides)) continue;
+        } else {
+            const bool free = m.state == PersonStatePatrolling ||
+                              (m.state == PersonStateHeadingToInspect && m.subState < MechanicSubStateLimit);
+            if (!free || !(m.orders & StaffOrderFixRides)) continue;
+        }
+        if (owned && !StaffIsInPatrolArea(*person, x, y)) continue;
+        const int distance = std::max(std::abs(person->x - x), std::abs(person->y - y));
+        if (best == nullptr || distance < bestDistance) {
+            best = person;
+            bestDistance = distance;
+        }
+    }
+    if (best == nullptr) return SpriteIndexNone;
+    StaffMechanicSend(*best, ride, station, inspection ? PersonStateHeadingToInspect : PersonStateAnswering);
+    return best->index;
 }

@@ -2,7 +2,7 @@
 // a ride station's exit.
 #pragma once
 #include <cstdint>
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 
 struct MapElement;
 struct Ride;

@@ -6,6 +6,7 @@
 #include "engine/SpriteStore.h"
 #include "render/SpritePaint.h"
 #include "rides/Track.h"
+#include "trackdraw/TrackElementPaint.h"
 #include "world/Entrance.h"
 #include "world/Footpath.h"
 #include "world/LargeScenery.h"

@@ -6,7 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
 #include "engine/TileQueries.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "people/Staff.h"
 #include "render/ColourRemap.h"
 #include "render/ImageIds.h"

@@ -2,6 +2,7 @@
 // piece, moving along the track, the blinking ghost and highlight, and
 // building and removing pieces through the track commands.
 #include "rides/ConstructionWindow.h"
+#include "world/Land.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"

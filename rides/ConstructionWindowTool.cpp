@@ -19,6 +19,7 @@
 #include "ui/Viewport.h"
 #include "ui/Window.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 #include "world/Surface.h"
 #include "engine/StringIds.h"
 #include "ui/SoundIds.h"

@@ -10,7 +10,7 @@
 #include "engine/MapElementStore.h"
 #include "world/MiscSprites.h"
 #include "engine/TileQueries.h"
-#include "park/Finance.h"
+#include "world/Money.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "world/LandOwnership.h"

@@ -38,6 +38,11 @@ void RidesPayRunningCosts();
 void RidesReset();
 // Highest support, in land steps above the ground (255: no limit).
 uint8_t RideTypeMaxSupportHeight(uint8_t rideType);
+// What the map reads of a ride (the hooks of world/WorldHooks.h).
+struct RideSignInfo;
+bool RideSignGet(uint8_t rideIndex, RideSignInfo& info);
+uint8_t RideMaxSupportHeight(uint8_t rideIndex);
+bool RideStationEntranceFind(uint8_t rideIndex, uint8_t station, uint16_t& tile, uint8_t& height);
 
 constexpr uint16_t RideValueNone = 0xFFFF;
 

@@ -7,12 +7,11 @@
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
 #include "engine/Weather.h"
-#include "park/News.h"
-#include "people/Person.h"
-#include "people/Staff.h"
+#include "world/News.h"
 #include "render/FormatArgs.h"
 #include "render/TextFormat.h"
 #include "rides/Ride.h"
+#include "rides/RideHooks.h"
 #include "rides/RideUpdate.h"
 #include "rides/RideWindow.h"
 #include "rides/Vehicle.h"
@@ -27,7 +26,6 @@ constexpr uint16_t FaultFlags = RideFlagBreakdownPending | RideFlagBrokenDown | 
 constexpr uint8_t BoatHireBreakingVehicles[2] = {9, 15};
 constexpr uint8_t BreakdownWeights[BreakdownTypeCount] = {25, 12, 10, 13, 10, 6, 3, 3};
 constexpr uint8_t StationBrakesWeightInRain = 30;
-constexpr uint8_t MechanicSubStateLimit = 4;
 
 // Racers whose names give their trains a different powered speed; entries
 // 0, 1, 2 and 4 add a bonus, entry 3 is slow.
@@ -72,11 +70,7 @@ void ForEachCar(const Ride& ride, Fn fn) {
 }
 
 bool MechanicStillComing(const Ride& ride, uint8_t index, bool arrived) {
-    const Sprite* sprite = SpriteGet(ride.mechanic);
-    MechanicStatus m{};
-    if (sprite == nullptr || !StaffMechanicStatusGet(*sprite, m) || m.currentRide != index) return false;
-    if (m.state == PersonStateHeadingToInspect || m.state == PersonStateAnswering) return true;
-    return arrived && (m.state == PersonStateFixing || m.state == PersonStateInspecting);
+    return gRideHooks.mechanicStillComing && gRideHooks.mechanicStillComing(ride.mechanic, index, arrived);
 }
 
 void CallMechanic(uint8_t index) {
@@ -90,33 +84,10 @@ void CallMechanic(uint8_t index) {
     const int32_t x = (exit & 0xFF) * 32 + 16;
     const int32_t y = (exit >> 8) * 32 + 16;
     const bool inspection = !(ride.flags & (RideFlagBreakdownPending | RideFlagBrokenDown));
-    const bool owned = LandCheckOwned(x, y);
-    Sprite* best = nullptr;
-    int bestDistance = 0;
-    uint16_t next = SpriteListHead(SpriteListPersons);
-    for (int n = 0; n < SpriteCount && next != SpriteIndexNone; n++) {
-        Sprite* person = SpriteGet(next);
-        if (person == nullptr) break;
-        next = person->next;
-        MechanicStatus m{};
-        if (!StaffMechanicStatusGet(*person, m) || person->x == SpriteLocationNull) continue;
-        if (inspection) {
-            if (m.state != PersonStatePatrolling || !(m.orders & StaffOrderInspectRides)) continue;
-        } else {
-            const bool free = m.state == PersonStatePatrolling ||
-                              (m.state == PersonStateHeadingToInspect && m.subState < MechanicSubStateLimit);
-            if (!free || !(m.orders & StaffOrderFixRides)) continue;
-        }
-        if (owned && !StaffIsInPatrolArea(*person, x, y)) continue;
-        const int distance = std::max(std::abs(person->x - x), std::abs(person->y - y));
-        if (best == nullptr || distance < bestDistance) {
-            best = person;
-            bestDistance = distance;
-        }
-    }
-    if (best == nullptr) return;
-    StaffMechanicSend(*best, index, station, inspection ? PersonStateHeadingToInspect : PersonStateAnswering);
-    ride.mechanic = best->index;
+    if (!gRideHooks.mechanicCall) return;
+    const uint16_t mechanic = gRideHooks.mechanicCall(index, station, x, y, inspection);
+    if (mechanic == SpriteIndexNone) return;
+    ride.mechanic = mechanic;
     ride.mechanicStatus = RideMechanicHeading;
 }
 
@@ -287,9 +258,9 @@ void RideVaryTrainSpeeds(uint8_t rideIndex) {
         int speed = (carType < CarTypeCount ? CarTypeFlagsTable[carType].poweredSpeed : 0) +
                     static_cast<int>(RandomNext() & 15) - 8;
         const Sprite* rider = SpriteGet(VehicleFirstRiderGet(head));
-        if (rider != nullptr) {
+        if (rider != nullptr && gRideHooks.personNameText) {
             uint8_t args[8] = {};
-            const uint16_t nameId = PersonGetNameText(*rider, args);
+            const uint16_t nameId = gRideHooks.personNameText(*rider, args);
             char name[64] = {};
             TextFormat(nameId, args, sizeof args, name, sizeof name);
             for (int i = 0; i < 4; i++) {

@@ -2,17 +2,15 @@
 // settings, colours and prices. Checks run in both passes; only the apply
 // pass changes the record.
 #include "rides/RideCommands.h"
+#include "rides/RideHooks.h"
+#include "world/PersonRecord.h"
 #include <cstring>
 #include <initializer_list>
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"
-#include "park/Award.h"
-#include "park/Marketing.h"
-#include "park/News.h"
-#include "park/Park.h"
-#include "people/Guest.h"
+#include "world/News.h"
 #include "render/TextFormat.h"
 #include "render/UserString.h"
 #include "render/ScreenRefresh.h"
@@ -24,9 +22,10 @@
 #include "rides/Vehicle.h"
 #include "ui/Window.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 #include "world/Footpath.h"
 #include "engine/StringIds.h"
-#include "park/Finance.h"
+#include "world/Money.h"
 
 namespace {
 
@@ -301,7 +300,7 @@ int32_t RideCreateCommand(uint16_t flags, RideCreateParams* params) {
     ride.price = prices.price;
     ride.secondPrice = prices.secondPrice;
     if (prices.item == PersonItemNone &&
-        (ParkEntranceFeeGet() != 0 || ScenarioObjectiveTypeGet() == ObjectiveBuildBestRide)) {
+        gRideHooks.parkRidesFree && gRideHooks.parkRidesFree()) {
         ride.price = 0;
     }
     ride.value = 0xFFFF;
@@ -344,15 +343,14 @@ int32_t RideDemolishCommand(uint16_t flags, RideDemolishParams* params) {
     if (!(flags & GameCommandFlagQuiet)) RideConstructionWindowClose(index);
     RideWindowClose(index);
     RideDemolishWindowClose(index);
-    MarketingCampaignWindowClose();
-    MarketingCampaignsEndForRide(index);
+    if (gRideHooks.campaignsEndForRide) gRideHooks.campaignsEndForRide(index);
     RideRemoveTrains(index);
-    RideEjectPersonsAtExit(index);
-    PersonsRemoveFromRideQueues(index);
+    if (gRideHooks.ejectPersonsAtExit) gRideHooks.ejectPersonsAtExit(index);
+    if (gRideHooks.personsRemoveFromQueues) gRideHooks.personsRemoveFromQueues(index);
     const int32_t cost = RideRemoveAllTrack(index);
     RideSetStationIndexes(index);
     NewsItemDisableSubject(NewsTypeRide, index);
-    GuestsForgetRide(index);
+    if (gRideHooks.guestsForgetRide) gRideHooks.guestsForgetRide(index);
     if (UserStringIdValid(ride->name)) UserStringFree(ride->name);
     ride->type = RideTypeNone;
     RideListWindowInvalidate();
@@ -374,7 +372,7 @@ int32_t RideSetStatusCommand(uint16_t flags, RideSetStatusParams* params) {
             // Closing twice takes the trains off and sets the riders down.
             ride->flags &= ~RideFlagCrashed;
             RideRemoveTrains(params->ride);
-            RideEjectPersonsAtExit(params->ride);
+            if (gRideHooks.ejectPersonsAtExit) gRideHooks.ejectPersonsAtExit(params->ride);
         }
         RideClose(params->ride, *ride);
         return 0;
@@ -400,7 +398,7 @@ int32_t RideSetVehiclesCommand(uint16_t flags, RideSetVehiclesParams* params) {
 
     RideResetTestResults(params->ride);
     RideRemoveTrains(params->ride);
-    RideEjectPersonsAtExit(params->ride);
+    if (gRideHooks.ejectPersonsAtExit) gRideHooks.ejectPersonsAtExit(params->ride);
     switch (params->what) {
         case 0:
             ride->requestedTrains = value;
@@ -489,7 +487,7 @@ int32_t RideSetOperatingSettingCommand(uint16_t flags, RideSetOperatingSettingPa
         case RideSettingMode:
             RideResetTestResults(params->ride);
             RideRemoveTrains(params->ride);
-            RideEjectPersonsAtExit(params->ride);
+            if (gRideHooks.ejectPersonsAtExit) gRideHooks.ejectPersonsAtExit(params->ride);
             ride->mode = value;
             RideUpdateTrainLimits(params->ride);
             break;

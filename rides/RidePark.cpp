@@ -1,6 +1,7 @@
 // What the park and the world read of rides and ride types.
 #include "rides/Ride.h"
 #include "engine/GameState.h"
+#include "world/WorldHooks.h"
 
 bool RideParkInfoGet(uint8_t rideIndex, RideParkInfo& info) {
     const Ride* ride = RideGet(rideIndex);
@@ -45,3 +46,20 @@ void RideStationQueueHeadSet(uint8_t r, uint8_t s, uint16_t v) { if (Ride* ride 
 void RideStationQueueLengthSet(uint8_t r, uint8_t s, uint8_t n) { if (Ride* ride = RideAt(r)) ride->queueLengths[s & 3] = n; }
 void RideGuestsOnRideSet(uint8_t r, uint8_t n) { if (Ride* ride = RideAt(r)) ride->guestsOnRide = n; }
 void RideWindowRedrawRequest(uint8_t r, uint8_t bits) { if (Ride* ride = RideAt(r)) ride->windowRedraw |= bits; }
+
+bool RideSignGet(uint8_t rideIndex, RideSignInfo& info) {
+    const Ride* ride = RideGet(rideIndex);
+    if (!ride) return false;
+    info = {ride->name, ride->nameArguments, ride->status == RideStatusOpen && !(ride->flags & RideFlagBrokenDown)};
+    return true;
+}
+
+uint8_t RideMaxSupportHeight(uint8_t rideIndex) { return RideTypeMaxSupportHeight(RideGetType(rideIndex)); }
+
+bool RideStationEntranceFind(uint8_t rideIndex, uint8_t station, uint16_t& tile, uint8_t& height) {
+    if (RideGetType(rideIndex) == RideTypeNone) return false;
+    tile = RideStationEntranceGet(rideIndex, station);
+    if (tile == RideTileNone) return false;
+    height = RideStationHeightGet(rideIndex, station);
+    return true;
+}

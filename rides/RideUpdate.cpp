@@ -1,13 +1,14 @@
 // The per-tick update of every ride in use.
 #include "rides/RideUpdate.h"
+#include "rides/RideHooks.h"
+#include "world/PersonRecord.h"
 #include <algorithm>
 #include <climits>
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/Random.h"
-#include "people/Guest.h"
-#include "people/Person.h"
 #include "rides/Ride.h"
+#include "rides/ShopItems.h"
 #include "rides/Track.h"
 #include "rides/Vehicle.h"
 #include "ui/Sound.h"
@@ -171,7 +172,7 @@ void UpdateSpiralSlide(Ride& ride) {
     if (++ride.slideProgress >= SlideTurns) {
         ride.slideProgress = 0;
         ride.slideInUse--;
-        PersonSlideAdvance(ride.slidePersonOrMazeTiles);
+        if (gRideHooks.slideAdvance) gRideHooks.slideAdvance(ride.slidePersonOrMazeTiles);
     }
     for (uint8_t s = 0; s < RideStationCount; s++) {
         const uint16_t tile = ride.stationStarts[s];

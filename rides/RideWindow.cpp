@@ -3,14 +3,14 @@
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "rides/RideWindow.h"
+#include "rides/RideHooks.h"
 #include "rides/RideWindowPages.h"
 #include "rides/NewRideWindow.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
 #include "rides/VehicleRecord.h"
-#include "people/Person.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "engine/GameState.h"
 #include "engine/GameCommand.h"
 #include "engine/SpriteStore.h"
@@ -218,7 +218,7 @@ void RideWindowOpenForVehicle(Sprite& sprite) {
                     Sprite* rider = SpriteGet(c->riders[seat]);
                     if (rider == nullptr || SpriteAsPerson(*rider) == nullptr) continue;
                     if (WindowFindByClass(WindowClassPerson, c->riders[seat]) != nullptr) continue;
-                    PersonWindowOpen(*rider);
+                    if (gRideHooks.personWindowOpen) gRideHooks.personWindowOpen(*rider);
                     return;
                 }
             }

@@ -3,9 +3,9 @@
 #include "render/FormatArgs.h"
 #include "rides/RideWindowPages.h"
 #include "rides/Ride.h"
+#include "rides/RideHooks.h"
 #include "engine/GameState.h"
-#include "people/GuestList.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/ImageIds.h"
 #include "render/Text.h"
 #include "ui/Widget.h"
@@ -15,6 +15,10 @@
 #include "engine/StringIds.h"
 
 namespace {
+
+void OpenGuestList(uint8_t list, uint8_t ride) {
+    if (gRideHooks.guestListOpen) gRideHooks.guestListOpen(list, ride);
+}
 
 constexpr uint8_t C = RideWindowColour;
 constexpr int16_t LineX = 7, LineStep = 10;
@@ -113,7 +117,6 @@ const Widget CustomersWidgets[] = {
 };
 constexpr uint32_t CustomersEnabled = (1u << ShowThinking) | (1u << ShowOnRide) | (1u << ShowQueuing);
 // Guest-list filter kinds by button.
-constexpr uint8_t GuestFilterOnRide = 0, GuestFilterQueuing = 1, GuestFilterThinking = 2;
 
 bool IsShop(const Ride& ride) { return RideTypeFlagsGet(ride.type) & RideTypeFlagShop; }
 
@@ -161,9 +164,9 @@ int CustomersLines(const Window&, const Ride& ride, RideWindowLine* out) {
 
 int32_t CustomersEvent(Window&, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, Ride&) {
     if (event != WindowEventMouseUp) return 0;
-    if (a.widget == ShowThinking) GuestListWindowOpenFiltered(GuestFilterThinking, rideIndex);
-    else if (a.widget == ShowOnRide) GuestListWindowOpenFiltered(GuestFilterOnRide, rideIndex);
-    else if (a.widget == ShowQueuing) GuestListWindowOpenFiltered(GuestFilterQueuing, rideIndex);
+    if (a.widget == ShowThinking) OpenGuestList(RideGuestListThinking, rideIndex);
+    else if (a.widget == ShowOnRide) OpenGuestList(RideGuestListOnRide, rideIndex);
+    else if (a.widget == ShowQueuing) OpenGuestList(RideGuestListQueuing, rideIndex);
     return 0;
 }
 

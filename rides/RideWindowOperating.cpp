@@ -2,10 +2,10 @@
 // player changes, each through its ride command.
 #include "rides/RideWindowPages.h"
 #include "rides/Ride.h"
+#include "rides/ShopItems.h"
 #include "rides/RideCommands.h"
 #include "engine/GameCommand.h"
-#include "people/Guest.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/FormatArgs.h"
 #include "render/Text.h"
 #include "ui/Dropdown.h"

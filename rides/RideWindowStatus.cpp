@@ -4,7 +4,7 @@
 #include "rides/RideWindow.h"
 #include "rides/Ride.h"
 #include "engine/SpriteStore.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/UserString.h"
 #include "engine/StringIds.h"
 #include <cstring>

@@ -8,8 +8,6 @@
 bool TrackPieceAllowsWall(uint8_t trackType, uint8_t tileIndex, uint8_t side);
 
 struct MapElement;
-// Paints one track element (rotated direction, base z).
-void TrackElementPaint(MapElement& element, uint8_t direction, int32_t z);
 // A track element and the world position of its tile.
 struct TrackPosition {
     int16_t x;
@@ -58,6 +56,3 @@ bool TrackAnimateWaterfall(int32_t x, int32_t y, uint8_t baseHeight);
 bool TrackAnimateRapids(int32_t x, int32_t y, uint8_t baseHeight);
 bool TrackAnimateOnRidePhoto(int32_t x, int32_t y, uint8_t baseHeight);
 bool TrackAnimateWhirlpool(int32_t x, int32_t y, uint8_t baseHeight);
-
-// The construction aids of the main view: 0 none, 1 underground view, 2 height marks.
-void MainViewSetConstructionAid(uint8_t aid);

@@ -46,13 +46,6 @@ bool TrackAnimateOnRidePhoto(int32_t x, int32_t y, uint8_t base) {
     return false;
 }
 
-void MainViewSetConstructionAid(uint8_t aid) {
-    constexpr uint16_t toggles = 0x007F | ViewFlagInvisiblePeople;
-    if (aid == 0) MainViewFlagsChange(toggles, false);
-    if (aid == 1) MainViewFlagsChange(ViewFlagUnderground, true);
-    if (aid == 2) MainViewFlagsChange(ViewFlagTrackHeightMarks, true);
-}
-
 int32_t RideRemoveAllTrack(uint8_t ride) {
     int32_t total = 0;
     for (int32_t tx = 0; tx < MapSize; tx++) {

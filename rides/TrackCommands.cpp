@@ -15,7 +15,7 @@
 #include "world/Wall.h"
 #include "world/LandOwnership.h"
 #include "world/Footpath.h"
-#include "park/Finance.h"
+#include "world/Money.h"
 #include "ui/Window.h"
 #include "engine/StringIds.h"
 

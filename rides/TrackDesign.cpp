@@ -6,7 +6,7 @@
 #include "engine/SavedGame.h"
 #include "engine/TileQueries.h"
 #include "rides/TrackDesignFile.h"
-#include "park/Finance.h"
+#include "world/Money.h"
 #include "rides/Maze.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
@@ -14,6 +14,7 @@
 #include "rides/TrackGeometry.h"
 #include "ui/Tool.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 #include "world/Surface.h"
 #include "zpk/Files.h"
 #include <cstdio>

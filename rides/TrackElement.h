@@ -84,3 +84,7 @@ inline bool TrackElementIsHighlighted(const MapElement& e) { return (e.typeDirec
 // read from a file).
 struct GameState;
 bool TrackElementValid(const MapElement& e, const GameState& state);
+// The check of an entrance element read from a file: its kind, part, station and ride.
+bool EntranceElementValid(const MapElement& e, const GameState& state);
+// A ride index names a ride in use whose type the tables know.
+bool RideIndexInUse(const GameState& state, uint8_t ride);

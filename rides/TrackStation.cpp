@@ -10,6 +10,7 @@
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 #include "world/Footpath.h"
 #include "ui/Window.h"
 

@@ -6,6 +6,8 @@
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
 #include "rides/Vehicle.h"
+#include "rides/RideHooks.h"
+#include "world/PersonRecord.h"
 #include "rides/VehicleRecord.h"
 #include "rides/VehicleMotion.h"
 #include "rides/VehicleTestRun.h"
@@ -22,8 +24,7 @@
 #include "engine/SpriteStore.h"
 #include "engine/Random.h"
 #include "world/MiscSprites.h"
-#include "people/Person.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "render/FormatArgs.h"
 #include "ui/Sound.h"
 #include "engine/MapElementStore.h"
@@ -569,10 +570,7 @@ void StatusUnloading(Train& t) {
             Person* riderPerson = rider ? SpriteAsPerson(*rider) : nullptr;
             if (riderPerson == nullptr) continue;
             Person& p = *riderPerson;
-            PersonStateLeave(p);
-            p.state = PersonStateLeavingRide;
-            p.subState = 7;
-            PersonStateEnter(p);
+            if (gRideHooks.riderUnload) gRideHooks.riderUnload(p);
             c.riders[s] = SpriteIndexNone;
         }
         c.ridersSeated = 0;
@@ -1083,7 +1081,7 @@ void VehicleCrashRemoveRiders(Vehicle& head) {
             Person& p = *rider;
             if (!p.outsidePark && gGameState.park.guestsInPark > 0) gGameState.park.guestsInPark--;
             if (ride->guestsOnRide > 0) ride->guestsOnRide--;
-            PersonRemove(p);
+            if (gRideHooks.personRemove) gRideHooks.personRemove(p);
         }
         c.ridersSeated = 0;
         c.ridersAssigned = 0;

@@ -12,12 +12,15 @@
 #include "game/GameFrame.h"
 #include "people/GuestRide.h"
 #include "people/Person.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
+#include "people/PersonAnimations.h"
+#include "people/Thought.h"
 #include "rides/Maze.h"
 #include "rides/RideTables.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 #include "world/PathElement.h"
 
 namespace {

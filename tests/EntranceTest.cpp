@@ -1,6 +1,8 @@
 #include "tests/PathFixture.h"
 #include "engine/SpriteStore.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
+#include "people/Guest.h"
+#include "rides/RideEntrance.h"
 
 namespace {
 

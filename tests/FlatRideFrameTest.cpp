@@ -10,7 +10,7 @@
 #include "TrackPaintFixture.h"
 #include "datagen/Datagen.h"
 #include "engine/SpriteStore.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/ImageIds.h"
 #include "render/ViewportPaint.h"
 #include "rides/RideTables.h"

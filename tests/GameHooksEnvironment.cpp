@@ -1,15 +1,20 @@
-// Every test process starts with the game's hooks installed, as the game's
-// start-up would: the engine's upward calls and the date's schedule.
+// Every test process starts with the game's hook tables filled, as the
+// game's start-up fills them.
 #include <gtest/gtest.h>
 #include "game/EngineHooks.h"
+#include "game/SimHooks.h"
 
 namespace {
 
-class GameHooksEnvironment : public testing::Environment {
+class GameHooksEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { EngineHooksInstall(); }
+    void SetUp() override {
+        EngineHooksInstall();
+        SimHooksInstall();
+    }
 };
 
-[[maybe_unused]] testing::Environment* const gGameHooks = testing::AddGlobalTestEnvironment(new GameHooksEnvironment);
+[[maybe_unused]] ::testing::Environment* const gGameHooksEnvironment =
+    ::testing::AddGlobalTestEnvironment(new GameHooksEnvironment);
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/MapElementStore.h"
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/Palette.h"
 #include "render/Screen.h"
 #include "rides/VehicleRecord.h"

@@ -4,7 +4,7 @@
 #include "tests/PersonFixture.h"
 #include "world/MiscSprites.h"
 #include "park/Marketing.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "people/Guest.h"
 #include "people/GuestWalk.h"
 #include "people/PersonStates.h"

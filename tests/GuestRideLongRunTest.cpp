@@ -7,7 +7,7 @@
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
 #include "game/GameFrame.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "people/PersonStates.h"
 #include <map>
 

@@ -9,7 +9,7 @@
 #include "engine/SpriteStore.h"
 #include "game/GameFrame.h"
 #include "park/Park.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "engine/RideRecord.h"
 #include "rides/RideTables.h"
 #include <vector>

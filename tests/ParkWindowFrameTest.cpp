@@ -7,7 +7,7 @@
 #include "engine/GameState.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "park/Park.h"
 #include "park/ParkCommands.h"
 #include "park/Research.h"

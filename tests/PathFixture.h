@@ -14,6 +14,7 @@
 #include "rides/Ride.h"
 #include "world/Surface.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 #include "world/Footpath.h"
 #include "world/PathElement.h"
 

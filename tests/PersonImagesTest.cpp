@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "datagen/Datagen.h"
 #include "people/PersonAnimations.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/DrawImage.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"

@@ -4,7 +4,7 @@
 #include "engine/GameState.h"
 #include "game/GameCommandTable.h"
 #include "park/Finance.h"
-#include "park/News.h"
+#include "world/News.h"
 #include "park/Park.h"
 #include "park/Research.h"
 #include "rides/Ride.h"

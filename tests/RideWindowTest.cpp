@@ -25,6 +25,7 @@
 #include "rides/TrackElement.h"
 #include "engine/MapElementStore.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 #include "people/GuestList.h"
 #include "ui/Dropdown.h"
 #include "ui/Widget.h"

@@ -1,6 +1,7 @@
 #include "TrackFixture.h"
 #include "world/Entrance.h"
-#include "rides/TrackPaint.h"
+#include "rides/RideEntrance.h"
+#include "trackdraw/TrackElementPaint.h"
 
 namespace {
 constexpr int32_t Fail = GameCommandFailure;

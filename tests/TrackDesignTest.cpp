@@ -12,6 +12,7 @@
 #include "rides/Maze.h"
 #include "rides/TrackDesign.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 
 namespace {
 

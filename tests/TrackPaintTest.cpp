@@ -2,7 +2,7 @@
 #include <vector>
 #include "rides/Ride.h"
 #include "rides/TrackElement.h"
-#include "rides/TrackPaint.h"
+#include "trackdraw/TrackElementPaint.h"
 
 namespace {
 

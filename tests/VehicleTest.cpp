@@ -7,6 +7,7 @@
 #include <vector>
 #include "TrackFixture.h"
 #include "world/Entrance.h"
+#include "rides/RideEntrance.h"
 #include "render/FormatArgs.h"
 #include "render/ImageIds.h"
 #include "render/TextFormat.h"

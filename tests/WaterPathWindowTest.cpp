@@ -9,7 +9,7 @@
 #include "engine/SpriteStore.h"
 #include "game/GameFrame.h"
 #include "park/Park.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "ui/Input.h"
 #include "ui/MainWindows.h"
 #include "ui/Tool.h"

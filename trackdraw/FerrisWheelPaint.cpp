@@ -1,7 +1,7 @@
 // The Ferris wheel: a row of four floored tiles, each drawing the slice of
 // the wheel with its frame and riders that stands over it.
 #include "engine/SpriteStore.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "render/Paint.h"

@@ -3,7 +3,7 @@
 // haunted house.
 #include <algorithm>
 #include "engine/SpriteStore.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "render/Paint.h"

@@ -6,7 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/Screen.h"
 #include "ui/Sound.h"
 #include "ui/SoundBackend.h"

@@ -1,7 +1,6 @@
 // The element checks of a loaded park, one per element type of the world.
 #include "world/ElementChecks.h"
 #include "engine/GameState.h"
-#include "rides/RideTables.h"
 #include "world/Entrance.h"
 #include "world/Footpath.h"
 #include "world/LargeScenery.h"
@@ -12,15 +11,9 @@
 
 namespace {
 constexpr uint8_t PathBaseMax = 0xF0;
-constexpr uint8_t ParkEntrancePartCount = 3;
 
 bool HeightsOrdered(const MapElement& e) { return e.baseHeight <= e.clearanceHeight; }
 }  // namespace
-
-bool RideIndexInUse(const GameState& state, uint8_t ride)
-{
-    return ride < RideCount && state.rides[ride].type < RideTypeCount;
-}
 
 bool SurfaceElementValid(const MapElement& e, const GameState&)
 {
@@ -40,18 +33,6 @@ bool SmallSceneryElementValid(const MapElement& e, const GameState&)
     const uint8_t type = SmallSceneryTypeOf(e.data);
     return HeightsOrdered(e) && type < SmallSceneryTypeCount &&
            (e.flags & 0x0F) == SmallSceneryQuartersOf(type, (uint8_t)(e.typeDirection >> 6));
-}
-
-bool EntranceElementValid(const MapElement& e, const GameState& state)
-{
-    if (!HeightsOrdered(e)) return false;
-    switch (EntranceKindGet(e)) {
-    case EntranceKindRideEntrance:
-    case EntranceKindRideExit:
-        return EntranceStationGet(e) < RideStationCount && RideIndexInUse(state, EntranceRideGet(e));
-    case EntranceKindPark: return EntrancePartGet(e) < ParkEntrancePartCount;
-    default: return false;
-    }
 }
 
 bool WallElementValid(const MapElement& e, const GameState&)

@@ -9,8 +9,5 @@ struct GameState;
 bool SurfaceElementValid(const MapElement& e, const GameState& state);
 bool PathElementValid(const MapElement& e, const GameState& state);
 bool SmallSceneryElementValid(const MapElement& e, const GameState& state);
-bool EntranceElementValid(const MapElement& e, const GameState& state);
 bool WallElementValid(const MapElement& e, const GameState& state);
 bool LargeSceneryElementValid(const MapElement& e, const GameState& state);
-// A ride index names a ride in use whose type the tables know.
-bool RideIndexInUse(const GameState& state, uint8_t ride);

@@ -1,25 +1,6 @@
-// Ride and park entrances and their commands.
+// Entrance elements, and the park entrance and its commands.
 #pragma once
 #include <cstdint>
-
-struct RideEntrancePlaceParams {
-    int16_t x;
-    int16_t y;
-    uint8_t ride;
-    uint8_t isExit;  // 0 entrance, 1 exit
-    uint8_t direction;
-    uint16_t station;  // 0-3, or RideEntranceCheckOnly with ride holding a height (16-unit steps)
-};
-constexpr uint16_t RideEntranceCheckOnly = 0xFFFF;
-int32_t RideEntrancePlaceCommand(uint16_t flags, RideEntrancePlaceParams* params);
-
-struct RideEntranceRemoveParams {
-    int16_t x;
-    int16_t y;
-    uint8_t ride;
-    uint8_t station;
-};
-int32_t RideEntranceRemoveCommand(uint16_t flags, RideEntranceRemoveParams* params);
 
 struct ParkEntrancePlaceParams {
     int16_t x;
@@ -58,11 +39,8 @@ inline uint8_t EntranceRideGet(const MapElement& e) { return e.data[3]; }
 // Sides (relative to the element's direction) where a footpath may join.
 inline uint8_t EntranceOpenSides(const MapElement& e) { return EntranceOpenSidesGet(e.data[0], e.data[1] & 0x0F); }
 
-// Puts the riders of the ride out at its exit.
-void RideEjectPersonsAtExit(uint8_t ride);
-// Opens (and closes again) the walls of a maze beside a ride entrance or exit.
-void MazeOpenToEntrance(const MapElement& entrance, int32_t x, int32_t y);
-void MazeCloseToEntrance(const MapElement& entrance, int32_t x, int32_t y);
+// The entrance element at the tile (any height with 0xFF, any kind with -1), or null.
+MapElement* EntranceFind(int32_t x, int32_t y, uint8_t base, int kind);
 // Map animation kinds 0 and 3; true when the element is gone.
 bool RideEntranceAnimate(int32_t x, int32_t y, uint8_t baseHeight);
 bool ParkEntranceAnimate(int32_t x, int32_t y, uint8_t baseHeight);

@@ -4,8 +4,8 @@
 #include "render/ImageIds.h"
 #include "render/Paint.h"
 #include "render/Supports.h"
-#include "rides/Ride.h"
-#include "park/Park.h"
+#include "world/WorldHooks.h"
+#include "world/ParkFlags.h"
 #include "ui/Viewport.h"
 #include "world/Entrance.h"
 #include "world/SignPaint.h"
@@ -34,8 +34,9 @@ void RideEntrancePaint(MapElement& element, uint8_t r, int32_t z, bool exit) {
     TunnelListAdd(even ? TunnelListA : TunnelListB, (uint8_t)(z >> 4), 6);
     if (!exit) {
         const uint8_t rideIndex = EntranceRideGet(element);
-        if (const Ride* ride = RideGet(rideIndex)) {
-            const uint32_t text = SignTextImage(SignRideTextId(rideIndex), ride->name, ride->nameArguments, 2);
+        RideSignInfo ride;
+        if (gWorldHooks.rideSignGet && gWorldHooks.rideSignGet(rideIndex, ride)) {
+            const uint32_t text = SignTextImage(SignRideTextId(rideIndex), ride.name, ride.nameArguments, 2);
             gPaintBoxOffset = {2, 2, (int16_t)z};
             PaintAddImageAsChild(text, 0, 0, (int16_t)(z + 32), 28, 28, 75);
         }

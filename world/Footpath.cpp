@@ -8,11 +8,11 @@
 #include "engine/MapElementStore.h"
 #include "world/MiscSprites.h"
 #include "engine/TileQueries.h"
-#include "people/Person.h"
+#include "world/WorldHooks.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"
 #include "engine/StringIds.h"
-#include "park/Finance.h"
+#include "world/Money.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ int32_t FootpathPlaceCommand(uint16_t flags, FootpathPlaceParams* params) {
     // or addition beyond the tables, is refused before anything is touched.
     if (!MapGetTileElements(x, y)) return Fail(StringOffEdgeOfMap);
     if (p.pathType >= FootpathTypeCount || p.addition >= FootpathAdditionCount) return Fail(StringIdNone);
-    if (apply) PersonsStandUpAt(x, y, z);
+    if (apply && gWorldHooks.personsStandUpAt) gWorldHooks.personsStandUpAt(x, y, z);
     if (!LandCheckConstructionRights(x, y, z)) return GameCommandFailure;
     if (p.slope & 0x08) return Fail(StringLandSlopeUnsuitable);
     if (p.height < 4) return Fail(StringTooLow);
@@ -148,7 +148,7 @@ int32_t FootpathRemoveCommand(uint16_t flags, FootpathRemoveParams* params) {
     gGameCommandPosition = {(int16_t)(x + 16), (int16_t)(y + 16), (int16_t)z};
     if (GameCommandPausedRefuses(GameCommandFootpathRemove, flags)) return GameCommandFailure;
     if (flags & GameCommandFlagApply) {
-        PersonsStandUpAt(x, y, z);
+        if (gWorldHooks.personsStandUpAt) gWorldHooks.personsStandUpAt(x, y, z);
         LitterRemoveAtHeight(x, y, z);
     }
     if (!LandCheckConstructionRights(x, y, z)) return GameCommandFailure;

@@ -4,11 +4,10 @@
 #include "world/PathElement.h"
 #include "world/Entrance.h"
 #include "world/Wall.h"
+#include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "world/MapAnimation.h"
-#include "people/Person.h"
-#include "rides/Ride.h"
-#include "rides/Track.h"
+#include "world/WorldHooks.h"
 #include "ui/Window.h"
 
 namespace {
@@ -76,7 +75,7 @@ bool MayLink(const MapElement& e, uint8_t d) {
     switch (MapElementTypeOf(e)) {
     case MapElementTypeEntrance: return (EntranceOpenSides(e) >> side) & 1;
     case MapElementTypeTrack: {
-        const uint8_t f = TrackElementTileFlags(e.data[0], e.data[1] & 0x0F);
+        const uint8_t f = gWorldHooks.trackTileFlags ? gWorldHooks.trackTileFlags(e.data[0], e.data[1] & 0x0F) : 0;
         return (f & 0x20) && ((f >> side) & 1);
     }
     case MapElementTypePath: return !AcrossSlope(e, d);
@@ -110,7 +109,7 @@ uint8_t NeighbourLink(int32_t x, int32_t y, uint8_t h, uint8_t d, MapElement** p
 void NeighbourTouch(int32_t x, int32_t y, MapElement* n) {
     const uint8_t base = n->baseHeight;
     TileRedraw(x, y, *n);
-    PersonsStandUpAt(x, y, 4 * base);
+    if (gWorldHooks.personsStandUpAt) gWorldHooks.personsStandUpAt(x, y, 4 * base);
     WallRemoveAtHeight(x, y, 4 * base);
 }
 
@@ -142,14 +141,14 @@ void FootpathQueueRideAdd(uint8_t ride) {
 void FootpathQueueRidesRelink() {
     for (int i = 0; i < gQueueRideRelinkCount; i++) {
         const uint8_t ride = gQueueRideRelinkList[i];
-        if (ride >= RideCount || RideGetType(ride) == RideTypeNone) continue;
+        if (ride >= RideCount || !gWorldHooks.rideStationEntrance) continue;
         for (uint8_t s = 0; s < 4; s++) {
-            const uint16_t tile = RideStationEntranceGet(ride, s);
-            if (tile == RideTileNone) continue;
+            uint16_t tile = 0;
+            uint8_t height = 0;
+            if (!gWorldHooks.rideStationEntrance(ride, s, tile, height)) continue;
             const int32_t x = (tile & 0xFF) * 32, y = (tile >> 8) * 32;
             MapElement* e = MapGetTileElements(x, y);
             if (!e) continue;
-            const uint8_t height = RideStationHeightGet(ride, s);
             for (;; ++e) {
                 if (EntranceIs(*e) && EntranceKindGet(*e) == EntranceKindRideEntrance && e->baseHeight == height) {
                     FootpathQueueLinkToRide(e, x, y, (uint8_t)((MapElementDirectionOf(*e) + 2) & 3), ride, s);

@@ -5,7 +5,7 @@
 #include "render/ImageIds.h"
 #include "render/Paint.h"
 #include "render/Supports.h"
-#include "rides/Ride.h"
+#include "world/WorldHooks.h"
 #include "ui/Viewport.h"
 #include "world/Footpath.h"
 #include "world/PathElement.h"
@@ -193,9 +193,10 @@ void BannerPaint(MapElement& element, uint8_t r, int32_t z) {
     }
     const uint8_t rideIndex = PathRideGet(element);
     if ((v != 1 && v != 2) || rideIndex == PathRideNone) return;
-    const Ride* ride = RideGet(rideIndex);
-    const uint32_t text = SignTextImage(SignRideTextId(rideIndex), ride ? ride->name : 0,
-                                        ride ? ride->nameArguments : 0, (uint16_t)(v - 1));
+    RideSignInfo ride{};
+    const bool found = gWorldHooks.rideSignGet && gWorldHooks.rideSignGet(rideIndex, ride);
+    const uint32_t text = SignTextImage(SignRideTextId(rideIndex), found ? ride.name : 0,
+                                        found ? ride.nameArguments : 0, (uint16_t)(v - 1));
     PaintAddImageAsChild(text, 0, 0, (int16_t)(z + 7), 1, 1, 21);
 }
 

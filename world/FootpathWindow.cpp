@@ -13,7 +13,7 @@
 #include "engine/StringIds.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
-#include "rides/Track.h"
+#include "engine/MapElement.h"
 #include "ui/Input.h"
 #include "ui/MainWindows.h"
 #include "ui/Sound.h"

@@ -18,3 +18,10 @@ void MainViewGridlinesRelease() {
 }
 
 uint8_t MainViewGridlinesCount() { return gGridlinesCount; }
+
+void MainViewSetConstructionAid(uint8_t aid) {
+    constexpr uint16_t toggles = 0x007F | ViewFlagInvisiblePeople;
+    if (aid == 0) MainViewFlagsChange(toggles, false);
+    if (aid == 1) MainViewFlagsChange(ViewFlagUnderground, true);
+    if (aid == 2) MainViewFlagsChange(ViewFlagTrackHeightMarks, true);
+}

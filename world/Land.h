@@ -46,3 +46,5 @@ extern const int16_t TerrainPriceTable[8];
 void MainViewGridlinesAcquire();
 void MainViewGridlinesRelease();
 uint8_t MainViewGridlinesCount();
+// The construction aids of the main view: 0 none, 1 underground view, 2 height marks.
+void MainViewSetConstructionAid(uint8_t aid);

@@ -6,7 +6,7 @@
 #include "world/Land.h"
 #include "world/Surface.h"
 #include "ui/SoundIds.h"
-#include "park/Finance.h"
+#include "world/Money.h"
 
 namespace {
 

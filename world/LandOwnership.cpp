@@ -5,7 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"
-#include "park/Finance.h"
+#include "world/Money.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"
 #include "world/Surface.h"

@@ -3,8 +3,8 @@
 #include "engine/MapElementStore.h"
 #include "world/MiscSprites.h"
 #include "engine/TileQueries.h"
-#include "park/Park.h"
-#include "rides/Ride.h"
+#include "world/ParkFlags.h"
+#include "world/WorldHooks.h"
 #include "ui/Window.h"
 #include "world/Land.h"
 #include "world/LandOwnership.h"
@@ -12,7 +12,7 @@
 #include "world/Surface.h"
 #include "world/Wall.h"
 #include "engine/StringIds.h"
-#include "park/Finance.h"
+#include "world/Money.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ bool TileAllowsHeight(int32_t x, int32_t y, uint8_t base, uint8_t slope) {
     }
     for (MapElement* e = first;; ++e) {
         if (!IsFreeType(*e) && MapElementTypeOf(*e) == MapElementTypeTrack && e->clearanceHeight >= base) {
-            int limit = RideTypeMaxSupportHeight(RideGetType(e->data[3]));
+            const int limit = gWorldHooks.rideMaxSupportHeight ? gWorldHooks.rideMaxSupportHeight(e->data[3]) : 255;
             if ((e->clearanceHeight - base) / 4 > limit) {
                 gGameCommandErrorText = StringSupportsTooHigh;
                 return false;

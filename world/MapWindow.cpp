@@ -7,7 +7,7 @@
 #include "engine/MapElement.h"
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"
-#include "people/PersonRecord.h"
+#include "world/PersonRecord.h"
 #include "render/DrawImage.h"
 #include "render/DrawLine.h"
 #include "render/DrawRect.h"

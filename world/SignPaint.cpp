@@ -6,15 +6,15 @@
 #include "render/Paint.h"
 #include "render/Text.h"
 #include "render/TextSprite.h"
-#include "rides/Ride.h"
+#include "world/WorldHooks.h"
 #include "engine/StringIds.h"
 
 namespace {
 }  // namespace
 
 uint16_t SignRideTextId(uint8_t rideIndex) {
-    const Ride* ride = RideGet(rideIndex);
-    if (ride && ride->status == RideStatusOpen && !(ride->flags & RideFlagBrokenDown)) return StringSignRideOpen;
+    RideSignInfo info;
+    if (gWorldHooks.rideSignGet && gWorldHooks.rideSignGet(rideIndex, info) && info.open) return StringSignRideOpen;
     return StringSignRideClosed;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"
-#include "park/Finance.h"
+#include "world/Money.h"
 #include "render/Paint.h"
 #include "ui/Viewport.h"
 #include "ui/Window.h"

@@ -1,6 +1,6 @@
 // The painter of track elements: the height mark, the colour bits, and the
 // hand-over to the ride type's routine for the piece, view direction and tile.
-#include "rides/TrackPaint.h"
+#include "trackdraw/TrackElementPaint.h"
 #include "rides/Track.h"
 #include "rides/TrackElement.h"
 #include "rides/TrackPieceData.h"

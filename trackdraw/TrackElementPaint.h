@@ -6,6 +6,9 @@
 #include "engine/RideRecord.h"
 #include "rides/RideTables.h"
 
+// Paints one track element (rotated direction, base z).
+void TrackElementPaint(MapElement& element, uint8_t direction, int32_t z);
+
 // What a track drawing routine is given.
 struct TrackPaintArgs {
     MapElement* element;

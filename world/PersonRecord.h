@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include "engine/Sprite.h"
-#include "people/PersonAnimations.h"
-#include "people/Thought.h"
 
 enum PersonState : uint8_t {
     PersonStateFalling = 0,

@@ -47,16 +47,9 @@ void NewsItemAdd(uint8_t type, uint16_t text, uint32_t subject);
 void NewsItemArchiveCurrent();
 // Marks every news item with this type and subject as having lost its subject.
 void NewsItemDisableSubject(uint8_t type, uint16_t subject);
-// Opens what the item is about.
-void NewsItemOpenSubject(uint8_t type, uint32_t subject);
 // Whether the type has a window to open, and a place to show.
 bool NewsTypeOpens(uint8_t type);
 bool NewsTypeHasPlace(uint8_t type);
 
-struct NewsSubjectPosition {
-    bool found;
-    int32_t x, y, z;
-};
-NewsSubjectPosition NewsItemGetSubjectPosition(uint8_t type, uint32_t subject);
 // Ticks an item stays on the ticker with this many items queued.
 int NewsTickerTicks(int queued);

@@ -1,7 +1,8 @@
 // The Recent Messages window: the news archive, newest at the bottom, each
 // item with its date, its text and its open and locate buttons.
 #include "engine/GameState.h"
-#include "park/News.h"
+#include "world/News.h"
+#include "people/NewsSubject.h"
 #include "render/DrawImage.h"
 #include "render/FormatArgs.h"
 #include "render/ImageIds.h"

@@ -1,0 +1,3 @@
+#include "park/ParkHooks.h"
+
+ParkHooks gParkHooks;

@@ -1,0 +1,69 @@
+#include "people/NewsSubject.h"
+#include "engine/SpriteStore.h"
+#include "engine/TileQueries.h"
+#include "park/Finance.h"
+#include "park/Park.h"
+#include "park/Research.h"
+#include "people/GuestList.h"
+#include "people/Person.h"
+#include "world/PersonRecord.h"
+#include "people/Thought.h"
+#include "rides/Ride.h"
+#include "rides/RideWindow.h"
+#include "rides/VehicleRecord.h"
+#include "world/News.h"
+
+void NewsItemOpenSubject(uint8_t type, uint32_t subject) {
+    switch (type) {
+    case NewsTypeRide:
+        if (subject < RideCount && RideGet((uint8_t)subject)) RideWindowOpen((uint8_t)subject);
+        break;
+    case NewsTypeGuest:
+    case NewsTypeStaff:
+        if (Sprite* s = SpriteGet((uint16_t)subject); s && SpriteAsPerson(*s)) PersonWindowOpen(*s);
+        break;
+    case NewsTypeMoney: FinanceWindowOpen((uint8_t)subject); break;
+    case NewsTypeResearch: ResearchItemOpen(subject); break;
+    case NewsTypeGuests:
+        if (subject < ThoughtTypeCount) GuestListWindowOpenFiltered(GuestListFilterKindThought, (uint8_t)subject);
+        break;
+    case NewsTypeAward: ParkWindowOpenAwardsPage(); break;
+    default: break;
+    }
+}
+
+NewsSubjectPosition NewsItemGetSubjectPosition(uint8_t type, uint32_t subject) {
+    NewsSubjectPosition none{false, 0, 0, 0};
+    switch (type) {
+    case NewsTypeRide: {
+        const Ride* ride = subject < RideCount ? RideGet((uint8_t)subject) : nullptr;
+        if (!ride || ride->stationStarts[0] == 0xFFFF) return none;
+        const int32_t x = (ride->stationStarts[0] & 0xFF) * 32 + 16, y = (ride->stationStarts[0] >> 8) * 32 + 16;
+        return {true, x, y, MapGetLandHeight(x, y).land};
+    }
+    case NewsTypeGuest:
+    case NewsTypeStaff: {
+        Sprite* s = SpriteGet((uint16_t)subject);
+        Person* p = s ? SpriteAsPerson(*s) : nullptr;
+        if (!p) return none;
+        if (p->x != (int16_t)SpriteLocationNull) return {true, p->x, p->y, p->z};
+        if (type != NewsTypeGuest) return none;
+        // On a ride without a place of its own: the car it rides in.
+        const Ride* ride = RideGet(p->currentRide);
+        if (!ride || p->currentTrain >= 12 || ride->trainHeads[p->currentTrain] == 0xFFFF) return none;
+        Sprite* car = SpriteGet(ride->trainHeads[p->currentTrain]);
+        for (int i = 0; car && i < p->currentCar; i++) {
+            const Vehicle* v = SpriteAsVehicle(*car);
+            car = v ? SpriteGet(v->nextCar) : nullptr;
+        }
+        if (!car || car->x == (int16_t)SpriteLocationNull) return none;
+        return {true, car->x, car->y, car->z};
+    }
+    case NewsTypeLocation: {
+        const int32_t x = (int16_t)(subject & 0xFFFF), y = (int16_t)(subject >> 16);
+        return {true, x, y, MapGetLandHeight(x, y).land};
+    }
+    default: return none;
+    }
+}
+

@@ -1,0 +1,3 @@
+#include "rides/RideHooks.h"
+
+RideHooks gRideHooks;

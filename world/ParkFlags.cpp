@@ -1,0 +1,17 @@
+#include "world/ParkFlags.h"
+#include "engine/GameState.h"
+
+uint32_t ParkFlagsGet() { return gGameState.park.flags; }
+
+ParkEntranceRecord ParkEntranceGet() {
+    const ParkRecord& p = gGameState.park;
+    return {p.entranceX, p.entranceY, p.entranceZ, p.entranceDirection};
+}
+
+void ParkEntranceSet(const ParkEntranceRecord& entrance) {
+    ParkRecord& p = gGameState.park;
+    p.entranceX = entrance.x;
+    p.entranceY = entrance.y;
+    p.entranceZ = entrance.z;
+    p.entranceDirection = entrance.direction;
+}
