@@ -5,7 +5,7 @@
 #include "render/Paint.h"
 #include "render/UserString.h"
 #include "rides/VehiclePaint.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 uint16_t gSpriteBuckets[SpriteBucketCount];
 

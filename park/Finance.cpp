@@ -9,7 +9,8 @@
 #include "park/Research.h"
 #include "people/Staff.h"
 #include "ui/Toolbar.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
+#include "ui/ViewportWindow.h"
 #include "ui/Window.h"
 #include "render/StringIds.h"
 #include <algorithm>

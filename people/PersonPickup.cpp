@@ -12,6 +12,7 @@
 #include "render/ImageData.h"
 #include "render/Overlays.h"
 #include "render/PaintPick.h"
+#include "ui/ScreenPick.h"
 #include "render/StringIds.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Input.h"

@@ -6,7 +6,7 @@
 #include "render/Supports.h"
 #include "rides/Ride.h"
 #include "park/Park.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "world/Entrance.h"
 #include "world/SignPaint.h"
 #include "render/StringIds.h"

@@ -9,7 +9,7 @@
 #include "engine/MiscSprites.h"
 #include "engine/TileQueries.h"
 #include "people/Person.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 #include "render/StringIds.h"
 #include "park/Finance.h"

@@ -4,6 +4,7 @@
 #include "engine/GameCommand.h"
 #include "render/ImageIds.h"
 #include "render/PaintPick.h"
+#include "ui/ScreenPick.h"
 #include "render/StringIds.h"
 #include "engine/TileQueries.h"
 #include "ui/Input.h"
