@@ -8,7 +8,7 @@
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 #include "render/Supports.h"
-#include "render/SurfacePaint.h"
+#include "world/SurfacePaint.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The first frame's set-up of every subsystem, in its fixed order.
 #include "game/GameFrame.h"
 #include "game/GameCommandTable.h"
+#include "game/RenderUiHooks.h"
 #include "engine/Date.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -16,8 +17,8 @@
 #include "park/Park.h"
 #include "people/Guest.h"
 #include "people/Staff.h"
-#include "render/Graphics.h"
-#include "render/ScreenRefresh.h"
+#include "ui/GraphicsStart.h"
+#include "ui/ScreenRefresh.h"
 #include "render/UserString.h"
 #include "rides/NewRideWindow.h"
 #include "rides/Ride.h"
@@ -33,6 +34,7 @@ constexpr uint8_t ColourStartScreen = 10;
 
 void GameFirstCallInit(const FrameClock& clock) {
     GameCommandTableInstall();
+    RenderUiHooksInstall();
     gGameFrameInitialised = 1;
     gGameState.globalTicks = 0;
     CommandLineFileSet(gCommandLine);
