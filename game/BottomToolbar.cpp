@@ -1,5 +1,6 @@
 // The bottom toolbar: cash, guests and park rating on the left, the news and
 // hover texts in the middle, the date and weather on the right.
+#include "game/Toolbars.h"
 #include "ui/MainWindows.h"
 #include "engine/Date.h"
 #include "engine/GameState.h"
@@ -7,7 +8,7 @@
 #include "park/Finance.h"
 #include "park/News.h"
 #include "park/Park.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "render/DrawImage.h"
 #include "render/DrawRect.h"
 #include "render/FormatArgs.h"
@@ -19,8 +20,6 @@
 #include "ui/Toolbar.h"
 #include "ui/Window.h"
 #include <cstring>
-
-uint16_t gBottomToolbarRedrawFlags;
 
 namespace {
 constexpr int16_t BarHeight = 34;
