@@ -1,11 +1,11 @@
 // The view menu: the main view's flags, each a checked row.
 #include "engine/Settings.h"
+#include "render/FormatArgs.h"
 #include "render/StringIds.h"
 #include "render/Viewport.h"
 #include "ui/Dropdown.h"
 #include "ui/MainWindows.h"
 #include "ui/Window.h"
-#include <cstring>
 
 namespace {
 constexpr int ViewMenuCount = 12;
@@ -35,7 +35,7 @@ void ViewMenuOpen(Window& w, const Widget& wd) {
         const ViewMenuRow& row = ViewMenuRows[i];
         if (!row.flag) continue;
         gDropdownMenu.items[i] = ViewMenuItemText;
-        std::memcpy(gDropdownMenu.args[i], &row.text, sizeof row.text);
+        FormatArgsWriter(gDropdownMenu.args[i]).U16(row.text);
         if (flags & row.flag) gDropdownMenu.checked |= 1u << i;
     }
 }
