@@ -10,7 +10,7 @@
 #include "game/GameFrame.h"
 #include "render/ImageData.h"
 #include "render/ViewportPaint.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 
 // A busy 1024 x 768 view drawn at zooms 0, 1 and 2: the busy park with its

@@ -9,7 +9,7 @@
 #include "render/Paint.h"
 #include "render/ViewportPaint.h"
 #include "ui/Tool.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "world/MapInit.h"
 
 // A whole 1024 x 768 view of a stand-in park's land (every park is a full

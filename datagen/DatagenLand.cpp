@@ -9,7 +9,7 @@
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 #include "render/Supports.h"
-#include "render/SurfacePaint.h"
+#include "world/SurfacePaint.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "ui/Input.h"
 #include "ui/MainWindows.h"
 #include "render/PaintPick.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 #include "world/Land.h"
 #include "zpk/Input.h"

@@ -2,6 +2,7 @@
 #include <cstring>
 #include "engine/UserStringStore.h"
 #include "engine/ViewRotation.h"
+#include "engine/MiscSprite.h"
 
 uint16_t gSpriteBuckets[SpriteBucketCount];
 

@@ -9,7 +9,7 @@
 #include "game/Title.h"
 #include "render/Palette.h"
 #include "render/Overlays.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "ui/Input.h"
 #include "ui/Keyboard.h"
 #include "ui/Sound.h"

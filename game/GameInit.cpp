@@ -3,6 +3,7 @@
 #include "game/GameCommandTable.h"
 #include "game/EngineHooks.h"
 #include "game/SimHooks.h"
+#include "game/RenderUiHooks.h"
 #include "engine/Date.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -18,8 +19,8 @@
 #include "park/Park.h"
 #include "people/Guest.h"
 #include "people/Staff.h"
-#include "render/Graphics.h"
-#include "render/ScreenRefresh.h"
+#include "ui/GraphicsStart.h"
+#include "ui/ScreenRefresh.h"
 #include "render/UserString.h"
 #include "rides/NewRideWindow.h"
 #include "rides/Ride.h"
@@ -38,6 +39,7 @@ void GameFirstCallInit(const FrameClock& clock) {
     GameCommandTableInstall();
     EngineHooksInstall();
     SimHooksInstall();
+    RenderUiHooksInstall();
     gGameFrameInitialised = 1;
     gGameState.globalTicks = 0;
     CommandLineFileSet(gCommandLine);

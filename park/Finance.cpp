@@ -9,7 +9,8 @@
 #include "park/Research.h"
 #include "park/ParkHooks.h"
 #include "engine/Toolbar.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
+#include "ui/ViewportWindow.h"
 #include "ui/Window.h"
 #include "engine/StringIds.h"
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "ui/MainWindows.h"
 #include "ui/Sound.h"
 #include "ui/Window.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "render/TextFormat.h"
 #include "render/UserString.h"
 #include <algorithm>

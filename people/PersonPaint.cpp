@@ -3,7 +3,7 @@
 #include "people/PersonAnimations.h"
 #include "render/ImageData.h"
 #include "render/Paint.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 void PersonPaint(Sprite& sprite, int16_t, int16_t, int16_t z, uint8_t direction)
 {

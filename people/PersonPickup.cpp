@@ -13,6 +13,7 @@
 #include "render/Overlays.h"
 #include "render/PaintPick.h"
 #include "engine/StringIds.h"
+#include "ui/ScreenPick.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Input.h"
 #include "ui/Tool.h"

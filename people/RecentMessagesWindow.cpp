@@ -6,7 +6,7 @@
 #include "render/DrawImage.h"
 #include "render/FormatArgs.h"
 #include "render/ImageIds.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "engine/StringIds.h"
 #include "render/Text.h"
 #include "ui/MainWindows.h"

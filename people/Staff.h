@@ -7,7 +7,6 @@
 void StaffPayWages();
 void StaffReset();
 void StaffListWindowReset();
-extern uint16_t gStaffPatrolHighlight;  // staff member whose patrol area is shown, 0xFFFF none
 
 // The monthly wages of every member of staff.
 int32_t StaffMonthlyWagesTotal();

@@ -12,7 +12,6 @@
 #include <cstring>
 
 const int32_t StaffWageTable[StaffTypeCount] = {350, 550, 450, 400};
-uint16_t gStaffPatrolHighlight = 0xFFFF;
 uint8_t gStaffListSelectedType;
 
 namespace {

@@ -21,12 +21,15 @@
 #include "ui/Window.h"
 #include "engine/StringIds.h"
 #include "render/PaintPick.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "ui/Dropdown.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Input.h"
 #include "ui/Tool.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
+#include "render/MapSelection.h"
+#include "ui/ViewportWindow.h"
+#include "ui/ScreenPick.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>

@@ -2,17 +2,15 @@
 // player's display option with its fallbacks.
 #include "render/Screen.h"
 #include "engine/Settings.h"
+#include "render/DisplayHooks.h"
 #include "render/Overlays.h"
 #include "render/Palette.h"
-#include "ui/MainWindows.h"
-#include "ui/Sound.h"
-#include "ui/TextInput.h"
-#include "ui/Window.h"
 #include "zpk/Display.h"
 #include "zpk/Shell.h"
 #include <algorithm>
 
 int (*gDisplayModeSetter)(uint32_t mode) = DisplaySetMode;
+DisplayHooks gDisplayHooks;
 
 namespace {
 bool FullScreenSetting(uint8_t s) { return s >= 1 && s <= 3; }
@@ -51,11 +49,10 @@ void DisplaySync() {
         return;
     }
     if (gWindowStateFlags.displayChanged) {
-        TextInputEnd();
-        SoundShutdown();
+        if (gDisplayHooks.modeChangeBegin) gDisplayHooks.modeChangeBegin();
         DisplayModeApply(gGameSettings.displayMode);
         PaletteLoad();
-        SoundInit();
+        if (gDisplayHooks.modeChangeEnd) gDisplayHooks.modeChangeEnd();
         ScreenInvalidateAll();
         gWindowStateFlags.displayChanged = 0;
         RainUndoForget();
@@ -75,6 +72,5 @@ void DisplaySync() {
     gClientSize = {static_cast<uint16_t>(gClientWidth), static_cast<uint16_t>(std::max(gClientHeight, 0))};
     gScreenSize = {std::min(gBufferSize.width, gClientSize.width), std::min(gBufferSize.height, gClientSize.height)};
     DirtyGridLayout(b.width, b.height);
-    MainWindowsLayout(gScreenSize.width, gScreenSize.height);
-    WindowsKeepOnScreen();
+    if (gDisplayHooks.screenResized) gDisplayHooks.screenResized(gScreenSize.width, gScreenSize.height);
 }

@@ -1,14 +1,10 @@
-// The graphics start: image data, fonts, cursors, display mode and palette.
+// The graphics data: image data and fonts.
 #pragma once
 #include <cstdint>
 #include "engine/StringIds.h"
 
-// Once, from the game frame's first call.
-void GraphicsInit();
 // Maps the pixel file, reads the index and calls ImageDataLoadFromMemory;
 // a failure ends the program (836 / 821).
 void GraphicsLoad();
 
-// Provided by other modules (stubbed until they land).
 void FontsInit();
-void CursorsLoad();

@@ -2,6 +2,7 @@
 #include "render/Overlays.h"
 #include "engine/GameState.h"
 #include "engine/Weather.h"
+#include "render/DisplayHooks.h"
 #include "render/DrawImage.h"
 #include "render/ImageData.h"
 #include "render/Screen.h"
@@ -102,7 +103,8 @@ void ScreenDrawOverlays()
     if (level > 3 || RainLevelTable[level].count == 0)
         return;
     OverlayWindow windows[OverlayWindowMax];
-    int count = std::clamp(WindowOverlayListGet(windows, OverlayWindowMax), 0, OverlayWindowMax);
+    const int listed = gDisplayHooks.overlayWindows ? gDisplayHooks.overlayWindows(windows, OverlayWindowMax) : 0;
+    int count = std::clamp(listed, 0, OverlayWindowMax);
     RainDrawOverWindows(windows, count, RainLevelTable[level].layers, RainLevelTable[level].count,
                         gGameState.globalTicks);
 }

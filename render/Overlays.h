@@ -35,8 +35,6 @@ struct OverlayWindow {
     ScreenRect viewport;
 };
 constexpr int OverlayWindowMax = 11;
-// The open windows from back to front; the window manager fills it.
-int WindowOverlayListGet(OverlayWindow* windows, int max);
 
 void ScreenDrawOverlays();
 void ScreenRemoveOverlays();

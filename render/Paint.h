@@ -5,7 +5,7 @@
 #include "render/DrawTarget.h"
 #include "render/ImageIds.h"
 #include "engine/MapElement.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 enum ViewportInteractionKind : uint8_t {
     ViewportInteractionNone = 0,
@@ -157,8 +157,9 @@ bool PaintAttachImage(uint32_t image, int16_t x, int16_t y);
 PaintTextEntry* PaintAddText(uint16_t text, const uint8_t args[12], const int8_t* yOffsets, int16_t z,
                              int16_t extraX, uint8_t yOffsetCount = 0);
 
-// Element painters by MapElementType: called with the element, the rotated
-// direction and the base z, the per-tile state set.
+// Element painters by MapElementType, filled by the game with each kind's
+// owner's painter (a null entry paints nothing): called with the element,
+// the rotated direction and the base z, the per-tile state set.
 using ElementPainter = void (*)(MapElement& element, uint8_t direction, int32_t z);
 extern ElementPainter ElementPaintTable[7];
 

@@ -1,7 +1,7 @@
 // The add-image primitives: an entry with a world box and a view position.
 #include "render/PaintArena.h"
 #include "render/ImageData.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 namespace {
 

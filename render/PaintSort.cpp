@@ -1,7 +1,7 @@
 // Orders the paint list back to front: the quadrant lists chained, then
 // entries of two neighbouring quadrants reordered by their boxes.
 #include "render/PaintArena.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 namespace {
 

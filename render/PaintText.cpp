@@ -4,7 +4,7 @@
 #include "render/Paint.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 PaintTextEntry* PaintAddText(uint16_t text, const uint8_t args[12], const int8_t* yOffsets, int16_t z,
                              int16_t extraX, uint8_t yOffsetCount) {

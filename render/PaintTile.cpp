@@ -1,22 +1,16 @@
 // The tile walk: the tiles under a column, back to front, with the sprites
-// around them, and each tile's elements through the painters by type.
+// around them, and each tile's elements through the painters by kind.
 #include "render/Paint.h"
-#include "render/SurfacePaint.h"
 #include "engine/MapElementStore.h"
 #include "engine/SpriteStore.h"
 #include "render/SpritePaint.h"
-#include "rides/Track.h"
-#include "trackdraw/TrackElementPaint.h"
-#include "world/Entrance.h"
-#include "world/Footpath.h"
-#include "world/LargeScenery.h"
-#include "world/SmallScenery.h"
-#include "world/Wall.h"
-#include "ui/Tool.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
+#include "render/MapSelection.h"
+#include "render/PaintHooks.h"
 
-ElementPainter ElementPaintTable[7] = {SurfacePaint,      FootpathPaint, TrackElementPaint, SmallSceneryPaint,
-                                       EntrancePaint,     WallPaint,     LargeSceneryPaint};
+// Filled by the game with each element kind's owner's painter.
+ElementPainter ElementPaintTable[7];
+PaintHooks gPaintHooks;
 
 namespace {
 
@@ -84,7 +78,7 @@ void TilePaint(int32_t x, int32_t y) {
     gTilePaintFlags = 0;
     for (MapElement* el = first;; ++el) {
         uint8_t type = MapElementTypeOf(*el);
-        if (type < 7) {
+        if (type < 7 && ElementPaintTable[type]) {
             gPaintCurrentElement = el;
             ElementPaintTable[type](*el, (uint8_t)((MapElementDirectionOf(*el) + rotation) & 3), el->baseHeight * 4);
             gPaintMapX = (int16_t)x;

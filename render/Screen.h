@@ -25,6 +25,13 @@ extern uint16_t gPeriodicTimerMs;
 
 // Marks the screen rectangle (left, top inclusive; right, bottom exclusive) to be redrawn.
 void ScreenInvalidateRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+void ScreenInvalidateAll();
+// Fills the whole screen with one colour.
+void ScreenFill(uint8_t colour);
+// Inclusive: hands the rectangle to the platform for presenting.
+void ScreenPresentRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+// Moves a screen block by (dx, dy) in place, kept inside the buffer.
+void ScreenMoveBlock(int32_t x, int32_t y, int32_t width, int32_t height, int32_t dy, int32_t dx);
 // Applies a display setting (0 window, 1-3 full screen) with its fallbacks;
 // false when no mode could be set.
 bool DisplayModeApply(uint8_t setting);

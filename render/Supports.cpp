@@ -2,7 +2,7 @@
 #include "render/Supports.h"
 #include "render/ImageIds.h"
 #include "render/Paint.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 namespace {
 

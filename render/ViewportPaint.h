@@ -1,7 +1,7 @@
 // Painting a viewport into a screen target, column by column.
 #pragma once
 #include "render/DrawTarget.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 // Paints the part of the viewport that lies in the screen target (called by
 // window paint procedures with their viewport).

@@ -3,7 +3,6 @@
 #include "render/PaintPick.h"
 #include "render/Paint.h"
 #include "engine/TileQueries.h"
-#include "world/Entrance.h"
 
 namespace {
 
@@ -57,17 +56,6 @@ PickResult ViewportPickAt(const Viewport& viewport, int32_t screenX, int32_t scr
     return gPick.result;
 }
 
-PickResult ViewportPickAtScreenPoint(int32_t x, int32_t y, uint16_t mask, const Viewport** picked) {
-    const Viewport* vp = WindowFindViewportAtPoint(x, y);
-    if (picked) *picked = vp;
-    if (!vp) {
-        gPick.mask = mask;
-        gPick.result = PickResult{};
-        return gPick.result;
-    }
-    return ViewportPickAt(*vp, x, y, mask);
-}
-
 MapPoint ViewInverseProject(int32_t vx, int32_t vy, int32_t z, uint8_t rotation) {
     int32_t h = vx >> 1;
     switch (rotation & 3) {
@@ -94,24 +82,12 @@ MapPoint ViewportScreenToMapIn(const Viewport& viewport, int32_t x, int32_t y) {
     return ClampedRounds(viewport, x, y, r.mapX, r.mapY, LandZ(r.mapX + 16, r.mapY + 16), false);
 }
 
-MapPoint ViewportScreenToMap(int32_t x, int32_t y, const Viewport** picked) {
-    const Viewport* vp = WindowFindViewportAtPoint(x, y);
-    if (picked) *picked = vp;
-    if (!vp) return MapPoint{MapPointNone, 0};
-    return ViewportScreenToMapIn(*vp, x, y);
-}
-
 MapPoint ViewportScreenToMapAtHeightIn(const Viewport& viewport, int32_t x, int32_t y, int32_t z) {
     if (!ScreenPointInside(viewport, x, y)) return MapPoint{MapPointNone, 0};
     ViewPoint v = ViewPointOf(viewport, x, y);
     MapPoint p = ViewInverseProject(v.x, v.y + z, 0, gViewRotation);
     if ((uint32_t)p.x > 4095 || (uint32_t)p.y > 4095) p.x = MapPointNone;
     return p;
-}
-
-MapPoint ViewportScreenToMapAtHeight(int32_t x, int32_t y, int32_t z) {
-    const Viewport* vp = WindowFindViewportAtPoint(x, y);
-    return vp ? ViewportScreenToMapAtHeightIn(*vp, x, y, z) : MapPoint{MapPointNone, 0};
 }
 
 uint8_t TileQuarterOf(int32_t dx, int32_t dy, bool centre) {
@@ -147,22 +123,6 @@ TilePart ViewportScreenToMapOnPathIn(const Viewport& viewport, int32_t x, int32_
                           r.element);
 }
 
-TilePart ViewportScreenToMapOnPathOrEntranceIn(const Viewport& viewport, int32_t x, int32_t y) {
-    PickResult r = ViewportPickAt(viewport, x, y, 0xFFDA);
-    if (r.kind == ViewportInteractionRide && r.element) {
-        const MapElement& e = *static_cast<const MapElement*>(r.element);
-        if (MapElementTypeOf(e) == MapElementTypeEntrance) {
-            uint8_t sides = EntranceOpenSidesGet(e.data[0], e.data[1] & 0x0F) & 0x0F;
-            if (sides) {
-                uint8_t lowest = 0;
-                while (!(sides & (1 << lowest))) ++lowest;
-                return TilePart{r.mapX, r.mapY, (uint8_t)((lowest + MapElementDirectionOf(e)) & 3), r.element};
-            }
-        }
-    }
-    return ViewportScreenToMapOnPathIn(viewport, x, y);
-}
-
 TilePart ViewportScreenToMapOnWaterIn(const Viewport& viewport, int32_t x, int32_t y) {
     PickResult r = ViewportPickAt(viewport, x, y, 0xFFF6);
     if (r.kind == 0) return TilePart{MapPointNone, 0, 0, nullptr};
@@ -173,31 +133,4 @@ TilePart ViewportScreenToMapOnWaterIn(const Viewport& viewport, int32_t x, int32
     }
     return TileEdgeResult(ClampedRounds(viewport, x, y, r.mapX, r.mapY, LandZ(r.mapX + 16, r.mapY + 16), false),
                           r.element);
-}
-
-namespace {
-template <typename F>
-TilePart ThroughWindow(int32_t x, int32_t y, F f) {
-    const Viewport* vp = WindowFindViewportAtPoint(x, y);
-    return vp ? f(*vp) : TilePart{MapPointNone, 0, 0, nullptr};
-}
-}  // namespace
-
-TilePart ViewportScreenToTileQuarter(int32_t x, int32_t y) {
-    return ThroughWindow(x, y, [&](const Viewport& v) { return ViewportScreenToTileQuarterIn(v, x, y, true); });
-}
-TilePart ViewportScreenToTileQuarterNoCentre(int32_t x, int32_t y) {
-    return ThroughWindow(x, y, [&](const Viewport& v) { return ViewportScreenToTileQuarterIn(v, x, y, false); });
-}
-TilePart ViewportScreenToTileEdge(int32_t x, int32_t y) {
-    return ThroughWindow(x, y, [&](const Viewport& v) { return ViewportScreenToTileEdgeIn(v, x, y); });
-}
-TilePart ViewportScreenToMapOnPath(int32_t x, int32_t y) {
-    return ThroughWindow(x, y, [&](const Viewport& v) { return ViewportScreenToMapOnPathIn(v, x, y); });
-}
-TilePart ViewportScreenToMapOnPathOrEntrance(int32_t x, int32_t y) {
-    return ThroughWindow(x, y, [&](const Viewport& v) { return ViewportScreenToMapOnPathOrEntranceIn(v, x, y); });
-}
-TilePart ViewportScreenToMapOnWater(int32_t x, int32_t y) {
-    return ThroughWindow(x, y, [&](const Viewport& v) { return ViewportScreenToMapOnWaterIn(v, x, y); });
 }

@@ -7,7 +7,7 @@
 #include "rides/TrackElement.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "rides/RideUpdate.h"
 #include "rides/RideWindow.h"
 #include "rides/Vehicle.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 #include "world/LandOwnership.h"
 #include "engine/StringIds.h"

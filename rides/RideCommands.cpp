@@ -13,7 +13,7 @@
 #include "world/News.h"
 #include "render/TextFormat.h"
 #include "render/UserString.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
 #include "rides/RideMeasurement.h"

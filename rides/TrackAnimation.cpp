@@ -7,7 +7,8 @@
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
 #include "ui/Window.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
+#include "ui/ViewportWindow.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "render/PaintPick.h"
+#include "ui/ScreenPick.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"

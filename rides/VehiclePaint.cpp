@@ -10,7 +10,7 @@
 #include "rides/TrackElement.h"
 #include "rides/VehicleImages.h"
 #include "rides/VehicleRecord.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "rides/TrackPieceData.h"
 #include "ui/Input.h"
 #include "ui/Tool.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "rides/Maze.h"
 #include "ui/Window.h"
 #include "world/Surface.h"

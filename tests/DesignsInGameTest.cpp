@@ -9,7 +9,7 @@
 #include "rides/RideWindow.h"
 #include "rides/TrackDesign.h"
 #include "ui/ErrorWindow.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include <cstdio>
 #include <cstring>
 #include <fstream>

@@ -1,7 +1,9 @@
 // Every test process starts with the game's hook tables filled, as the
-// game's start-up fills them.
+// game's start-up fills them: tests that call lower layers directly see the
+// same routines the game does.
 #include <gtest/gtest.h>
 #include "game/EngineHooks.h"
+#include "game/RenderUiHooks.h"
 #include "game/SimHooks.h"
 
 namespace {
@@ -11,6 +13,7 @@ public:
     void SetUp() override {
         EngineHooksInstall();
         SimHooksInstall();
+        RenderUiHooksInstall();
     }
 };
 

@@ -11,6 +11,7 @@
 #include "ui/Screenshot.h"
 #include "ui/Tool.h"
 #include "world/LandWindow.h"
+#include "ui/ViewportWindow.h"
 #include <cstdio>
 #include <fstream>
 #include <iterator>

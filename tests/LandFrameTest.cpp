@@ -14,7 +14,7 @@
 #include "render/Paint.h"
 #include "render/ViewportPaint.h"
 #include "ui/Tool.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "world/MapInit.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "render/ImageIds.h"
 #include "people/Staff.h"
 #include "world/Surface.h"
+#include "render/MapSelection.h"
 
 struct LandEntry {
     uint32_t image;

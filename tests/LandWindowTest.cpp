@@ -22,6 +22,7 @@
 #include "world/Surface.h"
 #include "zpk/Input.h"
 #include "zpk/Shell.h"
+#include "ui/ViewportWindow.h"
 #include <cstdlib>
 #include <cstring>
 

@@ -9,10 +9,11 @@
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
 #include "render/PngWrite.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "render/ViewportPaint.h"
 #include "ui/MainWindows.h"
 #include "ui/Window.h"
+#include "ui/ViewportWindow.h"
 #include <string>
 #include <vector>
 

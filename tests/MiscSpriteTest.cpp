@@ -6,7 +6,7 @@
 #include "engine/SpriteStore.h"
 #include "render/Paint.h"
 #include "tests/PathFixture.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 namespace {
 

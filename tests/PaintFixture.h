@@ -8,7 +8,7 @@
 #include "engine/SpriteStore.h"
 #include "render/Paint.h"
 #include "ui/Tool.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "world/MapInit.h"
 
 // Image n (PaintImageBase + n) is a w x h block of colour 20 + n anchored at (-w/2, -h/2).

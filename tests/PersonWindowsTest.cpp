@@ -28,7 +28,7 @@
 #include "rides/RideUpdate.h"
 #include "ui/Input.h"
 #include "ui/Tool.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 #include "engine/GameFlags.h"
 #include "world/MapWindow.h"

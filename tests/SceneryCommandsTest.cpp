@@ -5,7 +5,7 @@
 #include "engine/GameStateValidate.h"
 #include "engine/SpriteStore.h"
 #include "world/ElementChecks.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "world/LargeScenery.h"
 #include "world/SceneryWindow.h"
 #include "world/SmallScenery.h"

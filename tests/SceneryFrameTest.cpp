@@ -19,7 +19,7 @@
 #include "render/ViewportPaint.h"
 #include "tests/FrameCheck.h"
 #include "ui/Tool.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "world/LargeScenery.h"
 #include "world/SceneryWindow.h"
 #include "world/SmallScenery.h"

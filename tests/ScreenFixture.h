@@ -2,7 +2,7 @@
 // windows that paint a known picture.
 #pragma once
 #include "render/DrawRect.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "ui/Window.h"
 #include "zpk/Display.h"
 #include "zpk/Shell.h"

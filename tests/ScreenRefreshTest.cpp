@@ -2,6 +2,7 @@
 #include "engine/GameFlags.h"
 #include "engine/Settings.h"
 #include "tests/ScreenFixture.h"
+#include "ui/ViewportWindow.h"
 #include <vector>
 
 namespace {

@@ -9,13 +9,13 @@
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
 #include "render/ColourRemap.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "rides/RideTables.h"
 #include "rides/TrackElement.h"
 #include "rides/TrackPieceData.h"
 #include "engine/GameState.h"
 #include "ui/MainWindows.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 #include <cstdio>
 #include <cstdlib>

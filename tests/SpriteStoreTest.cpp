@@ -2,7 +2,7 @@
 #include <cstring>
 #include <vector>
 #include "engine/SpriteStore.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "LandPaintFixture.h"
-#include "render/SurfacePaint.h"
+#include "world/SurfacePaint.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "engine/TileQueries.h"
 #include "tests/ScreenFixture.h"
 #include "ui/Tool.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
+#include "ui/ViewportWindow.h"
 #include <algorithm>
 #include "world/MapInit.h"
 

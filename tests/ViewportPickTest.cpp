@@ -1,6 +1,7 @@
 #include "PaintFixture.h"
 #include "engine/TileQueries.h"
 #include "render/PaintPick.h"
+#include "ui/ScreenPick.h"
 #include "render/ViewportPaint.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/SpriteStore.h"
 #include "render/Paint.h"
 #include "render/PaintPick.h"
+#include "ui/ViewportWindow.h"
 #include "tests/ScreenFixture.h"
 #include "zpk/ErrorReport.h"
 

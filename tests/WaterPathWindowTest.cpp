@@ -13,7 +13,7 @@
 #include "ui/Input.h"
 #include "ui/MainWindows.h"
 #include "ui/Tool.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 #include "world/FootpathWindow.h"
 #include "world/LandOwnership.h"

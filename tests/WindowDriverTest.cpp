@@ -17,7 +17,7 @@
 #include "render/DrawTarget.h"
 #include "render/ImageData.h"
 #include "render/Overlays.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "rides/NewRideWindow.h"
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "tests/ScreenFixture.h"
+#include "ui/ViewportWindow.h"
 #include <vector>
 
 namespace {

@@ -11,7 +11,7 @@
 #include "rides/RideTables.h"
 #include "rides/VehicleRecord.h"
 #include "trackdraw/FlatRidePaint.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 const int8_t GravitronLift[GravitronLiftSteps] = {
     -10, -10, -9, -7, -4, -1, 2,  6,  11, 16, 21, 26, 31, 37, 42, 47, 52, 57, 61, 64, 67, 70, 72, 73,

@@ -6,7 +6,7 @@
 #include "render/Paint.h"
 #include "render/Supports.h"
 #include "engine/RideRecord.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 TrackPaintTraceSink gTrackPaintTrace = nullptr;
 

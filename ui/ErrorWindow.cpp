@@ -2,7 +2,7 @@
 // client area, showing a title and a text for seven seconds.
 #include "ui/ErrorWindow.h"
 #include "render/FormatArgs.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "ui/Window.h"

@@ -4,10 +4,15 @@
 #include "engine/GameFlags.h"
 #include "engine/Sprite.h"
 #include "render/Screen.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "render/ViewportPaint.h"
+#include "ui/MainWindowsHooks.h"
 #include "ui/MainWindowsParts.h"
+#include "engine/Toolbar.h"
 #include "ui/Window.h"
+#include "ui/ViewportWindow.h"
+
+MainWindowsHooks gMainWindowsHooks;
 
 namespace {
 constexpr int32_t MainViewTop = 30;
@@ -68,8 +73,7 @@ void MainWindowsLayout(int32_t width, int32_t height) {
     if (Window* view = WindowFindByClass(WindowClassMainView, 0))
         MainViewResize(*view, width, GameTitleMode() ? height : height - ToolbarsHeight);
     const int32_t barWidth = width > ToolbarWidthMin ? width : ToolbarWidthMin;
-    TopToolbarLayout(barWidth);
-    BottomToolbarLayout(barWidth, height);
+    if (gMainWindowsHooks.toolbarsLayout) gMainWindowsHooks.toolbarsLayout(barWidth, height);
     TitleWindowsLayout(width, height);
 }
 
@@ -79,8 +83,7 @@ void MainWindowsOpen() {
     if (GameTitleMode()) {
         TitleWindowsOpen(width, height);
     } else {
-        TopToolbarOpen(width);
-        BottomToolbarOpen(width, height);
+        if (gMainWindowsHooks.toolbarsOpen) gMainWindowsHooks.toolbarsOpen(width, height);
     }
     MainWindowsLayout(width, height);
 }

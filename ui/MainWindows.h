@@ -30,6 +30,10 @@ bool MainViewPlaceGet(MainViewPlace* place);
 // updates the viewport.
 void MainViewPlaceSet(const MainViewPlace& place);
 
+struct Window;
+struct Widget;
+// The view menu under a button, its rows checked by the main view's flags.
+void ViewMenuOpen(Window& window, const Widget& button);
 // The view menu's choice (-1 none): toggles the item's view flag of the main view.
 void ViewMenuSelect(int item);
 // Ends any right-drag, resets to the title screen and ends the frame.

@@ -1,15 +1,11 @@
-// The pieces of the main windows shared between their files: each toolbar's
-// opening and layout, and the windows the toolbar buttons open.
+// The pieces of the main windows shared between their files: the view's and
+// the title's opening and layout, and the windows the toolbar buttons open.
 #pragma once
 #include <cstdint>
 
 struct Window;
 
 Window* MainViewOpen(int32_t screenWidth, int32_t screenHeight);
-void TopToolbarOpen(int32_t screenWidth);
-void TopToolbarLayout(int32_t width);
-void BottomToolbarOpen(int32_t screenWidth, int32_t screenHeight);
-void BottomToolbarLayout(int32_t width, int32_t screenHeight);
 void TitleWindowsOpen(int32_t screenWidth, int32_t screenHeight);
 void TitleWindowsLayout(int32_t screenWidth, int32_t screenHeight);
 

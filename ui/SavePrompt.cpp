@@ -1,5 +1,6 @@
 // Loading a game, starting a new one or quitting (game command 5), with the
-// prompt that offers to save the running park first.
+// prompt that offers to save the running park first, and saving under a name
+// the player picks.
 #include "ui/MainWindows.h"
 #include "ui/Sound.h"
 #include "engine/FrameExit.h"
@@ -8,7 +9,7 @@
 #include "engine/InputRecord.h"
 #include "engine/SavedGame.h"
 #include "engine/EngineHooks.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "ui/ErrorWindow.h"
@@ -172,4 +173,27 @@ void GameAbortToTitle() {
     gInputState = InputStateReset;
     EngineGameReset();
     GameFrameEnd();
+}
+
+bool SaveGameWithDialog() {
+    ToolCancel();
+    if (!SaveGameAskFileName()) return false;
+    // The extension is always ".SV4", from the first dot of the name on.
+    char* name = std::strrchr(gLoadSaveFileName, '/');
+    char* backslash = std::strrchr(gLoadSaveFileName, '\\');
+    if (!name || (backslash && backslash > name)) name = backslash;
+    name = name ? name + 1 : gLoadSaveFileName;
+    char* dot = std::strchr(name, '.');
+    if (!dot) dot = name + std::strlen(name);
+    if (dot + 5 > gLoadSaveFileName + SaveNameSize) {
+        ErrorWindowOpen(StringIdGameSaveFailed, 0xFFFF);
+        return false;
+    }
+    std::memcpy(dot, ".SV4", 5);
+    std::memcpy(gSaveGamePath, gLoadSaveFileName, SaveNameSize);
+    if (!GameSave()) {
+        ErrorWindowOpen(StringIdGameSaveFailed, 0xFFFF);
+        return false;
+    }
+    return true;
 }

@@ -6,9 +6,12 @@
 #include "render/Screen.h"
 #include "engine/StringIds.h"
 #include "render/TextFormat.h"
+#include "ui/MainWindows.h"
 #include "zpk/Files.h"
 #include <cstdio>
 #include <cstring>
+
+uint8_t gScreenshotCountdown;
 
 namespace {
 constexpr size_t PcxHeaderSize = 128;

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include "engine/DataFiles.h"
+#include "engine/MapElementStore.h"
 #include "engine/Settings.h"
 #include "render/Screen.h"
 #include "ui/SoundBackend.h"
 #include "ui/SoundState.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
-#include "world/Surface.h"
 #include "zpk/WaveFile.h"
 
 SoundState gSound = [] {
@@ -73,8 +73,12 @@ uint32_t SoundRandomNext() {
 }
 
 int32_t SoundGroundZ(int32_t x, int32_t y) {
-    const MapElement* surface = SurfaceFind(x, y);
-    return surface ? surface->baseHeight * 4 : INT32_MIN;
+    // The z of the tile's land surface element.
+    for (const MapElement* e = MapGetTileElements(x, y); e; ++e) {
+        if (e->typeDirection != MapElementFree && MapElementTypeOf(*e) == MapElementTypeSurface) return e->baseHeight * 4;
+        if (MapElementRunEnds(e)) break;
+    }
+    return INT32_MIN;
 }
 
 bool SoundDeviceOpenNow() { return gSound.deviceIndex != -1; }

@@ -1,25 +1,22 @@
-// Ride music by style on stream channels 0 and 1, the crowd's murmur on
-// channel 2 and the title tune on channel 3.
+// Ride music by style on stream channels 0 and 1 and the title tune on
+// channel 3.
 #include <algorithm>
 #include "engine/DataFiles.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
-#include "world/PersonRecord.h"
 #include "render/Screen.h"
 #include "ui/Sound.h"
 #include "ui/SoundBackend.h"
 #include "ui/SoundState.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 
 namespace {
 constexpr uint8_t RideNone = 0xFF;
 constexpr uint8_t StyleNone = 0xFF;
 constexpr int32_t MusicQuietest = -4000;
 constexpr uint32_t MusicRewindBytes = 10000;
-constexpr int32_t CrowdFull = 120;
-constexpr uint32_t CrowdFullPower = 207360000;  // 120^4
 
 bool ListedHas(uint8_t ride, uint8_t style) {
     for (int i = 0; i < gSound.listedCount; i++)
@@ -146,42 +143,6 @@ void RideMusicPlay() {
                 break;
             }
         if (!held) StreamOpenFor(c);
-    }
-}
-
-void CrowdSoundUpdate() {
-    if (!gSound.streamsOn || gSound.pauseCount != 0 || !gSound.on) return;
-    const SoundView view = SoundViewFind();
-    if (!view.viewport) return;
-    const Viewport& v = *view.viewport;
-    int32_t count = 0;
-    for (uint16_t i = SpriteListHead(SpriteListPersons); i != SpriteIndexNone;) {
-        const Sprite* s = SpriteGet(i);
-        if (!s) break;
-        i = s->next;
-        const Person* p = SpriteAsPerson(*s);
-        if (!p || p->personKind != PersonKindGuest || p->boxLeft == SpriteLocationNull) continue;
-        if (v.viewX <= p->boxRight && v.viewX + v.viewWidth >= p->boxLeft && v.viewY <= p->boxBottom &&
-            v.viewY + v.viewHeight >= p->boxTop)
-            count += p->state == PersonStateQueuing ? 1 : 2;
-    }
-    int32_t n = count / 2 - 6;
-    if (n < 0) {
-        CrowdSoundStop();
-        return;
-    }
-    n = std::min(n, CrowdFull);
-    const uint32_t left = static_cast<uint32_t>(CrowdFull - n);
-    const uint32_t power = left * left * left * left;
-    const int32_t volume = -static_cast<int32_t>((CrowdFullPower - ((CrowdFullPower - power) >> v.zoom)) >> 16) - 150;
-    const SoundBackend& b = *gSoundBackend;
-    if (gSound.crowdVolume == VolumeStateNotPlaying) {
-        if (!b.streamOpen(StreamChannelCrowd, DataFileGetPath(DataFileSoundStreamFirst), 0)) return;
-        b.streamPlay(StreamChannelCrowd, 1, volume, 0, 0);
-        gSound.crowdVolume = volume;
-    } else if (gSound.crowdVolume != volume) {
-        b.streamSetVolume(StreamChannelCrowd, volume);
-        gSound.crowdVolume = volume;
     }
 }
 

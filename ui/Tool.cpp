@@ -1,12 +1,12 @@
-// The active tool and its owner, the shared map selection, and the cursor
+// The active tool and its owner, clearing the map selection, and the cursor
 // chosen each frame for what lies under the pointer.
 #include "ui/Tool.h"
 #include "ui/Input.h"
+#include "ui/MainWindows.h"
 #include "ui/Window.h"
 #include "engine/TileQueries.h"
 #include "render/Paint.h"
 
-MapSelection gMapSelection;
 ActiveTool gActiveTool;
 
 namespace {
@@ -86,4 +86,13 @@ void CursorUpdate(int32_t x, int32_t y) {
     MapTooltipUpdate(x, y);
     if (gInputState == InputStateWindowResizing) cursor = CursorDiagonalArrows;
     CursorShow(cursor);
+}
+
+bool WaterToolIsActive() {
+    return (gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassTopToolbar &&
+           gActiveTool.widget == TopToolbarWater;
+}
+bool SceneryToolIsActive() {
+    return (gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassTopToolbar &&
+           gActiveTool.widget == TopToolbarScenery;
 }

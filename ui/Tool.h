@@ -1,29 +1,8 @@
-// Tools, the map selection they show and the mouse cursor.
+// Tools and the mouse cursor.
 #pragma once
 #include <cstdint>
+#include "render/MapSelection.h"
 #include "ui/Cursor.h"
-
-constexpr uint16_t MapSelectionFlagArea = 0x0001;
-constexpr uint16_t MapSelectionFlagTiles = 0x0002;
-constexpr uint16_t MapSelectionFlagArrow = 0x0004;
-constexpr uint16_t MapSelectionFlagLand = 0x0008;  // read by the land painter
-constexpr int MapSelectionTileMax = 256;
-
-struct MapSelectionTile {
-    int16_t x;  // -1 ends the list
-    int16_t y;
-};
-
-struct MapSelection {
-    uint16_t flags;
-    int16_t x0, x1, y0, y1;  // area, inclusive tile origins
-    uint16_t part;           // 0-3 a corner, 4 the whole tile, more as the tool defines
-    MapSelectionTile tiles[MapSelectionTileMax + 1];
-    int16_t arrowX, arrowY, arrowZ;
-    uint8_t arrowDirection;  // low 2 bits the map direction, the rest pick the image
-};
-
-extern MapSelection gMapSelection;
 
 // The one active tool (active while InputFlagToolActive is set).
 struct ActiveTool {

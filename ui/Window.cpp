@@ -6,7 +6,6 @@
 #include "ui/Sound.h"
 #include "ui/TextInput.h"
 #include "ui/Tool.h"
-#include "people/Staff.h"
 #include "ui/SoundIds.h"
 #include <cstring>
 
@@ -231,7 +230,6 @@ void WindowSetDisabledWidgets(Window& window, uint32_t mask) {
     }
 }
 
-void ScreenInvalidateAll() { ScreenInvalidateRect(0, 0, gScreenSize.width, gScreenSize.height); }
 
 void WindowManagerReset() {
     InterfaceColourTableBuild();

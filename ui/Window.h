@@ -6,7 +6,8 @@
 #include <cstddef>
 #include "engine/Sprite.h"
 #include "render/DrawTarget.h"
-#include "ui/Viewport.h"
+#include "render/Screen.h"
+#include "render/Viewport.h"
 #include "ui/Widget.h"
 
 enum WindowClass : uint8_t {
@@ -177,13 +178,6 @@ void WindowInvalidateByClass(uint8_t windowClass, uint16_t number, int widget = 
 void WindowInvalidateWidget(const Window& window, int widget);
 void WindowSetDisabledWidgets(Window& window, uint32_t mask);
 
-void SpriteInvalidate(const Sprite& sprite);
-void SpriteInvalidateZoom0(const Sprite& sprite);
-void MapInvalidateTile(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);
-void MapInvalidateTileZoom0(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);
-void MapInvalidateTileZoomBelow2(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);
-void MapInvalidateTileColumn(int32_t x, int32_t y);
-void ScreenInvalidateAll();
 
 void WindowManagerReset();
 void WindowTickAll();

@@ -1,5 +1,5 @@
 // The open windows as the frame overlays see them.
-#include "render/Overlays.h"
+#include "ui/WindowOverlays.h"
 #include "ui/Window.h"
 
 int WindowOverlayListGet(OverlayWindow* windows, int max) {

@@ -6,7 +6,7 @@
 #include "render/Supports.h"
 #include "world/WorldHooks.h"
 #include "world/ParkFlags.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "world/Entrance.h"
 #include "world/SignPaint.h"
 #include "engine/StringIds.h"

@@ -9,7 +9,7 @@
 #include "world/MiscSprites.h"
 #include "engine/TileQueries.h"
 #include "world/WorldHooks.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 #include "engine/StringIds.h"
 #include "world/Money.h"

@@ -6,7 +6,7 @@
 #include "render/Paint.h"
 #include "render/Supports.h"
 #include "world/WorldHooks.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "world/Footpath.h"
 #include "world/PathElement.h"
 #include "world/SignPaint.h"

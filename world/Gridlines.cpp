@@ -1,5 +1,6 @@
 #include "engine/Settings.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
+#include "ui/ViewportWindow.h"
 #include "world/Land.h"
 
 namespace {

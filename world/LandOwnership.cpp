@@ -6,7 +6,8 @@
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"
 #include "world/Money.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
+#include "ui/ViewportWindow.h"
 #include "ui/Window.h"
 #include "world/Surface.h"
 

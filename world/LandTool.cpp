@@ -5,6 +5,7 @@
 #include "engine/GameCommand.h"
 #include "engine/TileQueries.h"
 #include "render/PaintPick.h"
+#include "ui/ScreenPick.h"
 #include "ui/Input.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"

@@ -8,7 +8,7 @@
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "ui/Sound.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 #include "world/Surface.h"
 

@@ -8,7 +8,8 @@
 #include "render/FormatArgs.h"
 #include "engine/StringIds.h"
 #include "engine/Toolbar.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
+#include "ui/ViewportWindow.h"
 #include "ui/Window.h"
 
 uint8_t gActingPlayer;

@@ -13,7 +13,7 @@
 #include "render/ImageIds.h"
 #include "render/Paint.h"
 #include "ui/ErrorWindow.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 #include "world/LandOwnership.h"
 #include "world/SceneryWindow.h"

@@ -6,7 +6,7 @@
 #include "engine/TileQueries.h"
 #include "world/Money.h"
 #include "render/Paint.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 #include "world/LandOwnership.h"
 #include "world/Surface.h"

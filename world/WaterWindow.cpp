@@ -5,6 +5,7 @@
 #include "render/ImageIds.h"
 #include "render/PaintPick.h"
 #include "engine/StringIds.h"
+#include "ui/ScreenPick.h"
 #include "engine/TileQueries.h"
 #include "ui/Input.h"
 #include "ui/MainWindows.h"

@@ -9,7 +9,7 @@
 #include "ui/Sound.h"
 #include "ui/SoundBackend.h"
 #include "ui/SoundState.h"
-#include "ui/Viewport.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 
 namespace {

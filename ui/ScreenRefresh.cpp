@@ -1,7 +1,7 @@
-// The dirty grid and the frame's redraw: dirty blocks are flushed as column
-// runs, and each run is drawn window by window from back to front, painting
-// only what no opaque window in front hides.
-#include "render/ScreenRefresh.h"
+// The frame's redraw: dirty blocks are flushed as column runs, and each run
+// is drawn window by window from back to front, painting only what no opaque
+// window in front hides.
+#include "ui/ScreenRefresh.h"
 #include "engine/GameFlags.h"
 #include "engine/Settings.h"
 #include "render/DrawRect.h"
@@ -11,17 +11,6 @@
 #include <algorithm>
 #include <cstring>
 
-DrawTarget gScreenDrawTarget;
-DrawTarget gScreenClipTarget;
-uint8_t gDrawingEnabled;
-ScreenSizeRecord gScreenSize;
-ScreenSizeRecord gClientSize;
-ScreenSizeRecord gBufferSize;
-uint8_t gDirtyGrid[DirtyGridSize];
-uint8_t gDirtyGridBlockWidth = 64;
-uint16_t gDirtyGridColumns, gDirtyGridRows;
-uint32_t gScreenFrameCounter;
-uint16_t gPeriodicTimerMs;
 uint8_t gWindowTextColour;
 
 namespace {
@@ -108,34 +97,6 @@ void DrawWindowInRect(Window* w, Rect r) {
 }
 }  // namespace
 
-void DirtyGridLayout(int bufferWidth, int bufferHeight) {
-    gDirtyGridBlockWidth = (bufferWidth % 64 == 0) ? 64 : 32;
-    // Round up, so a width or height that is not a whole number of blocks
-    // still has its last strip in the grid.
-    int columns = (bufferWidth + gDirtyGridBlockWidth - 1) / gDirtyGridBlockWidth;
-    int rows = (bufferHeight + DirtyGridBlockHeight - 1) / DirtyGridBlockHeight;
-    columns = std::clamp(columns, 0, 40);
-    rows = std::clamp(rows, 0, 128);
-    if (columns * rows > DirtyGridSize) rows = DirtyGridSize / std::max(columns, 1);
-    gDirtyGridColumns = static_cast<uint16_t>(columns);
-    gDirtyGridRows = static_cast<uint16_t>(rows);
-    std::memset(gDirtyGrid, 0xFF, sizeof gDirtyGrid);
-}
-
-void ScreenInvalidateRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min<int32_t>(right, gScreenSize.width);
-    bottom = std::min<int32_t>(bottom, gScreenSize.height);
-    if (left >= right || top >= bottom) return;
-    const int bw = gDirtyGridBlockWidth;
-    const int c0 = left / bw, c1 = std::min<int>((right - 1) / bw, gDirtyGridColumns - 1);
-    const int r0 = top / DirtyGridBlockHeight, r1 = std::min<int>((bottom - 1) / DirtyGridBlockHeight, gDirtyGridRows - 1);
-    for (int r = r0; r <= r1; r++) {
-        for (int c = c0; c <= c1; c++) gDirtyGrid[r * gDirtyGridColumns + c] = 0xFF;
-    }
-}
-
 void ScreenFlushDirty() {
     const int bw = gDirtyGridBlockWidth;
     const int columns = gDirtyGridColumns, rows = gDirtyGridRows;
@@ -157,10 +118,6 @@ void ScreenFlushDirty() {
     }
 }
 
-void ScreenPresentRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    DisplayInvalidateRect(left, top, right, bottom);
-}
-
 void ScreenDrawRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     left = std::max(left, 0);
     top = std::max(top, 0);
@@ -178,36 +135,6 @@ void ScreenDrawRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
         DrawWindowInRect(w, r);
     }
     gScreenClipTarget = clip;
-}
-
-void ScreenMoveBlock(int32_t x, int32_t y, int32_t width, int32_t height, int32_t dy, int32_t dx) {
-    if (dx == 0 && dy == 0) return;
-    // Stay inside the buffer whatever the caller asks.
-    const DrawTarget& s = gScreenDrawTarget;
-    if (!s.bits) return;
-    if (x < 0) { width += x; x = 0; }
-    if (y < 0) { height += y; y = 0; }
-    width = std::min<int32_t>(width, s.width - x);
-    height = std::min<int32_t>(height, s.height - y);
-    if (width <= 0 || height <= 0) return;
-    ScreenPresentRect(x, y, x + width - 1, y + height - 1);
-    const int32_t cols = width - std::abs(dx), rows = height - std::abs(dy);
-    if (cols <= 0 || rows <= 0) return;
-    const int stride = DrawTargetStride(s);
-    const int32_t srcX = dx > 0 ? x : x - dx, dstX = dx > 0 ? x + dx : x;
-    const int32_t srcY = dy > 0 ? y : y - dy, dstY = dy > 0 ? y + dy : y;
-    const bool backwards = dy > 0 || (dy == 0 && dx > 0);
-    for (int32_t i = 0; i < rows; i++) {
-        const int32_t k = backwards ? rows - 1 - i : i;
-        uint8_t* dst = s.bits + static_cast<ptrdiff_t>(dstY + k) * stride + dstX;
-        const uint8_t* src = s.bits + static_cast<ptrdiff_t>(srcY + k) * stride + srcX;
-        std::memmove(dst, src, static_cast<size_t>(cols));
-    }
-}
-
-void ScreenFill(uint8_t colour) {
-    if (gScreenDrawTarget.bits) DrawTargetClear(gScreenDrawTarget, colour);
-    gDisplayWholeScreenChanged = 1;
 }
 
 // A load starts the count towards the next one-second event afresh.

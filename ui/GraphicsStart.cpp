@@ -1,10 +1,12 @@
 // The graphics start, in the order the first frame needs it.
+#include "ui/GraphicsStart.h"
 #include "render/Graphics.h"
 #include "engine/GameFlags.h"
 #include "engine/FrameExit.h"
 #include "engine/Settings.h"
 #include "render/Palette.h"
 #include "render/Screen.h"
+#include "ui/Cursor.h"
 #include "zpk/Shell.h"
 
 void GraphicsInit()

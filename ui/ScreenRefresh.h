@@ -8,14 +8,9 @@ struct Window;
 struct Viewport;
 
 void ScreenDrawFrame();
-// Fills the whole screen with one colour.
-void ScreenFill(uint8_t colour);
 void ScreenFlushDirty();
 // right and bottom exclusive.
 void ScreenDrawRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
-// Inclusive: hands the rectangle to the platform for presenting.
-void ScreenPresentRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
-void ScreenMoveBlock(int32_t x, int32_t y, int32_t width, int32_t height, int32_t dy, int32_t dx);
 
 void ViewportUpdate(Window& window);
 void ViewportMoveTo(Window& window, int16_t viewX, int16_t viewY);

@@ -1,5 +1,5 @@
 // Views into the park: the nine viewport slots, the active list, the one
-// view rotation they share, and moving, zooming and turning a view.
+// view rotation they share, the projection, and marking views changed.
 #pragma once
 #include <cstdint>
 #include <cstddef>
@@ -45,33 +45,20 @@ struct ViewPoint {
 // Where a world point shows in view units for a rotation (halves towards minus infinity).
 ViewPoint ViewProject(int32_t x, int32_t y, int32_t z, uint8_t rotation);
 
-struct Window;
-// A view's focus: a sprite to follow, or a map point.
-struct ViewportFocus {
-    uint16_t sprite;  // SpriteIndexNone: the map point
-    int16_t x, y, z;
-    uint8_t zoom;
-};
-// Exits through the fatal-error exit when all nine slots are in use.
-Viewport* ViewportCreate(Window& window, int16_t x, int16_t y, uint16_t width, uint16_t height,
-                         const ViewportFocus& focus);
 void ViewportListRebuild();
 void ViewportsReset();
 // The view position that centres the world point in the viewport.
 ViewPoint ViewportCentreOn(const Viewport& viewport, int32_t x, int32_t y, int32_t z);
 
-void ViewportZoomIn(Window& window);
-void ViewportZoomOut(Window& window);
-void ViewportRotate(Window& window, int step);
+struct Sprite;
+// Mark what a sprite or a tile column covers to be redrawn in every view
+// (up to zoom 1, zoom 0, zoom 2 or below 2 as named).
+void SpriteInvalidate(const Sprite& sprite);
+void SpriteInvalidateZoom0(const Sprite& sprite);
+void MapInvalidateTile(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);
+void MapInvalidateTileZoom0(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);
+void MapInvalidateTileZoomBelow2(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);
+void MapInvalidateTileColumn(int32_t x, int32_t y);
 
 // Code of the fatal exit taken when no viewport slot is free.
 constexpr uint32_t ViewportFatalNoSlot = 0xFF000001;
-
-// The viewport of the frontmost window under a screen point, or null when
-// there is no window there or it has no viewport.
-const Viewport* WindowFindViewportAtPoint(int32_t x, int32_t y);
-// Sets or clears view flags of the main view, redrawing it when they change.
-void MainViewFlagsChange(uint16_t flags, bool set);
-// The map point under the centre of the main view; false with no main window
-// or when the centre shows no land.
-bool MainViewCentreMapPoint(int32_t& x, int32_t& y);

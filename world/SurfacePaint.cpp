@@ -1,18 +1,16 @@
 // The land painter: terrain by slope and style, the overlays tools ask for,
 // cliff faces with their tunnel openings, water and park fences, and the
 // support heights the support painters start from.
-#include "render/SurfacePaint.h"
+#include "world/SurfacePaint.h"
 #include <cstring>
 #include "engine/GameState.h"
-#include "engine/SpriteStore.h"
 #include "engine/TileQueries.h"
-#include "world/PersonRecord.h"
-#include "people/Staff.h"
 #include "render/ColourRemap.h"
 #include "render/ImageIds.h"
+#include "render/MapSelection.h"
 #include "render/Paint.h"
-#include "ui/Tool.h"
-#include "ui/Viewport.h"
+#include "render/PaintHooks.h"
+#include "render/Viewport.h"
 #include "world/Surface.h"
 
 const uint8_t SlopeImageOffsetTable[32] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7, 12, 14, 13, 15,
@@ -259,10 +257,8 @@ int PatrolColour(int32_t x, int32_t y) {
         return PatrolBlockSet(maps[typeMapFirst + type], x, y) ? 6 : -1;
     }
     // A staff member: its slot and type from its person record.
-    const Sprite* sprite = SpriteGet(display);
-    const Person* staff = sprite ? SpriteAsPerson(*sprite) : nullptr;
-    if (!staff) return -1;
-    const uint8_t type = staff->staffType, slot = staff->staffSlot;
+    uint8_t type = 0, slot = 0;
+    if (!gPaintHooks.staffPatrolOf || !gPaintHooks.staffPatrolOf(display, type, slot)) return -1;
     if (slot < typeMapFirst && PatrolBlockSet(maps[slot], x, y)) return 6;
     if (type < 4 && PatrolBlockSet(maps[typeMapFirst + type], x, y)) return 1;
     return -1;

@@ -1,13 +1,9 @@
 // The top toolbar: twenty buttons for the game, the view, the tools and the
 // management windows, with the file and view menus.
-#include "rides/TrackDesign.h"
-#include "ui/MainWindows.h"
-#include "ui/Sound.h"
+#include "game/Toolbars.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
-#include "engine/SavedGame.h"
-#include "engine/Settings.h"
 #include "park/Finance.h"
 #include "park/Park.h"
 #include "park/ParkCommands.h"
@@ -16,19 +12,22 @@
 #include "render/FormatArgs.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
-#include "render/ScreenRefresh.h"
+#include "engine/StringIds.h"
+#include "rides/TrackDesign.h"
 #include "ui/Dropdown.h"
-#include "ui/ErrorWindow.h"
 #include "ui/Input.h"
+#include "ui/MainWindows.h"
 #include "ui/MainWindowsParts.h"
+#include "ui/ScreenRefresh.h"
+#include "ui/Sound.h"
 #include "ui/Tool.h"
+#include "ui/ViewportWindow.h"
 #include "ui/Window.h"
 #include "world/LandWindow.h"
 #include "engine/StringIds.h"
 #include <cstring>
 #include "ui/SaveFileAsk.h"
 
-uint8_t gScreenshotCountdown;
 
 namespace {
 constexpr int16_t ButtonSize = 30;
@@ -70,20 +69,6 @@ const uint16_t FileMenuItems[FileMenuCount] = {907, 908, 909, DropdownSeparator,
                                                DropdownSeparator, 910};
 constexpr int FileMenuWidth = 165;
 
-constexpr int ViewMenuCount = 12;
-constexpr int ViewMenuWidth = 160;
-struct ViewMenuRow {
-    uint16_t text;
-    uint16_t flag;  // 0: a separator
-};
-const ViewMenuRow ViewMenuRows[ViewMenuCount] = {
-    {957, ViewFlagUnderground},        {1125, ViewFlagUnderwater},       {0, 0},
-    {958, ViewFlagSeeThroughRides},    {959, ViewFlagSeeThroughScenery}, {1123, ViewFlagInvisibleSupports},
-    {1124, ViewFlagInvisiblePeople},   {0, 0},                           {1126, ViewFlagGridlines},
-    {1207, ViewFlagLandHeightMarks},   {1206, ViewFlagTrackHeightMarks}, {1208, ViewFlagPathHeightMarks},
-};
-constexpr int ViewMenuGridlines = 8;
-
 Window* MainView() { return WindowFindByClass(WindowClassMainView, 0); }
 
 void GameCommandLoadOrQuit(uint8_t mode) {
@@ -96,21 +81,6 @@ void FileMenuOpen(Window& w, const Widget& wd) {
                  FileMenuWidth);
     for (int i = 0; i < FileMenuCount; ++i) gDropdownMenu.items[i] = FileMenuItems[i];
     gDropdownMenu.disabled = TrackDesignSaveAvailable() ? 0 : 1u << FileMenuSaveTrack;
-}
-
-void ViewMenuOpen(Window& w, const Widget& wd) {
-    DropdownOpen(ViewMenuCount | DropdownStayOpen, 22, w.x + wd.left, w.y + wd.top, wd.bottom - wd.top + 1,
-                 ViewMenuWidth);
-    const Window* view = MainView();
-    const uint16_t flags = view && view->viewport ? view->viewport->flags : 0;
-    gDropdownMenu.checked = 0;
-    for (int i = 0; i < ViewMenuCount; ++i) {
-        const ViewMenuRow& row = ViewMenuRows[i];
-        if (!row.flag) continue;
-        gDropdownMenu.items[i] = ViewMenuItemText;
-        FormatArgsWriter(gDropdownMenu.args[i]).U16(row.text);
-        if (flags & row.flag) gDropdownMenu.checked |= 1u << i;
-    }
 }
 
 void FileMenuSelect(int item) {
@@ -264,48 +234,3 @@ void TopToolbarLayout(int32_t width) {
     w->width = static_cast<int16_t>(width);
     WindowInvalidate(w);
 }
-
-void ViewMenuSelect(int item) {
-    if (item < 0 || item >= ViewMenuCount || !ViewMenuRows[item].flag) return;
-    Window* view = MainView();
-    if (!view || !view->viewport) return;
-    view->viewport->flags ^= ViewMenuRows[item].flag;
-    WindowInvalidate(view);
-    if (item == ViewMenuGridlines) {
-        gGameSettings.gridlines = (view->viewport->flags & ViewFlagGridlines) ? 1 : 0;
-        SettingsSave();
-    }
-}
-
-bool WaterToolIsActive() {
-    return (gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassTopToolbar &&
-           gActiveTool.widget == TopToolbarWater;
-}
-bool SceneryToolIsActive() {
-    return (gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassTopToolbar &&
-           gActiveTool.widget == TopToolbarScenery;
-}
-
-bool SaveGameWithDialog() {
-    ToolCancel();
-    if (!SaveGameAskFileName()) return false;
-    // The extension is always ".SV4", from the first dot of the name on.
-    char* name = std::strrchr(gLoadSaveFileName, '/');
-    char* backslash = std::strrchr(gLoadSaveFileName, '\\');
-    if (!name || (backslash && backslash > name)) name = backslash;
-    name = name ? name + 1 : gLoadSaveFileName;
-    char* dot = std::strchr(name, '.');
-    if (!dot) dot = name + std::strlen(name);
-    if (dot + 5 > gLoadSaveFileName + SaveNameSize) {
-        ErrorWindowOpen(StringIdGameSaveFailed, 0xFFFF);
-        return false;
-    }
-    std::memcpy(dot, ".SV4", 5);
-    std::memcpy(gSaveGamePath, gLoadSaveFileName, SaveNameSize);
-    if (!GameSave()) {
-        ErrorWindowOpen(StringIdGameSaveFailed, 0xFFFF);
-        return false;
-    }
-    return true;
-}
-

@@ -1,6 +1,6 @@
 // Moving views: glides towards a target, and scrolling by moving the pixels
 // a view already shows and repainting only the strips that came in.
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "engine/GameFlags.h"
 #include "engine/SpriteStore.h"
 #include "engine/TileQueries.h"

@@ -1,5 +1,6 @@
 // The bottom toolbar: cash, guests and park rating on the left, the news and
 // hover texts in the middle, the date and weather on the right.
+#include "game/Toolbars.h"
 #include "ui/MainWindows.h"
 #include "engine/Date.h"
 #include "engine/GameState.h"
@@ -8,7 +9,7 @@
 #include "world/News.h"
 #include "people/NewsSubject.h"
 #include "park/Park.h"
-#include "render/ScreenRefresh.h"
+#include "ui/ScreenRefresh.h"
 #include "render/DrawImage.h"
 #include "render/DrawRect.h"
 #include "render/FormatArgs.h"

@@ -1,0 +1,79 @@
+// The nine viewport slots, the projection they share, and marking what
+// sprites and tiles cover in every view.
+#include "render/Viewport.h"
+#include "engine/Sprite.h"
+#include "render/Screen.h"
+#include <algorithm>
+#include <cstring>
+
+Viewport gViewports[ViewportCount];
+Viewport* gActiveViewportList[ViewportCount + 1];
+
+ViewPoint ViewProject(int32_t x, int32_t y, int32_t z, uint8_t rotation) {
+    switch (rotation & 3) {
+    case 0: return {y - x, ((x + y) >> 1) - z};
+    case 1: return {-x - y, ((y - x) >> 1) - z};
+    case 2: return {x - y, ((-x - y) >> 1) - z};
+    default: return {x + y, ((x - y) >> 1) - z};
+    }
+}
+
+ViewPoint ViewportCentreOn(const Viewport& v, int32_t x, int32_t y, int32_t z) {
+    const ViewPoint p = ViewProject(x, y, z, gViewRotation);
+    return {p.x - v.viewWidth / 2, p.y - v.viewHeight / 2};
+}
+
+void ViewportListRebuild() {
+    int n = 0;
+    for (Viewport& v : gViewports) {
+        if (v.width != 0) gActiveViewportList[n++] = &v;
+    }
+    gActiveViewportList[n] = nullptr;
+}
+
+void ViewportsReset() {
+    std::memset(gViewports, 0, sizeof gViewports);
+    ViewportListRebuild();
+}
+
+namespace {
+// Marks a view rectangle (right and bottom exclusive) in every active
+// viewport whose zoom is at most maxZoom.
+void ViewportsInvalidateViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t maxZoom) {
+    for (Viewport** p = gActiveViewportList; *p; p++) {
+        const Viewport& v = **p;
+        if (v.zoom > maxZoom) continue;
+        const int32_t vl = v.viewX, vt = v.viewY, vr = v.viewX + v.viewWidth, vb = v.viewY + v.viewHeight;
+        if (right <= vl || left >= vr || bottom <= vt || top >= vb) continue;
+        const int32_t l = std::max(left, vl), t = std::max(top, vt);
+        const int32_t r = std::min(right, vr), b = std::min(bottom, vb);
+        ScreenInvalidateRect(((l - vl) >> v.zoom) + v.screenX, ((t - vt) >> v.zoom) + v.screenY, ((r - vl) >> v.zoom) + v.screenX,
+                             ((b - vt) >> v.zoom) + v.screenY);
+    }
+}
+
+void SpriteInvalidateUpTo(const Sprite& s, uint8_t maxZoom) {
+    if (s.boxLeft == SpriteLocationNull) return;
+    ViewportsInvalidateViewRect(s.boxLeft, s.boxTop, s.boxRight, s.boxBottom, maxZoom);
+}
+
+void TileInvalidateUpTo(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ, uint8_t maxZoom) {
+    const ViewPoint p = ViewProject(x + 16, y + 16, 0, gViewRotation);
+    ViewportsInvalidateViewRect(p.x - 32, p.y - 32 - topZ, p.x + 32, p.y + 32 - bottomZ, maxZoom);
+}
+}  // namespace
+
+void SpriteInvalidate(const Sprite& sprite) { SpriteInvalidateUpTo(sprite, 1); }
+void SpriteInvalidateZoom0(const Sprite& sprite) { SpriteInvalidateUpTo(sprite, 0); }
+void MapInvalidateTile(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ) { TileInvalidateUpTo(x, y, topZ, bottomZ, 2); }
+void MapInvalidateTileZoom0(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ) {
+    TileInvalidateUpTo(x, y, topZ, bottomZ, 0);
+}
+void MapInvalidateTileZoomBelow2(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ) {
+    TileInvalidateUpTo(x, y, topZ, bottomZ, 1);
+}
+void MapInvalidateTileColumn(int32_t x, int32_t y) {
+    const ViewPoint p = ViewProject(x + 16, y + 16, 0, gViewRotation);
+    ViewportsInvalidateViewRect(p.x - 32, p.y - 1056, p.x + 32, p.y + 32, 2);
+}
+
