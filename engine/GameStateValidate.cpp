@@ -1,22 +1,21 @@
 #include "engine/GameStateValidate.h"
-#include "render/Text.h"
-#include "rides/TrackElement.h"
-#include "world/ElementChecks.h"
 #include <cstring>
+
+GameStateChecks gGameStateChecks;
 
 namespace {
 
-constexpr int ElementTypeCount = 7;
+constexpr int ElementTypeCount = GameStateElementTypeCount;
 constexpr uint8_t ViewZoomMax = 3;
 constexpr uint8_t ViewRotationMax = 3;
 
 // Per element type, the check of its own bytes (the tables, rides,
 // stations and heights they name), by MapElementType.
-using ElementCheck = bool (*)(const MapElement&, const GameState&);
-constexpr ElementCheck ElementChecks[ElementTypeCount] = {
-    SurfaceElementValid, PathElementValid,         TrackElementValid,        SmallSceneryElementValid,
-    EntranceElementValid, WallElementValid, LargeSceneryElementValid,
-};
+bool ElementCheck(const MapElement& e, const GameState& s)
+{
+    const auto check = gGameStateChecks.element[MapElementTypeOf(e)];
+    return check && check(e, s);
+}
 
 // Every tile's run in tile order from the start of the pool, each closed by
 // its last flag and holding exactly one surface, no free slot inside a run,
@@ -31,7 +30,7 @@ bool ElementPoolValid(const GameState& s)
             if (slot >= ElementPoolSize) return false;
             const MapElement& e = s.elementPool[slot++];
             if (e.typeDirection == MapElementFree || MapElementTypeOf(e) >= ElementTypeCount) return false;
-            if (!ElementChecks[MapElementTypeOf(e)](e, s)) return false;
+            if (!ElementCheck(e, s)) return false;
             surfaces += MapElementTypeOf(e) == MapElementTypeSurface;
             if (MapElementIsLast(e)) break;
         }
@@ -96,11 +95,12 @@ bool WeatherValid(const GameState& s)
 // into the terminator: the form the user-string code keeps them in.
 bool UserStringsValid(const GameState& s)
 {
+    if (!gGameStateChecks.textControlArgBytes) return false;
     for (const auto& slot : s.userStrings) {
         if (slot[UserStringSize - 1] != 0) return false;
         for (int i = 0; i < UserStringSize - 1 && slot[i] != 0;) {
             uint8_t c = slot[i];
-            int args = c < 0x20 ? TextControlArgBytes(c) : 0;
+            int args = c < 0x20 ? gGameStateChecks.textControlArgBytes(c) : 0;
             if (i + args >= UserStringSize - 1) return false;
             for (int k = 1; k <= args; ++k)
                 if (slot[i + k] == 0) return false;
@@ -128,10 +128,10 @@ constexpr RegionCheck RegionChecks[] = {
     UserStringsValid,
     ScenarioRecordValid,
     MapAnimationsValid,
-    RidesStateValidate,
-    VehiclesStateValidate,
-    PersonsStateValidate,
-    MiscSpritesStateValidate,
+    [](const GameState& s) { return gGameStateChecks.rides && gGameStateChecks.rides(s); },
+    [](const GameState& s) { return gGameStateChecks.vehicles && gGameStateChecks.vehicles(s); },
+    [](const GameState& s) { return gGameStateChecks.persons && gGameStateChecks.persons(s); },
+    [](const GameState& s) { return gGameStateChecks.miscSprites && gGameStateChecks.miscSprites(s); },
 };
 
 }  // namespace

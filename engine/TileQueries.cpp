@@ -1,17 +1,13 @@
 #include "engine/TileQueries.h"
+#include "engine/TileQueryHooks.h"
 #include <cstring>
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
-#include "render/FormatArgs.h"
-#include "rides/Ride.h"
-#include "rides/Track.h"
-#include "ui/Tool.h"
-#include "ui/Window.h"
-#include "world/LargeScenery.h"
-#include "world/SmallScenery.h"
 #include "engine/StringIds.h"
 
 uint8_t gMapClearanceResult;
+
+TileQueryHooks gTileQueryHooks;
 
 namespace {
 
@@ -61,20 +57,15 @@ uint8_t QuarterOf(int32_t x, int32_t y) {
     return highY ? 0x8 : 0x4;
 }
 
-void FormatArgsSetU16(uint16_t v) { FormatArgsAt().U16(v); }
-
 bool BlocksEdge(const MapElement& e, uint8_t edge) {
     uint8_t side = (uint8_t)((edge - MapElementDirectionOf(e)) & 3);
     switch (MapElementTypeOf(e)) {
     case MapElementTypeEntrance: return true;
     case MapElementTypePath: return (e.data[2] >> edge) & 1;
     case MapElementTypeLargeScenery:
-        return (LargeSceneryTileFlagsGet(LargeSceneryTypeOf(e), LargeSceneryTileOf(e)) >> (8 + side)) & 1;
-    case MapElementTypeTrack: {
-        bool allowed = TrackPieceAllowsWall(e.data[0], e.data[1] & 0x0F, side) &&
-                       !(RideTypeFlagsGet(RideGetType(e.data[3])) & RideTypeFlagNoWallsBesideTrack);
-        return !allowed;
-    }
+    case MapElementTypeTrack:
+        // Their owners know; without them, nothing is built against the side.
+        return !gTileQueryHooks.wallBlocked || gTileQueryHooks.wallBlocked(e, side);
     default: return false;
     }
 }
@@ -178,12 +169,10 @@ void MapSetBlockingError(const MapElement& e) {
     switch (MapElementTypeOf(e)) {
     case MapElementTypeSurface: gGameCommandErrorText = StringRaiseOrLowerLand; break;
     case MapElementTypeTrack:
-        gGameCommandErrorText = StringInTheWay;
-        FormatArgsSetU16((uint16_t)(StringRideTypeNameFirst + RideGetType(e.data[3])));
-        break;
     case MapElementTypeSmallScenery:
+    case MapElementTypeLargeScenery:
         gGameCommandErrorText = StringInTheWay;
-        FormatArgsSetU16(SmallSceneryNameGet(e.data[0]));
+        if (gTileQueryHooks.blockingNameSet) gTileQueryHooks.blockingNameSet(e);
         break;
     case MapElementTypePath: gGameCommandErrorText = StringFootpathInTheWay; break;
     case MapElementTypeEntrance:
@@ -194,22 +183,7 @@ void MapSetBlockingError(const MapElement& e) {
         default: gGameCommandErrorText = StringObjectInTheWay; break;
         }
         break;
-    case MapElementTypeLargeScenery:
-        gGameCommandErrorText = StringInTheWay;
-        FormatArgsSetU16((uint16_t)(StringLargeSceneryNameFirst + LargeSceneryTypeOf(e)));
-        break;
     default: gGameCommandErrorText = StringObjectInTheWay; break;
     }
 }
 
-void MapSelectionInvalidateArea() {
-    if (!(gMapSelection.flags & MapSelectionFlagArea)) return;
-    for (int32_t x = gMapSelection.x0; x <= gMapSelection.x1; x += 32)
-        for (int32_t y = gMapSelection.y0; y <= gMapSelection.y1; y += 32) MapInvalidateTileColumn(x, y);
-}
-
-void MapSelectionInvalidateTiles() {
-    if (!(gMapSelection.flags & MapSelectionFlagTiles)) return;
-    for (int i = 0; i <= MapSelectionTileMax && gMapSelection.tiles[i].x != -1; ++i)
-        MapInvalidateTileColumn(gMapSelection.tiles[i].x, gMapSelection.tiles[i].y);
-}

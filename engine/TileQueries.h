@@ -29,5 +29,3 @@ bool MapCheckEdgeClearance(int32_t x, int32_t y, uint8_t base, uint8_t clearance
 // Sets the error text (and its arguments) for an element in the way.
 void MapSetBlockingError(const MapElement& element);
 // Redraw what the tool selection shows: its area, or its tile list.
-void MapSelectionInvalidateArea();
-void MapSelectionInvalidateTiles();

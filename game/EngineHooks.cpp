@@ -1,6 +1,14 @@
 // The calls the engine and the world make up into the game, and the date's
 // schedule of park, people and ride work.
 #include "game/EngineHooks.h"
+#include "engine/GameStateValidate.h"
+#include "engine/StringIds.h"
+#include "engine/TileQueryHooks.h"
+#include "render/Text.h"
+#include "rides/TrackElement.h"
+#include "world/ElementChecks.h"
+#include "world/LargeScenery.h"
+#include "world/SmallScenery.h"
 #include "engine/Date.h"
 #include "engine/EngineHooks.h"
 #include "engine/Settings.h"
@@ -73,7 +81,36 @@ void TutorialDisplaySet() {
 
 }  // namespace
 
+namespace {
+
+bool WallBlocked(const MapElement& e, uint8_t side) {
+    if (MapElementTypeOf(e) == MapElementTypeLargeScenery)
+        return (LargeSceneryTileFlagsGet(LargeSceneryTypeOf(e), LargeSceneryTileOf(e)) >> (8 + side)) & 1;
+    const bool allowed = TrackPieceAllowsWall(e.data[0], e.data[1] & 0x0F, side) &&
+                         !(RideTypeFlagsGet(RideGetType(e.data[3])) & RideTypeFlagNoWallsBesideTrack);
+    return !allowed;
+}
+
+void BlockingNameSet(const MapElement& e) {
+    switch (MapElementTypeOf(e)) {
+    case MapElementTypeTrack: FormatArgsAt().U16((uint16_t)(StringRideTypeNameFirst + RideGetType(e.data[3]))); break;
+    case MapElementTypeSmallScenery: FormatArgsAt().U16(SmallSceneryNameGet(e.data[0])); break;
+    case MapElementTypeLargeScenery:
+        FormatArgsAt().U16((uint16_t)(StringLargeSceneryNameFirst + LargeSceneryTypeOf(e)));
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
 void EngineHooksInstall() {
+    gTileQueryHooks.wallBlocked = WallBlocked;
+    gTileQueryHooks.blockingNameSet = BlockingNameSet;
+    gGameStateChecks = {{SurfaceElementValid, PathElementValid, TrackElementValid, SmallSceneryElementValid,
+                         EntranceElementValid, WallElementValid, LargeSceneryElementValid},
+                        RidesStateValidate, VehiclesStateValidate, PersonsStateValidate, MiscSpritesStateValidate,
+                        TextControlArgBytes};
     gEngineHooks.errorWindowOpen = ErrorWindowOpen;
     gEngineHooks.cashCheck = FinanceCheckAffordable;
     gEngineHooks.cashPay = FinancePay;

@@ -1,6 +1,7 @@
 // The park window: the entrance with its view and the open and close
 // switch, the rating and guest graphs, the entrance fee, statistics, the
 // objective and the awards. It changes the park only through commands.
+#include "render/MapSelection.h"
 #include "engine/Date.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"

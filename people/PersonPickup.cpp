@@ -1,6 +1,7 @@
 // Picking a person up off the map and setting it down elsewhere: the
 // permission by state, the pick-up tool's selection, the place check and
 // putting a carried person back when the tool ends.
+#include "render/MapSelection.h"
 #include "people/PersonWindow.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElement.h"

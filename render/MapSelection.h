@@ -25,6 +25,10 @@ struct MapSelection {
 
 extern MapSelection gMapSelection;
 
+// Redraws the tiles under the marked area, or under the marked tiles.
+void MapSelectionInvalidateArea();
+void MapSelectionInvalidateTiles();
+
 // The staff member whose patrol area the views show (its sprite), 0x8000 plus
 // a staff type for that type's area, 0xFFFF none.
 extern uint16_t gStaffPatrolHighlight;

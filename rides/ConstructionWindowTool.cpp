@@ -1,6 +1,7 @@
 // The construction window's tools on the map: placing the first piece of a
 // ride (or the first tile of a maze), the maze arrows, and placing entrances
 // and exits at station tiles.
+#include "render/MapSelection.h"
 #include "rides/ConstructionWindow.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"

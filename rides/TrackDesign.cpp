@@ -1,3 +1,4 @@
+#include "render/MapSelection.h"
 #include "rides/TrackDesign.h"
 #include "engine/DataFiles.h"
 #include "engine/GameCommand.h"

@@ -1,5 +1,6 @@
 // The design list window with its placement tool, the design picture window,
 // and saving the design of the ride a ride window shows.
+#include "render/MapSelection.h"
 #include "rides/TrackDesign.h"
 #include "engine/DataFiles.h"
 #include "engine/GameCommand.h"

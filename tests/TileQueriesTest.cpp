@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cstring>
+#include "render/MapSelection.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"

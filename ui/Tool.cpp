@@ -1,5 +1,6 @@
 // The active tool and its owner, clearing the map selection, and the cursor
 // chosen each frame for what lies under the pointer.
+#include "render/MapSelection.h"
 #include "ui/Tool.h"
 #include "ui/Input.h"
 #include "ui/MainWindows.h"

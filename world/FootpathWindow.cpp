@@ -1,6 +1,7 @@
 // The Path Construction window: its widgets, the two map tools (a path on
 // the land clicked, or the start of a bridge or tunnel), building and
 // removing piece by piece, and the blinking provisional piece with its arrow.
+#include "render/MapSelection.h"
 #include "render/FormatArgs.h"
 #include "world/FootpathWindow.h"
 #include "engine/GameCommand.h"

@@ -1,6 +1,7 @@
 // The land tool: the selection under the pointer (a corner or the whole tile
 // at size 1, a square of tiles at other sizes), a press that lays the Land
 // window's styles, and drags that raise, lower or smooth the selection.
+#include "render/MapSelection.h"
 #include "world/LandWindow.h"
 #include "engine/GameCommand.h"
 #include "engine/TileQueries.h"

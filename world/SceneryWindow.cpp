@@ -1,6 +1,7 @@
 // The Scenery & Gardens window: twelve tabs of buildable items with a
 // preview and price each, the rotation button and the colour drop-downs;
 // and the scenery tool that shows where the chosen item goes and places it.
+#include "render/MapSelection.h"
 #include "world/SceneryWindow.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"

@@ -1,6 +1,7 @@
 // The Water window (the tool size with its smaller and larger buttons) and
 // the water tool of the top toolbar's water button, whose drags raise and
 // lower the water over a square of tiles.
+#include "render/MapSelection.h"
 #include "engine/GameCommand.h"
 #include "render/ImageIds.h"
 #include "render/PaintPick.h"
