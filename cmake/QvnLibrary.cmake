@@ -5,6 +5,7 @@ function(qvn_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# The game subsystems as one link group: they reference each other's symbols.
-set(QVN_GAME_LIBS qvn_engine qvn_world qvn_render qvn_ui qvn_people qvn_park qvn_rides qvn_trackdraw
+# The game subsystems, lowest first. Each links the one below it and calls
+# higher ones only through the hook tables the game fills.
+set(QVN_GAME_LIBS qvn_engine qvn_render qvn_ui qvn_world qvn_rides qvn_trackdraw qvn_park qvn_people
     CACHE INTERNAL "")

@@ -1,0 +1,2 @@
+// A lower folder reaching up: the layer check must name this line.
+#include "ui/Widget.h"

@@ -1,0 +1,2 @@
+// A higher folder reaching down is fine.
+#include "engine/GameState.h"
