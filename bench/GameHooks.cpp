@@ -1,5 +1,5 @@
 // The benchmarks run the game's routines as the game's start-up installs them.
-#include "game/EngineHooks.h"
+#include "game/EngineHooksInstall.h"
 
 namespace {
 

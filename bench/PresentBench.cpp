@@ -6,7 +6,7 @@
 #include <vector>
 #include "zpk/Display.h"
 #include "zpk/Shell.h"
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 
 // Presenting a whole 1024 x 768 frame in a window of that size, with and
 // without a palette change before it (the colour cycle changes the palette

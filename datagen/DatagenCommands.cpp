@@ -1,7 +1,7 @@
 #include "datagen/DatagenCommands.h"
 #include <cstring>
 #include "engine/GameFlags.h"
-#include "game/EngineHooks.h"
+#include "game/EngineHooksInstall.h"
 #include "game/GameCommandTable.h"
 #include "game/SimHooks.h"
 

@@ -9,13 +9,13 @@
 #include "engine/MapElementStore.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/MainWindows.h"
 #include "render/PaintPick.h"
 #include "render/Viewport.h"
 #include "ui/Window.h"
 #include "world/Land.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include "zpk/Shell.h"
 #include <cstdio>
 #include <cstdlib>

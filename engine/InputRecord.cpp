@@ -1,6 +1,6 @@
 // The word form of the recorded mouse input.
 #include "engine/InputRecord.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 
 uint8_t gInputRecordMode;
 

@@ -16,7 +16,7 @@
 #include "render/ImageIds.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/MainWindowsParts.h"
 #include "engine/Toolbar.h"
 #include "ui/Window.h"

@@ -5,7 +5,7 @@
 #include "engine/SpriteStore.h"
 #include "world/PersonRecord.h"
 #include "render/Viewport.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/SoundBackend.h"
 #include "ui/SoundState.h"
 

@@ -1,7 +1,7 @@
 // The first frame's set-up of every subsystem, in its fixed order.
 #include "game/GameFrame.h"
 #include "game/GameCommandTable.h"
-#include "game/EngineHooks.h"
+#include "game/EngineHooksInstall.h"
 #include "game/SimHooks.h"
 #include "game/RenderUiHooks.h"
 #include "engine/Date.h"
@@ -26,7 +26,7 @@
 #include "rides/Ride.h"
 #include "ui/Keyboard.h"
 #include "ui/MainWindows.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/Window.h"
 #include "world/SceneryWindow.h"
 #include "zpk/Shell.h"

@@ -1,7 +1,7 @@
 #include "game/GameInput.h"
 #include "engine/GameState.h"
 #include "park/Finance.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 
 void GameInputUpdate(int active) {
     if (active == 0) return;

@@ -18,7 +18,7 @@
 #include "rides/RideRatings.h"
 #include "rides/RideUpdate.h"
 #include "rides/Vehicle.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/Window.h"
 
 void GameTick() {

@@ -1,7 +1,7 @@
 // Fills the screen's, the painter's and the interface's hook tables with the
 // game's own routines.
 #include "game/RenderUiHooks.h"
-#include "game/MapClick.h"
+#include "game/MapClickHandlers.h"
 #include "game/Toolbars.h"
 #include "engine/SpriteStore.h"
 #include "world/PersonRecord.h"
@@ -12,7 +12,7 @@
 #include "trackdraw/TrackElementPaint.h"
 #include "ui/MainWindows.h"
 #include "ui/MainWindowsHooks.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/TextInput.h"
 #include "ui/Window.h"
 #include "ui/WindowOverlays.h"

@@ -6,7 +6,7 @@
 #include "render/Screen.h"
 #include "rides/RideTables.h"
 #include "rides/VehicleRecord.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/SoundBackend.h"
 #include "ui/SoundState.h"
 #include "render/Viewport.h"

@@ -25,7 +25,7 @@
 #include "ui/Window.h"
 #include "world/SceneryWindow.h"
 #include "zpk/Display.h"
-#include "zpk/Sound.h"
+#include "zpk/SoundDevice.h"
 #include "zpk/StartupMessage.h"
 #include <cstdio>
 #include "ui/MainViewSave.h"

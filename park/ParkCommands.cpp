@@ -6,7 +6,7 @@
 #include "park/Finance.h"
 #include "park/Park.h"
 #include "ui/MainWindows.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/Window.h"
 #include "ui/ScreenRefresh.h"
 #include "render/TextFormat.h"

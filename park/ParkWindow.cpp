@@ -23,7 +23,7 @@
 #include "render/TextFormat.h"
 #include "render/ViewportPaint.h"
 #include "rides/Ride.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include <algorithm>
 #include "ui/ScreenRefresh.h"
 #include "engine/StringIds.h"

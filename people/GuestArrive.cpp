@@ -18,7 +18,7 @@
 #include "people/PersonStates.h"
 #include "people/Staff.h"
 #include "people/Thought.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "engine/Toolbar.h"
 #include "ui/Window.h"
 #include "world/Footpath.h"

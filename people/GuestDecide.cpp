@@ -13,7 +13,7 @@
 #include "people/Thought.h"
 #include "rides/Ride.h"
 #include "rides/TrackElement.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/Window.h"
 #include "ui/SoundIds.h"
 #include <algorithm>

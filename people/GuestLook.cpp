@@ -17,7 +17,7 @@
 #include "render/Screen.h"
 #include "rides/Ride.h"
 #include "rides/TrackElement.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "world/PathElement.h"
 #include "ui/SoundIds.h"
 #include <algorithm>

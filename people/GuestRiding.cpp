@@ -19,7 +19,7 @@
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"
 #include "rides/Vehicle.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/Window.h"
 #include "world/Footpath.h"
 #include "world/PathElement.h"

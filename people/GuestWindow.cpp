@@ -18,7 +18,7 @@
 #include "engine/RideRecord.h"
 #include "rides/Vehicle.h"
 #include "engine/TileQueries.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/MainWindows.h"
 #include "ui/TextInput.h"
 #include "ui/Tool.h"

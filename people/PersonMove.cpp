@@ -5,7 +5,7 @@
 #include "engine/TileQueries.h"
 #include "people/Person.h"
 #include "people/PersonAnimations.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "world/Footpath.h"
 #include "world/PathElement.h"
 #include "world/Surface.h"

@@ -16,7 +16,7 @@
 #include "engine/StringIds.h"
 #include "ui/ScreenPick.h"
 #include "ui/ErrorWindow.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "world/LandOwnership.h"

@@ -10,7 +10,7 @@
 #include "engine/StringIds.h"
 #include "render/Text.h"
 #include "ui/MainWindows.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/SoundIds.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"

@@ -15,7 +15,7 @@
 #include "rides/RideUpdate.h"
 #include "rides/TrackElement.h"
 #include "rides/Vehicle.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "world/Entrance.h"
 #include "world/LandOwnership.h"
 #include "ui/SoundIds.h"

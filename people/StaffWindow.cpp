@@ -16,7 +16,7 @@
 #include "engine/StringIds.h"
 #include "render/Text.h"
 #include "ui/Dropdown.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "render/Viewport.h"
 #include "render/MapSelection.h"

@@ -24,7 +24,7 @@
 #include "ui/ScreenRefresh.h"
 #include "ui/Dropdown.h"
 #include "ui/ErrorWindow.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "render/Viewport.h"
 #include "render/MapSelection.h"

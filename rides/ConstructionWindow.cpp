@@ -17,7 +17,7 @@
 #include "rides/Vehicle.h"
 #include "ui/Dropdown.h"
 #include "ui/ErrorWindow.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "world/Land.h"

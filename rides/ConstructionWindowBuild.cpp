@@ -12,7 +12,7 @@
 #include "rides/TrackElement.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "engine/StringIds.h"
 #include "ui/SoundIds.h"
 

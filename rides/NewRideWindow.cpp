@@ -15,9 +15,9 @@
 #include "render/TextFormat.h"
 #include "rides/RideTables.h"
 #include "rides/TrackPieceData.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/MainWindows.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
 #include <algorithm>

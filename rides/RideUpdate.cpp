@@ -11,7 +11,7 @@
 #include "rides/ShopItems.h"
 #include "rides/Track.h"
 #include "rides/Vehicle.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/Window.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/Random.h"
 #include "world/MiscSprites.h"
 #include "world/MapAnimation.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/Window.h"
 #include "ui/SoundIds.h"
 

@@ -26,7 +26,7 @@
 #include "world/MiscSprites.h"
 #include "world/News.h"
 #include "render/FormatArgs.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "engine/MapElementStore.h"
 #include "world/Surface.h"
 #include "ui/Window.h"

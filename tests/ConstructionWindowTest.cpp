@@ -21,13 +21,13 @@
 #include "rides/Track.h"
 #include "rides/TrackElement.h"
 #include "rides/TrackPieceData.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "render/Viewport.h"
 #include "rides/Maze.h"
 #include "ui/Window.h"
 #include "world/Surface.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include "zpk/Shell.h"
 
 namespace {

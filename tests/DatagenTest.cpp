@@ -18,7 +18,7 @@
 #include "engine/DataFiles.h"
 #include "engine/RleStream.h"
 #include "world/PathElement.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include <algorithm>
 #include <cstring>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "zpk/System.h"
 #include "zpk/TextInputDialog.h"
 #include "zpk/host/sdl/Dialogs.h"
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include <cstring>
 #include <memory>
 #include <string>

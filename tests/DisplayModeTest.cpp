@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include "zpk/Display.h"
 #include "zpk/Shell.h"
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include <cstdlib>
 #include <cstring>
 

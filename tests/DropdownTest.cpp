@@ -1,7 +1,7 @@
 // The drop-down menu: placement, capping, items under the pointer, drawing.
 #include "ScreenFixture.h"
 #include "ui/Dropdown.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Widget.h"
 #include <gtest/gtest.h>
 

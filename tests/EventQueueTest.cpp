@@ -1,7 +1,7 @@
 // The key and mouse event queues: their size, what a full queue drops, and
 // where characters land.
 #include <gtest/gtest.h>
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include "zpk/Shell.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tests/TempDir.h"
 #include "zpk/FileDialog.h"
 #include "zpk/Files.h"
-#include "zpk/host/posix/Host.h"
+#include "zpk/host/posix/PosixHost.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <vector>

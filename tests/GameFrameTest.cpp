@@ -15,7 +15,7 @@
 #include "render/Overlays.h"
 #include "render/Screen.h"
 #include "ui/ErrorWindow.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Window.h"
 #include "zpk/Display.h"
 #include "zpk/ErrorReport.h"

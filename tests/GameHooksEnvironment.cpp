@@ -2,7 +2,7 @@
 // game's start-up fills them: tests that call lower layers directly see the
 // same routines the game does.
 #include <gtest/gtest.h>
-#include "game/EngineHooks.h"
+#include "game/EngineHooksInstall.h"
 #include "game/RenderUiHooks.h"
 #include "game/SimHooks.h"
 

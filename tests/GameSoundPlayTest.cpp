@@ -7,10 +7,10 @@
 #include "engine/InputRecord.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
-#include "ui/Input.h"
-#include "ui/Sound.h"
+#include "ui/MouseInput.h"
+#include "ui/GameSound.h"
 #include "zpk/Shell.h"
-#include "zpk/Sound.h"
+#include "zpk/SoundDevice.h"
 #include <chrono>
 #include <cmath>
 #include <thread>

@@ -17,7 +17,7 @@
 #include "render/Palette.h"
 #include "render/Screen.h"
 #include "rides/VehicleRecord.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/SoundBackend.h"
 #include "ui/SoundState.h"
 #include "render/Viewport.h"

@@ -11,11 +11,11 @@
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
 #include "tests/TempDir.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "world/Land.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include "zpk/Shell.h"
 #include <gtest/gtest.h>
 #include <cstdlib>

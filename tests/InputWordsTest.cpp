@@ -2,7 +2,7 @@
 // reading the words back gives the same input.
 #include <gtest/gtest.h>
 #include "engine/InputRecord.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include <vector>
 
 namespace {

@@ -26,7 +26,7 @@
 #include "ui/TextInput.h"
 #include "engine/RideRecord.h"
 #include "rides/RideUpdate.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "render/Viewport.h"
 #include "ui/Window.h"

@@ -31,9 +31,9 @@
 #include "ui/Widget.h"
 #include "people/Guest.h"
 #include "rides/VehicleRecord.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Window.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 
 namespace {
 // Widgets as the windows number them.

@@ -2,11 +2,11 @@
 // mode while captured and the pointer put back when the capture ends.
 #include <gtest/gtest.h>
 #include "zpk/Display.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include "zpk/InputDevices.h"
 #include "zpk/Shell.h"
 #include "zpk/System.h"
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include <cstdlib>
 #include <cstring>
 

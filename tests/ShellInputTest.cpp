@@ -1,8 +1,8 @@
 // Window messages from SDL events: virtual keys, key bits, queues, mouse.
 #include <gtest/gtest.h>
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include "zpk/Shell.h"
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include <cstring>
 
 namespace {

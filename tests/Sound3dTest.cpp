@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include "datagen/Datagen.h"
 #include "tests/TempDir.h"
-#include "zpk/Sound.h"
+#include "zpk/SoundDevice.h"
 #include "zpk/host/mixer/Mixer.h"
 #include <vector>
 

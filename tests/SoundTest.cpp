@@ -1,6 +1,6 @@
 #include "datagen/Datagen.h"
 #include "tests/TempDir.h"
-#include "zpk/Sound.h"
+#include "zpk/SoundDevice.h"
 #include "zpk/SoundStream.h"
 #include "zpk/host/mixer/Mixer.h"
 #include <gtest/gtest.h>

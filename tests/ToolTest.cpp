@@ -2,13 +2,13 @@
 // map selection on cancel, and the cursor choice.
 #include <gtest/gtest.h>
 #include "tests/ScreenFixture.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/MapClick.h"
 #include "ui/Tool.h"
 #include "engine/GameFlags.h"
 #include "engine/SpriteStore.h"
 #include "render/Paint.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include "zpk/Shell.h"
 #include "zpk/System.h"
 #include <vector>

@@ -10,7 +10,7 @@
 #include "game/GameFrame.h"
 #include "park/Park.h"
 #include "world/PersonRecord.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/MainWindows.h"
 #include "ui/Tool.h"
 #include "render/Viewport.h"
@@ -21,7 +21,7 @@
 #include "world/PathElement.h"
 #include "world/Surface.h"
 #include "world/Water.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 
 namespace {
 constexpr int16_t Step[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};

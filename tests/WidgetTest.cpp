@@ -1,6 +1,6 @@
 // Widget boxes and drawing, the widget hit test.
 #include "ScreenFixture.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "ui/Widget.h"
 #include <gtest/gtest.h>

@@ -24,7 +24,7 @@
 #include "tests/FrameCheck.h"
 #include "ui/Dropdown.h"
 #include "ui/Keyboard.h"
-#include "zpk/Sound.h"
+#include "zpk/SoundDevice.h"
 #include "ui/SoundState.h"
 #include "ui/Tool.h"
 #include "engine/MapElementStore.h"

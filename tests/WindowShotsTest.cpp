@@ -8,7 +8,7 @@
 #include "ui/Keyboard.h"
 #include "ui/Tool.h"
 #include "zpk/Display.h"
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

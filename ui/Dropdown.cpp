@@ -5,7 +5,7 @@
 #include "render/Screen.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Window.h"
 #include <algorithm>
 

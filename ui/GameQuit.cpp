@@ -1,5 +1,5 @@
 #include "ui/Keyboard.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "zpk/Shell.h"
 
 void GameQuit() {

@@ -1,13 +1,13 @@
 // The frame's mouse step: the pointer, the queued button events and the
 // captured right-button drag, each recorded or played back as input words.
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/MainWindows.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "engine/GameFlags.h"
 #include "engine/InputRecord.h"
 #include "render/Screen.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include "zpk/InputDevices.h"
 #include "zpk/Shell.h"
 #include "zpk/System.h"

@@ -1,7 +1,7 @@
 // The mouse state machine: one handler per InputState, run for each action.
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Dropdown.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "engine/GameFlags.h"

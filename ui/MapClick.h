@@ -2,7 +2,7 @@
 // game's reading of what lies under the pointer.
 #pragma once
 #include <cstdint>
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 
 constexpr int ViewportInteractionKindCount = 12;
 using MapClickHandler = void (*)(const ViewportInteraction& interaction);

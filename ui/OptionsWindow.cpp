@@ -7,13 +7,13 @@
 #include "render/Screen.h"
 #include "engine/StringIds.h"
 #include "ui/Dropdown.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Keyboard.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/TextInput.h"
 #include "ui/Window.h"
 #include "zpk/Shell.h"
-#include "zpk/Sound.h"
+#include "zpk/SoundDevice.h"
 #include <cstring>
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/DataFiles.h"
 #include "engine/SavedGame.h"
 #include "render/StringTable.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "zpk/FileDialog.h"
 
 bool LoadGameAskFileName()

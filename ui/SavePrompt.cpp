@@ -2,7 +2,7 @@
 // prompt that offers to save the running park first, and saving under a name
 // the player picks.
 #include "ui/MainWindows.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "engine/FrameExit.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
@@ -13,7 +13,7 @@
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "ui/ErrorWindow.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Keyboard.h"
 #include "ui/MainWindowsParts.h"
 #include "ui/Tool.h"

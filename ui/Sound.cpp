@@ -1,6 +1,6 @@
 // The game's sound: the device, the effect channels, positioned plays, the
 // sound switch and pausing, and the stop steps of every kind of sound.
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>

@@ -2,7 +2,7 @@
 // platform by default, a logging stand-in in tests.
 #pragma once
 #include <cstdint>
-#include "zpk/Sound.h"
+#include "zpk/SoundDevice.h"
 
 struct SoundBackend {
     uint32_t (*deviceCount)();

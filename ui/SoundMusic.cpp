@@ -7,7 +7,7 @@
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
 #include "render/Screen.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/SoundBackend.h"
 #include "ui/SoundState.h"
 #include "render/Viewport.h"

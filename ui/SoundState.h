@@ -1,7 +1,7 @@
 // The game sound's run-time state (never saved), shared by its files.
 #pragma once
 #include <cstdint>
-#include "zpk/Sound.h"
+#include "zpk/SoundDevice.h"
 
 struct Window;
 struct Viewport;

@@ -5,7 +5,7 @@
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "render/Palette.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/SoundBackend.h"
 #include "ui/SoundState.h"
 

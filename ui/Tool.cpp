@@ -2,7 +2,7 @@
 // chosen each frame for what lies under the pointer.
 #include "render/MapSelection.h"
 #include "ui/Tool.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/MainWindows.h"
 #include "ui/Window.h"
 #include "engine/TileQueries.h"

@@ -1,5 +1,5 @@
 // Widget tooltips: the hover timers, the Tooltip window and its cool-down.
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Window.h"
 #include "engine/GameFlags.h"
 #include "render/DrawRect.h"

@@ -6,7 +6,7 @@
 #include "render/ImageData.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "ui/WidgetDrawParts.h"

@@ -3,7 +3,7 @@
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
 #include "engine/TileQueries.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 
 void MiscSpriteCreateCrashParticle(int16_t x, int16_t y, int16_t z, uint8_t colour1, uint8_t colour2) {
     Sprite* s = MiscSpriteNew(MiscSpriteCrashParticle, x, y, z);

@@ -2,7 +2,7 @@
 // each as nested height commands on single tiles.
 #include "engine/GameCommand.h"
 #include "engine/TileQueries.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "world/Land.h"
 #include "world/Surface.h"
 #include "ui/SoundIds.h"

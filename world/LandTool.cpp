@@ -7,7 +7,7 @@
 #include "engine/TileQueries.h"
 #include "render/PaintPick.h"
 #include "ui/ScreenPick.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "world/Land.h"

@@ -7,7 +7,7 @@
 #include "render/FormatArgs.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "render/Viewport.h"
 #include "ui/Window.h"
 #include "world/Surface.h"

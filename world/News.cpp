@@ -7,7 +7,7 @@
 #include "render/TextFormat.h"
 #include "render/Screen.h"
 #include "ui/MainWindows.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/SoundIds.h"
 #include "ui/Window.h"
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "engine/TileQueries.h"
 #include "world/Money.h"
 #include "world/ParkFlags.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/SoundIds.h"
 #include "render/Viewport.h"
 #include "ui/ViewportWindow.h"

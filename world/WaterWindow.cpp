@@ -8,7 +8,7 @@
 #include "engine/StringIds.h"
 #include "ui/ScreenPick.h"
 #include "engine/TileQueries.h"
-#include "ui/Input.h"
+#include "ui/MouseInput.h"
 #include "ui/MainWindows.h"
 #include "ui/Tool.h"
 #include "engine/Toolbar.h"

@@ -1,6 +1,6 @@
 // The game's file operations on top of the host's files.
 #include "zpk/Files.h"
-#include "zpk/host/posix/Host.h"
+#include "zpk/host/posix/PosixHost.h"
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>

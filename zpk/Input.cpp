@@ -1,5 +1,5 @@
 // Key bitmap and event queues, filled by the window procedure.
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include "zpk/Shell.h"
 
 uint8_t gKeyStateBitmap[32];

@@ -1,6 +1,6 @@
 // Reading the setup record from its key=value file.
 #include "zpk/Setup.h"
-#include "zpk/host/posix/Host.h"
+#include "zpk/host/posix/PosixHost.h"
 #include <cerrno>
 #include <climits>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The sound-effect bank, mapped read-only, and the effect buffers made from
 // it. Every entry is checked against the mapped length before it is used.
-#include "zpk/Sound.h"
+#include "zpk/SoundDevice.h"
 #include "zpk/Files.h"
 #include "zpk/host/mixer/Mixer.h"
 #include <cstring>

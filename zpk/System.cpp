@@ -2,7 +2,7 @@
 #include "zpk/System.h"
 #include "zpk/MessageBox.h"
 #include "zpk/Shell.h"
-#include "zpk/host/posix/Host.h"
+#include "zpk/host/posix/PosixHost.h"
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

@@ -44,7 +44,7 @@
 #include "zpk/Files.h"
 #include "zpk/MidiFile.h"
 #include "zpk/Setup.h"
-#include "zpk/Sound.h"
+#include "zpk/SoundDevice.h"
 #include "zpk/WaveFile.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the running back end.
 #include "zpk/Display.h"
 #include "zpk/Shell.h"
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include <algorithm>
 #include <cstring>
 

@@ -3,12 +3,12 @@
 #include "zpk/ErrorTrap.h"
 #include "zpk/Display.h"
 #include "zpk/ErrorReport.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include "zpk/InputDevices.h"
-#include "zpk/Sound.h"
+#include "zpk/SoundDevice.h"
 #include "zpk/SoundStream.h"
 #include "zpk/System.h"
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include <cstdio>
 #include <cstring>
 

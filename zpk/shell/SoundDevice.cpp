@@ -1,7 +1,7 @@
 // The sound device list and the open device. The default device comes
 // first with a zero identifier; the others are identified by a hash of
 // their name, so a stored choice finds the same device next time.
-#include "zpk/Sound.h"
+#include "zpk/SoundDevice.h"
 #include "zpk/SoundStream.h"
 #include "zpk/host/mixer/Mixer.h"
 #include "zpk/host/sdl/HostAudio.h"

@@ -1,12 +1,12 @@
 // The main window's message handling: publishes flags, positions and input
 // events for the game.
 #include "zpk/Display.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include "zpk/InputDevices.h"
 #include "zpk/MessageBox.h"
 #include "zpk/Shell.h"
-#include "zpk/Sound.h"
-#include "zpk/host/sdl/Host.h"
+#include "zpk/SoundDevice.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include <cstdio>
 
 intptr_t WindowDefaultProcedure(uint32_t message, uintptr_t wParam, intptr_t) {

@@ -1,5 +1,5 @@
 // File handles: a fixed table of descriptors behind small numbers.
-#include "zpk/host/posix/Host.h"
+#include "zpk/host/posix/PosixHost.h"
 #include <cerrno>
 #include <climits>
 #include <cstdio>

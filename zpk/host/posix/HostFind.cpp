@@ -1,5 +1,5 @@
 // Directory search: every matching name at once, sorted, handed out in turn.
-#include "zpk/host/posix/Host.h"
+#include "zpk/host/posix/PosixHost.h"
 #include <algorithm>
 #include <climits>
 #include <cstring>

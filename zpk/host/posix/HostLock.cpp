@@ -1,5 +1,5 @@
 // Advisory file locks that stand in for named system mutexes.
-#include "zpk/host/posix/Host.h"
+#include "zpk/host/posix/PosixHost.h"
 #include <cerrno>
 #include <climits>
 #include <cstdio>

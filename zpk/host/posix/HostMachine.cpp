@@ -1,5 +1,5 @@
 // Facts about the machine and the user, read from the system.
-#include "zpk/host/posix/Host.h"
+#include "zpk/host/posix/PosixHost.h"
 #include <climits>
 #include <cstdio>
 #include <cstring>

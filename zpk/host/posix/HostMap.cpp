@@ -1,5 +1,5 @@
 // Files mapped into memory; the mapping carries its length.
-#include "zpk/host/posix/Host.h"
+#include "zpk/host/posix/PosixHost.h"
 #include <climits>
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -1,6 +1,6 @@
 // Game paths onto this file system: '\' becomes '/', and each existing
 // component is found ignoring case.
-#include "zpk/host/posix/Host.h"
+#include "zpk/host/posix/PosixHost.h"
 #include <cstring>
 #include <dirent.h>
 #include <strings.h>

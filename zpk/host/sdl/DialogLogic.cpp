@@ -1,6 +1,6 @@
 // The dialogs' edit field and file list: plain logic, no drawing.
 #include "zpk/host/sdl/Dialogs.h"
-#include "zpk/host/posix/Host.h"
+#include "zpk/host/posix/PosixHost.h"
 #include <cstdio>
 #include <cstring>
 

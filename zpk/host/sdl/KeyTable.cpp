@@ -1,6 +1,6 @@
 // SDL keys to the virtual-key codes the game uses: one table.
-#include "zpk/host/sdl/Host.h"
-#include "zpk/Input.h"
+#include "zpk/host/sdl/WindowHost.h"
+#include "zpk/InputQueues.h"
 #include <SDL.h>
 
 struct KeyTableEntry {

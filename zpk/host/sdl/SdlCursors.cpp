@@ -1,6 +1,6 @@
 // Cursors on SDL: the program's cursor pictures become SDL cursors, and the
 // pointer's screen position is the window's position plus its place in it.
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include "zpk/host/sdl/SdlHost.h"
 #include "zpk/CursorResources.h"
 #include "zpk/System.h"

@@ -2,7 +2,7 @@
 // over the main window when it exists, else in a small window of their own.
 // Each runs a local event loop until OK or Cancel.
 #include "zpk/host/sdl/Dialogs.h"
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include "zpk/host/sdl/SdlHost.h"
 #include "zpk/Display.h"
 #include "zpk/MessageBox.h"

@@ -3,7 +3,7 @@
 // 256-entry palette straight into a streaming texture, once per present and
 // only where it is shown. Windowed modes are a resizable
 // window; full-screen modes are desktop full screen scaled from their size.
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include "zpk/host/sdl/SdlHost.h"
 #include "zpk/host/sdl/Dialogs.h"
 #include "zpk/MessageBox.h"

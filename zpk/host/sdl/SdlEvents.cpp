@@ -1,8 +1,8 @@
 // SDL events become the main window's messages.
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include "zpk/host/sdl/SdlHost.h"
 #include "zpk/host/sdl/Dialogs.h"
-#include "zpk/Input.h"
+#include "zpk/InputQueues.h"
 #include "zpk/Shell.h"
 #include <SDL.h>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The keyboard and mouse devices on SDL: key state by scan code and relative
 // mouse motion, kept from the events; the mouse is held through relative
 // mouse mode.
-#include "zpk/host/sdl/Host.h"
+#include "zpk/host/sdl/WindowHost.h"
 #include "zpk/host/sdl/SdlHost.h"
 #include "zpk/InputDevices.h"
 #include "zpk/Shell.h"

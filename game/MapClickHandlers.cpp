@@ -1,11 +1,11 @@
 // Clicks and hover in the park view: what lies under the pointer, the map
 // tooltip text, left clicks that open windows and right clicks that modify
 // or remove, each by interaction kind.
-#include "game/MapClick.h"
-#include "ui/Input.h"
+#include "game/MapClickHandlers.h"
+#include "ui/MouseInput.h"
 #include "ui/MapClick.h"
 #include "ui/ScreenPick.h"
-#include "ui/Sound.h"
+#include "ui/GameSound.h"
 #include "ui/Window.h"
 #include "engine/MiscSprite.h"
 #include "engine/GameFlags.h"

@@ -1,6 +1,6 @@
 // The calls the engine and the world make up into the game, and the date's
 // schedule of park, people and ride work.
-#include "game/EngineHooks.h"
+#include "game/EngineHooksInstall.h"
 #include "engine/GameStateValidate.h"
 #include "engine/StringIds.h"
 #include "engine/TileQueryHooks.h"
