@@ -23,6 +23,8 @@
 char gLoadSaveFileName[SaveNameSize];
 char gSaveGamePath[SaveNameSize];
 
+void (*gParkBlockBeforeSave)();
+
 namespace {
 
 // Loads decode here first, so a file that proves bad never touches the
@@ -125,6 +127,7 @@ void MainViewRestore()
 bool GameSave()
 {
     if (gGameState.scenarioNumber == ScenarioNumberNone) return false;
+    if (gParkBlockBeforeSave) gParkBlockBeforeSave();
     WindowCloseConstructionWindows();
     ElementPoolDefragment();
     SpritesRebuildBuckets();

@@ -41,6 +41,7 @@ bool AwardHeld(uint16_t type) {
 AwardGuestCounts AwardGuestsCount() {
     AwardGuestCounts counts{};
     counts.guestsInPark = gGameState.park.guestsInPark;
+    PersonsAgeingCatchUpAll();
     uint16_t index = SpriteListHead(SpriteListPersons);
     for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
         Sprite* sprite = SpriteGet(index);
