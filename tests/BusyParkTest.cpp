@@ -68,8 +68,7 @@ TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
 TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {
     Ticks(2500);
     std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/BUSY.SV4").c_str());
-    PersonsAgeingCatchUpAll();
-    ASSERT_TRUE(GameSave());
+    ASSERT_TRUE(GameSave());  // saving brings every guest's counters up to date itself
     Ticks(2500);
     PersonsAgeingCatchUpAll();
     static GameState straight;
