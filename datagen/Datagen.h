@@ -17,6 +17,16 @@ uint8_t DatagenPaletteNearest(int red, int green, int blue);
 uint8_t DatagenRampShade(int ramp, int shade);
 constexpr int DatagenRampCount = 18;
 constexpr int DatagenRampShades = 12;
+// How remappable colour c (0-26, the colours the game names) looks: the ramp
+// it is drawn from and how many shades lighter (or darker) than that ramp.
+constexpr int DatagenColourCount = 27;
+struct DatagenColourLook {
+    uint8_t ramp;
+    int8_t lift;
+};
+DatagenColourLook DatagenColourLookGet(int colour);
+// Shade 0-11 of remappable colour c, as its remap table shows it.
+uint8_t DatagenColourShade(int colour, int shade);
 
 // The glyphs of one font: pixel rows for character c (0x20-0xFF), values
 // 0 transparent, 1 body, 2 shadow.

@@ -3,6 +3,7 @@
 // angle, a chain, banked track seen end on, remove, step and turn), the maze
 // window's modes and arrows, and the ride window's side buttons.
 #include "datagen/Datagen.h"
+#include "datagen/DatagenCanvas.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 #include <algorithm>
@@ -11,40 +12,43 @@
 #include <vector>
 
 namespace {
-struct Icon {
-    int w, h;
-    std::vector<uint8_t> px;
-    Icon(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height) {}
-    void Set(int x, int y, uint8_t c) {
-        if (x >= 0 && y >= 0 && x < w && y < h) px[y * w + x] = c;
+using Icon = DatagenCanvas;
+
+// A line two pixels thick, at any slope.
+void Stroke(Icon& c, double x0, double y0, double x1, double y1, uint8_t colour) {
+    const int n = static_cast<int>(std::max(std::abs(x1 - x0), std::abs(y1 - y0)) * 2) + 1;
+    for (int i = 0; i <= n; i++) {
+        const double x = x0 + (x1 - x0) * i / n, y = y0 + (y1 - y0) * i / n;
+        c.Put(static_cast<int>(x), static_cast<int>(y), colour);
+        c.Put(static_cast<int>(x) + 1, static_cast<int>(y), colour);
     }
-    // A line two pixels thick.
-    void Line(double x0, double y0, double x1, double y1, uint8_t c) {
-        const int n = static_cast<int>(std::max(std::abs(x1 - x0), std::abs(y1 - y0)) * 2) + 1;
-        for (int i = 0; i <= n; i++) {
-            const double x = x0 + (x1 - x0) * i / n, y = y0 + (y1 - y0) * i / n;
-            Set(static_cast<int>(x), static_cast<int>(y), c);
-            Set(static_cast<int>(x) + 1, static_cast<int>(y), c);
-        }
-    }
-    void Fill(int x0, int y0, int x1, int y1, uint8_t c) {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Set(x, y, c);
-    }
-    // An arrowhead at (x, y) pointing along (dx, dy).
-    void Head(double x, double y, double dx, double dy, uint8_t c) {
-        const double len = std::sqrt(dx * dx + dy * dy);
-        if (len == 0) return;
-        dx /= len;
-        dy /= len;
-        const double s = 4;
-        Line(x, y, x - dx * s - dy * s * 0.7, y - dy * s + dx * s * 0.7, c);
-        Line(x, y, x - dx * s + dy * s * 0.7, y - dy * s - dx * s * 0.7, c);
-    }
-};
+}
+
+// An arrowhead at (x, y) pointing along (dx, dy).
+void Head(Icon& c, double x, double y, double dx, double dy, uint8_t colour) {
+    const double len = std::sqrt(dx * dx + dy * dy);
+    if (len == 0) return;
+    dx /= len;
+    dy /= len;
+    const double s = 4;
+    Stroke(c, x, y, x - dx * s - dy * s * 0.7, y - dy * s + dx * s * 0.7, colour);
+    Stroke(c, x, y, x - dx * s + dy * s * 0.7, y - dy * s - dx * s * 0.7, colour);
+}
 
 uint8_t Ink() { return DatagenRampShade(0, 1); }
 uint8_t Light() { return DatagenRampShade(0, 10); }
+
+// A round lamp in a dark housing, 20 x 12: dim when off, bright with a glint when lit.
+Icon Lamp(int ramp, bool lit) {
+    Icon c(20, 12);
+    c.Fill(3, 0, 16, 11, DatagenRampShade(0, 0));
+    for (int y = 0; y < 12; y++)
+        for (int x = 0; x < 20; x++) {
+            const double dx = x - 9.5, dy = y - 5.5, d = dx * dx + dy * dy;
+            if (d <= 20.25) c.Put(x, y, DatagenRampShade(ramp, lit ? (d <= 4 ? 11 : 9) : 3));
+        }
+    return c;
+}
 
 void Put(ImageSet& set, uint32_t image, const Icon& icon) {
     ImageRleSet(set, image, icon.w, icon.h, 1, 1, icon.px.data());
@@ -58,11 +62,11 @@ Icon Curve(int w, int h, double bend) {
     for (int i = 1; i <= 12; i++) {
         const double t = i / 12.0;
         const double x = x0 + bend * t * t, y = y0 + (y1 - y0) * t;
-        c.Line(px, py, x, y, Ink());
+        Stroke(c, px, py, x, y, Ink());
         px = x;
         py = y;
     }
-    c.Head(px, py, bend * 2 * 1.0, y1 - y0 + 0.0 + (bend == 0 ? 0 : 0), Ink());
+    Head(c, px, py, bend * 2 * 1.0, y1 - y0 + 0.0 + (bend == 0 ? 0 : 0), Ink());
     return c;
 }
 
@@ -70,10 +74,10 @@ Icon Curve(int w, int h, double bend) {
 Icon Slope(int w, int h, double rise) {
     Icon c(w, h);
     const double mid = h / 2.0;
-    c.Line(2, mid + rise / 2, w - 4, mid - rise / 2, Ink());
+    Stroke(c, 2, mid + rise / 2, w - 4, mid - rise / 2, Ink());
     for (int x = 4; x < w - 4; x += 4) {
         const double y = mid + rise / 2 - rise * (x - 2) / (w - 6);
-        c.Set(x, static_cast<int>(y) + 2, Light());
+        c.Put(x, static_cast<int>(y) + 2, Light());
     }
     return c;
 }
@@ -82,7 +86,7 @@ Icon Slope(int w, int h, double rise) {
 Icon Bank(int w, int h, double tilt) {
     Icon c(w, h);
     const double cy = h / 2.0 + 2;
-    c.Line(4, cy + tilt, w - 6, cy - tilt, Ink());
+    Stroke(c, 4, cy + tilt, w - 6, cy - tilt, Ink());
     c.Fill(6, static_cast<int>(cy + tilt * 0.6) - 3, 7, static_cast<int>(cy + tilt * 0.6) - 1, Ink());
     c.Fill(w - 8, static_cast<int>(cy - tilt * 0.6) - 3, w - 7, static_cast<int>(cy - tilt * 0.6) - 1, Ink());
     return c;
@@ -91,16 +95,16 @@ Icon Bank(int w, int h, double tilt) {
 Icon Arrow(int w, int h, double dx, double dy) {
     Icon c(w, h);
     const double cx = w / 2.0 - 1, cy = h / 2.0 - 1, r = std::min(w, h) / 2.0 - 4;
-    c.Line(cx - dx * r, cy - dy * r, cx + dx * r, cy + dy * r, Ink());
-    c.Head(cx + dx * r, cy + dy * r, dx, dy, Ink());
+    Stroke(c, cx - dx * r, cy - dy * r, cx + dx * r, cy + dy * r, Ink());
+    Head(c, cx + dx * r, cy + dy * r, dx, dy, Ink());
     return c;
 }
 
 Icon Cross(int w, int h) {
     Icon c(w, h);
     const double cx = w / 2.0 - 1, cy = h / 2.0 - 1, r = std::min(w, h) / 2.0 - 5;
-    c.Line(cx - r, cy - r, cx + r, cy + r, Ink());
-    c.Line(cx - r, cy + r, cx + r, cy - r, Ink());
+    Stroke(c, cx - r, cy - r, cx + r, cy + r, Ink());
+    Stroke(c, cx - r, cy + r, cx + r, cy - r, Ink());
     return c;
 }
 
@@ -111,11 +115,11 @@ Icon Turn(int w, int h) {
     for (int i = 1; i <= 20; i++) {
         const double a = i * 0.25;
         const double x = cx + r * std::cos(a), y = cy - r * std::sin(a);
-        c.Line(px, py, x, y, Ink());
+        Stroke(c, px, py, x, y, Ink());
         px = x;
         py = y;
     }
-    c.Head(px, py, std::sin(5.0), std::cos(5.0), Ink());
+    Head(c, px, py, std::sin(5.0), std::cos(5.0), Ink());
     return c;
 }
 
@@ -146,17 +150,17 @@ Icon Magnifier(int w, int h) {
     const double cx = w / 2.0 - 3, cy = h / 2.0 - 3, r = 5;
     for (int i = 0; i < 24; i++) {
         const double a0 = i * 6.2832 / 24, a1 = (i + 1) * 6.2832 / 24;
-        c.Line(cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1), Ink());
+        Stroke(c, cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1), Ink());
     }
-    c.Line(cx + 4, cy + 4, w - 5, h - 5, Ink());
+    Stroke(c, cx + 4, cy + 4, w - 5, h - 5, Ink());
     return c;
 }
 
 Icon Pencil(int w, int h) {
     Icon c(w, h);
-    c.Line(5, h - 6, w - 7, 5, DatagenRampShade(17, 5));
-    c.Line(6, h - 5, w - 6, 6, Ink());
-    c.Set(4, h - 5, Ink());
+    Stroke(c, 5, h - 6, w - 7, 5, DatagenRampShade(17, 5));
+    Stroke(c, 6, h - 5, w - 6, 6, Ink());
+    c.Put(4, h - 5, Ink());
     return c;
 }
 
@@ -173,7 +177,7 @@ Icon FoldedMap(int w, int h) {
 
 Icon Spanner(int w, int h) {
     Icon c(w, h);
-    c.Line(5, h - 6, w - 9, 8, Ink());
+    Stroke(c, 5, h - 6, w - 9, 8, Ink());
     c.Fill(w - 10, 4, w - 6, 6, Ink());
     c.Fill(w - 8, 7, w - 6, 9, Ink());
     return c;
@@ -208,4 +212,12 @@ void DatagenButtonImagesSet(ImageSet& set) {
     Put(set, ImageButtonPatrolArea, HedgeBlock(22, 22, false));
     Put(set, ImageButtonGuestTrack, Arrow(22, 22, 1, 0.5));
     Put(set, ImageButtonMapShow, FoldedMap(22, 22));
+    Icon swatch(16, 9);
+    swatch.Fill(0, 0, 15, 8, 0xF3 + 2);
+    swatch.Fill(1, 1, 14, 7, 0xF3 + 7);
+    Put(set, ImageColourSwatch, swatch);
+    const uint32_t lights[3] = {ImageRideLightOpen, ImageRideLightTest, ImageRideLightClosed};
+    const int lightRamps[3] = {5, 15, 12};  // green, yellow, red
+    for (int i = 0; i < 3; i++)
+        for (int lit = 0; lit < 2; lit++) Put(set, lights[i] + lit, Lamp(lightRamps[i], lit != 0));
 }

@@ -1,6 +1,7 @@
 // The finances window's pictures: the tab in remappable shades and the five
 // tab icons with their animation frames (a ledger, a growing coin stack, a
 // house over a rising line, a see-saw profit arrow and a calling megaphone).
+#include "datagen/DatagenCanvas.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 #include <algorithm>
@@ -14,43 +15,26 @@ constexpr int IconWidth = 25, IconHeight = 21;
 // Icons sit inside the tab, clear of its edges.
 constexpr int16_t IconX = 3, IconY = 4;
 
-struct Canvas {
-    int w, h;
-    std::vector<uint8_t> px;
-    Canvas(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height) {}
-    void Set(int x, int y, uint8_t c) {
-        if (x >= 0 && y >= 0 && x < w && y < h) px[y * w + x] = c;
-    }
-    void Fill(int x0, int y0, int x1, int y1, uint8_t c) {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Set(x, y, c);
-    }
-    void Line(int x0, int y0, int x1, int y1, uint8_t c) {
-        const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-        for (int i = 0; i <= n; i++) Set(x0 + (n ? (x1 - x0) * i / n : 0), y0 + (n ? (y1 - y0) * i / n : 0), c);
-    }
-};
-
 // A tab with rounded top corners; the pressed one has no bottom edge, so it
 // joins the page panel below it.
 void TabSet(ImageSet& set, uint32_t image, bool pressed) {
-    Canvas c(TabWidth, TabHeight);
+    DatagenCanvas c(TabWidth, TabHeight);
     const int bottom = TabHeight - 1;
     c.Fill(1, 1, TabWidth - 2, bottom, Remap(pressed ? 7 : 6));
     c.Fill(2, 0, TabWidth - 3, 0, Remap(9));
     c.Fill(0, 2, 0, bottom, Remap(9));
-    c.Set(1, 1, Remap(9));
+    c.Put(1, 1, Remap(9));
     c.Fill(TabWidth - 1, 2, TabWidth - 1, bottom, Remap(5));
-    c.Set(TabWidth - 2, 1, Remap(5));
+    c.Put(TabWidth - 2, 1, Remap(5));
     if (!pressed) c.Fill(0, bottom, TabWidth - 1, bottom, Remap(9));
     ImageRleSet(set, image, c.w, c.h, 0, 0, c.px.data());
 }
 
-void IconSet(ImageSet& set, uint32_t image, const Canvas& c) { ImageRleSet(set, image, c.w, c.h, IconX, IconY, c.px.data()); }
+void IconSet(ImageSet& set, uint32_t image, const DatagenCanvas& c) { ImageRleSet(set, image, c.w, c.h, IconX, IconY, c.px.data()); }
 
 // A ledger page whose lines are written one by one.
 void SummaryIconSet(ImageSet& set, uint32_t image, int frame) {
-    Canvas c(IconWidth, IconHeight);
+    DatagenCanvas c(IconWidth, IconHeight);
     c.Fill(4, 1, 20, 19, DatagenRampShade(0, 11));
     c.Line(4, 1, 20, 1, DatagenRampShade(0, 4));
     c.Line(4, 19, 20, 19, DatagenRampShade(0, 4));
@@ -65,7 +49,7 @@ void SummaryIconSet(ImageSet& set, uint32_t image, int frame) {
 
 // A stack of coins that grows a coin a frame.
 void CashIconSet(ImageSet& set, uint32_t image, int frame) {
-    Canvas c(IconWidth, IconHeight);
+    DatagenCanvas c(IconWidth, IconHeight);
     for (int coin = 0; coin <= frame; coin++) {
         const int y = 18 - coin * 2;
         c.Fill(7, y - 1, 17, y, DatagenRampShade(15, 8));
@@ -76,7 +60,7 @@ void CashIconSet(ImageSet& set, uint32_t image, int frame) {
 
 // A house with a line that climbs behind it.
 void ValueIconSet(ImageSet& set, uint32_t image, int frame) {
-    Canvas c(IconWidth, IconHeight);
+    DatagenCanvas c(IconWidth, IconHeight);
     c.Line(1, 17, 1 + frame * 3, 17 - frame * 2, DatagenRampShade(4, 8));
     c.Fill(7, 10, 17, 19, DatagenRampShade(12, 6));
     for (int i = 0; i < 6; i++) c.Line(6 + i, 10 - i, 18 - i, 10 - i, DatagenRampShade(2, 4));
@@ -86,7 +70,7 @@ void ValueIconSet(ImageSet& set, uint32_t image, int frame) {
 
 // An arrow that swings from level to rising.
 void ProfitIconSet(ImageSet& set, uint32_t image, int frame) {
-    Canvas c(IconWidth, IconHeight);
+    DatagenCanvas c(IconWidth, IconHeight);
     const int rise = frame < 4 ? frame : 7 - frame;
     const int x1 = 20, y1 = 12 - rise * 2;
     const uint8_t green = DatagenRampShade(4, 6);
@@ -99,7 +83,7 @@ void ProfitIconSet(ImageSet& set, uint32_t image, int frame) {
 
 // A megaphone with sound waves spreading out of it.
 void MarketingIconSet(ImageSet& set, uint32_t image, int frame) {
-    Canvas c(IconWidth, IconHeight);
+    DatagenCanvas c(IconWidth, IconHeight);
     const uint8_t red = DatagenRampShade(12, 7), dark = DatagenRampShade(12, 3);
     for (int x = 3; x <= 12; x++) {
         const int half = 1 + (x - 3) * 5 / 9;

@@ -17,34 +17,7 @@ namespace {
 
 constexpr float Pi = 3.14159265f;
 
-struct Canvas {
-    static constexpr int W = 256, H = 320, OX = 128, OY = 240;
-    uint8_t px[H][W];
-    void Clear() { std::memset(px, 0, sizeof px); }
-    void Plot(float a, float b, float z, uint8_t c) {
-        int x = static_cast<int>(std::floor(b - a)) + OX, y = static_cast<int>(std::floor((a + b) / 2 - z)) + OY;
-        if (x >= 0 && y >= 0 && x < W && y < H) px[y][x] = c;
-    }
-    bool Emit(ImageSet& set, uint32_t image) const {
-        int x0 = W, y0 = H, x1 = -1, y1 = -1;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x)
-                if (px[y][x]) {
-                    x0 = x < x0 ? x : x0;
-                    x1 = x > x1 ? x : x1;
-                    y0 = y < y0 ? y : y0;
-                    y1 = y > y1 ? y : y1;
-                }
-        if (x1 < 0) return false;
-        int w = x1 - x0 + 1, h = y1 - y0 + 1;
-        std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
-        for (int y = 0; y < h; ++y)
-            std::memcpy(&out[static_cast<size_t>(y * w)], &px[y0 + y][x0], static_cast<size_t>(w));
-        ImageRleSet(set, image, w, h, static_cast<int16_t>(x0 - OX), static_cast<int16_t>(y0 - OY), out.data());
-        return true;
-    }
-};
-Canvas gCanvas;
+DatagenCanvas gCanvas(256, 320, 128, 240);
 bool gDrawn[0x10000];
 
 uint8_t Track(int shade) { return static_cast<uint8_t>(0xF3 + (shade < 0 ? 0 : shade > 11 ? 11 : shade)); }
@@ -381,7 +354,7 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
                 if (s.test == TrackPaintTestLift && f)
                     PathDraw(path, piece, r, t, whole, carriers, {at.a, at.b, at.z - 1}, Look::Beam, Part::Whole, 0);
             }
-            gDrawn[image] = gCanvas.Emit(set, image);
+            gDrawn[image] = gCanvas.EmitIfDrawn(set, image);
         }
         if (part == Part::Whole && s.imageKind != TrackPaintImageSupport) trackDone = true;
     }
@@ -427,7 +400,7 @@ void RapidsPlatformsDraw(ImageSet& set) {
             for (float u = 0; u < (odd ? 32 : 32); u += 0.5f)
                 for (float z = 1; z < 8; z += 0.5f)
                     if (z > 6.5f || static_cast<int>(u) % 8 == 0) gCanvas.Plot(odd ? 0 : u, odd ? u : 0, z, Wood(3));
-        gCanvas.Emit(set, image);
+        gCanvas.EmitIfDrawn(set, image);
     }
 }
 
@@ -506,7 +479,7 @@ void ChairliftDraw(ImageSet& set) {
                         PathDraw(path, static_cast<uint8_t>(p), r, 0, true, 1, {0, 0, static_cast<float>(s.z)},
                                  Look::Cable, Part::Whole, 0);
                     }
-                    gDrawn[id] = gCanvas.Emit(set, id);
+                    gDrawn[id] = gCanvas.EmitIfDrawn(set, id);
                 }
             }
         }
@@ -570,7 +543,7 @@ void SpiralSlideDraw(ImageSet& set) {
                                 for (float h = 0; h < 4; h += 0.5f) gCanvas.Plot(a + u, b + v, z + h, Track(7));
                                 gCanvas.Plot(a + u * 0.7f, b + v * 0.7f, z + 5, DatagenShade(16, 8));
                             }
-                        gDrawn[id + f] = gCanvas.Emit(set, id + f);
+                        gDrawn[id + f] = gCanvas.EmitIfDrawn(set, id + f);
                     }
                     continue;
                 }
@@ -584,7 +557,7 @@ void SpiralSlideDraw(ImageSet& set) {
                     Deck(s, 3);
                 else
                     FenceDraw(s, 2);
-                gDrawn[id] = gCanvas.Emit(set, id);
+                gDrawn[id] = gCanvas.EmitIfDrawn(set, id);
             }
         }
     }
@@ -606,7 +579,7 @@ void PartFloorsDraw(ImageSet& set) {
                 gCanvas.Plot(a0 + 16, b0 + t, -down, Track(4 + plank));
                 gCanvas.Plot(a0 + t, b0 + 16, -down, Track(7 + plank));
             }
-        gCanvas.Emit(set, image);
+        gCanvas.EmitIfDrawn(set, image);
     }
 }
 

@@ -153,10 +153,8 @@ static void RemapTablesSet(ImageSet& set)
         Bytes table(256);
         for (int i = 0; i < 256; i++)
             table[i] = static_cast<uint8_t>(i);
-        int ramp = colour % DatagenRampCount;
-        int lift = colour >= DatagenRampCount ? 2 : 0;
         for (int s = 0; s < 12; s++)
-            table[0xF3 + s] = DatagenRampShade(ramp, s + lift > 11 ? 11 : s + lift);
+            table[0xF3 + s] = DatagenColourShade(static_cast<int>(colour), s);
         ImagePlainSet(set, ColourRemapImages[colour], 256, 1, 0, 0, table);
     }
     // Water blend: for source values 1-255, the colour halfway between source and destination.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include "datagen/DatagenCanvas.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 #include "render/Supports.h"
@@ -13,42 +14,8 @@
 namespace {
 
 // A drawing area around the anchor; pixels at or beyond its edges are dropped.
-struct Canvas {
-    static constexpr int W = 224, H = 224, OX = 112, OY = 160;
-    uint8_t px[H][W];
-    void Clear() { memset(px, 0, sizeof px); }
-    void Put(int x, int y, uint8_t c) {
-        x += OX;
-        y += OY;
-        if (x >= 0 && y >= 0 && x < W && y < H) px[y][x] = c;
-    }
-    // A frame point (a, b) at height z, relative to the anchor.
-    void Plot(float a, float b, float z, uint8_t c) {
-        Put((int)std::floor(b - a), (int)std::floor((a + b) / 2 - z), c);
-    }
-    void Emit(ImageSet& set, uint32_t image) const {
-        int x0 = W, y0 = H, x1 = -1, y1 = -1;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x)
-                if (px[y][x]) {
-                    x0 = x < x0 ? x : x0;
-                    x1 = x > x1 ? x : x1;
-                    y0 = y < y0 ? y : y0;
-                    y1 = y > y1 ? y : y1;
-                }
-        if (x1 < 0) {
-            uint8_t none = 0;
-            ImageRleSet(set, image, 1, 1, 0, 0, &none);
-            return;
-        }
-        int w = x1 - x0 + 1, h = y1 - y0 + 1;
-        std::vector<uint8_t> out((size_t)w * (size_t)h);
-        for (int y = 0; y < h; ++y) memcpy(&out[(size_t)y * (size_t)w], &px[y0 + y][x0], (size_t)w);
-        ImageRleSet(set, image, w, h, (int16_t)(x0 - OX), (int16_t)(y0 - OY), out.data());
-    }
-};
 
-Canvas gCanvas;
+DatagenCanvas gCanvas(224, 224, 112, 160);
 
 uint8_t Shade(int ramp, int shade) { return DatagenRampShade(ramp, shade < 0 ? 0 : shade > 11 ? 11 : shade); }
 constexpr uint8_t RemapShade(int shade) { return (uint8_t)(0xF3 + (shade < 0 ? 0 : shade > 10 ? 10 : shade)); }

@@ -1,5 +1,6 @@
 // The Land window's pictures: the smaller and larger buttons, the tool size
 // pictures, and a little block of land for each terrain and edge style.
+#include "datagen/DatagenCanvas.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 #include <vector>
@@ -7,22 +8,9 @@
 namespace {
 constexpr uint8_t Remap(int shade) { return static_cast<uint8_t>(0xF3 + shade); }
 
-struct Canvas {
-    int w, h;
-    std::vector<uint8_t> px;
-    Canvas(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height) {}
-    void Set(int x, int y, uint8_t c) {
-        if (x >= 0 && y >= 0 && x < w && y < h) px[y * w + x] = c;
-    }
-    void Fill(int x0, int y0, int x1, int y1, uint8_t c) {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Set(x, y, c);
-    }
-};
-
 // A bevelled 16 x 16 button with a minus or plus, raised or pressed.
 void SizeButtonSet(ImageSet& set, uint32_t image, bool plus, bool pressed) {
-    Canvas c(16, 16);
+    DatagenCanvas c(16, 16);
     const uint8_t light = Remap(pressed ? 2 : 9), dark = Remap(pressed ? 9 : 2);
     c.Fill(0, 0, 15, 15, Remap(pressed ? 5 : 6));
     c.Fill(0, 0, 15, 0, light);
@@ -37,14 +25,14 @@ void SizeButtonSet(ImageSet& set, uint32_t image, bool plus, bool pressed) {
 
 // Size n: an n x n grid of grass tiles; size 0: a smoothed mound.
 void ToolSizeSet(ImageSet& set, uint32_t image, int n) {
-    Canvas c(32, 32);
+    DatagenCanvas c(32, 32);
     const uint8_t grass = DatagenRampShade(4, 7), line = DatagenRampShade(17, 2);
     if (n == 0) {
         for (int x = 4; x < 28; x++) {
             const int dx = x - 16;
             const int top = 10 + dx * dx / 16;
             c.Fill(x, top, x, 24, grass);
-            c.Set(x, top, DatagenRampShade(4, 10));
+            c.Put(x, top, DatagenRampShade(4, 10));
         }
         c.Fill(4, 25, 27, 25, line);
     } else {
@@ -63,14 +51,14 @@ void ToolSizeSet(ImageSet& set, uint32_t image, int n) {
 template <typename Top, typename Face>
 void LandBlockSet(ImageSet& set, uint32_t image, Top top, Face face) {
     constexpr int W = 38, Half = 9, FaceHeight = 7;
-    Canvas c(W, 2 * Half + 1 + FaceHeight);
+    DatagenCanvas c(W, 2 * Half + 1 + FaceHeight);
     for (int y = 0; y <= 2 * Half; y++) {
         const int r = y <= Half ? y : 2 * Half - y;
-        for (int x = W / 2 - 2 * r - 1; x <= W / 2 + 2 * r; x++) c.Set(x, y, top(x, y));
+        for (int x = W / 2 - 2 * r - 1; x <= W / 2 + 2 * r; x++) c.Put(x, y, top(x, y));
     }
     for (int x = 0; x < W; x++) {
         const int edge = x < W / 2 ? Half + x / 2 : Half + (W - 1 - x) / 2;
-        for (int y = edge + 1; y <= edge + FaceHeight; y++) c.Set(x, y, face(x, y - edge - 1, x < W / 2));
+        for (int y = edge + 1; y <= edge + FaceHeight; y++) c.Put(x, y, face(x, y - edge - 1, x < W / 2));
     }
     ImageRleSet(set, image, c.w, c.h, 2, 2, c.px.data());
 }

@@ -26,6 +26,47 @@ static const uint8_t RampBase[DatagenRampCount][3] = {
 
 uint8_t DatagenRampShade(int ramp, int shade) { return static_cast<uint8_t>(10 + ramp * DatagenRampShades + shade); }
 
+// The game's 27 colour names, in order, each drawn from the ramp nearest its name.
+static const DatagenColourLook ColourLooks[] = {
+    {0, -6},  // Black
+    {0, -2},  // Grey
+    {0, 3},   // White
+    {10, -3}, // Dark Purple
+    {10, 2},  // Light Purple
+    {11, -1}, // Bright Purple
+    {9, 0},   // Dark Blue
+    {7, 0},   // Light Blue
+    {7, 3},   // Icy Blue
+    {6, -2},  // Dark Water
+    {6, 2},   // Light Water
+    {5, 0},   // Saturated Green
+    {4, -3},  // Dark Green
+    {4, 0},   // Moss Green
+    {5, 2},   // Bright Green
+    {3, 1},   // Olive Green
+    {3, -2},  // Dark Olive Green
+    {15, 2},  // Bright Yellow
+    {15, 0},  // Yellow
+    {15, -3}, // Dark Yellow
+    {14, 2},  // Light Orange
+    {14, -2}, // Dark Orange
+    {1, 0},   // Light Brown
+    {2, 0},   // Saturated Brown
+    {2, -3},  // Dark Brown
+    {16, 0},  // Salmon Pink
+    {13, 0},  // Bordeaux Red
+};
+constexpr int ColourLookCount = sizeof(ColourLooks) / sizeof(ColourLooks[0]);
+
+DatagenColourLook DatagenColourLookGet(int colour) { return ColourLooks[colour >= 0 && colour < ColourLookCount ? colour : 0]; }
+
+uint8_t DatagenColourShade(int colour, int shade)
+{
+    const DatagenColourLook look = DatagenColourLookGet(colour);
+    const int s = shade + look.lift;
+    return DatagenRampShade(look.ramp, s < 0 ? 0 : s > 11 ? 11 : s);
+}
+
 static void RampColour(int ramp, int shade, int rgb[3])
 {
     // Shades 0-8 darken towards black, 9-11 lighten towards white.

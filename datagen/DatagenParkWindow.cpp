@@ -4,6 +4,7 @@
 // travelling glint, a rosette), the open and close switches as green and red
 // lamps, the sound view's loudspeaker, the award badges and the news
 // ticker's subject buttons.
+#include "datagen/DatagenCanvas.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 #include <algorithm>
@@ -17,45 +18,13 @@ enum Ramp { Grey = 0, LightBrown = 1, Brown = 2, Green = 5, LightBlue = 7, Blue 
             Pink = 11, Red = 12, Orange = 14, Yellow = 15, DarkGrey = 17 };
 constexpr double Pi = 3.14159265358979;
 
-struct Canvas {
-    int w, h;
-    std::vector<uint8_t> px;
-    Canvas(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height) {}
-    void Set(int x, int y, uint8_t c) {
-        if (x >= 0 && y >= 0 && x < w && y < h) px[y * w + x] = c;
-    }
-    void Fill(int x0, int y0, int x1, int y1, uint8_t c) {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Set(x, y, c);
-    }
-    void Line(int x0, int y0, int x1, int y1, uint8_t c) {
-        const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-        for (int i = 0; i <= n; i++) Set(x0 + (n ? (x1 - x0) * i / n : 0), y0 + (n ? (y1 - y0) * i / n : 0), c);
-    }
-    void Disc(int cx, int cy, int r, uint8_t c) {
-        for (int y = -r; y <= r; y++)
-            for (int x = -r; x <= r; x++)
-                if (x * x + y * y <= r * r + r) Set(cx + x, cy + y, c);
-    }
-    void Ring(int cx, int cy, int r, uint8_t c) {
-        for (int y = -r; y <= r; y++)
-            for (int x = -r; x <= r; x++) {
-                const int d = x * x + y * y;
-                if (d <= r * r + r && d >= (r - 1) * (r - 1)) Set(cx + x, cy + y, c);
-            }
-    }
-    void Put(ImageSet& set, uint32_t image, int16_t x, int16_t y) const {
-        ImageRleSet(set, image, w, h, x, y, px.data());
-    }
-};
-
 // Tab icons are 25 x 21, placed clear of the 31 x 27 tab's edges.
 constexpr int IconW = 25, IconH = 21;
 constexpr int16_t IconX = 3, IconY = 4;
 
 // A park entrance: two booths under an arch with a flag that waves by frame.
 void GateIcon(ImageSet& set, uint32_t image, int frame) {
-    Canvas c(IconW, IconH);
+    DatagenCanvas c(IconW, IconH);
     c.Fill(2, 8, 7, 20, C(LightBrown, 8));
     c.Fill(17, 8, 22, 20, C(LightBrown, 8));
     c.Fill(2, 8, 2, 20, C(Brown, 4));
@@ -70,12 +39,12 @@ void GateIcon(ImageSet& set, uint32_t image, int frame) {
         const int y = x % 3 == 1 ? wave : 0;
         c.Fill(13 + x, y, 13 + x, y + 2, C(Yellow, 8));
     }
-    c.Put(set, image, IconX, IconY);
+    c.EmitWhole(set, image, IconX, IconY);
 }
 
 // Bars that rise one after another.
 void GraphIcon(ImageSet& set, uint32_t image, int frame) {
-    Canvas c(IconW, IconH);
+    DatagenCanvas c(IconW, IconH);
     // The left is kept clear for the faces or the guest drawn over it.
     c.Line(8, 20, 24, 20, C(Grey, 1));
     c.Line(8, 6, 8, 20, C(Grey, 1));
@@ -86,12 +55,12 @@ void GraphIcon(ImageSet& set, uint32_t image, int frame) {
         const int h = Heights[b] * (grow + 1) / 4;
         if (h > 0) c.Fill(10 + b * 3, 19 - h, 11 + b * 3, 19, colours[b]);
     }
-    c.Put(set, image, IconX, IconY);
+    c.EmitWhole(set, image, IconX, IconY);
 }
 
 // A price tag on a string, swinging to and fro.
 void PriceIcon(ImageSet& set, uint32_t image, int frame) {
-    Canvas c(IconW, IconH);
+    DatagenCanvas c(IconW, IconH);
     const double a = 0.35 * std::sin(frame * 2 * Pi / 8);
     const double sa = std::sin(a), ca = std::cos(a);
     auto at = [&](double x, double y, int& ox, int& oy) {  // (x, y) below the pin, turned by a
@@ -105,7 +74,7 @@ void PriceIcon(ImageSet& set, uint32_t image, int frame) {
             int ox, oy;
             at(x, y, ox, oy);
             const bool edge = std::abs(x) > 5.4 || y > 18.4 || (y < 9 && std::abs(x) > (y - 4) * 6 / 5 - 0.6);
-            c.Set(ox, oy, edge ? C(Orange, 4) : C(Yellow, 9));
+            c.Put(ox, oy, edge ? C(Orange, 4) : C(Yellow, 9));
         }
     int sx, sy, hx, hy;
     at(0, 6, hx, hy);
@@ -116,19 +85,19 @@ void PriceIcon(ImageSet& set, uint32_t image, int frame) {
     for (double y = 10; y <= 16; y += 0.5) {
         int ox, oy;
         at(0, y, ox, oy);
-        c.Set(ox, oy, C(Green, 3));
+        c.Put(ox, oy, C(Green, 3));
     }
     for (double x = -2.5; x <= 2.5; x += 0.5) {
         int ox, oy;
         at(x, 13, ox, oy);
-        c.Set(ox, oy, C(Green, 3));
+        c.Put(ox, oy, C(Green, 3));
     }
-    c.Put(set, image, IconX, IconY);
+    c.EmitWhole(set, image, IconX, IconY);
 }
 
 // A sheet of figures with a pie chart whose slice grows.
 void StatisticsIcon(ImageSet& set, uint32_t image, int frame) {
-    Canvas c(IconW, IconH);
+    DatagenCanvas c(IconW, IconH);
     c.Fill(3, 0, 21, 20, C(Grey, 11));
     c.Line(3, 0, 21, 0, C(Grey, 4));
     c.Line(3, 20, 21, 20, C(Grey, 4));
@@ -141,19 +110,19 @@ void StatisticsIcon(ImageSet& set, uint32_t image, int frame) {
             if (x * x + y * y > 26) continue;
             double a = std::atan2(static_cast<double>(x), static_cast<double>(-y));
             if (a < 0) a += 2 * Pi;
-            c.Set(14 + x, 13 + y, a <= slice ? C(Red, 7) : C(Blue, 7));
+            c.Put(14 + x, 13 + y, a <= slice ? C(Red, 7) : C(Blue, 7));
         }
-    c.Put(set, image, IconX, IconY);
+    c.EmitWhole(set, image, IconX, IconY);
 }
 
 // A trophy cup; a glint runs across it and off again.
 void ObjectiveIcon(ImageSet& set, uint32_t image, int frame) {
-    Canvas c(IconW, IconH);
+    DatagenCanvas c(IconW, IconH);
     const uint8_t gold = C(Yellow, 8), dark = C(Orange, 5);
     for (int y = 1; y <= 10; y++) {
         const int half = 7 - (y > 5 ? (y - 5) : 0);
         c.Fill(12 - half, y, 12 + half, y, gold);
-        c.Set(12 + half, y, dark);
+        c.Put(12 + half, y, dark);
     }
     c.Ring(4, 5, 3, dark);
     c.Ring(20, 5, 3, dark);
@@ -163,13 +132,13 @@ void ObjectiveIcon(ImageSet& set, uint32_t image, int frame) {
     const int g = frame - 3;  // the glint's diagonal
     for (int y = 1; y <= 10; y++) {
         const int x = 5 + g + (10 - y) / 2;
-        if (x >= 6 && x <= 18) c.Set(x, y, C(Yellow, 11));
+        if (x >= 6 && x <= 18) c.Put(x, y, C(Yellow, 11));
     }
-    c.Put(set, image, IconX, IconY);
+    c.EmitWhole(set, image, IconX, IconY);
 }
 
 // A rosette: a ring of petals round a disc and two ribbon tails.
-void Rosette(Canvas& c, int cx, int cy, int r, uint8_t petal, uint8_t centre, uint8_t ribbon) {
+void Rosette(DatagenCanvas& c, int cx, int cy, int r, uint8_t petal, uint8_t centre, uint8_t ribbon) {
     c.Fill(cx - r / 2 - 1, cy + r / 2, cx - r / 2 + 1, cy + r + r / 2 + 1, ribbon);
     c.Fill(cx + r / 2 - 1, cy + r / 2, cx + r / 2 + 1, cy + r + r / 2 + 1, ribbon);
     for (int k = 0; k < 8; k++) {
@@ -181,15 +150,15 @@ void Rosette(Canvas& c, int cx, int cy, int r, uint8_t petal, uint8_t centre, ui
 }
 
 void AwardsTabIcon(ImageSet& set) {
-    Canvas c(IconW, IconH);
+    DatagenCanvas c(IconW, IconH);
     Rosette(c, 12, 7, 7, C(Blue, 7), C(Yellow, 8), C(Red, 7));
-    c.Put(set, ImageTabIconAwards, IconX, IconY);
+    c.EmitWhole(set, ImageTabIconAwards, IconX, IconY);
 }
 
 // Award badges, 30 x 30: a rosette, blue for praise and brown for shame,
 // with the award's emblem in its middle.
 void AwardBadge(ImageSet& set, uint32_t type) {
-    Canvas c(30, 30);
+    DatagenCanvas c(30, 30);
     const bool shame = type == 0 || type == 5;
     Rosette(c, 15, 11, 11, shame ? C(Brown, 5) : C(Blue, 7), shame ? C(Grey, 8) : C(Yellow, 9),
             shame ? C(DarkGrey, 4) : C(Red, 7));
@@ -199,7 +168,7 @@ void AwardBadge(ImageSet& set, uint32_t type) {
         c.Fill(11, 8, 13, 9, C(LightBrown, 6));
         c.Fill(16, 12, 18, 13, C(Red, 8));
         c.Fill(12, 14, 13, 15, ink);
-        c.Set(18, 8, ink);
+        c.Put(18, 8, ink);
         break;
     case 1:  // tidiest: a litter bin
         c.Fill(12, 7, 18, 8, C(Green, 4));
@@ -236,35 +205,35 @@ void AwardBadge(ImageSet& set, uint32_t type) {
         c.Fill(12, 9, 18, 11, C(Grey, 11));
         break;
     }
-    c.Put(set, ImageAwardFirst + type, 0, 0);
+    c.EmitWhole(set, ImageAwardFirst + type, 0, 0);
 }
 
 // The open and close switches: a lamp in a dark bezel, lit or dim; the
 // pressed one sits a pixel lower and to the right.
 void Lamp(ImageSet& set, uint32_t image, int ramp, bool lit) {
     for (int pressed = 0; pressed < 2; pressed++) {
-        Canvas c(14, 14);
+        DatagenCanvas c(14, 14);
         const int m = 6 + pressed;
         c.Disc(m, m, 5, C(DarkGrey, 2));
         c.Disc(m, m, 4, C(ramp, lit ? 9 : 3));
         if (lit) c.Fill(m - 2, m - 2, m - 1, m - 1, C(ramp, 11));
-        c.Put(set, image + static_cast<uint32_t>(pressed), 1, 1);
+        c.EmitWhole(set, image + static_cast<uint32_t>(pressed), 1, 1);
     }
 }
 
 // A loudspeaker with its sound coming out.
 void SoundViewMark(ImageSet& set) {
-    Canvas c(12, 11);
+    DatagenCanvas c(12, 11);
     c.Fill(0, 3, 2, 7, C(Grey, 1));
     for (int x = 3; x <= 6; x++) c.Line(x, 3 - (x - 3), x, 7 + (x - 3), C(Grey, 1));
     c.Line(8, 3, 8, 7, C(Grey, 2));
     c.Line(10, 1, 10, 9, C(Grey, 2));
-    c.Put(set, ImageSoundView, 0, 0);
+    c.EmitWhole(set, ImageSoundView, 0, 0);
 }
 
 // News subject buttons: a 22 x 22 picture inside the 24 x 24 button.
 void NewsIcon(ImageSet& set, uint32_t image, int kind) {
-    Canvas c(22, 22);
+    DatagenCanvas c(22, 22);
     switch (kind) {
     case 0:  // a ride: a Ferris wheel
         c.Ring(11, 9, 7, C(Grey, 3));
@@ -298,11 +267,11 @@ void NewsIcon(ImageSet& set, uint32_t image, int kind) {
         c.Line(8, 2, 13, 2, C(Grey, 3));
         c.Line(4, 18, 17, 18, C(Grey, 3));
         if (kind == 2) {
-            for (int x = 6; x <= 15; x++) c.Set(x, 15 - static_cast<int>(std::lround(2 * std::sin((x - 6) * Pi / 9))), C(Red, 8));
+            for (int x = 6; x <= 15; x++) c.Put(x, 15 - static_cast<int>(std::lround(2 * std::sin((x - 6) * Pi / 9))), C(Red, 8));
         } else {
             c.Disc(8, 15, 1, C(Grey, 11));
             c.Disc(13, 14, 1, C(Grey, 11));
-            c.Set(11, 6, C(Grey, 11));
+            c.Put(11, 6, C(Grey, 11));
         }
         break;
     case 4:  // guests: three heads and shoulders
@@ -317,7 +286,7 @@ void NewsIcon(ImageSet& set, uint32_t image, int kind) {
         Rosette(c, 11, 8, 7, C(Blue, 7), C(Yellow, 9), C(Red, 7));
         break;
     }
-    c.Put(set, image, 1, 1);
+    c.EmitWhole(set, image, 1, 1);
 }
 }  // namespace
 

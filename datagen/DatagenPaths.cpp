@@ -237,20 +237,10 @@ void BannersDraw(ImageSet& set) {
 
 // The canvas's drawn pixels cut to their bounds, placed at (x, y) of a button.
 void EmitButton(ImageSet& set, uint32_t image, int x, int y) {
-    const DatagenCanvas& c = gPathCanvas;
-    int x0 = c.W, y0 = c.H, x1 = -1, y1 = -1;
-    for (int py = 0; py < c.H; ++py)
-        for (int px = 0; px < c.W; ++px)
-            if (c.px[py][px]) {
-                x0 = px < x0 ? px : x0;
-                x1 = px > x1 ? px : x1;
-                y0 = py < y0 ? py : y0;
-                y1 = py > y1 ? py : y1;
-            }
-    if (x1 < 0) return;
+    int x0, y0, x1, y1;
+    if (!gPathCanvas.Drawn(x0, y0, x1, y1)) return;
     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-    std::vector<uint8_t> out((size_t)w * (size_t)h);
-    for (int py = 0; py < h; ++py) std::memcpy(&out[(size_t)py * (size_t)w], &c.px[y0 + py][x0], (size_t)w);
+    const Bytes out = gPathCanvas.Cut(x0, y0, w, h);
     ImageRleSet(set, image, w, h, (int16_t)x, (int16_t)y, out.data());
 }
 

@@ -1,6 +1,7 @@
 // Person images of the stand-in set, drawn from the engine's animation table:
 // a small figure with its shirt in the first remap colour and its trousers in
 // the second, four facings, each animation frame in its posture.
+#include "datagen/DatagenCanvas.h"
 #include "datagen/DatagenImageSet.h"
 #include "people/PersonAnimations.h"
 #include "people/PersonRecord.h"
@@ -20,17 +21,11 @@ constexpr int TopRow = FootRow - FootDrop - 16;  // nothing is drawn above it
 constexpr uint8_t ShirtFirst = 0xF3;     // first remap shades
 constexpr uint8_t TrousersFirst = 0xCA;  // second remap shades
 
-struct Canvas {
-    uint8_t px[W * H];
-    void Set(int x, int y, uint8_t c) {
-        if (x >= 0 && x < W && y >= TopRow && y < H) px[y * W + x] = c;
-    }
-    void Rect(int x0, int y0, int x1, int y1, uint8_t c) {
-        if (x0 > x1) std::swap(x0, x1);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) Set(x, y, c);
-    }
-};
+// Corners in either x order: the figure's sides swap with its facing.
+void Rect(DatagenCanvas& c, int x0, int y0, int x1, int y1, uint8_t colour)
+{
+    c.Fill(std::min(x0, x1), y0, std::max(x0, x1), y1, colour);
+}
 
 struct Colours {
     uint8_t skin, hair, hat, eye, item, sick, water, tool, paper;
@@ -47,7 +42,7 @@ Colours ColoursGet()
 
 // Look: 0 guest, 1 handyman, 2 mechanic, 3 security, 4-6 entertainers,
 // 7 holding something, 8 tired, 9 queasy.
-void FigureDraw(Canvas& c, const Colours& k, uint8_t look, uint8_t pose, int t, int facing)
+void FigureDraw(DatagenCanvas& c, const Colours& k, uint8_t look, uint8_t pose, int t, int facing)
 {
     const int side = (facing == 0 || facing == 1) ? -1 : 1;
     const bool front = facing == 1 || facing == 2;
@@ -74,19 +69,19 @@ void FigureDraw(Canvas& c, const Colours& k, uint8_t look, uint8_t pose, int t, 
     // Legs in the second colour; seated legs reach forward.
     if (!drown) {
         if (sit) {
-            c.Rect(7 + side, base - 6, 8 + side * 3, base - 5, TrousersFirst + 6);
-            c.Rect(8 + side * 3, base - 4, 8 + side * 3, base, TrousersFirst + 4);  // shins
+            Rect(c, 7 + side, base - 6, 8 + side * 3, base - 5, TrousersFirst + 6);
+            Rect(c, 8 + side * 3, base - 4, 8 + side * 3, base, TrousersFirst + 4);  // shins
         } else {
-            c.Rect(6 + swing * side, base - 5, 7 + swing * side, base, TrousersFirst + 5);
-            c.Rect(8 - swing * side, base - 5, 9 - swing * side, base, TrousersFirst + 7);
+            Rect(c, 6 + swing * side, base - 5, 7 + swing * side, base, TrousersFirst + 5);
+            Rect(c, 8 - swing * side, base - 5, 9 - swing * side, base, TrousersFirst + 7);
         }
     }
     // Body in the first colour, lit from above.
     const int top = base - 12 + bend;
-    for (int y = top; y <= base - 6; ++y) c.Rect(5 + (y < top + 2 ? 1 : 0), y, 10 - (y < top + 2 ? 1 : 0), y,
+    for (int y = top; y <= base - 6; ++y) Rect(c, 5 + (y < top + 2 ? 1 : 0), y, 10 - (y < top + 2 ? 1 : 0), y,
                                                  static_cast<uint8_t>(ShirtFirst + 8 - (y - top) / 2));
-    c.Rect(4, top + 1 - armLeft, 4, top + 5 - armLeft, ShirtFirst + 5);
-    c.Rect(11, top + 1 - armRight, 11, top + 5 - armRight, ShirtFirst + 6);
+    Rect(c, 4, top + 1 - armLeft, 4, top + 5 - armLeft, ShirtFirst + 5);
+    Rect(c, 11, top + 1 - armRight, 11, top + 5 - armRight, ShirtFirst + 6);
     // Head.
     const int hx = 6 + headShift + (bend > 1 ? side : 0), hy = top - 5 + bend / 2;
     const uint8_t face = look == 9 ? k.sick : k.skin;
@@ -94,32 +89,32 @@ void FigureDraw(Canvas& c, const Colours& k, uint8_t look, uint8_t pose, int t, 
         const uint8_t mask = look == 4 ? DatagenRampShade(0, 11)
                            : look == 5 ? DatagenRampShade(14, 8)
                                        : DatagenRampShade(0, 5);
-        c.Rect(hx - 1, hy - 1, hx + 4, hy + 4, mask);
-        c.Set(hx - 1, hy - 2, look == 4 ? k.eye : mask);
-        c.Set(hx + 4, hy - 2, look == 4 ? k.eye : mask);
+        Rect(c, hx - 1, hy - 1, hx + 4, hy + 4, mask);
+        c.Put(hx - 1, hy - 2, look == 4 ? k.eye : mask);
+        c.Put(hx + 4, hy - 2, look == 4 ? k.eye : mask);
         if (front) {
-            c.Set(hx, hy + 1, k.eye);
-            c.Set(hx + 3, hy + 1, k.eye);
+            c.Put(hx, hy + 1, k.eye);
+            c.Put(hx + 3, hy + 1, k.eye);
         }
     } else {
-        c.Rect(hx, hy, hx + 3, hy + 4, face);
-        c.Rect(hx, hy - 1, hx + 3, hy - 1, k.hair);
-        if (!front) c.Rect(hx, hy, hx + 3, hy + 1, k.hair);
+        Rect(c, hx, hy, hx + 3, hy + 4, face);
+        Rect(c, hx, hy - 1, hx + 3, hy - 1, k.hair);
+        if (!front) Rect(c, hx, hy, hx + 3, hy + 1, k.hair);
         else {
-            c.Set(hx + 1 + (side > 0), hy + 2, k.eye);
-            c.Set(hx + 2 + (side > 0), hy + 2, k.eye);
+            c.Put(hx + 1 + (side > 0), hy + 2, k.eye);
+            c.Put(hx + 2 + (side > 0), hy + 2, k.eye);
         }
         if (look >= 1 && look <= 3) {
             const uint8_t hat = look == 1 ? TrousersFirst + 9 : look == 2 ? TrousersFirst + 4 : k.hat;
-            c.Rect(hx - 1, hy - 2, hx + 4, hy - 1, hat);
-            c.Set(side > 0 ? hx + 5 : hx - 2, hy - 1, hat);
+            Rect(c, hx - 1, hy - 2, hx + 4, hy - 1, hat);
+            c.Put(side > 0 ? hx + 5 : hx - 2, hy - 1, hat);
         }
     }
-    if (look == 7) c.Rect(12, top + 2 - armRight, 13, top + 3 - armRight, k.item);
-    if (paper) c.Rect(5, top - armRight, 10, top + 2 - armRight, k.paper);
-    if (tool) c.Rect(12, top + 4, 12, base, k.tool);
-    if (sick) c.Rect(hx + 1 + side * 3, hy + 5, hx + 2 + side * 3, base, k.sick);
-    if (drown) c.Rect(2, base - 1, 13, base + 1, k.water);
+    if (look == 7) Rect(c, 12, top + 2 - armRight, 13, top + 3 - armRight, k.item);
+    if (paper) Rect(c, 5, top - armRight, 10, top + 2 - armRight, k.paper);
+    if (tool) Rect(c, 12, top + 4, 12, base, k.tool);
+    if (sick) Rect(c, hx + 1 + side * 3, hy + 5, hx + 2 + side * 3, base, k.sick);
+    if (drown) Rect(c, 2, base - 1, 13, base + 1, k.water);
 }
 
 }  // namespace
@@ -136,11 +131,11 @@ void DatagenPersonImagesSet(ImageSet& set)
             const PersonAnimationLook look = PersonAnimationLooks[a];
             for (int frame = 0; frame < look.frameCount; ++frame)
                 for (int facing = 0; facing < 4; ++facing) {
-                    Canvas canvas;
-                    std::memset(canvas.px, 0, sizeof canvas.px);
+                    DatagenCanvas canvas(W, H);
+                    canvas.clipTop = TopRow;
                     FigureDraw(canvas, colours, PersonSetLook(type), look.pose, frame, facing);
                     const uint32_t image = animations[a].baseImage + facing + 4 * frame;
-                    ImageRleSet(set, image, W, H, -W / 2, -FootRow + FootDrop, canvas.px);
+                    canvas.EmitWhole(set, image, -W / 2, -FootRow + FootDrop);
                 }
         }
     }

@@ -3,6 +3,7 @@
 // track colours), the new ride window's category tab icons, the ride list's
 // tab icon, the ride window's own tab icons and the park window's buy-land
 // and buy-rights buttons.
+#include "datagen/DatagenCanvas.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 #include "rides/RideTables.h"
@@ -18,10 +19,9 @@ enum Ramp { Grey = 0, LightBrown = 1, Brown = 2, Green = 5, LightBlue = 7, Blue 
 constexpr double Pi = 3.14159265358979;
 
 // A ride colour number as a shade of its ramp, as the remap tables show it.
-uint8_t RideColour(int colour, int shade) {
-    const int lift = colour >= DatagenRampCount ? 2 : 0;
-    return C(colour % DatagenRampCount, shade + lift);
-}
+uint8_t RideColour(int colour, int shade) { return DatagenColourShade(colour % DatagenColourCount, shade); }
+// The ramp a ride colour number is drawn from.
+int Hue(int colour) { return DatagenColourLookGet(colour % DatagenColourCount).ramp; }
 
 // An isometric sketch with a depth buffer: world (a, b, z) in map units,
 // nearer points (greater a + b + z) hide farther ones.
@@ -65,8 +65,8 @@ struct Sketch {
             for (double b = b0; b <= b1; b += 0.8) Plot(a, b, z1, C(ramp, shade + 2));
     }
     void BoxColour(double a0, double b0, double z0, double a1, double b1, double z1, int colour) {
-        const int lift = colour >= DatagenRampCount ? 2 : 0;
-        Box(a0, b0, z0, a1, b1, z1, colour % DatagenRampCount, 7 + lift);
+        const DatagenColourLook look = DatagenColourLookGet(colour % DatagenColourCount);
+        Box(a0, b0, z0, a1, b1, z1, look.ramp, 7 + look.lift);
     }
     // An upright cylinder (with its top) and a cone.
     void Cylinder(double ca, double cb, double z0, double z1, double r, int ramp, int shade) {
@@ -256,14 +256,14 @@ void StallDraw(Sketch& s, int colour, uint32_t type) {
 void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
     switch (type) {
     case RideTypeMerryGoRound:
-        s.Cylinder(48, 48, 0, 4, 34, supports % DatagenRampCount, 6);
+        s.Cylinder(48, 48, 0, 4, 34, Hue(supports), 6);
         for (int k = 0; k < 8; k++) {
             const double u = k * Pi / 4, a = 48 + 26 * std::cos(u), b = 48 + 26 * std::sin(u);
             s.Line(a, b, 4, a, b, 36, C(Yellow, 9), 0.6);
             s.Box(a - 3, b - 2, 12 + (k % 2) * 4, a + 3, b + 2, 18 + (k % 2) * 4, Grey, 9);
         }
-        s.Cylinder(48, 48, 4, 36, 8, main % DatagenRampCount, 6);
-        s.Cone(48, 48, 36, 26, 36, extra % DatagenRampCount, 8, true);
+        s.Cylinder(48, 48, 4, 36, 8, Hue(main), 6);
+        s.Cone(48, 48, 36, 26, 36, Hue(extra), 8, true);
         break;
     case RideTypeFerrisWheel:
         // The wheel turns in the plane along a, on an A-frame either side.
@@ -276,7 +276,7 @@ void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
         for (int k = 0; k < 8; k++) {
             const double u = k * Pi / 4, a = 48 + std::cos(u) * 34, z = 52 + std::sin(u) * 34;
             s.Line(48, 48, 52, a, 48, z, RideColour(main, 5), 0.5);
-            s.Box(a - 4, 44, z - 10, a + 4, 52, z - 3, extra % DatagenRampCount, 8);
+            s.Box(a - 4, 44, z - 10, a + 4, 52, z - 3, Hue(extra), 8);
         }
         break;
     case RideTypeSwingingShip:
@@ -319,18 +319,18 @@ void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
         break;
     case RideTypeMotionSimulator:
         s.Box(30, 30, 0, 66, 66, 8, DarkGrey, 5);
-        s.Box(34, 34, 14, 62, 62, 40, main % DatagenRampCount, 7);
+        s.Box(34, 34, 14, 62, 62, 40, Hue(main), 7);
         s.Line(38, 38, 8, 40, 40, 14, C(Grey, 5), 1.5);
         s.Line(58, 58, 8, 56, 56, 14, C(Grey, 5), 1.5);
         s.Box(40, 62, 24, 56, 63, 34, DarkBlue, 3);
         break;
     case RideTypeCinema3D:
-        s.Box(20, 20, 0, 76, 76, 30, main % DatagenRampCount, 7);
+        s.Box(20, 20, 0, 76, 76, 30, Hue(main), 7);
         for (double u = 0; u < Pi / 2; u += 0.04) s.Disc(48, 48, 30 + std::sin(u) * 20, 26 * std::cos(u), RideColour(extra, 8 + (int)(u * 2)));
         s.Box(40, 76, 0, 56, 77, 16, DarkGrey, 2);
         break;
     case RideTypeGravitron:
-        s.Cylinder(48, 48, 0, 6, 36, supports % DatagenRampCount, 5);
+        s.Cylinder(48, 48, 0, 6, 36, Hue(supports), 5);
         s.Line(48, 48, 6, 48, 48, 30, C(Grey, 5), 2);
         for (double u = 0; u < 2 * Pi; u += 0.04)
             for (double k = 0; k < 10; k += 1)
@@ -348,7 +348,7 @@ void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
         }
         break;
     case RideTypeScrambledEggs:
-        s.Cylinder(48, 48, 0, 4, 38, supports % DatagenRampCount, 6);
+        s.Cylinder(48, 48, 0, 4, 38, Hue(supports), 6);
         s.Line(48, 48, 4, 48, 48, 18, C(Grey, 4), 2);
         for (int arm = 0; arm < 3; arm++) {
             const double u = arm * 2 * Pi / 3, a = 48 + std::cos(u) * 22, b = 48 + std::sin(u) * 22;
@@ -356,7 +356,7 @@ void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
             for (int k = 0; k < 4; k++) {
                 const double v = k * Pi / 2 + arm;
                 const double ca = a + std::cos(v) * 9, cb = b + std::sin(v) * 9;
-                s.Cylinder(ca, cb, 5, 11, 4, (main + arm) % DatagenRampCount, 7);
+                s.Cylinder(ca, cb, 5, 11, 4, Hue(main + arm), 7);
             }
         }
         break;
@@ -377,13 +377,13 @@ void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
 void TowerDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
     const bool observation = type == RideTypeObservationTower;
     s.Box(36, 36, 0, 60, 60, 6, DarkGrey, 6);
-    s.Cylinder(48, 48, 6, 90, observation ? 4 : 3, supports % DatagenRampCount, 6);
+    s.Cylinder(48, 48, 6, 90, observation ? 4 : 3, Hue(supports), 6);
     if (observation) {
-        s.Cylinder(48, 48, 50, 62, 12, main % DatagenRampCount, 7);
-        s.Cylinder(48, 48, 62, 64, 13, extra % DatagenRampCount, 9);
+        s.Cylinder(48, 48, 50, 62, 12, Hue(main), 7);
+        s.Cylinder(48, 48, 62, 64, 13, Hue(extra), 9);
     } else {
         // The belly cage high on the tower, riders' legs dangling.
-        s.Cylinder(48, 48, 70, 76, 10, main % DatagenRampCount, 7);
+        s.Cylinder(48, 48, 70, 76, 10, Hue(main), 7);
         for (int k = 0; k < 6; k++) {
             const double u = k * Pi / 3;
             s.Line(48 + std::cos(u) * 10, 48 + std::sin(u) * 10, 70, 48 + std::cos(u) * 10, 48 + std::sin(u) * 10, 62,
@@ -393,8 +393,8 @@ void TowerDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {
 }
 
 void SpiralSlideDraw(Sketch& s, int main, int extra) {
-    s.Cylinder(48, 48, 0, 70, 9, main % DatagenRampCount, 6);
-    s.Cone(48, 48, 70, 12, 11, extra % DatagenRampCount, 8);
+    s.Cylinder(48, 48, 0, 70, 9, Hue(main), 6);
+    s.Cone(48, 48, 70, 12, 11, Hue(extra), 8);
     for (double u = 0; u < 6 * Pi; u += 0.03)
         s.Plot(48 + std::cos(u) * 17, 48 + std::sin(u) * 17, 66 - u * 3.3, RideColour(extra, 9), 1.6);
 }
@@ -420,7 +420,7 @@ void ChairliftDraw(Sketch& s, int main, int supports) {
         for (int k = 0; k < 5; k++) {
             const double a = 18 + k * 15 + side * 7;
             s.Line(a, b, z, a, b, z - 12, C(Grey, 4), 0);
-            s.Box(a - 3, b - 3, z - 16, a + 3, b + 3, z - 12, main % DatagenRampCount, 8);
+            s.Box(a - 3, b - 3, z - 16, a + 3, b + 3, z - 12, Hue(main), 8);
         }
     }
     s.Box(6, 16, 0, 18, 44, 12, Grey, 7);
@@ -443,13 +443,13 @@ void TransportDraw(Sketch& s, uint32_t type, int main, int extra, int supports) 
     for (int car = 0; car < 4; car++) {
         const TrackPoint p = FlatLoop(0.05 + car * 0.04, 1);
         if (monorail) {
-            s.Box(p.a - 5, p.b - 4, z + 2, p.a + 5, p.b + 4, z + 12, extra % DatagenRampCount, 8);
+            s.Box(p.a - 5, p.b - 4, z + 2, p.a + 5, p.b + 4, z + 12, Hue(extra), 8);
         } else if (car == 0) {  // the locomotive with its chimney
-            s.Box(p.a - 6, p.b - 4, 3, p.a + 6, p.b + 4, 12, main % DatagenRampCount, 6);
+            s.Box(p.a - 6, p.b - 4, 3, p.a + 6, p.b + 4, 12, Hue(main), 6);
             s.Cylinder(p.a + 3, p.b, 12, 19, 1.6, DarkGrey, 3);
             s.Plot(p.a + 3, p.b, 24, C(Grey, 10), 3);
         } else {
-            s.Box(p.a - 5, p.b - 4, 3, p.a + 5, p.b + 4, 10, extra % DatagenRampCount, 8);
+            s.Box(p.a - 5, p.b - 4, 3, p.a + 5, p.b + 4, 10, Hue(extra), 8);
         }
     }
 }
@@ -460,7 +460,7 @@ void WaterRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) 
         s.Box(6, 40, 0, 16, 56, 5, Brown, 6);
         for (int k = 0; k < 4; k++) {
             const double u = k * 1.4 + 0.3, a = 48 + std::cos(u) * 22, b = 48 + std::sin(u) * 22;
-            s.Box(a - 5, b - 3, 1, a + 5, b + 3, 5, (main + k * 3) % DatagenRampCount, 8);
+            s.Box(a - 5, b - 3, 1, a + 5, b + 3, 5, Hue(main + k * 3), 8);
             s.Plot(a, b, 9, C(Yellow, 9), 1.5);
         }
         return;
@@ -476,7 +476,7 @@ void WaterRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) 
     }
     for (int k = 0; k < 2; k++) {
         const TrackPoint p = slide ? Zigzag(0.3 + k * 0.3, 0) : Oval(0.1 + k * 0.4, rapids ? 2 : 1);
-        if (rapids) s.Cylinder(p.a, p.b, p.z + 1, p.z + 5, 5, extra % DatagenRampCount, 7);
+        if (rapids) s.Cylinder(p.a, p.b, p.z + 1, p.z + 5, 5, Hue(extra), 7);
         else if (slide) s.Plot(p.a, p.b, p.z + 4, C(Red, 8), 2.5);
         else s.Box(p.a - 6, p.b - 3, p.z + 1, p.a + 6, p.b + 3, p.z + 6, Brown, 7);
     }
@@ -495,7 +495,7 @@ void KartsDraw(Sketch& s, uint32_t type, int main, int extra) {
     }
     for (int k = 0; k < 3; k++) {
         const TrackPoint p = FlatLoop(0.1 + k * 0.25, 0);
-        s.Box(p.a - 4, p.b - 3, 2, p.a + 4, p.b + 3, karts ? 5 : 9, (extra + k * 4) % DatagenRampCount, 8);
+        s.Box(p.a - 4, p.b - 3, 2, p.a + 4, p.b + 3, karts ? 5 : 9, Hue(extra + k * 4), 8);
         if (!karts) s.Plot(p.a, p.b, 12, C(Yellow, 9), 1.5);
     }
 }
@@ -531,7 +531,7 @@ void PreviewDraw(ImageSet& set, uint32_t type) {
         s.Line(80, 48, 0, vertical ? 86 : 80, 48, 90, RideColour(supports, 5), 1.2);
         if (vertical) s.Line(10, 48, 4, 10, 48, 60, RideColour(main, 8), 1.8);
         else for (double z = 4; z <= 50; z += 0.5) s.Plot(10 - z * 0.1, 48, z, RideColour(main, 8), 1.8);
-        s.Box(30, 43, 5, 48, 53, 12, extra % DatagenRampCount, 8);
+        s.Box(30, 43, 5, 48, 53, 12, Hue(extra), 8);
         break;
     }
     case RideTypeMiniatureRailroad:
@@ -564,42 +564,30 @@ void PreviewDraw(ImageSet& set, uint32_t type) {
 }
 
 // Tab icons, 25 x 21 at (3, 4) on a 31 x 27 tab, drawn flat.
-struct Icon {
-    static constexpr int W = 25, H = 21;
-    uint8_t px[H][W] = {};
-    void Set(int x, int y, uint8_t c) {
-        if (x >= 0 && y >= 0 && x < W && y < H) px[y][x] = c;
-    }
-    void Fill(int x0, int y0, int x1, int y1, uint8_t c) {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Set(x, y, c);
-    }
-    void Disc(double cx, double cy, double r, uint8_t c) {
-        for (int y = 0; y < H; y++)
-            for (int x = 0; x < W; x++)
-                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) Set(x, y, c);
-    }
-    void Line(double x0, double y0, double x1, double y1, uint8_t c) {
-        const int n = (int)std::max(std::abs(x1 - x0), std::abs(y1 - y0)) * 2 + 1;
-        for (int i = 0; i <= n; i++)
-            Set((int)std::lround(x0 + (x1 - x0) * i / n), (int)std::lround(y0 + (y1 - y0) * i / n), c);
-    }
-    void Put(ImageSet& set, uint32_t image) const { ImageRleSet(set, image, W, H, 3, 4, &px[0][0]); }
-};
+constexpr int IconW = 25, IconH = 21;
+
+void IconEmit(const DatagenCanvas& c, ImageSet& set, uint32_t image) { c.EmitWhole(set, image, 3, 4); }
+
+// A line at any slope, each point rounded to the nearest pixel.
+void Stroke(DatagenCanvas& c, double x0, double y0, double x1, double y1, uint8_t colour) {
+    const int n = (int)std::max(std::abs(x1 - x0), std::abs(y1 - y0)) * 2 + 1;
+    for (int i = 0; i <= n; i++)
+        c.Put((int)std::lround(x0 + (x1 - x0) * i / n), (int)std::lround(y0 + (y1 - y0) * i / n), colour);
+}
 
 // The categories: a train on a line of rails, a turning carousel, a coaster
 // hill with a car running over it, a swinging ship, a boat on waves, a stall
 // whose awning flaps.
 void CategoryIcon(ImageSet& set, int category, int f) {
-    Icon c;
+    DatagenCanvas c(IconW, IconH);
     switch (category) {
     case 0: {
-        c.Line(0, 18, 24, 18, C(Grey, 4));
+        Stroke(c, 0, 18, 24, 18, C(Grey, 4));
         const int x = 10 + f;
         c.Fill(x, 10, x + 8, 16, C(Red, 7));
         c.Fill(x + 5, 6, x + 6, 9, C(DarkGrey, 2));
         c.Fill(x - 9, 11, x - 2, 16, C(Blue, 7));
-        for (int k : {x + 1, x + 6, x - 7, x - 3}) c.Disc(k, 17, 1.3, C(DarkGrey, 1));
+        for (int k : {x + 1, x + 6, x - 7, x - 3}) c.DiscExact(k, 17, 1.3, C(DarkGrey, 1));
         break;
     }
     case 1: {
@@ -608,26 +596,26 @@ void CategoryIcon(ImageSet& set, int category, int f) {
         for (int k = 0; k < 4; k++) {
             const double x = 12 + 8 * std::cos((f + k * 2) * Pi / 4);
             const int y = 11 + ((f + k) % 2);
-            c.Line(x, 9, x, 16, C(Grey, 8));
+            Stroke(c, x, 9, x, 16, C(Grey, 8));
             c.Fill((int)x - 1, y, (int)x + 1, y + 2, C(k % 2 ? Blue : Green, 8));
         }
         break;
     }
     case 2: {
         auto hill = [](double x) { return 19 - 15 * std::exp(-(x - 9) * (x - 9) / 20) - 6 * std::exp(-(x - 19) * (x - 19) / 10); };
-        for (double x = 0; x < 25; x += 0.5) c.Set((int)x, (int)std::lround(hill(x)), C(Red, 6));
-        for (int x = 3; x < 25; x += 5) c.Line(x, hill(x) + 1, x, 20, C(Grey, 6));
+        for (double x = 0; x < 25; x += 0.5) c.Put((int)x, (int)std::lround(hill(x)), C(Red, 6));
+        for (int x = 3; x < 25; x += 5) Stroke(c, x, hill(x) + 1, x, 20, C(Grey, 6));
         const double cx = (f * 3) % 25;
-        c.Disc(cx, hill(cx) - 2, 2, C(Blue, 8));
+        c.DiscExact(cx, hill(cx) - 2, 2, C(Blue, 8));
         break;
     }
     case 3: {
-        c.Line(4, 20, 12, 2, C(Brown, 4));
-        c.Line(20, 20, 12, 2, C(Brown, 4));
+        Stroke(c, 4, 20, 12, 2, C(Brown, 4));
+        Stroke(c, 20, 20, 12, 2, C(Brown, 4));
         const double u = std::sin(f * 2 * Pi / 8) * 0.9;
         const double sx = 12 + std::sin(u) * 13, sy = 2 + std::cos(u) * 13;
-        c.Line(12, 2, sx, sy, C(Grey, 5));
-        for (int k = -6; k <= 6; k++) c.Line(sx + k, sy + 1 - (k * k) / 12.0, sx + k, sy + 4, C(Red, 7));
+        Stroke(c, 12, 2, sx, sy, C(Grey, 5));
+        for (int k = -6; k <= 6; k++) Stroke(c, sx + k, sy + 1 - (k * k) / 12.0, sx + k, sy + 4, C(Red, 7));
         break;
     }
     case 4: {
@@ -637,7 +625,7 @@ void CategoryIcon(ImageSet& set, int category, int f) {
         }
         const int by = 12 + (f % 4 < 2 ? 0 : 1);
         c.Fill(6, by, 18, by + 3, C(Brown, 6));
-        c.Line(12, by, 12, by - 9, C(Grey, 3));
+        Stroke(c, 12, by, 12, by - 9, C(Grey, 3));
         for (int y = 0; y < 7; y++) c.Fill(13, by - 9 + y, 13 + (7 - y) / 2, by - 9 + y, C(Grey, 11));
         break;
     }
@@ -646,66 +634,66 @@ void CategoryIcon(ImageSet& set, int category, int f) {
         c.Fill(7, 12, 17, 16, C(DarkGrey, 2));
         const int flap = f % 4 == 3 ? 1 : 0;
         for (int x = 2; x <= 22; x++) c.Fill(x, 4, x, 8 + ((x / 3) % 2 ? flap : 0), (x / 3) % 2 ? C(Red, 7) : C(Grey, 11));
-        c.Disc(12, 2, 2, C(Yellow, 9));
+        c.DiscExact(12, 2, 2, C(Yellow, 9));
         break;
     }
     }
-    c.Put(set, ImageNewRideTabFirst + category * ImageNewRideTabFrames + f);
+    IconEmit(c, set, ImageNewRideTabFirst + category * ImageNewRideTabFrames + f);
 }
 
 // The ride list: a list of lines with a marker running down it.
 void RideListIcon(ImageSet& set, int f) {
-    Icon c;
+    DatagenCanvas c(IconW, IconH);
     c.Fill(3, 1, 21, 20, C(Grey, 11));
     for (int row = 0; row < 5; row++) {
         const int y = 3 + row * 4;
         c.Fill(9, y, 19, y + 1, C(Grey, 4));
-        c.Disc(6, y + 0.5, 1.4, row == f % 5 ? C(Red, 7) : C(Green, 5));
+        c.DiscExact(6, y + 0.5, 1.4, row == f % 5 ? C(Red, 7) : C(Green, 5));
     }
-    c.Put(set, ImageRideListTab + f);
+    IconEmit(c, set, ImageRideListTab + f);
 }
 
 // The ride window: a car whose wheels turn, a spanner that turns, a brush
 // painting a stripe, a queue of heads that moves along.
 void RideTabIcons(ImageSet& set) {
     for (int f = 0; f < (int)ImageRideTabFrames; f++) {
-        Icon v;
+        DatagenCanvas v(IconW, IconH);
         v.Fill(3, 8, 21, 15, C(Red, 7));
         v.Fill(7, 4, 17, 8, C(Red, 9));
         for (int x : {7, 17}) {
-            v.Disc(x, 16, 3, C(DarkGrey, 1));
+            v.DiscExact(x, 16, 3, C(DarkGrey, 1));
             const double u = f * Pi / 4;
-            v.Line(x - 2 * std::cos(u), 16 - 2 * std::sin(u), x + 2 * std::cos(u), 16 + 2 * std::sin(u), C(Grey, 9));
+            Stroke(v, x - 2 * std::cos(u), 16 - 2 * std::sin(u), x + 2 * std::cos(u), 16 + 2 * std::sin(u), C(Grey, 9));
         }
-        v.Put(set, ImageRideTabVehicle + f);
+        IconEmit(v, set, ImageRideTabVehicle + f);
 
-        Icon o;
+        DatagenCanvas o(IconW, IconH);
         const double u = f * Pi / 4;
         const double ca = std::cos(u), sa = std::sin(u);
         for (double t = -9; t <= 9; t += 0.5)
-            o.Disc(12 + ca * t, 10 + sa * t, 1.5, C(Grey, 7));
-        o.Disc(12 + ca * 9, 10 + sa * 9, 3.5, C(Grey, 7));
-        o.Disc(12 + ca * 10.5, 10 + sa * 10.5, 1.6, 0);
-        o.Put(set, ImageRideTabOperating + f);
+            o.DiscExact(12 + ca * t, 10 + sa * t, 1.5, C(Grey, 7));
+        o.DiscExact(12 + ca * 9, 10 + sa * 9, 3.5, C(Grey, 7));
+        o.DiscExact(12 + ca * 10.5, 10 + sa * 10.5, 1.6, 0);
+        IconEmit(o, set, ImageRideTabOperating + f);
 
-        Icon p;
+        DatagenCanvas p(IconW, IconH);
         const int ramps[4] = {Red, Yellow, Green, Blue};
         for (int k = 0; k < 4; k++) p.Fill(2 + k * 5, 14, 5 + k * 5, 19, C(ramps[k], 8));
         const int bx = 3 + f * 2;
         p.Fill(2, 11, bx, 12, C(ramps[f % 4], 8));
-        p.Line(bx + 1, 11, bx + 6, 2, C(Brown, 5));
+        Stroke(p, bx + 1, 11, bx + 6, 2, C(Brown, 5));
         p.Fill(bx, 9, bx + 2, 12, C(Grey, 10));
-        p.Put(set, ImageRideTabColours + f);
+        IconEmit(p, set, ImageRideTabColours + f);
 
-        Icon q;
+        DatagenCanvas q(IconW, IconH);
         for (int k = 0; k < 4; k++) {
             const double x = 4 + k * 6 - (f % 6);
             if (x < 1) continue;
-            q.Disc(x, 8, 2.4, C(Yellow, 9));
+            q.DiscExact(x, 8, 2.4, C(Yellow, 9));
             q.Fill((int)x - 2, 11, (int)x + 2, 19, C(k % 2 ? Blue : Green, 7));
         }
-        q.Line(0, 20, 24, 20, C(Grey, 4));
-        q.Put(set, ImageRideTabCustomers + f);
+        Stroke(q, 0, 20, 24, 20, C(Grey, 4));
+        IconEmit(q, set, ImageRideTabCustomers + f);
     }
 }
 
@@ -713,10 +701,8 @@ void RideTabIcons(ImageSet& set) {
 // and the same land with a crane over it for the rights to build.
 void ParkButtons(ImageSet& set) {
     for (int k = 0; k < 2; k++) {
-        uint8_t px[24][24] = {};
-        auto set1 = [&](int x, int y, uint8_t c) {
-            if (x >= 0 && y >= 0 && x < 24 && y < 24) px[y][x] = c;
-        };
+        DatagenCanvas c(24, 24);
+        auto set1 = [&](int x, int y, uint8_t colour) { c.Put(x, y, colour); };
         for (int y = 12; y < 22; y++) {
             const int half = y < 17 ? (y - 12) * 2 + 1 : (21 - y) * 2 + 1;
             for (int x = 12 - half; x <= 11 + half; x++) set1(x, y, C(Green, (x + y) % 4 ? 6 : 5));
@@ -733,7 +719,7 @@ void ParkButtons(ImageSet& set) {
             for (int x = 17; x < 22; x++) set1(x, 10, C(Grey, 6));
             for (int y = 3; y < 16; y++) set1(6 + (y % 2), y, C(Yellow, 6));
         }
-        ImageRleSet(set, k == 0 ? ImageParkBuyLand : ImageParkBuyRights, 24, 24, 0, 0, &px[0][0]);
+        c.EmitWhole(set, k == 0 ? ImageParkBuyLand : ImageParkBuyRights, 0, 0);
     }
 }
 }  // namespace

@@ -324,48 +324,23 @@ void LargePreviewSet(ImageSet& set, uint32_t image, const VoxelModel& m, const L
                 gCanvas.Plot((float)a, (float)b, (float)z, VoxelShade(m.materials[c - 1], a, b, z, get));
             }
     // Re-anchor: centred, the top 16 pixels below the anchor.
-    int x0 = DatagenCanvas::W, y0 = DatagenCanvas::H, x1 = -1, y1 = -1;
-    for (int y = 0; y < DatagenCanvas::H; y++)
-        for (int x = 0; x < DatagenCanvas::W; x++)
-            if (gCanvas.px[y][x]) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    if (x1 < 0) {
+    int x0, y0, x1, y1;
+    if (!gCanvas.Drawn(x0, y0, x1, y1)) {
         gCanvas.Emit(set, image);
         return;
     }
     const int w = x1 - x0 + 1, h = std::min(y1 - y0 + 1, 78);
-    std::vector<uint8_t> out((size_t)w * (size_t)h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) out[(size_t)y * (size_t)w + (size_t)x] = gCanvas.px[y0 + y][x0 + x];
+    const Bytes out = gCanvas.Cut(x0, y0, w, h);
     ImageRleSet(set, image, w, h, (int16_t)(-w / 2), 16, out.data());
 }
 
 // --- The window ---------------------------------------------------------------
 
-struct Pic {
-    int w, h;
-    std::vector<uint8_t> px;
-    Pic(int width, int height) : w(width), h(height), px((size_t)width * (size_t)height) {}
-    void Set(int x, int y, uint8_t c) {
-        if (x >= 0 && y >= 0 && x < w && y < h) px[(size_t)y * (size_t)w + (size_t)x] = c;
-    }
-    void Fill(int x0, int y0, int x1, int y1, uint8_t c) {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Set(x, y, c);
-    }
-    void Disc(int cx, int cy, int r, uint8_t c) {
-        for (int y = -r; y <= r; y++)
-            for (int x = -r; x <= r; x++)
-                if (x * x + y * y <= r * r) Set(cx + x, cy + y, c);
-    }
-};
-
 constexpr uint8_t Remap(int shade) { return (uint8_t)(0xF3 + shade); }
 
 // A tab 35 x 27 in the remappable shades with an icon of what it offers.
 void TabImageSet(ImageSet& set, uint32_t image, int tab, bool pressed) {
-    Pic p(35, 27);
+    DatagenCanvas p(35, 27);
     const int bottom = 26;
     p.Fill(1, 1, 33, bottom, Remap(pressed ? 7 : 6));
     p.Fill(2, 0, 32, 0, Remap(9));
@@ -376,26 +351,26 @@ void TabImageSet(ImageSet& set, uint32_t image, int tab, bool pressed) {
     switch (tab) {
     case 0:  // trees
         p.Fill(16, 16, 18, 22, c(Brown, 4));
-        p.Disc(17, 11, 7, c(Green, 6));
-        p.Disc(15, 9, 3, c(Green, 9));
+        p.DiscExact(17, 11, 7, c(Green, 6));
+        p.DiscExact(15, 9, 3, c(Green, 9));
         break;
     case 1:  // shrubs and bushes
-        p.Disc(11, 17, 5, c(Green, 5));
-        p.Disc(22, 16, 6, c(BrightGreen, 6));
-        p.Disc(21, 14, 1, c(Red, 8));
+        p.DiscExact(11, 17, 5, c(Green, 5));
+        p.DiscExact(22, 16, 6, c(BrightGreen, 6));
+        p.DiscExact(21, 14, 1, c(Red, 8));
         break;
     case 2:  // palms
         p.Fill(16, 9, 17, 22, c(Brown, 5));
-        for (int k = -8; k <= 8; k++) p.Set(17 + k, 8 + std::abs(k) / 2, c(Green, 7));
-        for (int k = -6; k <= 6; k++) p.Set(17 + k, 6 + std::abs(k) / 2, c(Green, 8));
+        for (int k = -8; k <= 8; k++) p.Put(17 + k, 8 + std::abs(k) / 2, c(Green, 7));
+        for (int k = -6; k <= 6; k++) p.Put(17 + k, 6 + std::abs(k) / 2, c(Green, 8));
         break;
     case 3:  // gardens
         p.Fill(6, 18, 28, 21, c(Brown, 4));
-        for (int x = 8; x < 28; x += 4) p.Disc(x, 15, 2, c(x % 8 ? Red : Yellow, 8));
+        for (int x = 8; x < 28; x += 4) p.DiscExact(x, 15, 2, c(x % 8 ? Red : Yellow, 8));
         break;
     case 4:  // path items: a lamp and a bench
         p.Fill(10, 6, 11, 22, c(DarkGrey, 3));
-        p.Disc(10, 6, 2, c(Yellow, 10));
+        p.DiscExact(10, 6, 2, c(Yellow, 10));
         p.Fill(16, 16, 28, 17, c(Brown, 6));
         p.Fill(17, 18, 17, 22, c(Brown, 3));
         p.Fill(27, 18, 27, 22, c(Brown, 3));
@@ -409,9 +384,9 @@ void TabImageSet(ImageSet& set, uint32_t image, int tab, bool pressed) {
     case 6:  // statues and fountains
         p.Fill(10, 17, 24, 21, c(Grey, 5));
         p.Fill(15, 7, 19, 17, c(Grey, 8));
-        p.Disc(17, 6, 2, c(Grey, 9));
-        p.Disc(12, 14, 2, c(LightBlue, 9));
-        p.Disc(22, 14, 2, c(LightBlue, 9));
+        p.DiscExact(17, 6, 2, c(Grey, 9));
+        p.DiscExact(12, 14, 2, c(LightBlue, 9));
+        p.DiscExact(22, 14, 2, c(LightBlue, 9));
         break;
     case 7:  // classical: a temple front
         p.Fill(7, 20, 27, 22, c(Grey, 6));
@@ -425,18 +400,18 @@ void TabImageSet(ImageSet& set, uint32_t image, int tab, bool pressed) {
         p.Fill(7, 10, 15, 22, c(Brown, 5));
         p.Fill(7, 13, 15, 13, c(DarkGrey, 3));
         p.Fill(7, 19, 15, 19, c(DarkGrey, 3));
-        for (int k = 0; k < 24; k++) p.Set(23 + (int)std::lround(5 * std::cos(k * 0.26)), 16 + (int)std::lround(5 * std::sin(k * 0.26)), c(Brown, 3));
+        for (int k = 0; k < 24; k++) p.Put(23 + (int)std::lround(5 * std::cos(k * 0.26)), 16 + (int)std::lround(5 * std::sin(k * 0.26)), c(Brown, 3));
         break;
     case 10:  // martian: a red planet and a spire
-        p.Disc(13, 15, 7, c(Red, 6));
+        p.DiscExact(13, 15, 7, c(Red, 6));
         p.Fill(24, 5, 25, 22, c(Purple, 7));
-        p.Disc(24, 5, 2, c(Yellow, 10));
+        p.DiscExact(24, 5, 2, c(Yellow, 10));
         break;
     default:  // wonderland: a toadstool
         p.Fill(15, 14, 19, 22, c(Grey, 10));
         for (int y = 6; y <= 14; y++) p.Fill(17 - (y - 4), y, 17 + (y - 4), y, c(Red, 7));
-        p.Disc(13, 10, 1, c(Grey, 11));
-        p.Disc(20, 11, 1, c(Grey, 11));
+        p.DiscExact(13, 10, 1, c(Grey, 11));
+        p.DiscExact(20, 11, 1, c(Grey, 11));
         break;
     }
     ImageRleSet(set, image, p.w, p.h, 0, 0, p.px.data());
@@ -444,14 +419,14 @@ void TabImageSet(ImageSet& set, uint32_t image, int tab, bool pressed) {
 
 // The rotate button's picture: an arrow turning round.
 void RotateImageSet(ImageSet& set, uint32_t image) {
-    Pic p(24, 24);
+    DatagenCanvas p(24, 24);
     const uint8_t c = DatagenRampShade(Grey, 11), shadow = DatagenRampShade(Grey, 3);
     for (int k = 0; k < 40; k++) {
         const double ang = 0.5 + k * 0.13;
         const int x = 12 + (int)std::lround(7 * std::cos(ang)), y = 12 + (int)std::lround(7 * std::sin(ang));
-        p.Set(x + 1, y + 1, shadow);
-        p.Set(x, y, c);
-        p.Set(x, y + 1, c);
+        p.Put(x + 1, y + 1, shadow);
+        p.Put(x, y, c);
+        p.Put(x, y + 1, c);
     }
     for (int k = 0; k < 5; k++) p.Fill(14 - k, 5 + k, 14 + k, 5 + k, c);
     ImageRleSet(set, image, p.w, p.h, 0, 0, p.px.data());
@@ -460,7 +435,7 @@ void RotateImageSet(ImageSet& set, uint32_t image) {
 // The footpath additions as the window shows them: a lamp, a bin, a bench,
 // a jumping fountain and such.
 void AdditionImageSet(ImageSet& set, uint32_t image, int n) {
-    Pic p(44, 44);
+    DatagenCanvas p(44, 44);
     auto c = [](int ramp, int shade) { return DatagenRampShade(ramp, shade); };
     switch (n) {
     case 1:  // a litter bin
@@ -475,20 +450,20 @@ void AdditionImageSet(ImageSet& set, uint32_t image, int n) {
         break;
     case 3:  // a jumping fountain
         p.Fill(12, 30, 32, 34, c(Grey, 6));
-        for (int k = 0; k < 14; k++) p.Disc(14 + k, 28 - (int)std::lround(18 * std::sin(k * 0.224)), 1, c(LightBlue, 9));
+        for (int k = 0; k < 14; k++) p.DiscExact(14 + k, 28 - (int)std::lround(18 * std::sin(k * 0.224)), 1, c(LightBlue, 9));
         break;
     case 4:  // a lamp
     case 5:
         p.Fill(21, 8, 23, 36, c(DarkGrey, 3));
-        p.Disc(22, 8, 4, c(Yellow, n == 4 ? 10 : 8));
+        p.DiscExact(22, 8, 4, c(Yellow, n == 4 ? 10 : 8));
         break;
     case 6:  // an egyptian lamp: a torch on a column
         p.Fill(18, 12, 26, 36, c(Yellow, 6));
-        p.Disc(22, 9, 3, c(Orange, 9));
+        p.DiscExact(22, 9, 3, c(Orange, 9));
         break;
     default:  // a martian lamp
         p.Fill(21, 14, 23, 36, c(Purple, 5));
-        p.Disc(22, 12, 5, c(Teal, 9));
+        p.DiscExact(22, 12, 5, c(Teal, 9));
         break;
     }
     ImageRleSet(set, image, p.w, p.h, 0, 0, p.px.data());

@@ -15,36 +15,8 @@
 
 namespace {
 
-struct Canvas {
-    static constexpr int W = 256, H = 320, OX = 128, OY = 240;
-    uint8_t px[H][W];
-    void Clear() { std::memset(px, 0, sizeof px); }
-    void Plot(float a, float b, float z, uint8_t c) {
-        int x = static_cast<int>(std::floor(b - a)) + OX, y = static_cast<int>(std::floor((a + b) / 2 - z)) + OY;
-        if (x >= 0 && y >= 0 && x < W && y < H) px[y][x] = c;
-    }
-    // False, leaving the image as it was, when nothing was drawn.
-    bool Emit(ImageSet& set, uint32_t image) const {
-        int x0 = W, y0 = H, x1 = -1, y1 = -1;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x)
-                if (px[y][x]) {
-                    x0 = x < x0 ? x : x0;
-                    x1 = x > x1 ? x : x1;
-                    y0 = y < y0 ? y : y0;
-                    y1 = y > y1 ? y : y1;
-                }
-        if (x1 < 0) return false;
-        int w = x1 - x0 + 1, h = y1 - y0 + 1;
-        std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
-        for (int y = 0; y < h; ++y)
-            std::memcpy(&out[static_cast<size_t>(y * w)], &px[y0 + y][x0], static_cast<size_t>(w));
-        ImageRleSet(set, image, w, h, static_cast<int16_t>(x0 - OX), static_cast<int16_t>(y0 - OY), out.data());
-        return true;
-    }
-};
 
-Canvas gCanvas;
+DatagenCanvas gCanvas(256, 320, 128, 240);
 bool gDrawn[0x10000];
 // The look of the table being drawn: the rail's height above its element,
 // hanging track drawn upside down with the ties over the rails, and what
@@ -467,7 +439,7 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
                     SolidDraw(s, RemapFirst(8));
                 else
                     LatticeDraw(s);
-                gCanvas.Emit(set, image);
+                gCanvas.EmitIfDrawn(set, image);
             }
             continue;
         }
@@ -489,7 +461,7 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
             }
             // An image shared by several tiles is drawn from the first that
             // shows some of the path.
-            gDrawn[image] = gCanvas.Emit(set, image);
+            gDrawn[image] = gCanvas.EmitIfDrawn(set, image);
         }
         // A floor drawn first leaves the track its primary; a hanging station
         // lays its floor before its track.

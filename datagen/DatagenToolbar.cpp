@@ -1,6 +1,7 @@
 // The toolbars' and title screen's pictures: the top toolbar's buttons (a
 // small drawing each, plain, pressed and greyed), the rating faces, weather
 // icons, the locate button, the title menu buttons and the logo.
+#include "datagen/DatagenCanvas.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 #include <algorithm>
@@ -15,65 +16,28 @@ uint8_t C(int ramp, int shade) { return DatagenRampShade(ramp, shade); }
 enum Ramp { Grey = 0, LightBrown = 1, Brown = 2, Grass = 4, Green = 5, LightBlue = 7, Blue = 8, DarkBlue = 9,
             Purple = 10, Pink = 11, Red = 12, Orange = 14, Yellow = 15, Salmon = 16, DarkGrey = 17 };
 
-struct Canvas {
-    int w, h, dx = 0, dy = 0;
-    bool grey = false;  // greyed: every colour drawn as a mid grey, every other pixel
-    std::vector<uint8_t> px;
-    Canvas(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height) {}
-    void Set(int x, int y, uint8_t c) {
-        x += dx;
-        y += dy;
-        if (x < 0 || y < 0 || x >= w || y >= h) return;
-        if (grey) {
-            if ((x + y) & 1) return;
-            c = C(Grey, 5);
-        }
-        px[y * w + x] = c;
-    }
-    void Fill(int x0, int y0, int x1, int y1, uint8_t c) {
-        for (int y = y0; y <= y1; y++)
-            for (int x = x0; x <= x1; x++) Set(x, y, c);
-    }
-    void Line(int x0, int y0, int x1, int y1, uint8_t c) {
-        const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-        for (int i = 0; i <= n; i++) Set(x0 + (n ? (x1 - x0) * i / n : 0), y0 + (n ? (y1 - y0) * i / n : 0), c);
-    }
-    void Disc(int cx, int cy, int r, uint8_t c) {
-        for (int y = -r; y <= r; y++)
-            for (int x = -r; x <= r; x++)
-                if (x * x + y * y <= r * r + r) Set(cx + x, cy + y, c);
-    }
-    void Ring(int cx, int cy, int r, uint8_t c) {
-        for (int y = -r; y <= r; y++)
-            for (int x = -r; x <= r; x++) {
-                const int d = x * x + y * y;
-                if (d <= r * r + r && d >= (r - 1) * (r - 1)) Set(cx + x, cy + y, c);
-            }
-    }
-};
-
-using Icon = std::function<void(Canvas&)>;
+using Icon = std::function<void(DatagenCanvas&)>;
 
 // A 30 x 30 toolbar button: the icon alone, on an inset face when pressed,
 // greyed when disabled.
 void ButtonSet(ImageSet& set, uint32_t image, int states, const Icon& icon) {
     for (int state = 0; state < states; state++) {
-        Canvas c(30, 30);
+        DatagenCanvas c(30, 30);
         if (state == 1) {
             c.Fill(0, 0, 29, 29, Remap(4));
             c.Fill(0, 0, 29, 0, Remap(1));
             c.Fill(0, 0, 0, 29, Remap(1));
             c.Fill(0, 29, 29, 29, Remap(9));
             c.Fill(29, 0, 29, 29, Remap(9));
-            c.dx = c.dy = 1;
+            c.ox = c.oy = 1;
         }
-        c.grey = state == 2;
+        c.stipple = state == 2 ? C(Grey, 5) : 0;
         icon(c);
         ImageRleSet(set, image + state, c.w, c.h, 0, 0, c.px.data());
     }
 }
 
-void Magnifier(Canvas& c, bool plus) {
+void Magnifier(DatagenCanvas& c, bool plus) {
     c.Disc(12, 12, 7, C(LightBlue, 10));
     c.Ring(12, 12, 8, C(DarkGrey, 2));
     c.Fill(8, 11, 16, 13, C(Grey, 0));
@@ -81,7 +45,7 @@ void Magnifier(Canvas& c, bool plus) {
     for (int i = 0; i < 7; i++) c.Fill(18 + i, 18 + i, 20 + i, 19 + i, C(Brown, 4));
 }
 
-void Person(Canvas& c, int x, int y, uint8_t shirt, uint8_t trousers) {
+void Person(DatagenCanvas& c, int x, int y, uint8_t shirt, uint8_t trousers) {
     c.Disc(x, y + 3, 3, C(Salmon, 7));
     c.Fill(x - 3, y + 7, x + 3, y + 14, shirt);
     c.Fill(x - 3, y + 15, x - 1, y + 21, trousers);
@@ -89,19 +53,19 @@ void Person(Canvas& c, int x, int y, uint8_t shirt, uint8_t trousers) {
 }
 
 void ToolbarButtonsSet(ImageSet& set) {
-    ButtonSet(set, ImageToolbarPause, 2, [](Canvas& c) {
+    ButtonSet(set, ImageToolbarPause, 2, [](DatagenCanvas& c) {
         c.Fill(8, 6, 12, 23, C(Grey, 10));
         c.Fill(17, 6, 21, 23, C(Grey, 10));
         c.Fill(12, 6, 12, 23, C(Grey, 4));
         c.Fill(21, 6, 21, 23, C(Grey, 4));
     });
-    ButtonSet(set, ImageToolbarFile, 2, [](Canvas& c) {  // a disk
+    ButtonSet(set, ImageToolbarFile, 2, [](DatagenCanvas& c) {  // a disk
         c.Fill(5, 5, 24, 24, C(DarkBlue, 6));
         c.Fill(9, 5, 20, 12, C(Grey, 10));
         c.Fill(16, 6, 18, 11, C(DarkBlue, 4));
         c.Fill(8, 16, 21, 24, C(Grey, 11));
     });
-    const auto speaker = [](Canvas& c, bool on) {
+    const auto speaker = [](DatagenCanvas& c, bool on) {
         c.Fill(5, 11, 9, 18, C(Grey, 10));
         for (int i = 0; i < 6; i++) c.Fill(10 + i, 11 - i, 10 + i, 18 + i, C(Grey, 10));
         if (on) {
@@ -114,28 +78,28 @@ void ToolbarButtonsSet(ImageSet& set) {
             c.Line(26, 9, 18, 20, C(Red, 8));
         }
     };
-    ButtonSet(set, ImageToolbarSoundOn, 2, [&](Canvas& c) { speaker(c, true); });
-    ButtonSet(set, ImageToolbarSoundOff, 2, [&](Canvas& c) { speaker(c, false); });
-    ButtonSet(set, ImageToolbarZoomOut, 3, [](Canvas& c) { Magnifier(c, false); });
-    ButtonSet(set, ImageToolbarZoomIn, 3, [](Canvas& c) { Magnifier(c, true); });
-    ButtonSet(set, ImageToolbarRotate, 2, [](Canvas& c) {  // a turning arrow
+    ButtonSet(set, ImageToolbarSoundOn, 2, [&](DatagenCanvas& c) { speaker(c, true); });
+    ButtonSet(set, ImageToolbarSoundOff, 2, [&](DatagenCanvas& c) { speaker(c, false); });
+    ButtonSet(set, ImageToolbarZoomOut, 3, [](DatagenCanvas& c) { Magnifier(c, false); });
+    ButtonSet(set, ImageToolbarZoomIn, 3, [](DatagenCanvas& c) { Magnifier(c, true); });
+    ButtonSet(set, ImageToolbarRotate, 2, [](DatagenCanvas& c) {  // a turning arrow
         for (int a = 0; a < 270; a += 4) {
             const double r = a * 3.14159265 / 180.0;
             c.Disc(15 + static_cast<int>(8 * std::cos(r)), 15 - static_cast<int>(8 * std::sin(r)), 1, C(Yellow, 6));
         }
         for (int i = 0; i < 5; i++) c.Fill(15 - i, 20 + i, 15 + i, 20 + i, C(Yellow, 6));
     });
-    ButtonSet(set, ImageToolbarView, 2, [](Canvas& c) {  // an eye
+    ButtonSet(set, ImageToolbarView, 2, [](DatagenCanvas& c) {  // an eye
         for (int x = 4; x <= 25; x++) {
             const int d = 6 - std::abs(x - 15) * 6 / 11;
             c.Fill(x, 15 - d, x, 15 + d, C(Grey, 11));
-            c.Set(x, 15 - d, C(Grey, 1));
-            c.Set(x, 15 + d, C(Grey, 1));
+            c.Put(x, 15 - d, C(Grey, 1));
+            c.Put(x, 15 + d, C(Grey, 1));
         }
         c.Disc(15, 15, 4, C(Blue, 7));
         c.Disc(15, 15, 2, C(Grey, 0));
     });
-    ButtonSet(set, ImageToolbarMap, 2, [](Canvas& c) {  // a folded map
+    ButtonSet(set, ImageToolbarMap, 2, [](DatagenCanvas& c) {  // a folded map
         c.Fill(4, 6, 25, 23, C(LightBrown, 10));
         c.Fill(11, 6, 11, 23, C(Brown, 5));
         c.Fill(18, 6, 18, 23, C(Brown, 5));
@@ -143,7 +107,7 @@ void ToolbarButtonsSet(ImageSet& set) {
         c.Fill(12, 16, 20, 18, C(Blue, 7));
         c.Disc(22, 10, 2, C(Red, 8));
     });
-    ButtonSet(set, ImageToolbarLand, 2, [](Canvas& c) {  // a hill with a shovel
+    ButtonSet(set, ImageToolbarLand, 2, [](DatagenCanvas& c) {  // a hill with a shovel
         for (int x = 3; x <= 26; x++) {
             const int top = 14 + (x - 15) * (x - 15) / 14;
             c.Fill(x, top, x, 25, C(Grass, 7));
@@ -152,21 +116,21 @@ void ToolbarButtonsSet(ImageSet& set) {
         c.Line(20, 3, 12, 13, C(Brown, 3));
         c.Fill(9, 12, 13, 16, C(Grey, 6));
     });
-    ButtonSet(set, ImageToolbarWater, 2, [](Canvas& c) {  // waves
+    ButtonSet(set, ImageToolbarWater, 2, [](DatagenCanvas& c) {  // waves
         c.Fill(4, 12, 25, 25, C(Blue, 7));
         for (int k = 0; k < 3; k++)
-            for (int x = 4; x <= 25; x++) c.Set(x, 14 + k * 4 + ((x / 3) & 1), C(LightBlue, 10));
+            for (int x = 4; x <= 25; x++) c.Put(x, 14 + k * 4 + ((x / 3) & 1), C(LightBlue, 10));
     });
-    ButtonSet(set, ImageToolbarScenery, 2, [](Canvas& c) {  // a tree
+    ButtonSet(set, ImageToolbarScenery, 2, [](DatagenCanvas& c) {  // a tree
         c.Fill(13, 17, 16, 26, C(Brown, 4));
         c.Disc(15, 11, 8, C(Green, 6));
         c.Disc(12, 9, 2, C(Green, 9));
     });
-    ButtonSet(set, ImageToolbarPath, 2, [](Canvas& c) {  // paving slabs
+    ButtonSet(set, ImageToolbarPath, 2, [](DatagenCanvas& c) {  // paving slabs
         for (int y = 0; y < 3; y++)
             for (int x = 0; x < 3; x++) c.Fill(5 + x * 7, 5 + y * 7, 10 + x * 7, 10 + y * 7, C(Grey, 7 + ((x + y) & 1)));
     });
-    ButtonSet(set, ImageToolbarNewRide, 2, [](Canvas& c) {  // a coaster hill
+    ButtonSet(set, ImageToolbarNewRide, 2, [](DatagenCanvas& c) {  // a coaster hill
         for (int x = 3; x <= 26; x++) {
             const int y = 22 - static_cast<int>(14 * std::sin((x - 3) * 3.14159265 / 23));
             c.Fill(x, y, x, y + 1, C(Red, 8));
@@ -174,7 +138,7 @@ void ToolbarButtonsSet(ImageSet& set) {
         }
         c.Fill(4, 18, 9, 21, C(Yellow, 7));
     });
-    ButtonSet(set, ImageToolbarFinances, 2, [](Canvas& c) {  // a coin with a sign
+    ButtonSet(set, ImageToolbarFinances, 2, [](DatagenCanvas& c) {  // a coin with a sign
         c.Disc(15, 15, 10, C(Yellow, 7));
         c.Ring(15, 15, 10, C(Orange, 4));
         c.Fill(12, 9, 18, 10, C(Orange, 3));
@@ -184,12 +148,12 @@ void ToolbarButtonsSet(ImageSet& set) {
         c.Fill(12, 19, 18, 20, C(Orange, 3));
         c.Fill(14, 7, 15, 22, C(Orange, 3));
     });
-    ButtonSet(set, ImageToolbarResearch, 2, [](Canvas& c) {  // a flask
+    ButtonSet(set, ImageToolbarResearch, 2, [](DatagenCanvas& c) {  // a flask
         c.Fill(12, 4, 17, 12, C(Grey, 10));
         for (int y = 13; y <= 25; y++) c.Fill(12 - (y - 13) / 2, y, 17 + (y - 13) / 2, y, C(Grey, 10));
         for (int y = 18; y <= 25; y++) c.Fill(13 - (y - 13) / 2, y, 16 + (y - 13) / 2, y, C(Green, 8));
     });
-    ButtonSet(set, ImageToolbarRides, 2, [](Canvas& c) {  // a wheel
+    ButtonSet(set, ImageToolbarRides, 2, [](DatagenCanvas& c) {  // a wheel
         c.Ring(15, 13, 9, C(Purple, 8));
         for (int a = 0; a < 8; a++) {
             const double r = a * 3.14159265 / 4;
@@ -199,26 +163,26 @@ void ToolbarButtonsSet(ImageSet& set) {
         c.Line(15, 13, 10, 26, C(Grey, 3));
         c.Line(15, 13, 20, 26, C(Grey, 3));
     });
-    ButtonSet(set, ImageToolbarPark, 2, [](Canvas& c) {  // a gate with a flag
+    ButtonSet(set, ImageToolbarPark, 2, [](DatagenCanvas& c) {  // a gate with a flag
         c.Fill(5, 10, 8, 26, C(LightBrown, 6));
         c.Fill(21, 10, 24, 26, C(LightBrown, 6));
         c.Fill(5, 8, 24, 11, C(Red, 7));
         c.Fill(14, 2, 14, 8, C(Grey, 2));
         c.Fill(15, 2, 20, 5, C(Yellow, 7));
     });
-    ButtonSet(set, ImageToolbarGuests, 2, [](Canvas& c) {
+    ButtonSet(set, ImageToolbarGuests, 2, [](DatagenCanvas& c) {
         Person(c, 10, 4, C(Blue, 7), C(DarkBlue, 4));
         Person(c, 19, 4, C(Green, 7), C(Brown, 4));
     });
-    ButtonSet(set, ImageToolbarStaff, 2, [](Canvas&) {});  // the figure is drawn over it
+    ButtonSet(set, ImageToolbarStaff, 2, [](DatagenCanvas&) {});  // the figure is drawn over it
     {
-        Canvas c(30, 30);
+        DatagenCanvas c(30, 30);
         Person(c, 11, 4, Remap(7), C(DarkBlue, 4));
         c.Fill(8, 3, 14, 4, Remap(3));  // cap
         Person(c, 20, 5, Remap(5), C(DarkGrey, 3));
         ImageRleSet(set, ImageToolbarStaffFigure, c.w, c.h, 0, 0, c.px.data());
     }
-    ButtonSet(set, ImageToolbarMessages, 2, [](Canvas& c) {  // an envelope
+    ButtonSet(set, ImageToolbarMessages, 2, [](DatagenCanvas& c) {  // an envelope
         c.Fill(4, 8, 25, 22, C(Grey, 11));
         c.Line(4, 8, 14, 16, C(Grey, 3));
         c.Line(25, 8, 15, 16, C(Grey, 3));
@@ -227,18 +191,18 @@ void ToolbarButtonsSet(ImageSet& set) {
 }
 
 void Face(ImageSet& set, uint32_t image, bool happy) {
-    Canvas c(10, 10);
+    DatagenCanvas c(10, 10);
     c.Disc(4, 4, 4, happy ? C(Yellow, 8) : C(Red, 7));
-    c.Set(3, 3, C(Grey, 0));
-    c.Set(6, 3, C(Grey, 0));
-    for (int x = 2; x <= 6; x++) c.Set(x, happy ? 6 + (x == 2 || x == 6 ? -1 : 0) : 7 - (x == 2 || x == 6 ? 1 : 0) - 1, C(Grey, 0));
+    c.Put(3, 3, C(Grey, 0));
+    c.Put(6, 3, C(Grey, 0));
+    for (int x = 2; x <= 6; x++) c.Put(x, happy ? 6 + (x == 2 || x == 6 ? -1 : 0) : 7 - (x == 2 || x == 6 ? 1 : 0) - 1, C(Grey, 0));
     ImageRleSet(set, image, c.w, c.h, 0, 0, c.px.data());
 }
 
 void WeatherIconsSet(ImageSet& set) {
     // Sunny, partly cloudy, cloudy, rain, heavy rain, thunder, storm.
     for (uint32_t type = 0; type < ImageWeatherCount; type++) {
-        Canvas c(24, 18);
+        DatagenCanvas c(24, 18);
         if (type <= 1) c.Disc(type == 0 ? 11 : 8, 7, 6, C(Yellow, 8));
         if (type >= 1) {
             const uint8_t cloud = type == 6 ? C(Grey, 2) : type >= 3 ? C(Grey, 5) : C(Grey, 10);
@@ -252,7 +216,7 @@ void WeatherIconsSet(ImageSet& set) {
         if (type == 6) c.Line(18, 12, 15, 17, C(Yellow, 10));
         ImageRleSet(set, ImageWeatherFirst + type, c.w, c.h, 0, 0, c.px.data());
     }
-    Canvas arrow(10, 8);
+    DatagenCanvas arrow(10, 8);
     arrow.Fill(0, 3, 6, 4, C(Grey, 1));
     for (int i = 0; i < 4; i++) arrow.Fill(6 + i, i, 6 + i, 7 - i, C(Grey, 1));
     ImageRleSet(set, ImageWeatherArrow, arrow.w, arrow.h, 0, 0, arrow.px.data());
@@ -260,25 +224,25 @@ void WeatherIconsSet(ImageSet& set) {
 
 void TitleImagesSet(ImageSet& set) {
     const Icon icons[4] = {
-        [](Canvas& c) {  // new game: a coaster
+        [](DatagenCanvas& c) {  // new game: a coaster
             for (int x = 10; x <= 72; x++) {
                 const int y = 60 - static_cast<int>(36 * std::sin((x - 10) * 3.14159265 / 62));
                 c.Fill(x, y, x, y + 3, C(Red, 8));
                 if (x % 8 == 0) c.Fill(x, y + 4, x, 75, C(Grey, 5));
             }
         },
-        [](Canvas& c) {  // load: a disk
+        [](DatagenCanvas& c) {  // load: a disk
             c.Fill(16, 16, 66, 66, C(DarkBlue, 6));
             c.Fill(26, 16, 56, 36, C(Grey, 10));
             c.Fill(22, 44, 60, 66, C(Grey, 11));
         },
-        [](Canvas& c) {  // tutorial: a question mark
+        [](DatagenCanvas& c) {  // tutorial: a question mark
             c.Ring(41, 30, 14, C(Yellow, 8));
             c.Fill(27, 30, 40, 44, 0);
             c.Fill(38, 43, 44, 56, C(Yellow, 8));
             c.Disc(41, 66, 4, C(Yellow, 8));
         },
-        [](Canvas& c) {  // exit: a cross
+        [](DatagenCanvas& c) {  // exit: a cross
             for (int i = -4; i <= 4; i++) {
                 c.Line(18 + i, 18, 64 + i, 64, C(Red, 8));
                 c.Line(64 + i, 18, 18 + i, 64, C(Red, 8));
@@ -286,11 +250,11 @@ void TitleImagesSet(ImageSet& set) {
         },
     };
     for (int k = 0; k < 4; k++) {
-        Canvas c(82, 82);
+        DatagenCanvas c(82, 82);
         icons[k](c);
         ImageRleSet(set, ImageTitleMenuFirst + static_cast<uint32_t>(k), c.w, c.h, 0, 0, c.px.data());
     }
-    Canvas logo(200, 133);
+    DatagenCanvas logo(200, 133);
     logo.Disc(100, 60, 50, C(Orange, 8));
     logo.Disc(100, 60, 40, C(Yellow, 9));
     for (int x = 40; x <= 160; x++) {
@@ -300,7 +264,7 @@ void TitleImagesSet(ImageSet& set) {
     logo.Fill(30, 110, 170, 125, C(Blue, 6));
     ImageRleSet(set, ImageTitleLogo, logo.w, logo.h, 0, 0, logo.px.data());
     // The credits' heading: a small coaster hill.
-    Canvas head(76, 48);
+    DatagenCanvas head(76, 48);
     for (int x = 2; x < 74; x++) {
         const int y = 40 - static_cast<int>(34 * std::sin((x - 2) * 3.14159265 / 72));
         head.Fill(x, y, x, y + 2, C(Red, 8));
@@ -312,7 +276,7 @@ void TitleImagesSet(ImageSet& set) {
 
 // The scenario list's mark of a completed scenario: a green tick on a gold disc.
 static void CompletedMarkSet(ImageSet& set) {
-    Canvas c(16, 16);
+    DatagenCanvas c(16, 16);
     c.Disc(7, 7, 7, C(Yellow, 5));
     c.Disc(7, 7, 6, C(Yellow, 9));
     for (int k = 0; k < 2; k++) {
@@ -327,9 +291,9 @@ void DatagenToolbarImagesSet(ImageSet& set) {
     Face(set, ImageRatingSad, false);
     Face(set, ImageRatingHappy, true);
     WeatherIconsSet(set);
-    ButtonSet(set, ImageLocateButton, 1, [](Canvas& c) {
-        c.dx = -3;
-        c.dy = -3;
+    ButtonSet(set, ImageLocateButton, 1, [](DatagenCanvas& c) {
+        c.ox = -3;
+        c.oy = -3;
         c.Ring(15, 15, 7, C(Red, 8));
         c.Fill(15, 5, 15, 25, C(Red, 8));
         c.Fill(5, 15, 25, 15, C(Red, 8));

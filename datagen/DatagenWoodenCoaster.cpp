@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+#include "datagen/DatagenCanvas.h"
 #include "datagen/DatagenCoasterTrack.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
@@ -15,33 +16,8 @@
 
 namespace {
 
-struct TrackCanvas {
-    static constexpr int W = 160, H = 160, OX = 80, OY = 110;
-    uint8_t px[H][W];
-    void Clear() { std::memset(px, 0, sizeof px); }
-    void Plot(float a, float b, float z, uint8_t c) {
-        int x = static_cast<int>(std::floor(b - a)) + OX, y = static_cast<int>(std::floor((a + b) / 2 - z)) + OY;
-        if (x >= 0 && y >= 0 && x < W && y < H) px[y][x] = c;
-    }
-    void Emit(ImageSet& set, uint32_t image) const {
-        int x0 = W, y0 = H, x1 = -1, y1 = -1;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x)
-                if (px[y][x]) {
-                    x0 = x < x0 ? x : x0;
-                    x1 = x > x1 ? x : x1;
-                    y0 = y < y0 ? y : y0;
-                    y1 = y > y1 ? y : y1;
-                }
-        if (x1 < 0) return;
-        int w = x1 - x0 + 1, h = y1 - y0 + 1;
-        std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
-        for (int y = 0; y < h; ++y) std::memcpy(&out[static_cast<size_t>(y * w)], &px[y0 + y][x0], static_cast<size_t>(w));
-        ImageRleSet(set, image, w, h, static_cast<int16_t>(x0 - OX), static_cast<int16_t>(y0 - OY), out.data());
-    }
-};
 
-TrackCanvas gTrack;
+DatagenCanvas gTrack(160, 160, 80, 110);
 bool gDrawn[0x10000];
 
 constexpr uint8_t RemapFirst(int shade) { return static_cast<uint8_t>(0xF3 + (shade < 0 ? 0 : shade > 11 ? 11 : shade)); }
@@ -137,7 +113,7 @@ void StepImagesDraw(ImageSet& set, const TrackPaintStep& s, const Climb& climb) 
             TrackDraw(box, s.test == TrackPaintTestLift && i > 0, climb);
         else
             SolidDraw(box, s.imageKind == TrackPaintImageSupport ? 5 : (i > 0 ? 9 : 4));
-        gTrack.Emit(set, image);
+        gTrack.EmitIfDrawn(set, image);
     }
 }
 

@@ -1,6 +1,7 @@
 // Painting of effect sprites and litter.
 #include <cstring>
 #include "engine/MiscSprite.h"
+#include "render/FormatArgs.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "render/Paint.h"
@@ -52,8 +53,7 @@ void MiscSpritePaint(Sprite& s, int16_t, int16_t, int16_t z, uint8_t direction) 
     case MiscSpriteMoneyEffect: {
         if (!zoom0) break;
         uint8_t args[12] = {};
-        const int32_t shown = f.amount < 0 ? -f.amount : f.amount;
-        std::memcpy(args, &shown, 4);
+        FormatArgsWriter(args).S32(f.amount < 0 ? -f.amount : f.amount);
         const uint16_t wave = f.wave < 22 ? f.wave : 0;
         PaintAddText(f.amount < 0 ? StringMoneyEffectCost : StringMoneyEffectIncome, args, MoneyWave + wave, z,
                      f.textOffset, static_cast<uint8_t>(22 - wave));

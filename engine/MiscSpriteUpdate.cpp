@@ -5,6 +5,7 @@
 #include "engine/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
+#include "render/FormatArgs.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "ui/Sound.h"
@@ -145,8 +146,7 @@ void MiscSpriteCreateMoneyEffect(int32_t amount, int16_t x, int16_t y, int16_t z
     MiscSprite& f = *SpriteAsMisc(*s);  // the type was just set
     f.amount = amount;
     uint8_t args[8] = {};
-    const int32_t shown = amount < 0 ? -amount : amount;
-    std::memcpy(args, &shown, 4);
+    FormatArgsWriter(args).S32(amount < 0 ? -amount : amount);
     char text[64];
     TextFormat(amount < 0 ? StringMoneyEffectCost : StringMoneyEffectIncome, args, sizeof args, text, sizeof text);
     const uint16_t font = gFontBase;

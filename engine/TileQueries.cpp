@@ -61,10 +61,7 @@ uint8_t QuarterOf(int32_t x, int32_t y) {
     return highY ? 0x8 : 0x4;
 }
 
-void FormatArgsSetU16(uint16_t v) {
-    gFormatArgs[0] = (uint8_t)v;
-    gFormatArgs[1] = (uint8_t)(v >> 8);
-}
+void FormatArgsSetU16(uint16_t v) { FormatArgsAt().U16(v); }
 
 bool BlocksEdge(const MapElement& e, uint8_t edge) {
     uint8_t side = (uint8_t)((edge - MapElementDirectionOf(e)) & 3);

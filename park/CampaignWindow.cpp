@@ -72,7 +72,7 @@ void Prepare(Window& w) {
         id = StringNotSelected;
     }
     sWidgets[CampaignWidgetSubject].content = id;
-    std::memcpy(gFormatArgs, &args, 4);
+    FormatArgsAt().U32(args);
     sWidgets[CampaignWidgetWeeks].content = StringWeeksFirst - 1 + gMarketingWindow.weeks;
     w.widgets = sWidgets;
     w.disabledWidgets = MarketingWindowCanStart() ? 0 : 1u << CampaignWidgetStart;
@@ -114,7 +114,7 @@ void SubjectDropdownOpen(const Window& w) {
         uint32_t args = 0;
         SubjectText(sSubjects[i], id, args);
         gDropdownMenu.items[i] = id;
-        std::memcpy(gDropdownMenu.args[i], &args, 4);
+        FormatArgsWriter(gDropdownMenu.args[i]).U32(args);
     }
 }
 

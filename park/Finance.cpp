@@ -48,7 +48,7 @@ void FinancePay(int32_t amount) {
 int32_t FinanceCheckAffordable(int32_t cost) {
     if (cost <= 0 || (gActingPlayer & 0xF0) || cost <= Park().cash) return cost;
     gGameCommandErrorText = StringIdNotEnoughCash;
-    std::memcpy(gFormatArgs, &cost, 4);
+    FormatArgsAt().S32(cost);
     return GameCommandFailure;
 }
 

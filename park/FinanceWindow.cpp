@@ -112,14 +112,10 @@ int PageOf(const Window& w) {
 struct Args {
     uint8_t bytes[16] = {};
     int size = 0;
-    Args& U16(uint16_t v) {
-        std::memcpy(bytes + size, &v, 2);
-        size += 2;
-        return *this;
-    }
-    Args& U32(uint32_t v) {
-        std::memcpy(bytes + size, &v, 4);
-        size += 4;
+    Args& U16(uint16_t v) { return Packed(FormatArgsWriter(bytes, sizeof bytes, (size_t)size).U16(v)); }
+    Args& U32(uint32_t v) { return Packed(FormatArgsWriter(bytes, sizeof bytes, (size_t)size).U32(v)); }
+    Args& Packed(const FormatArgsWriter& w) {
+        size = (int)(w.at - bytes);
         return *this;
     }
     TextArgs Text() const { return TextArgsOf(bytes, sizeof bytes); }
@@ -171,7 +167,7 @@ void Prepare(Window& w) {
     w.pressedWidgets = 1u << (FinanceWidgetTabFirst + page);
     if (page == FinancePageSummary) {
         const int32_t loan = Park().loan;
-        std::memcpy(gFormatArgs, &loan, 4);
+        FormatArgsAt().S32(loan);
         w.disabledWidgets = loan == 0 ? 1u << FinanceWidgetLoanDecrease : 0;
     } else if (page == FinancePageMarketing) {
         MarketingLayout((int16_t)(MarketingAvailableHeaderY() + MarketingLineHeight + 2));

@@ -33,7 +33,7 @@ uint8_t CampaignTwin(uint8_t type) {
     return type;
 }
 
-void PushU16(uint8_t* args, uint16_t value) { std::memcpy(args, &value, 2); }
+
 
 }  // namespace
 
@@ -87,11 +87,10 @@ void MarketingUpdate() {
         if (CampaignAimsAtRide(type)) {
             RideParkInfo info;
             if (RideParkInfoGet(subject, info)) {
-                PushU16(gFormatArgs, info.nameStringId);
-                std::memcpy(gFormatArgs + 2, &info.nameArgs, 4);
+                FormatArgsAt().U16(info.nameStringId).U32(info.nameArgs);
             }
         } else if (type == MarketingCampaignFreeFoodOrDrink) {
-            PushU16(gFormatArgs, (uint16_t)(StringItemPluralFirst + subject));
+            FormatArgsAt().U16((uint16_t)(StringItemPluralFirst + subject));
         }
         NewsItemAdd(NewsTypeMoney, (uint16_t)(NewsCampaignFinished + type), NewsSubjectMarketingPage);
     }

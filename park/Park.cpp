@@ -9,6 +9,7 @@
 #include "park/Marketing.h"
 #include "park/News.h"
 #include "people/Guest.h"
+#include "render/FormatArgs.h"
 #include "rides/Ride.h"
 #include "ui/Toolbar.h"
 #include "ui/Window.h"
@@ -357,7 +358,7 @@ void ParkEntranceSet(const ParkEntranceRecord& entrance) {
 
 uint16_t ParkGetNameText(uint8_t* args) {
     const ParkRecord& park = Park();
-    std::memcpy(args, &park.nameArgs, sizeof park.nameArgs);
+    FormatArgsWriter(args, 4).U32(park.nameArgs);
     return park.name;
 }
 

@@ -154,14 +154,10 @@ bool ChartNameDue() {
 struct Args {
     uint8_t bytes[16] = {};
     int size = 0;
-    Args& U16(uint16_t v) {
-        std::memcpy(bytes + size, &v, 2);
-        size += 2;
-        return *this;
-    }
-    Args& U32(uint32_t v) {
-        std::memcpy(bytes + size, &v, 4);
-        size += 4;
+    Args& U16(uint16_t v) { return Packed(FormatArgsWriter(bytes, sizeof bytes, (size_t)size).U16(v)); }
+    Args& U32(uint32_t v) { return Packed(FormatArgsWriter(bytes, sizeof bytes, (size_t)size).U32(v)); }
+    Args& Packed(const FormatArgsWriter& w) {
+        size = (int)(w.at - bytes);
         return *this;
     }
     TextArgs Text() const { return TextArgsOf(bytes, (size_t)size); }
@@ -225,7 +221,7 @@ void Prepare(Window& w) {
     const uint16_t name = ParkGetNameText(args);
     char text[TextBufferSize];
     TextFormat(name, args, sizeof args, text, sizeof text);
-    FormatArgsPushTextHandle(gFormatArgs, text);
+    FormatArgsAt().Text(text);
     if (page == PageEntrance) {
         sEntranceWidgets[WidgetOpen].content = ParkOpen() ? ImageParkOpenLit : ImageParkOpenDim;
         sEntranceWidgets[WidgetCloseParkButton].content = ParkOpen() ? ImageParkCloseDim : ImageParkCloseLit;
@@ -235,7 +231,7 @@ void Prepare(Window& w) {
     } else if (page == PagePrice) {
         sPriceWidgets[WidgetFee].content = Park().entranceFee == 0 ? StringFree : StringEntranceFee;
         const int32_t fee = Park().entranceFee;
-        std::memcpy(gFormatArgs + 4, &fee, 4);
+        FormatArgsAt(4).S32(fee);
     } else if (page == PageObjective) {
         const bool due = ChartNameDue();
         sObjectiveWidgets[WidgetEnterName].type = due ? WidgetTextButton : WidgetEmpty;
@@ -527,8 +523,7 @@ int32_t ParkWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
             } else if (a.widget == WidgetRename) {
                 uint8_t args[4];
                 const uint16_t name = ParkGetNameText(args);
-                std::memcpy(gFormatArgs + 16, &name, 2);
-                std::memcpy(gFormatArgs + 18, args, 4);
+                FormatArgsAt(16).U16(name).Bytes(args, sizeof args);
                 TextInputStart(w, WidgetRename, StringParkNameTitle, StringParkNamePrompt, name);
             } else if ((a.widget == WidgetBuyLand || a.widget == WidgetBuyRights) &&
                        ToolSet(w, (int16_t)a.widget, 1)) {

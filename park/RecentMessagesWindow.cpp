@@ -73,13 +73,12 @@ void ListDraw(const Window& w, const DrawTarget& t) {
         uint8_t args[4];
         const uint16_t day = (uint16_t)(ParkNameDefault + (item.day < 32 ? item.day : 1));
         const uint16_t month = (uint16_t)(StringIdMonthFirst + item.month % 8);
-        std::memcpy(args, &day, 2);
-        std::memcpy(args + 2, &month, 2);
+        FormatArgsWriter(args).U16(day).U16(month);
         TextDrawLeft(t, StringNewsDateLine, TextArgsOf(args, 4), 0, 2, y + 1);
         char text[NewsTextSize];
         std::memcpy(text, item.text, sizeof text);
         text[NewsTextSize - 1] = 0;
-        FormatArgsPushTextHandle(args, text);
+        FormatArgsWriter(args).Text(text);
         TextDrawWrappedLeft(t, StringRawText, TextArgsOf(args, 4), 0, 2, y + 12, TextWidth);
         const bool pressedHere = w.classVariables[VarPressedItem] == i;
         if (CanOpen(item))

@@ -39,7 +39,7 @@ bool RideTypeInvented(uint8_t rideType) {
     return (Park().researchInventedRideTypes[(rideType >> 3) & 7] >> (rideType & 7)) & 1;
 }
 
-void Put16(uint8_t* args, uint16_t v) { std::memcpy(args, &v, 2); }
+
 
 void RedrawResearchWindow() { WindowInvalidateByClass(WindowClassResearch, 0); }
 
@@ -82,12 +82,13 @@ uint16_t ResearchItemNameText(uint32_t item, uint8_t* args) {
     if (item < ResearchItemRideTypeBase) return (uint16_t)(StringScenerySetMineThemeing - 1 + (item & 0xFF));
     const uint8_t rideType = ItemRideType(item) < RideTypeCount ? ItemRideType(item) : 0;
     if (item < ResearchItemVehicleBase) return (uint16_t)(RideTypeNameFirst + (item & 0xFF) % RideTypeCount);
-    Put16(args + 2, (uint16_t)(RideTypeNameFirst + rideType));
+    // Four bytes: the vehicle or track name, then the ride type's.
+    FormatArgsWriter(args, 4, 2).U16((uint16_t)(RideTypeNameFirst + rideType));
     if (item < ResearchItemSpecialTrackBase) {
-        Put16(args, (uint16_t)(VehicleTypeNameFirst + (item & 0xFF) % VehicleTypeCount));
+        FormatArgsWriter(args, 4).U16((uint16_t)(VehicleTypeNameFirst + (item & 0xFF) % VehicleTypeCount));
     } else {
         const uint16_t name = SpecialTrackNameTable[item & 31];
-        Put16(args, name == 0xFFFF ? StringIdNone : name);
+        FormatArgsWriter(args, 4).U16(name == 0xFFFF ? StringIdNone : name);
     }
     return StringResearchItemFor;
 }
@@ -100,26 +101,24 @@ void ResearchItemComplete(uint32_t item) {
     uint16_t text = StringIdNone;
     if (item < ResearchItemRideTypeBase) {
         // The scenery sets' item lists belong to the scenery; every item stays available.
-        Put16(gFormatArgs, (uint16_t)(StringScenerySetMineThemeing - 1 + (item & 0xFF)));
+        FormatArgsAt().U16((uint16_t)(StringScenerySetMineThemeing - 1 + (item & 0xFF)));
         text = NewsResearchScenery;
         WindowInvalidateByClass(WindowClassScenery, 0);
     } else if (item < ResearchItemVehicleBase) {
         const uint8_t type = (uint8_t)(item & 0xFF);
         if (type < RideTypeCount) park.researchInventedRideTypes[type >> 3] |= (uint8_t)(1 << (type & 7));
-        Put16(gFormatArgs, (uint16_t)(RideTypeNameFirst + type % RideTypeCount));
+        FormatArgsAt().U16((uint16_t)(RideTypeNameFirst + type % RideTypeCount));
         text = NewsResearchRide;
     } else if (item < ResearchItemSpecialTrackBase) {
         const uint8_t vehicle = (uint8_t)(item & 0xFF);
         park.researchInventedVehicles[vehicle >> 3] |= (uint8_t)(1 << (vehicle & 7));
-        Put16(gFormatArgs, (uint16_t)(RideTypeNameFirst + rideType));
-        Put16(gFormatArgs + 2, (uint16_t)(VehicleTypeNameFirst + vehicle % VehicleTypeCount));
+        FormatArgsAt().U16((uint16_t)(RideTypeNameFirst + rideType)).U16((uint16_t)(VehicleTypeNameFirst + vehicle % VehicleTypeCount));
         text = NewsResearchVehicle;
     } else {
         const uint8_t track = (uint8_t)(item & 31);
         park.researchSpecialTrackBits[rideType] |= 1u << track;
         if (SpecialTrackNameTable[track] != 0xFFFF) {
-            Put16(gFormatArgs, (uint16_t)(RideTypeNameFirst + rideType));
-            Put16(gFormatArgs + 2, SpecialTrackNameTable[track]);
+            FormatArgsAt().U16((uint16_t)(RideTypeNameFirst + rideType)).U16(SpecialTrackNameTable[track]);
             text = NewsResearchSpecialTrack;
         }
     }

@@ -95,7 +95,7 @@ constexpr uint32_t PrioritiesMask = ((1u << ResearchCategoryCount) - 1) << Widge
 const ParkRecord& Park() { return gGameState.park; }
 int PageOf(const Window& w) { return w.classVariables[VarPage] < PageCount ? w.classVariables[VarPage] : 0; }
 
-void Put16(uint8_t* args, uint16_t v) { std::memcpy(args, &v, 2); }
+
 
 void PageSet(Window& w, int page) {
     w.classVariables[VarPage] = (uint16_t)page;
@@ -137,26 +137,26 @@ void DrawDevelopment(const Window& w, const DrawTarget& t) {
     uint8_t args[8] = {};
     // Type: unknown at first, the category while designing, the item at the end.
     if (park.researchStage == ResearchStageInitial) {
-        Put16(args, StringResearchTypeUnknown);
+        FormatArgsWriter(args).U16(StringResearchTypeUnknown);
     } else if (park.researchStage == ResearchStageDesigning) {
-        Put16(args, (uint16_t)(ResearchCategoryNameFirst + park.researchCurrentCategory % ResearchCategoryCount));
+        FormatArgsWriter(args).U16((uint16_t)(ResearchCategoryNameFirst + park.researchCurrentCategory % ResearchCategoryCount));
     } else {
         uint8_t nested[4] = {};
         const uint16_t name = ResearchItemNameText(park.researchCurrentItem, nested);
-        Put16(args, name);
-        std::memcpy(args + 2, nested, 4);
+        FormatArgsWriter(args).U16(name).Bytes(nested, sizeof nested);
     }
     TextDrawWrappedLeft(t, StringTypeLine, TextArgsOf(args, sizeof args), TextColourBody, x, y, W - 20);
     y += 25;
-    Put16(args, (uint16_t)(ResearchStageNameFirst + park.researchStage % 3));
+    FormatArgsWriter(args).U16((uint16_t)(ResearchStageNameFirst + park.researchStage % 3));
     TextDrawLeft(t, StringResearchProgress, TextArgsOf(args, 2), TextColourBody, x, y);
     y += 15;
     if (park.researchExpectedDay == 0xFF) {
-        Put16(args, StringResearchExpectedUnknown);
+        FormatArgsWriter(args).U16(StringResearchExpectedUnknown);
     } else {
-        Put16(args, StringResearchExpectedDate);
-        Put16(args + 2, (uint16_t)(StringDayOrdinalFirst + park.researchExpectedDay % 31));
-        Put16(args + 4, (uint16_t)(StringIdMonthFirst + park.researchExpectedMonth % 8));
+        FormatArgsWriter(args)
+            .U16(StringResearchExpectedDate)
+            .U16((uint16_t)(StringDayOrdinalFirst + park.researchExpectedDay % 31))
+            .U16((uint16_t)(StringIdMonthFirst + park.researchExpectedMonth % 8));
     }
     TextDrawLeft(t, StringResearchExpected, TextArgsOf(args, 6), TextColourBody, x, y);
 
@@ -167,20 +167,20 @@ void DrawDevelopment(const Window& w, const DrawTarget& t) {
     uint16_t text;
     if (last < ResearchItemRideTypeBase) {
         text = StringResearchLastScenery;
-        Put16(args, (uint16_t)(StringScenerySetMineThemeing - 1 + (last & 0xFF)));
+        FormatArgsWriter(args).U16((uint16_t)(StringScenerySetMineThemeing - 1 + (last & 0xFF)));
     } else if (last < ResearchItemVehicleBase) {
         text = StringResearchLastRide;
-        Put16(args, (uint16_t)(RideTypeNameFirst + (last & 0xFF) % RideTypeCount));
+        FormatArgsWriter(args).U16((uint16_t)(RideTypeNameFirst + (last & 0xFF) % RideTypeCount));
     } else if (last < ResearchItemSpecialTrackBase) {
         text = StringResearchLastVehicle;
-        Put16(args, (uint16_t)(RideTypeNameFirst + ((last >> 8) & 0xFF) % RideTypeCount));
-        Put16(args + 2, (uint16_t)(VehicleTypeNameFirst + (last & 0xFF) % VehicleTypeCount));
+        FormatArgsWriter(args)
+            .U16((uint16_t)(RideTypeNameFirst + ((last >> 8) & 0xFF) % RideTypeCount))
+            .U16((uint16_t)(VehicleTypeNameFirst + (last & 0xFF) % VehicleTypeCount));
     } else {
         const uint16_t name = SpecialTrackNameTable[last & 31];
         if (name == 0xFFFF) return;
         text = StringResearchLastTrack;
-        Put16(args, (uint16_t)(RideTypeNameFirst + ((last >> 8) & 0xFF) % RideTypeCount));
-        Put16(args + 2, name);
+        FormatArgsWriter(args).U16((uint16_t)(RideTypeNameFirst + ((last >> 8) & 0xFF) % RideTypeCount)).U16(name);
     }
     TextDrawWrappedLeft(t, text, TextArgsOf(args, sizeof args), TextColourBody, x, y, 250);
 }
@@ -230,7 +230,7 @@ int32_t ResearchWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
     case WindowEventMouseDown:
         if (PageOf(w) == 1 && a.widget == WidgetFundingButton) {
             const Widget& box = sFundingWidgets[WidgetFundingBox];
-            DropdownOpen(ResearchFundingLevelCount, Colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1,
+            DropdownOpen(ResearchFundingLevelCount | DropdownStayOpen, Colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1,
                          box.right - box.left - 3);
             for (int level = 0; level < ResearchFundingLevelCount; level++)
                 gDropdownMenu.items[level] = (uint16_t)(ResearchFundingNameFirst + level);

@@ -302,9 +302,7 @@ void PersonUpdateFalling(Person& p)
         PersonStepToDestination(p, x, y);
         if (p.action != PersonActionNone) return;
         if (p.personKind == PersonKindGuest) {
-            uint8_t* args = gFormatArgs;
-            const uint16_t name = PersonGetNameText(SpriteOf(p), args + 2);
-            std::memcpy(args, &name, 2);
+            FormatArgsAt().U16(PersonGetNameText(SpriteOf(p), gFormatArgs + 2));
             NewsItemAdd(NewsTypeLocation, NewsGuestDrowned,
                         static_cast<uint32_t>(static_cast<uint16_t>(p.x)) | static_cast<uint32_t>(static_cast<uint16_t>(p.y)) << 16);
         }

@@ -142,10 +142,8 @@ bool GuestTryBuyItem(Person& g, uint8_t item, uint8_t stall, uint16_t price)
     GuestUpdateSpriteType(g);
     if (g.personFlags & PersonFlagTracked) {
         std::memset(gFormatArgs, 0, 12);
-        const uint16_t name = PersonGetNameText(SpriteOf(g), gFormatArgs + 2);
-        std::memcpy(gFormatArgs, &name, 2);
-        const uint16_t article = static_cast<uint16_t>(ItemNameWithArticleFirst + item);
-        std::memcpy(gFormatArgs + 6, &article, 2);
+        FormatArgsAt().U16(PersonGetNameText(SpriteOf(g), gFormatArgs + 2));
+        FormatArgsAt(6).U16(static_cast<uint16_t>(ItemNameWithArticleFirst + item));
         NewsItemAdd(NewsTypeGuest, NewsGuestBought, g.index);
     }
     if (item <= PersonItemUmbrella) {

@@ -108,8 +108,7 @@ int ListedCount() {
 
 void RowName(const DrawTarget& t, const Person& p, int32_t y, int width) {
     uint8_t args[6];
-    std::memcpy(args, &p.nameStringId, 2);
-    std::memcpy(args + 2, &p.personNumber, 4);
+    FormatArgsWriter(args).U16(p.nameStringId).U32(p.personNumber);
     TextDrawLeftClipped(t, StringJustText, TextArgsOf(args, sizeof args), TextColourBody, 1, y, width);
 }
 
@@ -252,7 +251,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
             if (page != sList.page || sList.filterType != GuestListFilterNone) PageSet(w, page);
         } else if (a.widget == InfoButton) {
             const Widget& b = w.widgets[InfoBox];
-            DropdownOpen(2, b.colour, w.x + b.left, w.y + b.top, b.bottom - b.top + 1, b.right - b.left - 3);
+            DropdownOpen(2 | DropdownStayOpen, b.colour, w.x + b.left, w.y + b.top, b.bottom - b.top + 1, b.right - b.left - 3);
             gDropdownMenu.items[0] = StringGuestListActions;
             gDropdownMenu.items[1] = StringGuestListActions + 1;
             gDropdownMenu.checked = 1u << sList.tab;
@@ -320,16 +319,14 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
 GuestListKey GuestListGetKey(const Person& p, uint8_t tab) {
     GuestListKey k{};
     if (tab == GuestListTabActions) {
-        const uint16_t id = PersonGetStatusText(p.index, k.bytes + 2);
-        std::memcpy(k.bytes, &id, 2);
+        FormatArgsWriter(k.bytes).U16(PersonGetStatusText(p.index, k.bytes + 2));
         return k;
     }
     const Thought& th = p.thoughts[0];
     if (th.type == ThoughtNone || th.age > 5) return k;
     uint8_t args[12] = {};
     const uint16_t id = ThoughtTextGet(th, args);
-    std::memcpy(k.bytes, &id, 2);
-    std::memcpy(k.bytes + 2, args, 6);
+    FormatArgsWriter(k.bytes).U16(id).Bytes(args, 6);
     return k;
 }
 
@@ -338,7 +335,7 @@ bool GuestListMatchesFilter(const Person& p) {
     GuestListKey k = GuestListGetKey(p, sList.filterType);
     if (KeyText(sList.filter) == FilterAboutRide) {
         if (KeyText(k) == 0) return false;
-        std::memcpy(k.bytes, &FilterAboutRide, 2);
+        FormatArgsWriter(k.bytes).U16(FilterAboutRide);
     }
     return KeyEqual(k, sList.filter);
 }
@@ -404,16 +401,13 @@ void GuestListWindowOpenFiltered(uint8_t kind, uint8_t subject) {
     if (kind <= 2) {
         const Ride* ride = RideGet(subject);
         if (!ride) return;
-        std::memcpy(key.bytes + 2, &ride->name, 2);
-        std::memcpy(key.bytes + 4, &ride->nameArguments, 4);
         uint16_t id = FilterAboutRide;
         if (kind == 0) id = (RideTypeFlagsGet(ride->type) & RideTypeFlagGuestsIn) ? StringStatusIn : StringStatusOn;
         else if (kind == 1) id = StringStatusInLineFor;
-        std::memcpy(key.bytes, &id, 2);
+        FormatArgsWriter(key.bytes).U16(id).U16(ride->name).U32(ride->nameArguments);
         if (kind < 2) type = GuestListTabActions;
     } else {
-        const uint16_t id = static_cast<uint16_t>(ThoughtTextFirst + subject);
-        std::memcpy(key.bytes, &id, 2);
+        FormatArgsWriter(key.bytes).U16(static_cast<uint16_t>(ThoughtTextFirst + subject));
     }
     sList.filterType = type;
     sList.tab = type;

@@ -53,10 +53,8 @@ void GuestJoinQueue(Person& g, uint8_t rideIndex, uint8_t station, uint8_t subSt
     g.queueTime = 0;
     if (g.personFlags & PersonFlagTracked) {
         std::memset(gFormatArgs, 0, 12);
-        const uint16_t name = PersonGetNameText(SpriteOf(g), gFormatArgs + 2);
-        std::memcpy(gFormatArgs, &name, 2);
-        const uint16_t rideName = RideGetNameText(rideIndex, gFormatArgs + 8);
-        std::memcpy(gFormatArgs + 6, &rideName, 2);
+        FormatArgsAt().U16(PersonGetNameText(SpriteOf(g), gFormatArgs + 2));
+        FormatArgsAt(6).U16(RideGetNameText(rideIndex, gFormatArgs + 8));
         NewsItemAdd(NewsTypeGuest, NewsGuestInLine, g.index);
     }
 }

@@ -46,10 +46,8 @@ void NewsAboutRide(const Person& g, uint16_t text)
 {
     if (!(g.personFlags & PersonFlagTracked)) return;
     std::memset(gFormatArgs, 0, 12);
-    const uint16_t name = PersonGetNameText(SpriteOf(g), gFormatArgs + 2);
-    std::memcpy(gFormatArgs, &name, 2);
-    const uint16_t rideName = RideGetNameText(g.currentRide, gFormatArgs + 8);
-    std::memcpy(gFormatArgs + 6, &rideName, 2);
+    FormatArgsAt().U16(PersonGetNameText(SpriteOf(g), gFormatArgs + 2));
+    FormatArgsAt(6).U16(RideGetNameText(g.currentRide, gFormatArgs + 8));
     NewsItemAdd(NewsTypeGuest, text, g.index);
 }
 

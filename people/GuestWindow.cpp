@@ -164,8 +164,7 @@ void PageSet(Window& w, Person& p, int page) {
 }
 
 void CaptionArgs(const Person& p) {
-    std::memcpy(gFormatArgs, &p.nameStringId, 2);
-    std::memcpy(gFormatArgs + 2, &p.personNumber, 4);
+    FormatArgsAt().U16(p.nameStringId).U32(p.personNumber);
 }
 
 // The newest thought of age exactly 1 scrolls along the top line.
@@ -298,12 +297,10 @@ void ThoughtsDraw(const Window& w, const DrawTarget& t, const Person& p) {
 // The text of a carried item: its name with the park, ride or coupon it names.
 StringId ItemText(const Person& p, int item, uint8_t* args) {
     const ParkRecord& park = gGameState.park;
-    std::memcpy(args, &park.name, 2);
-    std::memcpy(args + 2, &park.nameArgs, 4);
+    FormatArgsWriter(args, 6).U16(park.name).U32(park.nameArgs);
     const auto rideArgs = [&](uint8_t rideIndex) {
         if (const Ride* r = RideGet(rideIndex)) {
-            std::memcpy(args, &r->name, 2);
-            std::memcpy(args + 2, &r->nameArguments, 4);
+            FormatArgsWriter(args, 6).U16(r->name).U32(r->nameArguments);
         }
     };
     if (item == PersonItemOnRidePhoto) rideArgs(p.photoRide);
@@ -311,8 +308,7 @@ StringId ItemText(const Person& p, int item, uint8_t* args) {
     const uint8_t type = p.couponType & 3;
     if (type == 1) rideArgs(p.couponSubject);
     if (type == 3) {
-        const uint16_t name = static_cast<uint16_t>(ItemNameFirst + p.couponSubject);
-        std::memcpy(args, &name, 2);
+        FormatArgsWriter(args, 6).U16(static_cast<uint16_t>(ItemNameFirst + p.couponSubject));
     }
     return static_cast<StringId>(StringCouponFirst + type);
 }
@@ -326,12 +322,9 @@ void ItemsDraw(const Window& w, const DrawTarget& t, const Person& p) {
     for (int item = 0; item < 16 && lines < 8; ++item) {
         if (!(p.items & (1u << item))) continue;
         uint8_t args[16] = {};
-        const uint32_t image = ImageItemIconFirst + static_cast<uint32_t>(item);
-        std::memcpy(args, &image, 4);
         uint8_t inner[8] = {};
         const StringId text = ItemText(p, item, inner);
-        std::memcpy(args + 4, &text, 2);
-        std::memcpy(args + 6, inner, 6);
+        FormatArgsWriter(args).U32(ImageItemIconFirst + static_cast<uint32_t>(item)).U16(text).Bytes(inner, 6);
         y += TextDrawWrappedLeft(t, StringCarriedItem, TextArgsOf(args, 12), TextColourBody, x, y, W - 8);
         ++lines;
     }
@@ -492,7 +485,7 @@ void GuestWindowOpen(Person& p) {
 
 void PersonRenameStart(Window& w, int16_t widget, const Person& p) {
     std::memset(gFormatArgs, 0, 24);
-    std::memcpy(gFormatArgs + 16, &p.personNumber, 4);
+    FormatArgsAt(16).U32(p.personNumber);
     TextInputStart(w, widget, StringGuestNameTitle, StringGuestNamePrompt, p.nameStringId);
 }
 

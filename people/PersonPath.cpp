@@ -512,8 +512,7 @@ void GuestUpdateExitSearchTimer(Person& g)
     if (g.searchTimer != 0) return;
     g.searchTimer = 90;
     std::memset(gFormatArgs, 0, sizeof gFormatArgs);
-    const uint16_t name = PersonGetNameText(SpriteOf(g), gFormatArgs + 2);
-    std::memcpy(gFormatArgs, &name, 2);
+    FormatArgsAt().U16(PersonGetNameText(SpriteOf(g), gFormatArgs + 2));
     NewsItemAdd(NewsTypeGuest, NewsLostCantFindExit, g.index);
 }
 

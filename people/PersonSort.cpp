@@ -2,6 +2,7 @@
 #include "engine/SpriteStore.h"
 #include "people/Person.h"
 #include "people/PersonSort.h"
+#include "render/FormatArgs.h"
 #include "render/TextFormat.h"
 #include <cstring>
 
@@ -12,7 +13,7 @@ uint16_t PersonGetNameText(const Sprite& sprite, uint8_t* args)
         std::memset(args, 0, 4);
         return StringEmpty;
     }
-    std::memcpy(args, &p->personNumber, 4);
+    FormatArgsWriter(args, 4).U32(p->personNumber);
     return p->nameStringId;
 }
 

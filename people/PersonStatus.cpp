@@ -2,6 +2,7 @@
 // guest's mood.
 #include "people/Person.h"
 #include "engine/SpriteStore.h"
+#include "render/FormatArgs.h"
 #include "render/ImageIds.h"
 #include "render/StringIds.h"
 #include "rides/Ride.h"
@@ -48,8 +49,7 @@ constexpr StatusRow StatusTable[PersonStateCount] = {
 bool RideNameArgs(uint8_t rideIndex, uint8_t* args) {
     const Ride* ride = RideGet(rideIndex);
     if (!ride) return false;
-    std::memcpy(args, &ride->name, 2);
-    std::memcpy(args + 2, &ride->nameArguments, 4);
+    FormatArgsWriter(args, 6).U16(ride->name).U32(ride->nameArguments);
     return true;
 }
 

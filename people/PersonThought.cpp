@@ -3,6 +3,7 @@
 #include "people/PersonPath.h"
 #include "people/Person.h"
 #include "people/Thought.h"
+#include "render/FormatArgs.h"
 #include "rides/Ride.h"
 #include "ui/Window.h"
 #include <cstring>
@@ -48,8 +49,7 @@ uint16_t ThoughtTextGet(const Thought& t, uint8_t* args)
     uint16_t name = 0;
     if (naming & ThoughtNamesRide) {
         if (const Ride* ride = RideGet(t.object)) {
-            std::memcpy(args, &ride->name, 2);
-            std::memcpy(args + 2, &ride->nameArguments, 4);
+            FormatArgsWriter(args, 10).U16(ride->name).U32(ride->nameArguments);
         }
         return static_cast<uint16_t>(ThoughtTextFirst + t.type);
     }
@@ -59,6 +59,6 @@ uint16_t ThoughtTextGet(const Thought& t, uint8_t* args)
         else if (naming & ThoughtNamesItemWithArticle) name = ItemNameWithArticleFirst + t.object;
         else if (naming & ThoughtNamesItemThis) name = ItemNameThisFirst + t.object;
     }
-    std::memcpy(args, &name, 2);
+    FormatArgsWriter(args, 10).U16(name);
     return static_cast<uint16_t>(ThoughtTextFirst + t.type);
 }

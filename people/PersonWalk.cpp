@@ -51,11 +51,9 @@ void NewsAboutGuest(const Person& g, uint16_t text, uint8_t ride)
 {
     if (!(g.personFlags & PersonFlagTracked)) return;
     std::memset(gFormatArgs, 0, 12);
-    const uint16_t name = PersonGetNameText(SpriteOf(g), gFormatArgs + 2);
-    std::memcpy(gFormatArgs, &name, 2);
+    FormatArgsAt().U16(PersonGetNameText(SpriteOf(g), gFormatArgs + 2));
     if (ride != PersonRideNone) {
-        const uint16_t rideName = RideGetNameText(ride, gFormatArgs + 8);
-        std::memcpy(gFormatArgs + 6, &rideName, 2);
+        FormatArgsAt(6).U16(RideGetNameText(ride, gFormatArgs + 8));
     }
     NewsItemAdd(NewsTypeGuest, text, g.index);
 }

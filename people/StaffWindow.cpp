@@ -174,11 +174,7 @@ void PageSet(Window& w, Person& p, int page) {
 }
 
 void CaptionArgs(const Person& p) {
-    uint8_t args[6];
-    const uint16_t name = p.nameStringId;
-    std::memcpy(args, &name, 2);
-    std::memcpy(args + 2, &p.personNumber, 4);
-    std::memcpy(gFormatArgs, args, sizeof args);
+    FormatArgsAt().U16(p.nameStringId).U32(p.personNumber);
 }
 
 uint16_t sPatrolOldFlags;
@@ -269,7 +265,7 @@ void OrdersToggle(const Person& p, int bit) {
 
 void CostumeMenuOpen(const Window& w, const Person& p) {
     const Widget& b = w.widgets[Costume];
-    DropdownOpen(3, static_cast<uint8_t>(w.widgets[Costume].colour), w.x + b.left, w.y + b.top, b.bottom - b.top + 1,
+    DropdownOpen(3 | DropdownStayOpen, static_cast<uint8_t>(w.widgets[Costume].colour), w.x + b.left, w.y + b.top, b.bottom - b.top + 1,
                  b.right - b.left - 3);
     for (int i = 0; i < 3; ++i) gDropdownMenu.items[i] = static_cast<uint16_t>(StringCostumeFirst + i);
     const int costume = p.spriteType - PersonSpriteTypeEntertainerPanda;

@@ -56,7 +56,7 @@ const Widget ListWidgets[] = {
     {WidgetTab, Colour, 74, 108, 18, 47, TabImage, TipStaffTabFirst + 2},
     {WidgetTab, Colour, 109, 143, 18, 47, TabImage, TipStaffTabFirst + 3},
     {WidgetScrollView, Colour, 5, 314, 76, 264, ScrollContentVertical, WidgetTooltipNone},
-    {WidgetDropdownBox, Colour, 130, 162, 62, 73, StringColourNameFirst, WidgetTooltipNone},
+    {WidgetDropdownBox, Colour, 130, 162, 62, 73, StringColourSwatchFirst, WidgetTooltipNone},
     {WidgetTextButton, Colour, 151, 161, 63, 72, StringDropdownGlyph, TipUniformColour},
     {WidgetTextButton, Colour, 165, 309, 18, 30, StringStaffHireFirst, TipHire},
     {WidgetImageButton, Colour, 267, 290, 46, 69, ImageButtonPatrolArea, TipStaffPatrolShow},
@@ -108,7 +108,7 @@ int MemberCount(uint8_t type)
 void RowDraw(const DrawTarget& t, const Person& p, int32_t y)
 {
     uint8_t args[6];
-    std::memcpy(args, &p.personNumber, 4);
+    FormatArgsWriter(args).U32(p.personNumber);
     TextDrawLeftClipped(t, p.nameStringId, TextArgsOf(args, 4), TextColourBody, 1, y, 107);
     const uint16_t status = PersonGetStatusText(p.index, args);
     TextDrawLeftClipped(t, status, TextArgsOf(args, sizeof args), TextColourBody, 175, y, 220);
@@ -148,7 +148,7 @@ void ListPaint(Window& w, const DrawTarget* t, int scrollIndex)
         sListWidgets[ListColour].type = WidgetEmpty;
         sListWidgets[ListColourButton].type = WidgetEmpty;
     } else {
-        sListWidgets[ListColour].content = StringColourNameFirst + gGameState.park.staffUniformColours[type] % 27;
+        sListWidgets[ListColour].content = StringColourSwatchFirst + gGameState.park.staffUniformColours[type] % 27;
     }
     w.widgets = sListWidgets;
     w.pressedWidgets = 1u << (ListTab0 + type);
@@ -168,8 +168,7 @@ void ListPaint(Window& w, const DrawTarget* t, int scrollIndex)
     uint8_t args[4];
     const uint16_t plural = static_cast<uint16_t>(StringStaffPluralFirst + type);
     const uint16_t count = static_cast<uint16_t>(MemberCount(type));
-    std::memcpy(args, &plural, 2);
-    std::memcpy(args + 2, &count, 2);
+    FormatArgsWriter(args).U16(plural).U16(count);
     TextDrawLeft(*t, StringStaffCount, TextArgsOf(args, sizeof args), TextColourBody, w.x + 8, w.y + 51);
     if (type != StaffTypeEntertainer)
         TextDrawRight(*t, StringUniformColour, TextArgsOf(nullptr, 0), TextColourBody, w.x + 128, w.y + 63);
@@ -201,7 +200,7 @@ void PatrolSearchAt(uint8_t type, int32_t x, int32_t y)
     });
     if (!best) {
         const uint16_t plural = static_cast<uint16_t>(StringStaffPluralFirst + type);
-        std::memcpy(gFormatArgs, &plural, 2);
+        FormatArgsAt().U16(plural);
         ErrorWindowOpen(StringNoStaffInPark, StringIdNone);
         return;
     }
@@ -258,8 +257,8 @@ int32_t ListEvent(Window& w, uint8_t event, WindowEventArgs& a)
     case WindowEventMouseDown:
         if (a.widget == ListColourButton && type != StaffTypeEntertainer) {
             const Widget& box = w.widgets[ListColour];
-            DropdownOpen(27, box.colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1, 100);
-            for (int c = 0; c < 27; ++c) gDropdownMenu.items[c] = static_cast<uint16_t>(StringColourNameFirst + c);
+            DropdownOpen(27 | DropdownStayOpen, box.colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1, 100);
+            for (int c = 0; c < 27; ++c) gDropdownMenu.items[c] = static_cast<uint16_t>(StringColourSwatchFirst + c);
             gDropdownMenu.checked = 1u << (gGameState.park.staffUniformColours[type] % 27);
         } else if (a.widget >= ListTab0 && a.widget <= ListTab3 && a.widget - ListTab0 != type) {
             if ((gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassStaffList) ToolCancel();
@@ -311,8 +310,7 @@ void FirePaint(Window& w, const DrawTarget* t, int)
     const Person* p = StaffGet(w.number);
     if (!p) return;
     uint8_t args[6];
-    std::memcpy(args, &p->nameStringId, 2);
-    std::memcpy(args + 2, &p->personNumber, 4);
+    FormatArgsWriter(args).U16(p->nameStringId).U32(p->personNumber);
     TextDrawWrappedCentred(*t, StringSackQuestion, TextArgsOf(args, sizeof args), TextColourBody, w.x + FireW / 2,
                            w.y + 47, FireW - 4);
 }

@@ -35,8 +35,3 @@ const char* FormatTextHandleGet(uint32_t handle) {
 void FormatTextHandlesClear() {
     for (uint32_t& serial : gHandleSerials) serial = 0;
 }
-
-void FormatArgsPushTextHandle(uint8_t* args, const char* text) {
-    uint32_t h = FormatTextHandleRegister(text);
-    for (int i = 0; i < 4; i++) args[i] = static_cast<uint8_t>(h >> (8 * i));
-}

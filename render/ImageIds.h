@@ -248,6 +248,13 @@ constexpr uint32_t ImageButtonPatrolArea = 0x5DC2;
 constexpr uint32_t ImageButtonGuestTrack = 0x5DC3;
 // The guest and staff lists' button that shows their members on the park map.
 constexpr uint32_t ImageButtonMapShow = 0x5DC4;
+// A colour's swatch, in remappable colour: the colour texts show it remapped.
+constexpr uint32_t ImageColourSwatch = 0x5DC5;
+// The ride window's status lights, each dark then lit: open (green), test
+// (yellow), closed (red).
+constexpr uint32_t ImageRideLightOpen = 0x5DC6;
+constexpr uint32_t ImageRideLightTest = 0x5DC8;
+constexpr uint32_t ImageRideLightClosed = 0x5DCA;
 // A guest's faces, large (window tab) and small (lists, tooltips): by
 // happiness from sad to glad, then tired, very tired, sick to very sick and angry.
 constexpr uint32_t ImageFaceLargeHappinessFirst = 0x5F16;  // 7 steps

@@ -551,7 +551,7 @@ constexpr StringId TipSceneryItem = 2074;  // "\x0a\x8e\x82"
 constexpr StringId StringSmallSceneryNameFirst = 2075;  // "Tree"; the name of small scenery type t: first + t
 constexpr StringId TipSceneryTabFirst = 1870;  // "\x0a\x8eTrees"; one per tab
 constexpr StringId StringSceneryPrice = 1494;  // "\x81"
-constexpr StringId StringColourNameFirst = 875;  // the name of colour c: first + c
+constexpr StringId StringColourSwatchFirst = 875;  // colour c's swatch (an in-line image): first + c
 
 // Keyboard shortcuts, screenshots and text entry.
 constexpr StringId StringShortcutsTitle = 2497;  // "Keyboard Shortcuts"

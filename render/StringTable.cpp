@@ -878,33 +878,33 @@ const char* const gStringTable[StringTableCount] = {
     /*  872 */ "\x88\x88\x88\x88\x88\x88\x88\x88\x88\x82",
     /*  873 */ "",
     /*  874 */ "\xaa",
-    /*  875 */ "Black",
-    /*  876 */ "Grey",
-    /*  877 */ "White",
-    /*  878 */ "Dark Purple",
-    /*  879 */ "Light Purple",
-    /*  880 */ "Bright Purple",
-    /*  881 */ "Dark Blue",
-    /*  882 */ "Light Blue",
-    /*  883 */ "Icy Blue",
-    /*  884 */ "Dark Water",
-    /*  885 */ "Light Water",
-    /*  886 */ "Saturated Green",
-    /*  887 */ "Dark Green",
-    /*  888 */ "Moss Green",
-    /*  889 */ "Bright Green",
-    /*  890 */ "Olive Green",
-    /*  891 */ "Dark Olive Green",
-    /*  892 */ "Bright Yellow",
-    /*  893 */ "Yellow",
-    /*  894 */ "Dark Yellow",
-    /*  895 */ "Light Orange",
-    /*  896 */ "Dark Orange",
-    /*  897 */ "Light Brown",
-    /*  898 */ "Saturated Brown",
-    /*  899 */ "Dark Brown",
-    /*  900 */ "Salmon Pink",
-    /*  901 */ "Bordeaux Red",
+    /*  875 */ "\x17\xc5\x5d\x00\x20",  // the swatch of colour 0 (Black)
+    /*  876 */ "\x17\xc5\x5d\x02\x20",  // the swatch of colour 1 (Grey)
+    /*  877 */ "\x17\xc5\x5d\x04\x20",  // the swatch of colour 2 (White)
+    /*  878 */ "\x17\xc5\x5d\x06\x20",  // the swatch of colour 3 (Dark Purple)
+    /*  879 */ "\x17\xc5\x5d\x08\x20",  // the swatch of colour 4 (Light Purple)
+    /*  880 */ "\x17\xc5\x5d\x0a\x20",  // the swatch of colour 5 (Bright Purple)
+    /*  881 */ "\x17\xc5\x5d\x0c\x20",  // the swatch of colour 6 (Dark Blue)
+    /*  882 */ "\x17\xc5\x5d\x0e\x20",  // the swatch of colour 7 (Light Blue)
+    /*  883 */ "\x17\xc5\x5d\x10\x20",  // the swatch of colour 8 (Icy Blue)
+    /*  884 */ "\x17\xc5\x5d\x12\x20",  // the swatch of colour 9 (Dark Water)
+    /*  885 */ "\x17\xc5\x5d\x14\x20",  // the swatch of colour 10 (Light Water)
+    /*  886 */ "\x17\xc5\x5d\x16\x20",  // the swatch of colour 11 (Saturated Green)
+    /*  887 */ "\x17\xc5\x5d\x18\x20",  // the swatch of colour 12 (Dark Green)
+    /*  888 */ "\x17\xc5\x5d\x1a\x20",  // the swatch of colour 13 (Moss Green)
+    /*  889 */ "\x17\xc5\x5d\x1c\x20",  // the swatch of colour 14 (Bright Green)
+    /*  890 */ "\x17\xc5\x5d\x1e\x20",  // the swatch of colour 15 (Olive Green)
+    /*  891 */ "\x17\xc5\x5d\x20\x20",  // the swatch of colour 16 (Dark Olive Green)
+    /*  892 */ "\x17\xc5\x5d\x22\x20",  // the swatch of colour 17 (Bright Yellow)
+    /*  893 */ "\x17\xc5\x5d\x24\x20",  // the swatch of colour 18 (Yellow)
+    /*  894 */ "\x17\xc5\x5d\x26\x20",  // the swatch of colour 19 (Dark Yellow)
+    /*  895 */ "\x17\xc5\x5d\x28\x20",  // the swatch of colour 20 (Light Orange)
+    /*  896 */ "\x17\xc5\x5d\x2a\x20",  // the swatch of colour 21 (Dark Orange)
+    /*  897 */ "\x17\xc5\x5d\x2c\x20",  // the swatch of colour 22 (Light Brown)
+    /*  898 */ "\x17\xc5\x5d\x2e\x20",  // the swatch of colour 23 (Saturated Brown)
+    /*  899 */ "\x17\xc5\x5d\x30\x20",  // the swatch of colour 24 (Dark Brown)
+    /*  900 */ "\x17\xc5\x5d\x32\x20",  // the swatch of colour 25 (Salmon Pink)
+    /*  901 */ "\x17\xc5\x5d\x34\x20",  // the swatch of colour 26 (Bordeaux Red)
     /*  902 */ "Too low !",
     /*  903 */ "Too high !",
     /*  904 */ "\x0b\x90" "Can't lower land here...",

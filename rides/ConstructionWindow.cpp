@@ -120,8 +120,7 @@ bool IsMaze(uint8_t ride) { return RideGetType(ride) == RideTypeMaze; }
 Window* FindWindow() { return WindowFindByClass(WindowClassConstruction, 0); }
 
 void RideNameArgs(uint8_t* args, const Ride& ride) {
-    std::memcpy(args, &ride.name, 2);
-    std::memcpy(args + 2, &ride.nameArguments, 4);
+    FormatArgsWriter(args, 6).U16(ride.name).U32(ride.nameArguments);
 }
 
 // Refuses construction of a ride that is broken down or open.
@@ -318,7 +317,7 @@ void ConstructionWindowPaint(Window& w, const DrawTarget* target, int scrollInde
         // The maze's caption is the ride type's short name.
         const uint16_t name = static_cast<uint16_t>(RideTypeShortNameFirst + ride->type);
         std::memset(gFormatArgs + 4, 0, 6);
-        std::memcpy(gFormatArgs + 4, &name, 2);
+        FormatArgsAt(4).U16(name);
     } else {
         RideNameArgs(gFormatArgs + 4, *ride);
     }
@@ -331,7 +330,7 @@ void ConstructionWindowPaint(Window& w, const DrawTarget* target, int scrollInde
         const uint16_t speed = c.speedMode == ConstructionSpeedModeBooster ? c.boosterSpeed : c.brakeSpeed;
         const Widget& s = w.widgets[21];
         uint8_t args[2];
-        std::memcpy(args, &speed, 2);
+        FormatArgsWriter(args).U16(speed);
         TextDrawCentred(*target, StringSpeed, TextArgsOf(args, 2), 0, w.x + (s.left + s.right) / 2, w.y + s.top + 6);
     }
     if (WidgetIsDisabled(w, 23)) return;
@@ -339,7 +338,7 @@ void ConstructionWindowPaint(Window& w, const DrawTarget* target, int scrollInde
     TextDrawCentred(*target, StringAddThis, TextArgsOf(nullptr, 0), 0, cx, w.y + box.bottom - 23);
     if (c.cost != ConstructionCostNone) {
         uint8_t args[4];
-        std::memcpy(args, &c.cost, 4);
+        FormatArgsWriter(args).S32(c.cost);
         TextDrawCentred(*target, StringConstructionCost, TextArgsOf(args, 4), 0, cx, w.y + box.bottom - 12);
     }
 }

@@ -1,4 +1,5 @@
 // The confirmation asked before a ride is demolished.
+#include "render/FormatArgs.h"
 #include "rides/NewRideWindow.h"
 #include "rides/RideWindow.h"
 #include "rides/Ride.h"
@@ -32,8 +33,7 @@ void Paint(Window& w, const DrawTarget* t, int) {
     const Ride* ride = RideGet(static_cast<uint8_t>(w.number));
     if (ride == nullptr) return;
     uint8_t args[6];
-    std::memcpy(args, &ride->name, 2);
-    std::memcpy(args + 2, &ride->nameArguments, 4);
+    FormatArgsWriter(args).U16(ride->name).U32(ride->nameArguments);
     TextDrawWrappedCentred(*t, StringDemolishQuestion, TextArgsOf(args, sizeof args), 0, w.x + W / 2, w.y + 47, W - 4);
 }
 

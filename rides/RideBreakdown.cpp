@@ -40,8 +40,7 @@ constexpr uint8_t RaceSlowSpeed = 9;
 Ride& RideAt(uint8_t index) { return gGameState.rides[index]; }
 
 void PushRideName(const Ride& ride) {
-    std::memcpy(gFormatArgs, &ride.name, 2);
-    std::memcpy(gFormatArgs + 2, &ride.nameArguments, 4);
+    FormatArgsAt().U16(ride.name).U32(ride.nameArguments);
 }
 
 uint8_t FirstStationWithExit(const Ride& ride) {

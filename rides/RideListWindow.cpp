@@ -128,10 +128,7 @@ int RideCountInUse() {
 
 // The second column of a row: a text id and its arguments.
 uint16_t InfoText(uint8_t index, const Ride& r, uint8_t* args) {
-    auto put16 = [&](int32_t v) {
-        const uint16_t u = static_cast<uint16_t>(v);
-        std::memcpy(args, &u, 2);
-    };
+    auto put16 = [&](int32_t v) { FormatArgsWriter(args, 4).U16(static_cast<uint16_t>(v)); };
     const bool shop = RideTypeFlagsGet(r.type) & RideTypeFlagShop;
     switch (gRideListInformationType) {
     case InfoQueueLength: {
@@ -161,7 +158,7 @@ uint16_t InfoText(uint8_t index, const Ride& r, uint8_t* args) {
         put16(r.downtime);
         return StringListDowntime;
     case InfoProfit:
-        std::memcpy(args, &r.profitPerHour, 4);
+        FormatArgsWriter(args, 4).S32(r.profitPerHour);
         return StringListProfit;
     default:
         return RideGetStatusText(index, args);
@@ -176,7 +173,7 @@ void ListDraw(const DrawTarget& t) {
         if (r == nullptr) continue;
         if (row == sList.hovered) DrawFillRect(t, 0, 800, static_cast<int16_t>(y), static_cast<int16_t>(y + RowHeight - 1), FillTranslucent | 49);
         uint8_t name[6];
-        std::memcpy(name, &r->nameArguments, 4);
+        FormatArgsWriter(name).U32(r->nameArguments);
         TextDrawLeftClipped(t, r->name, TextArgsOf(name, 4), TextColourBody, 0, y, 159);
         uint8_t args[8] = {};
         const uint16_t info = InfoText(index, *r, args);
@@ -208,8 +205,7 @@ void AllSet(uint8_t status) {
         if (r.type == RideTypeNone || r.status == status) continue;
         if (status == RideStatusClosed && r.status == RideStatusClosed) continue;
         gGameCommandErrorTitle = status == RideStatusOpen ? StringCantOpen : StringCantClose;
-        std::memcpy(gFormatArgs + 6, &r.name, 2);
-        std::memcpy(gFormatArgs + 8, &r.nameArguments, 4);
+        FormatArgsAt(6).U16(r.name).U32(r.nameArguments);
         RideSetStatusParams p{static_cast<uint8_t>(i), status};
         GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &p);
     }

@@ -38,8 +38,7 @@ bool PathMeets(int32_t x, int32_t y, uint8_t d, uint8_t b) {
 }
 
 void Warn(const Ride& ride, uint8_t index, uint16_t text) {
-    std::memcpy(gFormatArgs, &ride.name, 2);
-    std::memcpy(gFormatArgs + 2, &ride.nameArguments, 4);
+    FormatArgsAt().U16(ride.name).U32(ride.nameArguments);
     NewsItemAdd(NewsTypeRide, text, index);
 }
 

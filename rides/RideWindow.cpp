@@ -95,12 +95,12 @@ void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
     const Ride* ride = RideGet(static_cast<uint8_t>(w.number));
     if (ride == nullptr) return;
     WidgetsBuild(w, *ride);
-    std::memcpy(gFormatArgs, &ride->nameArguments, 4);
+    FormatArgsAt().U32(ride->nameArguments);
     const RideWindowPage& page = *RideWindowPageTable[w.classVariables[RideVarPage] % RidePageCount];
     page.prepare(w, *ride);
     if (!t) return;
     if (scrollIndex < 0) {
-        std::memcpy(gFormatArgs, &ride->nameArguments, 4);
+        FormatArgsAt().U32(ride->nameArguments);
         WindowDrawWidgets(w, *t);
         RideWindowTabIconsDraw(w, *t);
     }
@@ -177,8 +177,7 @@ int RideWindowLinesGet(const Window& w, RideWindowLine* out) {
 
 void RideWindowSetErrorName(uint16_t title, const Ride& ride) {
     gGameCommandErrorTitle = title;
-    std::memcpy(gFormatArgs + 6, &ride.name, 2);
-    std::memcpy(gFormatArgs + 8, &ride.nameArguments, 4);
+    FormatArgsAt(6).U16(ride.name).U32(ride.nameArguments);
 }
 
 void RideWindowOpen(uint8_t rideIndex) {

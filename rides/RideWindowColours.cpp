@@ -1,6 +1,7 @@
 // The ride window's Colours page: the track's main, additional and supports
 // colours, the vehicles' colour scheme and each train's or car's body and
 // trim, every choice sent as the ride's colour command.
+#include "render/FormatArgs.h"
 #include "rides/RideWindowPages.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
@@ -72,9 +73,9 @@ void Prepare(Window& w, const Ride& ride) {
     Widget* ws = const_cast<Widget*>(w.widgets);
     const uint32_t f = RideTypeFlagsGet(ride.type);
     const auto hide = [&](int box) { ws[box].type = ws[box + 1].type = WidgetEmpty; };
-    ws[MainBox].content = StringColourNameFirst + ride.trackMainColour % ColourCount;
-    ws[AdditionalBox].content = StringColourNameFirst + ride.trackAdditionalColour % ColourCount;
-    ws[SupportsBox].content = StringColourNameFirst + ride.supportsColour % ColourCount;
+    ws[MainBox].content = StringColourSwatchFirst + ride.trackMainColour % ColourCount;
+    ws[AdditionalBox].content = StringColourSwatchFirst + ride.trackAdditionalColour % ColourCount;
+    ws[SupportsBox].content = StringColourSwatchFirst + ride.supportsColour % ColourCount;
     if (!(f & (RideTypeFlagTrackMainColour | RideTypeFlagColourTab))) hide(MainBox);
     if (!(f & RideTypeFlagTrackAdditionalColour)) hide(AdditionalBox);
     if (!(f & RideTypeFlagSupportsColour)) hide(SupportsBox);
@@ -83,8 +84,8 @@ void Prepare(Window& w, const Ride& ride) {
         return;
     }
     const uint16_t word = ride.vehicleColours[Selected(w, ride)];
-    ws[BodyBox].content = StringColourNameFirst + (word & 0xFF) % ColourCount;
-    ws[TrimBox].content = StringColourNameFirst + (word >> 8) % ColourCount;
+    ws[BodyBox].content = StringColourSwatchFirst + (word & 0xFF) % ColourCount;
+    ws[TrimBox].content = StringColourSwatchFirst + (word >> 8) % ColourCount;
     ws[SchemeBox].content = WidgetContentNone;
     ws[VehicleBox].content = WidgetContentNone;
     if ((ride.colourScheme & 3) == SchemeAllAlike) hide(VehicleBox);
@@ -93,20 +94,17 @@ void Prepare(Window& w, const Ride& ride) {
 // Texts of the scheme and vehicle choices, with their arguments.
 uint16_t SchemeText(const Ride& ride, int scheme, uint8_t* args) {
     if (scheme == SchemePerTrain) {
-        const uint16_t noun = TrainNoun(ride, RideNounSingular);
-        std::memcpy(args, &noun, 2);
+        FormatArgsWriter(args, 2).U16(TrainNoun(ride, RideNounSingular));
     }
     return static_cast<uint16_t>(StringColourSchemeFirst + scheme);
 }
 uint16_t VehicleText(const Ride& ride, int index, uint8_t* args) {
     const uint16_t number = static_cast<uint16_t>(index + 1);
     if ((ride.colourScheme & 3) == SchemePerTrain) {
-        const uint16_t noun = TrainNoun(ride, RideNounCapitalised);
-        std::memcpy(args, &noun, 2);
-        std::memcpy(args + 2, &number, 2);
+        FormatArgsWriter(args, 4).U16(TrainNoun(ride, RideNounCapitalised)).U16(number);
         return StringIdRideDefaultName;  // "{noun} {number}"
     }
-    std::memcpy(args + 2, &number, 2);
+    FormatArgsWriter(args, 4, 2).U16(number);
     return StringVehicleNumbered;
 }
 
@@ -150,13 +148,14 @@ void ListOpen(const Window& w, int box, int count, int checked) {
 // current one shows its tick.
 void ItemSet(int i, uint16_t text, const uint8_t* args, int argBytes) {
     gDropdownMenu.items[i] = StringDropdownItem;
-    std::memcpy(gDropdownMenu.args[i], &text, 2);
-    if (args != nullptr) std::memcpy(gDropdownMenu.args[i] + 2, args, std::min(argBytes, DropdownItemArgBytes - 2));
+    FormatArgsWriter item(gDropdownMenu.args[i]);
+    item.U16(text);
+    if (args != nullptr) item.Bytes(args, static_cast<size_t>(std::min(argBytes, DropdownItemArgBytes - 2)));
 }
 
 void ColoursOpen(const Window& w, int box, uint8_t current) {
     ListOpen(w, box, ColourCount, current);
-    for (int c = 0; c < ColourCount; ++c) ItemSet(c, static_cast<uint16_t>(StringColourNameFirst + c), nullptr, 0);
+    for (int c = 0; c < ColourCount; ++c) ItemSet(c, static_cast<uint16_t>(StringColourSwatchFirst + c), nullptr, 0);
 }
 
 void Send(uint8_t rideIndex, uint8_t part, uint8_t colour, uint8_t index) {

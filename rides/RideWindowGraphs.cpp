@@ -152,8 +152,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
         if (ride == nullptr || m == nullptr) return -1;
         const uint16_t noun = static_cast<uint16_t>(RideTypeNounTable[ride->type].station + RideNounNumbered);
         const uint16_t number = static_cast<uint16_t>(RideStationNumber(rideIndex, m->station));
-        std::memcpy(gFormatArgs, &noun, 2);
-        std::memcpy(gFormatArgs + 2, &number, 2);
+        FormatArgsAt().U16(noun).U16(number);
         break;
     }
     case WindowEventTick: {

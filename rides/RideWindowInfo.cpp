@@ -1,5 +1,6 @@
 // The ride window's read-only pages: the measurements of the last test run
 // and the customers, each a list of lines read from the ride record.
+#include "render/FormatArgs.h"
 #include "rides/RideWindowPages.h"
 #include "rides/Ride.h"
 #include "engine/GameState.h"
@@ -37,7 +38,10 @@ struct LineWriter {
 
 template <typename T>
 void Put(RideWindowLine& l, int at, T v) {
-    std::memcpy(l.args + at, &v, sizeof v);
+    static_assert(sizeof v == 2 || sizeof v == 4);
+    FormatArgsWriter a(l.args, sizeof l.args, static_cast<size_t>(at));
+    if constexpr (sizeof v == 2) a.U16(static_cast<uint16_t>(v));
+    else a.U32(static_cast<uint32_t>(v));
 }
 
 // Speeds in 16.16 to the miles per hour the speed code shows.

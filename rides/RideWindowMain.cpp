@@ -32,9 +32,9 @@ const Widget Widgets[] = {
     {WidgetViewport, C, 3, 228, 60, 177, WidgetContentNone, WidgetTooltipNone},
     {WidgetDropdownBox, C, 3, 228, 46, 57, StringOverallView, WidgetTooltipNone},
     {WidgetTextButton, C, 217, 227, 47, 56, StringDropdownGlyph, TipViewSelection},
-    {WidgetTextButton, C, 231, 254, 46, 59, StringRideOpen, TipOpenRide},
-    {WidgetTextButton, C, 231, 254, 60, 73, StringRideTestRun, TipTestRide},
-    {WidgetTextButton, C, 231, 254, 74, 87, StringRideClosed, TipCloseRide},
+    {WidgetImageButtonToggle, C, 231, 254, 46, 59, ImageRideLightOpen, TipOpenRide},
+    {WidgetImageButtonToggle, C, 231, 254, 60, 73, ImageRideLightTest, TipTestRide},
+    {WidgetImageButtonToggle, C, 231, 254, 74, 87, ImageRideLightClosed, TipCloseRide},
     {WidgetLabel, C, 3, 228, 181, 192, WidgetContentNone, WidgetTooltipNone},
     {WidgetImageButton, C, 231, 254, 90, 113, ImageButtonRideConstruction, TipConstruction},
     {WidgetImageButton, C, 231, 254, 114, 137, ImageButtonRideName, TipNameRide},
@@ -183,8 +183,7 @@ void ViewDropdownOpen(const Window& w, const Ride& ride) {
             name = static_cast<uint16_t>(base + RideNounNumbered);  // "Train {number}"
             number = static_cast<uint16_t>(train ? i : i - ride.trainCount);
         }
-        std::memcpy(gDropdownMenu.args[i], &name, 2);
-        std::memcpy(gDropdownMenu.args[i] + 2, &number, 2);
+        FormatArgsWriter(gDropdownMenu.args[i]).U16(name).U16(number);
     }
     gDropdownMenu.checked = 1u << std::min<int>(w.classVariables[RideVarView], DropdownItemsMax - 1);
 }
@@ -199,7 +198,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
             break;
         case Name:
             std::memset(gFormatArgs, 0, 24);
-            std::memcpy(gFormatArgs + 16, &ride.nameArguments, 4);
+            FormatArgsAt(16).U32(ride.nameArguments);
             TextInputStart(w, Name, StringRideNameTitle, StringRideNamePrompt, ride.name);
             break;
         case Locate: LocateOnMainView(w, ride); break;
@@ -256,7 +255,7 @@ uint16_t RideWindowViewStatus(const Window& w, uint8_t* args) {
         if (ride.stationEntrances[station] == RideTileNone) id = StringEntranceNotBuilt;
         else if (ride.stationExits[station] == RideTileNone) id = StringExitNotBuilt;
         else id = queue == 0 ? StringNobodyInQueue : queue == 1 ? StringOneInQueue : StringPeopleInQueue;
-        std::memcpy(args, &queue, 2);
+        FormatArgsWriter(args, 4).U16(queue);
     } else {
         const Vehicle* head = VehicleGet(ride.trainHeads[(view - 1) % RideTrainSlotCount]);
         if (head == nullptr) return 0;
@@ -264,8 +263,7 @@ uint16_t RideWindowViewStatus(const Window& w, uint8_t* args) {
         const int64_t velocity = head->velocity;
         const uint16_t speed = static_cast<uint16_t>(((velocity < 0 ? -velocity : velocity) * 9) >> 18);
         const uint16_t noun = static_cast<uint16_t>(RideGetStationNoun(rideIndex) + RideNounSingular);
-        std::memcpy(args, &speed, 2);
-        std::memcpy(args + 2, &noun, 2);
+        FormatArgsWriter(args, 4).U16(speed).U16(noun);
     }
     return id;
 }

@@ -158,14 +158,14 @@ RideWindowLine& OperatingLine(RideWindowLine* out, int& n, uint16_t text, int16_
 int OperatingLines(const Window&, const Ride& ride, RideWindowLine* out) {
     int n = 0;
     const uint16_t reliability = static_cast<uint16_t>(ride.reliability >> 8), downtime = ride.downtime;
-    std::memcpy(OperatingLine(out, n, StringReliability, 7, 161).args, &reliability, 2);
-    std::memcpy(OperatingLine(out, n, StringDowntime, 130, 161).args, &downtime, 2);
+    FormatArgsWriter(OperatingLine(out, n, StringReliability, 7, 161).args).U16(reliability);
+    FormatArgsWriter(OperatingLine(out, n, StringDowntime, 130, 161).args).U16(downtime);
     if (ride.lastBreakdownType != 0xFF) {
         const uint16_t name = static_cast<uint16_t>(BreakdownNameFirst + (ride.lastBreakdownType & 7));
-        std::memcpy(OperatingLine(out, n, StringLastBreakdown, 7, 172).args, &name, 2);
+        FormatArgsWriter(OperatingLine(out, n, StringLastBreakdown, 7, 172).args).U16(name);
     }
     const uint16_t since = ride.timeSinceInspection;
-    std::memcpy(OperatingLine(out, n, StringSinceInspection, 7, 183).args, &since, 2);
+    FormatArgsWriter(OperatingLine(out, n, StringSinceInspection, 7, 183).args).U16(since);
     return n;
 }
 
@@ -282,7 +282,7 @@ void MoneyLine(RideWindowLine* out, int& n, uint16_t text, int16_t y, int32_t mo
     l.x = 7;
     l.y = y;
     l.colour = TextColourBody;
-    std::memcpy(l.args, &money, 4);
+    FormatArgsWriter(l.args).S32(money);
 }
 
 // The label of a price: admission, the item it sells, or the on-ride photo.

@@ -1,5 +1,6 @@
 // The status and name texts of a ride that the ride windows, the ride list
 // and the map tooltips show.
+#include "render/FormatArgs.h"
 #include "rides/RideWindow.h"
 #include "rides/Ride.h"
 #include "engine/SpriteStore.h"
@@ -9,7 +10,8 @@
 #include <cstring>
 
 namespace {
-void Put16(uint8_t* out, uint16_t v) { std::memcpy(out, &v, 2); }
+// The status's arguments: six bytes at most.
+constexpr size_t StatusArgBytes = 6;
 }  // namespace
 
 uint16_t RideGetStatusText(uint8_t rideIndex, uint8_t* args) {
@@ -25,23 +27,22 @@ uint16_t RideGetStatusText(uint8_t rideIndex, uint8_t* args) {
         if (const Person* winner = s ? SpriteAsPerson(*s) : nullptr) {
             const Person& p = *winner;
             if (UserStringIdValid(p.nameStringId)) {
-                Put16(args, p.nameStringId);
-                std::memcpy(args + 2, &p.personNumber, 4);
+                FormatArgsWriter(args, StatusArgBytes).U16(p.nameStringId).U32(p.personNumber);
                 return StringRideRaceWonBy;
             }
-            std::memcpy(args, &p.personNumber, 4);
+            FormatArgsWriter(args, StatusArgBytes).U32(p.personNumber);
             return StringRideRaceWonByGuest;
         }
     }
     if (RideTypeFlagsGet(ride->type) & RideTypeFlagShop) return StringRideOpen;
-    Put16(args, ride->guestsOnRide);
+    FormatArgsWriter(args, StatusArgBytes).U16(ride->guestsOnRide);
     return ride->guestsOnRide == 1 ? StringRidePersonOnRide : StringRidePeopleOnRide;
 }
 
 uint16_t RideGetNameText(uint8_t rideIndex, uint8_t* args) {
     const Ride* ride = RideGet(rideIndex);
     if (ride == nullptr) return 0;
-    std::memcpy(args, &ride->nameArguments, 4);
+    FormatArgsWriter(args, 4).U32(ride->nameArguments);
     return ride->name;
 }
 

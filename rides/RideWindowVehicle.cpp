@@ -1,5 +1,6 @@
 // The ride window's Vehicle page: the vehicle type, the number of trains and
 // the cars per train, each chosen from a drop-down and sent as a command.
+#include "render/FormatArgs.h"
 #include "rides/RideWindowPages.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
@@ -99,7 +100,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
                 const uint16_t count = static_cast<uint16_t>(i + 1);
                 sChoices[i] = static_cast<uint8_t>(count);
                 gDropdownMenu.items[i] = TrainNoun(ride, count);
-                std::memcpy(gDropdownMenu.args[i], &count, 2);
+                FormatArgsWriter(gDropdownMenu.args[i]).U16(count);
                 if (count == ride.requestedTrains) gDropdownMenu.checked = 1u << i;
             }
         } else if (a.widget == CarsButton) {
@@ -109,7 +110,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
                 const uint16_t count = static_cast<uint16_t>(CarsMin(ride) + i);
                 sChoices[i] = static_cast<uint8_t>(count);
                 gDropdownMenu.items[i] = count == 1 ? StringCarPerTrain : StringCarsPerTrain;
-                std::memcpy(gDropdownMenu.args[i], &count, 2);
+                FormatArgsWriter(gDropdownMenu.args[i]).U16(count);
                 if (count == ride.requestedCars) gDropdownMenu.checked = 1u << i;
             }
         }

@@ -123,15 +123,10 @@ void CheckLate(Train& t) {
     if (t.head->ticksSinceDeparture <= limit || (ride.flags & RideFlagLateTrainNews)) return;
     ride.flags |= RideFlagLateTrainNews;
     const uint16_t noun = RideGetVehicleNoun(t.head->ride);
-    uint8_t* a = gFormatArgs;
     const uint16_t numbered = static_cast<uint16_t>(noun + RideNounNumbered);
     const uint16_t number = static_cast<uint16_t>(t.index + 1);
-    std::memcpy(a, &numbered, 2);
-    std::memcpy(a + 2, &number, 2);
-    std::memcpy(a + 4, &ride.name, 2);
-    std::memcpy(a + 6, &ride.nameArguments, 4);
     const uint16_t station = static_cast<uint16_t>(RideGetStationNoun(t.head->ride) + RideNounSingular);
-    std::memcpy(a + 10, &station, 2);
+    FormatArgsAt().U16(numbered).U16(number).U16(ride.name).U32(ride.nameArguments).U16(station);
     NewsItemAdd(NewsTypeRide, NewsTrainLate, t.head->ride);
 }
 
@@ -1075,9 +1070,7 @@ void VehicleCrashRemoveRiders(Vehicle& head) {
     ride->crashReputation = std::max<uint8_t>(ride->crashReputation, deaths > 0 ? 8 : 2);
     if (deaths > 0) {
         const uint16_t count = static_cast<uint16_t>(deaths);
-        std::memcpy(gFormatArgs, &count, 2);
-        std::memcpy(gFormatArgs + 2, &ride->name, 2);
-        std::memcpy(gFormatArgs + 4, &ride->nameArguments, 4);
+        FormatArgsAt().U16(count).U16(ride->name).U32(ride->nameArguments);
         NewsItemAdd(NewsTypeRide, NewsCrashDeaths, head.ride);
     }
     ForEachCar(head, [&](Vehicle& c) {

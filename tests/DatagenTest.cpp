@@ -9,6 +9,9 @@
 #include "render/Graphics.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
+#include "render/StringIds.h"
+#include "render/Text.h"
+#include "render/TextFormat.h"
 #include "render/DrawTarget.h"
 #include "tests/Harness.h"
 #include "zpk/Setup.h"
@@ -312,6 +315,45 @@ TEST(Datagen, RidePreviewsDistinct)
         EXPECT_GE(colours.size(), 6u) << type;
         for (size_t other = 0; other < drawn.size(); other++) EXPECT_NE(px, drawn[other]) << type << " and " << other;
         drawn.push_back(px);
+    }
+    ImageDataUnload();
+}
+
+// Each colour's remap table paints the hue its name says, and its swatch
+// text draws the swatch in that colour (Black's text holds a zero byte).
+TEST(Datagen, ColoursLookLikeTheirNamesAndTheirTextsDrawTheirSwatch)
+{
+    enum Hue { Dark, Light, Red, Green, Blue, Yellow };
+    const struct { int colour; Hue hue; const char* name; } cases[] = {
+        {0, Dark, "Black"},        {2, Light, "White"},         {6, Blue, "Dark Blue"},
+        {8, Blue, "Icy Blue"},     {11, Green, "Saturated Green"}, {12, Green, "Dark Green"},
+        {18, Yellow, "Yellow"},    {26, Red, "Bordeaux Red"},
+    };
+    Bytes index, pixels;
+    DatagenImagesBuild(index, pixels);
+    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    FontsInit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint8_t* table = ImagePixelsGet(ImageRemapColourFirst + c.colour, nullptr);
+        ASSERT_NE(table, nullptr);
+        uint8_t bgr[3];
+        DatagenPaletteColour(table[0xF3 + 7], bgr);
+        const int r = bgr[2], g = bgr[1], b = bgr[0];
+        switch (c.hue) {
+        case Dark: EXPECT_LT(r + g + b, 3 * 90); break;
+        case Light: EXPECT_GT(std::min({r, g, b}), 200); break;
+        case Red: EXPECT_GT(r, 2 * std::max(g, b)); break;
+        case Green: EXPECT_GT(g, std::max(r, b)); break;
+        case Blue: EXPECT_GT(b, std::max(r, g)); break;
+        case Yellow: EXPECT_GT(std::min(r, g), 2 * b); break;
+        }
+        // The colour's text: an in-line swatch image remapped to the colour.
+        uint8_t bits[24 * 12];
+        memset(bits, 0, sizeof(bits));
+        DrawTarget target{bits, 0, 0, 24, 12, 0, 0};
+        TextDrawLeft(target, static_cast<StringId>(StringColourSwatchFirst + c.colour), TextArgsOf(nullptr, 0), 0, 0, 0);
+        EXPECT_EQ(bits[5 * 24 + 8], table[0xF3 + 7]);
     }
     ImageDataUnload();
 }

@@ -28,8 +28,8 @@ TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
         const std::vector<SteelScenePiece>* pieces;
         uint64_t expected[3];  // rotations 0, 1, 3
     } cases[] = {
-        {2, &suspended, {0x6d44cefabac08ff7ull, 0x4682fe573b1a1922ull, 0xf191fb01aee73431ull}},
-        {3, &inverted, {0x94c8e52d264dd983ull, 0x13559ca9793b843full, 0x75247ea0dcec2ef8ull}},
+        {2, &suspended, {0x628b35b60c9fac68ull, 0xbe88803840850960ull, 0xc09e2241918da47cull}},
+        {3, &inverted, {0xcce23a2eee9dcb4cull, 0x5ba3fa17f54e040full, 0xfaa0f9ff32db1adfull}},
     };
     const uint8_t rotations[3] = {0, 1, 3};
     for (const auto& c : cases) {

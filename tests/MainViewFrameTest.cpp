@@ -39,10 +39,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x05898e2a3ce64db4ull, 0x5278733d7a17eb25ull, 0x41c93e122dd11041ull},
-        {0xa6896754f04ab0a2ull, 0x2ea104ec30f8c15cull, 0x58f6393f8c9fcf21ull},
-        {0xa44c4c3e6053d403ull, 0x23c3ec5ee28ff832ull, 0xcb5086b8a29d6d5aull},
-        {0x1761411b36c4ce58ull, 0x0fad1a722a476752ull, 0xc3006f858036e801ull},
+        {0x0d9b3a3cd22adaf6ull, 0x5fbdf83f690bcf4dull, 0x6a464311736026c5ull},
+        {0xcf4a9a5dd974a36cull, 0xdc640f435ed9cb00ull, 0xa294284369c774ccull},
+        {0xb3522a3da990a0c7ull, 0x7e08a45616f546c6ull, 0xf543301c9c0a4774ull},
+        {0x7328fb3a43b63798ull, 0xee66e916e661cc7bull, 0xbe508a2cfea6f5d1ull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {

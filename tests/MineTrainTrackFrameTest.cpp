@@ -25,7 +25,7 @@ const std::vector<SteelScenePiece> MineTrainPieces = {
 TEST(MineTrainTrackFrameTest, PiecesMatchTheirHashes) {
     const int w = 560, h = 440;
     const uint8_t rotations[3] = {0, 1, 3};
-    const uint64_t expected[3] = {0x02085afbe6e6e710ull, 0xc41ca44864cd2a2cull, 0xe4bec56104459a0eull};
+    const uint64_t expected[3] = {0xdb70dc7be95ea11bull, 0xb03e4200db44700cull, 0x9ce7aa3bdf98743dull};
     SteelScene scene(17, MineTrainPieces);
     for (int i = 0; i < 3; ++i) {
         gViewRotation = rotations[i];

@@ -148,8 +148,8 @@ protected:
 };
 
 TEST_F(PathSceneTest, FrameHashInEveryRotation) {
-    const uint64_t expected[4] = {0x1d2f0977f1fa6c76ull, 0x1a2ba5d9ab1ac345ull, 0xaceb77e7e59590e6ull,
-                                  0xf79ede6b33334a93ull};
+    const uint64_t expected[4] = {0xf9c50537493891dcull, 0xe30797590d749689ull, 0x423bd7298ad028beull,
+                                  0x8f8881361846ef8dull};
     constexpr int W = 320, H = 240;
     for (uint8_t r = 0; r < 4; r++) {
         SCOPED_TRACE(r);

@@ -234,8 +234,8 @@ struct StallScene {
 TEST(StallFrameTest, StallsAndMazeMatchTheirHashesInEveryRotation) {
     StallScene scene;
     const int w = 240, h = 180;
-    const uint64_t expected[4] = {0xf7bfe45156d0415dull, 0x0b4fb5f1a4d750b4ull, 0x7b8c37baf20d03d4ull,
-                                  0x8a0784bc35dbe5b4ull};
+    const uint64_t expected[4] = {0x593cedad6b756191ull, 0x74cb1ae2506121d0ull, 0xfae1262edcb62370ull,
+                                  0x2c2585dba11fa2bcull};
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h);

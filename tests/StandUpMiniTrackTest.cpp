@@ -124,8 +124,8 @@ TEST(StandUpMiniFrameTest, ScenesMatchTheirHashes) {
         const std::vector<SteelScenePiece>* pieces;
         uint64_t expected[2];  // rotations 0, 1
     } cases[] = {
-        {StandUp, &standUp, {0xdcd0c55cdb515872ull, 0xa03aea98f851ec68ull}},
-        {Mini, &mini, {0xec763ba6cee37594ull, 0x8862cf9056f7cf9dull}},
+        {StandUp, &standUp, {0x5b9b76c2f2589a79ull, 0xd447764b057f2e3aull}},
+        {Mini, &mini, {0x7f7ef7f8d0438c95ull, 0x1284d26408dda65dull}},
     };
     for (const auto& c : cases) {
         SteelScene scene(c.rideType, *c.pieces);

@@ -25,8 +25,8 @@ TEST(SteelTrackFrameTest, SteelPiecesMatchTheirHashes) {
         uint8_t rideType;
         uint64_t expected[3];  // rotations 0, 1, 3
     } cases[] = {
-        {15, {0x3df6cf34a7dd46afull, 0xfea19416e6795d90ull, 0xb79c35fad19a277aull}},
-        {19, {0xffe6b3df7faafd03ull, 0x6aa46c1b5a6167e2ull, 0x7263430f92cb075aull}},
+        {15, {0x5b12eea63e5da166ull, 0xeae7672095d0dceaull, 0x18d8bed51d780d38ull}},
+        {19, {0x4d95b116830f6b04ull, 0x382553b84feac7ecull, 0x9f4a4001c78816fcull}},
     };
     const uint8_t rotations[3] = {0, 1, 3};
     for (const auto& c : cases) {

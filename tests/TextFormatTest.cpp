@@ -198,6 +198,27 @@ TEST_F(TextFormatTest, UserNameSkipsTheDefaultNameArguments) {
     EXPECT_EQ(Raw("\x82: \x7e", a), "Big Dipper: 99");
 }
 
+// Values go in little-endian one after another; one that would run past the
+// end of the block is left out whole, and so is everything after it.
+TEST(FormatArgsWriterTest, PacksLittleEndianAndStopsAtTheEnd) {
+    uint8_t block[9];
+    std::memset(block, 0xEE, sizeof block);
+    FormatArgsWriter(block, sizeof block, 1).U16(0x1234).S32(-2).U32(0x01020304);
+    const uint8_t want[9] = {0xEE, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0xEE, 0xEE};
+    EXPECT_EQ(std::memcmp(block, want, sizeof block), 0);
+
+    FormatArgsWriter tail(block, sizeof block, 7);
+    tail.U32(7).S16(-1);  // the short value would land where the long one belongs
+    EXPECT_EQ(block[7], 0xEE);
+    EXPECT_EQ(block[8], 0xEE);
+    FormatArgsWriter(block, sizeof block, 20).U16(0);  // an offset past the end writes nothing
+    const uint8_t nested[3] = {1, 2, 3};
+    FormatArgsWriter(block, sizeof block, 6).Bytes(nested, 3).Bytes(nested, 3);
+    EXPECT_EQ(block[6], 1);
+    EXPECT_EQ(block[8], 3);
+    EXPECT_EQ(block[0], 0xEE);
+}
+
 TEST_F(TextFormatTest, ImagesAndHeldTexts) {
     std::string s = Raw("a\x8d" "b", Args{}.d(0x20015A1E));
     ASSERT_EQ(s.size(), 7u);
@@ -205,7 +226,7 @@ TEST_F(TextFormatTest, ImagesAndHeldTexts) {
 
     char held[] = "Typed {text}";
     uint8_t block[8] = {};
-    FormatArgsPushTextHandle(block, held);
+    FormatArgsWriter(block).Text(held);
     held[0] = 'X';  // the handle keeps the text as it was registered
     char out[TextBufferSize];
     TextFormat(1229, block, sizeof block, out, sizeof out);  // 1229 "{0x84}"

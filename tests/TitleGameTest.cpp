@@ -280,13 +280,13 @@ TEST_F(TitleGame, ScreenshotsOfTheTitleScreenAndTheScenarioWindow) {
     MainWindowsLayout(640, 480);
     IntroRunOut();
     Frame(25);
-    ScreenCheck("TitleScreen", 0xb13acd6ecc99f37eull);
+    ScreenCheck("TitleScreen", 0xf93bf687c7ce77efull);
     std::set<uint8_t> colours;
     for (uint8_t p : Screen()) colours.insert(p);
     EXPECT_GT(colours.size(), 20u) << "the title park shows";
     ScenarioSelectWindowOpen();
     Frame(25);
-    ScreenCheck("ScenarioWindow", 0xdaf2534d0d972540ull);
+    ScreenCheck("ScenarioWindow", 0xa98291b4c58a8d83ull);
 }
 
 TEST(ScenarioIndexScramble, RoundTripsAndMatchesTheWordRule) {

@@ -87,10 +87,10 @@ TEST(TrackFrameTest, WoodenCoasterSceneMatchesItsHashes) {
     CoasterScene scene;
     const int w = 320, h = 200;
     const uint64_t expected[4][3] = {
-        {0x8c0114ab3fe28a9dull, 0x5bc6bd5decd15adaull, 0xbf98bb2e5d352b58ull},
-        {0x5a93189f5b8022acull, 0x59e6b76cd7362f8bull, 0x5732dbaa4fa23568ull},
-        {0xa8eab4fc55ac89cdull, 0x2a55501e13488be3ull, 0xe107ec3cbf3d5625ull},
-        {0x568bb07f2ea6f046ull, 0x55218cfd3d21f6a5ull, 0x345fc57492d1f84ull},
+        {0xda36419a5c840396ull, 0xa00fb74a030dbab9ull, 0x1f96126ddce3390cull},
+        {0x095f4a2d0bfcc6d2ull, 0x71c82a5d954ab924ull, 0xfa78daf431ee695cull},
+        {0x5fbd42d1bdca7619ull, 0xb5c77124dd7e6990ull, 0x8744a63167b8422dull},
+        {0x8fad19caae98c063ull, 0xb4b6daae92eb8d24ull, 0xeb293e0daba5de06ull},
     };
     for (uint8_t rotation = 0; rotation < 4; ++rotation)
         for (uint8_t zoom = 0; zoom < 3; ++zoom) {

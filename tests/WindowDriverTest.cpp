@@ -267,6 +267,24 @@ TEST_F(WindowDriver, DropdownInAWindowWaitsForAClickOnItsItem) {
     EXPECT_NE(before, 2);
 }
 
+TEST_F(WindowDriver, StaffUniformColourMenuWaitsForAClickOnItsSwatch) {
+    ClickToolbarButton(TopToolbarStaff);
+    Window* w = WindowFindByClass(WindowClassStaffList, 0);
+    ASSERT_NE(w, nullptr);
+    ClickWidget(*w, 10);  // the uniform colour's drop-down button
+    const Window* menu = WindowFindByClass(WindowClassDropdown, 0);
+    ASSERT_NE(menu, nullptr) << "the menu closed on the release";
+    for (int y = menu->y; y < menu->y + menu->height; ++y) {
+        const int32_t x = menu->x + menu->width / 2;
+        if (DropdownItemAt(x, y) == 26) {
+            Click(x, y + 1);
+            break;
+        }
+    }
+    EXPECT_EQ(WindowFindByClass(WindowClassDropdown, 0), nullptr);
+    EXPECT_EQ(gGameState.park.staffUniformColours[0], 26);
+}
+
 TEST_F(WindowDriver, ToolbarsRedrawnAsTheParkRunsEqualAWholeRedraw) {
     // Money, guests, the date, the weather and the hover texts change; every
     // 50 frames the toolbars as drawn must equal the toolbars drawn anew.

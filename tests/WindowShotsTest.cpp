@@ -52,30 +52,30 @@ protected:
 };
 
 const Shot WindowShotsInXvfb::Shots[] = {
-    {"map", WindowClassMap, [] { Key(KeyTab); }, 0x459cd5bd38eb6267},
-    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x7c7677a0559a2342},
-    {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0x6fd9f1ce7aa54f6f},
-    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0x79f44d5734fc10d9},
-    {"footpath", WindowClassFootpath, [] { Toolbar(TopToolbarPath); }, 0xbe11fe5a503e18e6},
+    {"map", WindowClassMap, [] { Key(KeyTab); }, 0x933ca25d68a647ab},
+    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0xa946862dbe1a9b2f},
+    {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0xf73241baaf10524e},
+    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0x665dd706ccaff301},
+    {"footpath", WindowClassFootpath, [] { Toolbar(TopToolbarPath); }, 0x5869eaecdf5b818b},
     {"newride", WindowClassNewRide, [] {
          Toolbar(TopToolbarNewRide);
          ClickWidget(*WindowFindByClass(WindowClassNewRide, 0), 4 + 2);  // the roller coasters' cards
-     }, 0x05c8668ce447213f},
-    {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0xb5b0718139ab11c8},
-    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0xba792b8d74dae98c},
-    {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0x06d7d6a3d565fb5c},
-    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x06b04c8cf635f27c},
-    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xc174be6d10059816},
-    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x654b0c75c1edb06d},
-    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x95d31fdeae7bce50},
-    {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0xc9e2cc06661ee15c},
-    {"messages", WindowClassRecentMessages, [] { Toolbar(TopToolbarMessages); }, 0xd97317deea02ed10},
-    {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0x31f2148702c2f131},
+     }, 0x31078f8806f0811a},
+    {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0xbe28aafe32f84304},
+    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0xd67056fe6ce42bc0},
+    {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0xee46424cdc5c88d8},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x6d5e6f063cca0076},
+    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xb93af4c0bf82ec98},
+    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0xa7b88ea5bd38c4eb},
+    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x11e18662e8cddab9},
+    {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0xf9528cfd3e838d7d},
+    {"messages", WindowClassRecentMessages, [] { Toolbar(TopToolbarMessages); }, 0x2f3389ceaac48f8d},
+    {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0x62511469cb379488},
     // A handyman hired from the staff list: his own window, him on the pointer.
     {"staff", WindowClassPerson, [] {
          Toolbar(TopToolbarStaff);
          ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 11);
-     }, 0x6289cddcb873b359},
+     }, 0xad9b468a50c5cb4b},
 };
 
 // The window's area of the screen.

@@ -98,19 +98,15 @@ void Update(Window& w) {
 
 int32_t TooltipQuery(Window& w, int widget) {
     (void)w;
-    uint8_t* a = gFormatArgs;
     const ParkRecord& park = gGameState.park;
     if (widget == RatingWidget) {
-        const int16_t rating = static_cast<int16_t>(park.rating);
-        std::memcpy(a, &rating, 2);
+        FormatArgsAt().S16(static_cast<int16_t>(park.rating));
     } else if (widget == CashWidget) {
-        std::memcpy(a, &park.weeklyProfit, 4);
-        std::memcpy(a + 4, &park.value, 4);
+        FormatArgsAt().S32(park.weeklyProfit).S32(park.value);
     } else if (widget == RightPanel) {
         const uint16_t day = static_cast<uint16_t>(778 + DateDayOfMonth(gGameState.date.months, gGameState.date.fraction));
         const uint16_t month = static_cast<uint16_t>(2051 + gGameState.date.months % MonthsPerYear);
-        std::memcpy(a, &day, 2);
-        std::memcpy(a + 2, &month, 2);
+        FormatArgsAt().U16(day).U16(month);
     }
     return 0;
 }
@@ -203,7 +199,7 @@ void NewsTickerDraw(Window& w, const DrawTarget& t, const NewsItem& item) {
     char text[NewsTextSize];
     std::memcpy(text, item.text, sizeof text);
     text[NewsTextSize - 1] = 0;
-    FormatArgsPushTextHandle(args, text);
+    FormatArgsWriter(args).Text(text);
     TextDrawWrappedCentredPartial(t, StringRawText, TextArgsOf(args, 4), 0x24, cx, top + 12,
                                   area.right - area.left - 62, item.ticks);
     const uint32_t icon = NewsIcon(item);

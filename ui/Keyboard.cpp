@@ -125,8 +125,7 @@ void ScreenshotTakeNow() {
     const bool saved = ScreenshotSave(&n);
     if (saved) {
         const uint16_t name = StringScreenshotName;
-        std::memcpy(gFormatArgs, &name, 2);
-        std::memcpy(gFormatArgs + 2, &n, 2);
+        FormatArgsAt().U16(name).U16(n);
         ErrorWindowOpen(StringScreenshotSaved, StringIdNone);
     } else {
         ErrorWindowOpen(StringScreenshotFailed, StringIdNone);

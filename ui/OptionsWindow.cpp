@@ -105,13 +105,13 @@ uint8_t SettingOf(int button) {
     }
 }
 
-void Put16(int word, uint16_t value) { std::memcpy(gFormatArgs + 2 * word, &value, 2); }
+void Put16(int word, uint16_t value) { FormatArgsAt(2 * word).U16(value); }
 
 void Prepare(Window& w) {
     if (SoundDeviceIsOpen() && gSoundDeviceCount > 0 && gSoundDevices) {
         Put16(0, DeviceNameText);
         // The game opens the first listed device.
-        FormatArgsPushTextHandle(gFormatArgs + 2, gSoundDevices[0].description);
+        FormatArgsAt(2).Text(gSoundDevices[0].description);
     } else {
         Put16(0, NoDeviceText);
     }
@@ -138,7 +138,7 @@ int DeviceCount() {
 void DeviceNamesPush() {
     for (int i = 0; i < DeviceCount(); ++i) {
         gDropdownMenu.items[i] = DeviceNameText;
-        FormatArgsPushTextHandle(gDropdownMenu.args[i], gSoundDevices[i].description);
+        FormatArgsWriter(gDropdownMenu.args[i]).Text(gSoundDevices[i].description);
     }
 }
 
@@ -164,7 +164,7 @@ void ChoiceOpen(Window& w, int button) {
         for (int i = 0; i < c.count; ++i) {
             gDropdownMenu.items[i] = ItemText;
             const uint16_t text = static_cast<uint16_t>(c.firstText + i);
-            std::memcpy(gDropdownMenu.args[i], &text, 2);
+            FormatArgsWriter(gDropdownMenu.args[i]).U16(text);
         }
         gDropdownMenu.checked = 1u << SettingOf(button);
     }

@@ -107,7 +107,7 @@ void ViewMenuOpen(Window& w, const Widget& wd) {
         const ViewMenuRow& row = ViewMenuRows[i];
         if (!row.flag) continue;
         gDropdownMenu.items[i] = ViewMenuItemText;
-        std::memcpy(gDropdownMenu.args[i], &row.text, sizeof row.text);
+        FormatArgsWriter(gDropdownMenu.args[i]).U16(row.text);
         if (flags & row.flag) gDropdownMenu.checked |= 1u << i;
     }
 }

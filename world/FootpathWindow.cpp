@@ -1,6 +1,7 @@
 // The Path Construction window: its widgets, the two map tools (a path on
 // the land clicked, or the start of a bridge or tunnel), building and
 // removing piece by piece, and the blinking provisional piece with its arrow.
+#include "render/FormatArgs.h"
 #include "world/FootpathWindow.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
@@ -494,7 +495,7 @@ void FootpathWindowPaint(Window& w, const DrawTarget* target, int scrollIndex) {
     TextDrawCentred(*target, StringAddThis, TextArgsOf(nullptr, 0), 0, cx, w.y + b.bottom - 23);
     if (c.cost != FootpathCostNone) {
         uint8_t args[4];
-        std::memcpy(args, &c.cost, 4);
+        FormatArgsWriter(args).S32(c.cost);
         TextDrawCentred(*target, StringConstructionCost, TextArgsOf(args, 4), 0, cx, w.y + b.bottom - 12);
     }
 }

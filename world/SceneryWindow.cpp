@@ -200,16 +200,16 @@ void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
     sWidgets[WPrimaryButton].type = primary ? WidgetTextButton : WidgetEmpty;
     sWidgets[WSecondary].type = secondary ? WidgetDropdownBox : WidgetEmpty;
     sWidgets[WSecondaryButton].type = secondary ? WidgetTextButton : WidgetEmpty;
-    sWidgets[WPrimary].content = (uint32_t)(StringColourNameFirst + gSceneryWindow.primaryColour % 27);
-    sWidgets[WSecondary].content = (uint32_t)(StringColourNameFirst + gSceneryWindow.secondaryColour % 27);
+    sWidgets[WPrimary].content = (uint32_t)(StringColourSwatchFirst + gSceneryWindow.primaryColour % 27);
+    sWidgets[WSecondary].content = (uint32_t)(StringColourSwatchFirst + gSceneryWindow.secondaryColour % 27);
     if (t) WindowDrawWidgets(w, *t);
 }
 
 void ColourDropdownOpen(Window& w, int widget, uint8_t current) {
     const Widget& box = w.widgets[widget - 1];
-    DropdownOpen(27, w.widgets[widget].colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1,
+    DropdownOpen(27 | DropdownStayOpen, w.widgets[widget].colour, w.x + box.left, w.y + box.top, box.bottom - box.top + 1,
                  box.right - box.left + 1);
-    for (int c = 0; c < 27; c++) gDropdownMenu.items[c] = (uint16_t)(StringColourNameFirst + c);
+    for (int c = 0; c < 27; c++) gDropdownMenu.items[c] = (uint16_t)(StringColourSwatchFirst + c);
     gDropdownMenu.highlighted = current < 27 ? current : DropdownHighlightNone;
 }
 
@@ -284,7 +284,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
         const uint16_t* items = SceneryTabItems(gSceneryWindow.tab, &count);
         if (sHovered < 0 || sHovered >= count) return -1;
         const uint16_t name = ItemName(items[sHovered]);
-        std::memcpy(gFormatArgs, &name, sizeof name);
+        FormatArgsAt().U16(name);
         return 0;
     }
     case WindowEventTick:
@@ -516,9 +516,9 @@ void SceneryTabsRebuild() {
     }
     sWidgets[WList] = {WidgetScrollView, PanelColour, 5, 452, 51, 160, ScrollContentHorizontal, TipSceneryItem};
     sWidgets[WRotate] = {WidgetImageButton, PanelColour, 425, 448, 17, 40, ImageSceneryRotate, TipRotateObjects};
-    sWidgets[WPrimary] = {WidgetDropdownBox, PanelColour, 310, 410, 17, 28, StringColourNameFirst, WidgetTooltipNone};
+    sWidgets[WPrimary] = {WidgetDropdownBox, PanelColour, 310, 410, 17, 28, StringColourSwatchFirst, WidgetTooltipNone};
     sWidgets[WPrimaryButton] = {WidgetTextButton, PanelColour, 399, 409, 18, 27, StringDropdownGlyph, WidgetTooltipNone};
-    sWidgets[WSecondary] = {WidgetDropdownBox, PanelColour, 310, 410, 30, 41, StringColourNameFirst, WidgetTooltipNone};
+    sWidgets[WSecondary] = {WidgetDropdownBox, PanelColour, 310, 410, 30, 41, StringColourSwatchFirst, WidgetTooltipNone};
     sWidgets[WSecondaryButton] = {WidgetTextButton, PanelColour, 399, 409, 31, 40, StringDropdownGlyph,
                                   WidgetTooltipNone};
     sWidgets[WCount] = {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0};

@@ -20,8 +20,7 @@ uint16_t SignRideTextId(uint8_t rideIndex) {
 
 uint32_t SignTextImage(uint16_t id, uint16_t name, uint32_t nameArgs, uint16_t path) {
     std::memset(gFormatArgs, 0, TextSpriteArgBytes);
-    std::memcpy(gFormatArgs, &name, 2);
-    std::memcpy(gFormatArgs + 2, &nameArgs, 4);
+    FormatArgsAt().U16(name).U32(nameArgs);
     // Only zoom-0 views show the text; the width is not needed elsewhere.
     if (PaintTargetZoom() != 0) return TextSpriteGet(id, 0, path);
     char text[256];
