@@ -17,6 +17,8 @@
 char gLoadSaveFileName[SaveNameSize];
 char gSaveGamePath[SaveNameSize];
 
+void (*gParkBlockBeforeSave)();
+
 namespace {
 
 // Loads decode here first, so a file that proves bad never touches the
@@ -84,6 +86,7 @@ bool GameStateReadFile(const char* path, RleKind kind, GameState& block)
 bool GameSave()
 {
     if (gGameState.scenarioNumber == ScenarioNumberNone) return false;
+    if (gParkBlockBeforeSave) gParkBlockBeforeSave();
     EngineHook(gEngineHooks.constructionWindowsClose);
     ElementPoolDefragment();
     SpritesRebuildBuckets();

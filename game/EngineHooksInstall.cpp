@@ -11,6 +11,7 @@
 #include "world/SmallScenery.h"
 #include "engine/Date.h"
 #include "engine/EngineHooks.h"
+#include "engine/SavedGame.h"
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
 #include "game/ScenarioFixups.h"
@@ -105,6 +106,7 @@ void BlockingNameSet(const MapElement& e) {
 }  // namespace
 
 void EngineHooksInstall() {
+    gParkBlockBeforeSave = PersonsAgeingCatchUpAll;
     gTileQueryHooks.wallBlocked = WallBlocked;
     gTileQueryHooks.blockingNameSet = BlockingNameSet;
     gGameStateChecks = {{SurfaceElementValid, PathElementValid, TrackElementValid, SmallSceneryElementValid,

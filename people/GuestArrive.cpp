@@ -162,6 +162,7 @@ Sprite* GuestCreate(int16_t x, int16_t y, int16_t z)
     p.vandalCountdown = 0;
     p.lostCounter = 0;
     p.lastRefusedRide = PersonRideNone;
+    PersonAgeingForget(p);
     p.lastRefusedStall = PersonRideNone;
     p.lastRefusedStallAge = 0;
     p.targetRide = PersonRideNone;

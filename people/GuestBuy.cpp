@@ -165,6 +165,7 @@ void PersonUpdateBuying(Person& g)
         return;
     }
     if (g.subState == 0) {
+        PersonAgeingCatchUp(g);
         if (g.currentRide == g.lastRefusedStall) {
             GuestRecordRidePopularity(g.currentRide, 0);
         } else {

@@ -92,6 +92,7 @@ struct Decision {
     void Remember() const
     {
         if (silent) return;
+        PersonAgeingCatchUp(g);
         g.lastRefusedStall = ride;
         g.lastRefusedStallAge = 0;
     }
@@ -126,6 +127,7 @@ struct Decision {
 bool DecideStall(const Decision& d, Ride& ride)
 {
     Person& g = d.g;
+    PersonAgeingCatchUp(g);
     if (d.ride == g.lastRefusedStall) return d.Done(false);
     if (RideTypePriceTable[ride.type].item == PersonItemNone) {
         if (g.bathroom < 70) return d.Done(false);
@@ -172,7 +174,8 @@ bool GuestDecideRide(Person& g, uint8_t rideIndex, uint8_t station, uint8_t flag
             return d.Refuse();
         }
     }
-    if (rideIndex == g.lastRefusedStall) return d.Done(false);
+    PersonAgeingCatchUp(d.g);
+    if (rideIndex == d.g.lastRefusedStall) return d.Done(false);
 
     const bool coupon = HoldsFreeRideCoupon(g, rideIndex);
     if (!coupon && !d.PriceOk(ride->price)) return d.Refuse();
@@ -394,6 +397,7 @@ void PersonRemoveNeedThoughts(Person& g, uint8_t rideType)
     else if (flags & RideTypeFlagSellsDrinks) type = ThoughtThirsty;
     else if (flags & RideTypeFlagBathroom) type = ThoughtBathroom;
     else return;
+    PersonAgeingCatchUp(g);
     int out = 0;
     for (int i = 0; i < PersonThoughtCount; ++i)
         if (g.thoughts[i].type != type) g.thoughts[out++] = g.thoughts[i];

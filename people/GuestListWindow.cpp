@@ -87,7 +87,9 @@ void ForEachGuestInPark(Fn fn) {
         if (!s) break;
         index = s->next;
         Person* p = SpriteAsPerson(*s);
-        if (p && p->personKind == PersonKindGuest && !p->outsidePark) fn(*p);
+        if (!p || p->personKind != PersonKindGuest || p->outsidePark) continue;
+        PersonAgeingCatchUp(*p);  // the list shows and sorts by thoughts
+        fn(*p);
     }
 }
 

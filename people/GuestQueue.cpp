@@ -169,6 +169,7 @@ void GuestsForgetRide(uint8_t ride)
             g.redrawFlags |= PersonRedrawItems;
         }
         if (g.targetRide == ride) g.targetRide = PersonRideNone;
+        PersonAgeingCatchUp(g);
         for (int i = 0; i < PersonThoughtCount;) {
             const Thought& t = g.thoughts[i];
             if (t.type == ThoughtNone || t.type >= ThoughtTypeCount || t.object != ride ||

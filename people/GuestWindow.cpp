@@ -365,6 +365,7 @@ void TabIconsDraw(const Window& w, const DrawTarget& t, const Person& p) {
 void Paint(Window& w, const DrawTarget* t, int) {
     Person* p = GuestOf(w);
     if (!p) return;
+    PersonAgeingCatchUp(*p);
     WidgetsBuild(w, *p);
     ViewCheck(w, *p);
     CaptionArgs(*p);
@@ -384,6 +385,7 @@ void Paint(Window& w, const DrawTarget* t, int) {
 }
 
 void Tick(Window& w, Person& p) {
+    PersonAgeingCatchUp(p);
     uint16_t* v = w.classVariables;
     v[PersonVarFrame]++;
     const int page = v[PersonVarPage];

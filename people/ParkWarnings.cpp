@@ -3,6 +3,7 @@
 #include "engine/SpriteStore.h"
 #include "world/News.h"
 #include "people/Guest.h"
+#include "people/Person.h"
 #include "people/GuestNeeds.h"
 #include "people/Thought.h"
 #include "rides/Ride.h"
@@ -42,6 +43,7 @@ void ParkWarningsUpdate()
     for (int i = 0; i < RideCount; ++i) rides += RideGet(static_cast<uint8_t>(i)) != nullptr;
     gGameState.ridesInUse = rides;
 
+    PersonsAgeingCatchUpAll();
     uint16_t count[ThoughtTypeCount] = {};
     uint16_t index = SpriteListHead(SpriteListPersons);
     for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {

@@ -2,10 +2,12 @@
 // state changes with their rider counts and window redraws.
 #include "people/Person.h"
 #include "engine/GameState.h"
+#include "engine/SavedGame.h"
 #include "engine/SpriteStore.h"
 #include "people/PersonStates.h"
 #include "rides/Ride.h"
 #include "ui/Window.h"
+#include <cstring>
 
 PersonStateRoutine PersonUpdateTable[PersonStateCount] = {
     PersonUpdateFalling,          // Falling
@@ -70,14 +72,74 @@ bool StateIsRiding(uint8_t state) { return state == PersonStateOnRide || state =
     if (!current && fresh >= 0) p.thoughts[fresh].age = 1;
 }
 
+// Ageing ticks owed to each guest, by sprite index: outside the park block,
+// which holds them applied once PersonAgeingCatchUp has run. Counted only
+// while there is something to age, and applied at the latest every 128.
+uint16_t sAgeingOwed[SpriteCount];
+constexpr uint16_t AgeingOwedMax = 128;
+// The tick the counts belong to: a block with other ticks (one loaded or
+// built since) comes with its counters applied and owes nothing.
+uint32_t sAgeingTick;
+
+// Ticks in which ThoughtsAge would only count the slots on: none falls due,
+// none is promoted or dropped.
+unsigned ThoughtsQuietTicks(const Person& p)
+{
+    unsigned quiet = ~0u;
+    bool current = false, fresh = false;
+    for (const Thought& t : p.thoughts) {
+        if (t.type == ThoughtNone) break;
+        if (t.age == 0) {
+            fresh = true;
+            continue;
+        }
+        const unsigned q = t.age == 1 ? (t.ageCounter < ThoughtCurrentTicks - 1 ? ThoughtCurrentTicks - 1u - t.ageCounter : 0u)
+                                      : 0xffu - t.ageCounter;
+        current |= t.age == 1;
+        quiet = q < quiet ? q : quiet;
+    }
+    return fresh && !current ? 0 : quiet;
+}
+
+void ThoughtsCountOn(Person& p, unsigned ticks)
+{
+    for (Thought& t : p.thoughts) {
+        if (t.type == ThoughtNone) break;
+        if (t.age != 0) t.ageCounter = static_cast<uint8_t>(t.ageCounter + ticks);
+    }
+}
+
+void StallRefusalAge(Person& p, unsigned ticks)
+{
+    if (p.lastRefusedStall == PersonRideNone) return;
+    const uint16_t age = p.lastRefusedStallAge;
+    // Ticks until the count reaches the forget age (0xffff first wraps to 0).
+    const unsigned due = age == 0xffff ? StallRefusalForgetAge + 1u
+                         : age >= StallRefusalForgetAge - 1 ? 1u
+                                                            : static_cast<unsigned>(StallRefusalForgetAge - age);
+    if (ticks < due) {
+        p.lastRefusedStallAge = static_cast<uint16_t>(age + ticks);
+        return;
+    }
+    p.lastRefusedStallAge = static_cast<uint16_t>(age + due);
+    p.lastRefusedStall = PersonRideNone;
+}
+
+void AgeingCheckBlock()
+{
+    const uint32_t t = gGameState.scenarioTicks;
+    if (t == sAgeingTick || t == sAgeingTick + 1) return;
+    std::memset(sAgeingOwed, 0, sizeof sAgeingOwed);
+    sAgeingTick = t;
+}
+
 // The per-tick part, inlined into the walk over the list: most ticks only
 // count up and leave, so the call and its frame are kept off that path.
 [[gnu::always_inline]] inline void TickUpdate(Person& p)
 {
     if (p.personKind == PersonKindGuest) {
-        if (p.lastRefusedStall != PersonRideNone && ++p.lastRefusedStallAge >= StallRefusalForgetAge)
-            p.lastRefusedStall = PersonRideNone;
-        if (p.thoughts[0].type != ThoughtNone) ThoughtsAge(p);
+        if (p.lastRefusedStall != PersonRideNone || p.thoughts[0].type != ThoughtNone)
+            if (++sAgeingOwed[p.index] >= AgeingOwedMax) PersonAgeingCatchUp(p);
     }
     uint32_t energy = p.energy;
     if (p.personFlags & PersonFlagSlowWalk) energy >>= 1;
@@ -90,9 +152,42 @@ bool StateIsRiding(uint8_t state) { return state == PersonStateOnRide || state =
 
 }  // namespace
 
+// The owed ticks in strides: the quiet ones at once, each other one through
+// the per-tick step, so the result is the same as ageing on every tick.
+void PersonAgeingCatchUp(Person& p)
+{
+    if (p.index >= SpriteCount) return;
+    AgeingCheckBlock();
+    unsigned n = sAgeingOwed[p.index];
+    sAgeingOwed[p.index] = 0;
+    StallRefusalAge(p, n);
+    while (n > 0 && p.thoughts[0].type != ThoughtNone) {
+        const unsigned quiet = ThoughtsQuietTicks(p);
+        const unsigned step = quiet < n ? quiet : n;
+        ThoughtsCountOn(p, step);
+        n -= step;
+        if (n == 0) break;
+        ThoughtsAge(p);
+        --n;
+    }
+}
+
+void PersonsAgeingCatchUpAll()
+{
+    for (int i = 0; i < SpriteCount; ++i)
+        if (Person* p = SpriteAsPerson(gGameState.sprites[i])) PersonAgeingCatchUp(*p);
+}
+
+void PersonAgeingForget(Person& p)
+{
+    if (p.index < SpriteCount) sAgeingOwed[p.index] = 0;
+}
+
 void PersonsUpdate()
 {
+    AgeingCheckBlock();
     const uint32_t tick = gGameState.scenarioTicks;
+    sAgeingTick = tick;
     uint32_t n = 0;
     uint16_t index = SpriteListHead(SpriteListPersons);
     // At most one visit per record, even if a routine relinks the list.
@@ -120,6 +215,7 @@ PersonSlowRoutine PersonSlowUpdateTable[2] = {GuestSlowUpdate, StaffSlowUpdateAt
 
 void PersonSlowUpdate(Person& person, uint32_t listPosition)
 {
+    PersonAgeingCatchUp(person);
     PersonSlowUpdateTable[person.personKind == PersonKindStaff ? 1 : 0](person, listPosition);
 }
 

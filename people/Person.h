@@ -18,6 +18,13 @@ void PersonPaint(Sprite& sprite, int16_t x, int16_t y, int16_t z, uint8_t direct
 void PersonsUpdate();
 void PersonSlowUpdate(Person& person, uint32_t listPosition);
 void PersonTickUpdate(Person& person);
+// A guest's thoughts and refused stall age on every tick, but the ticks are
+// counted and applied when they are read: bring a person up to date before
+// reading or changing them, and every person before the block is read whole.
+void PersonAgeingCatchUp(Person& person);
+void PersonsAgeingCatchUpAll();
+// A record set up afresh owes no ticks.
+void PersonAgeingForget(Person& person);
 
 using PersonStateRoutine = void (*)(Person& person);
 // By PersonState; null where a state has no routine.

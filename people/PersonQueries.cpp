@@ -33,6 +33,7 @@ bool GuestParkStatusGet(const Sprite& person, GuestParkStatus& status)
 void GuestsCountAwardThoughts(AwardGuestCounts& counts) {
     // Only thoughts this young count.
     constexpr uint8_t ThoughtRecentAge = 5;
+    PersonsAgeingCatchUpAll();
     uint16_t index = SpriteListHead(SpriteListPersons);
     for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
         Sprite* sprite = SpriteGet(index);

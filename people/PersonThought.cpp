@@ -23,6 +23,7 @@ const ThoughtTypeEntry ThoughtTypeTable[ThoughtTypeCount] = {
 
 void PersonAddThought(Person& g, uint8_t type, uint8_t object)
 {
+    PersonAgeingCatchUp(g);
     if (type >= ThoughtTypeCount) return;
     const uint8_t action = ThoughtTypeTable[type].action;
     if (action != 0xff && g.action >= PersonActionPose) PersonActionStart(g, action);

@@ -21,6 +21,7 @@ namespace {
 constexpr busy_park::Size SmallBusyPark{4, 3, 300};
 
 uint64_t BlockHash() {
+    PersonsAgeingCatchUpAll();
     uint64_t h = 1469598103934665603ull;
     const auto* b = reinterpret_cast<const uint8_t*>(&gGameState);
     for (size_t i = 0; i < sizeof gGameState; ++i) h = (h ^ b[i]) * 1099511628211ull;
@@ -67,8 +68,9 @@ TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
 TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {
     Ticks(2500);
     std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/BUSY.SV4").c_str());
-    ASSERT_TRUE(GameSave());
+    ASSERT_TRUE(GameSave());  // saving brings every guest's counters up to date itself
     Ticks(2500);
+    PersonsAgeingCatchUpAll();
     static GameState straight;
     std::memcpy(&straight, &gGameState, sizeof straight);
 
@@ -77,6 +79,7 @@ TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {
     Ticks(100);
     EXPECT_FALSE(FrameExitRun([] { GameLoad(); }));  // a load ends the frame
     Ticks(2500);
+    PersonsAgeingCatchUpAll();
     const auto* a = reinterpret_cast<const uint8_t*>(&gGameState);
     const auto* b = reinterpret_cast<const uint8_t*>(&straight);
     size_t first = 0;

@@ -586,10 +586,12 @@ TEST_F(Guests, ThoughtsAgeFromNewToCurrentToOld) {
     PersonAddThought(g, 0x15, 0xff);
     g.energy = 0;  // no state routine
     PersonTickUpdate(g);
+    PersonAgeingCatchUp(g);  // the ticks are applied when the thoughts are read
     // One fresh thought becomes current at a time: the oldest fresh one.
     EXPECT_EQ(g.thoughts[1].age, 1);
     EXPECT_EQ(g.thoughts[0].age, 0);
     for (int i = 0; i < 221; ++i) PersonTickUpdate(g);
+    PersonAgeingCatchUp(g);
     EXPECT_EQ(g.thoughts[1].age, 2);
     EXPECT_EQ(g.thoughts[0].age, 1);
 }

@@ -116,25 +116,30 @@ TEST_F(Persons, RiderCountsChangeOncePerTransition) {
 TEST_F(Persons, ThoughtsBecomeCurrentAgeAndGo) {
     Person& p = PersonAdd(100, 100, PersonStatePickedUp);
     p.thoughts[0] = Thought{5, 0xff, 0, 0};
-    Ticks(1);
-    EXPECT_EQ(p.thoughts[0].age, 1);
-    Ticks(219);
-    EXPECT_EQ(p.thoughts[0].age, 1);
-    Ticks(1);
-    EXPECT_EQ(p.thoughts[0].age, 2);
-    Ticks(26 * 256 - 1);
-    EXPECT_EQ(p.thoughts[0].type, 5);
-    Ticks(1);
-    EXPECT_EQ(p.thoughts[0].type, ThoughtNone);
+    PersonAgeingForget(p);
+    // The ticks are applied when the thoughts are read.
+    const auto after = [&](int n) -> const Thought& {
+        Ticks(n);
+        PersonAgeingCatchUp(p);
+        return p.thoughts[0];
+    };
+    EXPECT_EQ(after(1).age, 1);
+    EXPECT_EQ(after(219).age, 1);
+    EXPECT_EQ(after(1).age, 2);
+    EXPECT_EQ(after(26 * 256 - 1).type, 5);
+    EXPECT_EQ(after(1).type, ThoughtNone);
     EXPECT_TRUE(p.redrawFlags & PersonRedrawThoughts);
 }
 
 TEST_F(Persons, RefusedStallIsForgottenAfter720Ticks) {
     Person& p = PersonAdd(100, 100, PersonStatePickedUp);
     p.lastRefusedStall = 7;
+    PersonAgeingForget(p);
     Ticks(719);
+    PersonAgeingCatchUp(p);
     EXPECT_EQ(p.lastRefusedStall, 7);
     Ticks(1);
+    PersonAgeingCatchUp(p);
     EXPECT_EQ(p.lastRefusedStall, PersonRideNone);
 }
 
