@@ -35,6 +35,7 @@
 #include "render/UserString.h"
 #include "render/ViewportPaint.h"
 #include "rides/TrackDesign.h"
+#include "ui/MainViewSave.h"
 #include "ui/MainWindows.h"
 #include "render/Viewport.h"
 #include "ui/Window.h"
