@@ -180,18 +180,6 @@ void RightPanelDraw(Window& w, const DrawTarget& t) {
     }
 }
 
-uint32_t NewsIcon(const NewsItem& item) {
-    switch (item.type) {
-    case NewsTypeRide: return ImageNewsRide;
-    case NewsTypeMoney: return ImageNewsMoney;
-    case NewsTypeResearch:
-        return item.subject >= 0x10000 && item.subject < 0x30000 ? ImageNewsResearchRide : ImageNewsResearchOther;
-    case NewsTypeGuests: return ImageNewsGuests;
-    case NewsTypeAward: return ImageNewsAward;
-    default: return 0;
-    }
-}
-
 // The ticker types the item's text out, one glyph a tick.
 void NewsTickerDraw(Window& w, const DrawTarget& t, const NewsItem& item) {
     const Widget& area = w.widgets[NewsPanel];
@@ -203,7 +191,7 @@ void NewsTickerDraw(Window& w, const DrawTarget& t, const NewsItem& item) {
     FormatArgsWriter(args).Text(text);
     TextDrawWrappedCentredPartial(t, StringRawText, TextArgsOf(args, 4), 0x24, cx, top + 12,
                                   area.right - area.left - 62, item.ticks);
-    const uint32_t icon = NewsIcon(item);
+    const uint32_t icon = NewsItemIcon(item);
     const Widget& button = w.widgets[SubjectButton];
     if (icon != 0 && !(w.disabledWidgets & (1u << SubjectButton)))
         DrawImage(t, icon, w.x + button.left, w.y + button.top);

@@ -46,18 +46,6 @@ int ArchiveCount() {
 bool CanOpen(const NewsItem& item) { return NewsTypeOpens(item.type) && !(item.flags & NewsFlagSubjectGone); }
 bool CanLocate(const NewsItem& item) { return NewsTypeHasPlace(item.type) && !(item.flags & NewsFlagSubjectGone); }
 
-uint32_t OpenIcon(const NewsItem& item) {
-    switch (item.type) {
-    case NewsTypeRide: return ImageNewsRide;
-    case NewsTypeMoney: return ImageNewsMoney;
-    case NewsTypeResearch:
-        return item.subject >= 0x10000 && item.subject < 0x30000 ? ImageNewsResearchRide : ImageNewsResearchOther;
-    case NewsTypeGuests: return ImageNewsGuests;
-    case NewsTypeAward: return ImageNewsAward;
-    default: return 0;
-    }
-}
-
 void Button(const Window& w, const DrawTarget& t, int x, int y, uint32_t image, bool pressed) {
     InterfaceDrawBox(x, x + ButtonSize - 1, y, y + ButtonSize - 1, Colour, pressed ? BoxFlagInset : 0, t);
     if (image != 0) DrawImage(t, image, x, y);
@@ -83,7 +71,7 @@ void ListDraw(const Window& w, const DrawTarget& t) {
         TextDrawWrappedLeft(t, StringRawText, TextArgsOf(args, 4), 0, 2, y + 12, TextWidth);
         const bool pressedHere = w.classVariables[VarPressedItem] == i;
         if (CanOpen(item))
-            Button(w, t, OpenButtonX, y + ButtonTop, OpenIcon(item),
+            Button(w, t, OpenButtonX, y + ButtonTop, NewsItemIcon(item),
                    pressedHere && w.classVariables[VarPressedButton] == 0);
         if (CanLocate(item))
             Button(w, t, LocateButtonX, y + ButtonTop, ImageLocateButton,

@@ -5,6 +5,7 @@
 #include "engine/GameFlags.h"
 #include "render/FormatArgs.h"
 #include "render/TextFormat.h"
+#include "render/ImageIds.h"
 #include "render/Screen.h"
 #include "ui/MainWindows.h"
 #include "ui/GameSound.h"
@@ -110,5 +111,17 @@ void NewsItemDisableSubject(uint8_t type, uint16_t subject) {
         if (item.type != type || item.subject != subject) continue;
         item.flags |= NewsFlagSubjectGone;
         RedrawRecentMessages();
+    }
+}
+
+uint32_t NewsItemIcon(const NewsItem& item) {
+    switch (item.type) {
+    case NewsTypeRide: return ImageNewsRide;
+    case NewsTypeMoney: return ImageNewsMoney;
+    case NewsTypeResearch:
+        return item.subject >= 0x10000 && item.subject < 0x30000 ? ImageNewsResearchRide : ImageNewsResearchOther;
+    case NewsTypeGuests: return ImageNewsGuests;
+    case NewsTypeAward: return ImageNewsAward;
+    default: return 0;
     }
 }

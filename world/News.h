@@ -53,3 +53,5 @@ bool NewsTypeHasPlace(uint8_t type);
 
 // Ticks an item stays on the ticker with this many items queued.
 int NewsTickerTicks(int queued);
+// The picture of the item's kind on its buttons (0 for none).
+uint32_t NewsItemIcon(const NewsItem& item);
