@@ -18,6 +18,7 @@ struct EngineHooks {
 
     // Loads and saves.
     void (*constructionWindowsClose)();  // before the park block changes hands
+    void (*blockBringUpToDate)();        // before a save: counters kept outside the block applied
     void (*mainWindowsOpen)();           // the windows and view of a newly loaded park
     void (*savedViewStore)();            // the main view into the block, before a save
     void (*windowTimersReset)();

@@ -17,8 +17,6 @@
 char gLoadSaveFileName[SaveNameSize];
 char gSaveGamePath[SaveNameSize];
 
-void (*gParkBlockBeforeSave)();
-
 namespace {
 
 // Loads decode here first, so a file that proves bad never touches the
@@ -86,7 +84,7 @@ bool GameStateReadFile(const char* path, RleKind kind, GameState& block)
 bool GameSave()
 {
     if (gGameState.scenarioNumber == ScenarioNumberNone) return false;
-    if (gParkBlockBeforeSave) gParkBlockBeforeSave();
+    EngineHook(gEngineHooks.blockBringUpToDate);
     EngineHook(gEngineHooks.constructionWindowsClose);
     ElementPoolDefragment();
     SpritesRebuildBuckets();

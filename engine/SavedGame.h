@@ -16,8 +16,6 @@ extern char gLoadSaveFileName[SaveNameSize];
 // The current saved game's full name: where the save dialog starts.
 extern char gSaveGamePath[SaveNameSize];
 
-// Brings counters kept outside the block up to date before it is written.
-extern void (*gParkBlockBeforeSave)();
 // Writes the park to gLoadSaveFileName through a temporary file in the same
 // folder that replaces the old file only once whole: a failed save leaves
 // the previous file as it was. A park without a scenario number, or one

@@ -106,7 +106,6 @@ void BlockingNameSet(const MapElement& e) {
 }  // namespace
 
 void EngineHooksInstall() {
-    gParkBlockBeforeSave = PersonsAgeingCatchUpAll;
     gTileQueryHooks.wallBlocked = WallBlocked;
     gTileQueryHooks.blockingNameSet = BlockingNameSet;
     gGameStateChecks = {{SurfaceElementValid, PathElementValid, TrackElementValid, SmallSceneryElementValid,
@@ -118,6 +117,7 @@ void EngineHooksInstall() {
     gEngineHooks.cashPay = FinancePay;
     gEngineHooks.moneyEffectShow = FinanceShowMoneyEffect;
     gEngineHooks.constructionWindowsClose = WindowCloseConstructionWindows;
+    gEngineHooks.blockBringUpToDate = PersonsAgeingCatchUpAll;
     gEngineHooks.mainWindowsOpen = LoadedParkWindowsOpen;
     gEngineHooks.savedViewStore = MainViewStore;
     gEngineHooks.windowTimersReset = WindowOneSecondTimerReset;
