@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int WarmUpTicks = 2000;
+// A fixed window after the warm-up, so every run measures the same ticks:
+// guests still walk between the rides then, and the cost changes as they board.
+constexpr int MeasuredTicks = 4000;
 
 void BusyParkTicks(benchmark::State& state) {
     const int guests = static_cast<int>(state.range(0));
@@ -36,6 +39,6 @@ void BusyParkTicks(benchmark::State& state) {
     const double goalUs = guests >= 2000 ? 31.0 : guests >= 1000 ? 15.0 : 0.0;
     if (goalUs > 0) state.counters["goal"] = us / goalUs;
 }
-BENCHMARK(BusyParkTicks)->Arg(0)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusyParkTicks)->Arg(0)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(MeasuredTicks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

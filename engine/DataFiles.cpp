@@ -53,19 +53,22 @@ static bool DataFileExists(int index) {
     return true;
 }
 
-bool DataFilesFind() {
-    bool prompted = false;
+// Each file from the install or else the source directory; the first one
+// found in neither, or -1.
+static int DataFilesPlace() {
     for (int i = 0; i < DataFileCount; i++) {
         gDataFileSetupPathFlags[i] = 0;
         if (DataFileExists(i) || i == DataFileSettings) continue;
         gDataFileSetupPathFlags[i] = 1;
-        if (DataFileExists(i)) continue;
-        if (prompted) return false;
-        prompted = true;
-        TextInputDialogRun(InsertDiscTitle, InsertDiscPrompt, gSetupSettings.setupPath, sizeof gSetupSettings.setupPath);
-        i = -1;  // the whole search again with the new source directory
+        if (!DataFileExists(i)) return i;
     }
-    return true;
+    return -1;
+}
+
+bool DataFilesFind() {
+    if (DataFilesPlace() < 0) return true;
+    TextInputDialogRun(InsertDiscTitle, InsertDiscPrompt, gSetupSettings.setupPath, sizeof gSetupSettings.setupPath);
+    return DataFilesPlace() < 0;  // the whole search again with the new source directory
 }
 
 void SoundQualityFromMemory(uint32_t physicalMemory) {

@@ -1,3 +1,4 @@
 #include "engine/GameState.h"
 
 GameState gGameState;
+uint32_t gGameStateGeneration;

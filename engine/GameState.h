@@ -296,3 +296,6 @@ static_assert(offsetof(GameState, unused1F8354) == 0x1F8354);
 
 // The running park. Loads replace it whole.
 extern GameState gGameState;
+// Counts the times the running block was replaced or reset: counters kept
+// outside it for its records start afresh when this moves.
+extern uint32_t gGameStateGeneration;

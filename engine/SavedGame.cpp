@@ -40,6 +40,7 @@ bool GameStateWriteFile(const char* path, RleKind kind, const GameState& block)
 void ParkBlockReplace(const GameState& block)
 {
     std::memcpy(&gGameState, &block, sizeof gGameState);
+    ++gGameStateGeneration;
     MapRebuildTileIndex();
     SpritesRebuildBuckets();
 }

@@ -44,6 +44,7 @@ uint16_t SpriteBucketOf(int16_t x, int16_t y) {
 }
 
 void SpritesReset() {
+    ++gGameStateGeneration;
     gGameState.unused1C9640 = 0;
     std::memset(gGameState.sprites, 0, sizeof gGameState.sprites);
     for (int i = 0; i < 6; ++i) {

@@ -255,7 +255,7 @@ void SubBoarding(Person& g)
     if (ride->periodCustomers < 0xffff) ++ride->periodCustomers;
     // The car draws its riders; the person itself leaves the map meanwhile.
     GuestRideMoveTo(g, SpriteLocationNull, g.y, g.z);
-    g.subState = 6;
+    g.subState = GuestRideSubStateSeated;
     PersonStateChange(g, PersonStateOnRide);
     g.timeOnRide = 0;
     GuestRateRide(g, g.currentRide, GuestRateBoarding);
@@ -423,7 +423,7 @@ void RideSubStateUpdate(Person& g)
             routine(g);
             return;
         }
-    if (g.subState != 6) PersonStateChange(g, PersonStateFalling);  // a sub-state no ride step knows
+    if (g.subState != GuestRideSubStateSeated) PersonStateChange(g, PersonStateFalling);  // a sub-state no ride step knows
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/GameState.h"
 #include "engine/SavedGame.h"
 #include "engine/SpriteStore.h"
+#include "people/GuestRideSteps.h"
 #include "people/PersonStates.h"
 #include "rides/Ride.h"
 #include "ui/Window.h"
@@ -73,13 +74,13 @@ bool StateIsRiding(uint8_t state) { return state == PersonStateOnRide || state =
 }
 
 // Ageing ticks owed to each guest, by sprite index: outside the park block,
-// which holds them applied once PersonAgeingCatchUp has run. Counted only
-// while there is something to age, and applied at the latest every 128.
+// which holds them applied once PersonAgeingCatchUp has run. Applied at the
+// latest every 128.
 uint16_t sAgeingOwed[SpriteCount];
 constexpr uint16_t AgeingOwedMax = 128;
-// The tick the counts belong to: a block with other ticks (one loaded or
-// built since) comes with its counters applied and owes nothing.
-uint32_t sAgeingTick;
+// The block and tick the counts belong to: a block replaced since, or with
+// other ticks, comes with its counters applied and owes nothing.
+uint32_t sAgeingTick, sAgeingGeneration;
 
 // Ticks in which ThoughtsAge would only count the slots on: none falls due,
 // none is promoted or dropped.
@@ -128,24 +129,30 @@ void StallRefusalAge(Person& p, unsigned ticks)
 void AgeingCheckBlock()
 {
     const uint32_t t = gGameState.scenarioTicks;
-    if (t == sAgeingTick || t == sAgeingTick + 1) return;
+    if (gGameStateGeneration == sAgeingGeneration && (t == sAgeingTick || t == sAgeingTick + 1)) return;
     std::memset(sAgeingOwed, 0, sizeof sAgeingOwed);
     sAgeingTick = t;
+    sAgeingGeneration = gGameStateGeneration;
 }
 
 // The per-tick part, inlined into the walk over the list: most ticks only
 // count up and leave, so the call and its frame are kept off that path.
 [[gnu::always_inline]] inline void TickUpdate(Person& p)
 {
-    if (p.personKind == PersonKindGuest) {
-        if (p.lastRefusedStall != PersonRideNone || p.thoughts[0].type != ThoughtNone)
-            if (++sAgeingOwed[p.index] >= AgeingOwedMax) PersonAgeingCatchUp(p);
-    }
+    // Counted whether or not there is anything to age, which keeps the
+    // thoughts' cache line off this path: every write to the thoughts or the
+    // refused stall brings the counters up to date first, so ticks counted
+    // while there was nothing to age are applied to nothing.
+    if (p.personKind == PersonKindGuest)
+        if (++sAgeingOwed[p.index] >= AgeingOwedMax) PersonAgeingCatchUp(p);
     uint32_t energy = p.energy;
     if (p.personFlags & PersonFlagSlowWalk) energy >>= 1;
     const uint32_t sum = p.stepAccumulator + energy;
     p.stepAccumulator = static_cast<uint8_t>(sum);
-    if (sum <= 0xff) return;
+    // Most riders sit in their cars: spare them the call. One branch for
+    // both tests, which neither side predicts well.
+    const unsigned seated = (p.state == PersonStateOnRide) & (p.subState == GuestRideSubStateSeated);
+    if (((sum >> 8) & ~seated & 1u) == 0) return;
     if (p.state < PersonStateCount)
         if (PersonStateRoutine routine = PersonUpdateTable[p.state]) routine(p);
 }

@@ -142,9 +142,9 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
         // The head tests the car in front (the last car of the train ahead)
         // before it steps, so a blocked train never creeps through.
         if (&car == m.head && HitsCarAhead(m, car)) return;
-        const VehiclePath path = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
+        VehiclePath now = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
         uint16_t sub = static_cast<uint16_t>(car.subPosition + 1);
-        if (sub >= path.count) {
+        if (sub >= now.count) {
             TrackPosition at, next;
             // The way back of a shuttle runs the pieces in reverse.
             const bool back = car.pathVariant == VehiclePathBackward || car.pathVariant == VehiclePathTurnAtLast;
@@ -180,9 +180,9 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
             TrackStepOn(car, next, variant);
             ApplyPieceEntry(car, *next.element);
             sub = 0;
+            now = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
         }
         car.subPosition = sub;
-        const VehiclePath now = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
         if (now.count == 0) {
             m.flags |= VehicleMotionEndOfTrack;
             car.progress = VehicleStepThreshold - 1;
