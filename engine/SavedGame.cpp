@@ -35,16 +35,6 @@ bool GameStateWriteFile(const char* path, RleKind kind, const GameState& block)
     return FileReplacementEnd(file, !stream.writeError, FileReplacementMode::Replace);
 }
 
-// A decoded block becomes the running park, with the run-time tables that
-// are built from it: nothing may run on a replaced block before this.
-void ParkBlockReplace(const GameState& block)
-{
-    std::memcpy(&gGameState, &block, sizeof gGameState);
-    ++gGameStateGeneration;
-    MapRebuildTileIndex();
-    SpritesRebuildBuckets();
-}
-
 // The steps after a park block replaced the running one, shared by loading
 // a game and starting a scenario.
 void LoadedParkShow()
@@ -55,6 +45,14 @@ void LoadedParkShow()
 }
 
 }  // namespace
+
+void ParkBlockReplace(const GameState& block)
+{
+    std::memcpy(&gGameState, &block, sizeof gGameState);
+    ++gGameStateGeneration;
+    MapRebuildTileIndex();
+    SpritesRebuildBuckets();
+}
 
 bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& block)
 {

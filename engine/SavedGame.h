@@ -26,6 +26,9 @@ bool GameSave();
 // caller shows 1122): a missing, damaged or invalid file, or one without a
 // scenario number (it could never be saved again), changes nothing.
 bool GameLoad();
+// A decoded block becomes the running park, with the run-time tables built
+// from it; counters kept outside the block for the old one are dropped.
+void ParkBlockReplace(const GameState& block);
 // Replaces the park with a scenario file, rebuilds the tile index and sprite
 // buckets from it and applies its fix-ups; sets up no windows or views. A
 // damaged file changes nothing.

@@ -7,6 +7,7 @@
 #include "render/ImageIds.h"
 #include "rides/Ride.h"
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -141,6 +142,20 @@ TEST_F(Persons, RefusedStallIsForgottenAfter720Ticks) {
     Ticks(1);
     PersonAgeingCatchUp(p);
     EXPECT_EQ(p.lastRefusedStall, PersonRideNone);
+}
+
+TEST_F(Persons, AParkLoadedAtTheSameTickOwesNoAgeing) {
+    Person& p = PersonAdd(100, 100, PersonStatePickedUp);
+    p.thoughts[0] = Thought{5, 0xff, 0, 0};
+    PersonAgeingForget(p);
+    auto loaded = std::make_unique<GameState>(gGameState);
+    Ticks(60);  // the running park's guest owes these
+    loaded->scenarioTicks = gGameState.scenarioTicks;
+    ParkBlockReplace(*loaded);
+    Person& again = *SpriteAsPerson(gGameState.sprites[p.index]);
+    PersonAgeingCatchUp(again);
+    EXPECT_EQ(again.thoughts[0].age, 0);
+    EXPECT_EQ(again.thoughts[0].ageCounter, 0);
 }
 
 TEST_F(Persons, MovementEndsExactlyOnAnOddDistance) {
