@@ -90,7 +90,10 @@ struct PaintRect {
 
 
 inline uint16_t PaintTargetZoom() { return gPaintTarget.zoom; }
-PaintRect PaintTargetRect();
+inline PaintRect PaintTargetRect() {
+    const DrawTarget& t = gPaintTarget;
+    return PaintRect{t.x, t.y, (int16_t)(t.x + t.width), (int16_t)(t.y + t.height)};
+}
 
 // Per-tile state.
 struct SupportSegment {

@@ -29,11 +29,6 @@ const int8_t SupportSegmentPositions[9][2] = {{4, 4},   {28, 4},  {4, 28},  {28,
                                               {16, 4},  {4, 16},  {28, 16}, {16, 28}};
 
 
-PaintRect PaintTargetRect() {
-    const DrawTarget& t = gPaintTarget;
-    return PaintRect{t.x, t.y, (int16_t)(t.x + t.width), (int16_t)(t.y + t.height)};
-}
-
 void PaintInteractionSet(uint8_t kind, void* subject) {
     gPaintCurrentKind = kind;
     gPaintCurrentDetail = 0;
