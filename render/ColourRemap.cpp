@@ -23,15 +23,21 @@ const uint16_t ColourRemapImages[ColourRemapCount] = {
 
 DrawRemapState gDrawRemapState;
 uint8_t gTwoColourRemapTable[256];
-static uint8_t gIdentityTable[256];
 static uint8_t gPaddedTable[256];
 
-static const uint8_t* IdentityTable()
+struct IdentityBytes {
+    uint8_t bytes[256];
+};
+static constexpr IdentityBytes IdentityBytesMake()
 {
+    IdentityBytes t{};
     for (int i = 0; i < 256; i++)
-        gIdentityTable[i] = static_cast<uint8_t>(i);
-    return gIdentityTable;
+        t.bytes[i] = static_cast<uint8_t>(i);
+    return t;
 }
+static constexpr IdentityBytes gIdentity = IdentityBytesMake();
+
+static const uint8_t* IdentityTable() { return gIdentity.bytes; }
 
 const uint8_t* ColourRemapTableGet(uint32_t colour, size_t* length)
 {
@@ -60,8 +66,7 @@ void DrawRemapStateSet(uint8_t mode, const uint8_t* table, size_t length)
 void TwoColourRemapTableBuild(uint32_t primary, uint32_t secondary)
 {
     size_t length;
-    for (int i = 0; i < 256; i++)
-        gTwoColourRemapTable[i] = static_cast<uint8_t>(i);
+    memcpy(gTwoColourRemapTable, gIdentity.bytes, sizeof(gTwoColourRemapTable));
     const uint8_t* first = ColourRemapTableGet(primary, &length);
     memcpy(gTwoColourRemapTable + 0xF3, first + 0xF3, 12);
     const uint8_t* second = ColourRemapTableGet(secondary, &length);

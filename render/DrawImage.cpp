@@ -43,11 +43,13 @@ static void BlitPlain(const ImageBlit& blit, const ImageEntry& entry, const uint
     }
 }
 
-static void BlitRle(const ImageBlit& blit, const uint8_t* data, int left, int top, int drop, int rowEnd,
-                    int rowBegin, ImageSpanFn span)
+// The row walk of row-run data. Inlined into each fixed zoom and remap
+// mode below, where z is a constant and the span loop is inlined.
+template <typename Span>
+[[gnu::always_inline]] inline void BlitRleRows(const DrawTarget& t, int z, const uint8_t* data, int left, int top,
+                                               int drop, int rowEnd, int rowBegin, Span span)
 {
-    const DrawTarget& t = *blit.target;
-    const int z = t.zoom, f = 1 << z;
+    const int f = 1 << z;
     int targetLeft = t.x;
     int targetRight = t.x + ((t.width >> z) << z);
     int stride = DrawTargetStride(t);
@@ -82,6 +84,31 @@ static void BlitRle(const ImageBlit& blit, const uint8_t* data, int left, int to
         }
     }
 }
+
+using RleBlitFn = void (*)(const DrawTarget& t, const uint8_t* data, int left, int top, int drop, int rowEnd,
+                           int rowBegin);
+
+template <int Z, int Mode>
+static void BlitRleFixed(const DrawTarget& t, const uint8_t* data, int left, int top, int drop, int rowEnd,
+                         int rowBegin)
+{
+    BlitRleRows(t, Z, data, left, top, drop, rowEnd, rowBegin,
+                [](uint8_t* dst, const uint8_t* src, int count, int step) {
+                    if constexpr (Mode == DrawRemapNone)
+                        ImageSpanCopy(dst, src, count, step);
+                    else if constexpr (Mode == DrawRemapRemap)
+                        ImageSpanRemap(dst, src, count, step);
+                    else if constexpr (Mode == DrawRemapTranslucent)
+                        ImageSpanTranslucent(dst, src, count, step);
+                    else
+                        ImageSpanBlend(dst, src, count, step);
+                });
+}
+
+template <int Z>
+constexpr RleBlitFn RleBlitRow[4] = {BlitRleFixed<Z, 0>, BlitRleFixed<Z, 1>, BlitRleFixed<Z, 2>, BlitRleFixed<Z, 3>};
+// [zoom][remap mode]
+static const RleBlitFn* const RleBlitTable[3] = {RleBlitRow<0>, RleBlitRow<1>, RleBlitRow<2>};
 
 static void ImageBlitAt(const ImageBlit& blit, uint32_t image, int x, int y)
 {
@@ -129,7 +156,10 @@ static void ImageBlitAt(const ImageBlit& blit, uint32_t image, int x, int y)
     if (rowBegin >= rowEnd)
         return;
     if (rle) {
-        BlitRle(blit, data, left, top, drop, rowEnd, rowBegin, span);
+        if (blit.pick)
+            BlitRleRows(t, t.zoom, data, left, top, drop, rowEnd, rowBegin, span);
+        else
+            RleBlitTable[t.zoom][blit.mode & 3](t, data, left, top, drop, rowEnd, rowBegin);
         return;
     }
     if (entry->flags & ImageFlagLz) {

@@ -2,9 +2,52 @@
 #pragma once
 #include <cstdint>
 #include <cstddef>
+#include <cstring>
+#include "render/ColourRemap.h"
 
 // Writes count pixels to dst[0..count-1] from src[0], src[step], ...
 using ImageSpanFn = void (*)(uint8_t* dst, const uint8_t* src, int count, int step);
+
+// The loops of row-run data by remap mode, here so that a blitter with a
+// step known when compiling can have them inlined.
+inline void ImageSpanCopy(uint8_t* dst, const uint8_t* src, int count, int step)
+{
+    if (step == 1) {
+        memcpy(dst, src, count);
+        return;
+    }
+    for (int i = 0; i < count; i++)
+        dst[i] = src[i * step];
+}
+
+inline void ImageSpanRemap(uint8_t* dst, const uint8_t* src, int count, int step)
+{
+    const uint8_t* table = gDrawRemapState.table;
+    for (int i = 0; i < count; i++)
+        dst[i] = table[src[i * step]];
+}
+
+inline void ImageSpanTranslucent(uint8_t* dst, const uint8_t*, int count, int)
+{
+    const uint8_t* table = gDrawRemapState.table;
+    for (int i = 0; i < count; i++)
+        dst[i] = table[dst[i]];
+}
+
+// A source 0, or a table too short for the source value, leaves the pixel.
+inline void ImageSpanBlend(uint8_t* dst, const uint8_t* src, int count, int step)
+{
+    const uint8_t* table = gDrawRemapState.table;
+    size_t length = gDrawRemapState.tableLength;
+    for (int i = 0; i < count; i++) {
+        uint8_t s = src[i * step];
+        if (s == 0)
+            continue;
+        size_t at = (static_cast<size_t>(s) - 1) * 256 + dst[i];
+        if (at < length)
+            dst[i] = table[at];
+    }
+}
 
 // Plain data, [colour 0 transparent][remap mode]; null: nothing is drawn.
 extern const ImageSpanFn ImagePlainSpanTable[2][4];

@@ -23,7 +23,14 @@ enum ViewportInteractionKind : uint8_t {
 };
 
 // A frame vector (a, b) as a world vector in a rotation.
-ViewPoint ViewFrameRotate(int32_t a, int32_t b, uint8_t rotation);
+inline ViewPoint ViewFrameRotate(int32_t a, int32_t b, uint8_t rotation) {
+    switch (rotation & 3) {
+    case 0: return {a, b};
+    case 1: return {-b, a};
+    case 2: return {-a, -b};
+    default: return {b, -a};
+    }
+}
 
 struct AttachedPaintEntry {
     uint32_t image;
@@ -82,8 +89,11 @@ struct PaintRect {
 };
 
 
-uint16_t PaintTargetZoom();
-PaintRect PaintTargetRect();
+inline uint16_t PaintTargetZoom() { return gPaintTarget.zoom; }
+inline PaintRect PaintTargetRect() {
+    const DrawTarget& t = gPaintTarget;
+    return PaintRect{t.x, t.y, (int16_t)(t.x + t.width), (int16_t)(t.y + t.height)};
+}
 
 // Per-tile state.
 struct SupportSegment {

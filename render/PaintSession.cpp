@@ -28,12 +28,6 @@ PaintEntry* gPaintLastEntry;
 const int8_t SupportSegmentPositions[9][2] = {{4, 4},   {28, 4},  {4, 28},  {28, 28}, {16, 16},
                                               {16, 4},  {4, 16},  {28, 16}, {16, 28}};
 
-uint16_t PaintTargetZoom() { return gPaintTarget.zoom; }
-
-PaintRect PaintTargetRect() {
-    const DrawTarget& t = gPaintTarget;
-    return PaintRect{t.x, t.y, (int16_t)(t.x + t.width), (int16_t)(t.y + t.height)};
-}
 
 void PaintInteractionSet(uint8_t kind, void* subject) {
     gPaintCurrentKind = kind;
@@ -78,13 +72,4 @@ bool TunnelListAdd(int list, uint8_t height, uint8_t kind) {
     l.entries[l.count + 1] = {0xFF, 0xFF};
     l.count++;
     return true;
-}
-
-ViewPoint ViewFrameRotate(int32_t a, int32_t b, uint8_t rotation) {
-    switch (rotation & 3) {
-    case 0: return {a, b};
-    case 1: return {-b, a};
-    case 2: return {-a, -b};
-    default: return {b, -a};
-    }
 }

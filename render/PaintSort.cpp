@@ -94,18 +94,21 @@ void PaintListSort() {
     PaintEntry* tail = head;
     for (int q = gPaintQuadrantLowest; q <= gPaintQuadrantHighest; ++q) {
         for (PaintEntry* e = gPaintQuadrants[q]; e; e = e->next) {
+            e->sortMarks = 0;
             tail->next = e;
             tail = e;
         }
     }
     tail->next = nullptr;
-    for (PaintEntry* e = head->next; e; e = e->next) e->sortMarks = 0;
 
     const uint8_t* row = PaintSortTable.rows[gViewRotation & 3];
     uint16_t lowest = gPaintQuadrantLowest;
     PaintEntry* start = SortMark(head, lowest, true);
     SortPass(start, row);
     for (int a = lowest + 1; a < gPaintQuadrantHighest; ++a) {
+        // Two empty quadrants: the pass would find nothing to place. The
+        // next mark searches on from the same start to the same entry.
+        if (!gPaintQuadrants[a] && !gPaintQuadrants[a + 1]) continue;
         start = SortMark(start, (uint16_t)a, false);
         SortPass(start, row);
     }

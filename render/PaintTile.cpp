@@ -88,6 +88,58 @@ void TilePaint(int32_t x, int32_t y) {
     }
 }
 
+namespace {
+
+// The tiles of a column and the sprites beside them, back to front.
+template <bool Sprites>
+void TilesWalk(int32_t x, int32_t y, int32_t steps, uint8_t rotation) {
+    auto sprites = [](int32_t sx, int32_t sy) {
+        if constexpr (Sprites) SpritesPaintTile(sx, sy);
+    };
+    for (int32_t i = 0; i < steps; ++i) {
+        switch (rotation) {
+        case 0:
+            TilePaint(x, y);
+            sprites(x, y);
+            sprites(x - 32, y + 32);
+            TilePaint(x, y + 32);
+            sprites(x, y + 32);
+            sprites(x + 32, y);
+            x += 32; y += 32;
+            break;
+        case 1:
+            TilePaint(x, y);
+            sprites(x, y);
+            sprites(x - 32, y - 32);
+            TilePaint(x - 32, y);
+            sprites(x - 32, y);
+            sprites(x, y + 32);
+            x -= 32; y += 32;
+            break;
+        case 2:
+            TilePaint(x, y);
+            sprites(x, y);
+            sprites(x + 32, y - 32);
+            TilePaint(x, y - 32);
+            sprites(x, y - 32);
+            sprites(x - 32, y);
+            x -= 32; y -= 32;
+            break;
+        default:
+            TilePaint(x, y);
+            sprites(x, y);
+            sprites(x + 32, y + 32);
+            TilePaint(x + 32, y);
+            sprites(x + 32, y);
+            sprites(x, y - 32);
+            x += 32; y -= 32;
+            break;
+        }
+    }
+}
+
+}  // namespace
+
 void ViewportPaintTiles() {
     const DrawTarget& t = gPaintTarget;
     int32_t a = Floor32(t.y - 16);
@@ -103,44 +155,9 @@ void ViewportPaintTiles() {
     }
     x = Floor32(x);
     y = Floor32(y);
-    for (int32_t i = 0; i < steps; ++i) {
-        switch (rotation) {
-        case 0:
-            TilePaint(x, y);
-            SpritesPaintTile(x, y);
-            SpritesPaintTile(x - 32, y + 32);
-            TilePaint(x, y + 32);
-            SpritesPaintTile(x, y + 32);
-            SpritesPaintTile(x + 32, y);
-            x += 32; y += 32;
-            break;
-        case 1:
-            TilePaint(x, y);
-            SpritesPaintTile(x, y);
-            SpritesPaintTile(x - 32, y - 32);
-            TilePaint(x - 32, y);
-            SpritesPaintTile(x - 32, y);
-            SpritesPaintTile(x, y + 32);
-            x -= 32; y += 32;
-            break;
-        case 2:
-            TilePaint(x, y);
-            SpritesPaintTile(x, y);
-            SpritesPaintTile(x + 32, y - 32);
-            TilePaint(x, y - 32);
-            SpritesPaintTile(x, y - 32);
-            SpritesPaintTile(x - 32, y);
-            x -= 32; y -= 32;
-            break;
-        default:
-            TilePaint(x, y);
-            SpritesPaintTile(x, y);
-            SpritesPaintTile(x + 32, y + 32);
-            TilePaint(x + 32, y);
-            SpritesPaintTile(x + 32, y);
-            SpritesPaintTile(x, y - 32);
-            x += 32; y -= 32;
-            break;
-        }
-    }
+    // SpritesPaintTile draws nothing from zoom 2 on: the walk skips its calls.
+    if (PaintTargetZoom() >= 2)
+        TilesWalk<false>(x, y, steps, rotation);
+    else
+        TilesWalk<true>(x, y, steps, rotation);
 }

@@ -9,15 +9,6 @@
 Viewport gViewports[ViewportCount];
 Viewport* gActiveViewportList[ViewportCount + 1];
 
-ViewPoint ViewProject(int32_t x, int32_t y, int32_t z, uint8_t rotation) {
-    switch (rotation & 3) {
-    case 0: return {y - x, ((x + y) >> 1) - z};
-    case 1: return {-x - y, ((y - x) >> 1) - z};
-    case 2: return {x - y, ((-x - y) >> 1) - z};
-    default: return {x + y, ((x - y) >> 1) - z};
-    }
-}
-
 ViewPoint ViewportCentreOn(const Viewport& v, int32_t x, int32_t y, int32_t z) {
     const ViewPoint p = ViewProject(x, y, z, gViewRotation);
     return {p.x - v.viewWidth / 2, p.y - v.viewHeight / 2};

@@ -43,7 +43,14 @@ struct ViewPoint {
     int32_t x, y;
 };
 // Where a world point shows in view units for a rotation (halves towards minus infinity).
-ViewPoint ViewProject(int32_t x, int32_t y, int32_t z, uint8_t rotation);
+inline ViewPoint ViewProject(int32_t x, int32_t y, int32_t z, uint8_t rotation) {
+    switch (rotation & 3) {
+    case 0: return {y - x, ((x + y) >> 1) - z};
+    case 1: return {-x - y, ((y - x) >> 1) - z};
+    case 2: return {x - y, ((-x - y) >> 1) - z};
+    default: return {x + y, ((x - y) >> 1) - z};
+    }
+}
 
 void ViewportListRebuild();
 void ViewportsReset();

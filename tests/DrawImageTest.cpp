@@ -155,3 +155,60 @@ TEST(DrawImage, PickHitsOnlyWhereTheImageCovers)
     EXPECT_EQ(b.At(0, 0), 0);
     ImageDataUnload();
 }
+
+// Each zoom and remap mode has its own row-run walk: every pair draws the
+// source pixel at (x << zoom, y << zoom), through that mode's table.
+TEST(DrawImage, RleEveryZoomAndRemapMode)
+{
+    // 8 x 8, runs starting on odd and even columns; each row's pixels differ.
+    std::vector<std::vector<std::pair<int, std::vector<uint8_t>>>> rows;
+    int source[8][8] = {};
+    for (int r = 0; r < 8; r++) {
+        std::vector<std::pair<int, std::vector<uint8_t>>> runs;
+        const int starts[2] = {r % 3, 4 + (r % 2)}, lengths[2] = {2 + (r % 3 == 0), 4 - (r % 2) - (r % 3 == 0)};
+        for (int k = 0; k < 2; k++) {
+            std::vector<uint8_t> px;
+            for (int i = 0; i < lengths[k]; i++) {
+                px.push_back(static_cast<uint8_t>(1 + r * 8 + starts[k] + i));
+                source[r][starts[k] + i] = px.back();
+            }
+            runs.push_back({starts[k], px});
+        }
+        rows.push_back(runs);
+    }
+    ImageFixture f;
+    f.Add(1, 8, 8, 0, 0, ImageFlagRle, RleBuild(rows));
+    f.Add(ColourRemapImages[3], 256, 1, 0, 0, 0, Table([](int i) { return static_cast<uint8_t>(255 - i); }));
+    std::vector<uint8_t> blend(64 * 256);
+    for (size_t i = 0; i < blend.size(); i++)
+        blend[i] = static_cast<uint8_t>(i * 7 + 3);
+    f.Add(ColourRemapImages[ColourRemapWaterBlend], 256, 64, 0, 0, 0, blend);
+    ASSERT_TRUE(f.Load());
+    const uint8_t ground = 100;
+    struct Mode {
+        const char* name;
+        uint32_t bits;
+        int (*want)(int source, int ground, const std::vector<uint8_t>& blend);
+    };
+    const Mode modes[] = {
+        {"copy", 0, [](int s, int, const std::vector<uint8_t>&) { return s; }},
+        {"remap", ImageIdRemap | ImageIdPrimaryColour(3), [](int s, int, const std::vector<uint8_t>&) { return 255 - s; }},
+        {"translucent", ImageIdTranslucent | ImageIdPrimaryColour(3),
+         [](int, int g, const std::vector<uint8_t>&) { return 255 - g; }},
+        {"blend", ImageIdTranslucent | ImageIdRemap | ImageIdPrimaryColour(ColourRemapWaterBlend),
+         [](int s, int g, const std::vector<uint8_t>& t) { return static_cast<int>(t[(s - 1) * 256 + g]); }},
+    };
+    for (uint16_t zoom = 0; zoom <= 2; zoom++)
+        for (const Mode& m : modes) {
+            TargetBuffer b(0, 0, 8, 8, zoom);
+            memset(b.bits.data(), ground, b.bits.size());
+            DrawImage(b.target, 1 | m.bits, 0, 0);
+            for (int py = 0; py < (8 >> zoom); py++)
+                for (int px = 0; px < (8 >> zoom); px++) {
+                    int s = source[py << zoom][px << zoom];
+                    int want = s ? m.want(s, ground, blend) : ground;
+                    EXPECT_EQ(b.At(px, py), want) << m.name << " zoom " << zoom << " at " << px << "," << py;
+                }
+        }
+    ImageDataUnload();
+}
