@@ -149,10 +149,9 @@ void AgeingCheckBlock()
     if (p.personFlags & PersonFlagSlowWalk) energy >>= 1;
     const uint32_t sum = p.stepAccumulator + energy;
     p.stepAccumulator = static_cast<uint8_t>(sum);
-    // Most riders sit in their cars: spare them the call. One branch for
-    // both tests, which neither side predicts well.
-    const unsigned seated = (p.state == PersonStateOnRide) & (p.subState == GuestRideSubStateSeated);
-    if (((sum >> 8) & ~seated & 1u) == 0) return;
+    if (sum <= 0xff) return;
+    // Most riders sit in their cars: spare them the call.
+    if (p.state == PersonStateOnRide && p.subState == GuestRideSubStateSeated) return;
     if (p.state < PersonStateCount)
         if (PersonStateRoutine routine = PersonUpdateTable[p.state]) routine(p);
 }
