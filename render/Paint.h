@@ -148,8 +148,16 @@ bool TunnelListAdd(int list, uint8_t height, uint8_t kind);
 void PaintInteractionSet(uint8_t kind, void* subject);
 void PaintTileOriginSet(int16_t x, int16_t y);
 
-// Empties the paint list, the text list and the last entries.
+// Empties the paint list, the text list and the last entries, and starts a
+// new paint pass unless one is held.
 void PaintSessionReset();
+// A paint pass: what painters read of the map stays true within one, so they
+// may keep it (tagged with the pass) instead of reading it again. Every
+// session is a pass of its own, except while a whole view is painted column
+// by column with nothing changing the map in between.
+extern uint64_t gPaintPass;
+extern bool gPaintPassHeld;
+inline void PaintPassNext() { ++gPaintPass; }
 // Resets the per-tile state for the tile at (x, y).
 void PaintTileStateReset(int16_t x, int16_t y);
 

@@ -37,7 +37,11 @@ void PaintInteractionSet(uint8_t kind, void* subject) {
 
 void PaintTileOriginSet(int16_t x, int16_t y) { gPaintTileOrigin = {x, y}; }
 
+uint64_t gPaintPass = 1;
+bool gPaintPassHeld;
+
 void PaintSessionReset() {
+    if (!gPaintPassHeld) PaintPassNext();
     PaintArenaReset();
     gPaintLastEntry = nullptr;
     // A track routine's entry lives in this buffer: it must not outlive it.

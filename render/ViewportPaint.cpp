@@ -22,12 +22,16 @@ void ViewportPaint(const Viewport& viewport, const DrawTarget& target) {
     auto viewXOf = [&](int32_t sx) { return ((sx - viewport.screenX) << zoom) + viewport.viewX; };
     auto viewYOf = [&](int32_t sy) { return ((sy - viewport.screenY) << zoom) + viewport.viewY; };
     int32_t vl = viewXOf(left), vr = viewXOf(right), vt = viewYOf(top), vb = viewYOf(bottom);
+    // One pass for all the columns: nothing changes the map while they paint.
+    PaintPassNext();
+    gPaintPassHeld = true;
     if (vb - vt > BandHeight) {
         ViewportPaintColumns(viewport, target, vl, vt, vr, vt + BandHeight);
         ViewportPaintColumns(viewport, target, vl, vt + BandHeight, vr, vb);
     } else {
         ViewportPaintColumns(viewport, target, vl, vt, vr, vb);
     }
+    gPaintPassHeld = false;
 }
 
 void ViewportPaintColumns(const Viewport& viewport, const DrawTarget& screen, int32_t left, int32_t top,

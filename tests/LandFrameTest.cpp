@@ -16,6 +16,7 @@
 #include "ui/Tool.h"
 #include "render/Viewport.h"
 #include "world/MapInit.h"
+#include "world/Surface.h"
 
 namespace {
 
@@ -67,4 +68,28 @@ TEST(LandFrameTest, GeneratedLandAtZoomZeroMatchesItsHash) {
         }
     }
     gViewRotation = 0;
+}
+
+// A whole view keeps what it read of the land while its columns paint; the
+// next view must read it again.
+TEST(LandFrameTest, LandLoweredBetweenTwoViewsShowsInTheSecond) {
+    LandScene scene;
+    const int w = 160, h = 120;
+    auto flat = [](int tx, int ty, uint8_t base) {
+        MapElement* e = SurfaceFind(tx * 32, ty * 32);
+        ASSERT_NE(e, nullptr);
+        e->baseHeight = e->clearanceHeight = base;
+        SurfaceSlopeSet(*e, 0);
+        SurfaceWaterLevelSet(*e, 0);
+    };
+    for (int ty = 62; ty <= 66; ++ty)
+        for (int tx = 62; tx <= 66; ++tx) flat(tx, ty, 16);
+    std::vector<uint8_t> before = scene.Frame(w, h, 0, 64 * 32 + 16, 64 * 32 + 16, 64);
+    // A pit: the faces of the tiles around it come from their neighbour.
+    flat(64, 64, 4);
+    std::vector<uint8_t> after = scene.Frame(w, h, 0, 64 * 32 + 16, 64 * 32 + 16, 64);
+    PaintSessionReset();  // a session of its own reads the land afresh
+    std::vector<uint8_t> fresh = scene.Frame(w, h, 0, 64 * 32 + 16, 64 * 32 + 16, 64);
+    EXPECT_NE(Fnv1a(before), Fnv1a(after));
+    EXPECT_EQ(Fnv1a(after), Fnv1a(fresh));
 }

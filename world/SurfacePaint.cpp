@@ -81,12 +81,37 @@ uint8_t SurfaceSlopeRotate(uint8_t slope, uint8_t rotation) {
     return (uint8_t)((slope & 0x10) | corners);
 }
 
-void SurfaceCornerHeights(uint8_t slope, uint8_t heights[4]) {
-    for (int c = 0; c < 4; ++c) heights[c] = (slope >> c) & 1;
+namespace {
+
+// Corner heights of a slope, corner c in byte c: the side painters add a base
+// step to all four at once and read them back without a trip through memory.
+constexpr uint32_t CornerStepsOf(uint8_t slope) {
+    uint8_t h[4] = {};
+    for (int c = 0; c < 4; ++c) h[c] = (slope >> c) & 1;
     if (slope & 0x10) {
         for (int c = 0; c < 4; ++c)
-            if (!((slope >> c) & 1)) heights[(c + 2) & 3] = 2;
+            if (!((slope >> c) & 1)) h[(c + 2) & 3] = 2;
     }
+    return (uint32_t)h[0] | (uint32_t)h[1] << 8 | (uint32_t)h[2] << 16 | (uint32_t)h[3] << 24;
+}
+
+struct CornerStepsTable {
+    uint32_t steps[32];
+};
+constexpr CornerStepsTable CornerStepsBuild() {
+    CornerStepsTable t{};
+    for (int s = 0; s < 32; ++s) t.steps[s] = CornerStepsOf((uint8_t)s);
+    return t;
+}
+constexpr CornerStepsTable CornerSteps = CornerStepsBuild();
+
+constexpr uint8_t CornerByte(uint32_t packed, int corner) { return (uint8_t)(packed >> (8 * corner)); }
+
+}  // namespace
+
+void SurfaceCornerHeights(uint8_t slope, uint8_t heights[4]) {
+    uint32_t packed = CornerSteps.steps[slope & 0x1F];
+    for (int c = 0; c < 4; ++c) heights[c] = CornerByte(packed, c);
 }
 
 namespace {
@@ -111,27 +136,47 @@ const SideMember SideMembers[4] = {
     {2, 3, 1, 0, -1, 0, -2, 0, 0, 30},  // -a
 };
 
-// What the side painters know of a neighbour: its corner heights in steps and its water level.
+// What the side painters know of a neighbour: its corner heights in steps
+// (corner c in byte c) and its water level.
 struct Neighbour {
-    uint8_t corner[4];
+    uint32_t corners;
     uint8_t waterLevel;
 };
+
+// What a tile's land showed in a paint pass: every tile is looked at from
+// four sides and in more than one column, the lookups far apart in the pool.
+struct LandSeen {
+    uint32_t pass;  // low half of the pass; 0 (as when cleared) is never trusted
+    uint8_t present, slope, baseHeight, waterLevel;
+};
+LandSeen sLandSeen[MapTileCount];
+uint32_t sLandSeenEpoch;  // high half of the pass the table was kept for
+
+const LandSeen& LandSeenGet(int32_t x, int32_t y) {
+    uint32_t epoch = (uint32_t)(gPaintPass >> 32), pass = (uint32_t)gPaintPass;
+    if (epoch != sLandSeenEpoch) {
+        std::memset(sLandSeen, 0, sizeof sLandSeen);
+        sLandSeenEpoch = epoch;
+    }
+    LandSeen& seen = sLandSeen[(y >> 5) * MapSize + (x >> 5)];
+    if (seen.pass != pass || pass == 0) {
+        const MapElement* land = SurfaceFind(x, y);
+        seen = land ? LandSeen{pass, 1, SurfaceSlopeGet(*land), land->baseHeight, SurfaceWaterLevelGet(*land)}
+                    : LandSeen{pass, 0, 0, 0, 0};
+    }
+    return seen;
+}
 
 Neighbour NeighbourGet(int32_t tileX, int32_t tileY, const SideMember& m, uint8_t rotation) {
     ViewPoint step = ViewFrameRotate(m.frameA * 32, m.frameB * 32, rotation);
     int32_t x = tileX + step.x, y = tileY + step.y;
-    Neighbour n{};
-    MapElement* land = (x >= 0 && y >= 0 && x < 4096 && y < 4096) ? SurfaceFind(x, y) : nullptr;
-    if (!land) {
-        for (uint8_t& c : n.corner) c = 1;
-        return n;
-    }
-    uint8_t heights[4];
-    SurfaceCornerHeights(SurfaceSlopeRotate(SurfaceSlopeGet(*land), rotation), heights);
-    int baseStep = land->baseHeight * 4 / 16;
-    for (int c = 0; c < 4; ++c) n.corner[c] = (uint8_t)(baseStep + heights[c]);
-    n.waterLevel = SurfaceWaterLevelGet(*land);
-    return n;
+    if (x < 0 || y < 0 || x >= MapSize * 32 || y >= MapSize * 32) return {0x01010101u, 0};
+    const LandSeen& land = LandSeenGet(x, y);
+    if (!land.present) return {0x01010101u, 0};
+    // Base steps below 64 and corners at most 2 above: no byte carries into the next.
+    uint32_t baseStep = land.baseHeight * 4u / 16u;
+    uint32_t corners = CornerSteps.steps[SurfaceSlopeRotate(land.slope, rotation)] + baseStep * 0x01010101u;
+    return {corners, land.waterLevel};
 }
 
 struct SurfaceContext {
@@ -192,22 +237,24 @@ bool TunnelDraw(const SurfaceContext& ctx, SideKind side, int& h, int c1, int c2
 // One side's face column. water: own level on both corners (0 for land).
 void SurfaceEdgePaint(const SurfaceContext& ctx, SideKind side, uint8_t waterLevel) {
     const SideMember& m = SideMembers[side];
-    Neighbour n = NeighbourGet(gPaintTileX, gPaintTileY, m, ctx.rotation);
     bool water = waterLevel != 0;
+    bool underground = gPaintViewFlags & ViewFlagUnderground;
+    bool back = side == SideMinusA || side == SideMinusB;
+    // A back land edge only ever adds a line to the terrain entry: without it
+    // the neighbour need not be looked at.
+    if (back && !water && !underground && !(ctx.terrain && gPaintLastEntry == ctx.terrain)) return;
+    Neighbour n = NeighbourGet(gPaintTileX, gPaintTileY, m, ctx.rotation);
     if (water && n.waterLevel == waterLevel) return;
     int c1 = water ? waterLevel : ctx.ownCorner[m.c1];
     int c2 = water ? waterLevel : ctx.ownCorner[m.c2];
-    int d1 = n.corner[m.d1], d2 = n.corner[m.d2];
+    int d1 = CornerByte(n.corners, m.d1), d2 = CornerByte(n.corners, m.d2);
     if (c1 <= d1 && c2 <= d2) return;
 
-    bool underground = gPaintViewFlags & ViewFlagUnderground;
-    bool back = side == SideMinusA || side == SideMinusB;
     uint32_t style = ImageLandEdgeFirst + ctx.edgeStyle * ImageLandEdgeStyleStride;
     uint32_t sideSet = (side == SidePlusB || side == SideMinusB) ? 5 : 0;
     if (back && !water && !underground) {
         uint32_t line = style + ImageLandEdgeLine + (side == SideMinusB ? 4 : 1);
-        if (ctx.terrain && gPaintLastEntry == ctx.terrain)
-            PaintAttachImage(line + (uint32_t)(c2 - c1), 0, (int16_t)(-16 * (c1 - ctx.ownBaseStep)));
+        PaintAttachImage(line + (uint32_t)(c2 - c1), 0, (int16_t)(-16 * (c1 - ctx.ownBaseStep)));
         return;
     }
     uint32_t base;
@@ -462,11 +509,11 @@ void SurfacePaint(MapElement& element, uint8_t direction, int32_t z) {
     ctx.edgeStyle = edgeStyle;
     ctx.ownBaseStep = z / 16;
     ctx.terrain = terrain;
-    uint8_t corner[4];
-    SurfaceCornerHeights(slope, corner);
-    for (int c = 0; c < 4; ++c) ctx.ownCorner[c] = (uint8_t)(ctx.ownBaseStep + corner[c]);
+    uint32_t corners = CornerSteps.steps[slope];
+    for (int c = 0; c < 4; ++c) ctx.ownCorner[c] = (uint8_t)(ctx.ownBaseStep + CornerByte(corners, c));
+    // The water's faces meet the same tunnels the land's faces used up.
     TunnelList savedTunnels[2];
-    std::memcpy(savedTunnels, gTunnelLists, sizeof savedTunnels);
+    if (waterLevel) std::memcpy(savedTunnels, gTunnelLists, sizeof savedTunnels);
     static const SideKind Order[4] = {SideMinusB, SideMinusA, SidePlusA, SidePlusB};
     if (edgeStyle < ImageLandEdgeStyleCount)
         for (SideKind side : Order) SurfaceEdgePaint(ctx, side, 0);
