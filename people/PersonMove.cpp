@@ -16,6 +16,8 @@ namespace {
 
 constexpr int StepLength = 2;
 constexpr uint8_t SickLandsOnStep = 15;
+// The direction of a step, by [along x][toward lower coordinates].
+constexpr uint8_t StepDirections[2][2] = {{1 * 8, 3 * 8}, {2 * 8, 0 * 8}};
 
 bool OnLand(const Person& p) { return (p.nextTileSlope & 0x18) != 0; }
 
@@ -70,21 +72,22 @@ bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y)
         const int dy = p.y - static_cast<int16_t>(p.destinationY);
         const int ax = std::abs(dx), ay = std::abs(dy);
         if (ax + ay <= p.destinationTolerance) return false;
-        uint8_t dir;
-        // The last step is cut to what is left, so odd distances end on the point.
-        if (ax >= ay) {
-            const int step = ax < StepLength ? ax : StepLength;
-            dir = dx > 0 ? 0 : 2;
-            x = static_cast<int16_t>(dx > 0 ? p.x - step : p.x + step);
-        } else {
-            const int step = ay < StepLength ? ay : StepLength;
-            dir = dy > 0 ? 3 : 1;
-            y = static_cast<int16_t>(dy > 0 ? p.y - step : p.y + step);
-        }
-        p.direction = static_cast<uint8_t>(dir * 8);
+        // Along the longer of the two distances; the last step is cut to what
+        // is left, so odd distances end on the point. Written without branches:
+        // which way a guest goes next is no pattern to predict.
+        const int alongX = -static_cast<int>(ax >= ay);  // a mask
+        const int along = (dx & alongX) | (dy & ~alongX);
+        const int left = (ax & alongX) | (ay & ~alongX);
+        const int step = left < StepLength ? left : StepLength;
+        const int back = static_cast<int>(along > 0);
+        const int delta = (step ^ -back) + back;  // -step when going back
+        x = static_cast<int16_t>(p.x + (delta & alongX));
+        y = static_cast<int16_t>(p.y + (delta & ~alongX));
+        p.direction = StepDirections[alongX & 1][back];
         const uint8_t* frames = AnimationFrames(p, p.animationId);
         const uint8_t cycle = frames[0] ? frames[0] : 1;
-        if (++p.walkFrameCounter >= cycle) p.walkFrameCounter = 0;
+        const unsigned counter = static_cast<uint8_t>(p.walkFrameCounter + 1);
+        p.walkFrameCounter = static_cast<uint8_t>(counter & -static_cast<unsigned>(counter < cycle));
         p.frame = frames[1 + p.walkFrameCounter];
         return true;
     }

@@ -65,7 +65,9 @@ bool OnMap(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x <= 0xfff && y <=
 
 uint16_t GoalTileOf(int32_t x, int32_t y) { return static_cast<uint16_t>(((x / 32) & 0xff) | (((y / 32) & 0xff) << 8)); }
 
-int BitCount(uint8_t bits) { return __builtin_popcount(bits); }
+// By table: without the popcount instruction the builtin is a library call.
+constexpr uint8_t NibbleBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+int BitCount(uint8_t bits) { return NibbleBits[bits & 15] + NibbleBits[bits >> 4]; }
 
 int LowestBit(uint8_t bits) { return __builtin_ctz(bits); }
 

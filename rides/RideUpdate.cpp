@@ -141,8 +141,11 @@ void UpdateCustomers(Ride& ride, uint8_t index) {
         ride.periodCustomers = 0;
         ride.windowRedraw |= 0x01;
     }
-    int32_t customers = 0;
-    for (uint16_t c : ride.customerHistory) customers += c;
+    // Spelt out: summed on every tick for every ride, and a ten-round loop
+    // over the packed record costs more than the adds.
+    static_assert(sizeof(Ride::customerHistory) == 10 * sizeof(uint16_t));
+    const uint16_t* h = ride.customerHistory;
+    int32_t customers = (h[0] + h[1]) + (h[2] + h[3]) + (h[4] + h[5]) + (h[6] + h[7]) + (h[8] + h[9]);
     customers *= CustomersPerHourFactor;
     // Held to the money range: a loaded park's counts and prices may be anything.
     ride.incomePerHour = MoneyClamp(int64_t(customers) * RideProfitPerSale(index));
