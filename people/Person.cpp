@@ -135,6 +135,13 @@ void AgeingCheckBlock()
     sAgeingGeneration = gGameStateGeneration;
 }
 
+// One tick of a guest's ageing, counted now and applied later.
+[[gnu::always_inline]] inline void AgeingCount(Person& p)
+{
+    if (p.personKind == PersonKindGuest)
+        if (++sAgeingOwed[p.index] >= AgeingOwedMax) PersonAgeingCatchUp(p);
+}
+
 // The per-tick part, inlined into the walk over the list: most ticks only
 // count up and leave, so the call and its frame are kept off that path.
 [[gnu::always_inline]] inline void TickUpdate(Person& p)
@@ -143,8 +150,7 @@ void AgeingCheckBlock()
     // thoughts' cache line off this path: every write to the thoughts or the
     // refused stall brings the counters up to date first, so ticks counted
     // while there was nothing to age are applied to nothing.
-    if (p.personKind == PersonKindGuest)
-        if (++sAgeingOwed[p.index] >= AgeingOwedMax) PersonAgeingCatchUp(p);
+    AgeingCount(p);
     uint32_t energy = p.energy;
     if (p.personFlags & PersonFlagSlowWalk) energy >>= 1;
     const uint32_t sum = p.stepAccumulator + energy;
@@ -158,14 +164,22 @@ void AgeingCheckBlock()
 
 }  // namespace
 
+namespace {
+bool WalkCountedAhead(const Person& p);
+}  // namespace
+
 // The owed ticks in strides: the quiet ones at once, each other one through
 // the per-tick step, so the result is the same as ageing on every tick.
+
 void PersonAgeingCatchUp(Person& p)
 {
     if (p.index >= SpriteCount) return;
     AgeingCheckBlock();
-    unsigned n = sAgeingOwed[p.index];
-    sAgeingOwed[p.index] = 0;
+    // A person whose turn in the running batch has not come has this tick
+    // counted already, ahead of the walk: that tick stays owed.
+    const uint16_t ahead = WalkCountedAhead(p) && sAgeingOwed[p.index] > 0 ? 1 : 0;
+    unsigned n = sAgeingOwed[p.index] - ahead;
+    sAgeingOwed[p.index] = ahead;
     StallRefusalAge(p, n);
     while (n > 0 && p.thoughts[0].type != ThoughtNone) {
         const unsigned quiet = ThoughtsQuietTicks(p);
@@ -189,28 +203,167 @@ void PersonAgeingForget(Person& p)
     if (p.index < SpriteCount) sAgeingOwed[p.index] = 0;
 }
 
+namespace {
+
+// Where the walk over the list stands: the record at index, the n-th visit
+// (at most one visit per record, even if a routine relinks the list).
+struct WalkAt {
+    uint16_t index;
+    uint32_t n;
+    bool Going() const { return index != SpriteIndexNone && n < SpriteCount; }
+};
+
+void WalkVisit(WalkAt& at, uint32_t tick)
+{
+    Sprite* sprite = SpriteGet(at.index);
+    if (!sprite) {
+        at.index = SpriteIndexNone;
+        return;
+    }
+    const uint16_t next = sprite->next;  // the person may remove itself
+    if (Person* person = SpriteAsPerson(*sprite)) {
+        if ((at.n & 127) == (tick & 127)) PersonSlowUpdate(*person, at.n);
+        if (sprite->type == SpriteTypePerson && sprite->listId == SpriteListPersons) TickUpdate(*person);
+    }
+    at = {next, at.n + 1};
+}
+
+struct WalkEntry {
+    Person* person;
+    uint16_t next;    // the walk goes on from there, as the next visit
+    uint16_t n;
+    uint16_t ageing;  // the guest's ageing counter, or SpriteIndexNone
+    uint8_t stepBefore;
+};
+
+constexpr int WalkBatch = 16;
+
+// The batch whose routines are running, the turn in it, and the times a
+// routine changed another person's state.
+const WalkEntry* sWalkBatch;
+int sWalkCount, sWalkTurn = -1;
+uint32_t sWalkOthersChanged;
+
+// Works out the step counts of up to WalkBatch persons from at, stopping
+// before a person due for its slow update; the due ones are listed, and the
+// ones whose ageing falls due are marked in catchUps.
+int WalkBatchCount(WalkAt& at, uint32_t tick, WalkEntry* batch, uint8_t* due, int& dueCount, uint32_t& catchUps)
+{
+    int count = 0, dues = 0;
+    uint32_t ups = 0;
+    uint16_t index = at.index;
+    uint32_t n = at.n;
+    while (count < WalkBatch && index != SpriteIndexNone && n < SpriteCount) {
+        Sprite* sprite = SpriteGet(index);
+        if (!sprite) break;  // left to WalkVisit, which ends the walk
+        Person* p = SpriteAsPerson(*sprite);
+        if (p && (n & 127) == (tick & 127)) break;
+        index = sprite->next;
+        ++n;
+        if (!p || p->listId != SpriteListPersons) continue;
+        const uint32_t sum =
+            p->stepAccumulator + (uint32_t{p->energy} >> ((p->personFlags & PersonFlagSlowWalk) != 0));
+        const uint32_t seated =
+            uint32_t{p->state == PersonStateOnRide} & uint32_t{p->subState == GuestRideSubStateSeated};
+        const bool ages = p->personKind == PersonKindGuest && p->index < SpriteCount;
+        batch[count] = {p, index, static_cast<uint16_t>(n), ages ? p->index : SpriteIndexNone, p->stepAccumulator};
+        if (ages) ups |= uint32_t{++sAgeingOwed[p->index] >= AgeingOwedMax} << count;
+        p->stepAccumulator = static_cast<uint8_t>(sum);
+        due[dues] = static_cast<uint8_t>(count);
+        dues += static_cast<int>((sum >> 8) & (seated ^ 1u));
+        ++count;
+    }
+    at = {index, n};
+    dueCount = dues;
+    catchUps = ups;
+    return count;
+}
+
+// Applies the ageing that fell due for the batch's persons up to last, in
+// list order, as the walk would have on coming to each.
+void WalkCatchUp(const WalkEntry* batch, uint32_t& catchUps, int last)
+{
+    const uint32_t upTo = last >= 31 ? ~0u : (2u << last) - 1;
+    for (uint32_t m = catchUps & upTo; m; m &= m - 1) PersonAgeingCatchUp(*batch[__builtin_ctz(m)].person);
+    catchUps &= ~upTo;
+}
+
+// Runs the batch's routines in list order. False (with the counts after the
+// routine's person undone and at set after it) when a routine relinked the
+// persons list or changed another person's state: the counts further on may
+// no longer be the walk's.
+bool WalkBatchRun(WalkEntry* batch, int count, const uint8_t* due, int dueCount, uint32_t catchUps, WalkAt& at)
+{
+    sWalkBatch = batch;
+    sWalkCount = count;
+    for (int d = 0; d < dueCount; ++d) {
+        const int k = due[d];
+        if (catchUps) WalkCatchUp(batch, catchUps, k);
+        Person& p = *batch[k].person;
+        const uint32_t relinks = gSpriteListRelinks, others = sWalkOthersChanged;
+        sWalkTurn = k;
+        if (p.state < PersonStateCount)
+            if (PersonStateRoutine routine = PersonUpdateTable[p.state]) routine(p);
+        sWalkTurn = -1;
+        if (relinks == gSpriteListRelinks && others == sWalkOthersChanged) continue;
+        for (int j = k + 1; j < count; ++j) {
+            const WalkEntry& e = batch[j];
+            if (e.person->type == SpriteTypePerson || e.person->type == SpriteTypeFree)
+                e.person->stepAccumulator = e.stepBefore;
+            if (e.ageing != SpriteIndexNone && sAgeingOwed[e.ageing] > 0) --sAgeingOwed[e.ageing];
+        }
+        at = {batch[k].next, batch[k].n};
+        return false;
+    }
+    if (catchUps) WalkCatchUp(batch, catchUps, count - 1);
+    return true;
+}
+
+// True when p is a person of the running batch whose turn has not come: its
+// ageing for this tick is counted already.
+bool WalkCountedAhead(const Person& p)
+{
+    if (sWalkTurn < 0) return false;
+    for (int j = sWalkTurn + 1; j < sWalkCount; ++j)
+        if (sWalkBatch[j].person == &p) return sWalkBatch[j].ageing != SpriteIndexNone;
+    return false;
+}
+
+bool WalkSubjectIs(const Person& p) { return sWalkTurn >= 0 && sWalkBatch[sWalkTurn].person == &p; }
+
+}  // namespace
+
+// Persons are walked in batches: the step counts of a batch are worked out
+// first, without a branch on which of them fall due (no pattern a predictor
+// can learn, and a miss costs most of a person's share of the tick), then the
+// due routines run in list order. The results are those of a walk one person
+// at a time:
+// - a count depends on the person's energy, gait, state and place in the
+//   list; only the walk writes the counts, and no routine changes another
+//   person's energy or gait. So the counts hold unless a routine relinks the
+//   list or changes another person's state: then the rest of the tick goes
+//   back to the one-at-a-time walk from the person after the routine's, with
+//   the batch's later counts undone;
+// - ageing is counted with the step, applied in list order between the
+//   routines when it falls due, and a routine that brings a later person of
+//   the batch up to date leaves that person's tick owed;
+// - a person due for its slow update is visited on its own.
 void PersonsUpdate()
 {
     AgeingCheckBlock();
     const uint32_t tick = gGameState.scenarioTicks;
     sAgeingTick = tick;
-    uint32_t n = 0;
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    // At most one visit per record, even if a routine relinks the list.
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard, ++n) {
-        Sprite* sprite = SpriteGet(index);
-        if (!sprite) break;
-        const uint16_t next = sprite->next;  // the person may remove itself
-        Person* personRecord = SpriteAsPerson(*sprite);
-        if (!personRecord) {
-            index = next;
-            continue;
-        }
-        Person& person = *personRecord;
-        if ((n & 127) == (tick & 127)) PersonSlowUpdate(person, n);
-        if (sprite->type == SpriteTypePerson && sprite->listId == SpriteListPersons) TickUpdate(person);
-        index = next;
+    WalkAt at{SpriteListHead(SpriteListPersons), 0};
+    WalkEntry batch[WalkBatch];
+    uint8_t due[WalkBatch];
+    while (at.Going()) {
+        int dueCount;
+        uint32_t catchUps;
+        const int count = WalkBatchCount(at, tick, batch, due, dueCount, catchUps);
+        if (!WalkBatchRun(batch, count, due, dueCount, catchUps, at)) break;
+        if (count == 0 && at.Going()) WalkVisit(at, tick);
     }
+    while (at.Going()) WalkVisit(at, tick);
 }
 
 namespace {
@@ -229,6 +382,7 @@ void PersonTickUpdate(Person& p) { TickUpdate(p); }
 
 void PersonStateLeave(Person& p)
 {
+    if (sWalkTurn >= 0 && !WalkSubjectIs(p)) ++sWalkOthersChanged;
     if (!StateIsRiding(p.state)) return;
     if (Ride* ride = RideGet(p.currentRide)) {
         if (ride->guestsOnRide > 0) --ride->guestsOnRide;

@@ -3,6 +3,8 @@
 #include "engine/ByteChannel.h"
 #include "engine/RleStream.h"
 #include "engine/SavedGame.h"
+#include "people/GuestRideSteps.h"
+#include "people/PersonStates.h"
 #include "people/PersonAnimations.h"
 #include "render/ImageIds.h"
 #include "rides/Ride.h"
@@ -18,6 +20,21 @@ std::map<uint16_t, std::vector<uint32_t>> gSlow;  // slow updates by sprite: the
 void RunRecord(Person& p) { gRuns[p.index].push_back(gGameState.scenarioTicks); }
 void SlowRecord(Person& p, uint32_t n) { gSlow[p.index].push_back(n); }
 void RunRemoveSelf(Person& p) { SpriteRemove(SpriteOf(p)); }
+// Runs, and gives every other person of the list a thought.
+void RunThinkAtOthers(Person& p)
+{
+    RunRecord(p);
+    for (uint16_t i = SpriteListHead(SpriteListPersons); Sprite* s = SpriteGet(i); i = s->next)
+        if (Person* o = SpriteAsPerson(*s); o && o != &p) PersonAddThought(*o, 5, 0xff);
+}
+// Runs, and takes every rider of the list off its ride.
+void RunFreeRiders(Person& p)
+{
+    RunRecord(p);
+    for (uint16_t i = SpriteListHead(SpriteListPersons); Sprite* s = SpriteGet(i); i = s->next)
+        if (Person* o = SpriteAsPerson(*s); o && o != &p && o->state == PersonStateOnRide)
+            PersonStateChange(*o, PersonStateWalking);
+}
 
 class Persons : public PersonFixture {
 protected:
@@ -91,6 +108,45 @@ TEST_F(Persons, APersonRemovedInItsOwnUpdateDoesNotBreakTheWalk) {
     PersonUpdateTable[PersonStateQueuing] = queuing;
     EXPECT_EQ(SpriteListCount(SpriteListPersons), 1);
     EXPECT_EQ(gRuns[lastIndex].size(), 1u);
+}
+
+// A seated rider's step is skipped; one freed by a routine earlier in the
+// same walk takes its step as a walker at once, as if visited after it.
+TEST_F(Persons, ARiderFreedEarlierInTheWalkStepsInTheSameTick) {
+    PersonUpdateTable[PersonStateWalking] = RunFreeRiders;
+    std::vector<uint16_t> riders;
+    for (int i = 0; i < 20; ++i) {
+        Person& r = PersonAdd(100, 100, PersonStateOnRide);
+        r.subState = GuestRideSubStateSeated;
+        r.stepAccumulator = 128;
+        riders.push_back(r.index);
+    }
+    Person& first = PersonAdd(100, 100, PersonStateWalking);  // the head of the list
+    first.stepAccumulator = 128;
+    ASSERT_EQ(SpriteListHead(SpriteListPersons), first.index);
+    gGameState.scenarioTicks = 64;  // no slow update among the first 64 in the list
+    const uint32_t tick = gGameState.scenarioTicks;
+    Ticks(1);
+    EXPECT_EQ(gRuns[first.index], std::vector<uint32_t>{tick});
+    for (uint16_t r : riders) {
+        EXPECT_EQ(gRuns[r], std::vector<uint32_t>{tick}) << r;
+        EXPECT_EQ(SpriteAsPerson(gGameState.sprites[r])->stepAccumulator, 0);
+    }
+}
+
+// A thought given by a routine earlier in the walk ages with the tick of the
+// later person's own visit, as in a walk one person at a time.
+TEST_F(Persons, AThoughtGivenEarlierInTheWalkAgesWithTheLaterVisit) {
+    PersonUpdateTable[PersonStateWalking] = RunThinkAtOthers;
+    Person& later = PersonAdd(100, 100, PersonStatePickedUp);
+    Person& first = PersonAdd(100, 100, PersonStateWalking);  // the head of the list
+    first.stepAccumulator = 128;
+    ASSERT_EQ(SpriteListHead(SpriteListPersons), first.index);
+    gGameState.scenarioTicks = 64;  // no slow update among the first 64 in the list
+    Ticks(1);
+    PersonAgeingCatchUp(later);
+    EXPECT_EQ(later.thoughts[0].type, 5);
+    EXPECT_EQ(later.thoughts[0].age, 1);  // promoted by the one tick after it came
 }
 
 TEST_F(Persons, RiderCountsChangeOncePerTransition) {
