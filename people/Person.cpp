@@ -135,11 +135,17 @@ void AgeingCheckBlock()
     sAgeingGeneration = gGameStateGeneration;
 }
 
-// One tick of a guest's ageing, counted now and applied later.
-[[gnu::always_inline]] inline void AgeingCount(Person& p)
+// A step's share of a tick: the step accumulator after this tick, above
+// 0xff when the step falls due.
+inline uint32_t StepSum(const Person& p)
 {
-    if (p.personKind == PersonKindGuest)
-        if (++sAgeingOwed[p.index] >= AgeingOwedMax) PersonAgeingCatchUp(p);
+    return p.stepAccumulator + (uint32_t{p.energy} >> ((p.personFlags & PersonFlagSlowWalk) != 0));
+}
+
+// Most riders sit in their cars: their step is empty. 1 or 0, for counting.
+inline uint32_t RiderSeated(const Person& p)
+{
+    return uint32_t{p.state == PersonStateOnRide} & uint32_t{p.subState == GuestRideSubStateSeated};
 }
 
 // The per-tick part, inlined into the walk over the list: most ticks only
@@ -150,14 +156,11 @@ void AgeingCheckBlock()
     // thoughts' cache line off this path: every write to the thoughts or the
     // refused stall brings the counters up to date first, so ticks counted
     // while there was nothing to age are applied to nothing.
-    AgeingCount(p);
-    uint32_t energy = p.energy;
-    if (p.personFlags & PersonFlagSlowWalk) energy >>= 1;
-    const uint32_t sum = p.stepAccumulator + energy;
+    if (p.personKind == PersonKindGuest)
+        if (++sAgeingOwed[p.index] >= AgeingOwedMax) PersonAgeingCatchUp(p);
+    const uint32_t sum = StepSum(p);
     p.stepAccumulator = static_cast<uint8_t>(sum);
-    if (sum <= 0xff) return;
-    // Most riders sit in their cars: spare them the call.
-    if (p.state == PersonStateOnRide && p.subState == GuestRideSubStateSeated) return;
+    if (sum <= 0xff || RiderSeated(p)) return;
     if (p.state < PersonStateCount)
         if (PersonStateRoutine routine = PersonUpdateTable[p.state]) routine(p);
 }
@@ -261,16 +264,13 @@ int WalkBatchCount(WalkAt& at, uint32_t tick, WalkEntry* batch, uint8_t* due, in
         index = sprite->next;
         ++n;
         if (!p || p->listId != SpriteListPersons) continue;
-        const uint32_t sum =
-            p->stepAccumulator + (uint32_t{p->energy} >> ((p->personFlags & PersonFlagSlowWalk) != 0));
-        const uint32_t seated =
-            uint32_t{p->state == PersonStateOnRide} & uint32_t{p->subState == GuestRideSubStateSeated};
+        const uint32_t sum = StepSum(*p);
         const bool ages = p->personKind == PersonKindGuest && p->index < SpriteCount;
         batch[count] = {p, index, static_cast<uint16_t>(n), ages ? p->index : SpriteIndexNone, p->stepAccumulator};
         if (ages) ups |= uint32_t{++sAgeingOwed[p->index] >= AgeingOwedMax} << count;
         p->stepAccumulator = static_cast<uint8_t>(sum);
         due[dues] = static_cast<uint8_t>(count);
-        dues += static_cast<int>((sum >> 8) & (seated ^ 1u));
+        dues += static_cast<int>((sum >> 8) & (RiderSeated(*p) ^ 1u));
         ++count;
     }
     at = {index, n};
@@ -329,7 +329,8 @@ bool WalkCountedAhead(const Person& p)
     return false;
 }
 
-bool WalkSubjectIs(const Person& p) { return sWalkTurn >= 0 && sWalkBatch[sWalkTurn].person == &p; }
+// True while a batch routine runs for a person other than p.
+bool WalkOtherThanSubject(const Person& p) { return sWalkTurn >= 0 && sWalkBatch[sWalkTurn].person != &p; }
 
 }  // namespace
 
@@ -382,7 +383,7 @@ void PersonTickUpdate(Person& p) { TickUpdate(p); }
 
 void PersonStateLeave(Person& p)
 {
-    if (sWalkTurn >= 0 && !WalkSubjectIs(p)) ++sWalkOthersChanged;
+    if (WalkOtherThanSubject(p)) ++sWalkOthersChanged;
     if (!StateIsRiding(p.state)) return;
     if (Ride* ride = RideGet(p.currentRide)) {
         if (ride->guestsOnRide > 0) --ride->guestsOnRide;
