@@ -333,6 +333,8 @@ static bool WindowOpen(int width, int height, int fullScreen, int x, int y) {
     sTexture = SDL_CreateTexture(sRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sPrimaryWidth,
                                  sPrimaryHeight);
     if (!sTexture) return false;
+    // The picture is opaque: copied, never blended over what is under it.
+    SDL_SetTextureBlendMode(sTexture, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
     return true;
 }
@@ -451,9 +453,14 @@ void HostDisplayFlush() {
             return FailedBlit();
         }
     }
-    SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(sRenderer);
     SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
+    // Only a border the picture leaves uncovered needs clearing.
+    int outputWidth = 0, outputHeight = 0;
+    if (sFullScreen || SDL_GetRendererOutputSize(sRenderer, &outputWidth, &outputHeight) != 0 ||
+        outputWidth > shown.w || outputHeight > shown.h) {
+        SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(sRenderer);
+    }
     if (shown.w > 0 && shown.h > 0 && SDL_RenderCopy(sRenderer, sTexture, &shown, &shown) != 0) return FailedBlit();
     HostModelessDialogDraw(sRenderer);
     SDL_RenderPresent(sRenderer);
@@ -602,8 +609,13 @@ SDL_Renderer* HostSdlRenderer() { return sRenderer; }
 
 void HostSdlPictureDraw() {
     if (!sRenderer) return;
-    SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(sRenderer);
     SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
+    // Only a border the picture leaves uncovered needs clearing.
+    int outputWidth = 0, outputHeight = 0;
+    if (sFullScreen || SDL_GetRendererOutputSize(sRenderer, &outputWidth, &outputHeight) != 0 ||
+        outputWidth > shown.w || outputHeight > shown.h) {
+        SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(sRenderer);
+    }
     if (sTexture && shown.w > 0 && shown.h > 0) SDL_RenderCopy(sRenderer, sTexture, &shown, &shown);
 }
