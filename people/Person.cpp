@@ -8,6 +8,9 @@
 #include "people/PersonStates.h"
 #include "rides/Ride.h"
 #include "ui/Window.h"
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 
 PersonStateRoutine PersonUpdateTable[PersonStateCount] = {
@@ -78,6 +81,8 @@ bool StateIsRiding(uint8_t state) { return state == PersonStateOnRide || state =
 // latest every 128.
 uint16_t sAgeingOwed[SpriteCount];
 constexpr uint16_t AgeingOwedMax = 128;
+// A power of two: counts or-ed together reach it only when one of them does.
+static_assert((AgeingOwedMax & (AgeingOwedMax - 1)) == 0);
 // The block and tick the counts belong to: a block replaced since, or with
 // other ticks, comes with its counters applied and owes nothing.
 uint32_t sAgeingTick, sAgeingGeneration;
@@ -142,10 +147,16 @@ inline uint32_t StepSum(const Person& p)
     return p.stepAccumulator + (uint32_t{p.energy} >> ((p.personFlags & PersonFlagSlowWalk) != 0));
 }
 
-// Most riders sit in their cars: their step is empty. 1 or 0, for counting.
+// Most riders sit in their cars: their step is empty. 1 or 0, for counting;
+// state and sub-state are compared as one pair.
+static_assert(offsetof(Person, subState) == offsetof(Person, state) + 1);
+constexpr uint16_t RiderSeatedPair =
+    std::bit_cast<uint16_t>(std::array<uint8_t, 2>{PersonStateOnRide, GuestRideSubStateSeated});
 inline uint32_t RiderSeated(const Person& p)
 {
-    return uint32_t{p.state == PersonStateOnRide} & uint32_t{p.subState == GuestRideSubStateSeated};
+    uint16_t pair;
+    std::memcpy(&pair, &p.state, sizeof pair);
+    return uint32_t{pair == RiderSeatedPair};
 }
 
 // The per-tick part, inlined into the walk over the list: most ticks only
@@ -248,31 +259,40 @@ int sWalkCount, sWalkTurn = -1;
 uint32_t sWalkOthersChanged;
 
 // Works out the step counts of up to WalkBatch persons from at, stopping
-// before a person due for its slow update; the due ones are listed, and the
+// before the visit due for a slow update; the due ones are listed, and the
 // ones whose ageing falls due are marked in catchUps.
 int WalkBatchCount(WalkAt& at, uint32_t tick, WalkEntry* batch, uint8_t* due, int& dueCount, uint32_t& catchUps)
 {
     int count = 0, dues = 0;
-    uint32_t ups = 0;
+    uint32_t ups = 0, owedAny = 0;
     uint16_t index = at.index;
     uint32_t n = at.n;
-    while (count < WalkBatch && index != SpriteIndexNone && n < SpriteCount) {
-        Sprite* sprite = SpriteGet(index);
-        if (!sprite) break;  // left to WalkVisit, which ends the walk
-        Person* p = SpriteAsPerson(*sprite);
-        if (p && (n & 127) == (tick & 127)) break;
-        index = sprite->next;
+    // One bound for the batch's size, the list's length and the next slow
+    // update: a visit at that place is left to WalkVisit, person or not.
+    const uint32_t slow = n + ((tick - n) & 127);
+    uint32_t end = n + WalkBatch < slow ? n + WalkBatch : slow;
+    end = end < SpriteCount ? end : SpriteCount;
+    // The end mark, like any index past the store, is left to WalkVisit.
+    while (n < end && index < SpriteCount) {
+        Sprite& sprite = gGameState.sprites[index];
+        index = sprite.next;
         ++n;
+        Person* p = SpriteAsPerson(sprite);
         if (!p || p->listId != SpriteListPersons) continue;
         const uint32_t sum = StepSum(*p);
         const bool ages = p->personKind == PersonKindGuest && p->index < SpriteCount;
         batch[count] = {p, index, static_cast<uint16_t>(n), ages ? p->index : SpriteIndexNone, p->stepAccumulator};
-        if (ages) ups |= uint32_t{++sAgeingOwed[p->index] >= AgeingOwedMax} << count;
+        if (ages) owedAny |= ++sAgeingOwed[p->index];
         p->stepAccumulator = static_cast<uint8_t>(sum);
         due[dues] = static_cast<uint8_t>(count);
         dues += static_cast<int>((sum >> 8) & (RiderSeated(*p) ^ 1u));
         ++count;
     }
+    // Ageing seldom falls due (the slow update applies it too): which of the
+    // batch it fell due for is looked up only when one has.
+    if (owedAny >= AgeingOwedMax)
+        for (int k = 0; k < count; ++k)
+            if (batch[k].ageing != SpriteIndexNone) ups |= uint32_t{sAgeingOwed[batch[k].ageing] >= AgeingOwedMax} << k;
     at = {index, n};
     dueCount = dues;
     catchUps = ups;
