@@ -245,7 +245,6 @@ void WalkVisit(WalkAt& at, uint32_t tick)
 struct WalkEntry {
     Person* person;
     uint16_t next;    // the walk goes on from there, as the next visit
-    uint16_t n;
     uint16_t ageing;  // the guest's ageing counter, or SpriteIndexNone
     uint8_t stepBefore;
 };
@@ -259,29 +258,29 @@ int sWalkCount, sWalkTurn = -1;
 uint32_t sWalkOthersChanged;
 
 // Works out the step counts of up to WalkBatch persons from at, stopping
-// before the visit due for a slow update; the due ones are listed, and the
-// ones whose ageing falls due are marked in catchUps.
+// before the visit due for a slow update and before any record that is not a
+// listed person; the due ones are listed, and the ones whose ageing falls due
+// are marked in catchUps. The k-th of the batch is the walk's visit at.n + k.
 int WalkBatchCount(WalkAt& at, uint32_t tick, WalkEntry* batch, uint8_t* due, int& dueCount, uint32_t& catchUps)
 {
     int count = 0, dues = 0;
     uint32_t ups = 0, owedAny = 0;
     uint16_t index = at.index;
-    uint32_t n = at.n;
     // One bound for the batch's size, the list's length and the next slow
-    // update: a visit at that place is left to WalkVisit, person or not.
-    const uint32_t slow = n + ((tick - n) & 127);
-    uint32_t end = n + WalkBatch < slow ? n + WalkBatch : slow;
+    // update: a visit at that place is left to WalkVisit.
+    const uint32_t slow = at.n + ((tick - at.n) & 127);
+    uint32_t end = at.n + WalkBatch < slow ? at.n + WalkBatch : slow;
     end = end < SpriteCount ? end : SpriteCount;
+    const int most = static_cast<int>(end - at.n);
+    Sprite* const sprites = gGameState.sprites;
     // The end mark, like any index past the store, is left to WalkVisit.
-    while (n < end && index < SpriteCount) {
-        Sprite& sprite = gGameState.sprites[index];
-        index = sprite.next;
-        ++n;
-        Person* p = SpriteAsPerson(sprite);
-        if (!p || p->listId != SpriteListPersons) continue;
+    while (count < most && index < SpriteCount) {
+        Person* p = SpriteAsPerson(sprites[index]);
+        if (!p || p->listId != SpriteListPersons) break;
+        index = p->next;
         const uint32_t sum = StepSum(*p);
         const bool ages = p->personKind == PersonKindGuest && p->index < SpriteCount;
-        batch[count] = {p, index, static_cast<uint16_t>(n), ages ? p->index : SpriteIndexNone, p->stepAccumulator};
+        batch[count] = {p, index, ages ? p->index : SpriteIndexNone, p->stepAccumulator};
         if (ages) owedAny |= ++sAgeingOwed[p->index];
         p->stepAccumulator = static_cast<uint8_t>(sum);
         due[dues] = static_cast<uint8_t>(count);
@@ -293,7 +292,6 @@ int WalkBatchCount(WalkAt& at, uint32_t tick, WalkEntry* batch, uint8_t* due, in
     if (owedAny >= AgeingOwedMax)
         for (int k = 0; k < count; ++k)
             if (batch[k].ageing != SpriteIndexNone) ups |= uint32_t{sAgeingOwed[batch[k].ageing] >= AgeingOwedMax} << k;
-    at = {index, n};
     dueCount = dues;
     catchUps = ups;
     return count;
@@ -308,8 +306,8 @@ void WalkCatchUp(const WalkEntry* batch, uint32_t& catchUps, int last)
     catchUps &= ~upTo;
 }
 
-// Runs the batch's routines in list order. False (with the counts after the
-// routine's person undone and at set after it) when a routine relinked the
+// Runs the batch's routines in list order and moves at past the batch. False
+// (with the counts after the routine's person undone and at set after it) when a routine relinked the
 // persons list or changed another person's state: the counts further on may
 // no longer be the walk's.
 bool WalkBatchRun(WalkEntry* batch, int count, const uint8_t* due, int dueCount, uint32_t catchUps, WalkAt& at)
@@ -332,10 +330,11 @@ bool WalkBatchRun(WalkEntry* batch, int count, const uint8_t* due, int dueCount,
                 e.person->stepAccumulator = e.stepBefore;
             if (e.ageing != SpriteIndexNone && sAgeingOwed[e.ageing] > 0) --sAgeingOwed[e.ageing];
         }
-        at = {batch[k].next, batch[k].n};
+        at = {batch[k].next, at.n + static_cast<uint32_t>(k) + 1};
         return false;
     }
     if (catchUps) WalkCatchUp(batch, catchUps, count - 1);
+    if (count > 0) at = {batch[count - 1].next, at.n + static_cast<uint32_t>(count)};
     return true;
 }
 
