@@ -251,6 +251,23 @@ struct WalkEntry {
 
 constexpr int WalkBatch = 16;
 
+// The persons list as last walked, by visit: a guess at each next link.
+uint16_t sWalkOrder[SpriteCount + 1];
+
+// Whether a guessed link is wrong, compared where the compiler cannot see
+// it: knowing them equal, it would take the link's value, and the next load
+// would wait for this one again.
+inline bool LinkDiffers(uint16_t guess, uint16_t link)
+{
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    bool differs;
+    asm("cmpw %w1, %w2" : "=@ccnz"(differs) : "r"(link), "r"(guess));
+    return differs;
+#else
+    return guess != link;
+#endif
+}
+
 // The batch whose routines are running, the turn in it, and the times a
 // routine changed another person's state.
 const WalkEntry* sWalkBatch;
@@ -277,7 +294,15 @@ int WalkBatchCount(WalkAt& at, uint32_t tick, WalkEntry* batch, uint8_t* due, in
     while (count < most && index < SpriteCount) {
         Person* p = SpriteAsPerson(sprites[index]);
         if (!p || p->listId != SpriteListPersons) break;
-        index = p->next;
+        // The next record is read where last tick's walk found it, and the
+        // link checked after: the loads do not wait for each other's links.
+        const uint16_t next = p->next;
+        uint16_t* guess = &sWalkOrder[at.n + static_cast<uint32_t>(count) + 1];
+        index = *guess;
+        if (LinkDiffers(index, next)) [[unlikely]] {
+            *guess = next;
+            index = next;
+        }
         const uint32_t sum = StepSum(*p);
         const bool ages = p->personKind == PersonKindGuest && p->index < SpriteCount;
         batch[count] = {p, index, ages ? p->index : SpriteIndexNone, p->stepAccumulator};

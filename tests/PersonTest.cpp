@@ -110,6 +110,30 @@ TEST_F(Persons, APersonRemovedInItsOwnUpdateDoesNotBreakTheWalk) {
     EXPECT_EQ(gRuns[lastIndex].size(), 1u);
 }
 
+// Between ticks the list is reordered: the next walk follows the new links,
+// each person once, in their new order.
+TEST_F(Persons, AListReorderedBetweenTicksIsWalkedInItsNewOrder) {
+    static std::vector<uint16_t> visits;
+    PersonUpdateTable[PersonStateWalking] = [](Person& p) { visits.push_back(p.index); };
+    for (int i = 0; i < 40; ++i) PersonAdd(100, 100, PersonStateWalking).energy = 255;
+    gGameState.scenarioTicks = 64;  // no slow update among the first 64 in the list
+    Ticks(3);
+    // Every third person goes to the head, by way of another list.
+    std::vector<uint16_t> moved;
+    for (uint16_t i = SpriteListHead(SpriteListPersons), k = 0; Sprite* s = SpriteGet(i); i = s->next, ++k)
+        if (k % 3 == 1) moved.push_back(i);
+    for (uint16_t i : moved) {
+        SpriteMoveToList(*SpriteGet(i), SpriteListMisc);
+        SpriteMoveToList(*SpriteGet(i), SpriteListPersons);
+    }
+    std::vector<uint16_t> order;
+    for (uint16_t i = SpriteListHead(SpriteListPersons); Sprite* s = SpriteGet(i); i = s->next) order.push_back(i);
+    for (uint16_t i : order) SpriteAsPerson(*SpriteGet(i))->stepAccumulator = 255;  // all due
+    visits.clear();
+    Ticks(1);
+    EXPECT_EQ(visits, order);
+}
+
 // A seated rider's step is skipped; one freed by a routine earlier in the
 // same walk takes its step as a walker at once, as if visited after it.
 TEST_F(Persons, ARiderFreedEarlierInTheWalkStepsInTheSameTick) {
