@@ -140,12 +140,13 @@ void AgeingCheckBlock()
     sAgeingGeneration = gGameStateGeneration;
 }
 
-// A step's share of a tick: the step accumulator after this tick, above
-// 0xff when the step falls due.
-inline uint32_t StepSum(const Person& p)
+// A step's share of a tick, by energy and gait; the step accumulator after
+// this tick, above 0xff when the step falls due.
+inline uint32_t StepShare(const Person& p)
 {
-    return p.stepAccumulator + (uint32_t{p.energy} >> ((p.personFlags & PersonFlagSlowWalk) != 0));
+    return uint32_t{p.energy} >> ((p.personFlags & PersonFlagSlowWalk) != 0);
 }
+inline uint32_t StepSum(const Person& p) { return p.stepAccumulator + StepShare(p); }
 
 // Most riders sit in their cars: their step is empty. 1 or 0, for counting;
 // state and sub-state are compared as one pair.
@@ -242,16 +243,11 @@ void WalkVisit(WalkAt& at, uint32_t tick)
     at = {next, at.n + 1};
 }
 
-struct WalkEntry {
-    Person* person;
-    uint16_t next;    // the walk goes on from there, as the next visit
-    uint16_t ageing;  // the guest's ageing counter, or SpriteIndexNone
-    uint8_t stepBefore;
-};
-
 constexpr int WalkBatch = 16;
 
-// The persons list as last walked, by visit: a guess at each next link.
+// The persons list as last walked, by visit: a guess at each next link. For
+// the batch being walked it holds the batch's records, checked: the k-th is
+// the walk's visit sWalkFirst + k, the one after it the link it had then.
 uint16_t sWalkOrder[SpriteCount + 1];
 
 // Whether a guessed link is wrong, compared where the compiler cannot see
@@ -268,20 +264,30 @@ inline bool LinkDiffers(uint16_t guess, uint16_t link)
 #endif
 }
 
-// The batch whose routines are running, the turn in it, and the times a
-// routine changed another person's state.
-const WalkEntry* sWalkBatch;
+// The batch whose routines are running (its first visit and its size), the
+// turn in it, and the times a routine changed another person's state.
+uint32_t sWalkFirst;
 int sWalkCount, sWalkTurn = -1;
 uint32_t sWalkOthersChanged;
+
+// The k-th record of the batch, as the count found it: a person then.
+Person& WalkPerson(int k)
+{
+    return *static_cast<Person*>(static_cast<SpriteHeader*>(&gGameState.sprites[sWalkOrder[sWalkFirst + k]]));
+}
+
+// A guest's ageing counter, or none.
+bool WalkAges(const Person& p) { return p.personKind == PersonKindGuest && p.index < SpriteCount; }
 
 // Works out the step counts of up to WalkBatch persons from at, stopping
 // before the visit due for a slow update and before any record that is not a
 // listed person; the due ones are listed, and the ones whose ageing falls due
-// are marked in catchUps. The k-th of the batch is the walk's visit at.n + k.
-int WalkBatchCount(WalkAt& at, uint32_t tick, WalkEntry* batch, uint8_t* due, int& dueCount, uint32_t& catchUps)
+// are marked in catchUps. Only the counts are written: what undoing them
+// needs is in the records and the order.
+int WalkBatchCount(const WalkAt& at, uint32_t tick, uint8_t* due, int& dueCount, uint32_t& catchUps)
 {
     int count = 0, dues = 0;
-    uint32_t ups = 0, owedAny = 0;
+    uint32_t owedAny = 0;
     uint16_t index = at.index;
     // One bound for the batch's size, the list's length and the next slow
     // update: a visit at that place is left to WalkVisit.
@@ -290,6 +296,8 @@ int WalkBatchCount(WalkAt& at, uint32_t tick, WalkEntry* batch, uint8_t* due, in
     end = end < SpriteCount ? end : SpriteCount;
     const int most = static_cast<int>(end - at.n);
     Sprite* const sprites = gGameState.sprites;
+    uint16_t* const order = &sWalkOrder[at.n];
+    order[0] = index;
     // The end mark, like any index past the store, is left to WalkVisit.
     while (count < most && index < SpriteCount) {
         Person* p = SpriteAsPerson(sprites[index]);
@@ -297,26 +305,28 @@ int WalkBatchCount(WalkAt& at, uint32_t tick, WalkEntry* batch, uint8_t* due, in
         // The next record is read where last tick's walk found it, and the
         // link checked after: the loads do not wait for each other's links.
         const uint16_t next = p->next;
-        uint16_t* guess = &sWalkOrder[at.n + static_cast<uint32_t>(count) + 1];
-        index = *guess;
+        index = order[count + 1];
         if (LinkDiffers(index, next)) [[unlikely]] {
-            *guess = next;
+            order[count + 1] = next;
             index = next;
         }
         const uint32_t sum = StepSum(*p);
-        const bool ages = p->personKind == PersonKindGuest && p->index < SpriteCount;
-        batch[count] = {p, index, ages ? p->index : SpriteIndexNone, p->stepAccumulator};
-        if (ages) owedAny |= ++sAgeingOwed[p->index];
+        if (WalkAges(*p)) owedAny |= ++sAgeingOwed[p->index];
         p->stepAccumulator = static_cast<uint8_t>(sum);
         due[dues] = static_cast<uint8_t>(count);
         dues += static_cast<int>((sum >> 8) & (RiderSeated(*p) ^ 1u));
         ++count;
     }
+    sWalkFirst = at.n;
+    sWalkCount = count;
     // Ageing seldom falls due (the slow update applies it too): which of the
     // batch it fell due for is looked up only when one has.
+    uint32_t ups = 0;
     if (owedAny >= AgeingOwedMax)
-        for (int k = 0; k < count; ++k)
-            if (batch[k].ageing != SpriteIndexNone) ups |= uint32_t{sAgeingOwed[batch[k].ageing] >= AgeingOwedMax} << k;
+        for (int k = 0; k < count; ++k) {
+            const Person& p = WalkPerson(k);
+            if (WalkAges(p)) ups |= uint32_t{sAgeingOwed[p.index] >= AgeingOwedMax} << k;
+        }
     dueCount = dues;
     catchUps = ups;
     return count;
@@ -324,42 +334,47 @@ int WalkBatchCount(WalkAt& at, uint32_t tick, WalkEntry* batch, uint8_t* due, in
 
 // Applies the ageing that fell due for the batch's persons up to last, in
 // list order, as the walk would have on coming to each.
-void WalkCatchUp(const WalkEntry* batch, uint32_t& catchUps, int last)
+void WalkCatchUp(uint32_t& catchUps, int last)
 {
     const uint32_t upTo = last >= 31 ? ~0u : (2u << last) - 1;
-    for (uint32_t m = catchUps & upTo; m; m &= m - 1) PersonAgeingCatchUp(*batch[__builtin_ctz(m)].person);
+    for (uint32_t m = catchUps & upTo; m; m &= m - 1) PersonAgeingCatchUp(WalkPerson(__builtin_ctz(m)));
     catchUps &= ~upTo;
 }
 
-// Runs the batch's routines in list order and moves at past the batch. False
-// (with the counts after the routine's person undone and at set after it) when a routine relinked the
-// persons list or changed another person's state: the counts further on may
-// no longer be the walk's.
-bool WalkBatchRun(WalkEntry* batch, int count, const uint8_t* due, int dueCount, uint32_t catchUps, WalkAt& at)
+// Takes back the counts of the batch's persons after k. No routine changes
+// another person's energy or gait, so each count is undone by its own step.
+void WalkUndoAfter(int k)
 {
-    sWalkBatch = batch;
-    sWalkCount = count;
+    for (int j = k + 1; j < sWalkCount; ++j) {
+        Person& e = WalkPerson(j);
+        if (e.type != SpriteTypePerson && e.type != SpriteTypeFree) continue;
+        e.stepAccumulator = static_cast<uint8_t>(e.stepAccumulator - StepShare(e));
+        if (WalkAges(e) && sAgeingOwed[e.index] > 0) --sAgeingOwed[e.index];
+    }
+}
+
+// Runs the batch's routines in list order and moves at past the batch. False
+// (with the counts after the routine's person undone and at set after it)
+// when a routine relinked the persons list or changed another person's state:
+// the counts further on may no longer be the walk's.
+bool WalkBatchRun(int count, const uint8_t* due, int dueCount, uint32_t catchUps, WalkAt& at)
+{
     for (int d = 0; d < dueCount; ++d) {
         const int k = due[d];
-        if (catchUps) WalkCatchUp(batch, catchUps, k);
-        Person& p = *batch[k].person;
+        if (catchUps) WalkCatchUp(catchUps, k);
+        Person& p = WalkPerson(k);
         const uint32_t relinks = gSpriteListRelinks, others = sWalkOthersChanged;
         sWalkTurn = k;
         if (p.state < PersonStateCount)
             if (PersonStateRoutine routine = PersonUpdateTable[p.state]) routine(p);
         sWalkTurn = -1;
         if (relinks == gSpriteListRelinks && others == sWalkOthersChanged) continue;
-        for (int j = k + 1; j < count; ++j) {
-            const WalkEntry& e = batch[j];
-            if (e.person->type == SpriteTypePerson || e.person->type == SpriteTypeFree)
-                e.person->stepAccumulator = e.stepBefore;
-            if (e.ageing != SpriteIndexNone && sAgeingOwed[e.ageing] > 0) --sAgeingOwed[e.ageing];
-        }
-        at = {batch[k].next, at.n + static_cast<uint32_t>(k) + 1};
+        WalkUndoAfter(k);
+        at = {sWalkOrder[at.n + static_cast<uint32_t>(k) + 1], at.n + static_cast<uint32_t>(k) + 1};
         return false;
     }
-    if (catchUps) WalkCatchUp(batch, catchUps, count - 1);
-    if (count > 0) at = {batch[count - 1].next, at.n + static_cast<uint32_t>(count)};
+    if (catchUps) WalkCatchUp(catchUps, count - 1);
+    if (count > 0) at = {sWalkOrder[at.n + static_cast<uint32_t>(count)], at.n + static_cast<uint32_t>(count)};
     return true;
 }
 
@@ -369,12 +384,12 @@ bool WalkCountedAhead(const Person& p)
 {
     if (sWalkTurn < 0) return false;
     for (int j = sWalkTurn + 1; j < sWalkCount; ++j)
-        if (sWalkBatch[j].person == &p) return sWalkBatch[j].ageing != SpriteIndexNone;
+        if (&WalkPerson(j) == &p) return WalkAges(p);
     return false;
 }
 
 // True while a batch routine runs for a person other than p.
-bool WalkOtherThanSubject(const Person& p) { return sWalkTurn >= 0 && sWalkBatch[sWalkTurn].person != &p; }
+bool WalkOtherThanSubject(const Person& p) { return sWalkTurn >= 0 && &WalkPerson(sWalkTurn) != &p; }
 
 }  // namespace
 
@@ -399,13 +414,12 @@ void PersonsUpdate()
     const uint32_t tick = gGameState.scenarioTicks;
     sAgeingTick = tick;
     WalkAt at{SpriteListHead(SpriteListPersons), 0};
-    WalkEntry batch[WalkBatch];
     uint8_t due[WalkBatch];
     while (at.Going()) {
         int dueCount;
         uint32_t catchUps;
-        const int count = WalkBatchCount(at, tick, batch, due, dueCount, catchUps);
-        if (!WalkBatchRun(batch, count, due, dueCount, catchUps, at)) break;
+        const int count = WalkBatchCount(at, tick, due, dueCount, catchUps);
+        if (!WalkBatchRun(count, due, dueCount, catchUps, at)) break;
         if (count == 0 && at.Going()) WalkVisit(at, tick);
     }
     while (at.Going()) WalkVisit(at, tick);
