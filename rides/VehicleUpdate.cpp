@@ -175,8 +175,9 @@ bool AnyOnLift(Vehicle& head) {
 }
 
 void LiftPull(Train& t) {
-    if (!AnyOnLift(*t.head) || SafetyCutOut(*t.ride)) return;
-    if (t.head->velocity < Speed237) t.head->acceleration = LiftAcceleration;
+    // The speed first: a train at lift speed already needs no walk over its cars.
+    if (t.head->velocity >= Speed237 || SafetyCutOut(*t.ride) || !AnyOnLift(*t.head)) return;
+    t.head->acceleration = LiftAcceleration;
 }
 
 // The tower rides: their cabin goes straight up and down the tower over
