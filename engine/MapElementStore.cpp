@@ -12,6 +12,12 @@ MapElement* Pool() { return gGameState.elementPool; }
 
 void SlotFree(MapElement* e) { e->typeDirection = MapElementFree; }
 bool SlotIsFree(const MapElement* e) { return e->typeDirection == MapElementFree; }
+// Whether the eight slots from e on are all free: the free mark is all ones.
+static_assert(MapElementFree == 0xFF);
+bool EightFree(const MapElement* e) {
+    return (e[0].typeDirection & e[1].typeDirection & e[2].typeDirection & e[3].typeDirection & e[4].typeDirection &
+            e[5].typeDirection & e[6].typeDirection & e[7].typeDirection) == MapElementFree;
+}
 
 // Number of elements in the run starting at first, bounded by the pool.
 uint32_t RunLength(const MapElement* first) {
@@ -144,6 +150,8 @@ void ElementPoolCompactStep() {
     gGameState.elementCompactCursor = tile;
     MapElement* run = gTileIndex[tile];
     MapElement* hole = run;
+    // The gap before a run is often hundreds of slots long: eight at a time first.
+    while (SlotOf(hole) >= 8 && EightFree(hole - 8)) hole -= 8;
     while (hole > Pool() && SlotIsFree(hole - 1)) --hole;
     if (hole == run) return;
     gTileIndex[tile] = hole;

@@ -49,6 +49,8 @@ void SpriteInvalidateUpTo(const Sprite& s, uint8_t maxZoom) {
 }
 
 void TileInvalidateUpTo(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ, uint8_t maxZoom) {
+    // With no view open (a headless run) the projection is wasted work.
+    if (gActiveViewportList[0] == nullptr) return;
     const ViewPoint p = ViewProject(x + 16, y + 16, 0, gViewRotation);
     ViewportsInvalidateViewRect(p.x - 32, p.y - 32 - topZ, p.x + 32, p.y + 32 - bottomZ, maxZoom);
 }

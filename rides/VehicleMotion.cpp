@@ -121,6 +121,8 @@ bool HitsCarAhead(MoveContext& m, Vehicle& car) {
 }
 
 // Steps one car forwards while its progress allows; false when it stopped at the end.
+// Head is whether the car is the train's head, known once per car rather than asked every step.
+template <bool Head>
 void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps) {
     for (int guard = 0; car.progress >= VehicleStepThreshold && guard < 1000; guard++) {
         const uint8_t type = VehicleTrackType(car);
@@ -132,7 +134,7 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
         } else if (type == TrackBooster || (type == TrackLevel && m.ride->type == RideTypeReverseWhoaBellyCoaster)) {
             if (type == TrackLevel || (int32_t(car.brakeSpeed) << 16) > m.velocity)
                 sum = RideTypeFlagsTable[m.ride->type].boosterAcceleration << 16;
-        } else if (type == TrackHoldingBrakeForDrop && &car == m.head && !(car.flags & VehicleFlagHoldingBrake)) {
+        } else if (type == TrackHoldingBrakeForDrop && Head && !(car.flags & VehicleFlagHoldingBrake)) {
             if (car.subPosition >= 8) sum = Clamp32(-int64_t(m.velocity) * 16);
             if (car.subPosition >= 24) {
                 car.flags |= VehicleFlagHoldingBrake;
@@ -141,7 +143,7 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
         }
         // The head tests the car in front (the last car of the train ahead)
         // before it steps, so a blocked train never creeps through.
-        if (&car == m.head && HitsCarAhead(m, car)) return;
+        if (Head && HitsCarAhead(m, car)) return;
         VehiclePath now = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
         uint16_t sub = static_cast<uint16_t>(car.subPosition + 1);
         if (sub >= now.count) {
@@ -190,7 +192,7 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
         }
         const VehiclePathPoint& p = now.points[std::min<int>(sub, now.count - 1)];
         car.progress -= PlaceOnPath(car, p, m.vehicleZ);
-        if (&car == m.head && sub == 48 && VehicleTrackType(car) == TrackWaterSplash)
+        if (Head && sub == 48 && VehicleTrackType(car) == TrackWaterSplash)
             SoundPlayAtMapPosition(SoundSplash, car.x, car.y, car.z);
         if (sub == 12 && VehicleTrackType(car) == TrackSlopeDownToLevel && SplashesOnLevelling(car.carType))
             SoundPlayAtMapPosition(SoundSplash, car.x, car.y, car.z);
@@ -345,7 +347,10 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
         const int32_t moved = (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards)) ? 0 : distance;
         // Saturating: a loaded park may hold any progress.
         car.progress = static_cast<int32_t>(std::clamp<int64_t>(int64_t(car.progress) + moved, INT32_MIN, INT32_MAX));
-        if (car.progress >= VehicleStepThreshold) MoveCarForwards(m, car, sum, steps);
+        if (car.progress >= VehicleStepThreshold) {
+            if (&car == &head) MoveCarForwards<true>(m, car, sum, steps);
+            else MoveCarForwards<false>(m, car, sum, steps);
+        }
         if (car.progress < 0) MoveCarBackwards(m, car, sum, steps);
         VehicleUpdateAnimationFrame(car, std::abs(moved));
         car.acceleration = sum / steps;

@@ -175,8 +175,9 @@ bool AnyOnLift(Vehicle& head) {
 }
 
 void LiftPull(Train& t) {
-    if (!AnyOnLift(*t.head) || SafetyCutOut(*t.ride)) return;
-    if (t.head->velocity < Speed237) t.head->acceleration = LiftAcceleration;
+    // The speed first: a train at lift speed already needs no walk over its cars.
+    if (t.head->velocity >= Speed237 || SafetyCutOut(*t.ride) || !AnyOnLift(*t.head)) return;
+    t.head->acceleration = LiftAcceleration;
 }
 
 // The tower rides: their cabin goes straight up and down the tower over
@@ -268,12 +269,14 @@ void StatusWaitingForPassengers(Train& t) {
         bool ready = true;
         const uint8_t dep = ride.departureFlags;
         if (RideTypeFlagsGet(ride.type) & RideTypeFlagLoadOptions) {
-            if (dep & RideDepartureWaitForLoad) ready = LoadReached(t);
-            if ((dep & RideDepartureMinimumWait) && h.waitTimer < ride.minWaitingTime * 32) ready = false;
+            // The longest wait overrules the shortest, which overrules the load:
+            // the cars are counted only when neither decides.
             if ((dep & RideDepartureMaximumWait) && h.waitTimer > ride.maxWaitingTime * 32) ready = true;
+            else if ((dep & RideDepartureMinimumWait) && h.waitTimer < ride.minWaitingTime * 32) ready = false;
+            else if (dep & RideDepartureWaitForLoad) ready = LoadReached(t);
         }
         if (RideTypeFlagsGet(ride.type) & RideTypeFlagLeavesOnlyWithRiders) {
-            if (TrainRiders(h) == 0) ready = false;
+            if (ready && TrainRiders(h) == 0) ready = false;
         } else if (h.waitTimer < 20) {
             ready = false;
         }
@@ -940,6 +943,8 @@ uint8_t ChooseScream(Vehicle& h) {
     const CarTypeSoundEntry& s = CarTypeSoundTable[h.carType < CarTypeCount ? h.carType : 0];
     const int32_t speed = std::abs(h.velocity);
     if (!(CarFlags(h).flags & CarFlagRidersScream)) return VehicleSoundNone;
+    // Too slow to scream ends the same with or without riders: decided before counting them.
+    if (s.screamSet != 3 && speed < 0x2C000) return h.scream = VehicleSoundNone;  // 2.75
     const int riders = TrainRiders(h);
     if (riders == 0) return h.scream = VehicleSoundNone;
     if (s.screamSet == 3) {
@@ -947,7 +952,6 @@ uint8_t ChooseScream(Vehicle& h) {
             return SoundScreamSingle;
         return VehicleSoundNone;
     }
-    if (speed < 0x2C000) return h.scream = VehicleSoundNone;  // 2.75
     bool steep = false;
     ForEachCar(h, [&](Vehicle& c) {
         steep = steep || (h.velocity >= 0 ? VehiclePitchSteepDown(c.pitch) : VehiclePitchSteepUp(c.pitch));

@@ -66,14 +66,42 @@ void GrassUpdate(int32_t x, int32_t y, const MapElement* first, MapElement& surf
     GrassRedraw(x, y, surface);
 }
 
-}  // namespace
-
-void TileUpdaterTileOf(uint16_t c, int32_t& tileX, int32_t& tileY) {
+// The cursor's bits dealt out to the tile: x takes the even ones, y the odd
+// ones, the lowest first into the highest place.
+constexpr void TileOfBits(uint16_t c, int32_t& tileX, int32_t& tileY) {
     tileX = tileY = 0;
     for (int i = 0; i < 7; ++i) {
         tileX |= ((c >> (2 * i)) & 1) << (6 - i);
         tileY |= ((c >> (2 * i + 1)) & 1) << (6 - i);
     }
+}
+
+// Each bit goes its own way, so the cursor's two 7-bit halves are dealt by
+// tables: ten tiles a tick made the bit loop the updater's main cost.
+struct TileOfHalves {
+    uint8_t lowX[128], lowY[128], highX[128], highY[128];
+};
+constexpr TileOfHalves TileOfHalvesBuild() {
+    TileOfHalves t{};
+    for (int v = 0; v < 128; ++v) {
+        int32_t x = 0, y = 0;
+        TileOfBits(static_cast<uint16_t>(v), x, y);
+        t.lowX[v] = static_cast<uint8_t>(x);
+        t.lowY[v] = static_cast<uint8_t>(y);
+        TileOfBits(static_cast<uint16_t>(v << 7), x, y);
+        t.highX[v] = static_cast<uint8_t>(x);
+        t.highY[v] = static_cast<uint8_t>(y);
+    }
+    return t;
+}
+constexpr TileOfHalves TileOfTable = TileOfHalvesBuild();
+
+}  // namespace
+
+void TileUpdaterTileOf(uint16_t c, int32_t& tileX, int32_t& tileY) {
+    const int low = c & 0x7F, high = (c >> 7) & 0x7F;
+    tileX = TileOfTable.lowX[low] | TileOfTable.highX[high];
+    tileY = TileOfTable.lowY[low] | TileOfTable.highY[high];
 }
 
 void SmallSceneryAgeIncrement(MapElement& element) {
