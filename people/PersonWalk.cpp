@@ -28,6 +28,7 @@
 #include "world/PathElement.h"
 #include "engine/StringIds.h"
 #include "people/PersonAnimations.h"
+#include "render/Viewport.h"
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
@@ -61,9 +62,11 @@ void NewsAboutGuest(const Person& g, uint16_t text, uint8_t ride)
 void MoveTo(Person& p, int16_t x, int16_t y)
 {
     Sprite& s = SpriteOf(p);
-    SpriteInvalidate(s);
+    // Most steps go through here: skip the marking calls when no view is open.
+    const bool shown = ViewportsAnyActive();
+    if (shown) SpriteInvalidate(s);
     SpriteMove(s, x, y, PersonHeightAt(p, x, y));
-    SpriteInvalidate(s);
+    if (shown) SpriteInvalidate(s);
 }
 
 void LeaveQueueResume(Person& g)

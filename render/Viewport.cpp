@@ -49,6 +49,7 @@ void SpriteInvalidateUpTo(const Sprite& s, uint8_t maxZoom) {
 }
 
 void TileInvalidateUpTo(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ, uint8_t maxZoom) {
+    if (!ViewportsAnyActive()) return;  // spares the projection of animated tiles when headless
     const ViewPoint p = ViewProject(x + 16, y + 16, 0, gViewRotation);
     ViewportsInvalidateViewRect(p.x - 32, p.y - 32 - topZ, p.x + 32, p.y + 32 - bottomZ, maxZoom);
 }
