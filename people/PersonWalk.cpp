@@ -350,6 +350,42 @@ void OntoPath(Person& p, MapElement& e, int16_t x, int16_t y)
     MoveTo(p, x, y);
 }
 
+// Out of line: most steps stay on their tile and need none of its saved registers.
+[[gnu::noinline]] void StepOntoTile(Person& p, int16_t x, int16_t y)
+{
+    if (x < 32 || y < 32 || x > 0xfdf || y > 0xfdf) {
+        if (p.outsidePark) gWalkStepFlags |= WalkStepMapEdge;
+        PersonTurnBack(p);
+        return;
+    }
+    const int zh = p.z / 4;
+    MapElement* e = MapGetTileElements(x, y);
+    for (; e; ++e) {
+        if (e->baseHeight + 5 >= zh && e->baseHeight <= zh + 1) {
+            const uint8_t type = MapElementTypeOf(*e);
+            if (type == MapElementTypePath) {
+                OntoPath(p, *e, x, y);
+                return;
+            }
+            if (type == MapElementTypeEntrance) {
+                OntoEntrance(p, *e, x, y);
+                return;
+            }
+            if (type == MapElementTypeTrack) {
+                const uint8_t ride = TrackElementRideGet(*e);
+                if (RideTypeFlagsGet(RideGetType(ride)) & RideTypeFlagShop) {
+                    OntoStall(p, ride, x, y);
+                    return;
+                }
+            }
+        }
+        if (MapElementRunEnds(e)) break;
+    }
+    const int limit = p.personKind == PersonKindStaff ? 32 : 3;
+    if (std::abs(MapGetLandHeight(x, y).land - p.z) <= limit) OntoLand(p, x, y);
+    else PersonTurnBack(p);
+}
+
 }  // namespace
 
 uint8_t ItemLitterKind(uint8_t item)
@@ -387,35 +423,5 @@ void PersonWalkStep(Person& p)
         MoveTo(p, x, y);
         return;
     }
-    if (x < 32 || y < 32 || x > 0xfdf || y > 0xfdf) {
-        if (p.outsidePark) gWalkStepFlags |= WalkStepMapEdge;
-        PersonTurnBack(p);
-        return;
-    }
-    const int zh = p.z / 4;
-    MapElement* e = MapGetTileElements(x, y);
-    for (; e; ++e) {
-        if (e->baseHeight + 5 >= zh && e->baseHeight <= zh + 1) {
-            const uint8_t type = MapElementTypeOf(*e);
-            if (type == MapElementTypePath) {
-                OntoPath(p, *e, x, y);
-                return;
-            }
-            if (type == MapElementTypeEntrance) {
-                OntoEntrance(p, *e, x, y);
-                return;
-            }
-            if (type == MapElementTypeTrack) {
-                const uint8_t ride = TrackElementRideGet(*e);
-                if (RideTypeFlagsGet(RideGetType(ride)) & RideTypeFlagShop) {
-                    OntoStall(p, ride, x, y);
-                    return;
-                }
-            }
-        }
-        if (MapElementRunEnds(e)) break;
-    }
-    const int limit = p.personKind == PersonKindStaff ? 32 : 3;
-    if (std::abs(MapGetLandHeight(x, y).land - p.z) <= limit) OntoLand(p, x, y);
-    else PersonTurnBack(p);
+    StepOntoTile(p, x, y);
 }
