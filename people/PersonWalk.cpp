@@ -59,7 +59,8 @@ void NewsAboutGuest(const Person& g, uint16_t text, uint8_t ride)
     NewsItemAdd(NewsTypeGuest, text, g.index);
 }
 
-void MoveTo(Person& p, int16_t x, int16_t y)
+// Inline: the step within a tile is little more than this move.
+[[gnu::always_inline]] inline void MoveTo(Person& p, int16_t x, int16_t y)
 {
     Sprite& s = SpriteOf(p);
     // Most steps go through here: skip the marking calls when no view is open.
@@ -419,7 +420,8 @@ void PersonWalkStep(Person& p)
         if (!PersonWalkTable[p.personKind == PersonKindStaff ? 1 : 0](p)) return;
         if (!PersonStepToDestination(p, x, y)) return;
     }
-    if ((x & ~31) == p.nextTileX && (y & ~31) == p.nextTileY) {
+    // One test for both coordinates: leaving the tile is rare but irregular.
+    if ((((x & ~31) ^ p.nextTileX) | ((y & ~31) ^ p.nextTileY)) == 0) {
         MoveTo(p, x, y);
         return;
     }

@@ -44,7 +44,7 @@ void ViewportsInvalidateViewRect(int32_t left, int32_t top, int32_t right, int32
 }
 
 void SpriteInvalidateUpTo(const Sprite& s, uint8_t maxZoom) {
-    if (s.boxLeft == SpriteLocationNull) return;
+    if (s.boxLeft == SpriteLocationNull || !ViewportsAnyActive()) return;
     ViewportsInvalidateViewRect(s.boxLeft, s.boxTop, s.boxRight, s.boxBottom, maxZoom);
 }
 
