@@ -137,7 +137,7 @@ void SpriteMove(Sprite& sprite, int16_t x, int16_t y, int16_t z) {
         int16_t sum = (int16_t)(x + y), diff = (int16_t)(x - y);
         int16_t sx, sy;
         switch (gViewRotation & 3) {
-        case 0: sx = (int16_t)(y - x); sy = (int16_t)((sum >> 1) - z); break;
+        case 0: [[likely]] sx = (int16_t)(y - x); sy = (int16_t)((sum >> 1) - z); break;  // the view mostly stays unturned
         case 1: sx = (int16_t)(-x - y); sy = (int16_t)(((int16_t)(y - x) >> 1) - z); break;
         case 2: sx = diff; sy = (int16_t)(-(sum >> 1) - z); break;
         default: sx = sum; sy = (int16_t)((diff >> 1) - z); break;
