@@ -85,14 +85,22 @@ bool PersonFootingHolds(Person& p)
 
 bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y)
 {
-    x = p.x;
-    y = p.y;
+    // x and y are set on each way out, not first: they may alias the record.
     if (p.action == PersonActionPose) p.action = PersonActionNone;
-    if (p.action != PersonActionNone) return ActionStep(p);
-    const int dx = p.x - static_cast<int16_t>(p.destinationX);
-    const int dy = p.y - static_cast<int16_t>(p.destinationY);
+    if (p.action != PersonActionNone) {
+        x = p.x;
+        y = p.y;
+        return ActionStep(p);
+    }
+    const int16_t px = p.x, py = p.y;
+    const int dx = px - static_cast<int16_t>(p.destinationX);
+    const int dy = py - static_cast<int16_t>(p.destinationY);
     const int ax = std::abs(dx), ay = std::abs(dy);
-    if (ax + ay <= p.destinationTolerance) return false;
+    if (ax + ay <= p.destinationTolerance) {
+        x = px;
+        y = py;
+        return false;
+    }
     // Along the longer of the two distances; the last step is cut to what
     // is left, so odd distances end on the point. Written without branches:
     // which way a guest goes next is no pattern to predict.
@@ -100,8 +108,8 @@ bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y)
     const int along = (dx & alongX) | (dy & ~alongX);
     const int back = static_cast<int>(along > 0);
     const int delta = std::clamp(-along, -StepLength, StepLength);  // toward the point, at most a step
-    x = static_cast<int16_t>(p.x + (delta & alongX));
-    y = static_cast<int16_t>(p.y + (delta & ~alongX));
+    x = static_cast<int16_t>(px + (delta & alongX));
+    y = static_cast<int16_t>(py + (delta & ~alongX));
     p.direction = StepDirections[alongX & 1][back];
     const uint8_t* frames = AnimationFrames(p, p.animationId);
     const uint8_t cycle = frames[0] ? frames[0] : 1;
