@@ -36,6 +36,16 @@ void BucketPush(Sprite& sprite, uint16_t bucket) {
     gSpriteBuckets[bucket] = IndexOf(sprite);
 }
 
+// Out of line and last, so only the moves that leave their square save registers for the bucket walk.
+[[gnu::noinline]] void SpriteRebucket(Sprite& sprite, int16_t oldX, int16_t oldY) {
+    uint16_t newBucket = SpriteBucketOf(sprite.x, sprite.y);
+    uint16_t oldBucket = SpriteBucketOf(oldX, oldY);
+    if (newBucket != oldBucket) {
+        BucketUnlink(sprite, oldBucket);
+        BucketPush(sprite, newBucket);
+    }
+}
+
 }  // namespace
 
 
@@ -116,35 +126,29 @@ void SpriteRemove(Sprite& sprite) {
 }
 
 void SpriteMove(Sprite& sprite, int16_t x, int16_t y, int16_t z) {
-    // Within one 32-unit square the bucket cannot change: most moves stay on their tile.
-    if (((x ^ sprite.x) | (y ^ sprite.y)) & ~31) {
-        uint16_t newBucket = SpriteBucketOf(x, y);
-        uint16_t oldBucket = SpriteBucketOf(sprite.x, sprite.y);
-        if (newBucket != oldBucket) {
-            BucketUnlink(sprite, oldBucket);
-            BucketPush(sprite, newBucket);
-        }
-    }
+    const int16_t oldX = sprite.x, oldY = sprite.y;
     sprite.x = x;
     sprite.y = y;
     sprite.z = z;
     if (x == SpriteLocationNull) {
         sprite.boxLeft = SpriteLocationNull;
-        return;
+    } else {
+        // 16-bit view arithmetic, halving by an arithmetic shift.
+        int16_t sum = (int16_t)(x + y), diff = (int16_t)(x - y);
+        int16_t sx, sy;
+        switch (gViewRotation & 3) {
+        case 0: [[likely]] sx = (int16_t)(y - x); sy = (int16_t)((sum >> 1) - z); break;  // the view mostly stays unturned
+        case 1: sx = (int16_t)(-x - y); sy = (int16_t)(((int16_t)(y - x) >> 1) - z); break;
+        case 2: sx = diff; sy = (int16_t)(-(sum >> 1) - z); break;
+        default: sx = sum; sy = (int16_t)((diff >> 1) - z); break;
+        }
+        sprite.boxLeft = (int16_t)(sx - sprite.boxHalfWidth);
+        sprite.boxRight = (int16_t)(sx + sprite.boxHalfWidth);
+        sprite.boxTop = (int16_t)(sy - sprite.boxHeightAbove);
+        sprite.boxBottom = (int16_t)(sy + sprite.boxDepthBelow);
     }
-    // 16-bit view arithmetic, halving by an arithmetic shift.
-    int16_t sum = (int16_t)(x + y), diff = (int16_t)(x - y);
-    int16_t sx, sy;
-    switch (gViewRotation & 3) {
-    case 0: sx = (int16_t)(y - x); sy = (int16_t)((sum >> 1) - z); break;
-    case 1: sx = (int16_t)(-x - y); sy = (int16_t)(((int16_t)(y - x) >> 1) - z); break;
-    case 2: sx = diff; sy = (int16_t)(-(sum >> 1) - z); break;
-    default: sx = sum; sy = (int16_t)((diff >> 1) - z); break;
-    }
-    sprite.boxLeft = (int16_t)(sx - sprite.boxHalfWidth);
-    sprite.boxRight = (int16_t)(sx + sprite.boxHalfWidth);
-    sprite.boxTop = (int16_t)(sy - sprite.boxHeightAbove);
-    sprite.boxBottom = (int16_t)(sy + sprite.boxDepthBelow);
+    // Within one 32-unit square the bucket cannot change: most moves stay on their tile.
+    if (((x ^ oldX) | (y ^ oldY)) & ~31) SpriteRebucket(sprite, oldX, oldY);
 }
 
 void SpritesRepositionAll() {

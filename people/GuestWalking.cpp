@@ -182,12 +182,15 @@ void PersonUpdateWalking(Person& g)
             for (const auto& f : NameFlagActions)
                 if ((g.personFlags & (1 << f[0])) && g.action >= PersonActionPose && Random16() <= 0x3a8)
                     PersonActionStart(g, f[1]);
-        const int litter = LowestItem(g.items, PersonItemsLitter);
-        if (litter >= 0 && !(g.nextTileSlope & 0x18) && (g.index & 511) == (gGameState.scenarioTicks & 511) &&
-            Random16() <= 0x1000) {
-            g.items &= static_cast<uint16_t>(~(1 << litter));
-            g.redrawFlags |= PersonRedrawItems;
-            LitterDrop(g, static_cast<uint8_t>(litter));
+        // The tick test first: it is false for all but one guest in 512, where whether
+        // the guest holds litter is no pattern to predict.
+        if ((g.index & 511) == (gGameState.scenarioTicks & 511)) {
+            const int litter = LowestItem(g.items, PersonItemsLitter);
+            if (litter >= 0 && !(g.nextTileSlope & 0x18) && Random16() <= 0x1000) {
+                g.items &= static_cast<uint16_t>(~(1 << litter));
+                g.redrawFlags |= PersonRedrawItems;
+                LitterDrop(g, static_cast<uint8_t>(litter));
+            }
         }
     }
     PersonWalkStep(g);

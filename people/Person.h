@@ -41,9 +41,15 @@ void PersonRemove(Person& person);
 // Leave, set the state, enter.
 void PersonStateChange(Person& person, uint8_t state);
 
+// Whether the footing is still there; false and the person falls.
+bool PersonFootingHolds(Person& person);
 // False (and the person falls) when its footing has gone; checked every
-// 16th call only.
-bool PersonCheckFooting(Person& person);
+// 16th call only, so the other fifteen stay inline in every state's step.
+inline bool PersonCheckFooting(Person& person)
+{
+    ++person.footingCheckCounter;
+    return ((person.footingCheckCounter ^ person.index) & 15) != 0 || PersonFootingHolds(person);
+}
 // One movement or action step. True while moving or acting, false on
 // arrival; x and y get the point to move to.
 bool PersonStepToDestination(Person& person, int16_t& x, int16_t& y);

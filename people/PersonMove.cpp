@@ -10,6 +10,7 @@
 #include "world/PathElement.h"
 #include "world/Surface.h"
 #include "ui/SoundIds.h"
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -51,46 +52,9 @@ void BeSick(Person& p)
     SoundPlayAtMapPosition(static_cast<uint8_t>(SoundSick1 + (RandomNext() & 3)), p.x, p.y, p.z);
 }
 
-}  // namespace
-
-bool PersonCheckFooting(Person& p)
+// Out of line: the walking step, far the most common, then saves no registers.
+[[gnu::noinline]] bool ActionStep(Person& p)
 {
-    ++p.footingCheckCounter;
-    if ((p.footingCheckCounter & 15) != (p.index & 15)) return true;
-    if (FootingFind(p)) return true;
-    PersonStateChange(p, PersonStateFalling);
-    return false;
-}
-
-bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y)
-{
-    x = p.x;
-    y = p.y;
-    if (p.action == PersonActionPose) p.action = PersonActionNone;
-    if (p.action == PersonActionNone) {
-        const int dx = p.x - static_cast<int16_t>(p.destinationX);
-        const int dy = p.y - static_cast<int16_t>(p.destinationY);
-        const int ax = std::abs(dx), ay = std::abs(dy);
-        if (ax + ay <= p.destinationTolerance) return false;
-        // Along the longer of the two distances; the last step is cut to what
-        // is left, so odd distances end on the point. Written without branches:
-        // which way a guest goes next is no pattern to predict.
-        const int alongX = -static_cast<int>(ax >= ay);  // a mask
-        const int along = (dx & alongX) | (dy & ~alongX);
-        const int left = (ax & alongX) | (ay & ~alongX);
-        const int step = left < StepLength ? left : StepLength;
-        const int back = static_cast<int>(along > 0);
-        const int delta = (step ^ -back) + back;  // -step when going back
-        x = static_cast<int16_t>(p.x + (delta & alongX));
-        y = static_cast<int16_t>(p.y + (delta & ~alongX));
-        p.direction = StepDirections[alongX & 1][back];
-        const uint8_t* frames = AnimationFrames(p, p.animationId);
-        const uint8_t cycle = frames[0] ? frames[0] : 1;
-        const unsigned counter = static_cast<uint8_t>(p.walkFrameCounter + 1);
-        p.walkFrameCounter = static_cast<uint8_t>(counter & -static_cast<unsigned>(counter < cycle));
-        p.frame = frames[1 + p.walkFrameCounter];
-        return true;
-    }
     const uint8_t* frames = AnimationFrames(p, p.animationId);
     ++p.actionFrame;
     // Walk the list only up to its end mark.
@@ -107,6 +71,51 @@ bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y)
     }
     p.frame = value;
     if (p.action == PersonActionBeingSick && p.actionFrame == SickLandsOnStep) BeSick(p);
+    return true;
+}
+
+}  // namespace
+
+bool PersonFootingHolds(Person& p)
+{
+    if (FootingFind(p)) return true;
+    PersonStateChange(p, PersonStateFalling);
+    return false;
+}
+
+bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y)
+{
+    // x and y are set on each way out, not first: they may alias the record.
+    if (p.action == PersonActionPose) p.action = PersonActionNone;
+    if (p.action != PersonActionNone) {
+        x = p.x;
+        y = p.y;
+        return ActionStep(p);
+    }
+    const int16_t px = p.x, py = p.y;
+    const int dx = px - static_cast<int16_t>(p.destinationX);
+    const int dy = py - static_cast<int16_t>(p.destinationY);
+    const int ax = std::abs(dx), ay = std::abs(dy);
+    if (ax + ay <= p.destinationTolerance) {
+        x = px;
+        y = py;
+        return false;
+    }
+    // Along the longer of the two distances; the last step is cut to what
+    // is left, so odd distances end on the point. Written without branches:
+    // which way a guest goes next is no pattern to predict.
+    const int alongX = -static_cast<int>(ax >= ay);  // a mask
+    const int along = (dx & alongX) | (dy & ~alongX);
+    const int back = static_cast<int>(along > 0);
+    const int delta = std::clamp(-along, -StepLength, StepLength);  // toward the point, at most a step
+    x = static_cast<int16_t>(px + (delta & alongX));
+    y = static_cast<int16_t>(py + (delta & ~alongX));
+    p.direction = StepDirections[alongX & 1][back];
+    const uint8_t* frames = AnimationFrames(p, p.animationId);
+    const uint8_t cycle = frames[0] ? frames[0] : 1;
+    const unsigned counter = static_cast<uint8_t>(p.walkFrameCounter + 1);
+    p.walkFrameCounter = static_cast<uint8_t>(counter & -static_cast<unsigned>(counter < cycle));
+    p.frame = frames[1 + p.walkFrameCounter];
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include "world/PathElement.h"
 #include "engine/StringIds.h"
 #include "people/PersonAnimations.h"
+#include "render/Viewport.h"
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
@@ -58,12 +59,15 @@ void NewsAboutGuest(const Person& g, uint16_t text, uint8_t ride)
     NewsItemAdd(NewsTypeGuest, text, g.index);
 }
 
-void MoveTo(Person& p, int16_t x, int16_t y)
+// Inline: the step within a tile is little more than this move.
+[[gnu::always_inline]] inline void MoveTo(Person& p, int16_t x, int16_t y)
 {
     Sprite& s = SpriteOf(p);
-    SpriteInvalidate(s);
+    // Most steps go through here: skip the marking calls when no view is open.
+    const bool shown = ViewportsAnyActive();
+    if (shown) SpriteInvalidate(s);
     SpriteMove(s, x, y, PersonHeightAt(p, x, y));
-    SpriteInvalidate(s);
+    if (shown) SpriteInvalidate(s);
 }
 
 void LeaveQueueResume(Person& g)
@@ -347,6 +351,42 @@ void OntoPath(Person& p, MapElement& e, int16_t x, int16_t y)
     MoveTo(p, x, y);
 }
 
+// Out of line: most steps stay on their tile and need none of its saved registers.
+[[gnu::noinline]] void StepOntoTile(Person& p, int16_t x, int16_t y)
+{
+    if (x < 32 || y < 32 || x > 0xfdf || y > 0xfdf) {
+        if (p.outsidePark) gWalkStepFlags |= WalkStepMapEdge;
+        PersonTurnBack(p);
+        return;
+    }
+    const int zh = p.z / 4;
+    MapElement* e = MapGetTileElements(x, y);
+    for (; e; ++e) {
+        if (e->baseHeight + 5 >= zh && e->baseHeight <= zh + 1) {
+            const uint8_t type = MapElementTypeOf(*e);
+            if (type == MapElementTypePath) {
+                OntoPath(p, *e, x, y);
+                return;
+            }
+            if (type == MapElementTypeEntrance) {
+                OntoEntrance(p, *e, x, y);
+                return;
+            }
+            if (type == MapElementTypeTrack) {
+                const uint8_t ride = TrackElementRideGet(*e);
+                if (RideTypeFlagsGet(RideGetType(ride)) & RideTypeFlagShop) {
+                    OntoStall(p, ride, x, y);
+                    return;
+                }
+            }
+        }
+        if (MapElementRunEnds(e)) break;
+    }
+    const int limit = p.personKind == PersonKindStaff ? 32 : 3;
+    if (std::abs(MapGetLandHeight(x, y).land - p.z) <= limit) OntoLand(p, x, y);
+    else PersonTurnBack(p);
+}
+
 }  // namespace
 
 uint8_t ItemLitterKind(uint8_t item)
@@ -380,39 +420,10 @@ void PersonWalkStep(Person& p)
         if (!PersonWalkTable[p.personKind == PersonKindStaff ? 1 : 0](p)) return;
         if (!PersonStepToDestination(p, x, y)) return;
     }
-    if ((x & ~31) == p.nextTileX && (y & ~31) == p.nextTileY) {
+    // One test for both coordinates: leaving the tile is rare but irregular.
+    if ((((x & ~31) ^ p.nextTileX) | ((y & ~31) ^ p.nextTileY)) == 0) {
         MoveTo(p, x, y);
         return;
     }
-    if (x < 32 || y < 32 || x > 0xfdf || y > 0xfdf) {
-        if (p.outsidePark) gWalkStepFlags |= WalkStepMapEdge;
-        PersonTurnBack(p);
-        return;
-    }
-    const int zh = p.z / 4;
-    MapElement* e = MapGetTileElements(x, y);
-    for (; e; ++e) {
-        if (e->baseHeight + 5 >= zh && e->baseHeight <= zh + 1) {
-            const uint8_t type = MapElementTypeOf(*e);
-            if (type == MapElementTypePath) {
-                OntoPath(p, *e, x, y);
-                return;
-            }
-            if (type == MapElementTypeEntrance) {
-                OntoEntrance(p, *e, x, y);
-                return;
-            }
-            if (type == MapElementTypeTrack) {
-                const uint8_t ride = TrackElementRideGet(*e);
-                if (RideTypeFlagsGet(RideGetType(ride)) & RideTypeFlagShop) {
-                    OntoStall(p, ride, x, y);
-                    return;
-                }
-            }
-        }
-        if (MapElementRunEnds(e)) break;
-    }
-    const int limit = p.personKind == PersonKindStaff ? 32 : 3;
-    if (std::abs(MapGetLandHeight(x, y).land - p.z) <= limit) OntoLand(p, x, y);
-    else PersonTurnBack(p);
+    StepOntoTile(p, x, y);
 }

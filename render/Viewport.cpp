@@ -44,13 +44,12 @@ void ViewportsInvalidateViewRect(int32_t left, int32_t top, int32_t right, int32
 }
 
 void SpriteInvalidateUpTo(const Sprite& s, uint8_t maxZoom) {
-    if (s.boxLeft == SpriteLocationNull) return;
+    if (s.boxLeft == SpriteLocationNull || !ViewportsAnyActive()) return;
     ViewportsInvalidateViewRect(s.boxLeft, s.boxTop, s.boxRight, s.boxBottom, maxZoom);
 }
 
 void TileInvalidateUpTo(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ, uint8_t maxZoom) {
-    // With no view open (a headless run) the projection is wasted work.
-    if (gActiveViewportList[0] == nullptr) return;
+    if (!ViewportsAnyActive()) return;  // spares the projection of animated tiles when headless
     const ViewPoint p = ViewProject(x + 16, y + 16, 0, gViewRotation);
     ViewportsInvalidateViewRect(p.x - 32, p.y - 32 - topZ, p.x + 32, p.y + 32 - bottomZ, maxZoom);
 }

@@ -38,6 +38,8 @@ constexpr int ViewportCount = 9;
 extern Viewport gViewports[ViewportCount];
 // Every slot in use, in slot order, ended by null.
 extern Viewport* gActiveViewportList[ViewportCount + 1];
+// Headless, or with every view closed, there is nothing to mark for redraw.
+inline bool ViewportsAnyActive() { return gActiveViewportList[0] != nullptr; }
 
 struct ViewPoint {
     int32_t x, y;
