@@ -17,7 +17,6 @@
 #include "ui/Window.h"
 #include "ui/SoundIds.h"
 #include <algorithm>
-#include <bitset>
 #include <cstdlib>
 
 namespace {
@@ -39,24 +38,46 @@ bool HoldsFreeRideCoupon(const Person& g, uint8_t ride)
     return (g.items & (1 << PersonItemCoupon)) && g.couponType == MarketingCampaignFreeRide && g.couponSubject == ride;
 }
 
-// Rides with a track piece on the tiles around the guest.
-void RidesNearby(const Person& g, std::bitset<256>& out)
+// A set of ride indices, one bit each.
+struct RideSet {
+    uint64_t words[4] = {};
+    void Set(uint8_t i) { words[i >> 6] |= uint64_t{1} << (i & 63); }
+    void SetAll() { std::fill(words, words + 4, ~uint64_t{0}); }
+};
+
+// Calls f with each ride index of the set, lowest first: by word, so the
+// empty stretches cost nothing.
+template <class F>
+void RideSetEach(const RideSet& set, F f)
 {
-    const int cx = g.x / 32, cy = g.y / 32;
-    for (int ty = cy - ScanRadius; ty <= cy + ScanRadius; ++ty)
-        for (int tx = cx - ScanRadius; tx <= cx + ScanRadius; ++tx) {
-            if (tx < 0 || ty < 0 || tx >= 128 || ty >= 128) continue;
-            MapElement* e = MapGetTileElements(tx * 32, ty * 32);
-            for (; e; ++e) {
-                if (TrackElementIs(*e)) out.set(TrackElementRideGet(*e));
-                if (MapElementRunEnds(e)) break;
-            }
+    for (int w = 0; w < 4; ++w)
+        for (uint64_t bits = set.words[w]; bits; bits &= bits - 1) {
+            const int i = w * 64 + __builtin_ctzll(bits);
+            if (i >= RideCount) return;
+            f(i);
         }
 }
 
-void Candidates(const Person& g, std::bitset<256>& out)
+// Rides with a track piece on the tiles around the guest.
+void RidesNearby(const Person& g, RideSet& out)
 {
-    if (g.items & (1 << PersonItemCuddlyToy)) out.set();
+    // The square cut to the map once, so the tiles are read by row.
+    const int cx = g.x / 32, cy = g.y / 32;
+    const int x0 = std::max(cx - ScanRadius, 0), x1 = std::min(cx + ScanRadius, MapSize - 1);
+    const int y0 = std::max(cy - ScanRadius, 0), y1 = std::min(cy + ScanRadius, MapSize - 1);
+    for (int ty = y0; ty <= y1; ++ty) {
+        MapElement* const* row = &gTileIndex[ty * MapSize];
+        for (int tx = x0; tx <= x1; ++tx)
+            for (const MapElement* e = row[tx]; e; ++e) {
+                if (TrackElementIs(*e)) out.Set(TrackElementRideGet(*e));
+                if (MapElementRunEnds(e)) break;
+            }
+    }
+}
+
+void Candidates(const Person& g, RideSet& out)
+{
+    if (g.items & (1 << PersonItemCuddlyToy)) out.SetAll();
     else RidesNearby(g, out);
 }
 
@@ -224,24 +245,23 @@ void GuestChooseRide(Person& g)
     if (g.state != PersonStateWalking || g.outsidePark || g.targetRide != PersonRideNone ||
         (g.personFlags & PersonFlagLeavingPark) || (g.items & PersonItemsFoodOrDrink))
         return;
-    std::bitset<256> candidates;
+    RideSet candidates;
     Candidates(g, candidates);
     int best = -1;
     int bestIntensity = 0;
-    for (int i = 0; i < RideCount; ++i) {
-        if (!candidates.test(i)) continue;
+    RideSetEach(candidates, [&](int i) {
         const Ride* ride = RideGet(static_cast<uint8_t>(i));
-        if (!ride) continue;
-        if ((g.ridesRidden[i >> 3] >> (i & 7)) & 1) continue;
-        if (ride->flags & RideFlagGuestRefused) continue;
-        if (RideTypeFlagsGet(ride->type) & RideTypeFlagShop) continue;
-        if (!GuestDecideRide(g, static_cast<uint8_t>(i), 0, GuestDecideSilent | GuestDecideNoQueueTest)) continue;
-        if (!RideRated(*ride)) continue;
+        if (!ride) return;
+        if ((g.ridesRidden[i >> 3] >> (i & 7)) & 1) return;
+        if (ride->flags & RideFlagGuestRefused) return;
+        if (RideTypeFlagsGet(ride->type) & RideTypeFlagShop) return;
+        if (!GuestDecideRide(g, static_cast<uint8_t>(i), 0, GuestDecideSilent | GuestDecideNoQueueTest)) return;
+        if (!RideRated(*ride)) return;
         if (best < 0 || ride->intensity >= bestIntensity) {
             best = i;
             bestIntensity = ride->intensity;
         }
-    }
+    });
     if (best >= 0 && bestIntensity > 0) TargetSet(g, static_cast<uint8_t>(best));
 }
 
@@ -254,24 +274,23 @@ void GuestFindShop(Person& g, uint32_t wanted)
     if (const Ride* target = RideGet(g.targetRide))
         if (RideTypeFlagsGet(target->type) & needs) return;
     if ((wanted & (RideTypeFlagSellsFood | RideTypeFlagSellsDrinks)) && (g.items & PersonItemsFoodOrDrink)) return;
-    std::bitset<256> candidates;
+    RideSet candidates;
     Candidates(g, candidates);
     int best = -1;
     int bestDistance = 0;
-    for (int i = 0; i < RideCount; ++i) {
-        if (!candidates.test(i)) continue;
+    RideSetEach(candidates, [&](int i) {
         const Ride* ride = RideGet(static_cast<uint8_t>(i));
-        if (!ride || !(RideTypeFlagsGet(ride->type) & wanted)) continue;
-        if (!GuestDecideRide(g, static_cast<uint8_t>(i), 0, GuestDecideSilent | GuestDecideNoQueueTest)) continue;
+        if (!ride || !(RideTypeFlagsGet(ride->type) & wanted)) return;
+        if (!GuestDecideRide(g, static_cast<uint8_t>(i), 0, GuestDecideSilent | GuestDecideNoQueueTest)) return;
         const int station = RideFirstStation(*ride);
-        if (station < 0) continue;
+        if (station < 0) return;
         const uint16_t tile = ride->stationStarts[station];
         const int distance = std::abs((tile & 0xff) - g.x / 32) + std::abs((tile >> 8) - g.y / 32);
         if (best < 0 || distance < bestDistance) {
             best = i;
             bestDistance = distance;
         }
-    }
+    });
     if (best >= 0) TargetSet(g, static_cast<uint8_t>(best));
 }
 
