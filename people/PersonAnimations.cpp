@@ -112,7 +112,16 @@ constexpr SetAnimations SetBuild(int type)
     return set;
 }
 
-#define SET(n) constexpr SetAnimations Set##n = SetBuild(n);
+constexpr bool FramesShared(const SetAnimations& set)
+{
+    for (int a = 0; a < PersonAnimationCount; ++a)
+        if (set[a].frames != Defs[a].frames) return false;
+    return true;
+}
+
+#define SET(n)                                           \
+    constexpr SetAnimations Set##n = SetBuild(n);        \
+    static_assert(FramesShared(Set##n));
 SET(0) SET(1) SET(2) SET(3) SET(4) SET(5) SET(6) SET(12) SET(13) SET(14) SET(15) SET(16) SET(17) SET(18)
 SET(19) SET(20) SET(21) SET(22) SET(23) SET(24) SET(25) SET(26)
 #undef SET
@@ -154,6 +163,14 @@ const PersonAnimationLook PersonAnimationLooks[PersonAnimationCount] = {
     L(12), L(13), L(14), L(15), L(16), L(17), L(18), L(19), L(20), L(21), L(22), L(23),
     L(24), L(25), L(26), L(27), L(28), L(29), L(30), L(31), L(32), L(33), L(34),
 #undef L
+};
+
+const uint8_t* const PersonAnimationFrames[PersonAnimationCount] = {
+#define F(i) Defs[i].frames
+    F(0),  F(1),  F(2),  F(3),  F(4),  F(5),  F(6),  F(7),  F(8),  F(9),  F(10), F(11),
+    F(12), F(13), F(14), F(15), F(16), F(17), F(18), F(19), F(20), F(21), F(22), F(23),
+    F(24), F(25), F(26), F(27), F(28), F(29), F(30), F(31), F(32), F(33), F(34),
+#undef F
 };
 
 uint8_t PersonSetLook(uint8_t spriteType)

@@ -95,6 +95,8 @@ struct PersonAnimationLook {
 };
 // By animation, shared by every set.
 extern const PersonAnimationLook PersonAnimationLooks[PersonAnimationCount];
+// The frame lists by animation: every set has the same ones.
+extern const uint8_t* const PersonAnimationFrames[PersonAnimationCount];
 // What a set looks like apart from the remap colours: 0 guest, 1 handyman,
 // 2 mechanic, 3 security guard, 4-6 entertainers, 7 guest holding something,
 // 8 tired guest, 9 queasy guest.

@@ -22,12 +22,10 @@ constexpr uint8_t StepDirections[2][2] = {{1 * 8, 3 * 8}, {2 * 8, 0 * 8}};
 
 bool OnLand(const Person& p) { return (p.nextTileSlope & 0x18) != 0; }
 
-const uint8_t* AnimationFrames(const Person& p, uint8_t animation)
+// By animation alone: the sets share their frame lists.
+const uint8_t* AnimationFrames(uint8_t animation)
 {
-    const PersonAnimationSet& set =
-        PersonAnimationTable[p.spriteType < PersonSpriteTypeCount ? p.spriteType : uint8_t{PersonSpriteTypeGuest}];
-    const PersonAnimation* animations = set.animations ? set.animations : PersonAnimationTable[0].animations;
-    return animations[animation < PersonAnimationCount ? animation : 0].frames;
+    return PersonAnimationFrames[animation < PersonAnimationCount ? animation : 0];
 }
 
 MapElement* FootingFind(const Person& p)
@@ -55,7 +53,7 @@ void BeSick(Person& p)
 // Out of line: the walking step, far the most common, then saves no registers.
 [[gnu::noinline]] bool ActionStep(Person& p)
 {
-    const uint8_t* frames = AnimationFrames(p, p.animationId);
+    const uint8_t* frames = AnimationFrames(p.animationId);
     ++p.actionFrame;
     // Walk the list only up to its end mark.
     uint8_t value = 0xff;
@@ -111,7 +109,7 @@ bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y)
     x = static_cast<int16_t>(px + (delta & alongX));
     y = static_cast<int16_t>(py + (delta & ~alongX));
     p.direction = StepDirections[alongX & 1][back];
-    const uint8_t* frames = AnimationFrames(p, p.animationId);
+    const uint8_t* frames = AnimationFrames(p.animationId);
     const uint8_t cycle = frames[0] ? frames[0] : 1;
     const unsigned counter = static_cast<uint8_t>(p.walkFrameCounter + 1);
     p.walkFrameCounter = static_cast<uint8_t>(counter & -static_cast<unsigned>(counter < cycle));
