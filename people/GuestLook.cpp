@@ -21,6 +21,7 @@
 #include "world/PathElement.h"
 #include "ui/SoundIds.h"
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -166,16 +167,26 @@ namespace {
 
 constexpr uint8_t LitterKindVomitLast = 1;  // kinds 0 and 1 are vomit
 
+// The sum of the fields of a six-bit history, by field width 1 or 2: read
+// from a table, as the fields are summed on every tile a guest steps onto.
+constexpr int HistoryBits = 6;
+constexpr std::array<std::array<uint8_t, 1 << HistoryBits>, 2> HistorySums = [] {
+    std::array<std::array<uint8_t, 1 << HistoryBits>, 2> t{};
+    for (int bits = 1; bits <= 2; ++bits)
+        for (int tiles = 0; tiles < (1 << HistoryBits); ++tiles)
+            for (int i = 0; i < HistoryBits / bits; ++i) t[bits - 1][tiles] += (tiles >> (i * bits)) & ((1 << bits) - 1);
+    return t;
+}();
+
 // Pushes this tile's 2-bit count into a litter or vomit history; true when a
 // thought is due (the history's cool-down is then set).
-bool HistoryPush(uint8_t& history, int count, int fieldBits, int fieldCount, int threshold)
+bool HistoryPush(uint8_t& history, int count, int fieldBits, int threshold)
 {
     const uint8_t fieldMask = static_cast<uint8_t>((1 << fieldBits) - 1);
-    const uint8_t tilesMask = static_cast<uint8_t>((1 << (fieldBits * fieldCount)) - 1);
+    const uint8_t tilesMask = static_cast<uint8_t>((1 << HistoryBits) - 1);
     uint8_t cool = history >> 6;
     uint8_t tiles = static_cast<uint8_t>(((history << fieldBits) & tilesMask) | std::min<int>(count, fieldMask));
-    int seen = 0;
-    for (int i = 0; i < fieldCount; ++i) seen += (tiles >> (i * fieldBits)) & fieldMask;
+    const int seen = HistorySums[fieldBits - 1][tiles];
     bool due = false;
     if (cool > 0) {
         --cool;
@@ -204,10 +215,10 @@ void GuestLookAtTile(Person& g, int32_t tileX, int32_t tileY, int32_t z, bool br
             if (o != &g && o->personKind == PersonKindGuest) ++crowd;
         }
     }
-    if (HistoryPush(g.litterHistory, litter, 2, 3, GuestLookLitterThreshold)) PersonAddThought(g, ThoughtLitter, 0xff);
-    if (HistoryPush(g.vomitHistory, vomit, 2, 3, GuestLookLitterThreshold))
+    if (HistoryPush(g.litterHistory, litter, 2, GuestLookLitterThreshold)) PersonAddThought(g, ThoughtLitter, 0xff);
+    if (HistoryPush(g.vomitHistory, vomit, 2, GuestLookLitterThreshold))
         PersonAddThought(g, ThoughtPathDisgusting, 0xff);
-    if (HistoryPush(g.vandalismHistory, brokenAddition ? 1 : 0, 1, 6, GuestLookBrokenThreshold))
+    if (HistoryPush(g.vandalismHistory, brokenAddition ? 1 : 0, 1, GuestLookBrokenThreshold))
         PersonAddThought(g, ThoughtVandalism, 0xff);
     if (crowd >= GuestLookCrowdThreshold && (RandomNext() & 0xffff) <= 0x1000) PersonAddThought(g, ThoughtCrowded, 0xff);
 }
