@@ -174,28 +174,30 @@ void HoldPose(Person& p, uint8_t pose)
 
 }  // namespace
 
-void PersonUpdateWalking(Person& g)
+namespace {
+
+// The guest's own doings before a step: rare, so out of line.
+[[gnu::noinline]] void GuestBeforeStep(Person& g)
 {
-    if (!PersonCheckFooting(g)) return;
-    if (g.personKind == PersonKindGuest) {
-        if (g.personFlags & NameFlagActionsMask)
-            for (const auto& f : NameFlagActions)
-                if ((g.personFlags & (1 << f[0])) && g.action >= PersonActionPose && Random16() <= 0x3a8)
-                    PersonActionStart(g, f[1]);
-        // The tick test first: it is false for all but one guest in 512, where whether
-        // the guest holds litter is no pattern to predict.
-        if ((g.index & 511) == (gGameState.scenarioTicks & 511)) {
-            const int litter = LowestItem(g.items, PersonItemsLitter);
-            if (litter >= 0 && !(g.nextTileSlope & 0x18) && Random16() <= 0x1000) {
-                g.items &= static_cast<uint16_t>(~(1 << litter));
-                g.redrawFlags |= PersonRedrawItems;
-                LitterDrop(g, static_cast<uint8_t>(litter));
-            }
+    if (g.personFlags & NameFlagActionsMask)
+        for (const auto& f : NameFlagActions)
+            if ((g.personFlags & (1 << f[0])) && g.action >= PersonActionPose && Random16() <= 0x3a8)
+                PersonActionStart(g, f[1]);
+    // The tick test first: it is false for all but one guest in 512, where whether
+    // the guest holds litter is no pattern to predict.
+    if ((g.index & 511) == (gGameState.scenarioTicks & 511)) {
+        const int litter = LowestItem(g.items, PersonItemsLitter);
+        if (litter >= 0 && !(g.nextTileSlope & 0x18) && Random16() <= 0x1000) {
+            g.items &= static_cast<uint16_t>(~(1 << litter));
+            g.redrawFlags |= PersonRedrawItems;
+            LitterDrop(g, static_cast<uint8_t>(litter));
         }
     }
-    PersonWalkStep(g);
-    if (!(gWalkStepFlags & WalkStepArrived) || g.personKind != PersonKindGuest || g.state != PersonStateWalking)
-        return;
+}
+
+// A walking guest at a tile centre: out of line, as most steps arrive nowhere.
+[[gnu::noinline]] void GuestArrived(Person& g)
+{
     if (g.nextTileSlope & 0x18) {
         const MapLandHeight lh = MapGetLandHeight(g.x, g.y);
         if (lh.water != 0) {
@@ -215,6 +217,20 @@ void PersonUpdateWalking(Person& g)
         if (TrySit(g, *path)) return;
     if ((g.items & PersonItemsLitter) && TryBin(g, *path)) return;
     TryVandalise(g, *path);
+}
+
+}  // namespace
+
+void PersonUpdateWalking(Person& g)
+{
+    if (!PersonCheckFooting(g)) return;
+    if (g.personKind == PersonKindGuest &&
+        ((g.personFlags & NameFlagActionsMask) || (g.index & 511) == (gGameState.scenarioTicks & 511)))
+        GuestBeforeStep(g);
+    PersonWalkStep(g);
+    if (!(gWalkStepFlags & WalkStepArrived) || g.personKind != PersonKindGuest || g.state != PersonStateWalking)
+        return;
+    GuestArrived(g);
 }
 
 void PersonUpdateSitting(Person& g)
