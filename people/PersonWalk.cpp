@@ -411,7 +411,7 @@ void PersonWalkStep(Person& p)
 {
     gWalkStepFlags = 0;
     gWalkStepExit = nullptr;
-    if (p.action == PersonActionPose) p.action = PersonActionNone;
+    // A held pose ends in the step itself; waiting in a queue takes it up again.
     if (p.state == PersonStateQueuing && QueueWaits(p)) return;
 
     int16_t x, y;
