@@ -19,6 +19,10 @@ constexpr int StepLength = 2;
 constexpr uint8_t SickLandsOnStep = 15;
 // The direction of a step, by [along x][toward lower coordinates].
 constexpr uint8_t StepDirections[2][2] = {{1 * 8, 3 * 8}, {2 * 8, 0 * 8}};
+// The same by arithmetic, which is shorter than the table's address.
+constexpr uint8_t StepDirection(int alongX, int back) { return static_cast<uint8_t>(((1 + alongX + 2 * back) & 3) * 8); }
+static_assert(StepDirection(0, 0) == StepDirections[0][0] && StepDirection(0, 1) == StepDirections[0][1] &&
+              StepDirection(1, 0) == StepDirections[1][0] && StepDirection(1, 1) == StepDirections[1][1]);
 
 bool OnLand(const Person& p) { return (p.nextTileSlope & 0x18) != 0; }
 
@@ -108,7 +112,7 @@ bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y)
     const int delta = std::clamp(-along, -StepLength, StepLength);  // toward the point, at most a step
     x = static_cast<int16_t>(px + (delta & alongX));
     y = static_cast<int16_t>(py + (delta & ~alongX));
-    p.direction = StepDirections[alongX & 1][back];
+    p.direction = StepDirection(alongX & 1, back);
     const uint8_t* frames = AnimationFrames(p.animationId);
     const uint8_t cycle = frames[0] ? frames[0] : 1;
     const unsigned counter = static_cast<uint8_t>(p.walkFrameCounter + 1);
