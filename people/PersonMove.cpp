@@ -5,6 +5,7 @@
 #include "engine/TileQueries.h"
 #include "people/Person.h"
 #include "people/PersonAnimations.h"
+#include "people/PersonStep.h"
 #include "ui/GameSound.h"
 #include "world/Footpath.h"
 #include "world/PathElement.h"
@@ -15,22 +16,9 @@
 
 namespace {
 
-constexpr int StepLength = 2;
 constexpr uint8_t SickLandsOnStep = 15;
-// The direction of a step, by [along x][toward lower coordinates].
-constexpr uint8_t StepDirections[2][2] = {{1 * 8, 3 * 8}, {2 * 8, 0 * 8}};
-// The same by arithmetic, which is shorter than the table's address.
-constexpr uint8_t StepDirection(int alongX, int back) { return static_cast<uint8_t>(((1 + alongX + 2 * back) & 3) * 8); }
-static_assert(StepDirection(0, 0) == StepDirections[0][0] && StepDirection(0, 1) == StepDirections[0][1] &&
-              StepDirection(1, 0) == StepDirections[1][0] && StepDirection(1, 1) == StepDirections[1][1]);
 
 bool OnLand(const Person& p) { return (p.nextTileSlope & 0x18) != 0; }
-
-// By animation alone: the sets share their frame lists.
-const uint8_t* AnimationFrames(uint8_t animation)
-{
-    return PersonAnimationFrames[animation < PersonAnimationCount ? animation : 0];
-}
 
 MapElement* FootingFind(const Person& p)
 {
@@ -54,10 +42,12 @@ void BeSick(Person& p)
     SoundPlayAtMapPosition(static_cast<uint8_t>(SoundSick1 + (RandomNext() & 3)), p.x, p.y, p.z);
 }
 
+}  // namespace
+
 // Out of line: the walking step, far the most common, then saves no registers.
-[[gnu::noinline]] bool ActionStep(Person& p)
+[[gnu::noinline]] bool PersonActionStep(Person& p)
 {
-    const uint8_t* frames = AnimationFrames(p.animationId);
+    const uint8_t* frames = person_step::AnimationFrames(p.animationId);
     ++p.actionFrame;
     // Walk the list only up to its end mark.
     uint8_t value = 0xff;
@@ -76,8 +66,6 @@ void BeSick(Person& p)
     return true;
 }
 
-}  // namespace
-
 bool PersonFootingHolds(Person& p)
 {
     if (FootingFind(p)) return true;
@@ -85,41 +73,7 @@ bool PersonFootingHolds(Person& p)
     return false;
 }
 
-bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y)
-{
-    // x and y are set on each way out, not first: they may alias the record.
-    if (p.action == PersonActionPose) p.action = PersonActionNone;
-    if (p.action != PersonActionNone) {
-        x = p.x;
-        y = p.y;
-        return ActionStep(p);
-    }
-    const int16_t px = p.x, py = p.y;
-    const int dx = px - static_cast<int16_t>(p.destinationX);
-    const int dy = py - static_cast<int16_t>(p.destinationY);
-    const int ax = std::abs(dx), ay = std::abs(dy);
-    if (ax + ay <= p.destinationTolerance) {
-        x = px;
-        y = py;
-        return false;
-    }
-    // Along the longer of the two distances; the last step is cut to what
-    // is left, so odd distances end on the point. Written without branches:
-    // which way a guest goes next is no pattern to predict.
-    const int alongX = -static_cast<int>(ax >= ay);  // a mask
-    const int along = (dx & alongX) | (dy & ~alongX);
-    const int back = static_cast<int>(along > 0);
-    const int delta = std::clamp(-along, -StepLength, StepLength);  // toward the point, at most a step
-    x = static_cast<int16_t>(px + (delta & alongX));
-    y = static_cast<int16_t>(py + (delta & ~alongX));
-    p.direction = StepDirection(alongX & 1, back);
-    const uint8_t* frames = AnimationFrames(p.animationId);
-    const uint8_t cycle = frames[0] ? frames[0] : 1;
-    const unsigned counter = static_cast<uint8_t>(p.walkFrameCounter + 1);
-    p.walkFrameCounter = static_cast<uint8_t>(counter & -static_cast<unsigned>(counter < cycle));
-    p.frame = frames[1 + p.walkFrameCounter];
-    return true;
-}
+bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y) { return PersonStepToDestinationInline(p, x, y); }
 
 int16_t PersonHeightAt(const Person& p, int32_t x, int32_t y)
 {

@@ -16,6 +16,7 @@
 #include "people/Person.h"
 #include "people/PersonPath.h"
 #include "people/PersonStates.h"
+#include "people/PersonStep.h"
 #include "people/Staff.h"
 #include "render/FormatArgs.h"
 #include "rides/Ride.h"
@@ -415,7 +416,7 @@ void PersonWalkStep(Person& p)
     if (p.state == PersonStateQueuing && QueueWaits(p)) return;
 
     int16_t x, y;
-    if (!PersonStepToDestination(p, x, y)) {
+    if (!PersonStepToDestinationInline(p, x, y)) {
         gWalkStepFlags |= WalkStepArrived;
         if (!PersonWalkTable[p.personKind == PersonKindStaff ? 1 : 0](p)) return;
         if (!PersonStepToDestination(p, x, y)) return;
