@@ -360,19 +360,22 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
         const uint16_t f = CarFlags(car).flags;
         if (f & CarFlagSwings) SwingUpdate(car, m.velocity);
         if (f & CarFlagSpins) SpinUpdate(car, m.velocity);
-        int32_t sum = VehiclePitchAccelerationTable[car.pitch % VehiclePitchCount];
+        int32_t sum = VehiclePitchAccelerationTable[car.pitch < VehiclePitchCount ? car.pitch : car.pitch % VehiclePitchCount];
         int32_t steps = 1;
         // A blocked end car holds the whole train where it is.
         const int32_t moved = (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards)) ? 0 : distance;
         // Saturating: a loaded park may hold any progress.
-        car.progress = static_cast<int32_t>(std::clamp<int64_t>(int64_t(car.progress) + moved, INT32_MIN, INT32_MAX));
+        int32_t progress;
+        if (__builtin_add_overflow(car.progress, moved, &progress)) progress = moved > 0 ? INT32_MAX : INT32_MIN;
+        car.progress = progress;
         if (car.progress >= VehicleStepThreshold) {
             if (&car == &head) MoveCarForwards<true>(m, car, sum, steps);
             else MoveCarForwards<false>(m, car, sum, steps);
         }
         if (car.progress < 0) MoveCarBackwards(m, car, sum, steps);
         VehicleUpdateAnimationFrame(car, std::abs(moved));
-        car.acceleration = sum / steps;
+        // Most cars take a single step in a tick.
+        car.acceleration = steps == 1 ? sum : sum / steps;
         car.velocity = m.velocity;
         const uint8_t type = VehicleTrackType(car);
         if (type < TrackElementTypeCount && (TrackElementTileFlagsTable[type][0] & TrackTileFlagStation)) m.flags |= VehicleMotionOnStation;
@@ -399,9 +402,10 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
     a -= v >> 12;
     if (totalMass > 0) {
         const int64_t s = v >> 8;
-        int64_t drag = (s * s) >> 4;
-        if (v < 0) drag = -drag;
-        a -= drag / totalMass;
+        const int64_t drag = (s * s) >> 4;
+        // The narrow division is the quicker, and fits at any usual speed.
+        const int64_t share = drag <= INT32_MAX ? int64_t(uint32_t(drag) / uint32_t(totalMass)) : drag / totalMass;
+        a -= v < 0 ? -share : share;
     }
     if ((headFlags & CarFlagPowered) && totalMass > 0 && head.poweredSpeed > 0) {
         int32_t speed = head.poweredSpeed;
