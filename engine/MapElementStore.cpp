@@ -28,9 +28,11 @@ uint32_t RunLength(const MapElement* first) {
 
 uint32_t SlotOf(const MapElement* e) { return (uint32_t)(e - Pool()); }
 
-int TileOf(int32_t x, int32_t y) { return (y / 32) * MapSize + (x / 32); }
+// Unsigned, so a negative coordinate fails the same single compare as one past the edge.
+bool OnMap(int32_t x, int32_t y) { return uint32_t(x) < uint32_t(MapWorldSize) && uint32_t(y) < uint32_t(MapWorldSize); }
 
-bool OnMap(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x < MapWorldSize && y < MapWorldSize; }
+// Only for coordinates on the map, where shifting is the division.
+int TileOf(int32_t x, int32_t y) { return int(uint32_t(y) >> 5) * MapSize + int(uint32_t(x) >> 5); }
 
 // Scratch for the in-memory defragmentation: one pool's worth, static.
 MapElement gDefragScratch[ElementPoolSize];

@@ -1,4 +1,5 @@
 #include "engine/SpriteStore.h"
+#include <atomic>
 #include <cstring>
 #include "engine/UserStringStore.h"
 #include "engine/ViewRotation.h"
@@ -142,9 +143,14 @@ void SpriteMove(Sprite& sprite, int16_t x, int16_t y, int16_t z) {
         case 2: sx = diff; sy = (int16_t)(-(sum >> 1) - z); break;
         default: sx = sum; sy = (int16_t)((diff >> 1) - z); break;
         }
+        // Four plain stores: left to itself the compiler packs them into one
+        // wide store that costs more to assemble than the stores it saves.
         sprite.boxLeft = (int16_t)(sx - sprite.boxHalfWidth);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
         sprite.boxRight = (int16_t)(sx + sprite.boxHalfWidth);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
         sprite.boxTop = (int16_t)(sy - sprite.boxHeightAbove);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
         sprite.boxBottom = (int16_t)(sy + sprite.boxDepthBelow);
     }
     // Within one 32-unit square the bucket cannot change: most moves stay on their tile.

@@ -48,15 +48,16 @@ bool JointsMatch(const MapElement& from, const MapElement& to) {
 }
 
 // Takes position, attitude and the step cost from the path entry.
-int32_t PlaceOnPath(Vehicle& car, const VehiclePathPoint& p, int32_t vehicleZ) {
-    const int32_t x = car.trackX + p.x, y = car.trackY + p.y, z = car.trackZ + p.z + vehicleZ;
+// Level only is the car's swings-on-level-only flag, known once per car.
+[[gnu::always_inline]] inline int32_t PlaceOnPath(Vehicle& car, const VehiclePathPoint& p, int32_t vehicleZ, bool levelOnly) {
+    const int16_t x = static_cast<int16_t>(car.trackX + p.x), y = static_cast<int16_t>(car.trackY + p.y),
+                  z = static_cast<int16_t>(car.trackZ + p.z + vehicleZ);
     const int index = (x != car.x ? 1 : 0) | (y != car.y ? 2 : 0) | (z != car.z ? 4 : 0);
     car.direction = p.direction;
     car.pitch = p.pitch;
     car.bank = p.bank;
-    SpriteMove(SpriteOf(car), static_cast<int16_t>(x), static_cast<int16_t>(y),
-               static_cast<int16_t>(z));
-    if ((CarFlags(car).flags & CarFlagSwingsOnLevelOnly) && p.pitch != 0) car.swingPosition = 0;
+    SpriteMove(SpriteOf(car), x, y, z);
+    if (levelOnly && p.pitch != 0) car.swingPosition = 0;
     return VehicleStepDistanceTable[index];
 }
 
@@ -120,14 +121,27 @@ bool HitsCarAhead(MoveContext& m, Vehicle& car) {
     return true;
 }
 
+// Whether a piece asks anything of a car stepping forwards along it (a speed
+// rule before the step or a splash after it); most pieces ask nothing.
+bool PieceHasForwardRule(const MoveContext& m, uint8_t type) {
+    return type == TrackBrakes || type == TrackBooster || type == TrackHoldingBrakeForDrop || type == TrackWaterSplash ||
+           type == TrackSlopeDownToLevel || (type == TrackLevel && m.ride->type == RideTypeReverseWhoaBellyCoaster);
+}
+
 // Steps one car forwards while its progress allows; false when it stopped at the end.
 // Head is whether the car is the train's head, known once per car rather than asked every step.
+// The piece's type and path stay the same until the car steps onto the next piece.
 template <bool Head>
 void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps) {
+    const uint16_t carFlags = CarFlags(car).flags;
+    const bool levelOnly = (carFlags & CarFlagSwingsOnLevelOnly) != 0;
+    uint8_t type = VehicleTrackType(car);
+    bool ruled = PieceHasForwardRule(m, type);
+    VehiclePath now = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
     for (int guard = 0; car.progress >= VehicleStepThreshold && guard < 1000; guard++) {
-        const uint8_t type = VehicleTrackType(car);
         // Piece rules before the step.
-        if (type == TrackBrakes) {
+        if (!ruled) {
+        } else if (type == TrackBrakes) {
             const bool failed = m.ride->breakdownType == BreakdownStationBrakesFailure && (m.ride->flags & RideFlagBrokenDown);
             if (!failed && (int32_t(car.brakeSpeed) << 16) < m.velocity)
                 sum = Clamp32(-int64_t(m.velocity) * 16);
@@ -144,7 +158,6 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
         // The head tests the car in front (the last car of the train ahead)
         // before it steps, so a blocked train never creeps through.
         if (Head && HitsCarAhead(m, car)) return;
-        VehiclePath now = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
         uint16_t sub = static_cast<uint16_t>(car.subPosition + 1);
         if (sub >= now.count) {
             TrackPosition at, next;
@@ -164,7 +177,7 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
             if (variant == VehiclePathTurnAtLast) variant = VehiclePathBackward;
             if (variant == VehiclePathTurnAtFirst) variant = VehiclePathForward;
             const uint8_t nextType = TrackElementTypeGet(*next.element);
-            if (CarFlags(car).flags & CarFlagConstantSpeed) {
+            if (carFlags & CarFlagConstantSpeed) {
                 const uint16_t tile = static_cast<uint16_t>((next.x >> 5) | (next.y >> 5) << 8);
                 if (variant == VehiclePathForward && tile == m.ride->lastTerminalTile &&
                     next.element->baseHeight == m.ride->lastTerminalHeight)
@@ -173,7 +186,7 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
                          next.element->baseHeight == m.ride->firstTerminalHeight)
                     variant = VehiclePathTurnAtFirst;
             }
-            if ((CarFlags(car).flags & CarFlagTwoLanes) && nextType == TrackLevel) {
+            if ((carFlags & CarFlagTwoLanes) && nextType == TrackLevel) {
                 const bool held = (car.flags & VehicleFlagHeldUpByCar) != 0;
                 car.flags &= ~VehicleFlagHeldUpByCar;
                 if ((RandomNext() & 0xFFFF) < (held ? 0x8000u : 0xA3Du))
@@ -182,20 +195,25 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
             TrackStepOn(car, next, variant);
             ApplyPieceEntry(car, *next.element);
             sub = 0;
+            type = VehicleTrackType(car);
+            ruled = PieceHasForwardRule(m, type);
             now = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
+            if (now.count == 0) {
+                car.subPosition = sub;
+                m.flags |= VehicleMotionEndOfTrack;
+                car.progress = VehicleStepThreshold - 1;
+                return;
+            }
         }
+        // Here sub is below the path's count.
         car.subPosition = sub;
-        if (now.count == 0) {
-            m.flags |= VehicleMotionEndOfTrack;
-            car.progress = VehicleStepThreshold - 1;
-            return;
+        car.progress -= PlaceOnPath(car, now.points[sub], m.vehicleZ, levelOnly);
+        if (ruled) {
+            if (Head && sub == 48 && type == TrackWaterSplash)
+                SoundPlayAtMapPosition(SoundSplash, car.x, car.y, car.z);
+            if (sub == 12 && type == TrackSlopeDownToLevel && SplashesOnLevelling(car.carType))
+                SoundPlayAtMapPosition(SoundSplash, car.x, car.y, car.z);
         }
-        const VehiclePathPoint& p = now.points[std::min<int>(sub, now.count - 1)];
-        car.progress -= PlaceOnPath(car, p, m.vehicleZ);
-        if (Head && sub == 48 && VehicleTrackType(car) == TrackWaterSplash)
-            SoundPlayAtMapPosition(SoundSplash, car.x, car.y, car.z);
-        if (sub == 12 && VehicleTrackType(car) == TrackSlopeDownToLevel && SplashesOnLevelling(car.carType))
-            SoundPlayAtMapPosition(SoundSplash, car.x, car.y, car.z);
         sum += VehiclePitchAccelerationTable[car.pitch < VehiclePitchCount ? car.pitch : 0];
         steps++;
     }
@@ -241,7 +259,8 @@ void MoveCarBackwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps
             car.progress = 0;
             return;
         }
-        car.progress += PlaceOnPath(car, now.points[std::min<int>(car.subPosition, now.count - 1)], m.vehicleZ);
+        car.progress += PlaceOnPath(car, now.points[std::min<int>(car.subPosition, now.count - 1)], m.vehicleZ,
+                                    (CarFlags(car).flags & CarFlagSwingsOnLevelOnly) != 0);
         sum += VehiclePitchAccelerationTable[car.pitch < VehiclePitchCount ? car.pitch : 0];
         steps++;
     }
@@ -341,22 +360,25 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
         const uint16_t f = CarFlags(car).flags;
         if (f & CarFlagSwings) SwingUpdate(car, m.velocity);
         if (f & CarFlagSpins) SpinUpdate(car, m.velocity);
-        int32_t sum = VehiclePitchAccelerationTable[car.pitch % VehiclePitchCount];
+        int32_t sum = VehiclePitchAccelerationTable[car.pitch < VehiclePitchCount ? car.pitch : car.pitch % VehiclePitchCount];
         int32_t steps = 1;
         // A blocked end car holds the whole train where it is.
         const int32_t moved = (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards)) ? 0 : distance;
         // Saturating: a loaded park may hold any progress.
-        car.progress = static_cast<int32_t>(std::clamp<int64_t>(int64_t(car.progress) + moved, INT32_MIN, INT32_MAX));
+        int32_t progress;
+        if (__builtin_add_overflow(car.progress, moved, &progress)) progress = moved > 0 ? INT32_MAX : INT32_MIN;
+        car.progress = progress;
         if (car.progress >= VehicleStepThreshold) {
             if (&car == &head) MoveCarForwards<true>(m, car, sum, steps);
             else MoveCarForwards<false>(m, car, sum, steps);
         }
         if (car.progress < 0) MoveCarBackwards(m, car, sum, steps);
         VehicleUpdateAnimationFrame(car, std::abs(moved));
-        car.acceleration = sum / steps;
+        // Most cars take a single step in a tick.
+        car.acceleration = steps == 1 ? sum : sum / steps;
         car.velocity = m.velocity;
         const uint8_t type = VehicleTrackType(car);
-        if (type < TrackElementTypeCount && (TrackElementTileFlags(type, 0) & TrackTileFlagStation)) m.flags |= VehicleMotionOnStation;
+        if (type < TrackElementTypeCount && (TrackElementTileFlagsTable[type][0] & TrackTileFlagStation)) m.flags |= VehicleMotionOnStation;
         if (car.flags & VehicleFlagOnLift) m.flags |= VehicleMotionOnLift;
         totalMass += car.mass;
         accelerationSum += car.acceleration;
@@ -380,9 +402,10 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
     a -= v >> 12;
     if (totalMass > 0) {
         const int64_t s = v >> 8;
-        int64_t drag = (s * s) >> 4;
-        if (v < 0) drag = -drag;
-        a -= drag / totalMass;
+        const int64_t drag = (s * s) >> 4;
+        // The narrow division is the quicker, and fits at any usual speed.
+        const int64_t share = drag <= INT32_MAX ? int64_t(uint32_t(drag) / uint32_t(totalMass)) : drag / totalMass;
+        a -= v < 0 ? -share : share;
     }
     if ((headFlags & CarFlagPowered) && totalMass > 0 && head.poweredSpeed > 0) {
         int32_t speed = head.poweredSpeed;

@@ -93,8 +93,14 @@ int32_t ParkEntranceRemoveCommand(uint16_t flags, ParkEntranceRemoveParams* para
     return 0;
 }
 
+// Its own walk rather than the general find: each entrance's record asks every tick.
 bool RideEntranceAnimate(int32_t x, int32_t y, uint8_t base) {
-    if (!EntranceFind(x, y, base, EntranceKindRideEntrance)) return true;
+    const MapElement* e = MapGetTileElements(x, y);
+    if (!e) return true;
+    for (;; ++e) {
+        if (EntranceIs(*e) && e->baseHeight == base && EntranceKindGet(*e) == EntranceKindRideEntrance) break;
+        if (MapElementRunEnds(e)) return true;
+    }
     MapInvalidateTileZoom0(x, y, 4 * base + 56, 4 * base + 40);
     return false;
 }
