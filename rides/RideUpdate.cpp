@@ -106,30 +106,48 @@ bool BumperCarLight(Ride& ride) {
     return true;
 }
 
-void UpdateStationLights(Ride& ride, uint8_t index) {
-    if (ride.type == RideTypeMaze) return;
-    const bool working =
-        ride.status == RideStatusOpen && !(ride.flags & (RideFlagBrokenDown | RideFlagCrashed));
+void SetStationLight(uint8_t index, uint8_t station, bool green) {
+    TrackPosition piece{};
+    if (!RideFindStationPiece(index, station, &piece)) return;
+    piece.element->data[1] = static_cast<uint8_t>((piece.element->data[1] & 0x7F) | (green ? 0x80 : 0));
+    const int32_t z = piece.element->baseHeight * 4;
+    MapInvalidateTileZoomBelow2(piece.x, piece.y, z + 32, z);
+}
+
+// A heat's light asks after the trains, and may start or end the heat.
+void UpdateHeatLights(Ride& ride, uint8_t index, bool working, bool countDown) {
     for (uint8_t s = 0; s < RideStationCount; s++) {
         if (ride.stationStarts[s] == RideTileNone) continue;
         uint8_t& signal = ride.stationSignals[s];
         const uint8_t countdown = signal & SignalCountdownMask;
-        if ((Ticks() & 31) == 0 && countdown != 0 && countdown != SignalCountdownMask) signal--;
-        bool green;
-        if (ride.mode == RideModeRace) {
-            green = working && RaceLight(ride, index);
-        } else if (ride.mode == RideModeBumperCar) {
-            green = working && BumperCarLight(ride);
-        } else {
-            green = working && (signal & SignalCountdownMask) == 0;
-        }
+        if (countDown && countdown != 0 && countdown != SignalCountdownMask) signal--;
+        const bool green = working && (ride.mode == RideModeRace ? RaceLight(ride, index) : BumperCarLight(ride));
         if (green == ((signal & SignalGreen) != 0)) continue;
         signal = static_cast<uint8_t>((signal & SignalCountdownMask) | (green ? SignalGreen : 0));
-        TrackPosition piece{};
-        if (!RideFindStationPiece(index, s, &piece)) continue;
-        piece.element->data[1] = static_cast<uint8_t>((piece.element->data[1] & 0x7F) | (green ? 0x80 : 0));
-        const int32_t z = piece.element->baseHeight * 4;
-        MapInvalidateTileZoomBelow2(piece.x, piece.y, z + 32, z);
+        SetStationLight(index, s, green);
+    }
+}
+
+void UpdateStationLights(Ride& ride, uint8_t index, uint32_t ticks) {
+    if (ride.type == RideTypeMaze) return;
+    const bool working =
+        ride.status == RideStatusOpen && !(ride.flags & (RideFlagBrokenDown | RideFlagCrashed));
+    const bool countDown = (ticks & 31) == 0;
+    if (ride.mode == RideModeRace || ride.mode == RideModeBumperCar) {
+        UpdateHeatLights(ride, index, working, countDown);
+        return;
+    }
+    // Unrolled: most rides have one station, and the empty slots then cost a compare each.
+#pragma GCC unroll 4
+    for (uint8_t s = 0; s < RideStationCount; s++) {
+        if (ride.stationStarts[s] == RideTileNone) continue;
+        uint8_t signal = ride.stationSignals[s];
+        const uint8_t countdown = signal & SignalCountdownMask;
+        if (countDown && countdown != 0 && countdown != SignalCountdownMask) ride.stationSignals[s] = --signal;
+        const bool green = working && (signal & SignalCountdownMask) == 0;
+        if (green == ((signal & SignalGreen) != 0)) continue;
+        ride.stationSignals[s] = static_cast<uint8_t>((signal & SignalCountdownMask) | (green ? SignalGreen : 0));
+        SetStationLight(index, s, green);
     }
 }
 
@@ -170,8 +188,8 @@ void UpdateChairlift(Ride& ride) {
     InvalidateTileAt(ride.lastTerminalTile, ride.lastTerminalHeight);
 }
 
-void UpdateSpiralSlide(Ride& ride) {
-    if (ride.type != RideTypeSpiralSlide || (Ticks() & 3) != 0 || ride.slideInUse == 0) return;
+void UpdateSpiralSlide(Ride& ride, uint32_t ticks) {
+    if (ride.type != RideTypeSpiralSlide || (ticks & 3) != 0 || ride.slideInUse == 0) return;
     if (++ride.slideProgress >= SlideTurns) {
         ride.slideProgress = 0;
         ride.slideInUse--;
@@ -186,11 +204,11 @@ void UpdateSpiralSlide(Ride& ride) {
     }
 }
 
-void UpdateWear(Ride& ride, uint8_t index) {
+void UpdateWear(Ride& ride, uint8_t index, uint32_t ticks) {
     if (ride.flags & (RideFlagBrokenDown | RideFlagCrashed)) {
         if (ride.downtimeHistory[0] != 0xFF) ride.downtimeHistory[0]++;
     }
-    if ((Ticks() & 8191) == 0) {
+    if ((ticks & 8191) == 0) {
         int sum = 0;
         for (uint8_t d : ride.downtimeHistory) sum += d;
         ride.downtime = static_cast<uint8_t>(std::min(100, sum / 2));
@@ -229,15 +247,16 @@ void UpdateInspectionTimer(Ride& ride) {
     ride.inspectionStation = FirstStationWithExit(ride);
 }
 
-void RideUpdateOne(Ride& ride, uint8_t index) {
+// The tick is read once: stores into the ride would otherwise reload it.
+void RideUpdateOne(Ride& ride, uint8_t index, uint32_t ticks) {
     UpdateMusic(ride, index);
-    UpdateStationLights(ride, index);
+    UpdateStationLights(ride, index, ticks);
     UpdateCustomers(ride, index);
     UpdateChairlift(ride);
-    UpdateSpiralSlide(ride);
-    if ((Ticks() & 255) == 0) UpdateWear(ride, index);
-    if ((ride.flags & FaultFlags) && ((Ticks() / 2) & 255) == index) RideUpdateBreakdown(index);
-    if ((Ticks() & 2047) == 0) UpdateInspectionTimer(ride);
+    UpdateSpiralSlide(ride, ticks);
+    if ((ticks & 255) == 0) UpdateWear(ride, index, ticks);
+    if ((ride.flags & FaultFlags) && ((ticks / 2) & 255) == index) RideUpdateBreakdown(index);
+    if ((ticks & 2047) == 0) UpdateInspectionTimer(ride);
 }
 }  // namespace
 
@@ -273,9 +292,10 @@ int32_t ShopProfitPerSale(int32_t price, int32_t cost, bool hasSecond, int32_t s
 
 void RidesUpdate() {
     RideMusicBegin();
+    const uint32_t ticks = Ticks();
     for (int i = 0; i < RideCount; i++) {
         Ride* ride = RideGet(static_cast<uint8_t>(i));
-        if (ride != nullptr) RideUpdateOne(*ride, static_cast<uint8_t>(i));
+        if (ride != nullptr) RideUpdateOne(*ride, static_cast<uint8_t>(i), ticks);
     }
     RideMusicPlay();
 }
