@@ -32,6 +32,8 @@ static_assert(offsetof(MapElement, baseHeight) == 2);
 static_assert(offsetof(MapElement, data) == 4);
 
 inline uint8_t MapElementTypeOf(const MapElement& e) { return (e.typeDirection >> 2) & 0x0F; }
+// Compares in place, sparing the shift on the walks that look for one kind.
+inline bool MapElementTypeIs(const MapElement& e, uint8_t type) { return (e.typeDirection & 0x3C) == (type << 2); }
 inline uint8_t MapElementDirectionOf(const MapElement& e) { return e.typeDirection & 3; }
 inline bool MapElementIsLast(const MapElement& e) { return (e.flags & MapElementFlagLast) != 0; }
 inline bool MapElementIsGhost(const MapElement& e) { return (e.flags & MapElementFlagGhost) != 0; }

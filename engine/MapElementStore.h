@@ -22,7 +22,9 @@ MapElement* MapGetTileElements(int32_t x, int32_t y);
 // True when e closes its tile's run: its last flag, or the end of the pool
 // (a damaged run must never be walked past the pool).
 inline bool MapElementRunEnds(const MapElement* e) {
-    return MapElementIsLast(*e) || e == &gGameState.elementPool[ElementPoolSize - 1];
+    // Two tests, each its own branch: merged, the flag test costs a shift and a set.
+    if (MapElementIsLast(*e)) return true;
+    return e == &gGameState.elementPool[ElementPoolSize - 1];
 }
 
 // Inserts after every element whose base is not above base; byte 0 is the

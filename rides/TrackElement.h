@@ -55,7 +55,7 @@ enum TrackElementTypeId : uint8_t {
     TrackDiagonalLevel = 141,
 };
 
-inline bool TrackElementIs(const MapElement& e) { return MapElementTypeOf(e) == MapElementTypeTrack; }
+inline bool TrackElementIs(const MapElement& e) { return MapElementTypeIs(e, MapElementTypeTrack); }
 inline uint8_t TrackElementTypeGet(const MapElement& e) { return e.data[0]; }
 inline void TrackElementTypeSet(MapElement& e, uint8_t type) { e.data[0] = type; }
 inline uint8_t TrackElementTileIndexGet(const MapElement& e) { return e.data[1] & 0x0F; }

@@ -31,7 +31,7 @@ enum EntranceKind : uint8_t {
     EntranceKindPark = 2,
 };
 
-inline bool EntranceIs(const MapElement& e) { return MapElementTypeOf(e) == MapElementTypeEntrance; }
+inline bool EntranceIs(const MapElement& e) { return MapElementTypeIs(e, MapElementTypeEntrance); }
 inline uint8_t EntranceKindGet(const MapElement& e) { return e.data[0]; }
 inline uint8_t EntrancePartGet(const MapElement& e) { return e.data[1] & 0x0F; }
 inline uint8_t EntranceStationGet(const MapElement& e) { return e.data[1] >> 4; }

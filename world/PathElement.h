@@ -9,7 +9,7 @@ constexpr uint8_t PathSlopeFlag = 0x04;
 constexpr uint8_t PathBannerFlag = 0x08;
 constexpr uint8_t PathRideNone = 0xFF;
 
-inline bool PathIs(const MapElement& e) { return MapElementTypeOf(e) == MapElementTypePath; }
+inline bool PathIs(const MapElement& e) { return MapElementTypeIs(e, MapElementTypePath); }
 inline uint8_t PathTypeGet(const MapElement& e) { return e.data[0] >> 4; }
 inline void PathTypeSet(MapElement& e, uint8_t t) { e.data[0] = (uint8_t)((e.data[0] & 0x0F) | (t << 4)); }
 inline bool PathIsQueue(const MapElement& e) { return PathTypeGet(e) == FootpathTypeQueue; }
