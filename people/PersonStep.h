@@ -3,6 +3,7 @@
 #pragma once
 #include "people/Person.h"
 #include "people/PersonAnimations.h"
+#include "world/PathElement.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -62,4 +63,10 @@ inline const uint8_t* AnimationFrames(uint8_t animation)
     p.walkFrameCounter = static_cast<uint8_t>(counter & -static_cast<unsigned>(counter < cycle));
     p.frame = frames[1 + p.walkFrameCounter];
     return true;
+}
+// PersonHeightAt with a flat footpath, the common case, inline: its height is the tile's.
+[[gnu::always_inline]] inline int16_t PersonHeightAtInline(const Person& p, int32_t x, int32_t y)
+{
+    if (!(p.nextTileSlope & (PersonTileLand | PathSlopeFlag))) return static_cast<int16_t>(p.nextTileZ * 4);
+    return PersonHeightAt(p, x, y);
 }

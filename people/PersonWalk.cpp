@@ -67,7 +67,7 @@ void NewsAboutGuest(const Person& g, uint16_t text, uint8_t ride)
     // Most steps go through here: skip the marking calls when no view is open.
     const bool shown = ViewportsAnyActive();
     if (shown) SpriteInvalidate(s);
-    SpriteMove(s, x, y, PersonHeightAt(p, x, y));
+    SpriteMove(s, x, y, PersonHeightAtInline(p, x, y));
     if (shown) SpriteInvalidate(s);
 }
 
@@ -408,10 +408,16 @@ void PersonTurnBack(Person& p)
     p.destinationTolerance = 5;
 }
 
-void PersonWalkStep(Person& p)
+namespace {
+// One test for both coordinates: leaving the tile is rare but irregular.
+bool OnNextTile(const Person& p, int16_t x, int16_t y)
 {
-    gWalkStepFlags = 0;
-    gWalkStepExit = nullptr;
+    return (((x & ~31) ^ p.nextTileX) | ((y & ~31) ^ p.nextTileY)) == 0;
+}
+// The step with more to do than a move: queue spacing, an action, arrival.
+// Out of line, with MoveToFull, so that the plain step saves no registers.
+[[gnu::noinline]] void WalkStepFull(Person& p)
+{
     // A held pose ends in the step itself; waiting in a queue takes it up again.
     if (p.state == PersonStateQueuing && QueueWaits(p)) return;
 
@@ -421,10 +427,34 @@ void PersonWalkStep(Person& p)
         if (!PersonWalkTable[p.personKind == PersonKindStaff ? 1 : 0](p)) return;
         if (!PersonStepToDestination(p, x, y)) return;
     }
-    // One test for both coordinates: leaving the tile is rare but irregular.
-    if ((((x & ~31) ^ p.nextTileX) | ((y & ~31) ^ p.nextTileY)) == 0) {
+    if (OnNextTile(p, x, y)) {
         MoveTo(p, x, y);
         return;
     }
     StepOntoTile(p, x, y);
+}
+[[gnu::noinline]] void MoveToFull(Person& p, int16_t x, int16_t y) { MoveTo(p, x, y); }
+}  // namespace
+
+void PersonWalkStep(Person& p)
+{
+    gWalkStepFlags = 0;
+    gWalkStepExit = nullptr;
+    int16_t x, y;
+    // An arrival is tested again by the full step, to the same answer: the test
+    // changes nothing but a pose, which it has already ended.
+    if (p.state == PersonStateQueuing || p.action < PersonActionPose || !PersonStepToDestinationInline(p, x, y)) {
+        WalkStepFull(p);
+        return;
+    }
+    if (!OnNextTile(p, x, y)) {
+        StepOntoTile(p, x, y);
+        return;
+    }
+    if (ViewportsAnyActive() || (p.nextTileSlope & (PersonTileLand | PathSlopeFlag))) {
+        MoveToFull(p, x, y);
+        return;
+    }
+    // A flat footpath: the height is the tile's.
+    SpriteMove(SpriteOf(p), x, y, static_cast<int16_t>(p.nextTileZ * 4));
 }
