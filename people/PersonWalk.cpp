@@ -352,8 +352,10 @@ void OntoPath(Person& p, MapElement& e, int16_t x, int16_t y)
     MoveTo(p, x, y);
 }
 
+}  // namespace
+
 // Out of line: most steps stay on their tile and need none of its saved registers.
-[[gnu::noinline]] void StepOntoTile(Person& p, int16_t x, int16_t y)
+void PersonStepOntoTile(Person& p, int16_t x, int16_t y)
 {
     if (x < 32 || y < 32 || x > 0xfdf || y > 0xfdf) {
         if (p.outsidePark) gWalkStepFlags |= WalkStepMapEdge;
@@ -388,8 +390,6 @@ void OntoPath(Person& p, MapElement& e, int16_t x, int16_t y)
     else PersonTurnBack(p);
 }
 
-}  // namespace
-
 uint8_t ItemLitterKind(uint8_t item)
 {
     switch (item) {
@@ -408,15 +408,8 @@ void PersonTurnBack(Person& p)
     p.destinationTolerance = 5;
 }
 
-namespace {
-// One test for both coordinates: leaving the tile is rare but irregular.
-bool OnNextTile(const Person& p, int16_t x, int16_t y)
-{
-    return (((x & ~31) ^ p.nextTileX) | ((y & ~31) ^ p.nextTileY)) == 0;
-}
 // The step with more to do than a move: queue spacing, an action, arrival.
-// Out of line, with MoveToFull, so that the plain step saves no registers.
-[[gnu::noinline]] void WalkStepFull(Person& p)
+void PersonWalkStepFull(Person& p)
 {
     // A held pose ends in the step itself; waiting in a queue takes it up again.
     if (p.state == PersonStateQueuing && QueueWaits(p)) return;
@@ -427,34 +420,16 @@ bool OnNextTile(const Person& p, int16_t x, int16_t y)
         if (!PersonWalkTable[p.personKind == PersonKindStaff ? 1 : 0](p)) return;
         if (!PersonStepToDestination(p, x, y)) return;
     }
-    if (OnNextTile(p, x, y)) {
+    if (PersonOnNextTile(p, x, y)) {
         MoveTo(p, x, y);
         return;
     }
-    StepOntoTile(p, x, y);
+    PersonStepOntoTile(p, x, y);
 }
-[[gnu::noinline]] void MoveToFull(Person& p, int16_t x, int16_t y) { MoveTo(p, x, y); }
-}  // namespace
+
+void PersonMoveToFull(Person& p, int16_t x, int16_t y) { MoveTo(p, x, y); }
 
 void PersonWalkStep(Person& p)
 {
-    gWalkStepFlags = 0;
-    gWalkStepExit = nullptr;
-    int16_t x, y;
-    // An arrival is tested again by the full step, to the same answer: the test
-    // changes nothing but a pose, which it has already ended.
-    if (p.state == PersonStateQueuing || p.action < PersonActionPose || !PersonStepToDestinationInline(p, x, y)) {
-        WalkStepFull(p);
-        return;
-    }
-    if (!OnNextTile(p, x, y)) {
-        StepOntoTile(p, x, y);
-        return;
-    }
-    if (ViewportsAnyActive() || (p.nextTileSlope & (PersonTileLand | PathSlopeFlag))) {
-        MoveToFull(p, x, y);
-        return;
-    }
-    // A flat footpath: the height is the tile's.
-    SpriteMove(SpriteOf(p), x, y, static_cast<int16_t>(p.nextTileZ * 4));
+    if (!PersonWalkStepPlain(p)) PersonWalkStepFull(p);
 }
