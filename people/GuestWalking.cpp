@@ -10,6 +10,7 @@
 #include "people/Person.h"
 #include "people/PersonPath.h"
 #include "people/PersonStates.h"
+#include "people/PersonStep.h"
 #include "ui/Window.h"
 #include "world/Footpath.h"
 #include "world/PathElement.h"
@@ -221,16 +222,31 @@ namespace {
 
 }  // namespace
 
-void PersonUpdateWalking(Person& g)
+namespace {
+bool BeforeStepDue(const Person& g)
 {
-    if (!PersonCheckFooting(g)) return;
-    if (g.personKind == PersonKindGuest &&
-        ((g.personFlags & NameFlagActionsMask) || (g.index & 511) == (gGameState.scenarioTicks & 511)))
-        GuestBeforeStep(g);
+    return g.personKind == PersonKindGuest &&
+           ((g.personFlags & NameFlagActionsMask) || (g.index & 511) == (gGameState.scenarioTicks & 511));
+}
+// The footing check when due, the guest's work before a step, the full step and
+// arrival: out of line, so that a plain step saves no registers.
+[[gnu::noinline]] void WalkingFull(Person& g, bool footingDue)
+{
+    if (footingDue && !PersonFootingHolds(g)) return;
+    if (BeforeStepDue(g)) GuestBeforeStep(g);
     PersonWalkStep(g);
     if (!(gWalkStepFlags & WalkStepArrived) || g.personKind != PersonKindGuest || g.state != PersonStateWalking)
         return;
     GuestArrived(g);
+}
+}  // namespace
+
+void PersonUpdateWalking(Person& g)
+{
+    // PersonCheckFooting's count, with its rare check taken by the full update.
+    ++g.footingCheckCounter;
+    const bool footingDue = ((g.footingCheckCounter ^ g.index) & 15) == 0;
+    if (footingDue || BeforeStepDue(g) || !PersonWalkStepPlain(g)) WalkingFull(g, footingDue);
 }
 
 void PersonUpdateSitting(Person& g)

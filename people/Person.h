@@ -53,6 +53,8 @@ inline bool PersonCheckFooting(Person& person)
 // One movement or action step. True while moving or acting, false on
 // arrival; x and y get the point to move to.
 bool PersonStepToDestination(Person& person, int16_t& x, int16_t& y);
+// nextTileSlope's bits saying the tile is land, not footpath.
+constexpr uint8_t PersonTileLand = 0x18;
 // The person's height at a point of its tile.
 int16_t PersonHeightAt(const Person& person, int32_t x, int32_t y);
 void PersonSetWalkStyle(Person& person, uint8_t walkStyle);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint8_t SickLandsOnStep = 15;
 
-bool OnLand(const Person& p) { return (p.nextTileSlope & 0x18) != 0; }
+bool OnLand(const Person& p) { return (p.nextTileSlope & PersonTileLand) != 0; }
 
 MapElement* FootingFind(const Person& p)
 {

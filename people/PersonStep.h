@@ -3,6 +3,10 @@
 #pragma once
 #include "people/Person.h"
 #include "people/PersonAnimations.h"
+#include "world/PathElement.h"
+#include "engine/SpriteStore.h"
+#include "people/GuestWalk.h"
+#include "render/Viewport.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -61,5 +65,41 @@ inline const uint8_t* AnimationFrames(uint8_t animation)
     const unsigned counter = static_cast<uint8_t>(p.walkFrameCounter + 1);
     p.walkFrameCounter = static_cast<uint8_t>(counter & -static_cast<unsigned>(counter < cycle));
     p.frame = frames[1 + p.walkFrameCounter];
+    return true;
+}
+// PersonHeightAt with a flat footpath, the common case, inline: its height is the tile's.
+[[gnu::always_inline]] inline int16_t PersonHeightAtInline(const Person& p, int32_t x, int32_t y)
+{
+    if (!(p.nextTileSlope & (PersonTileLand | PathSlopeFlag))) return static_cast<int16_t>(p.nextTileZ * 4);
+    return PersonHeightAt(p, x, y);
+}
+// One test for both coordinates: leaving the tile is rare but irregular.
+inline bool PersonOnNextTile(const Person& p, int16_t x, int16_t y)
+{
+    return (((x & ~31) ^ p.nextTileX) | ((y & ~31) ^ p.nextTileY)) == 0;
+}
+// The walking step's parts out of line, so that the plain step saves no registers.
+// The full step comes after PersonWalkStepPlain, which has cleared the walk flags.
+[[gnu::noinline]] void PersonWalkStepFull(Person& p);
+[[gnu::noinline]] void PersonStepOntoTile(Person& p, int16_t x, int16_t y);
+[[gnu::noinline]] void PersonMoveToFull(Person& p, int16_t x, int16_t y);
+// The walking step when it is a plain move; false, with nothing done but the
+// walk flags cleared and a pose ended, when PersonWalkStepFull must take it
+// (whose own test of arrival then gives the same answer).
+[[gnu::always_inline]] inline bool PersonWalkStepPlain(Person& p)
+{
+    gWalkStepFlags = 0;
+    gWalkStepExit = nullptr;
+    int16_t x, y;
+    if (p.state == PersonStateQueuing || p.action < PersonActionPose || !PersonStepToDestinationInline(p, x, y))
+        return false;
+    if (!PersonOnNextTile(p, x, y)) {
+        PersonStepOntoTile(p, x, y);
+    } else if (ViewportsAnyActive() || (p.nextTileSlope & (PersonTileLand | PathSlopeFlag))) {
+        PersonMoveToFull(p, x, y);
+    } else {
+        // A flat footpath: the height is the tile's.
+        SpriteMove(SpriteOf(p), x, y, static_cast<int16_t>(p.nextTileZ * 4));
+    }
     return true;
 }

@@ -67,7 +67,7 @@ void NewsAboutGuest(const Person& g, uint16_t text, uint8_t ride)
     // Most steps go through here: skip the marking calls when no view is open.
     const bool shown = ViewportsAnyActive();
     if (shown) SpriteInvalidate(s);
-    SpriteMove(s, x, y, PersonHeightAt(p, x, y));
+    SpriteMove(s, x, y, PersonHeightAtInline(p, x, y));
     if (shown) SpriteInvalidate(s);
 }
 
@@ -352,8 +352,10 @@ void OntoPath(Person& p, MapElement& e, int16_t x, int16_t y)
     MoveTo(p, x, y);
 }
 
+}  // namespace
+
 // Out of line: most steps stay on their tile and need none of its saved registers.
-[[gnu::noinline]] void StepOntoTile(Person& p, int16_t x, int16_t y)
+void PersonStepOntoTile(Person& p, int16_t x, int16_t y)
 {
     if (x < 32 || y < 32 || x > 0xfdf || y > 0xfdf) {
         if (p.outsidePark) gWalkStepFlags |= WalkStepMapEdge;
@@ -388,8 +390,6 @@ void OntoPath(Person& p, MapElement& e, int16_t x, int16_t y)
     else PersonTurnBack(p);
 }
 
-}  // namespace
-
 uint8_t ItemLitterKind(uint8_t item)
 {
     switch (item) {
@@ -408,10 +408,9 @@ void PersonTurnBack(Person& p)
     p.destinationTolerance = 5;
 }
 
-void PersonWalkStep(Person& p)
+// The step with more to do than a move: queue spacing, an action, arrival.
+void PersonWalkStepFull(Person& p)
 {
-    gWalkStepFlags = 0;
-    gWalkStepExit = nullptr;
     // A held pose ends in the step itself; waiting in a queue takes it up again.
     if (p.state == PersonStateQueuing && QueueWaits(p)) return;
 
@@ -421,10 +420,16 @@ void PersonWalkStep(Person& p)
         if (!PersonWalkTable[p.personKind == PersonKindStaff ? 1 : 0](p)) return;
         if (!PersonStepToDestination(p, x, y)) return;
     }
-    // One test for both coordinates: leaving the tile is rare but irregular.
-    if ((((x & ~31) ^ p.nextTileX) | ((y & ~31) ^ p.nextTileY)) == 0) {
+    if (PersonOnNextTile(p, x, y)) {
         MoveTo(p, x, y);
         return;
     }
-    StepOntoTile(p, x, y);
+    PersonStepOntoTile(p, x, y);
+}
+
+void PersonMoveToFull(Person& p, int16_t x, int16_t y) { MoveTo(p, x, y); }
+
+void PersonWalkStep(Person& p)
+{
+    if (!PersonWalkStepPlain(p)) PersonWalkStepFull(p);
 }
