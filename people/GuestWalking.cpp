@@ -243,9 +243,8 @@ bool BeforeStepDue(const Person& g)
 
 void PersonUpdateWalking(Person& g)
 {
-    // PersonCheckFooting's count, with its rare check taken by the full update.
-    ++g.footingCheckCounter;
-    const bool footingDue = ((g.footingCheckCounter ^ g.index) & 15) == 0;
+    // The footing's count here, its rare check in the full update.
+    const bool footingDue = PersonFootingCheckDue(g);
     if (footingDue || BeforeStepDue(g) || !PersonWalkStepPlain(g)) WalkingFull(g, footingDue);
 }
 

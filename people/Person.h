@@ -43,13 +43,15 @@ void PersonStateChange(Person& person, uint8_t state);
 
 // Whether the footing is still there; false and the person falls.
 bool PersonFootingHolds(Person& person);
-// False (and the person falls) when its footing has gone; checked every
-// 16th call only, so the other fifteen stay inline in every state's step.
-inline bool PersonCheckFooting(Person& person)
+// Counts a call; true on every 16th, when the footing is to be looked at.
+inline bool PersonFootingCheckDue(Person& person)
 {
     ++person.footingCheckCounter;
-    return ((person.footingCheckCounter ^ person.index) & 15) != 0 || PersonFootingHolds(person);
+    return ((person.footingCheckCounter ^ person.index) & 15) == 0;
 }
+// False (and the person falls) when its footing has gone; checked every
+// 16th call only, so the other fifteen stay inline in every state's step.
+inline bool PersonCheckFooting(Person& person) { return !PersonFootingCheckDue(person) || PersonFootingHolds(person); }
 // One movement or action step. True while moving or acting, false on
 // arrival; x and y get the point to move to.
 bool PersonStepToDestination(Person& person, int16_t& x, int16_t& y);
