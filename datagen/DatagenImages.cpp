@@ -176,8 +176,10 @@ static void RemapTablesSet(ImageSet& set)
         ImagePlainSet(set, ColourRemapImages[ColourRemapSelectionFirst + k], 256, 1, 0, 0, table);
     }
     // Translucency 39-53: tint (red, green, blue) mixed in by amount/16.
+    // 42 is both the light gloom over the views and the see-through look:
+    // a mild darkening, lighter than the deeper gloom of 43.
     static const int Tints[ImageRemapTranslucentCount][4] = {
-        {0, 0, 0, 8},     {20, 20, 60, 5},   {60, 60, 60, 6},   {180, 220, 255, 7}, {20, 20, 50, 9},
+        {0, 0, 0, 8},     {20, 20, 60, 5},   {60, 60, 60, 6},   {10, 10, 40, 4},    {20, 20, 50, 9},
         {255, 0, 0, 6},   {0, 255, 0, 6},    {0, 0, 255, 6},    {255, 255, 0, 6},   {255, 255, 255, 8},
         {255, 128, 0, 6}, {128, 0, 255, 6},  {0, 255, 255, 6},  {255, 0, 255, 6},   {0, 0, 0, 12},
     };

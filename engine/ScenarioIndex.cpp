@@ -22,6 +22,11 @@ constexpr int ScenarioNumbersUnlistedFirst = 40, ScenarioNumbersUnlistedLast = 9
 // Each rescanned file is read here, never over the running park.
 GameState sScratch;
 
+// Descriptions are read from the files when first asked for, then kept
+// until the index is loaded again.
+char sDescriptions[ScenarioSlotCount][ScenarioDescriptionSize];
+bool sDescriptionRead[ScenarioSlotCount];
+
 bool IndexPath(char* out, size_t size) {
     if (gScenarioSearchPattern[0] == 0) return false;  // no installation: nowhere to keep it
     char directory[SaveNameSize];
@@ -122,6 +127,7 @@ void ScenarioIndexSave() {
 }
 
 void ScenarioIndexLoad() {
+    std::memset(sDescriptionRead, 0, sizeof sDescriptionRead);
     ScenarioIndex& index = gScenarioIndex;
     char path[SaveNameSize];
     bool read = false;
@@ -181,6 +187,33 @@ const char* ScenarioIndexName(int slot) {
     if (slot < 0 || slot >= ScenarioSlotCount) return "";
     BoundedCopy(name, sizeof name, gScenarioIndex.names[slot]);
     return name;
+}
+
+char* ScenarioDescriptionOf(GameState& state) {
+    static_assert(sizeof state.unused1F8354 >= ScenarioDescriptionSize);
+    return reinterpret_cast<char*>(state.unused1F8354);
+}
+
+const char* ScenarioIndexDescription(int slot) {
+    if (slot < 0 || slot >= ScenarioSlotCount || gScenarioIndex.fileNames[slot][0] == 0) return "";
+    char* text = sDescriptions[slot];
+    if (sDescriptionRead[slot]) return text;
+    sDescriptionRead[slot] = true;
+    text[0] = 0;
+    char directory[SaveNameSize], path[SaveNameSize];
+    DirectoryOfPath(gScenarioSearchPattern, directory, sizeof directory);
+    const int n = std::snprintf(path, sizeof path, "%s%s", directory, ScenarioIndexFileName(slot));
+    if (n < 0 || n >= static_cast<int>(sizeof path)) return text;
+    if (!GameStateReadFile(path, RleKind::Scenario, sScratch) || sScratch.scenarioNumber != slot) return text;
+    // Plain characters only: the file's bytes never act as text codes.
+    size_t out = 0;
+    const char* stored = ScenarioDescriptionOf(sScratch);
+    for (size_t i = 0; i < ScenarioDescriptionSize - 1 && stored[i]; ++i) {
+        const uint8_t c = static_cast<uint8_t>(stored[i]);
+        if (c >= 0x20 && c < 0x7B) text[out++] = static_cast<char>(c);
+    }
+    text[out] = 0;
+    return text;
 }
 
 int ScenarioOrdinalOf(int number) {

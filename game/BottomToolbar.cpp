@@ -83,6 +83,10 @@ void WidgetRedraw(Window& w, int widget) { WindowInvalidateWidget(w, widget); }
 
 void Tick(Window& w) {
     if (++sAnimationCounter >= 24) sAnimationCounter = 0;
+    // A guest's or staff member's figure walks on the subject button.
+    if (const NewsItem* item = NewsItemCurrent();
+        item && (item->type == NewsTypeGuest || item->type == NewsTypeStaff) && !(sAnimationCounter & 3))
+        WidgetRedraw(w, SubjectButton);
     const uint16_t flags = gBottomToolbarRedrawFlags;
     if (flags & (BottomToolbarRedrawCash | BottomToolbarRedrawGuests | BottomToolbarRedrawRating))
         WidgetRedraw(w, LeftInside);
@@ -193,8 +197,10 @@ void NewsTickerDraw(Window& w, const DrawTarget& t, const NewsItem& item) {
                                   area.right - area.left - 62, item.ticks);
     const uint32_t icon = NewsItemIcon(item);
     const Widget& button = w.widgets[SubjectButton];
-    if (icon != 0 && !(w.disabledWidgets & (1u << SubjectButton)))
-        DrawImage(t, icon, w.x + button.left, w.y + button.top);
+    if (w.disabledWidgets & (1u << SubjectButton)) return;
+    if (NewsSubjectFigureDraw(t, item.type, item.subject, w.x + button.left, w.y + button.top, sAnimationCounter))
+        return;
+    if (icon != 0) DrawImage(t, icon, w.x + button.left, w.y + button.top);
 }
 
 // Widgets 6-8 take their kinds by whether an item is on the ticker.

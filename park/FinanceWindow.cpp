@@ -264,7 +264,8 @@ void GraphDraw(const Window& w, const DrawTarget& t, const int32_t* history, boo
         py[j] = present[j] ? y + FinanceGraphBottom - FinanceGraphPointHeight(history[entry], scale) : 0;
         const int week = HistoryWeek(entry);
         if (week >= 0 && week % 4 == 0) {
-            const Args month = Args().U16((uint16_t)(StringIdMonthFirst + (week / 4) % MonthsPerYear));
+            // The short name: a month's four points leave 24 pixels for it.
+            const Args month = Args().U16((uint16_t)(StringMonthShortFirst + (week / 4) % MonthsPerYear));
             TextDrawLeftClipped(t, StringSmallText, month.Text(), TextColourBody, px[j], y + FinanceGraphBottom + 4,
                                 GraphMonthLabelWidth);
         }

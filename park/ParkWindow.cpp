@@ -54,6 +54,7 @@ enum { VarPage, VarFrame, VarGuestFrame, VarRides, VarStaff, VarViewX, VarViewY,
 constexpr uint16_t CountUnknown = 0xFFFF;
 constexpr uint16_t ViewNone = 0xFFFF;
 constexpr uint32_t RemapFlag = 0x20000000;
+constexpr size_t FeeArgsOffset = 6;  // where the fee text reads its amount
 constexpr int RemapColourShift = 17;
 constexpr uint32_t TabImage = RemapFlag | ((uint32_t)Colour << RemapColourShift) | ImageWindowTab;
 
@@ -233,8 +234,9 @@ void Prepare(Window& w) {
         if (Park().entranceX == (int16_t)0x8000) w.disabledWidgets |= 1u << WidgetLocate;
     } else if (page == PagePrice) {
         sPriceWidgets[WidgetFee].content = Park().entranceFee == 0 ? StringFree : StringEntranceFee;
+        // The fee text skips three words before its amount.
         const int32_t fee = Park().entranceFee;
-        FormatArgsAt(4).S32(fee);
+        FormatArgsAt(FeeArgsOffset).S32(fee);
     } else if (page == PageObjective) {
         const bool due = ChartNameDue();
         sObjectiveWidgets[WidgetEnterName].type = due ? WidgetTextButton : WidgetEmpty;

@@ -179,19 +179,10 @@ void SummaryRowsDraw(const DrawTarget& t) {
 
 void HeadingDraw(const Window& w, const DrawTarget& t) {
     const int32_t x = w.x + 8, y = w.y + w.widgets[Panel].top + 3;
-    if (sList.page == GuestListPageSummary) {
-        TextDrawLeftClipped(t, StringAllGuestsSummary, TextArgsOf(nullptr, 0), TextColourBody, x, y, 310);
-        return;
-    }
-    if (sList.filterType == GuestListFilterNone) {
-        TextDrawLeftClipped(t, StringAllGuests, TextArgsOf(nullptr, 0), TextColourBody, x, y, 310);
-    } else if (KeyText(sList.filter) == FilterAboutRide) {
-        TextDrawLeftClipped(t, StringGuestsThinkingAbout, TextArgsOf(sList.filter.bytes + 2, 6), TextColourBody, x, y,
-                            310);
-    } else {
-        const StringId id = sList.filterType == GuestListTabActions ? StringGuestsDoing : StringGuestsThinking;
-        TextDrawLeftClipped(t, id, TextArgsOf(sList.filter.bytes, 8), TextColourBody, x, y, 310);
-    }
+    GuestListKey args{};
+    TextDrawLeftClipped(t, GuestListHeading(args), TextArgsOf(args.bytes, sizeof args.bytes), TextColourBody, x, y,
+                        310);
+    if (sList.page == GuestListPageSummary) return;
     const uint16_t total = static_cast<uint16_t>(ListedCount());
     TextDrawLeft(t, StringGuestListTotal, TextArgsOf(&total, 2), TextColourBody, x, y + 10);
 }
@@ -328,6 +319,16 @@ GuestListKey GuestListGetKey(const Person& p, uint8_t tab) {
     const uint16_t id = ThoughtTextGet(th, args);
     FormatArgsWriter(k.bytes).U16(id).Bytes(args, 6);
     return k;
+}
+
+uint16_t GuestListHeading(GuestListKey& args) {
+    args = GuestListKey{};
+    if (sList.page == GuestListPageSummary) return StringAllGuestsSummary;
+    if (sList.filterType == GuestListFilterNone) return StringAllGuests;
+    // The whole key is the arguments: the ride's text skips the key's 0xFFFF word itself.
+    args = sList.filter;
+    if (KeyText(sList.filter) == FilterAboutRide) return StringGuestsThinkingAbout;
+    return sList.filterType == GuestListTabActions ? StringGuestsDoing : StringGuestsThinking;
 }
 
 bool GuestListMatchesFilter(const Person& p) {

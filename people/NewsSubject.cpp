@@ -6,6 +6,10 @@
 #include "park/Research.h"
 #include "people/GuestList.h"
 #include "people/Person.h"
+#include "people/PersonAnimations.h"
+#include "render/DrawImage.h"
+#include "render/ImageData.h"
+#include "ui/Window.h"
 #include "world/PersonRecord.h"
 #include "people/Thought.h"
 #include "rides/Ride.h"
@@ -67,3 +71,24 @@ NewsSubjectPosition NewsItemGetSubjectPosition(uint8_t type, uint32_t subject) {
     }
 }
 
+
+bool NewsSubjectFigureDraw(const DrawTarget& t, uint8_t type, uint32_t subject, int32_t left, int32_t top,
+                           uint16_t counter) {
+    if ((type != NewsTypeGuest && type != NewsTypeStaff) || subject > 0xFFFF) return false;
+    Sprite* s = SpriteGet((uint16_t)subject);
+    const Person* p = s ? SpriteAsPerson(*s) : nullptr;
+    if (!p || p->spriteType >= PersonSpriteTypeCount) return false;
+    const PersonAnimation* walk = PersonAnimationTable[p->spriteType].animations;
+    if (!walk) return false;
+    // The button's face, inside its one-pixel border.
+    constexpr int32_t Face = 22, FigureX = 10, FigureY = 19, EntertainerDrop = 3;
+    DrawTarget face;
+    if (!DrawTargetClip(t, left + 1, Face, top + 1, Face, face)) return true;
+    const bool entertainer = p->spriteType >= PersonSpriteTypeEntertainerPanda &&
+                             p->spriteType <= PersonSpriteTypeEntertainerElephant;
+    const uint32_t image = (walk[0].baseImage + (counter % 24 & ~3u) + 1) |
+                           ImageIdPrimaryColour(p->shirtColour & 0x1f) |
+                           ImageIdSecondaryColour(p->trousersColour & 0x1f) | ImageIdTwoColour | ImageIdRemap;
+    DrawImage(face, image, FigureX, FigureY + (entertainer ? EntertainerDrop : 0));
+    return true;
+}

@@ -70,9 +70,11 @@ void ListDraw(const Window& w, const DrawTarget& t) {
         FormatArgsWriter(args).Text(text);
         TextDrawWrappedLeft(t, StringRawText, TextArgsOf(args, 4), 0, 2, y + 12, TextWidth);
         const bool pressedHere = w.classVariables[VarPressedItem] == i;
-        if (CanOpen(item))
+        if (CanOpen(item)) {
             Button(w, t, OpenButtonX, y + ButtonTop, NewsItemIcon(item),
                    pressedHere && w.classVariables[VarPressedButton] == 0);
+            NewsSubjectFigureDraw(t, item.type, item.subject, OpenButtonX, y + ButtonTop, 0);
+        }
         if (CanLocate(item))
             Button(w, t, LocateButtonX, y + ButtonTop, ImageLocateButton,
                    pressedHere && w.classVariables[VarPressedButton] == 1);

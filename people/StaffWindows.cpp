@@ -296,13 +296,15 @@ int32_t ListEvent(Window& w, uint8_t event, WindowEventArgs& a)
 
 // The sacking confirmation.
 constexpr int16_t FireW = 200, FireH = 100;
+// The park shows through the confirmation.
+constexpr uint8_t FireColour = Colour | WidgetColourTranslucent;
 enum FireWidget : uint8_t { FireFrame, FireCaption, FireClose, FireYes, FireCancel };
 const Widget FireWidgets[] = {
-    {WidgetFrame, Colour, 0, FireW - 1, 0, FireH - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetCaption, Colour, 1, FireW - 2, 1, 14, StringSackTitle, TipCaption},
-    {WidgetCloseBox, Colour, FireW - 13, FireW - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
-    {WidgetTextButton, Colour, 10, 94, 80, 91, StringYes, WidgetTooltipNone},
-    {WidgetTextButton, Colour, 105, 189, 80, 91, StringCancel, WidgetTooltipNone},
+    {WidgetFrame, FireColour, 0, FireW - 1, 0, FireH - 1, WidgetContentNone, WidgetTooltipNone},
+    {WidgetCaption, FireColour, 1, FireW - 2, 1, 14, StringSackTitle, TipCaption},
+    {WidgetCloseBox, FireColour, FireW - 13, FireW - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
+    {WidgetTextButton, FireColour, 10, 94, 80, 91, StringYes, WidgetTooltipNone},
+    {WidgetTextButton, FireColour, 105, 189, 80, 91, StringCancel, WidgetTooltipNone},
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
 };
 

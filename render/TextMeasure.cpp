@@ -43,9 +43,14 @@ int TextWrap(char* text, size_t capacity, int width, uint16_t* fontAtEnd)
     uint8_t* s = reinterpret_cast<uint8_t*>(text);
     if (capacity == 0)
         return 0;
-    size_t length = strnlen(text, capacity);
-    if (length == capacity)
-        s[--length] = 0;  // keep the NUL inside the buffer
+    // The length steps over codes' argument bytes: an in-line image's id may hold zeros.
+    size_t length = 0;
+    while (length < capacity && s[length] != 0)
+        length += s[length] < 0x20 ? 1 + static_cast<size_t>(TextControlArgBytes(s[length])) : 1;
+    if (length >= capacity) {
+        length = capacity - 1;
+        s[length] = 0;  // keep the NUL inside the buffer
+    }
     uint16_t font = gFontBase;
     int breaks = 0;
     int lineWidth = 0;

@@ -357,3 +357,38 @@ TEST(Datagen, ColoursLookLikeTheirNamesAndTheirTextsDrawTheirSwatch)
     }
     ImageDataUnload();
 }
+
+// The weather's gloom darkens the views, the light gloom less than the
+// darker: every colour of the light tint is no brighter than the one under it.
+TEST(Datagen, GloomTintsDarkenTheViews)
+{
+    Bytes index, pixels;
+    DatagenImagesBuild(index, pixels);
+    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    const auto luminance = [](uint8_t colour) {
+        uint8_t bgr[3];
+        DatagenPaletteColour(colour, bgr);
+        return (bgr[2] * 3 + bgr[1] * 6 + bgr[0]) / 10;
+    };
+    const auto meanThrough = [&](uint32_t colour) {
+        const uint8_t* table = ImagePixelsGet(ColourRemapImages[colour], nullptr);
+        EXPECT_NE(table, nullptr);
+        if (!table) return 0;
+        int sum = 0;
+        for (int d = 10; d < 230; d++) {
+            // A step of the nearest palette colour at most.
+            if (colour == 42) {
+                EXPECT_LE(luminance(table[d]), luminance(static_cast<uint8_t>(d)) + 12) << d;
+            }
+            sum += luminance(table[d]);
+        }
+        return sum / 220;
+    };
+    int plain = 0;
+    for (int d = 10; d < 230; d++) plain += luminance(static_cast<uint8_t>(d));
+    plain /= 220;
+    const int light = meanThrough(42), dark = meanThrough(43);
+    EXPECT_LT(light, plain - 10);
+    EXPECT_LT(dark, light - 10);
+    ImageDataUnload();
+}

@@ -78,6 +78,24 @@ TEST_F(ParkWindowFrameTest, FeeArrowsStepByTenWithinZeroAndAThousand) {
     Frames(1);  // the page paints with "Free"
 }
 
+// The fee box shows the fee charged, as the window's title and the fee share the arguments.
+TEST_F(ParkWindowFrameTest, FeeBoxShowsTheFeeCharged) {
+    constexpr int FeeBox = 12;
+    ParkWindowOpen();
+    Send(WindowClassPark, WindowEventMouseUp, TabPrice);
+    Window* w = WindowFindByClass(WindowClassPark, 0);
+    ASSERT_NE(w, nullptr);
+    for (const int32_t fee : {10, 250, 1000}) {
+        gGameState.park.entranceFee = (uint16_t)fee;
+        w->paint(*w, nullptr, -1);
+        char shown[TextBufferSize], expected[TextBufferSize];
+        TextFormat(w->widgets[FeeBox].content, gFormatArgs, sizeof gFormatArgs, shown, sizeof shown);
+        TextArgs money = TextArgsOf(&fee, sizeof fee);
+        TextFormatRaw("\x80", money, expected, sizeof expected);
+        EXPECT_STREQ(shown, expected) << fee;
+    }
+}
+
 TEST_F(ParkWindowFrameTest, RenamingTheParkThroughItsWindow) {
     ParkWindowOpen();
     Send(WindowClassPark, WindowEventTextInput, RenameButton, 1, "Kestrel Gardens");

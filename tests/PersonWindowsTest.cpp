@@ -23,6 +23,9 @@
 #include "render/Overlays.h"
 #include "rides/Ride.h"
 #include "render/TextFormat.h"
+#include "render/FormatArgs.h"
+#include "render/Screen.h"
+#include <cstring>
 #include "ui/TextInput.h"
 #include "engine/RideRecord.h"
 #include "rides/RideUpdate.h"
@@ -415,6 +418,54 @@ TEST_F(PersonWindows, ThoughtNewsOpensTheGuestListFilteredByIt) {
     EXPECT_TRUE(guests[0]->flags & PersonSpriteFlagHighlighted);
     EXPECT_FALSE(guests[1]->flags & PersonSpriteFlagHighlighted);
     EXPECT_TRUE(gMapFlashFlags & MapFlashGuest) << "the map blinks them from the next frame on";
+}
+
+
+// Filtered to the guests thinking about a ride, the list's heading names that ride.
+TEST_F(PersonWindows, GuestListThinkingAboutARideNamesIt) {
+    const Ride& ride = gGameState.rides[0];
+    ASSERT_NE(ride.type, RideTypeNone);
+    GuestListWindowOpenFiltered(GuestListFilterKindAboutRide, 0);
+    GuestListKey args{};
+    const uint16_t heading = GuestListHeading(args);
+    char text[TextBufferSize], name[TextBufferSize];
+    TextFormat(heading, args.bytes, sizeof args.bytes, text, sizeof text);
+    uint8_t nameArgs[4];
+    std::memcpy(nameArgs, &ride.nameArguments, 4);
+    TextFormat(ride.name, nameArgs, sizeof nameArgs, name, sizeof name);
+    EXPECT_EQ(std::string(text), "Guests thinking about " + std::string(name));
+}
+
+// A guest's news item shows the guest walking on its subject button, on the
+// ticker and in the recent messages; not an empty box.
+TEST_F(PersonWindows, GuestNewsShowsTheGuestsFigure) {
+    StandInGame::FramesUntil(4000, [] { return gGameState.park.guestsInPark >= 1; });
+    Person* guest = nullptr;
+    for (uint16_t i = SpriteListHead(SpriteListPersons); i != SpriteIndexNone && !guest; i = gGameState.sprites[i].next)
+        if (Person* p = SpriteAsPerson(gGameState.sprites[i]); p && p->personKind == PersonKindGuest) guest = p;
+    ASSERT_NE(guest, nullptr);
+    const auto faceColours = [](int32_t left, int32_t top) {
+        std::set<uint8_t> colours;
+        const DrawTarget& t = gScreenDrawTarget;
+        for (int32_t y = top + 3; y < top + 21; ++y)
+            for (int32_t x = left + 3; x < left + 21; ++x)
+                colours.insert(t.bits[(size_t)(y - t.y) * DrawTargetStride(t) + (size_t)(x - t.x)]);
+        return colours.size();
+    };
+    FormatArgsAt().U16(PersonGetNameText(gGameState.sprites[guest->index], gFormatArgs + 2));
+    NewsItemAdd(NewsTypeGuest, NewsLostCantFindExit, guest->index);
+    Frames(4);
+    Window* bar = WindowFindByClass(WindowClassBottomToolbar, 0);
+    ASSERT_NE(bar, nullptr);
+    constexpr int SubjectButton = 7;
+    EXPECT_GE(faceColours(bar->x + bar->widgets[SubjectButton].left, bar->y + bar->widgets[SubjectButton].top), 3u);
+    // The same figure on the recent messages' open button.
+    uint8_t pixels[24 * 24] = {};
+    DrawTarget button{pixels, 0, 0, 24, 24, 0, 0};
+    EXPECT_TRUE(NewsSubjectFigureDraw(button, NewsTypeGuest, guest->index, 0, 0, 0));
+    std::set<uint8_t> drawn(std::begin(pixels), std::end(pixels));
+    EXPECT_GE(drawn.size(), 3u);
+    EXPECT_FALSE(NewsSubjectFigureDraw(button, NewsTypeRide, 0, 0, 0, 0)) << "a ride item has its icon";
 }
 
 }  // namespace

@@ -171,6 +171,10 @@ TEST_F(TextDrawTest, WrapBreaksAtSpacesInsideWordsAndKeepsAGlyphPerLine)
     EXPECT_EQ(TextWrap(tiny, sizeof(tiny), 7, &font), 2);
     EXPECT_EQ(Bytes(tiny, 9), Bytes("AA\x07\0AA\0A", 9));
     EXPECT_EQ(font, FontTiny);
+    // An in-line image whose id holds zero bytes: the text after it still wraps.
+    char image[32] = {0x17, 0x01, 0, 0, 0, 'A', 'B', ' ', 'A', 'B', ' ', 'A', 'B', 0};
+    EXPECT_EQ(TextWrap(image, sizeof(image), 10, &font), 2);
+    EXPECT_EQ(Bytes(image + 5, 9), Bytes("AB\0AB\0AB", 9));
     // No room to move the rest on: the text ends at the break.
     char full[6] = "AAAAA";
     EXPECT_EQ(TextWrap(full, sizeof(full), 7, &font), 0);

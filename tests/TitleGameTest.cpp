@@ -15,6 +15,8 @@
 #include "park/Award.h"
 #include "park/Park.h"
 #include "render/Screen.h"
+#include "render/TextFormat.h"
+#include "ui/MouseInput.h"
 #include "ui/ScreenRefresh.h"
 #include "rides/RideTables.h"
 #include "ui/MainWindows.h"
@@ -151,6 +153,41 @@ TEST_F(TitleGame, ScenarioWindowListsTheIndexAndStartsTheChosenScenario) {
     EXPECT_LT(listAt(0x10000 + RideTypeSteelCoaster), listAt(0xFFFFFFFE));
     EXPECT_NE(park.entranceX, static_cast<int16_t>(0x8000));
     EXPECT_NE(WindowFindByClass(WindowClassTopToolbar, 0), nullptr);
+}
+
+// Hovering a row shows the scenario's own description from its file, a
+// different one on the next row; a locked row says why it cannot be chosen.
+TEST_F(TitleGame, ScenarioRowsShowTheirOwnDescriptions) {
+    ScenarioSelectWindowOpen();
+    Window* list = WindowFindByClass(WindowClassScenarioSelect, 0);
+    ASSERT_NE(list, nullptr);
+    const auto tipAtRow = [&](int row) {
+        WindowEventArgs over{};
+        over.x = 100;
+        over.y = row * 24 + 5;
+        WindowEventSend(*list, WindowEventScrollMouseOver, over);
+        TooltipOpen(list, 3, list->x + 100, list->y + 30);
+        Window* tip = WindowFindByClass(WindowClassTooltip, 0);
+        if (!tip) return std::string("(no tooltip)");
+        uint8_t args[8];
+        std::memcpy(args, &tip->classVariables[1], sizeof args);
+        char text[TextBufferSize];
+        TextFormat(tip->classVariables[0], args, sizeof args, text, sizeof text);
+        TooltipClose();
+        return std::string(text);
+    };
+    std::set<std::string> seen;
+    for (int row = 0; row < 5; ++row) {  // scenarios 0-4, open in a new installation
+        const std::string tip = tipAtRow(row);
+        const std::string description = ScenarioIndexDescription(row);
+        EXPECT_GT(description.size(), 30u) << row;
+        EXPECT_NE(tip.find(description), std::string::npos) << row << ": " << tip;
+        seen.insert(description);
+    }
+    EXPECT_EQ(seen.size(), 5u) << "each scenario tells its own story";
+    EXPECT_NE(tipAtRow(0).find("lake"), std::string::npos);
+    EXPECT_NE(tipAtRow(5).find("Not available"), std::string::npos);  // scenario 7, locked
+    EXPECT_EQ(std::string(ScenarioIndexDescription(99)), "") << "an empty slot";
 }
 
 // The objective is judged at the first month of the year after its deadline

@@ -5,6 +5,7 @@
 #include "engine/ScenarioIndex.h"
 #include "render/DrawRect.h"
 #include "render/DrawImage.h"
+#include "render/FormatArgs.h"
 #include "render/ImageIds.h"
 #include "render/Screen.h"
 #include "engine/StringIds.h"
@@ -29,6 +30,8 @@ constexpr uint8_t LockedColour = 65;
 constexpr uint8_t HoverTicks = 5, PressTicks = 4;
 constexpr uint16_t SlotNone = 0xFFFF;
 enum SelectWidget : uint8_t { Frame, Caption, Close, List };
+// "{0x0a}{0x8e}{0x82}": any text as a tooltip.
+constexpr StringId TipAnyText = TipSceneryItem;
 
 Widget sWidgets[] = {
     {WidgetFrame, Colour, 0, W - 1, 0, H - 1, WidgetContentNone, WidgetTooltipNone},
@@ -112,10 +115,26 @@ void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
     WindowDrawWidgets(w, *t);
 }
 
-void TooltipSet(uint16_t tooltip) {
-    if (sWidgets[List].tooltip == tooltip) return;
+// The row whose tooltip is set: two descriptions share one text id, so the
+// tooltip shown is closed whenever the row changes too.
+uint16_t sTipSlot = SlotNone;
+
+void TooltipSet(uint16_t tooltip, uint16_t slot) {
+    if (sWidgets[List].tooltip == tooltip && sTipSlot == slot) return;
     sWidgets[List].tooltip = tooltip;
+    sTipSlot = slot;
     TooltipClose();
+}
+
+// A scenario's description is its own file's; the first ordinal's is also a built-in text.
+uint16_t DescriptionTooltip(uint16_t slot) {
+    if (ScenarioIndexDescription(slot)[0] != 0) return TipAnyText;
+    return ScenarioOrdinalOf(slot) == 0 ? StringScenarioDescriptionFirst : WidgetTooltipNone;
+}
+
+void TooltipArgsPut() {
+    if (sWidgets[List].tooltip == TipAnyText && sTipSlot != SlotNone)
+        FormatArgsAt().U16(StringRawText).Text(ScenarioIndexDescription(sTipSlot));
 }
 
 void Hover(Window& w, int32_t x, int32_t y) {
@@ -127,11 +146,10 @@ void Hover(Window& w, int32_t x, int32_t y) {
             tooltip = TipScenarioLocked;
         } else {
             hovered = slot;
-            const int ordinal = ScenarioOrdinalOf(slot);
-            if (ordinal >= 0) tooltip = static_cast<uint16_t>(StringScenarioDescriptionFirst + ordinal);
+            tooltip = DescriptionTooltip(slot);
         }
     }
-    TooltipSet(tooltip);
+    TooltipSet(tooltip, slot);
     if (hovered != sHovered) WindowInvalidate(&w);
     sHovered = hovered;
     sHoverTicks = HoverTicks;
@@ -171,6 +189,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
     case WindowEventScrollMouseOver: Hover(w, a.x, a.y); break;
     case WindowEventScrollMouseDown: Press(w, a.y); break;
     case WindowEventTick: Tick(w); break;
+    case WindowEventTooltipQuery: TooltipArgsPut(); break;
     default: break;
     }
     return 0;
@@ -189,5 +208,6 @@ void ScenarioSelectWindowOpen() {
     w->enabledWidgets = 1u << Close;
     sHovered = sPressed = SlotNone;
     sWidgets[List].tooltip = WidgetTooltipNone;
+    sTipSlot = SlotNone;
     WindowInitScrollWidgets(*w);
 }
