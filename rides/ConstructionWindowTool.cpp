@@ -266,7 +266,11 @@ void ConstructionToolEvent(Window& w, uint8_t event, const WindowEventArgs& a) {
     }
     if (widget == WidgetFirstPiece && c.state == ConstructionStateFirstPiece) {
         const MapPoint m = ViewportScreenToMap(a.x, a.y);
-        if (m.x == MapPointNone) return;
+        if (m.x == MapPointNone) {
+            // A click on no land is a refusal too: it says so.
+            if (event == WindowEventToolDown) ErrorWindowOpen(StringCantConstruct, StringOffEdgeOfMap);
+            return;
+        }
         const int32_t tx = m.x & ~(Tile - 1), ty = m.y & ~(Tile - 1);
         if (event == WindowEventToolUpdate) FootprintSelect(tx, ty);
         else if (event == WindowEventToolDown) ConstructionPlaceFirstPiece(tx, ty);

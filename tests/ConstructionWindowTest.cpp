@@ -366,7 +366,9 @@ TEST_F(Construction, PreviewOfALargePieceStaysInsideItsBox) {
             }
         EXPECT_GT(drawn, 50);
         EXPECT_EQ(edge, 0) << "cut at the box's edge";
-        if (!c.large) EXPECT_GT(maxX - minX, 40) << "a plain piece at full size";
+        if (!c.large) {
+            EXPECT_GT(maxX - minX, 40) << "a plain piece at full size";
+        }
     }
 }
 

@@ -103,47 +103,14 @@ TEST_F(StallBuild, ShopCardThenAClickBesideThePathBuildsAndChargesTheStall) {
     ASSERT_NE(RideGet(ride), nullptr) << "the stall is gone";
     EXPECT_NE(TrackOf(spot, ride), nullptr);
 }
-}  // namespace
 
-namespace {
-// Diagnostic: every bare tile beside a path in the first parks takes a stall.
-TEST_F(StallBuild, DiagSweep) {
-    static const int step[4][2] = {{-T, 0}, {0, T}, {T, 0}, {0, -T}};
-    for (uint8_t slot = 0; slot < 5; ++slot) {
-        if (!HarnessScenarioStart(slot)) continue;
-        gGameState.park.cash = 10000000;
-        int tried = 0, failed = 0;
-        for (int32_t ty = 2; ty < MapSize - 2; ++ty)
-            for (int32_t tx = 2; tx < MapSize - 2; ++tx) {
-                const MapElement* path = nullptr;
-                for (const MapElement* e = MapGetTileElements(tx * T, ty * T); e; ++e) {
-                    if (PathIs(*e)) path = e;
-                    if (MapElementRunEnds(e)) break;
-                }
-                if (!path) continue;
-                for (const auto& d : step) {
-                    const int32_t x = tx * T + d[0], y = ty * T + d[1];
-                    const MapElement* s = MapGetTileElements(x, y);
-                    if (!s || !MapElementRunEnds(s) || MapElementTypeOf(*s) != MapElementTypeSurface) continue;
-                    if (!(SurfaceOwnershipGet(*s) & SurfaceLandOwned)) continue;
-                    if (++tried > 40) continue;
-                    WindowCloseByClass(WindowClassError, 0);
-                    ASSERT_TRUE(RideCreateFromWindow(RideTypeDrinkStall));
-                    const uint8_t ride = gTrackConstruction.ride;
-                    gGameCommandErrorText = StringIdNone;
-                    const bool ok = ConstructionPlaceFirstPiece(x, y);
-                    const bool error = WindowFindByClass(WindowClassError, 0) != nullptr;
-                    if (!ok || !TrackOf({x, y, 0}, ride)) {
-                        ++failed;
-                        printf("slot %d tile %d,%d slope %d base %d water %d path base %d: ok %d error window %d text %d\n",
-                               slot, x / T, y / T, SurfaceSlopeGet(*s), s->baseHeight, SurfaceWaterLevelGet(*s),
-                               path->baseHeight, ok, error, gGameCommandErrorText);
-                    }
-                    WindowCloseByClass(WindowClassConstruction, 0);
-                    WindowCloseByClass(WindowClassRide | WindowClassAnyNumber, 0);
-                }
-            }
-        printf("slot %d: tried %d failed %d\n", slot, tried, failed);
-    }
+// A first piece that cannot go where it was asked says why, and nothing is built.
+TEST_F(StallBuild, FirstPieceOffTheMapIsRefusedAloud) {
+    ASSERT_TRUE(RideCreateFromWindow(RideTypeDrinkStall));
+    const int32_t cash = gGameState.park.cash;
+    EXPECT_FALSE(ConstructionPlaceFirstPiece(0, 0));
+    EXPECT_NE(WindowFindByClass(WindowClassError, 0), nullptr);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateFirstPiece);
+    EXPECT_EQ(gGameState.park.cash, cash);
 }
 }  // namespace
