@@ -66,9 +66,11 @@ const ScenarioTerms Terms[] = {
     {21, ObjectiveHaveFun, 0, 0, 0, 300000, 100000, 800000},
 };
 
-// The ride type and, when it has one, its first vehicle design.
+// The ride type and, when it runs vehicles, its first vehicle design (a
+// stall's list holds a placeholder that is another ride's train).
 int ResearchItemsAdd(ResearchListEntry* list, int at, const ResearchRideItem& r) {
     list[at++] = {ResearchItemRideType(r.type), r.category};
+    if (RideTypeFlagsTable[r.type].flags & RideTypeFlagNoVehicles) return at;
     const uint8_t vehicle = RideTypeVehicleLists[r.type][0];
     if (vehicle != RideListEnd) list[at++] = {ResearchItemVehicle(r.type, vehicle), r.category};
     return at;

@@ -9,6 +9,8 @@
 #include "rides/TrackPieceData.h"
 #include "render/Viewport.h"
 #include "ui/Window.h"
+#include <algorithm>
+#include <climits>
 
 namespace {
 // The piece is painted around this tile, far from the map's edges.
@@ -62,9 +64,36 @@ void ConstructionPreviewPaint(const Window& w, const DrawTarget& target) {
     }
     if (n == 0) return;
     const uint8_t rotation = gViewRotation & 3;
-    const ViewPoint centre = ViewProject(PreviewX + 16 + sumX / n, PreviewY + 16 + sumY / n, sumZ / n, rotation);
-    t.x = static_cast<int16_t>(t.x + centre.x - (box.right - box.left - 1) / 2);
-    t.y = static_cast<int16_t>(t.y + centre.y - (box.bottom - box.top - 1) / 2);
+    ViewPoint centre = ViewProject(PreviewX + 16 + sumX / n, PreviewY + 16 + sumY / n, sumZ / n, rotation);
+    const int32_t boxWidth = box.right - box.left - 1, boxHeight = box.bottom - box.top - 1;
+    // What the piece covers on the screen: its tiles' corners, from the
+    // floor to the top of its clearance.
+    int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < 8; ++k) {
+            const int32_t z = (k & 4 ? fakes[i].clearanceHeight : fakes[i].baseHeight) * 4;
+            const ViewPoint v = ViewProject(tiles[i][0] + (k & 1 ? 32 : 0), tiles[i][1] + (k & 2 ? 32 : 0), z, rotation);
+            left = std::min(left, v.x), right = std::max(right, v.x);
+            top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+        }
+    const auto fits = [&](const ViewPoint& at, int zoom) {
+        return std::max(at.x - left, right - at.x) <= (boxWidth / 2 << zoom) &&
+               std::max(at.y - top, bottom - at.y) <= (boxHeight / 2 << zoom);
+    };
+    // Full size when the piece fits around its tiles' middle; else smaller,
+    // centred on what it covers.
+    int zoom = 0;
+    if (!fits(centre, 0)) {
+        centre = {(left + right) / 2, (top + bottom) / 2};
+        zoom = fits(centre, 1) ? 1 : 2;
+        centre.x &= ~((1 << zoom) - 1);
+        centre.y &= ~((1 << zoom) - 1);
+    }
+    t.x = static_cast<int16_t>(centre.x + ((t.x - boxWidth / 2) << zoom));
+    t.y = static_cast<int16_t>(centre.y + ((t.y - boxHeight / 2) << zoom));
+    t.width = static_cast<uint16_t>(t.width << zoom);
+    t.height = static_cast<uint16_t>(t.height << zoom);
+    t.zoom = static_cast<uint16_t>(zoom);
     for (int i = 0; i < n; ++i) {
         MapElement*& slot = gTileIndex[TileSlot(tiles[i][0], tiles[i][1])];
         saved[i] = slot;

@@ -19,6 +19,7 @@
 #include "ui/Tool.h"
 #include "render/Viewport.h"
 #include "ui/ScreenPick.h"
+#include "ui/ErrorWindow.h"
 #include "ui/Window.h"
 #include "world/Entrance.h"
 #include "rides/RideEntrance.h"
@@ -173,7 +174,11 @@ bool ConstructionPlaceEntrance(int32_t x, int32_t y, uint8_t direction, uint8_t 
 bool ConstructionPlaceFirstPiece(int32_t x, int32_t y) {
     TrackConstruction& c = gTrackConstruction;
     const Ride* ride = RideGet(c.ride);
-    if (ride == nullptr || ride->type >= RideTypeCount || !OnMap(x, y)) return false;
+    if (ride == nullptr || ride->type >= RideTypeCount) return false;
+    if (!OnMap(x, y)) {
+        ErrorWindowOpen(StringCantConstruct, StringOffEdgeOfMap);
+        return false;
+    }
     x &= ~(Tile - 1);
     y &= ~(Tile - 1);
     const uint8_t type = FirstPieceType(), d = c.direction & 3;
@@ -218,8 +223,15 @@ bool ConstructionPlaceFirstPiece(int32_t x, int32_t y) {
         gActiveTool.widget == WidgetFirstPiece)
         ToolCancel();
     WindowCloseByClass(WindowClassError | WindowClassAnyNumber, 0);
-    if (c.state == ConstructionStateNone && !RideCheckEntrancesExits(c.ride)) {
-        if (Window* w = WindowFindByClass(WindowClassConstruction, 0)) ConstructionEntrancePlacementStart(*w, false);
+    // A flat ride complete with its base: on to its entrance and exit; a shop
+    // needs none and is done, so construction closes (its close opens the
+    // shop's own window).
+    if (c.state == ConstructionStateNone) {
+        if (!RideCheckEntrancesExits(c.ride)) {
+            if (Window* w = WindowFindByClass(WindowClassConstruction, 0)) ConstructionEntrancePlacementStart(*w, false);
+        } else {
+            WindowCloseByClass(WindowClassConstruction, 0);
+        }
     }
     return true;
 }
@@ -254,7 +266,11 @@ void ConstructionToolEvent(Window& w, uint8_t event, const WindowEventArgs& a) {
     }
     if (widget == WidgetFirstPiece && c.state == ConstructionStateFirstPiece) {
         const MapPoint m = ViewportScreenToMap(a.x, a.y);
-        if (m.x == MapPointNone) return;
+        if (m.x == MapPointNone) {
+            // A click on no land is a refusal too: it says so.
+            if (event == WindowEventToolDown) ErrorWindowOpen(StringCantConstruct, StringOffEdgeOfMap);
+            return;
+        }
         const int32_t tx = m.x & ~(Tile - 1), ty = m.y & ~(Tile - 1);
         if (event == WindowEventToolUpdate) FootprintSelect(tx, ty);
         else if (event == WindowEventToolDown) ConstructionPlaceFirstPiece(tx, ty);

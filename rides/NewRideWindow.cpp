@@ -278,9 +278,12 @@ void NewRideWindowOpen() {
         std::copy(std::begin(Widgets), std::end(Widgets), sWidgets);
         w->widgets = sWidgets;
         w->enabledWidgets = Enabled;
+        RowBuild();
         WindowInitScrollWidgets(*w);
     }
     RowBuild();
+    // The scroll bar must know the new row's width, or the scroll stops short.
+    WindowUpdateScrollSizes(*w);
     ScrollToHighlighted(*w);
     WindowInvalidate(w);
 }

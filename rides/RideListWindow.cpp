@@ -48,7 +48,8 @@ Widget sWidgets[] = {
     {WidgetCloseBox, Colour, W - 13, W - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
     {WidgetTextButton, Colour, 3, 168, 225, 236, StringCloseAll, WidgetTooltipNone},
     {WidgetTextButton, Colour, 171, 336, 225, 236, StringOpenAll, WidgetTooltipNone},
-    {WidgetFrame, Colour, 0, W - 1, 43, H - 1, WidgetContentNone, WidgetTooltipNone},
+    // The panel ends above the two buttons: listed after them, it would take their clicks.
+    {WidgetFrame, Colour, 0, W - 1, 43, 222, WidgetContentNone, WidgetTooltipNone},
     {WidgetDropdownBox, Colour, 100, 253, 46, 57, StringInformationTypeFirst, WidgetTooltipNone},
     {WidgetTextButton, Colour, 242, 252, 47, 56, StringDropdownGlyph, TipRideListInformation},
     {WidgetTextButton, Colour, 256, 336, 46, 57, StringSort, TipSort},

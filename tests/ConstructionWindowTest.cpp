@@ -335,6 +335,43 @@ TEST_F(Construction, PreviewPaintsThePieceAndGivesTheTilesBack) {
     EXPECT_EQ(outside, 0);
 }
 
+// A piece wider than the preview box (a large curve, a large helix) is drawn
+// whole, smaller, with a margin on every side; a plain piece keeps full size.
+TEST_F(Construction, PreviewOfALargePieceStaysInsideItsBox) {
+    NewRide(Coaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    const Window* w = ConstructionWindow();
+    ASSERT_NE(w, nullptr);
+    const Widget& box = w->widgets[23];
+    const int left = w->x + box.left + 1, right = w->x + box.right - 1;
+    const int top = w->y + box.top + 1, bottom = w->y + box.bottom - 1;
+    const struct {
+        int curve;  // the button pressed
+        bool large;
+    } cases[] = {{9, false}, {8, true}, {10, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.curve);
+        Press(c.curve);
+        std::vector<uint8_t> pixels(1024 * 768, 0);
+        const DrawTarget screen{pixels.data(), 0, 0, 1024, 768, 0, 0};
+        ConstructionPreviewPaint(*w, screen);
+        int drawn = 0, edge = 0, minX = 1024, maxX = -1;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) {
+                if (pixels[y * 1024 + x] == 0) continue;
+                ++drawn;
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                if (x <= left + 1 || x >= right - 1 || y <= top + 1) ++edge;
+            }
+        EXPECT_GT(drawn, 50);
+        EXPECT_EQ(edge, 0) << "cut at the box's edge";
+        if (!c.large) {
+            EXPECT_GT(maxX - minX, 40) << "a plain piece at full size";
+        }
+    }
+}
+
 TEST_F(Construction, EntranceThenExitAtTheStationEndThePlacement) {
     const uint8_t ride = NewRide(Coaster);
     gTrackConstruction.direction = 2;

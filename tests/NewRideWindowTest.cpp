@@ -12,6 +12,11 @@
 #include "rides/TrackElement.h"
 #include "rides/Ride.h"
 #include "ui/Window.h"
+#include "park/Research.h"
+#include "render/FormatArgs.h"
+#include "ui/Widget.h"
+#include "world/News.h"
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -81,5 +86,47 @@ TEST_F(NewRideWindow, PanelQuotesTheCostOfTheCardUnderThePointer) {
         return;
     }
     FAIL() << "no tab of the scenario has two cards of different cost";
+}
+
+// A research news item opens the window on its ride type's tab, scrolled so
+// that the type's card shows, whatever the window showed before.
+TEST_F(NewRideWindow, ResearchNewsOpensScrolledToItsCard) {
+    // Every type invented: the tabs hold more cards than the row shows at once.
+    std::memset(gGameState.park.researchInventedRideTypes, 0xFF, sizeof gGameState.park.researchInventedRideTypes);
+    for (int tab = 0; tab < 6; ++tab) {
+        std::vector<uint8_t> cards;
+        for (int i = 0; i < RideTypeCount && RideTypeDisplayOrder[i] != 0xFF; ++i)
+            if (RideTypeInfoTable[RideTypeDisplayOrder[i]].newRideTab == tab) cards.push_back(RideTypeDisplayOrder[i]);
+        if (cards.size() < 5) continue;
+        for (bool alreadyOpen : {false, true}) {
+            SCOPED_TRACE(alreadyOpen ? "window open on another tab" : "window closed");
+            WindowCloseByClass(WindowClassNewRide, 0);
+            if (alreadyOpen) {
+                ClickToolbarButton(TopToolbarNewRide);
+                Window* w = WindowFindByClass(WindowClassNewRide, 0);
+                ASSERT_NE(w, nullptr);
+                ClickWidget(*w, 4 + (tab + 1) % 6);
+            }
+            const uint8_t type = cards.back();
+            FormatArgsAt().U16(static_cast<uint16_t>(RideTypeNameFirst + type));
+            NewsItemAdd(NewsTypeResearch, NewsResearchRide, ResearchItemRideType(type));
+            Frame(320, 200);
+            Window* bar = WindowFindByClass(WindowClassBottomToolbar, 0);
+            ASSERT_NE(bar, nullptr);
+            ClickWidget(*bar, 7);  // the ticker's subject button
+            Window* w = WindowFindByClass(WindowClassNewRide, 0);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(gNewRideTab, tab);
+            EXPECT_EQ(gNewRideHighlighted[tab], type);
+            const int32_t left = static_cast<int32_t>(cards.size() - 1) * 122;
+            const int32_t offset = w->scrollAreas[0].horizontalOffset;
+            const int32_t visible = ScrollVisibleWidth(*w, 0, 10);
+            EXPECT_LE(offset, left);
+            EXPECT_GE(offset + visible, left + 122) << "offset " << offset << " visible " << visible;
+            NewsItemArchiveCurrent();
+        }
+        return;
+    }
+    FAIL() << "no tab with five cards";
 }
 }  // namespace

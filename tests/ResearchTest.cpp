@@ -9,6 +9,7 @@
 #include "park/Research.h"
 #include "rides/Ride.h"
 #include "rides/RideTables.h"
+#include "datagen/Datagen.h"
 #include <cstring>
 #include <vector>
 
@@ -176,6 +177,35 @@ TEST_F(ResearchTest, ResetSwapsPairsByTheRandomBits) {
     }
     EXPECT_TRUE(sawKept);
     EXPECT_TRUE(sawSwapped);
+}
+
+// Every stand-in park's research brings vehicle designs only to ride types
+// that run vehicles, each its own type's: the news and the research window
+// name the ride the design is for.
+TEST_F(ResearchTest, StandInParksResearchVehiclesOfTheirOwnRideTypes) {
+    int parks = 0, vehicles = 0;
+    for (int number = 0; number < 32; number++) {
+        if (!DatagenParkTermsSet(number)) continue;
+        parks++;
+        for (int i = 0; i < ResearchListCount; i++) {
+            const uint32_t item = Item(i);
+            if (item == ResearchMarkerToResearch || item == ResearchMarkerEnd) break;
+            if (item < ResearchItemVehicleBase || item >= ResearchItemSpecialTrackBase) continue;
+            vehicles++;
+            NewsItemsClear();
+            ResearchItemComplete(item);
+            const uint8_t rideType = (uint8_t)(item >> 8), vehicle = (uint8_t)item;
+            SCOPED_TRACE(testing::Message() << "park " << number << ": "
+                                            << (const char*)&gGameState.newsQueue[0][12] + 1);
+            ASSERT_LT(rideType, RideTypeCount);
+            EXPECT_FALSE(RideTypeFlagsGet(rideType) & RideTypeFlagNoVehicles);
+            bool listed = false;
+            for (uint8_t v : RideTypeVehicleLists[rideType]) listed |= v == vehicle;
+            EXPECT_TRUE(listed);
+        }
+    }
+    EXPECT_GE(parks, 5);
+    EXPECT_GT(vehicles, 0);
 }
 
 }  // namespace
