@@ -14,11 +14,13 @@
 #include "render/Paint.h"
 #include "render/Screen.h"
 #include "render/ViewportPaint.h"
+#include "ui/ErrorWindow.h"
 #include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "world/Land.h"
 #include "world/LandWindow.h"
+#include "world/SmallScenery.h"
 #include "world/Surface.h"
 #include "zpk/InputQueues.h"
 #include "zpk/Shell.h"
@@ -232,6 +234,59 @@ TEST_F(LandTool, DragRaisesAndLowersTheTileUnderThePointer) {
     EXPECT_EQ(gActiveTool.cursor, CursorLand);
     Frame(cx, cy + 100);  // released: moving does nothing
     EXPECT_EQ(Surface(tx, ty).baseHeight, 12);
+}
+
+// A press, a move and a release that all fall between two frames still drag:
+// the release comes at another point than the press.
+TEST_F(LandTool, APressMoveAndReleaseInOneFrameRaisesTheLand) {
+    PressLandButton();
+    const int32_t cx = width / 2, cy = height / 2;
+    Frame(cx, cy);
+    ASSERT_TRUE(gMapSelection.flags & MapSelectionFlagArea);
+    const int32_t tx = gMapSelection.x0, ty = gMapSelection.y0;
+    gClickPosition = {cx, cy};
+    MouseEventPush(MouseLeftDown);
+    gClickPosition = {cx, cy - 20};
+    MouseEventPush(MouseLeftUp);
+    gMousePosition = {cx, cy - 20};
+    StandInGame::Frame(31);
+    EXPECT_EQ(Surface(tx, ty).baseHeight, 12);
+    EXPECT_EQ(gActiveTool.cursor, CursorLand);  // released
+    Frame(cx, cy - 60);  // and nothing more after the release
+    EXPECT_EQ(Surface(tx, ty).baseHeight, 12);
+}
+
+// Land that a tree stands on is refused, and the message names the tree.
+TEST_F(LandTool, RaisingUnderATreeNamesTheTree) {
+    PressLandButton();
+    const int32_t cx = width / 2, cy = height / 2;
+    Frame(cx, cy);
+    ASSERT_TRUE(gMapSelection.flags & MapSelectionFlagArea);
+    const int32_t tx = gMapSelection.x0, ty = gMapSelection.y0;
+    for (bool removed = true; removed;) {  // whatever the park built there goes
+        removed = false;
+        for (MapElement* e = MapGetTileElements(tx, ty); !removed; ++e) {
+            if (MapElementTypeOf(*e) != MapElementTypeSurface) {
+                MapElementRemove(e);
+                removed = true;
+            }
+            if (removed || MapElementRunEnds(e)) break;
+        }
+    }
+    SmallSceneryPlaceParams tree{(int16_t)tx, (int16_t)ty, 0, 0};
+    ASSERT_NE(GameCommandExecute(GameCommandSmallSceneryPlace, GameCommandFlagApply, &tree), GameCommandFailure)
+        << gGameCommandErrorText;
+
+    Frame(cx, cy, {MouseLeftDown});
+    Frame(cx, cy - 16);
+    Frame(cx, cy - 16, {MouseLeftUp});
+    EXPECT_EQ(Surface(tx, ty).baseHeight, 8);
+    const Window* error = WindowFindByClass(WindowClassError, 0);
+    ASSERT_NE(error, nullptr);
+    char title[128], text[128];
+    ErrorWindowTextsFormat(*error, title, text, sizeof text);
+    EXPECT_STREQ(title, "\x0b\x90" "Can't raise land here...");
+    EXPECT_STREQ(text, "\x0b\x90" "Tree in the way");
 }
 
 TEST_F(LandTool, LargerSizesRaiseASquareAndSizeZeroSmooths) {

@@ -10,6 +10,10 @@
 #include "world/SceneryWindow.h"
 #include "world/SmallScenery.h"
 #include "world/Wall.h"
+#include "render/FormatArgs.h"
+#include "render/StringTable.h"
+#include "render/TextFormat.h"
+#include <string>
 
 namespace {
 
@@ -134,6 +138,27 @@ TEST_F(Scenery, ClearanceBetweenObjectsOnOneTile) {
     for (uint8_t q = 0; q < 4; q++) EXPECT_EQ(PlaceSmall(11, 10, q, 60), 50) << int(q);
     EXPECT_EQ(Count(11, 10, MapElementTypeSmallScenery), 4);
     EXPECT_EQ(PlaceSmall(11, 10, 2, 61), Fail);  // the quarter is taken
+}
+
+// The refusal names what stands in the way by its category, for every type.
+TEST_F(Scenery, AnObjectInTheWayIsNamed) {
+    for (uint8_t type = 0; type < SmallSceneryTypeCount; type++)
+        EXPECT_STRNE(StringTableGet(SmallSceneryNameGet(type)), "") << int(type);
+    const struct {
+        uint8_t type;
+        const char* message;
+    } cases[] = {{0, "Tree in the way"}, {60, "Shrub in the way"}, {117, "House in the way"},
+                 {120, "Chess Piece in the way"}};
+    int tx = 10;
+    for (const auto& c : cases) {
+        ASSERT_NE(PlaceSmall(tx, 12, 0, c.type), Fail) << int(c.type);
+        ASSERT_EQ(PlaceSmall(tx, 12, 0, 0), Fail);
+        ASSERT_EQ(gGameCommandErrorText, StringInTheWay);
+        char text[64];
+        TextFormat(gGameCommandErrorText, gFormatArgs, sizeof gFormatArgs, text, sizeof text);
+        EXPECT_EQ(std::string(text), std::string("\x0b\x90") + c.message) << int(c.type);
+        tx++;
+    }
 }
 
 TEST_F(Scenery, RotationFromTheWindowOrAtRandom) {

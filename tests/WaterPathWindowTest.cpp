@@ -11,6 +11,7 @@
 #include "park/Park.h"
 #include "world/PersonRecord.h"
 #include "ui/MouseInput.h"
+#include "ui/ErrorWindow.h"
 #include "ui/MainWindows.h"
 #include "ui/Tool.h"
 #include "render/Viewport.h"
@@ -218,6 +219,66 @@ TEST_F(WaterAndPaths, PathWindowBuildsABranchTheGuestsWalk) {
         return walked;
     });
     EXPECT_TRUE(walked) << "after " << frames << " frames";
+}
+
+// A path end picked on the side that leads back along the path: the piece the
+// window would build is the path already there. Add this... refuses and says
+// why, whether the window's type is that path's or another, and changes nothing.
+TEST_F(WaterAndPaths, BridgeIntoTheExistingPathIsRefusedWithAReason) {
+    const Window* view = MainView();
+    for (const bool sameType : {true, false}) {
+        SCOPED_TRACE(sameType ? "same type" : "another type");
+        WindowCloseByClass(WindowClassFootpath, 0);
+        WindowCloseByClass(WindowClassError, 0);
+        ClickToolbar(TopToolbarPath);
+        StandInGame::ClickWidget(WindowFindByClass(WindowClassFootpath, 0), FootpathWidgetBridgeTool);
+        ASSERT_EQ(gFootpathConstruction.mode, FootpathModeBridge);
+        int32_t px = 0, py = 0, nx = 0, ny = 0;
+        uint8_t h = 0;
+        bool found = false;
+        for (int32_t y = view->y + 60; y < view->y + view->height - 40 && !found; y += 7)
+            for (int32_t x = 140; x < view->width - 40 && !found; x += 9) {
+                Frame(x, y);
+                if (!(gMapSelection.flags & MapSelectionFlagArrow)) continue;
+                const int32_t tx = gMapSelection.arrowX, ty = gMapSelection.arrowY;
+                const uint8_t side = gMapSelection.arrowDirection & 3;
+                const uint8_t height = (uint8_t)(gMapSelection.arrowZ / 4);
+                const MapElement* path = PathAt(tx, ty, height);
+                if (!path || PathIsSloped(*path) || PathIsQueue(*path) || !(PathEdges(*path) & (1u << side)))
+                    continue;
+                const MapElement* next = PathAt(tx + Step[side][0], ty + Step[side][1], height);
+                if (!next || PathIsSloped(*next) || PathIsQueue(*next)) continue;
+                found = true;
+                px = x;
+                py = y;
+                nx = tx + Step[side][0];
+                ny = ty + Step[side][1];
+                h = height;
+            }
+        ASSERT_TRUE(found) << "no path in view with a joined side";
+        const uint8_t type = PathTypeGet(*PathAt(nx, ny, h));
+        gFootpathConstruction.pathType = sameType ? type : (type == 1 ? 2 : 1);
+        Frame(px, py, {MouseLeftDown});
+        Frame(px, py, {MouseLeftUp});
+        ASSERT_EQ(gFootpathConstruction.mode, FootpathModeBuild);
+        for (int i = 0; i < 14; ++i) Frame(10, view->y + 200);  // a whole blink: the provisional piece tried
+        EXPECT_EQ(gFootpathConstruction.cost, FootpathCostNone);
+
+        const int32_t cash = gGameState.park.cash;
+        const int16_t cx = gFootpathConstruction.x, cy = gFootpathConstruction.y;
+        StandInGame::ClickWidget(WindowFindByClass(WindowClassFootpath, 0), FootpathWidgetBuild);
+        const Window* error = WindowFindByClass(WindowClassError, 0);
+        ASSERT_NE(error, nullptr) << "Add this... refused without a word";
+        char title[128], text[128];
+        ErrorWindowTextsFormat(*error, title, text, sizeof text);
+        EXPECT_STREQ(title, "Can't build footpath here...");
+        EXPECT_STREQ(text, "\x0b\x90" "Footpath in the way");
+        EXPECT_EQ(gGameState.park.cash, cash);
+        ASSERT_NE(PathAt(nx, ny, h), nullptr);
+        EXPECT_EQ(PathTypeGet(*PathAt(nx, ny, h)), type);
+        EXPECT_EQ(gFootpathConstruction.x, cx);
+        EXPECT_EQ(gFootpathConstruction.y, cy);
+    }
 }
 
 // The park window's buy-land tool: the view marks the land while it is on,

@@ -56,3 +56,8 @@ void ErrorWindowOpen(uint16_t title, uint16_t text) {
     w->classVariables[ErrorWindowVarTitle] = title;
     w->classVariables[ErrorWindowVarText] = text;
 }
+
+void ErrorWindowTextsFormat(const Window& w, char* title, char* text, size_t capacity) {
+    TextFormat(w.classVariables[ErrorWindowVarTitle], sArguments, sizeof sArguments, title, capacity);
+    TextFormat(w.classVariables[ErrorWindowVarText], sArguments, sizeof sArguments, text, capacity);
+}

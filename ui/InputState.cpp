@@ -32,6 +32,10 @@ constexpr int HoldRepeatFirst = 16;
 constexpr int HoldRepeatEvery = 4;
 constexpr int32_t NoChoice = -2;
 
+// Where the tool last saw the pointer during a press in a view: a release
+// elsewhere (the whole move fell between two frames) is a move first.
+int32_t sPressPointerX, sPressPointerY;
+
 struct Target {
     Window* window;
     int widget;
@@ -121,6 +125,8 @@ void NormalLeftDown(int32_t x, int32_t y) {
     case WidgetViewport:
         gInputState = InputStateViewportPressed;
         DragRemember(*w, widget, x, y);
+        sPressPointerX = x;
+        sPressPointerY = y;
         if (Window* owner = ToolOwner()) {
             SendWidgetEvent(*owner, WindowEventToolDown, gActiveTool.widget, x, y);
             gInputFlags |= InputFlagPressToTool;
@@ -465,10 +471,15 @@ void StateViewportPressed(uint8_t action, int32_t x, int32_t y) {
             gInputState = InputStateReset;
             return;
         }
+        sPressPointerX = x;
+        sPressPointerY = y;
         if (Window* owner = ToolOwner()) SendWidgetEvent(*owner, WindowEventToolDrag, gActiveTool.widget, x, y);
     } else if (action == MouseActionLeftUp) {
         gInputState = InputStateReset;
         if (gInputFlags & InputFlagToolActive) {
+            if ((x != sPressPointerX || y != sPressPointerY) && w->viewport)
+                if (Window* owner = ToolOwner())
+                    SendWidgetEvent(*owner, WindowEventToolDrag, gActiveTool.widget, x, y);
             if (Window* owner = ToolOwner()) SendWidgetEvent(*owner, WindowEventToolUp, gActiveTool.widget, x, y);
         } else if (!(gInputFlags & InputFlagPressToTool)) {
             ViewportInteractionLeftClick(x, y);

@@ -15,6 +15,7 @@
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "engine/MapElement.h"
+#include "ui/ErrorWindow.h"
 #include "ui/MouseInput.h"
 #include "ui/MainWindows.h"
 #include "ui/GameSound.h"
@@ -234,11 +235,28 @@ void ToolStart(Window& w, uint8_t mode) {
     Refresh();
 }
 
+// Whether the next piece is already a path there (the picked side faced the
+// path's own continuation): the command would only retype it or walk on it.
+bool NextPieceIsAPath(const NextPiece& n) {
+    const MapElement* e = MapGetTileElements(n.x, n.y);
+    for (; e; ++e) {
+        if (PathIs(*e) && !MapElementIsGhost(*e) && e->baseHeight == n.height && PathSlopeBits(*e) == (n.slope & 7))
+            return true;
+        if (MapElementRunEnds(e)) break;
+    }
+    return false;
+}
+
 void Build() {
     FootpathConstruction& c = gFootpathConstruction;
     c.cost = FootpathCostNone;
     FootpathProvisionalRemove();
     const NextPiece n = NextPieceGet();
+    if (NextPieceIsAPath(n)) {
+        ErrorWindowOpen(StringCantBuildFootpathHere, StringFootpathInTheWay);
+        Refresh();
+        return;
+    }
     FootpathPlaceParams p{(int16_t)n.x, (int16_t)n.y, n.height, n.slope, (uint8_t)c.pathType, 0};
     gGameCommandErrorTitle = StringCantBuildFootpathHere;
     if (GameCommandExecute(GameCommandFootpathPlace, GameCommandFlagApply, &p) != GameCommandFailure) {

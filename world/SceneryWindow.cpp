@@ -85,8 +85,9 @@ enum : int {
     WFrame, WCaption, WClose, WPanel, WTab0, WList = WTab0 + SceneryTabCount, WRotate, WPrimary, WPrimaryButton,
     WSecondary, WSecondaryButton, WCount
 };
-// Authored places of the rotation button and colour boxes: at the right of
-// the tab row.
+// Authored places: the rotation button at the right of the tab row, the two
+// colour boxes in the caption bar beside the close box, since twelve tabs
+// leave no room in the tab row.
 Widget sWidgets[WCount + 1] = {
     {WidgetFrame, Colour, 0, W - 1, 0, H - 1, WidgetContentNone, WidgetTooltipNone},
     {WidgetCaption, Colour, 1, W - 2, 1, 14, StringSceneryCaption, TipCaption},
@@ -518,11 +519,10 @@ void SceneryTabsRebuild() {
     }
     sWidgets[WList] = {WidgetScrollView, PanelColour, 5, 452, 51, 160, ScrollContentHorizontal, TipSceneryItem};
     sWidgets[WRotate] = {WidgetImageButton, PanelColour, 425, 448, 17, 40, ImageSceneryRotate, TipRotateObjects};
-    sWidgets[WPrimary] = {WidgetDropdownBox, PanelColour, 310, 410, 17, 28, StringColourSwatchFirst, WidgetTooltipNone};
-    sWidgets[WPrimaryButton] = {WidgetTextButton, PanelColour, 399, 409, 18, 27, StringDropdownGlyph, WidgetTooltipNone};
-    sWidgets[WSecondary] = {WidgetDropdownBox, PanelColour, 310, 410, 30, 41, StringColourSwatchFirst, WidgetTooltipNone};
-    sWidgets[WSecondaryButton] = {WidgetTextButton, PanelColour, 399, 409, 31, 40, StringDropdownGlyph,
-                                  WidgetTooltipNone};
+    sWidgets[WPrimary] = {WidgetDropdownBox, Colour, 364, 398, 2, 13, StringColourSwatchFirst, WidgetTooltipNone};
+    sWidgets[WPrimaryButton] = {WidgetTextButton, Colour, 387, 397, 3, 12, StringDropdownGlyph, WidgetTooltipNone};
+    sWidgets[WSecondary] = {WidgetDropdownBox, Colour, 403, 437, 2, 13, StringColourSwatchFirst, WidgetTooltipNone};
+    sWidgets[WSecondaryButton] = {WidgetTextButton, Colour, 426, 436, 3, 12, StringDropdownGlyph, WidgetTooltipNone};
     sWidgets[WCount] = {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0};
     if (Window* w = WindowFindByClass(WindowClassScenery, 0)) WindowInvalidate(w);
 }
