@@ -48,21 +48,27 @@ struct ScenarioTerms {
     int32_t parkValue;
     int32_t cash, loan, maxLoan;
 };
+// Graded from the first park to the last: deadlines from year 1 to year 4,
+// guests from 200 to 350, park values from 1,300.0 to 3,000.0. A ride's value
+// falls as it ages, so a park value asks for rides built in the deadline's
+// year: the first five ask for what five or six coasters with their stalls
+// are worth at the end of the first year, more than the third park's own
+// rides are worth then.
 const ScenarioTerms Terms[] = {
-    {0, ObjectiveGuestsAndRating, 1, 250, 0, 100000, 100000, 200000},
-    {1, ObjectiveGuestsAndRating, 2, 400, 0, 100000, 100000, 250000},
-    {2, ObjectiveParkValue, 2, 0, 300000, 150000, 100000, 300000},
-    {3, ObjectiveGuestsAndRating, 2, 500, 0, 100000, 100000, 300000},
-    {4, ObjectiveParkValue, 3, 0, 500000, 200000, 150000, 400000},
-    {7, ObjectiveGuestsAndRating, 3, 600, 0, 100000, 100000, 300000},
+    {0, ObjectiveParkValue, 1, 0, 13000, 100000, 100000, 200000},
+    {1, ObjectiveParkValue, 1, 0, 14000, 100000, 100000, 250000},
+    {2, ObjectiveParkValue, 1, 0, 15000, 150000, 100000, 300000},
+    {3, ObjectiveParkValue, 1, 0, 15500, 100000, 100000, 300000},
+    {4, ObjectiveParkValue, 1, 0, 16000, 200000, 150000, 400000},
+    {7, ObjectiveGuestsAndRating, 2, 200, 0, 100000, 100000, 300000},
     {8, ObjectiveHaveFun, 0, 0, 0, 200000, 100000, 500000},
-    {9, ObjectiveParkValue, 3, 0, 600000, 150000, 150000, 400000},
-    {10, ObjectiveGuestsAndRating, 3, 800, 0, 100000, 100000, 350000},
+    {9, ObjectiveParkValue, 2, 0, 20000, 150000, 150000, 400000},
+    {10, ObjectiveGuestsAndRating, 3, 250, 0, 100000, 100000, 350000},
     {11, ObjectiveBuildBestRide, 0, 0, 0, 250000, 100000, 500000},
-    {12, ObjectiveGuestsAndRating, 4, 900, 0, 100000, 150000, 400000},
-    {15, ObjectiveParkValue, 4, 0, 800000, 150000, 150000, 500000},
-    {17, ObjectiveGuestsAndRating, 4, 1000, 0, 100000, 150000, 450000},
-    {18, ObjectiveParkValue, 5, 0, 1000000, 200000, 200000, 600000},
+    {12, ObjectiveGuestsAndRating, 3, 300, 0, 100000, 150000, 400000},
+    {15, ObjectiveParkValue, 3, 0, 25000, 150000, 150000, 500000},
+    {17, ObjectiveGuestsAndRating, 4, 350, 0, 100000, 150000, 450000},
+    {18, ObjectiveParkValue, 4, 0, 30000, 200000, 200000, 600000},
     {21, ObjectiveHaveFun, 0, 0, 0, 300000, 100000, 800000},
 };
 

@@ -136,7 +136,7 @@ TEST_F(TitleGame, ScenarioWindowListsTheIndexAndStartsTheChosenScenario) {
     EXPECT_EQ(gGameState.scenarioNumber, 0);
     EXPECT_GT(park.cash, 0);
     EXPECT_GT(park.maxLoan, park.loan);
-    EXPECT_EQ(park.objectiveType, ObjectiveGuestsAndRating);
+    EXPECT_EQ(park.objectiveType, ObjectiveParkValue);
     EXPECT_EQ(park.objectiveResult, ObjectiveUndecided);
     EXPECT_TRUE(RideTypeInvented(RideTypeDrinkStall));
     EXPECT_TRUE(RideTypeInvented(RideTypeWoodenCoaster));

@@ -238,7 +238,9 @@ void SoundPlayCentred(uint8_t soundId) {
 void SoundPlayAtMapPosition(uint8_t soundId, int32_t x, int32_t y, int32_t z) {
     if (!gSound.on || soundId >= SoundIdCount) return;
     // Below ground: muffled, from zoom 1 on silent.
-    const int32_t shift = SoundGroundZ(x, y) - 5 > z ? MuffleShift : 0;
+    // Off the map there is no ground: the ground's z is then the lowest int, so
+    // the margin goes on the sound's side.
+    const int32_t shift = SoundGroundZ(x, y) > z + 5 ? MuffleShift : 0;
     const ViewPoint p = ViewProject(x, y, z, gViewRotation);
     const SoundView view = SoundViewFind();
     if (!view.viewport) return;
