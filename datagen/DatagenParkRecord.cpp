@@ -72,11 +72,13 @@ const ScenarioTerms Terms[] = {
     {21, ObjectiveHaveFun, 0, 0, 0, 300000, 100000, 800000},
 };
 
-// The ride type and, when it runs vehicles, its first vehicle design (a
-// stall's list holds a placeholder that is another ride's train).
-int ResearchItemsAdd(ResearchListEntry* list, int at, const ResearchRideItem& r) {
+// The ride type and its first vehicle design. A type without vehicles (a
+// stall, the maze) lists a placeholder that is another ride's train: known
+// from the start it lets the maze's designs be listed, but research to come
+// must not announce it as a design for the stall.
+int ResearchItemsAdd(ResearchListEntry* list, int at, const ResearchRideItem& r, bool toCome) {
     list[at++] = {ResearchItemRideType(r.type), r.category};
-    if (RideTypeFlagsTable[r.type].flags & RideTypeFlagNoVehicles) return at;
+    if (toCome && (RideTypeFlagsTable[r.type].flags & RideTypeFlagNoVehicles)) return at;
     const uint8_t vehicle = RideTypeVehicleLists[r.type][0];
     if (vehicle != RideListEnd) list[at++] = {ResearchItemVehicle(r.type, vehicle), r.category};
     return at;
@@ -107,10 +109,10 @@ bool DatagenParkTermsSet(int number) {
 
     ResearchListEntry* list = park.researchList;
     int at = 0;
-    for (const ResearchRideItem& r : Researched) at = ResearchItemsAdd(list, at, r);
+    for (const ResearchRideItem& r : Researched) at = ResearchItemsAdd(list, at, r, false);
     list[at++] = {ResearchMarkerResearched, 0};
     constexpr int count = sizeof ToResearch / sizeof ToResearch[0];
-    for (int k = 0; k < count; ++k) at = ResearchItemsAdd(list, at, ToResearch[(k + number) % count]);
+    for (int k = 0; k < count; ++k) at = ResearchItemsAdd(list, at, ToResearch[(k + number) % count], true);
     list[at++] = {ResearchMarkerToResearch, 0};
     list[at++] = {ResearchMarkerEnd, 0};
     return true;

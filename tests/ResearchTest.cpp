@@ -179,17 +179,20 @@ TEST_F(ResearchTest, ResetSwapsPairsByTheRandomBits) {
     EXPECT_TRUE(sawSwapped);
 }
 
-// Every stand-in park's research brings vehicle designs only to ride types
-// that run vehicles, each its own type's: the news and the research window
-// name the ride the design is for.
+// Every stand-in park's research to come brings vehicle designs only to
+// ride types that run vehicles, each its own type's: the news and the
+// research window name the ride the design is for.
 TEST_F(ResearchTest, StandInParksResearchVehiclesOfTheirOwnRideTypes) {
     int parks = 0, vehicles = 0;
     for (int number = 0; number < 32; number++) {
         if (!DatagenParkTermsSet(number)) continue;
         parks++;
+        bool toCome = false;
         for (int i = 0; i < ResearchListCount; i++) {
             const uint32_t item = Item(i);
             if (item == ResearchMarkerToResearch || item == ResearchMarkerEnd) break;
+            if (item == ResearchMarkerResearched) toCome = true;
+            if (!toCome) continue;
             if (item < ResearchItemVehicleBase || item >= ResearchItemSpecialTrackBase) continue;
             vehicles++;
             NewsItemsClear();
