@@ -279,6 +279,7 @@ TEST_F(WaterAndPaths, BridgeIntoTheExistingPathIsRefusedWithAReason) {
         EXPECT_EQ(gFootpathConstruction.x, cx);
         EXPECT_EQ(gFootpathConstruction.y, cy);
     }
+    WindowCloseByClass(WindowClassFootpath, 0);  // it lets go of the view's flags
 }
 
 // The park window's buy-land tool: the view marks the land while it is on,
