@@ -209,6 +209,15 @@ TEST_F(GameSound, PlacedByTheSoundView) {
     }
 }
 
+// Off the map there is no land to be under: the sound plays unmuffled.
+TEST_F(GameSound, PlacedWhereTheMapHasNoLand) {
+    const int32_t x = -2 * 32, y = 64 * 32;
+    ViewAt(0, x, y, 0);
+    sLog.clear();
+    SoundPlayAtMapPosition(SoundPlaceItem, x, y, 0);
+    EXPECT_EQ(Plays(), "play 6 loop 0 vol 0 pan 0 freq 0");
+}
+
 TEST_F(GameSound, WidgetClicksIgnoreTheViewAndTheSwitchSilences) {
     ViewAt(2);
     SoundPlayPanned(SoundClickDown, 640);
