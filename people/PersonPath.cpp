@@ -367,13 +367,13 @@ bool GuestChooseDirection(Person& g)
     return false;
 }
 
-int PersonChooseDirection(Person* p, int32_t x, int32_t y, uint8_t z)
+int PersonChooseDirection(Person* p, int32_t x, int32_t y, uint8_t z, uint8_t offered)
 {
     sBudget = SearchBudget(p);
     const uint16_t tile = GoalTileOf(x, y);
-    uint8_t allowed = 0x0f;
+    uint8_t allowed = offered & 0x0f;
     if (p && p->goalTile == GoalTileOf(gPersonGoalX, gPersonGoalY) && p->goalZ == gPersonGoalZ)
-        if (const JunctionRecord* r = JunctionFind(*p, tile, z)) allowed = r->untried & 0x0f;
+        if (const JunctionRecord* r = JunctionFind(*p, tile, z)) allowed &= r->untried;
     const MapElement* path = PathAtHeight(x, y, z);
     if (!path) return -1;
     const uint8_t ways = PathWays(*path) & allowed;

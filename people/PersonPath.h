@@ -24,8 +24,9 @@ extern const uint8_t PathWideEdgeMask[256];
 // path or no way on.
 bool GuestChooseDirection(Person& guest);
 // The direction 0-3 from the junction on tile (x, y) at height z toward the
-// goal, or -1. The person may be null.
-int PersonChooseDirection(Person* person, int32_t x, int32_t y, uint8_t z);
+// goal, or -1. The person may be null. Offered: the directions the caller
+// lets it choose from (a mechanic leaves out the way he came).
+int PersonChooseDirection(Person* person, int32_t x, int32_t y, uint8_t z, uint8_t offered = 0x0f);
 // Forgets the junction memory at the next search.
 void PersonForgetGoal(Person& person);
 

@@ -195,7 +195,8 @@ bool MechanicChoose(Person& p)
         if (allowed) ways = allowed;
     }
     ways = DropWayBack(p, ways);
-    if ((ways & (ways - 1)) == 0 && p.subState == 2) p.subState = 3;
+    const bool single = (ways & (ways - 1)) == 0;
+    if (single && p.subState == 2) p.subState = 3;
     if (!goal) {
         HeadFor(p, RandomWay(ways), Tolerance());
         return true;
@@ -204,11 +205,20 @@ bool MechanicChoose(Person& p)
         HeadFor(p, exitDirection, Tolerance());
         return true;
     }
+    // Along a stretch of path there is nothing to search: a search there
+    // could turn him back, and it would fill his memory of junctions with
+    // plain path tiles, so that in a looped park he circles for ever.
+    if (single) {
+        HeadFor(p, RandomWay(ways), Tolerance());
+        return true;
+    }
     gPersonGoalX = static_cast<int16_t>(gx);
     gPersonGoalY = static_cast<int16_t>(gy);
     gPersonGoalZ = gz;
     gPersonSearchMode = PersonSearchModePark;
-    const int d = PersonChooseDirection(&p, p.nextTileX, p.nextTileY, p.nextTileZ);
+    // The search chooses among his ways: turning back at a junction because
+    // the first way searched used up the budget would send him to and fro.
+    const int d = PersonChooseDirection(&p, p.nextTileX, p.nextTileY, p.nextTileZ, ways);
     HeadFor(p, d >= 0 ? static_cast<uint8_t>(d) : RandomWay(ways), Tolerance());
     return true;
 }

@@ -182,11 +182,7 @@ void RideUpdateBreakdown(uint8_t rideIndex) {
     case RideMechanicPending:
         if (ride->breakdownType == BreakdownSafetyCutOut || ride->breakdownType == BreakdownStationBrakesFailure ||
             ride->breakdownType == BreakdownControlFailure) {
-            ride->flags = static_cast<uint16_t>((ride->flags & ~RideFlagBreakdownPending) | RideFlagBrokenDown);
-            ride->windowRedraw |= 0x1C;
-            ride->mechanicStatus = RideMechanicCallMechanic;
-            ride->lastBreakdownType = ride->breakdownType;
-            RideReportBreakdown(rideIndex);
+            RideBreakdownTakeEffect(rideIndex, ride->inspectionStation);
         }
         break;
     case RideMechanicCallMechanic:
@@ -202,6 +198,19 @@ void RideUpdateBreakdown(uint8_t rideIndex) {
     default:
         break;
     }
+}
+
+void RideBreakdownTakeEffect(uint8_t rideIndex, uint8_t station) {
+    Ride* ride = RideGet(rideIndex);
+    if (ride == nullptr || !(ride->flags & RideFlagBreakdownPending)) return;
+    ride->flags = static_cast<uint16_t>((ride->flags & ~RideFlagBreakdownPending) | RideFlagBrokenDown);
+    ride->windowRedraw |= 0x1C;
+    ride->mechanicStatus = RideMechanicCallMechanic;
+    ride->lastBreakdownType = ride->breakdownType;
+    // The mechanic goes in by the exit of the station where the fault shows.
+    ride->inspectionStation =
+        station < RideStationCount && ride->stationExits[station] != RideTileNone ? station : FirstStationWithExit(*ride);
+    RideReportBreakdown(rideIndex);
 }
 
 void RideFixBreakdown(uint8_t rideIndex, uint8_t energy) {

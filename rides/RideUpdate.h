@@ -37,6 +37,11 @@ int RideChooseBreakdown(uint8_t rideIndex);
 void RideStartBreakdown(uint8_t rideIndex, uint8_t type);
 // Moves a breakdown or inspection on: news, taking effect, calling a mechanic.
 void RideUpdateBreakdown(uint8_t rideIndex);
+// A pending breakdown takes effect: broken down, told in the news, a
+// mechanic called to the station's exit (another station with an exit when
+// it has none). The update does it for the station faults, the vehicle code
+// for the car faults once the car is in the station.
+void RideBreakdownTakeEffect(uint8_t rideIndex, uint8_t station);
 // Called by the mechanic when the fix is done; energy is its energy value.
 void RideFixBreakdown(uint8_t rideIndex, uint8_t energy);
 void RideCompleteInspection(uint8_t rideIndex);

@@ -289,7 +289,7 @@ void StatusWaitingForPassengers(Train& t) {
     bool stuck = false;
     ForEachCar(h, [&](Vehicle& c) { stuck = stuck || (c.flags & VehicleFlagCarBrokenDown); });
     if (stuck && BreakdownStuckOpen(ride.breakdownType)) {
-        ride.flags = static_cast<uint16_t>((ride.flags & ~RideFlagBreakdownPending) | RideFlagBrokenDown);
+        if (ride.flags & RideFlagBreakdownPending) RideBreakdownTakeEffect(h.ride, h.station);
         return;
     }
     if (RestraintsAt(h, 0)) SetStatus(h, VehicleStatusWaitingToDepartId);
@@ -360,8 +360,8 @@ void StatusDeparting(Train& t) {
     Ride& ride = *t.ride;
     if (h.subState == 0) {
         if (h.flags & VehicleFlagTrainBrokenDown) {
-            if (!(ride.flags & RideFlagBrokenDown)) {
-                ride.flags = static_cast<uint16_t>((ride.flags & ~RideFlagBreakdownPending) | RideFlagBrokenDown);
+            if (ride.flags & RideFlagBreakdownPending) {
+                RideBreakdownTakeEffect(h.ride, h.station);
                 RideWindowInvalidate(h.ride);
             }
             h.velocity = 0;
@@ -564,7 +564,7 @@ void StatusUnloading(Train& t) {
             // A car stuck closed in the station puts its breakdown into effect.
             if ((c.flags & VehicleFlagCarBrokenDown) && BreakdownStuckClosed(ride.breakdownType) &&
                 (ride.flags & RideFlagBreakdownPending))
-                ride.flags = static_cast<uint16_t>((ride.flags & ~RideFlagBreakdownPending) | RideFlagBrokenDown);
+                RideBreakdownTakeEffect(h.ride, h.station);
             anyLeft = anyLeft || c.ridersSeated > 0;
             return;
         }
