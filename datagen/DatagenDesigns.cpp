@@ -190,9 +190,9 @@ bool DatagenDesignsBuild(std::vector<DatagenDesignFile>& files, std::string& err
         };
         const Plan plans[] = {
             {"Wooden Ring", RideTypeWoodenCoaster, WoodenRing, std::size(WoodenRing),
-             {48, 39, 27, 38, 16, 420, 18, -5, 7, 2, 8, 45}},
+             {1, 1, 0, 6, 2, 128, 3, 2, 2, 0x41, 4, 94}},
             {"Mine Train Run", RideTypeMineTrainCoaster, MineTrainRun, std::size(MineTrainRun),
-             {41, 30, 19, 34, 14, 515, 13, -3, 9, 1, 9, 40}},
+             {1, 1, 0, 9, 2, 155, 4, 2, 2, 0x41, 8, 95}},
             {"Hedge Maze", RideTypeMaze, nullptr, 0, {21, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10}},
         };
         for (const Plan& plan : plans) {
@@ -207,7 +207,8 @@ bool DatagenDesignsBuild(std::vector<DatagenDesignFile>& files, std::string& err
                 ok = false;
                 break;
             }
-            // The ride was never run: the list shows figures of our own.
+            // The ride is not run here: the list shows the figures a test run
+            // of the same track gives (a lift, one drop, gentle ratings).
             TrackDesignBuffer& d = gTrackDesignBuffer;
             d.excitement = plan.stats.excitement;
             d.intensity = plan.stats.intensity;

@@ -130,8 +130,9 @@ void UpdateHeatLights(Ride& ride, uint8_t index, bool working, bool countDown) {
 
 void UpdateStationLights(Ride& ride, uint8_t index, uint32_t ticks) {
     if (ride.type == RideTypeMaze) return;
+    // A test run sends its trains out as an open ride does.
     const bool working =
-        ride.status == RideStatusOpen && !(ride.flags & (RideFlagBrokenDown | RideFlagCrashed));
+        ride.status != RideStatusClosed && !(ride.flags & (RideFlagBrokenDown | RideFlagCrashed));
     const bool countDown = (ticks & 31) == 0;
     if (ride.mode == RideModeRace || ride.mode == RideModeBumperCar) {
         UpdateHeatLights(ride, index, working, countDown);

@@ -45,6 +45,9 @@ const GraphScale Scales[GraphTypeCount] = {
     {13, -4, 1, StringGForceValue},
 };
 constexpr int TimeLineSpacing = 16, TimeLabelSpacing = 80;
+// The time labels take the top row; a value label sits just above its line,
+// and one that would reach into that row is left out.
+constexpr int TimeLabelTop = 1, ValueLabelRise = 10, ValueLabelTopMin = TimeLabelTop + 10;
 constexpr int SamplesPerSecond = 20;  // a sample every second tick
 // Interface colours of the grid and the strokes: the log's newest lap in red,
 // what is left of the lap before in a darker red.
@@ -77,6 +80,28 @@ void Prepare(Window& w, const Ride& ride) {
     w.pressedWidgets |= 1u << (Velocity + Type(w));
 }
 
+// The labels of the grid in sight, or none without a log.
+int Labels(const Window& w, const RideMeasurement* m, RideGraphLabel* out, int max) {
+    if (m == nullptr) return 0;
+    const int type = Type(w);
+    const GraphScale& s = Scales[type];
+    const int32_t bottom = ScrollVisibleHeight(w, 0, Graph) - 1;
+    const int32_t left = w.scrollAreas[0].horizontalOffset;
+    const int32_t right = std::min<int32_t>(left + ScrollVisibleWidth(w, 0, Graph),
+                                            std::max<int32_t>(m->filled, ScrollVisibleWidth(w, 0, Graph)));
+    int n = 0;
+    for (int32_t x = left - left % TimeLabelSpacing; x < right && n < max; x += TimeLabelSpacing)
+        out[n++] = {StringGraphTime, static_cast<int16_t>(x / SamplesPerSecond), x + 2, TimeLabelTop};
+    for (int line = 0; n < max; ++line) {
+        const int32_t y = bottom - line * s.lineSpacing;
+        if (y - ValueLabelRise < ValueLabelTopMin) break;
+        int16_t value = static_cast<int16_t>(s.firstLabel + line * s.labelStep);
+        if (type == GraphAltitude) value = static_cast<int16_t>(value * 7 / 16);
+        out[n++] = {s.labelText, value, left + 2, y - ValueLabelRise};  // they stay at the view's left
+    }
+    return n;
+}
+
 void Draw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
     (void)ride;
     const RideMeasurement* m = Log(static_cast<uint8_t>(w.number));
@@ -99,24 +124,19 @@ void Draw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
     const int32_t width = std::max<int32_t>(m->filled, ScrollVisibleWidth(w, 0, Graph));
     const uint8_t grid = InterfaceShade(GridColour, InterfaceShadeDark), zeroLine = InterfaceShade(ZeroColour, InterfaceShadeFace),
                   sample = InterfaceShade(SampleColour, InterfaceShadeLight), old = InterfaceShade(SampleColour, InterfaceShadeDark);
-    const int32_t labelX = w.scrollAreas[0].horizontalOffset + 2;  // the labels stay at the view's left
-    for (int32_t x = 0; x < width; x += TimeLineSpacing) {
+    for (int32_t x = 0; x < width; x += TimeLineSpacing)
         DrawFillRect(t, static_cast<int16_t>(x), static_cast<int16_t>(x), 0, static_cast<int16_t>(bottom), grid);
-        if (x % TimeLabelSpacing == 0) {
-            const uint16_t seconds = static_cast<uint16_t>(x / SamplesPerSecond);
-            TextDrawLeft(t, StringGraphTime, TextArgsOf(&seconds, 2), TextColourBody, x + 2, 1);
-        }
-    }
     for (int line = 0;; ++line) {
         const int32_t y = bottom - line * s.lineSpacing;
         if (y < 0) break;
-        int16_t value = static_cast<int16_t>(s.firstLabel + line * s.labelStep);
-        const bool zero = value == 0;
-        if (type == GraphAltitude) value = static_cast<int16_t>(value * 7 / 16);
+        const bool zero = s.firstLabel + line * s.labelStep == 0;
         DrawFillRect(t, 0, static_cast<int16_t>(width), static_cast<int16_t>(y), static_cast<int16_t>(y),
                      zero ? zeroLine : grid);
-        TextDrawLeft(t, s.labelText, TextArgsOf(&value, 2), TextColourBody, labelX, y - 10);
     }
+    RideGraphLabel labels[RideGraphLabelMax];
+    const int n = Labels(w, m, labels, RideGraphLabelMax);
+    for (int i = 0; i < n; ++i)
+        TextDrawLeft(t, labels[i].text, TextArgsOf(&labels[i].value, 2), TextColourBody, labels[i].x, labels[i].y);
     int previous = SampleHeight(*m, type, 0);
     for (int i = 0; i < m->filled && i < RideMeasurementSamples; ++i) {
         const int h = SampleHeight(*m, type, i);
@@ -180,3 +200,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
 
 const RideWindowPage RideWindowGraphsPage = {Widgets, static_cast<int>(std::size(Widgets)), Prepare, Draw, Event,
                                              Enabled, 0, nullptr};
+
+int RideGraphLabelsGet(const Window& w, RideGraphLabel* out, int max) {
+    return Labels(w, Log(static_cast<uint8_t>(w.number)), out, max);
+}

@@ -71,6 +71,17 @@ uint16_t RideCarColours(const Ride& ride, int train, int car);
 void RideTrainPreviewDraw(const DrawTarget& t, const Ride& ride, int train, int32_t left, int32_t top, int32_t width,
                           int32_t height);
 
+// A label of the Graphs page's grid: its text and value, and its top-left in
+// the scroll view.
+struct RideGraphLabel {
+    uint16_t text;
+    int16_t value;
+    int32_t x, y;
+};
+constexpr int RideGraphLabelMax = 32;
+// The labels the Graphs page draws in the part of its view in sight.
+int RideGraphLabelsGet(const Window& w, RideGraphLabel* out, int max);
+
 // The main page's status line for the chosen view: the ride's status, a
 // train's status with its speed, or a station's queue; its arguments (up to
 // 12 bytes) go to args. 0 for none.

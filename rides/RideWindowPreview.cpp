@@ -34,7 +34,7 @@ void RideTrainPreviewDraw(const DrawTarget& t, const Ride& ride, int train, int3
                           int32_t height) {
     DrawTarget box;
     if (!DrawTargetClip(t, left, width, top, height, box)) return;
-    const int cars = std::clamp<int>(ride.requestedCars, 1, RideTrainSlotCount);
+    const int cars = std::clamp<int>(ride.carsPerTrain, 1, RideTrainSlotCount);
     // The cars close up until the whole train fits.
     const int32_t spacing = std::clamp<int32_t>((width - CarWidth) / std::max(cars - 1, 1), CarSpacingMin, CarSpacingMax);
     const int shown = std::min<int>(cars, 1 + (width - CarWidth) / spacing);

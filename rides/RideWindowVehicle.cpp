@@ -63,13 +63,25 @@ void Draw(Window& w, const DrawTarget& t, const Ride& ride, int scrollIndex) {
     const Widget& preview = w.widgets[Preview];
     RideTrainPreviewDraw(t, ride, 0, w.x + preview.left, w.y + preview.top, preview.right - preview.left + 1,
                          preview.bottom - preview.top + 1);
-    const uint16_t trains = ride.requestedTrains, cars = ride.requestedCars;
-    if (w.widgets[TrainsBox].type != WidgetEmpty)
-        TextDrawLeft(t, TrainNoun(ride, trains), TextArgsOf(&trains, 2), TextColourBody, w.x + 9,
-                     w.y + w.widgets[TrainsBox].top + 1);
-    if (w.widgets[CarsBox].type != WidgetEmpty)
-        TextDrawLeft(t, cars == 1 ? StringCarPerTrain : StringCarsPerTrain, TextArgsOf(&cars, 2), TextColourBody,
-                     w.x + 9, w.y + w.widgets[CarsBox].top + 1);
+}
+
+// The boxes show the trains and cars the ride runs: the player may have asked
+// for more trains than its stations hold.
+int Lines(const Window& w, const Ride& ride, RideWindowLine* out) {
+    int n = 0;
+    const auto add = [&](int box, uint16_t text, uint16_t count) {
+        if (w.widgets[box].type == WidgetEmpty) return;
+        RideWindowLine& l = out[n++];
+        l = {};
+        l.text = text;
+        FormatArgsWriter(l.args, sizeof l.args).U16(count);
+        l.x = 9;
+        l.y = static_cast<int16_t>(w.widgets[box].top + 1);
+        l.colour = TextColourBody;
+    };
+    add(TrainsBox, TrainNoun(ride, ride.trainCount), ride.trainCount);
+    add(CarsBox, ride.carsPerTrain == 1 ? StringCarPerTrain : StringCarsPerTrain, ride.carsPerTrain);
+    return n;
 }
 
 void ListOpen(const Window& w, int box, int count) {
@@ -101,7 +113,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
                 sChoices[i] = static_cast<uint8_t>(count);
                 gDropdownMenu.items[i] = TrainNoun(ride, count);
                 FormatArgsWriter(gDropdownMenu.args[i]).U16(count);
-                if (count == ride.requestedTrains) gDropdownMenu.checked = 1u << i;
+                if (count == ride.trainCount) gDropdownMenu.checked = 1u << i;
             }
         } else if (a.widget == CarsButton) {
             n = std::min(CarsMax(ride) - CarsMin(ride) + 1, DropdownItemsMax);
@@ -111,7 +123,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
                 sChoices[i] = static_cast<uint8_t>(count);
                 gDropdownMenu.items[i] = count == 1 ? StringCarPerTrain : StringCarsPerTrain;
                 FormatArgsWriter(gDropdownMenu.args[i]).U16(count);
-                if (count == ride.requestedCars) gDropdownMenu.checked = 1u << i;
+                if (count == ride.carsPerTrain) gDropdownMenu.checked = 1u << i;
             }
         }
         return 0;
@@ -137,4 +149,4 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
 }  // namespace
 
 const RideWindowPage RideWindowVehiclePage = {Widgets, static_cast<int>(std::size(Widgets)), Prepare, Draw, Event,
-                                              Enabled, 0, nullptr};
+                                              Enabled, 0, Lines};

@@ -75,7 +75,7 @@ void NewTileOrHeight(Ride& ride, Vehicle& head) {
     }
     // Drops.
     const bool down = head.velocity >= 0 ? (f & TrackElementFlagDown) != 0 : (f & TrackElementFlagUp) != 0;
-    const uint8_t height = static_cast<uint8_t>(std::clamp(head.z / 8, 0, 255));
+    const uint8_t height = static_cast<uint8_t>(std::clamp(head.z / 4, 0, 255));
     if (down && !(ride.testState & TestStateInDrop)) {
         ride.testState |= TestStateInDrop;
         if ((ride.drops & 0x3F) < 63) ride.drops++;
@@ -117,14 +117,14 @@ void VehicleTestRunSample(Vehicle& head) {
         ride->maxLateralG = std::max<int16_t>(ride->maxLateralG, static_cast<int16_t>(std::abs(ride->testLateralG)));
     }
     const uint16_t tile = static_cast<uint16_t>((head.x >> 5 & 0xFF) | (head.y >> 5 & 0xFF) << 8);
-    const uint8_t height = static_cast<uint8_t>(std::clamp(head.z / 8, 0, 255));
+    const uint8_t height = static_cast<uint8_t>(std::clamp(head.z / 4, 0, 255));
     if (tile != ride->testLastTile || height != ride->testLastHeight) {
         ride->testLastTile = tile;
         ride->testLastHeight = height;
         NewTileOrHeight(*ride, head);
     }
     // Underground stretches.
-    const bool under = head.z / 8 < LandHeightAt(head.x, head.y);
+    const bool under = head.z / 4 < LandHeightAt(head.x, head.y);
     if (under) {
         if (!(ride->testState & 0x02)) {
             ride->testState |= 0x02;

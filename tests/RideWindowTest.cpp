@@ -13,7 +13,9 @@
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
 #include "render/Screen.h"
+#include "render/Text.h"
 #include "render/TextFormat.h"
+#include "rides/RideMeasurement.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/NewRideWindow.h"
 #include "rides/Ride.h"
@@ -537,3 +539,116 @@ TEST_F(RideWindows, DemolishingThroughTheConfirmationRemovesTheRide) {
 }
 
 }  // namespace
+
+namespace {
+constexpr int MainTest = 16, VehicleTrainsButton = 16;
+
+bool AnyTrainOut(const Ride& r) {
+    for (int t = 0; t < r.trainCount && t < RideTrainSlotCount; ++t) {
+        const Vehicle* head = VehicleGet(r.trainHeads[t]);
+        if (head && (head->status == VehicleStatusDepartingId || head->status == VehicleStatusTravelling)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+// Set to Test with "Wait for" unticked, the coaster's train leaves within
+// seconds as it does when open, runs its circuit and measures its drops in
+// height units: the title coaster's deepest drop is two land steps (32 z).
+TEST_F(RideWindows, TestRunSendsTheTrainOutAndMeasuresTheHighestDrop) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    Ride& r = *RideGet(coaster);
+    RideWindowOpen(coaster);
+    // Closed twice: the trains come off the track; the test puts them back at the station.
+    Send(WindowClassRide, coaster, WindowEventMouseDown, MainClose);
+    Send(WindowClassRide, coaster, WindowEventMouseDown, MainClose);
+    ASSERT_FALSE(r.flags & RideFlagTrainsExist);
+    RideSetOperatingSettingParams untick{coaster, 1, 0};
+    ASSERT_EQ(GameCommandExecute(GameCommandRideSetOperatingSetting, GameCommandFlagApply, &untick), 0);
+    Window* w = WindowFindByClass(WindowClassRide, coaster);
+    StandInGame::ClickWidget(w, MainTest);
+    ASSERT_EQ(r.status, RideStatusTesting);
+    const int frames = StandInGame::FramesUntil(40, [&] { return AnyTrainOut(r); });  // 5 s of 124 ms frames
+    EXPECT_TRUE(AnyTrainOut(r)) << "still in the station after " << frames << " frames";
+    StandInGame::FramesUntil(4000, [&] { return (r.flags & RideFlagTestComplete) != 0; });
+    ASSERT_TRUE(r.flags & RideFlagTestComplete) << "the test run never ended";
+    EXPECT_EQ(r.drops & 0x3F, 2);
+    EXPECT_EQ(r.highestDrop, 32 / 4);
+    const std::vector<std::string> lines = PageLines(coaster, PageMeasurements);
+    EXPECT_TRUE(Shows(lines, "Highest Drop Height: 6ft")) << Joined(lines);  // 8 / 3 = 2 m
+}
+
+// The Vehicle page shows the trains that run, not the number asked for, and
+// ticks it in its list; a change while the ride runs its test is refused
+// with the reason, through the mouse as a player chooses.
+TEST_F(RideWindows, VehiclePageShowsTheTrainsThatRunAndSaysWhyAChangeIsRefused) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    Ride& r = *RideGet(coaster);
+    const auto setStatus = [&](uint8_t status) {
+        RideSetStatusParams p{coaster, status};
+        return GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &p);
+    };
+    // Short trains: the station holds more than one, fewer than the twelve asked for.
+    ASSERT_EQ(setStatus(RideStatusClosed), 0);
+    RideSetVehiclesParams shortTrains{coaster, 1, static_cast<uint8_t>(r.carLimits >> 4)};
+    ASSERT_EQ(GameCommandExecute(GameCommandRideSetVehicles, GameCommandFlagApply, &shortTrains), 0);
+    ASSERT_GT(r.maxTrains, 1);
+    ASSERT_LT(r.trainCount, r.requestedTrains);
+    ASSERT_EQ(setStatus(RideStatusTesting), 0);
+    RideWindowOpen(coaster);
+    const std::vector<std::string> lines = PageLines(coaster, PageVehicle);
+    const std::string trains = std::to_string(r.trainCount) + " trains";
+    EXPECT_TRUE(Shows(lines, trains)) << trains << " not among" << Joined(lines);
+    EXPECT_TRUE(Shows(lines, std::to_string(r.carsPerTrain) + " cars per train")) << Joined(lines);
+    Window* w = WindowFindByClass(WindowClassRide, coaster);
+    StandInGame::ClickWidget(w, VehicleTrainsButton);
+    const Window* menu = WindowFindByClass(WindowClassDropdown | WindowClassAnyNumber, 0);
+    ASSERT_NE(menu, nullptr) << "no list of trains";
+    EXPECT_EQ(gDropdownMenu.checked, 1u << (r.trainCount - 1));
+    const uint8_t before = r.trainCount;
+    StandInGame::Click(menu->x + 10, menu->y + 6 + 5);  // "1 train"
+    EXPECT_EQ(r.trainCount, before);
+    EXPECT_NE(WindowFindByClass(WindowClassError | WindowClassAnyNumber, 0), nullptr) << "refused without a word";
+}
+
+// Every graph's labels stand clear of one another: the times along the top,
+// each value just above its line, none over "0secs" at the top left.
+TEST_F(RideWindows, GraphLabelsStandClearOfOneAnother) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    RideMeasurementStart(coaster);
+    const uint8_t log = RideGet(coaster)->measurement;
+    ASSERT_LT(log, RideMeasurementCount);
+    gGameState.rideMeasurements[log].flags |= RideMeasurementLogging;
+    gGameState.rideMeasurements[log].filled = 400;
+    gGameState.rideMeasurements[log].current = 400;
+    RideWindowOpen(coaster);
+    Send(WindowClassRide, coaster, WindowEventMouseUp, TabFirst + PageGraphs);
+    struct Box {
+        int32_t left, top, right, bottom;
+        std::string text;
+    };
+    for (int graph = 0; graph < 4; ++graph) {
+        Send(WindowClassRide, coaster, WindowEventMouseDown, 13 + graph);
+        Window* w = WindowFindByClass(WindowClassRide, coaster);
+        w->paint(*w, nullptr, -1);
+        WindowUpdateScrollSizes(*w);
+        RideGraphLabel labels[RideGraphLabelMax];
+        const int n = RideGraphLabelsGet(*w, labels, RideGraphLabelMax);
+        ASSERT_GE(n, 6) << "graph " << graph;
+        std::vector<Box> boxes;
+        for (int i = 0; i < n; ++i) {
+            char text[TextBufferSize];
+            TextFormat(labels[i].text, reinterpret_cast<const uint8_t*>(&labels[i].value), 2, text, sizeof text);
+            gFontBase = FontDefault;
+            const int width = TextGetWidth(text);
+            boxes.push_back({labels[i].x, labels[i].y, labels[i].x + width, labels[i].y + FontLineHeight(FontDefault),
+                             Plain(labels[i].text, reinterpret_cast<const uint8_t*>(&labels[i].value), 2)});
+        }
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const Box &p = boxes[a], &q = boxes[b];
+                const bool apart = p.right <= q.left || q.right <= p.left || p.bottom <= q.top || q.bottom <= p.top;
+                EXPECT_TRUE(apart) << "graph " << graph << ": \"" << p.text << "\" over \"" << q.text << "\"";
+            }
+    }
+}

@@ -263,7 +263,7 @@ TEST_F(Vehicles, HillCircuitCountsItsLiftAndDrop) {
     ASSERT_TRUE(r.flags & RideFlagTestComplete);
     EXPECT_EQ(r.drops >> 6, 1);     // one lift hill
     EXPECT_EQ(r.drops & 0x3F, 1);   // one drop
-    EXPECT_EQ(r.highestDrop, 2);    // 16 units, in steps of 8
+    EXPECT_EQ(r.highestDrop, 4);    // 16 z, in height units of 4 z
     EXPECT_GT(r.maxPositiveVerticalG, 100);
 }
 
