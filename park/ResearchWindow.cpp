@@ -234,6 +234,8 @@ int32_t ResearchWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
                          box.right - box.left - 3);
             for (int level = 0; level < ResearchFundingLevelCount; level++)
                 gDropdownMenu.items[level] = (uint16_t)(ResearchFundingNameFirst + level);
+            if (Park().researchFundingLevel < ResearchFundingLevelCount)
+                gDropdownMenu.checked = 1u << Park().researchFundingLevel;
         }
         break;
     case WindowEventDropdownSelect:

@@ -24,6 +24,7 @@
 #include "ui/ErrorWindow.h"
 #include "ui/MouseInput.h"
 #include "ui/GameSound.h"
+#include "ui/ScreenRefresh.h"
 #include "ui/SoundIds.h"
 #include "ui/Tool.h"
 #include "ui/Widget.h"
@@ -398,6 +399,7 @@ void TrackDesignSaveFromRideWindow()
     // A name too long for the folder is cut, never spilled.
     if (std::snprintf(path, sizeof path, "%s%.*s.TD4", folder, TrackDesignNameSize, file) >= static_cast<int>(sizeof path))
         std::snprintf(path, sizeof path, "%s", folder);
+    ScreenReadyForDialog();
     SoundPause();
     const int32_t chosen = FileDialogRun(FileDialogSave, StringTableGet(StringDesignSaveTitle), path, sizeof path,
                                          "*.TD4", StringTableGet(StringDesignFilter));

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 TEST(DialogEditField, TypingBackspaceAndLimit) {
     EditField f;
@@ -42,6 +43,57 @@ TEST(DialogEditField, Utf8AndSelectedText) {
     f.selectedAll = true;
     EXPECT_TRUE(EditFieldBackspace(&f));
     EXPECT_STREQ(f.text, "");
+}
+
+// Keys on a field holding "abcd" with the cursor at its end, as a table:
+// what the text becomes and where the cursor stands.
+TEST(DialogEditField, CursorKeysAndDeleteEditInside) {
+    enum Op { Left, Right, Home, End, Del, Back, TypeX, SelectAll };
+    struct Case {
+        std::vector<Op> keys;
+        const char* text;
+        uint32_t cursor;
+    };
+    const Case cases[] = {
+        {{Left, TypeX}, "abcXd", 4},
+        {{Left, Left, Back}, "acd", 1},
+        {{Left, Left, Del}, "abd", 2},
+        {{Home, Del, Del}, "cd", 0},
+        {{Home, Back}, "abcd", 0},            // nothing before the cursor
+        {{Del}, "abcd", 4},                   // nothing after it
+        {{Home, Right, TypeX, End, TypeX}, "aXbcdX", 6},
+        {{Left, Left, Left, Left, Left}, "abcd", 0},
+        {{Home, Right, Right, Right, Right, Right}, "abcd", 4},
+        {{SelectAll, Del}, "", 0},            // a whole selection goes
+        {{SelectAll, Left, TypeX}, "Xabcd", 1},  // a move ends the selection
+        {{SelectAll, Right, TypeX}, "abcdX", 5},
+    };
+    for (const Case& k : cases) {
+        EditField f;
+        EditFieldInit(&f, "abcd", 8);
+        for (Op op : k.keys) {
+            switch (op) {
+            case Left: EditFieldCursorMove(&f, EditMoveLeft); break;
+            case Right: EditFieldCursorMove(&f, EditMoveRight); break;
+            case Home: EditFieldCursorMove(&f, EditMoveHome); break;
+            case End: EditFieldCursorMove(&f, EditMoveEnd); break;
+            case Del: EditFieldDelete(&f); break;
+            case Back: EditFieldBackspace(&f); break;
+            case TypeX: EditFieldInsert(&f, 'X'); break;
+            case SelectAll: f.selectedAll = true; break;
+            }
+        }
+        EXPECT_STREQ(f.text, k.text) << k.text;
+        EXPECT_EQ(f.length, std::strlen(k.text));
+        EXPECT_EQ(f.cursor, k.cursor) << k.text;
+    }
+    // Inserting inside a full field is refused and moves nothing.
+    EditField f;
+    EditFieldInit(&f, "abcd", 4);
+    EditFieldCursorMove(&f, EditMoveHome);
+    EXPECT_FALSE(EditFieldInsert(&f, 'X'));
+    EXPECT_STREQ(f.text, "abcd");
+    EXPECT_EQ(f.cursor, 0u);
 }
 
 TEST(DialogFileList, FiltersSelectsAndScrolls) {
@@ -129,6 +181,24 @@ TEST_F(DialogsOnDummyVideo, TextEntryTakesTypingWithinTheCallersCapacity) {
     EXPECT_EQ(TextInputDialogRun("Title", "Prompt", buffer, sizeof buffer), TextInputOk);
     // Four characters fit; the fifth is refused, Backspace drops the fourth.
     EXPECT_STREQ(buffer, "help");
+}
+
+TEST_F(DialogsOnDummyVideo, TextEntryEditsAtTheCursorWithArrowsHomeEndAndDelete) {
+    HostEventQueueText("Big Dipper");
+    for (int i = 0; i < 7; i++) HostEventQueueKey("Left");
+    HostEventQueueKey("Delete");  // the blank
+    HostEventQueueText("-");
+    HostEventQueueKey("Home");
+    HostEventQueueKey("Delete");
+    HostEventQueueText("Wi");
+    HostEventQueueKey("Right");
+    HostEventQueueKey("Backspace");
+    HostEventQueueKey("End");
+    HostEventQueueText("!");
+    HostEventQueueKey("Return");
+    char buffer[32] = "";
+    EXPECT_EQ(TextInputDialogRun("Title", "Prompt", buffer, sizeof buffer), TextInputOk);
+    EXPECT_STREQ(buffer, "Wig-Dipper!");
 }
 
 TEST_F(DialogsOnDummyVideo, EscapeCancelsAndLeavesTheBuffer) {

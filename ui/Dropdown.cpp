@@ -8,6 +8,7 @@
 #include "ui/MouseInput.h"
 #include "ui/Window.h"
 #include <algorithm>
+#include <cstring>
 
 DropdownMenu gDropdownMenu;
 
@@ -50,9 +51,9 @@ void DropdownPaint(Window& w, const DrawTarget* t, int) {
         if (m.highlighted == i)
             DrawFillRect(*t, C16(l), C16(r), C16(y), C16(y + 9), FillTranslucent | HighlightEffect);
         const bool disabled = (m.disabled >> i) & 1;
-        const StringId id = static_cast<StringId>(m.items[i] + ((m.checked >> i) & 1));
+        const DropdownItemDrawn drawn = DropdownItemText(i);
         const uint8_t textColour = disabled ? static_cast<uint8_t>(TextColourInterface | c) : TextColourItem;
-        TextDrawLeftClipped(*t, id, TextArgsOf(m.args[i], DropdownItemArgBytes), textColour, w.x + 3, y,
+        TextDrawLeftClipped(*t, drawn.text, TextArgsOf(drawn.args, sizeof drawn.args), textColour, w.x + 3, y,
                             w.width - 5);
     }
 }
@@ -99,6 +100,27 @@ void DropdownOpen(uint16_t countAndFlags, uint8_t colour, int32_t ownerX, int32_
     gDropdownMenu.disabled = 0;
     gDropdownMenu.checked = 0;
     gInputState = InputStateDropdownShown;
+}
+
+DropdownItemDrawn DropdownItemText(int item) {
+    DropdownItemDrawn d{};
+    if (item < 0 || item >= DropdownItemsMax) return d;
+    const DropdownMenu& m = gDropdownMenu;
+    const StringId id = m.items[item];
+    const bool checked = (m.checked >> item) & 1;
+    if (id == StringDropdownItem || id == ViewMenuItemText) {
+        d.text = static_cast<uint16_t>(id + (checked ? 1 : 0));
+        std::memcpy(d.args, m.args[item], DropdownItemArgBytes);
+    } else if (m.checked != 0) {
+        d.text = static_cast<uint16_t>(StringDropdownItem + (checked ? 1 : 0));
+        d.args[0] = static_cast<uint8_t>(id);
+        d.args[1] = static_cast<uint8_t>(id >> 8);
+        std::memcpy(d.args + 2, m.args[item], DropdownItemArgBytes);
+    } else {
+        d.text = id;
+        std::memcpy(d.args, m.args[item], DropdownItemArgBytes);
+    }
+    return d;
 }
 
 int DropdownItemAt(int32_t x, int32_t y) {

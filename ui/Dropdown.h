@@ -16,7 +16,7 @@ struct DropdownMenu {
     uint16_t items[DropdownItemsMax];  // StringIds, 0 a separator line
     uint8_t args[DropdownItemsMax][DropdownItemArgBytes];  // FormatArgs per item
     uint32_t disabled;  // greyed, not selectable
-    uint32_t checked;   // drawn as StringId + 1 (the ticked text)
+    uint32_t checked;   // drawn with a tick (see DropdownItemText)
     uint8_t colour;     // bit 7 see-through
 };
 extern DropdownMenu gDropdownMenu;
@@ -31,3 +31,15 @@ void DropdownClose();
 int DropdownItemAt(int32_t x, int32_t y);
 // Highlights the item (-1 none), redrawing the menu when it changes.
 void DropdownHighlight(int item);
+
+// What item i is drawn with: its text and argument bytes. A menu item text
+// (StringDropdownItem, ViewMenuItemText) is followed by its ticked twin and
+// is drawn as that twin when checked. Any other text is nested in the item
+// text, ticked when checked, whenever the menu marks an item, so that the
+// tick column lines up; a menu that marks nothing draws its texts as given.
+constexpr int DropdownItemTextArgBytes = 2 + DropdownItemArgBytes;
+struct DropdownItemDrawn {
+    uint16_t text;
+    uint8_t args[DropdownItemTextArgBytes];
+};
+DropdownItemDrawn DropdownItemText(int item);

@@ -3,6 +3,7 @@
 #include "ui/MouseInput.h"
 #include "ui/MainWindows.h"
 #include "ui/Tool.h"
+#include "ui/Widget.h"
 #include "ui/Window.h"
 #include "engine/GameFlags.h"
 #include "engine/InputRecord.h"
@@ -48,6 +49,18 @@ MouseActionEvent CapturedAction() {
         return MouseActionEvent{MouseActionRightUp, c.motionX, c.motionY};
     }
     return MouseActionEvent{MouseActionMove, c.motionX, c.motionY};
+}
+// The wheel turns the scroll view under the pointer while nothing is held.
+// It is no part of the input words: a recording or a playback drops it.
+void WheelApply(int32_t x, int32_t y) {
+    const int32_t notches = gMouseWheel;
+    gMouseWheel = 0;
+    if (notches == 0 || gInputRecordMode != InputRecordOff) return;
+    if (gInputState != InputStateNormal && gInputState != InputStateReset) return;
+    Window* w = WindowFindAtPoint(x, y);
+    if (!w) return;
+    const int widget = WindowFindWidgetAtPoint(*w, x, y);
+    if (widget >= 0 && w->widgets[widget].type == WidgetScrollView) WindowScrollWheel(*w, widget, notches);
 }
 }  // namespace
 
@@ -120,6 +133,7 @@ void InputUpdateMouse() {
             gPointerX = e.x;  // the tools see the pointer kept on the screen
             gPointerY = e.y;
             InputStateDispatch(MouseActionMove, e.x, e.y);
+            WheelApply(e.x, e.y);
             CursorUpdate(e.x, e.y);
             ToolUpdate();
             return;

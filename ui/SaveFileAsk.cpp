@@ -6,12 +6,14 @@
 #include "engine/SavedGame.h"
 #include "render/StringTable.h"
 #include "ui/GameSound.h"
+#include "ui/ScreenRefresh.h"
 #include "zpk/FileDialog.h"
 
 bool LoadGameAskFileName()
 {
     char path[SaveNameSize];
     std::snprintf(path, sizeof path, "%s", gSavedGamesPath);
+    ScreenReadyForDialog();
     SoundPause();
     int32_t chosen = FileDialogRun(FileDialogOpen, StringTableGet(StringIdLoadGameTitle), path, sizeof path, "*.SV4",
                                    StringTableGet(StringIdSavedGameFilter));
@@ -25,6 +27,7 @@ bool SaveGameAskFileName()
     char path[SaveNameSize];
     std::memcpy(path, gSaveGamePath, sizeof path);
     path[sizeof path - 1] = 0;
+    ScreenReadyForDialog();
     SoundPause();
     int32_t chosen = FileDialogRun(FileDialogSave, StringTableGet(StringIdSaveGameTitle), path, sizeof path, "*.SV4",
                                    StringTableGet(StringIdSavedGameFilter));

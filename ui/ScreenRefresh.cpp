@@ -5,6 +5,7 @@
 #include "engine/GameFlags.h"
 #include "engine/Settings.h"
 #include "render/DrawRect.h"
+#include "ui/MouseInput.h"
 #include "ui/Window.h"
 #include "zpk/Display.h"
 #include "zpk/Shell.h"
@@ -135,6 +136,14 @@ void ScreenDrawRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
         DrawWindowInRect(w, r);
     }
     gScreenClipTarget = clip;
+}
+
+void ScreenReadyForDialog() {
+    TooltipClose();
+    WindowCloseByClass(WindowClassDropdown, 0);
+    if (!gDrawingEnabled) return;
+    ScreenFlushDirty();
+    DisplayPresent();
 }
 
 // A load starts the count towards the next one-second event afresh.

@@ -9,6 +9,10 @@ struct Viewport;
 
 void ScreenDrawFrame();
 void ScreenFlushDirty();
+// Before a modal dialog of the window system: the tooltip and any menu close,
+// and the screen as it stands is drawn and presented, so that the picture
+// behind the dialog is the game of this moment, not the last frame's.
+void ScreenReadyForDialog();
 // right and bottom exclusive.
 void ScreenDrawRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 

@@ -229,6 +229,24 @@ void WindowScrollPartAct(Window& w, int widget, int area, int part) {
     Changed(w, widget, area);
 }
 
+void WindowScrollWheel(Window& w, int widget, int32_t notches) {
+    const int area = WindowScrollAreaOf(w, widget);
+    const Widget* wd = ScrollWidget(w, widget, area);
+    if (!wd || notches == 0) return;
+    ScrollArea& a = w.scrollAreas[area];
+    const int32_t by = -notches * ScrollWheelStep;
+    if (a.flags & ScrollFlagVertical) {
+        Axis v = Vertical(a, *wd);
+        AxisMoveTo(v, v.offset + by);
+    } else if (a.flags & ScrollFlagHorizontal) {
+        Axis h = Horizontal(a, *wd);
+        AxisMoveTo(h, h.offset + by);
+    } else {
+        return;
+    }
+    Changed(w, widget, area);
+}
+
 void WindowScrollPartRepeat(Window& w, int widget, int area, int part) {
     // Troughs page once per press; thumbs follow the pointer instead.
     if (part == ScrollPartLeftArrow || part == ScrollPartRightArrow || part == ScrollPartUpArrow ||

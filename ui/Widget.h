@@ -70,6 +70,7 @@ constexpr uint32_t ScrollContentHorizontal = 0x01;
 constexpr uint32_t ScrollContentVertical = 0x02;
 constexpr int ScrollBarSize = 11;  // bar thickness, arrow length + 1
 constexpr int ScrollArrowStep = 2;
+constexpr int ScrollWheelStep = 30;  // one wheel notch: three rows of a list
 
 enum ScrollPart : int8_t {
     ScrollPartNone = -1,
@@ -154,5 +155,8 @@ void WindowScrollThumbDrag(Window& window, int widget, int scrollArea, int32_t d
 void WindowScrollDrag(Window& window, int widget, int scrollArea, int32_t dx, int32_t dy);
 // Release, or the pointer left the widget: nothing is held any more.
 void WindowScrollRelease(Window& window, int widget, int scrollArea);
+// The mouse wheel over the scroll view: notches away from the player scroll
+// up (left when it has no vertical bar), each by ScrollWheelStep.
+void WindowScrollWheel(Window& window, int widget, int32_t notches);
 // Sets both offsets (clamped), moves the thumbs and redraws the widget.
 void WindowScrollTo(Window& window, int widget, int scrollArea, int32_t x, int32_t y);

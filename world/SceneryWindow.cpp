@@ -214,6 +214,7 @@ void ColourDropdownOpen(Window& w, int widget, uint8_t current) {
                  box.right - box.left + 1);
     for (int c = 0; c < 27; c++) gDropdownMenu.items[c] = (uint16_t)(StringColourSwatchFirst + c);
     gDropdownMenu.highlighted = current < 27 ? current : DropdownHighlightNone;
+    if (current < 27) gDropdownMenu.checked = 1u << current;
 }
 
 void ToolGhostRemove();

@@ -29,6 +29,7 @@ extern int32_t gClientWidth, gClientHeight;  // client area of the main window
 extern ShellPoint gWindowPosition;
 extern ShellPoint gMousePosition;  // last client position of the mouse
 extern ShellPoint gMouseMotion;    // difference of the last move to the one before
+extern int32_t gMouseWheel;        // wheel notches not yet taken by the game; away from the player > 0
 extern ShellPoint gClickPosition;  // client position of the last button message
 extern uint32_t gLeftButtonDown, gRightButtonDown;
 extern uint32_t gLastKeyDown, gLastKeyUp, gLastCharacter;
@@ -115,6 +116,7 @@ enum WindowMessage : uint32_t {
     MessageDropFiles,
     MessageQueryNewPalette,
     MessagePaletteChanged,
+    MessageMouseWheel,  // wParam: the notches turned, as a signed value
 };
 
 enum SizeKind : uint32_t { SizeRestored = 0, SizeMinimised = 1, SizeMaximised = 2 };

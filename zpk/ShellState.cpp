@@ -13,6 +13,7 @@ int32_t gClientWidth, gClientHeight;
 ShellPoint gWindowPosition;
 ShellPoint gMousePosition;
 ShellPoint gMouseMotion;
+int32_t gMouseWheel;
 ShellPoint gClickPosition;
 uint32_t gLeftButtonDown, gRightButtonDown;
 uint32_t gLastKeyDown, gLastKeyUp, gLastCharacter;

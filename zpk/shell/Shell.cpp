@@ -78,6 +78,7 @@ int WinMain(const char* commandLine, FrameFunction frame) {
     gLastKeyDown = 0;
     gLeftButtonDown = gRightButtonDown = 0;
     gMouseMotion = {};
+    gMouseWheel = 0;
     ErrorReportReset();
     std::snprintf(gWindowCaption, sizeof gWindowCaption, "%s", ProductName);
     gShellFailed = 0;

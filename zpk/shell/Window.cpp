@@ -117,6 +117,11 @@ intptr_t WindowProcedure(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         gMousePosition = p;
         return 0;
     }
+    case MessageMouseWheel: {
+        const int64_t sum = (int64_t)gMouseWheel + (int32_t)(intptr_t)wParam;
+        gMouseWheel = (int32_t)(sum > 1000 ? 1000 : sum < -1000 ? -1000 : sum);
+        return 0;
+    }
     case MessageLeftButtonDown:
         ButtonMessage(lParam, &gLeftButtonDown, 1, MouseLeftDown);
         return 0;

@@ -16,6 +16,7 @@ void EditFieldSet(EditField* f, const char* text) {
     if (n) std::memcpy(f->text, text, n);
     f->text[n] = 0;
     f->length = (uint32_t)n;
+    f->cursor = f->length;
     f->selectedAll = false;
 }
 
@@ -23,20 +24,53 @@ bool EditFieldInsert(EditField* f, uint8_t c) {
     if (c < 0x20 || c == 0x7F) return false;
     if (f->selectedAll) EditFieldSet(f, "");
     if (f->length >= f->limit) return false;
-    f->text[f->length++] = (char)c;
-    f->text[f->length] = 0;
+    if (f->cursor > f->length) f->cursor = f->length;
+    std::memmove(f->text + f->cursor + 1, f->text + f->cursor, f->length - f->cursor + 1);
+    f->text[f->cursor++] = (char)c;
+    f->length++;
     return true;
 }
 
+// Removes the character at index at (below the length).
+static void EditFieldRemoveAt(EditField* f, uint32_t at) {
+    std::memmove(f->text + at, f->text + at + 1, f->length - at);
+    f->length--;
+}
+
+static bool EditFieldSelectionClear(EditField* f) {
+    bool had = f->length > 0;
+    EditFieldSet(f, "");
+    return had;
+}
+
 bool EditFieldBackspace(EditField* f) {
-    if (f->selectedAll) {
-        bool had = f->length > 0;
-        EditFieldSet(f, "");
-        return had;
-    }
-    if (f->length == 0) return false;
-    f->text[--f->length] = 0;
+    if (f->selectedAll) return EditFieldSelectionClear(f);
+    if (f->cursor > f->length) f->cursor = f->length;
+    if (f->cursor == 0) return false;
+    EditFieldRemoveAt(f, --f->cursor);
     return true;
+}
+
+bool EditFieldDelete(EditField* f) {
+    if (f->selectedAll) return EditFieldSelectionClear(f);
+    if (f->cursor >= f->length) return false;
+    EditFieldRemoveAt(f, f->cursor);
+    return true;
+}
+
+void EditFieldCursorMove(EditField* f, EditFieldMove move) {
+    if (f->cursor > f->length) f->cursor = f->length;
+    if (f->selectedAll) {
+        f->selectedAll = false;
+        f->cursor = move == EditMoveLeft || move == EditMoveHome ? 0 : f->length;
+        return;
+    }
+    switch (move) {
+    case EditMoveLeft: if (f->cursor > 0) f->cursor--; break;
+    case EditMoveRight: if (f->cursor < f->length) f->cursor++; break;
+    case EditMoveHome: f->cursor = 0; break;
+    case EditMoveEnd: f->cursor = f->length; break;
+    }
 }
 
 bool Utf8Next(const unsigned char*& s, uint32_t* c) {

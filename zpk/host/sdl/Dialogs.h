@@ -6,14 +6,16 @@
 #include "zpk/FileDialog.h"
 #include "zpk/TextInputDialog.h"
 
-// One line of text the player edits: typing appends, Backspace removes the
-// last character; never more than limit characters. A text that is wholly
-// selected is replaced by the next character and cleared by Backspace.
+// One line of text the player edits: typing inserts at the cursor,
+// Backspace removes the character before it and Delete the one after it;
+// never more than limit characters. A text that is wholly selected is
+// replaced by the next character and cleared by Backspace or Delete.
 struct EditField {
     char text[FilePathSize];
     uint32_t length;
     uint32_t limit;
     bool selectedAll;
+    uint32_t cursor;  // 0..length: the characters before it
 };
 void EditFieldInit(EditField* field, const char* text, uint32_t limit);
 bool EditFieldInsert(EditField* field, uint8_t character);  // false when full or not printable
@@ -22,7 +24,13 @@ bool Utf8Next(const unsigned char*& s, uint32_t* c);
 // UTF-8 from the window system; characters above 0xFF are dropped. Characters taken.
 uint32_t EditFieldInsertUtf8(EditField* field, const char* utf8);
 bool EditFieldBackspace(EditField* field);
+bool EditFieldDelete(EditField* field);
+// Sets the text with the cursor after it.
 void EditFieldSet(EditField* field, const char* text);
+// The keys that move the cursor; each ends a whole selection (Left at the
+// start of the text, Right at its end).
+enum EditFieldMove { EditMoveLeft, EditMoveRight, EditMoveHome, EditMoveEnd };
+void EditFieldCursorMove(EditField* field, EditFieldMove move);
 
 // The files of one folder that match a pattern, in the file layer's order.
 constexpr int FileListMax = 512;

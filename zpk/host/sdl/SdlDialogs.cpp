@@ -124,13 +124,16 @@ void WindowDraw(SDL_Renderer* r, int ox, int oy, int w, int h, const char* title
     TextDraw(r, ox + 6, oy + 6, title, fits, Light);
 }
 
-// The edit field: the end of the text when it is longer than the box.
+// The edit field: as much of the text as the box holds, from its start,
+// or ending at the cursor when the cursor lies beyond that.
 void EditDraw(SDL_Renderer* r, const SDL_Rect& box, const EditField& field, bool focused) {
     Fill(r, box.x, box.y, box.w, box.h, Light);
     Frame3d(r, box, Shadow, Light);
-    size_t fits = (size_t)((box.w - 8) / GlyphWidth) - 1;
+    const size_t fits = (size_t)((box.w - 8) / GlyphWidth) - 1;
+    const size_t cursor = field.cursor < field.length ? field.cursor : field.length;
     size_t from = field.length > fits ? field.length - fits : 0;
-    size_t n = field.length - from;
+    if (cursor < from) from = cursor;
+    const size_t n = field.length - from < fits ? field.length - from : fits;
     int tx = box.x + 4, ty = box.y + (box.h - 7) / 2;
     if (field.selectedAll && n) {
         Fill(r, tx - 1, ty - 2, (int)n * GlyphWidth + 1, 11, Selection);
@@ -138,7 +141,21 @@ void EditDraw(SDL_Renderer* r, const SDL_Rect& box, const EditField& field, bool
     } else {
         TextDraw(r, tx, ty, field.text + from, n, Dark);
     }
-    if (focused) Fill(r, tx + (int)n * GlyphWidth, ty - 1, 1, 9, Dark);
+    if (focused) Fill(r, tx + (int)(cursor - from) * GlyphWidth, ty - 1, 1, 9, Dark);
+}
+
+// The keys an edit field takes: deleting and moving the cursor. False for
+// any other key.
+bool EditKey(EditField* field, SDL_Keycode key) {
+    switch (key) {
+    case SDLK_BACKSPACE: EditFieldBackspace(field); return true;
+    case SDLK_DELETE: EditFieldDelete(field); return true;
+    case SDLK_LEFT: EditFieldCursorMove(field, EditMoveLeft); return true;
+    case SDLK_RIGHT: EditFieldCursorMove(field, EditMoveRight); return true;
+    case SDLK_HOME: EditFieldCursorMove(field, EditMoveHome); return true;
+    case SDLK_END: EditFieldCursorMove(field, EditMoveEnd); return true;
+    default: return false;
+    }
 }
 
 bool Inside(const SDL_Rect& b, int x, int y) { return x >= b.x && y >= b.y && x < b.x + b.w && y < b.y + b.h; }
@@ -302,10 +319,8 @@ int TextDialogEvent(void* state, const SDL_Event& e, int ox, int oy) {
             return TextInputOk;
         case SDLK_ESCAPE:
             return TextInputCancel;
-        case SDLK_BACKSPACE:
-            EditFieldBackspace(&d->edit);
-            return 0;
         default:
+            EditKey(&d->edit, e.key.keysym.sym);
             return 0;
         }
     default:
@@ -453,9 +468,6 @@ int FileDialogEvent(void* state, const SDL_Event& e, int ox, int oy) {
             return FileDialogAccept(d);
         case SDLK_ESCAPE:
             return 2;
-        case SDLK_BACKSPACE:
-            EditFieldBackspace(&d->name);
-            return 0;
         case SDLK_UP:
             FileDialogSelect(d, d->list->selected - 1);
             return 0;
@@ -469,6 +481,7 @@ int FileDialogEvent(void* state, const SDL_Event& e, int ox, int oy) {
             FileDialogSelect(d, d->list->selected + ListRows);
             return 0;
         default:
+            EditKey(&d->name, e.key.keysym.sym);
             return 0;
         }
     case SDL_MOUSEWHEEL: {

@@ -114,6 +114,13 @@ static void EventTranslate(SDL_Event& e) {
                             MousePosition(e.button.x, e.button.y));
         break;
     }
+    case SDL_MOUSEWHEEL: {
+        if (HostMouseExclusive()) break;
+        int notches = e.wheel.y;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        if (notches) WindowProcedure(MessageMouseWheel, (uintptr_t)(intptr_t)notches, 0);
+        break;
+    }
     case SDL_DROPFILE:
         if (e.drop.file) {
             WindowProcedure(MessageDropFiles, (uintptr_t)e.drop.file, 0);

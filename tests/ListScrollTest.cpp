@@ -1,0 +1,70 @@
+// Scrolling a list in play: the mouse wheel over it, and its arrows pressed
+// and held, through the window messages and the frame's mouse step.
+#include "tests/GameDriver.h"
+#include "ui/Keyboard.h"
+#include "ui/Widget.h"
+#include "zpk/Shell.h"
+
+namespace {
+class ListScroll : public GameDriver {
+protected:
+    void SetUp() override {
+        GameDriver::SetUp();
+        ShortcutsWindowOpen();
+        Frames(1);
+        const Window* w = List();
+        ASSERT_NE(w, nullptr);
+        for (int i = 0; w->widgets[i].type != WidgetListEnd; ++i)
+            if (w->widgets[i].type == WidgetScrollView) widget = i;
+        ASSERT_GE(widget, 0);
+        ASSERT_GT(ScrollMaxOffsetY(*w, 0, widget), 60) << "the list must be longer than its view";
+    }
+    static Window* List() { return WindowFindByClass(WindowClassKeyboardShortcuts, 0); }
+    int32_t Offset() const { return List()->scrollAreas[0].verticalOffset; }
+    int32_t MaxOffset() const { return ScrollMaxOffsetY(*List(), 0, widget); }
+    const Widget& View() const { return List()->widgets[widget]; }
+    // A point inside the list's rows, and one on its down arrow.
+    int32_t RowsX() const { return List()->x + (View().left + View().right) / 2 - 20; }
+    int32_t RowsY() const { return List()->y + (View().top + View().bottom) / 2; }
+    int32_t ArrowX() const { return List()->x + View().right - 5; }
+    int32_t ArrowY() const { return List()->y + View().bottom - 5; }
+    static void Wheel(int notches, int32_t x, int32_t y) {
+        WindowProcedure(MessageMouseWheel, static_cast<uintptr_t>(static_cast<intptr_t>(notches)), 0);
+        Frame(x, y);
+    }
+    int widget = -1;
+};
+
+TEST_F(ListScroll, TheWheelOverAListScrollsItThreeRowsANotch) {
+    ASSERT_EQ(Offset(), 0);
+    Wheel(-1, RowsX(), RowsY());  // towards the player: down the list
+    EXPECT_EQ(Offset(), ScrollWheelStep);
+    Wheel(-2, RowsX(), RowsY());
+    EXPECT_EQ(Offset(), 3 * ScrollWheelStep);
+    Wheel(1, RowsX(), RowsY());
+    EXPECT_EQ(Offset(), 2 * ScrollWheelStep);
+    // The thumb follows.
+    EXPECT_GT(List()->scrollAreas[0].verticalThumbStart, 11);
+    Wheel(-1000, RowsX(), RowsY());
+    EXPECT_EQ(Offset(), MaxOffset());
+    Wheel(1000, RowsX(), RowsY());
+    EXPECT_EQ(Offset(), 0);
+    // Away from any list the wheel moves nothing, and is not kept for later.
+    Wheel(-1, List()->x + List()->width / 2, List()->y + 5);
+    Frame(RowsX(), RowsY());
+    EXPECT_EQ(Offset(), 0);
+}
+
+TEST_F(ListScroll, AHeldArrowStepsEveryFrameUntilReleased) {
+    ASSERT_EQ(Offset(), 0);
+    Frame(ArrowX(), ArrowY(), {MouseLeftDown});
+    EXPECT_EQ(Offset(), ScrollArrowStep);
+    for (int i = 0; i < 10; ++i) Frame(ArrowX(), ArrowY());
+    EXPECT_EQ(Offset(), 11 * ScrollArrowStep);
+    Frame(ArrowX(), ArrowY(), {MouseLeftUp});
+    const int32_t released = Offset();
+    Frames(3);
+    Frame(ArrowX(), ArrowY());
+    EXPECT_EQ(Offset(), released);
+}
+}  // namespace
