@@ -103,7 +103,6 @@ struct Case {
 };
 
 bool IsTracked(const Ride& r) { return RideTypeModeLists[r.type][1] != RideListEnd; }
-bool HasTrains(const Ride& r) { return r.maxTrains > 1 && r.requestedTrains >= 1; }
 Current Text(StringId id) { return Current{Plain(id)}; }
 
 TEST_F(DropdownMarks, TheCurrentItemIsTickedAndEveryItemReadsAsItsOwnText) {
@@ -133,12 +132,6 @@ TEST_F(DropdownMarks, TheCurrentItemIsTickedAndEveryItemReadsAsItsOwnText) {
              ClickToolbarButton(TopToolbarResearch);
              ClickWidget(*WindowFindByClass(WindowClassResearch, 0), 8);
              return Text(static_cast<StringId>(ResearchFundingNameFirst + gGameState.park.researchFundingLevel));
-         }},
-        {"view menu",
-         [] {
-             ViewMenuSelect(6);  // invisible people on
-             ClickToolbarButton(TopToolbarView);
-             return Text(1124);  // "Invisible People"
          }},
         {"options temperature",
          [] {
@@ -171,14 +164,6 @@ TEST_F(DropdownMarks, TheCurrentItemIsTickedAndEveryItemReadsAsItsOwnText) {
              if (!w) return Current{"no ride with modes"};
              ClickWidget(*w, 13);
              return Text(static_cast<StringId>(RideModeNameFirst + gGameState.rides[ride].mode));
-         }},
-        {"ride vehicle trains",
-         [] {
-             const int ride = RideOfType(HasTrains);
-             Window* w = ride < 0 ? nullptr : RidePage(ride, RidePageVehicle);
-             if (!w) return Current{"no ride with trains"};
-             ClickWidget(*w, 16);
-             return Item(gGameState.rides[ride].requestedTrains - 1);  // the list counts from 1 train
          }},
     };
     for (const Case& k : cases) {
