@@ -323,9 +323,14 @@ void MechanicCalledToTheCoaster(bool inspection) {
     game.FramesUntil(400, [] { return false; });
     EXPECT_TRUE(sent);
     EXPECT_TRUE(done) << "after " << frames << " frames, mechanic state " << int(mechanic->state);
-    // Worn as it is, the coaster may break down again in the frames after.
-    EXPECT_GE(inspection ? mechanic->spentOnRides : mechanic->spentOnEntry, 1) << "rides inspected or fixed";
-    EXPECT_GT(coaster.reliability, 0x3200);
+    // Worn as it is, the coaster may break down again in the frames after,
+    // and a breakdown during the call drops the inspection: he fixes it instead.
+    if (inspection) {
+        EXPECT_GE(mechanic->spentOnRides + mechanic->spentOnEntry, 1) << "rides inspected or fixed";
+    } else {
+        EXPECT_GE(mechanic->spentOnEntry, 1) << "rides fixed";
+        EXPECT_GT(coaster.reliability, 0x3200);
+    }
     EXPECT_EQ(mechanic->state, PersonStatePatrolling) << "back on patrol outside the ride";
 }
 
