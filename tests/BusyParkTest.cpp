@@ -47,8 +47,10 @@ struct BusyParkTest : ::testing::Test {
     }
 };
 
-// Recorded before the tick was made faster: any change to what the tick does
-// shows here. Reached with the guests riding, queuing, buying and walking.
+// Any change to what the tick does shows here; a faster tick must keep it.
+// Recorded again when a car's faults came to call a mechanic and the test
+// runs came to measure heights in height units. Reached with the guests
+// riding, queuing, buying and walking.
 TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     Ticks(6000);
     int riding = 0, queuing = 0, bought = 0;
@@ -62,7 +64,7 @@ TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     EXPECT_GT(riding, 0);
     EXPECT_GT(queuing, 0);
     EXPECT_GT(bought, 0);
-    EXPECT_EQ(BlockHash(), 0x1d6b09a67f19c60aull);
+    EXPECT_EQ(BlockHash(), 0x494a9f9e34088ad0ull);
 }
 
 TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {
