@@ -140,6 +140,15 @@ protected:
         a.widget = LandToolWidget;
         WindowEventSend(*Toolbar(), WindowEventMouseUp, a);
     }
+    // The land tool on, the pointer at the view's centre: false when no tile
+    // is selected there, else the selected tile's corner.
+    bool LandToolOnCentre(int32_t& tx, int32_t& ty) {
+        PressLandButton();
+        Frame(width / 2, height / 2);
+        if (!(gMapSelection.flags & MapSelectionFlagArea)) return false;
+        tx = gMapSelection.x0, ty = gMapSelection.y0;
+        return true;
+    }
     // A frame with the pointer at (x, y) and the button messages at it.
     static void Frame(int32_t x, int32_t y, std::initializer_list<uint32_t> clicks = {}) {
         StandInGame::FrameWithPointer(x, y, clicks);
@@ -206,11 +215,9 @@ TEST_F(LandTool, SizeButtonsStopAtTheEnds) {
 }
 
 TEST_F(LandTool, DragRaisesAndLowersTheTileUnderThePointer) {
-    PressLandButton();
     const int32_t cx = width / 2, cy = height / 2;
-    Frame(cx, cy);
-    ASSERT_TRUE(gMapSelection.flags & MapSelectionFlagArea);
-    const int32_t tx = gMapSelection.x0, ty = gMapSelection.y0;
+    int32_t tx = 0, ty = 0;
+    ASSERT_TRUE(LandToolOnCentre(tx, ty));
     EXPECT_EQ(tx, CentreTile * T);
     EXPECT_EQ(ty, CentreTile * T);
     EXPECT_EQ(gMapSelection.part, 4);  // the middle of the tile: the whole tile
@@ -239,11 +246,9 @@ TEST_F(LandTool, DragRaisesAndLowersTheTileUnderThePointer) {
 // A press, a move and a release that all fall between two frames still drag:
 // the release comes at another point than the press.
 TEST_F(LandTool, APressMoveAndReleaseInOneFrameRaisesTheLand) {
-    PressLandButton();
     const int32_t cx = width / 2, cy = height / 2;
-    Frame(cx, cy);
-    ASSERT_TRUE(gMapSelection.flags & MapSelectionFlagArea);
-    const int32_t tx = gMapSelection.x0, ty = gMapSelection.y0;
+    int32_t tx = 0, ty = 0;
+    ASSERT_TRUE(LandToolOnCentre(tx, ty));
     gClickPosition = {cx, cy};
     MouseEventPush(MouseLeftDown);
     gClickPosition = {cx, cy - 20};
@@ -258,11 +263,9 @@ TEST_F(LandTool, APressMoveAndReleaseInOneFrameRaisesTheLand) {
 
 // Land that a tree stands on is refused, and the message names the tree.
 TEST_F(LandTool, RaisingUnderATreeNamesTheTree) {
-    PressLandButton();
     const int32_t cx = width / 2, cy = height / 2;
-    Frame(cx, cy);
-    ASSERT_TRUE(gMapSelection.flags & MapSelectionFlagArea);
-    const int32_t tx = gMapSelection.x0, ty = gMapSelection.y0;
+    int32_t tx = 0, ty = 0;
+    ASSERT_TRUE(LandToolOnCentre(tx, ty));
     for (bool removed = true; removed;) {  // whatever the park built there goes
         removed = false;
         for (MapElement* e = MapGetTileElements(tx, ty); !removed; ++e) {
