@@ -229,7 +229,10 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
             gNewRideTab = static_cast<uint8_t>(a.widget - Tab0);
             w.classVariables[VarFrame] = 0;
             RowBuild();
+            // The new row has its own width and highlighted card: refit the bar and scroll to that card.
             w.scrollAreas[0].horizontalOffset = 0;
+            WindowUpdateScrollSizes(w);
+            ScrollToHighlighted(w);
             WindowInvalidate(&w);
         }
         break;

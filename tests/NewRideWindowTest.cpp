@@ -129,4 +129,34 @@ TEST_F(NewRideWindow, ResearchNewsOpensScrolledToItsCard) {
     }
     FAIL() << "no tab with five cards";
 }
+TEST_F(NewRideWindow, TabSwitchScrollsToTheTabsCardAndMovesTheThumb) {
+    std::memset(gGameState.park.researchInventedRideTypes, 0xFF, sizeof gGameState.park.researchInventedRideTypes);
+    std::vector<uint8_t> cards[6];
+    for (int i = 0; i < RideTypeCount && RideTypeDisplayOrder[i] != 0xFF; ++i)
+        cards[RideTypeInfoTable[RideTypeDisplayOrder[i]].newRideTab].push_back(RideTypeDisplayOrder[i]);
+    int wide = -1;
+    for (int tab = 0; tab < 6 && wide < 0; ++tab)
+        if (cards[tab].size() >= 5) wide = tab;
+    ASSERT_GE(wide, 0);
+    const int other = (wide + 1) % 6;
+    ClickToolbarButton(TopToolbarNewRide);
+    Window* w = WindowFindByClass(WindowClassNewRide, 0);
+    ASSERT_NE(w, nullptr);
+    ClickWidget(*w, 4 + wide);
+    // The last card of the wide tab chosen: the row scrolls right.
+    gNewRideHighlighted[wide] = cards[wide].back();
+    ClickWidget(*w, 4 + other);
+    ClickWidget(*w, 4 + wide);
+    const ScrollArea& a = w->scrollAreas[0];
+    const int32_t left = static_cast<int32_t>(cards[wide].size() - 1) * 122;
+    EXPECT_LE(a.horizontalOffset, left);
+    EXPECT_GE(a.horizontalOffset + ScrollVisibleWidth(*w, 0, 10), left + 122);
+    const uint16_t rightThumb = a.horizontalThumbStart;
+    EXPECT_GT(rightThumb, 11) << "the thumb follows the row to the right";
+    // Back on a tab whose first card is highlighted: row and thumb at the left.
+    gNewRideHighlighted[other] = cards[other].empty() ? 0xFF : cards[other].front();
+    ClickWidget(*w, 4 + other);
+    EXPECT_EQ(a.horizontalOffset, 0);
+    EXPECT_EQ(a.horizontalThumbStart, 11) << "the thumb is not left where the other tab had it";
+}
 }  // namespace
