@@ -54,7 +54,8 @@ TEST_F(TrackCommands, PlaceChecks) {
         {TrackLevel, 0, X, Y, 0, 0, 902},
         {TrackLevel, 0, X, Y, 1008, 0, 903},
         {172, 0, X, Y, Z, 0, StringIdNone},
-        {TrackLevel, 4, X, Y, Z, 0, StringIdNone},
+        {TrackLevel, 8, X, Y, Z, 0, StringIdNone},
+        {TrackDiagonalLevel, 5, X, Y, Z, 0, 0},  // a diagonal's bit 2, as the design placer passes it
         {TrackLevel, 0, 0, Y, Z, 0, 1112},
         {TrackLevel, 0, X, 127 * 32, Z, 0, 1112},
         {TrackSteepSlopeUp, 0, X, Y, 40, 1, 1493},  // the wooden coaster has no steep lifts
@@ -66,7 +67,7 @@ TEST_F(TrackCommands, PlaceChecks) {
         const int32_t r = Place(ride, c.type, c.dir, c.x, c.y, c.z, c.chain);
         if (c.error == 0) {
             EXPECT_NE(r, Fail);
-            Remove(c.type, c.dir, c.x, c.y, c.z);
+            EXPECT_NE(Remove(c.type, c.dir & 3, c.x, c.y, c.z), Fail);
         } else {
             EXPECT_EQ(r, Fail);
             EXPECT_EQ(gGameCommandErrorText, c.error);
