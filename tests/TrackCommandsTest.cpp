@@ -87,6 +87,31 @@ TEST_F(TrackCommands, PlaceChecks) {
     EXPECT_EQ(gGameCommandErrorText, StringIdNone);
 }
 
+// Tower sections stack through the command, each on the one below's top,
+// two tiles each; taking one away takes both its tiles.
+TEST_F(TrackCommands, TowerSectionsStack) {
+    const uint8_t tower = Create(RideTypeObservationTower);
+    ASSERT_NE(Place(tower, TrackTowerBase, 0, X, Y, Z), Fail);
+    const int32_t first = Z + 96;
+    for (int k = 0; k < 3; k++)
+        ASSERT_NE(Place(tower, TrackTowerVerticalSection, 0, X, Y, first + 32 * k), Fail) << k;
+    const auto tiles = [&] {
+        int n = 0;
+        for (MapElement* e = MapGetTileElements(X, Y);; ++e) {
+            n += TrackElementIs(*e) && TrackElementTypeGet(*e) == TrackTowerVerticalSection;
+            if (MapElementRunEnds(e)) return n;
+        }
+    };
+    EXPECT_EQ(tiles(), 6);
+    MapElement* top = TrackAt(X, Y, static_cast<uint8_t>((first + 64) / 4));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->clearanceHeight, (first + 96) / 4);
+    EXPECT_EQ(Place(tower, TrackTowerVerticalSection, 0, X, Y, first + 48), Fail);  // into the top one
+    EXPECT_NE(Remove(TrackTowerVerticalSection, 0, X, Y, first + 32), Fail);
+    EXPECT_EQ(tiles(), 4);
+    EXPECT_NE(Place(tower, TrackTowerVerticalSection, 0, X, Y, first + 32), Fail);  // back into the gap
+}
+
 TEST_F(TrackCommands, RemoveFailsCleanlyWithoutTheElement) {
     EXPECT_EQ(Remove(TrackLevel, 0, X, Y, Z), Fail);
     EXPECT_EQ(gGameCommandErrorText, StringIdNone);
