@@ -26,12 +26,12 @@ int32_t ParkSetOpenCommand(uint16_t flags, ParkSetOpenParams* params) {
     return 0;
 }
 
-// The fee is kept within what the park window offers whoever issues the command.
+// The fee is stored as given: the park window keeps it within its range.
 int32_t ParkSetEntranceFeeCommand(uint16_t flags, ParkSetEntranceFeeParams* params) {
     gExpenditureCategory = ExpenditureCategoryOf(ExpenditureParkEntranceTickets);
     gGameCommandPosition.x = GameCommandNoPosition;
     if (!(flags & GameCommandFlagApply)) return 0;
-    gGameState.park.entranceFee = (uint16_t)std::clamp<int32_t>(params->fee, 0, ParkEntranceFeeMax);
+    gGameState.park.entranceFee = params->fee;
     WindowInvalidateByClass(WindowClassPark, 0);
     return 0;
 }

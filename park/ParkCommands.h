@@ -16,10 +16,11 @@ struct ParkSetOpenParams {
 };
 int32_t ParkSetOpenCommand(uint16_t flags, ParkSetOpenParams* params);
 
+// The highest fee the park window's arrows step to; the command has no bound.
 constexpr int32_t ParkEntranceFeeMax = 1000;
 
 struct ParkSetEntranceFeeParams {
-    int32_t fee;
+    uint16_t fee;
 };
 int32_t ParkSetEntranceFeeCommand(uint16_t flags, ParkSetEntranceFeeParams* params);
 // Names the park from a text of up to 36 bytes through three name commands.

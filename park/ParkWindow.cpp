@@ -541,8 +541,8 @@ int32_t ParkWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
     case WindowEventMouseDown:
         if (page == PagePrice && (a.widget == WidgetFeeUp || a.widget == WidgetFeeDown)) {
             const int32_t fee = Park().entranceFee;
-            ParkSetEntranceFeeParams params{a.widget == WidgetFeeUp ? std::min(fee + 10, ParkEntranceFeeMax)
-                                                                    : std::max(fee - 10, 0)};
+            ParkSetEntranceFeeParams params{static_cast<uint16_t>(
+                a.widget == WidgetFeeUp ? std::min(fee + 10, ParkEntranceFeeMax) : std::max(fee - 10, 0))};
             ParkCommand(GameCommandParkSetEntranceFee, &params);
         }
         break;

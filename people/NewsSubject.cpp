@@ -41,8 +41,8 @@ NewsSubjectPosition NewsItemGetSubjectPosition(uint8_t type, uint32_t subject) {
     switch (type) {
     case NewsTypeRide: {
         const Ride* ride = subject < RideCount ? RideGet((uint8_t)subject) : nullptr;
-        if (!ride || ride->stationStarts[0] == 0xFFFF) return none;
-        const int32_t x = (ride->stationStarts[0] & 0xFF) * 32 + 16, y = (ride->stationStarts[0] >> 8) * 32 + 16;
+        if (!ride || ride->overviewTile == RideTileNone) return none;
+        const int32_t x = (ride->overviewTile & 0xFF) * 32 + 16, y = (ride->overviewTile >> 8) * 32 + 16;
         return {true, x, y, MapGetLandHeight(x, y).land};
     }
     case NewsTypeGuest:

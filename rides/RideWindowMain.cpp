@@ -16,6 +16,7 @@
 #include "render/Viewport.h"
 #include "ui/ViewportWindow.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteStore.h"
 #include "render/ViewportPaint.h"
 #include "ui/Widget.h"
 #include "engine/StringIds.h"
@@ -82,7 +83,7 @@ bool ViewFocus(const Window& w, const Ride& ride, ViewportFocus& focus) {
     }
     focus.x = static_cast<int16_t>((tile & 0xFF) * 32 + 16);
     focus.y = static_cast<int16_t>((tile >> 8) * 32 + 16);
-    focus.z = static_cast<int16_t>(height * 8);
+    focus.z = static_cast<int16_t>(height * 4);
     return true;
 }
 
@@ -154,14 +155,17 @@ void NameEntered(uint8_t rideIndex, const char* text) {
     }
 }
 
+// Scrolls the main view to what the page's view shows.
 void LocateOnMainView(const Window& w, const Ride& ride) {
     Window* main = WindowFindByClass(WindowClassMainView, 0);
-    if (main == nullptr || main->viewport == nullptr || ride.overviewTile == RideTileNone) return;
-    (void)w;
-    const int32_t x = (ride.overviewTile & 0xFF) * 32 + 16, y = (ride.overviewTile >> 8) * 32 + 16;
-    const int first = RideFirstStation(ride);
-    const int32_t z = first >= 0 ? ride.stationHeights[first] * 8 : 0;
-    const ViewPoint p = ViewportCentreOn(*main->viewport, x, y, z);
+    ViewportFocus f;
+    if (main == nullptr || main->viewport == nullptr || !ViewFocus(w, ride, f)) return;
+    if (f.sprite != SpriteIndexNone) {
+        const Sprite* s = SpriteGet(f.sprite);
+        if (s == nullptr) return;
+        f = {SpriteIndexNone, s->x, s->y, s->z, 0};
+    }
+    const ViewPoint p = ViewportCentreOn(*main->viewport, f.x, f.y, f.z);
     main->viewTargetX = static_cast<int16_t>(p.x);
     main->viewTargetY = static_cast<int16_t>(p.y);
     main->flags |= WindowFlagScrollingToTarget;

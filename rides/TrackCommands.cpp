@@ -62,9 +62,10 @@ int32_t TrackPlaceCommand(uint16_t flags, TrackPlaceParams* params) {
     gGameCommandPosition = {static_cast<int16_t>(p.x + 16), static_cast<int16_t>(p.y + 16), p.z};
     // Arguments come from windows and design files: checked before any use.
     Ride* ride = RideGet(p.ride);
-    if (ride == nullptr || ride->type >= RideTypeCount || p.trackType >= TrackElementTypeCount || p.direction > 3)
+    if (ride == nullptr || ride->type >= RideTypeCount || p.trackType >= TrackElementTypeCount || p.direction > 7)
         return Fail(StringIdNone);
-    const uint8_t rideType = ride->type, type = p.trackType, dir = p.direction;
+    // The design placer passes bit 2 of a diagonal direction along; the element keeps the quarter turn.
+    const uint8_t rideType = ride->type, type = p.trackType, dir = p.direction & 3;
     const uint16_t pieceFlags = TrackElementFlagsTable[type];
     if (!ElementPoolEnsureSpace()) return GameCommandFailure;
     if (GameCommandPausedRefuses(GameCommandTrackPlace, flags)) return GameCommandFailure;

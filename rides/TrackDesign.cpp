@@ -1,3 +1,4 @@
+#include "render/FormatArgs.h"
 #include "render/MapSelection.h"
 #include "rides/TrackDesign.h"
 #include "engine/DataFiles.h"
@@ -367,8 +368,12 @@ int32_t TrackDesignPlaceCommand(uint16_t flags, TrackDesignPlaceParams* params)
                                          ride);
     const uint16_t errorText = gGameCommandErrorText;
     if (cost == GameCommandFailure || !apply) {
+        // The refusal's text names what is in the way: the demolition must not overwrite it.
+        uint8_t errorArgs[FormatArgsSize];
+        std::memcpy(errorArgs, gFormatArgs, sizeof errorArgs);
         RideDemolishParams demolish{ride};
         GameCommandExecute(GameCommandRideDemolish, GameCommandFlagApply | (flags & GameCommandFlagGhost), &demolish);
+        std::memcpy(gFormatArgs, errorArgs, sizeof errorArgs);
         gGameCommandErrorText = errorText;
         gGameCommandErrorTitle = title;
         gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);

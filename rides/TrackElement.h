@@ -52,6 +52,8 @@ enum TrackElementTypeId : uint8_t {
     TrackSlopeUpToVertical = 124,
     TrackVerticalTrack = 125,
     TrackHoldingBrakeForDrop = 132,
+    TrackLeftCurveLargeToDiagonal = 133,
+    TrackLeftCurveLargeFromDiagonal = 135,
     TrackDiagonalLevel = 141,
 };
 

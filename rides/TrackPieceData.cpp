@@ -71,7 +71,9 @@ const TrackBlock SeqSteepSlopeUpToLevel[] = {{0, 0, 0, 0, 32, 15, 0}, End};
 const TrackBlock SeqLevelToSteepSlopeDown[] = {{0, 0, 0, 0, 32, 15, 0}, End};
 const TrackBlock SeqSteepSlopeDownToLevel[] = {{0, 0, 0, 0, 32, 15, 0}, End};
 const TrackBlock SeqTowerBase[] = {{0, 0, 0, 0, 0, 15, 0}, {1, -32, -32, 0, 0, 15, 0}, {2, -32, 0, 0, 0, 15, 0}, {3, -32, 32, 0, 0, 15, 0}, {4, 0, -32, 0, 0, 15, 0}, {5, 0, 32, 0, 0, 15, 0}, {6, 32, -32, 0, 0, 15, 0}, {7, 32, 32, 0, 0, 15, 0}, {8, 32, 0, 0, 0, 15, 0}, End};
-const TrackBlock SeqTowerVerticalSection[] = {{0, 0, 0, 0, 8, 15, 0}, End};
+// A section is the ride type's clearance high, so the next one stands right on
+// its top; its second tile, within that height, draws nothing and takes no quarter.
+const TrackBlock SeqTowerVerticalSection[] = {{0, 0, 0, 0, 0, 15, 0}, {1, 0, 0, 16, 0, 0, 1}, End};
 const TrackBlock SeqEnclosedLevel[] = {{0, 0, 0, 0, 0, 15, 0}, End};
 const TrackBlock SeqEnclosedSlopeUp[] = {{0, 0, 0, 0, 24, 15, 0}, End};
 const TrackBlock SeqEnclosedSteepSlopeUp[] = {{0, 0, 0, 0, 72, 15, 0}, End};

@@ -412,7 +412,7 @@ int32_t TowerTop(const Vehicle& cabin) {
     MapElement* e = MapGetTileElements(cabin.trackX, cabin.trackY);
     for (; e != nullptr; ++e) {
         if (TrackElementIs(*e) && TrackElementRideGet(*e) == cabin.ride &&
-            TrackElementTypeGet(*e) == TrackTowerVerticalSection)
+            TrackElementTypeGet(*e) == TrackTowerVerticalSection && TrackElementTileIndexGet(*e) == 0)
             top = std::max<int32_t>(top, e->baseHeight * 4 + 32);
         if (MapElementRunEnds(e)) break;
     }

@@ -18,6 +18,7 @@
 #include "rides/RideWindowPages.h"
 #include "ui/Keyboard.h"
 #include "ui/MainWindows.h"
+#include "ui/SoundState.h"
 #include "zpk/SoundDevice.h"
 #include <functional>
 
@@ -192,6 +193,42 @@ TEST_F(DropdownMarks, TheCurrentItemIsTickedAndEveryItemReadsAsItsOwnText) {
         }
         Click(320, 200);  // away from the menu: it closes without a choice
         EXPECT_EQ(WindowFindByClass(WindowClassDropdown, 0), nullptr);
+        ShortcutRun(ShortcutCloseAllWindows);
+        Frames(1);
+    }
+}
+
+// With two sound devices and the second one open, the Options window names
+// the second and ticks it in its list.
+TEST_F(DropdownMarks, SoundDeviceListTicksTheOpenDevice) {
+    static SoundDevice two[2] = {};
+    std::snprintf(two[0].description, sizeof two[0].description, "Default sound device");
+    std::snprintf(two[1].description, sizeof two[1].description, "Second sound device");
+    struct Restore {
+        SoundDevice* devices = gSoundDevices;
+        uint32_t count = gSoundDeviceCount;
+        int32_t index = gSound.deviceIndex;
+        ~Restore() {
+            gSoundDevices = devices;
+            gSoundDeviceCount = count;
+            gSound.deviceIndex = index;
+        }
+    } restore;
+    gSoundDevices = two;
+    gSoundDeviceCount = 2;
+    for (const int32_t open : {1, 0, -1}) {
+        SCOPED_TRACE(open);
+        gSound.deviceIndex = open;
+        OptionsWindowOpen();
+        Window* w = WindowFindByClass(WindowClassOptions, 0);
+        ASSERT_NE(w, nullptr);
+        w->paint(*w, nullptr, -1);
+        const std::string box = Formatted(static_cast<StringId>(w->widgets[4].content), gFormatArgs, FormatArgsSize);
+        EXPECT_EQ(box, open < 0 ? "(None)" : two[open].description);
+        ClickWidget(*w, 5);
+        ASSERT_NE(WindowFindByClass(WindowClassDropdown, 0), nullptr);
+        EXPECT_EQ(gDropdownMenu.checked, open < 0 ? 0u : 1u << open);
+        Click(320, 200);
         ShortcutRun(ShortcutCloseAllWindows);
         Frames(1);
     }

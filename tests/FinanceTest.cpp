@@ -216,16 +216,17 @@ TEST_F(FinanceTest, CampaignWindow) {
     EXPECT_TRUE(MarketingCampaignAvailable(MarketingCampaignHalfPriceEntry));
 }
 
-TEST_F(FinanceTest, EntranceFeeIsClamped) {
-    struct Case {
-        int32_t fee;
-        uint16_t stored;
-    } cases[] = {{-5, 0}, {0, 0}, {300, 300}, {1000, 1000}, {1001, 1000}, {70000, 1000}};
-    for (const Case& c : cases) {
-        ParkSetEntranceFeeParams params{c.fee};
+// The command stores any fee it is given; only the park window keeps to 0..1000.
+TEST_F(FinanceTest, EntranceFeeIsStoredAsGiven) {
+    for (const uint16_t fee : {0, 300, 1000, 1001, 5000, 0xFFFF}) {
+        ParkSetEntranceFeeParams params{fee};
         EXPECT_EQ(GameCommandExecute(GameCommandParkSetEntranceFee, GameCommandFlagApply, &params), 0);
-        EXPECT_EQ(Park().entranceFee, c.stored) << c.fee;
+        EXPECT_EQ(Park().entranceFee, fee);
     }
+    // The query changes nothing.
+    ParkSetEntranceFeeParams params{20};
+    EXPECT_EQ(GameCommandExecute(GameCommandParkSetEntranceFee, 0, &params), 0);
+    EXPECT_EQ(Park().entranceFee, 0xFFFF);
 }
 
 TEST_F(FinanceTest, GraphScale) {

@@ -29,6 +29,12 @@
 #include "world/Entrance.h"
 #include "rides/RideEntrance.h"
 #include "people/GuestList.h"
+#include "people/NewsSubject.h"
+#include "render/PaintPick.h"
+#include "render/Paint.h"
+#include "engine/TileQueries.h"
+#include "world/News.h"
+#include "world/Surface.h"
 #include "ui/Dropdown.h"
 #include "ui/Widget.h"
 #include "people/Guest.h"
@@ -389,6 +395,71 @@ TEST_F(RideWindows, TrainAskedForAgainOpensItsRidersWindows) {
         RideWindowOpenForVehicle(*SpriteGet(RideGet(coaster)->trainHeads[0]));
         EXPECT_NE(WindowFindByClass(WindowClassPerson, riders[asked]), nullptr);
         EXPECT_EQ(WindowFindByClass(WindowClassPerson, riders[1]) != nullptr, asked == 1);
+    }
+}
+
+// A coaster station standing 20 land steps above the ground somewhere free;
+// the station's tile.
+uint16_t RaisedStation(uint8_t ride) {
+    for (int t = MapTileCount / 2; t < MapTileCount; ++t) {
+        const int32_t x = (t % MapSize) * 32, y = (t / MapSize) * 32;
+        const MapElement* land = SurfaceFind(x, y);
+        if (land == nullptr) continue;
+        const int32_t z = ((land->baseHeight + 20) * 4 + 15) & ~15;
+        TrackPlaceParams p{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(z), ride,
+                           TrackStationFront, 0, 0, 0};
+        if (GameCommandExecute(GameCommandTrackPlace, GameCommandFlagApply, &p) != GameCommandFailure)
+            return static_cast<uint16_t>(x / 32 | (y / 32) << 8);
+    }
+    return RideTileNone;
+}
+
+// Whether the middle of a view shows a piece of the ride.
+bool ViewCentreShows(const Viewport& vp, uint8_t ride) {
+    const PickResult r = ViewportPickAt(vp, vp.screenX + vp.width / 2, vp.screenY + vp.height / 2, 0);
+    return r.kind == ViewportInteractionRide && r.element != nullptr &&
+           TrackElementRideGet(*static_cast<const MapElement*>(r.element)) == ride;
+}
+
+// The ride window's overall and station views, its Locate button and a ride
+// news item's place all find a station high above the ground.
+TEST_F(RideWindows, ViewsAndLocateFindARaisedRide) {
+    RideCreateParams create{RideTypeWoodenCoaster, 0};
+    ASSERT_NE(GameCommandExecute(GameCommandRideCreate, GameCommandFlagApply, &create), GameCommandFailure);
+    const uint8_t ride = create.newRide;
+    const uint16_t tile = RaisedStation(ride);
+    ASSERT_NE(tile, RideTileNone);
+    const Ride& r = *RideGet(ride);
+    ASSERT_EQ(r.overviewTile, tile);
+
+    RideWindowOpen(ride);
+    for (const int view : {0, r.trainCount + 1}) {  // overall, then the station after the trains
+        SCOPED_TRACE(view);
+        Window* w = WindowFindByClass(WindowClassRide, ride);
+        ASSERT_NE(w, nullptr);
+        w->classVariables[RideVarView] = static_cast<uint16_t>(view);
+        Paint(WindowClassRide, ride);
+        ASSERT_NE(w->viewport, nullptr);
+        EXPECT_TRUE(ViewCentreShows(*w->viewport, ride));
+    }
+
+    Window* main = WindowFindByClass(WindowClassMainView, 0);
+    ASSERT_NE(main, nullptr);
+    Send(WindowClassRide, ride, WindowEventMouseUp, 21);  // Locate
+    ASSERT_TRUE(main->flags & WindowFlagScrollingToTarget);
+    StandInGame::FramesUntil(200, [&] { return !(main->flags & WindowFlagScrollingToTarget); });
+    EXPECT_TRUE(ViewCentreShows(*main->viewport, ride));
+
+    // The news item's place is the overview tile at its land height, with or without a station.
+    const int32_t x = (tile & 0xFF) * 32 + 16, y = (tile >> 8) * 32 + 16;
+    for (const bool station : {true, false}) {
+        SCOPED_TRACE(station);
+        if (!station) RideGet(ride)->stationStarts[0] = RideTileNone;
+        const NewsSubjectPosition at = NewsItemGetSubjectPosition(NewsTypeRide, ride);
+        ASSERT_TRUE(at.found);
+        EXPECT_EQ(at.x, x);
+        EXPECT_EQ(at.y, y);
+        EXPECT_EQ(at.z, MapGetLandHeight(x, y).land);
     }
 }
 

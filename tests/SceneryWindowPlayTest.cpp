@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include "tests/Harness.h"
 #include "engine/GameState.h"
+#include "engine/MapElementStore.h"
+#include "world/TileUpdater.h"
 #include "ui/MainWindows.h"
 #include "ui/Window.h"
 #include "world/SceneryWindow.h"
@@ -66,6 +68,44 @@ TEST_F(SceneryWindowPlay, ColourBoxesLeaveEveryTabClickable) {
     const Widget& b = w->widgets[PrimaryButton];
     StandInGame::FrameWithPointer(w->x + (b.left + b.right) / 2, w->y + (b.top + b.bottom) / 2, {MouseLeftDown});
     EXPECT_TRUE(DropdownShown());
+}
+
+// The scenery tool's preview on a tile the tile updater visits, and so ages
+// like any tree, is still taken away when the tool closes.
+TEST_F(SceneryWindowPlay, PreviewAgedByTheTileUpdaterGoesWithTheTool) {
+    // The first preview tree on the map: its tile and its age.
+    const auto preview = [](int32_t& tx, int32_t& ty) -> const MapElement* {
+        for (int t = 0; t < MapTileCount; t++)
+            for (const MapElement* e = MapGetTileElements((t % MapSize) * 32, (t / MapSize) * 32); e; ++e) {
+                if (MapElementTypeOf(*e) == MapElementTypeSmallScenery && MapElementIsGhost(*e)) {
+                    tx = t % MapSize, ty = t / MapSize;
+                    return e;
+                }
+                if (MapElementRunEnds(e)) break;
+            }
+        return nullptr;
+    };
+    SceneryTabsRebuild();
+    gSceneryWindow.tab = 0;
+    StandInGame::ClickWidget(WindowFindByClass(WindowClassTopToolbar, 0), TopToolbarScenery);
+    ASSERT_NE(SceneryWindow(), nullptr);
+    const Viewport& vp = *WindowFindByClass(WindowClassMainView, 0)->viewport;
+    int32_t tx = 0, ty = 0;
+    for (int i = 0; i < 16 && preview(tx, ty) == nullptr; i++)
+        StandInGame::FrameWithPointer(vp.screenX + vp.width / 2 + 24 * (i % 4), vp.screenY + vp.height / 2 + 24 * (i / 4));
+    ASSERT_NE(preview(tx, ty), nullptr) << "no preview under the pointer";
+
+    uint16_t cursor = 0;
+    for (int32_t x = -1, y = -1; x != tx || y != ty;) TileUpdaterTileOf(++cursor, x, y);
+    const uint8_t age = preview(tx, ty)->data[1];
+    gGameState.tileUpdaterCursor = cursor;
+    MapTileUpdater();
+    ASSERT_NE(preview(tx, ty), nullptr);
+    ASSERT_EQ(preview(tx, ty)->data[1], age + 1) << "the updater ages the preview";
+
+    StandInGame::ClickWidget(SceneryWindow(), 2);  // close
+    ASSERT_EQ(SceneryWindow(), nullptr);
+    EXPECT_EQ(preview(tx, ty), nullptr) << "a preview left at tile " << tx << "," << ty;
 }
 
 }  // namespace

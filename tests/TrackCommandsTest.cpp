@@ -54,7 +54,8 @@ TEST_F(TrackCommands, PlaceChecks) {
         {TrackLevel, 0, X, Y, 0, 0, 902},
         {TrackLevel, 0, X, Y, 1008, 0, 903},
         {172, 0, X, Y, Z, 0, StringIdNone},
-        {TrackLevel, 4, X, Y, Z, 0, StringIdNone},
+        {TrackLevel, 8, X, Y, Z, 0, StringIdNone},
+        {TrackDiagonalLevel, 5, X, Y, Z, 0, 0},  // a diagonal's bit 2, as the design placer passes it
         {TrackLevel, 0, 0, Y, Z, 0, 1112},
         {TrackLevel, 0, X, 127 * 32, Z, 0, 1112},
         {TrackSteepSlopeUp, 0, X, Y, 40, 1, 1493},  // the wooden coaster has no steep lifts
@@ -66,7 +67,7 @@ TEST_F(TrackCommands, PlaceChecks) {
         const int32_t r = Place(ride, c.type, c.dir, c.x, c.y, c.z, c.chain);
         if (c.error == 0) {
             EXPECT_NE(r, Fail);
-            Remove(c.type, c.dir, c.x, c.y, c.z);
+            EXPECT_NE(Remove(c.type, c.dir & 3, c.x, c.y, c.z), Fail);
         } else {
             EXPECT_EQ(r, Fail);
             EXPECT_EQ(gGameCommandErrorText, c.error);
@@ -84,6 +85,31 @@ TEST_F(TrackCommands, PlaceChecks) {
     gGameCommandErrorText = 0x1234;
     EXPECT_EQ(Place(ride, TrackLevel, 0, X - 32, Y, Z), Fail);
     EXPECT_EQ(gGameCommandErrorText, StringIdNone);
+}
+
+// Tower sections stack through the command, each on the one below's top,
+// two tiles each; taking one away takes both its tiles.
+TEST_F(TrackCommands, TowerSectionsStack) {
+    const uint8_t tower = Create(RideTypeObservationTower);
+    ASSERT_NE(Place(tower, TrackTowerBase, 0, X, Y, Z), Fail);
+    const int32_t first = Z + 96;
+    for (int k = 0; k < 3; k++)
+        ASSERT_NE(Place(tower, TrackTowerVerticalSection, 0, X, Y, first + 32 * k), Fail) << k;
+    const auto tiles = [&] {
+        int n = 0;
+        for (MapElement* e = MapGetTileElements(X, Y);; ++e) {
+            n += TrackElementIs(*e) && TrackElementTypeGet(*e) == TrackTowerVerticalSection;
+            if (MapElementRunEnds(e)) return n;
+        }
+    };
+    EXPECT_EQ(tiles(), 6);
+    MapElement* top = TrackAt(X, Y, static_cast<uint8_t>((first + 64) / 4));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->clearanceHeight, (first + 96) / 4);
+    EXPECT_EQ(Place(tower, TrackTowerVerticalSection, 0, X, Y, first + 48), Fail);  // into the top one
+    EXPECT_NE(Remove(TrackTowerVerticalSection, 0, X, Y, first + 32), Fail);
+    EXPECT_EQ(tiles(), 4);
+    EXPECT_NE(Place(tower, TrackTowerVerticalSection, 0, X, Y, first + 32), Fail);  // back into the gap
 }
 
 TEST_F(TrackCommands, RemoveFailsCleanlyWithoutTheElement) {

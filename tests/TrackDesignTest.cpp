@@ -13,6 +13,8 @@
 #include "rides/TrackDesign.h"
 #include "world/Entrance.h"
 #include "rides/RideEntrance.h"
+#include "render/FormatArgs.h"
+#include "engine/StringIds.h"
 
 namespace {
 
@@ -32,19 +34,31 @@ protected:
     // A station, four curves and straights back: a closed circuit with a chain lift and brakes.
     uint8_t BuildCircuit(uint8_t rideType) {
         const uint8_t ride = Create(rideType);
-        const uint8_t plan[] = {TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurve, TrackLevel,
-                                TrackLeftCurve,    TrackLevel,        TrackBrakes,       TrackLevel,     TrackLevel,
-                                TrackLeftCurve,    TrackLevel,        TrackLeftCurve};
+        Build(ride, {TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurve, TrackLevel, TrackLeftCurve,
+                     TrackLevel, TrackBrakes, TrackLevel, TrackLevel, TrackLeftCurve, TrackLevel, TrackLeftCurve});
+        return ride;
+    }
+
+    // Lays the pieces one after another from (X, Y, Z) in direction 0, each
+    // turned as the construction window turns it (diagonals by their quarter).
+    static void Build(uint8_t ride, std::initializer_list<uint8_t> plan) {
         TrackJoint at{X, Y, Z, 0};
         for (uint8_t type : plan) {
             const uint8_t chain = type == TrackLevel && at.direction == 1 ? 1 : 0;
             const uint8_t speed = type == TrackBrakes ? 8 : 0;
-            EXPECT_NE(Place(ride, type, at.direction, at.x, at.y, at.z, chain, GameCommandFlagApply, speed), Fail)
+            EXPECT_NE(Place(ride, type, at.direction & 3, at.x, at.y, at.z, chain, GameCommandFlagApply, speed), Fail)
                 << int(type);
-            MapElement* e = TrackAt(at.x, at.y, static_cast<uint8_t>(at.z / 4));
+            // The piece's first tile: a diagonal shares its tile with the piece before.
+            MapElement* e = MapGetTileElements(at.x, at.y);
+            for (; e != nullptr; ++e) {
+                if (TrackElementIs(*e) && e->baseHeight == at.z / 4 && TrackElementTypeGet(*e) == type &&
+                    TrackElementTileIndexGet(*e) == 0)
+                    break;
+                if (MapElementRunEnds(e)) e = nullptr;
+                if (e == nullptr) break;
+            }
             if (e == nullptr || !TrackPieceEndJoint(*e, at.x, at.y, &at)) ADD_FAILURE() << int(type);
         }
-        return ride;
     }
 
     // Every track element on the map, in map order, the ride byte left out.
@@ -129,6 +143,41 @@ TEST_F(TrackDesign, SavedRidePlacesBackIdentically) {
     for (const Ride& r : gGameState.rides) ridesAfter += r.type != RideTypeNone;
     EXPECT_EQ(ridesAfter, ridesBefore);
     EXPECT_EQ(TrackElements(), built);
+}
+
+// A design that turns onto the diagonal and back builds piece for piece as recorded.
+TEST_F(TrackDesign, DiagonalDesignPlacesBackIdentically) {
+    const uint8_t ride = Create(RideTypeWoodenCoaster);
+    Build(ride, {TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurveLargeToDiagonal,
+                 TrackDiagonalLevel, TrackDiagonalLevel, TrackLeftCurveLargeFromDiagonal, TrackLevel});
+    const std::vector<uint64_t> built = TrackElements();
+    ASSERT_EQ(built.size(), 3u + 5 + 4 + 4 + 5 + 1);
+    ASSERT_TRUE(TrackDesignCreateFromRide(ride));
+    ASSERT_EQ(TrackDesignPieceCount(gTrackDesignBuffer), 8);
+    EXPECT_EQ(gTrackDesignBuffer.list[2 * 4], TrackDiagonalLevel);
+    RideDemolishParams demolish{ride};
+    ASSERT_NE(GameCommandExecute(GameCommandRideDemolish, GameCommandFlagApply, &demolish), Fail);
+
+    TrackDesignPlaceParams p{static_cast<int16_t>(X), static_cast<int16_t>(Y), static_cast<int16_t>(Z), 0};
+    ASSERT_NE(GameCommandExecute(GameCommandTrackDesignPlace, 0, &p), Fail) << gGameCommandErrorText;
+    ASSERT_NE(GameCommandExecute(GameCommandTrackDesignPlace, GameCommandFlagApply, &p), Fail);
+    EXPECT_EQ(TrackElements(), built);
+}
+
+// A design refused by what stands in its way names that thing, though the
+// ride made for the try is demolished after the refusal.
+TEST_F(TrackDesign, RefusalNamesWhatIsInTheWay) {
+    BuildCircuit(RideTypeWoodenCoaster);
+    ASSERT_TRUE(TrackDesignCreateFromRide(0));
+    TrackDesignPlaceParams p{static_cast<int16_t>(X), static_cast<int16_t>(Y), static_cast<int16_t>(Z), 0};
+    for (const uint16_t flags : {uint16_t{0}, uint16_t{GameCommandFlagApply}}) {
+        std::memset(gFormatArgs, 0, sizeof gFormatArgs);
+        EXPECT_EQ(GameCommandExecute(GameCommandTrackDesignPlace, flags, &p), Fail);
+        EXPECT_EQ(gGameCommandErrorText, StringInTheWay);
+        uint16_t name;
+        std::memcpy(&name, gFormatArgs, sizeof name);
+        EXPECT_EQ(name, StringRideTypeNameFirst + RideTypeWoodenCoaster) << flags;
+    }
 }
 
 TEST_F(TrackDesign, RaisedOverHigherGround) {

@@ -529,7 +529,7 @@ const Scene Scenes[] = {
      67, 63, 60, {0xb81669877ae6a00dull, 0x9c077e6decf37d14ull, 0x8bbf3ffb678f762full, 0xd57e230d87539457ull}},
     {"WhoaBelly", RideTypeWhoaBelly,
      {{66, 63, 66, 0, 8, false}, {66, 63, 67, 0, 32, false}, {66, 63, 67, 0, 40, false}}, 66, 63, 100,
-     {0x8190ddcea15c8303ull, 0x76ebd136048f38ecull, 0x04b90fb869530c04ull, 0x91d6e692b3b671a3ull}},
+     {0x55da854255cc3bd5ull, 0xa0670057d6b2ff06ull, 0x2490cfcfb853496aull, 0x33df8692bfe0d0c9ull}},
     {"BobsledCoaster", RideTypeBobsledCoaster,
      With(StationAndLift(), {{64, 66, 22, 0, 16, false}, {70, 60, 87, 1, 8, false}, {62, 60, 44, 1, 8, false}}), 67,
      63, 60, {0x52ff6537c0b04695ull, 0x5c044429ad872defull, 0x1b11503ecfe47a63ull, 0xe555b165bad9aaeeull}},

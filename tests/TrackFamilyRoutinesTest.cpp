@@ -344,7 +344,10 @@ TEST_F(TrackFamilyRoutinesTest, TowerCapOnlyOnTheTopmostSection) {
         return n;
     };
     TrackClear();
-    for (uint8_t k = 0; k < 3; ++k) TrackPlace(67, 0, (uint8_t)(32 + 4 * k));  // each starts at the one below's top
+    for (uint8_t k = 0; k < 3; ++k) {
+        TrackPlace(67, 0, (uint8_t)(32 + 4 * k));  // each starts at the one below's top
+        TrackPlace(67, 0, (uint8_t)(34 + 4 * k), 1);  // its second tile, inside it, draws nothing
+    }
     std::string trace = TileTrace();
     EXPECT_EQ(caps(trace), 1);
     EXPECT_GT(trace.rfind("A0007C23"), trace.rfind("withbox A0007C22"));

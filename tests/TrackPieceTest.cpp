@@ -22,7 +22,8 @@ TEST(TrackPieceTables, GivenRowsComeOutExactly) {
         EXPECT_EQ(std::memcmp(&TrackElementGeometryTable[c.type], &c.g, sizeof c.g), 0) << int(c.type);
     const uint8_t counts[][2] = {{TrackLevel, 1},     {TrackLeftCurveSmall, 4},   {TrackSBendLeft, 4},
                                  {TrackHalfLoopUp, 4}, {TrackDiagonalLevel, 4},   {TrackLeftCurve, 7},
-                                 {TrackTowerBase, 9},  {TrackBaseSize3x3, 9},     {TrackVerticalLoopLeft, 10},
+                                 {TrackTowerBase, 9},  {TrackTowerVerticalSection, 2}, {TrackBaseSize3x3, 9},
+                                 {TrackVerticalLoopLeft, 10},
                                  {TrackHelixUpLargeLeft, 14}, {TrackBaseSize4x4, 16}};
     for (auto& c : counts) EXPECT_EQ(TrackPieceTileCount(c[0]), c[1]) << int(c[0]);
     const uint16_t flags[][2] = {{TrackLevel, 0x1000},          {TrackSlopeUp, 0x1140}, {TrackSteepSlopeUp, 0x1540},

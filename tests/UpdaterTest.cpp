@@ -8,6 +8,7 @@
 #include "updater/UpdaterMessages.h"
 #include "updater/UpgradeFile.h"
 #include "zpk/MessageBox.h"
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -129,6 +130,62 @@ TEST(UpdaterTest, CancelLeavesProgramAndSaysNoMore) {
     EXPECT_EQ(UpdaterStep(), UpdaterOutcome::Cancelled);
     EXPECT_EQ(sShown.size(), 1u);
     EXPECT_EQ(scene.ProgramNow(), Text(Set().oldProgram));
+}
+
+namespace {
+// Standard input replaced by a pipe holding the typed text, for one scope.
+struct TypedInput {
+    int saved = dup(0);
+    explicit TypedInput(const std::string& typed) {
+        int fds[2];
+        EXPECT_EQ(pipe(fds), 0);
+        EXPECT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+        close(fds[1]);
+        dup2(fds[0], 0);
+        close(fds[0]);
+        clearerr(stdin);
+    }
+    ~TypedInput() {
+        dup2(saved, 0);
+        close(saved);
+        clearerr(stdin);
+    }
+};
+// A window system whose boxes cannot be shown, as with a video driver and no display.
+int BoxFails(const char*, const char* text, uint32_t) {
+    sShown.push_back(text);
+    return MessageBoxResultNone;
+}
+}  // namespace
+
+// When no window can show the question it is asked on the terminal, and
+// answered there.
+TEST(UpdaterTest, QuestionGoesToTheTerminalWhenNoWindowCanShowIt) {
+    UpdaterScene scene;
+    struct Case {
+        MessageBoxHook hook;
+        const char* typed;
+        int answer;
+    } cases[] = {
+        {nullptr, "ok\n", MessageBoxResultOk},       {BoxFails, "OK\n", MessageBoxResultOk},
+        {BoxFails, "cancel\n", MessageBoxResultCancel}, {BoxFails, "", MessageBoxResultCancel},
+        {BoxCapture, "ok\n", MessageBoxResultCancel},  // a box that shows answers for itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gMessageBoxHook = c.hook;
+        sAnswer = MessageBoxResultCancel;
+        TypedInput input(c.typed);
+        EXPECT_EQ(UpdaterAsk("Are you sure?"), c.answer);
+    }
+
+    // The whole update, answered on the terminal.
+    scene.Program(Set().oldProgram);
+    scene.Update(Set().upgradeFile);
+    gMessageBoxHook = BoxFails;
+    TypedInput input("ok\n");
+    EXPECT_EQ(UpdaterStep(), UpdaterOutcome::Updated);
+    EXPECT_EQ(scene.ProgramNow(), Text(Set().newProgram));
 }
 
 TEST(UpdaterTest, DamagedUpdateFilesLeaveProgramUntouched) {

@@ -7,13 +7,13 @@
 
 const TrackPaintRowText WhoaBellyRows[] = {
     {66, "TowerBase", 9, "0x7C21-0x7C22, 0x7C25-0x7C28", "-", "S 0x7C24", "wooden 0; wooden 1", "V +96", "32"},
-    {67, "TowerVerticalSection", 1, "0x7C22-0x7C23", "-", "-", "-", "V +32", "32"},
+    {67, "TowerVerticalSection", 2, "0x7C22-0x7C23", "-", "-", "-", "V +32", "32"},
 };
 const int WhoaBellyRowCount = sizeof WhoaBellyRows / sizeof WhoaBellyRows[0];
 
 const TrackPaintRowText ObservationTowerRows[] = {
     {66, "TowerBase", 9, "0x7DD0-0x7DD1, 0x7DD4-0x7DD7", "-", "S 0x7DD3", "wooden 0; wooden 1", "V +96", "32"},
-    {67, "TowerVerticalSection", 1, "0x7DD1-0x7DD2", "-", "-", "-", "V +32", "32"},
+    {67, "TowerVerticalSection", 2, "0x7DD1-0x7DD2", "-", "-", "-", "V +32", "32"},
 };
 const int ObservationTowerRowCount = sizeof ObservationTowerRows / sizeof ObservationTowerRows[0];
 

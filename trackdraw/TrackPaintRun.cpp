@@ -162,8 +162,13 @@ static bool GateOpen(uint8_t test, int32_t amount, uint8_t side, const TrackPain
     case TrackPaintTestSlideGuest: return SlideFrame(c) >= 0;
     case TrackPaintTestEntranceNotBeside: return !EntranceBeside(c, side);
     case TrackPaintTestNothingAbove:
-        // Elements of a tile lie together, the next one right behind.
-        return MapElementIsLast(*c.element) || c.element[1].baseHeight != c.element->clearanceHeight;
+        // Elements of a tile lie together by height; what starts inside this
+        // element's height (a section's own second tile) is passed over.
+        for (const MapElement* e = c.element; !MapElementIsLast(*e);) {
+            ++e;
+            if (e->baseHeight >= c.element->clearanceHeight) return e->baseHeight != c.element->clearanceHeight;
+        }
+        return true;
     default: return true;
     }
 }

@@ -107,11 +107,17 @@ uint8_t SettingOf(int button) {
 
 void Put16(int word, uint16_t value) { FormatArgsAt(2 * word).U16(value); }
 
+// The listed device the game has open, or -1.
+int32_t OpenDevice() {
+    const int32_t device = SoundDeviceIndexGet();
+    if (!gSoundDevices || device < 0 || static_cast<uint32_t>(device) >= gSoundDeviceCount) return -1;
+    return device;
+}
+
 void Prepare(Window& w) {
-    if (SoundDeviceIsOpen() && gSoundDeviceCount > 0 && gSoundDevices) {
+    if (const int32_t device = OpenDevice(); device >= 0) {
         Put16(0, DeviceNameText);
-        // The game opens the first listed device.
-        FormatArgsAt(2).Text(gSoundDevices[0].description);
+        FormatArgsAt(2).Text(gSoundDevices[device].description);
     } else {
         Put16(0, NoDeviceText);
     }
@@ -155,7 +161,8 @@ void ChoiceOpen(Window& w, int button) {
         if (DeviceCount() == 0) return;
         DropdownFor(w, button, DeviceCount());
         DeviceNamesPush();
-        gDropdownMenu.checked = SoundDeviceIsOpen() ? 1u : 0u;
+        const int32_t device = OpenDevice();
+        gDropdownMenu.checked = device >= 0 && device < DeviceCount() ? 1u << device : 0u;
         return;
     }
     for (const Choice& c : Choices) {

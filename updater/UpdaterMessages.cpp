@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
-#include <unistd.h>
 
 static int TerminalAsk(const char* text) {
     std::fprintf(stderr, "%s\n%s\n[OK/Cancel] ", UpdaterTitle, text);
@@ -19,8 +18,9 @@ static int TerminalAsk(const char* text) {
 }
 
 int UpdaterAsk(const char* text) {
-    if (!gMessageBoxHook && isatty(0) && isatty(2)) return TerminalAsk(text);
-    int pressed = MessageBoxShow(UpdaterTitle, text, MessageBoxOkCancel | MessageBoxIconQuestion);
+    const int pressed = MessageBoxTryShow(UpdaterTitle, text, MessageBoxOkCancel | MessageBoxIconQuestion);
+    // No window could show it (no window system, or a video driver without a display).
+    if (pressed == MessageBoxResultNone) return TerminalAsk(text);
     return pressed == MessageBoxResultOk ? MessageBoxResultOk : MessageBoxResultCancel;
 }
 

@@ -29,8 +29,9 @@ constexpr const char* UpdaterTextCannotWrite =
     "Unable to update files\r\n\r\nThe game folder cannot be written to. Nothing has been changed.";
 constexpr const char* UpdaterTextNoMemory = "Unable to update files\r\n\r\nNot enough memory.";
 
-// OK and Cancel with the question icon: 1 OK, 2 Cancel. Without a display
-// the question is asked on the terminal when there is one, else refused.
+// OK and Cancel with the question icon: 1 OK, 2 Cancel. When no window can
+// show it, the question is asked on the terminal: written to standard error
+// and answered on standard input ("ok"); no answer is Cancel.
 int UpdaterAsk(const char* text);
 // The warning icon and OK.
 void UpdaterShowMessage(const char* text);

@@ -321,8 +321,23 @@ Ghost sGhost;
 constexpr uint16_t GhostFlags = GameCommandFlagApply | GameCommandFlagQuiet | GameCommandFlagGhost |
                                 GameCommandFlagGhostElement;
 
+// The tile updater ages the ghost like any small scenery: its age byte is
+// read back from the element, so the removal's match still finds it.
+void GhostAgeReadBack() {
+    for (const MapElement* e = MapGetTileElements(sGhost.x, sGhost.y); e != nullptr; ++e) {
+        if (MapElementTypeOf(*e) == MapElementTypeSmallScenery && MapElementIsGhost(*e) &&
+            e->typeDirection == sGhost.byte0 && e->baseHeight == sGhost.base && e->data[0] == sGhost.data[0] &&
+            e->data[2] == sGhost.data[2] && e->data[3] == sGhost.data[3]) {
+            sGhost.data[1] = e->data[1];
+            return;
+        }
+        if (MapElementRunEnds(e)) return;
+    }
+}
+
 void ToolGhostRemove() {
     if (sGhost.kind == KindSmall) {
+        GhostAgeReadBack();
         SmallSceneryRemoveParams p{sGhost.x, sGhost.y, sGhost.base, sGhost.byte0,
                                    {sGhost.data[0], sGhost.data[1], sGhost.data[2], sGhost.data[3]}};
         GameCommandExecute(GameCommandSmallSceneryRemove, GhostFlags, &p);

@@ -16,10 +16,15 @@ static void WriteAll(const char* text) {
     }
 }
 
+int MessageBoxTryShow(const char* title, const char* text, uint32_t flags) {
+    if (!gMessageBoxHook) return MessageBoxResultNone;
+    return gMessageBoxHook(title ? title : "", text ? text : "", flags);
+}
+
 int MessageBoxShow(const char* title, const char* text, uint32_t flags) {
     if (!title) title = "";
     if (!text) text = "";
-    if (gMessageBoxHook) return gMessageBoxHook(title, text, flags);
+    if (const int chosen = MessageBoxTryShow(title, text, flags); chosen != MessageBoxResultNone) return chosen;
     WriteAll(title);
     WriteAll("\n");
     WriteAll(text);

@@ -13,8 +13,16 @@ enum MessageBoxFlags : uint32_t {
     MessageBoxIconInformation = 0x40,
 };
 
-enum MessageBoxResult : int { MessageBoxResultOk = 1, MessageBoxResultCancel = 2, MessageBoxResultYes = 6, MessageBoxResultNo = 7 };
+// None: no window could show the box.
+enum MessageBoxResult : int {
+    MessageBoxResultNone = 0,
+    MessageBoxResultOk = 1,
+    MessageBoxResultCancel = 2,
+    MessageBoxResultYes = 6,
+    MessageBoxResultNo = 7
+};
 
+// Returns the button chosen, or None when the box could not be shown.
 using MessageBoxHook = int (*)(const char* title, const char* text, uint32_t flags);
 // Set by the window system while it can show boxes; null otherwise.
 extern MessageBoxHook gMessageBoxHook;
@@ -22,3 +30,6 @@ extern MessageBoxHook gMessageBoxHook;
 // Returns the button chosen. Without a display the text goes to standard
 // error and a question is answered with its refusing button (Cancel or No).
 int MessageBoxShow(const char* title, const char* text, uint32_t flags);
+// The button chosen in a window, or None (nothing written) when no window
+// could show the box: the caller may ask some other way.
+int MessageBoxTryShow(const char* title, const char* text, uint32_t flags);

@@ -528,14 +528,8 @@ static int SdlMessageBox(const char* title, const char* text, uint32_t flags) {
     data.numbuttons = count;
     data.buttons = buttons;
     int chosen = -1;
-    if (SDL_ShowMessageBox(&data, &chosen) != 0 || chosen < 0) {
-        // No box could be shown: say it on standard error instead.
-        MessageBoxHook hook = gMessageBoxHook;
-        gMessageBoxHook = nullptr;
-        int result = MessageBoxShow(title, text, flags);
-        gMessageBoxHook = hook;
-        return result;
-    }
+    // A video driver without a display shows nothing: the caller says it another way.
+    if (SDL_ShowMessageBox(&data, &chosen) != 0 || chosen < 0) return MessageBoxResultNone;
     return chosen;
 }
 
