@@ -570,6 +570,7 @@ void SceneryWindowOpenOnTab(uint8_t tab) {
         if (!toolbar) return;
         if (!SceneryToolIsActive() && !ToolSet(*toolbar, TopToolbarScenery, CursorArrow)) return;
         gInputFlags |= InputFlagToolMapTooltips;
+        WindowInvalidateByClass(WindowClassTopToolbar, 0);  // its scenery button shows pressed
         SceneryWindowOpen();
     }
     SceneryWindowSelectTab(tab);
