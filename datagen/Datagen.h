@@ -87,6 +87,8 @@ bool DatagenRideOpen(uint8_t ride, int32_t x, int32_t y, std::string& error);
 // The park's trees, gardens, fences, fountain and large object, on tiles
 // the paths and rides left free; how many items were placed.
 int DatagenSceneryBuild(int number);
+// The large scenery type that park sets out.
+uint8_t DatagenParkLargeScenery(int number);
 
 // Where a park's plateau (tile rectangle) and lake (centre and radius) lie.
 struct DatagenLandFeatures {

@@ -2,11 +2,15 @@
 // research list with what is already invented and what is still to come.
 // The availability sets stay as the park reset leaves them (everything on
 // offer); the research reset of a scenario start makes them follow the list.
+// Every park starts with the general scenery set and one themed set (the
+// theme of its large object where it has one); the other themes are researched.
 #include "datagen/Datagen.h"
 #include "engine/GameState.h"
 #include "park/Award.h"
 #include "park/Research.h"
 #include "rides/RideTables.h"
+#include "world/ScenerySets.h"
+#include "world/SceneryWindow.h"
 #include <cstring>
 
 namespace {
@@ -84,6 +88,19 @@ int ResearchItemsAdd(ResearchListEntry* list, int at, const ResearchRideItem& r,
     return at;
 }
 
+// The themed set a park starts with: the one holding its large object, or
+// one of the themed sets in turn.
+uint8_t ParkThemeSet(int number) {
+    const uint16_t large = (uint16_t)(0x300 + DatagenParkLargeScenery(number));
+    for (uint8_t set = 1; set < ScenerySetCount; set++)
+        for (const uint16_t* item = ScenerySetTable[set] + 1; *item != SceneryItemNone; item++)
+            if (*item == large) return set;
+    return (uint8_t)(1 + number % (ScenerySetCount - 1));
+}
+
+// A scenery set comes after every this many rides still to research.
+constexpr int RidesPerScenerySet = 3;
+
 }  // namespace
 
 bool DatagenParkTermsSet(int number) {
@@ -110,9 +127,18 @@ bool DatagenParkTermsSet(int number) {
     ResearchListEntry* list = park.researchList;
     int at = 0;
     for (const ResearchRideItem& r : Researched) at = ResearchItemsAdd(list, at, r, false);
+    const uint8_t theme = ParkThemeSet(number);
+    list[at++] = {ResearchItemScenerySet(0), ResearchCategoryScenery};
+    list[at++] = {ResearchItemScenerySet(theme), ResearchCategoryScenery};
     list[at++] = {ResearchMarkerResearched, 0};
     constexpr int count = sizeof ToResearch / sizeof ToResearch[0];
-    for (int k = 0; k < count; ++k) at = ResearchItemsAdd(list, at, ToResearch[(k + number) % count], true);
+    uint8_t set = theme;
+    for (int k = 0; k < count; ++k) {
+        at = ResearchItemsAdd(list, at, ToResearch[(k + number) % count], true);
+        if ((k + 1) % RidesPerScenerySet != 0) continue;
+        set = (uint8_t)(set % (ScenerySetCount - 1) + 1);  // the next themed set
+        if (set != theme) list[at++] = {ResearchItemScenerySet(set), ResearchCategoryScenery};
+    }
     list[at++] = {ResearchMarkerToResearch, 0};
     list[at++] = {ResearchMarkerEnd, 0};
     return true;

@@ -55,9 +55,12 @@ bool Wall(int x, int y, uint8_t edge, uint8_t type) {
 
 }  // namespace
 
+uint8_t DatagenParkLargeScenery(int number) { return LargeChoices[Hash(number, 7, 7) % sizeof LargeChoices]; }
+
 int DatagenSceneryBuild(int number) {
     DatagenCommandScope commands;
-    // Research is not part of the stand-in parks: every scenery item is on offer.
+    // Every item is on offer while the park is laid out; the scenario's start
+    // leaves only what its research list has invented.
     std::memset(gGameState.park.scenerySetAvailable, 0xFF, sizeof gGameState.park.scenerySetAvailable);
     const DatagenLandFeatures f = DatagenLandFeaturesOf(number);
     int placed = 0;
@@ -83,7 +86,7 @@ int DatagenSceneryBuild(int number) {
         if (placed > 0 && k > 3) break;
     }
     // One large object on open land.
-    const uint8_t large = LargeChoices[Hash(number, 7, 7) % sizeof LargeChoices];
+    const uint8_t large = DatagenParkLargeScenery(number);
     bool largePlaced = false;
     for (int y = OwnedY0 + 4; y < OwnedY1 - 6 && !largePlaced; y += 3)
         for (int x = OwnedX1 - 8; x > OwnedX0 + 12 && !largePlaced; x -= 3) {

@@ -66,7 +66,7 @@ void NewsTickerClick(int widget) {
     if (widget == NewsArea) {
         NewsItemArchiveCurrent();
     } else if (widget == SubjectButton) {
-        if (NewsTypeOpens(item->type) && !(item->flags & NewsFlagSubjectGone))
+        if (NewsItemSubjectOpens(item->type, item->subject) && !(item->flags & NewsFlagSubjectGone))
             NewsItemOpenSubject(item->type, item->subject);
     } else if (!(item->flags & NewsFlagSubjectGone)) {
         const NewsSubjectPosition at = NewsItemGetSubjectPosition(item->type, item->subject);
@@ -212,7 +212,7 @@ void NewsWidgetsPrepare(Window& w) {
     w.disabledWidgets &= ~((1u << SubjectButton) | (1u << LocateButton));
     if (!item) return;
     const bool gone = item->flags & NewsFlagSubjectGone;
-    if (gone || !NewsTypeOpens(item->type)) w.disabledWidgets |= 1u << SubjectButton;
+    if (gone || !NewsItemSubjectOpens(item->type, item->subject)) w.disabledWidgets |= 1u << SubjectButton;
     if (gone || !NewsItemGetSubjectPosition(item->type, item->subject).found)
         w.disabledWidgets |= 1u << LocateButton;
 }

@@ -6,6 +6,8 @@
 #include "engine/Random.h"
 #include "park/Finance.h"
 #include "world/News.h"
+#include "world/SceneryWindow.h"
+#include "world/ScenerySets.h"
 #include "render/FormatArgs.h"
 #include "engine/StringIds.h"
 #include "rides/NewRideWindow.h"
@@ -43,6 +45,11 @@ bool RideTypeInvented(uint8_t rideType) {
 
 void RedrawResearchWindow() { WindowInvalidateByClass(WindowClassResearch, 0); }
 
+// A scenery set's name; a number no set has (a damaged list) names nothing.
+uint16_t ScenerySetName(uint32_t set) {
+    return set < ScenerySetCount ? (uint16_t)(StringScenerySetNameFirst + set) : StringIdNone;
+}
+
 }  // namespace
 
 ResearchCategory ResearchCategoryOfRideType(uint8_t rideType) {
@@ -79,7 +86,7 @@ void ResearchPayFunding() {
 }
 
 uint16_t ResearchItemNameText(uint32_t item, uint8_t* args) {
-    if (item < ResearchItemRideTypeBase) return (uint16_t)(StringScenerySetMineThemeing - 1 + (item & 0xFF));
+    if (item < ResearchItemRideTypeBase) return ScenerySetName(item);
     const uint8_t rideType = ItemRideType(item) < RideTypeCount ? ItemRideType(item) : 0;
     if (item < ResearchItemVehicleBase) return (uint16_t)(RideTypeNameFirst + (item & 0xFF) % RideTypeCount);
     // Four bytes: the vehicle or track name, then the ride type's.
@@ -100,10 +107,11 @@ void ResearchItemComplete(uint32_t item) {
     const uint8_t rideType = ItemRideType(item) < RideTypeCount ? ItemRideType(item) : 0;
     uint16_t text = StringIdNone;
     if (item < ResearchItemRideTypeBase) {
-        // The scenery sets' item lists belong to the scenery; every item stays available.
-        FormatArgsAt().U16((uint16_t)(StringScenerySetMineThemeing - 1 + (item & 0xFF)));
-        text = NewsResearchScenery;
-        WindowInvalidateByClass(WindowClassScenery, 0);
+        if (ScenerySetMakeAvailable(item)) {
+            FormatArgsAt().U16(ScenerySetName(item));
+            text = NewsResearchScenery;
+            SceneryTabsRebuild();
+        }
     } else if (item < ResearchItemVehicleBase) {
         const uint8_t type = (uint8_t)(item & 0xFF);
         if (type < RideTypeCount) park.researchInventedRideTypes[type >> 3] |= (uint8_t)(1 << (type & 7));
@@ -148,6 +156,7 @@ void ResearchReset() {
     std::memset(park.researchInventedVehicles, 0, sizeof park.researchInventedVehicles);
     for (int type = 0; type < 256; type++)
         park.researchSpecialTrackBits[type] = type < RideTypeCount ? InitialSpecialTrackBits[type] : 0;
+    ScenerySetAvailableClear();
     for (int i = 0; i < ResearchListCount && park.researchList[i].item != ResearchMarkerResearched; i++) {
         if (IsMarker(park.researchList[i].item)) break;
         ResearchItemComplete(park.researchList[i].item);
@@ -155,6 +164,7 @@ void ResearchReset() {
     park.researchLastItem = ResearchItemNone;
     park.researchStage = ResearchStageInitial;
     park.researchProgress = 0;
+    SceneryTabsRebuild();  // the park's sets may be none of the ones before
     ResearchUpdateCategoryMask();
     ResearchUpdateExpectedDate();
 }
@@ -248,8 +258,17 @@ int32_t ResearchSetOptionsCommand(uint16_t flags, ResearchSetOptionsParams* para
     return 0;
 }
 
+bool ResearchItemOpens(uint32_t item) {
+    if (item < ResearchItemRideTypeBase) return item < ScenerySetCount;
+    return item < ResearchItemSpecialTrackBase + 0x10000;  // a ride type, vehicle or special track
+}
+
 void ResearchItemOpen(uint32_t item) {
-    if (item < ResearchItemRideTypeBase) return;  // the scenery window's set tabs are the scenery's
+    if (!ResearchItemOpens(item)) return;
+    if (item < ResearchItemRideTypeBase) {
+        SceneryWindowOpenOnTab((uint8_t)ScenerySetTab(item));
+        return;
+    }
     NewRideWindowShowRideType(ItemRideType(item) < RideTypeCount && item >= ResearchItemVehicleBase
                                   ? ItemRideType(item)
                                   : (uint8_t)((item & 0xFF) % RideTypeCount));

@@ -77,5 +77,8 @@ int32_t ResearchSetOptionsCommand(uint16_t flags, ResearchSetOptionsParams* para
 
 // The item's name as a text id and its arguments (up to 4 bytes) at args.
 uint16_t ResearchItemNameText(uint32_t item, uint8_t* args);
-// Opens what the item is about: the new-ride window on the ride type.
+// Whether opening the item shows anything (a scenery set that exists, or a ride item).
+bool ResearchItemOpens(uint32_t item);
+// Opens what the item is about: the new-ride window on the ride type, or the
+// Scenery & Gardens window on the set's tab.
 void ResearchItemOpen(uint32_t item);

@@ -111,9 +111,10 @@ void Prepare(Window& w) {
     w.pressedWidgets = 1u << (WidgetTabDevelopment + page);
     w.disabledWidgets = 0;
     if (page == 0) {
-        if (Park().researchLastItem == ResearchItemNone) w.disabledWidgets |= 1u << WidgetLastButton;
-        sDevelopmentWidgets[WidgetLastButton].type =
-            Park().researchLastItem == ResearchItemNone ? WidgetEmpty : WidgetImageButton;
+        // Shown only while it has something to open.
+        const bool opens = ResearchItemOpens(Park().researchLastItem);
+        if (!opens) w.disabledWidgets |= 1u << WidgetLastButton;
+        sDevelopmentWidgets[WidgetLastButton].type = opens ? WidgetImageButton : WidgetEmpty;
         // The last item's button shows the research news icon of its kind
         // (a ride or vehicle, or anything else).
         const uint32_t last = Park().researchLastItem;
@@ -167,7 +168,7 @@ void DrawDevelopment(const Window& w, const DrawTarget& t) {
     uint16_t text;
     if (last < ResearchItemRideTypeBase) {
         text = StringResearchLastScenery;
-        FormatArgsWriter(args).U16((uint16_t)(StringScenerySetMineThemeing - 1 + (last & 0xFF)));
+        FormatArgsWriter(args).U16(ResearchItemNameText(last, args + 2));
     } else if (last < ResearchItemVehicleBase) {
         text = StringResearchLastRide;
         FormatArgsWriter(args).U16((uint16_t)(RideTypeNameFirst + (last & 0xFF) % RideTypeCount));
@@ -219,7 +220,7 @@ int32_t ResearchWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
         } else if (a.widget == WidgetTabDevelopment || a.widget == WidgetTabFunding) {
             if (a.widget - WidgetTabDevelopment != PageOf(w)) PageSet(w, a.widget - WidgetTabDevelopment);
         } else if (PageOf(w) == 0 && a.widget == WidgetLastButton) {
-            if (Park().researchLastItem != ResearchItemNone) ResearchItemOpen(Park().researchLastItem);
+            ResearchItemOpen(Park().researchLastItem);
         } else if (PageOf(w) == 1 && a.widget >= WidgetPriorityFirst &&
                    a.widget < WidgetPriorityFirst + ResearchCategoryCount) {
             const int category = a.widget - WidgetPriorityFirst;

@@ -17,6 +17,10 @@
 #include "rides/VehicleRecord.h"
 #include "world/News.h"
 
+bool NewsItemSubjectOpens(uint8_t type, uint32_t subject) {
+    return NewsTypeOpens(type) && (type != NewsTypeResearch || ResearchItemOpens(subject));
+}
+
 void NewsItemOpenSubject(uint8_t type, uint32_t subject) {
     switch (type) {
     case NewsTypeRide:

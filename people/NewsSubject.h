@@ -4,6 +4,9 @@
 
 struct DrawTarget;
 
+// Whether an item of the type and subject has something to open (its
+// subject-gone flag aside).
+bool NewsItemSubjectOpens(uint8_t type, uint32_t subject);
 // Opens what the item is about.
 void NewsItemOpenSubject(uint8_t type, uint32_t subject);
 

@@ -43,7 +43,9 @@ int ArchiveCount() {
     return n;
 }
 
-bool CanOpen(const NewsItem& item) { return NewsTypeOpens(item.type) && !(item.flags & NewsFlagSubjectGone); }
+bool CanOpen(const NewsItem& item) {
+    return NewsItemSubjectOpens(item.type, item.subject) && !(item.flags & NewsFlagSubjectGone);
+}
 bool CanLocate(const NewsItem& item) { return NewsTypeHasPlace(item.type) && !(item.flags & NewsFlagSubjectGone); }
 
 void Button(const Window& w, const DrawTarget& t, int x, int y, uint32_t image, bool pressed) {

@@ -10,6 +10,8 @@
 #include "rides/Ride.h"
 #include "rides/RideTables.h"
 #include "datagen/Datagen.h"
+#include "world/SceneryWindow.h"
+#include "world/ScenerySets.h"
 #include <cstring>
 #include <vector>
 
@@ -159,6 +161,68 @@ TEST_F(ResearchTest, FundingIsPaidWeeklyAsAQuarterOfTheMonthlyCost) {
     ResearchSetOptionsParams priorities{1, 0x05};
     GameCommandExecute(GameCommandResearchSetOptions, GameCommandFlagApply, &priorities);
     EXPECT_EQ(Park().researchPriorities, 0x05);
+}
+
+TEST_F(ResearchTest, ResetLeavesOnlyTheResearchedScenerySetsAvailable) {
+    // A new park has every item; the scenario's start keeps the Mine set's only.
+    ASSERT_TRUE(SceneryItemAvailable(0x000));
+    List({{ResearchItemScenerySet(1), ResearchCategoryScenery}},
+         {{ResearchItemScenerySet(3), ResearchCategoryScenery}});
+    ResearchReset();
+    const struct {
+        uint16_t item;
+        bool available;
+    } cases[] = {
+        {0x309, true},   // the Mine set's first item, a large one
+        {0x6E, true},    // and its last, small
+        {0x000, false},  // a tree of no set: only a new park has it
+        {0x01A, false},  // the general set is not researched
+        {0x308, false},  // nor the Egyptian, still to come
+        {0x106, false},
+        {0x224, false},  // the Roman wall
+    };
+    for (const auto& c : cases) EXPECT_EQ(SceneryItemAvailable(c.item), c.available) << std::hex << c.item;
+
+    // Completing the Egyptian set makes its items available and names it.
+    NewsItemsClear();
+    ResearchItemComplete(ResearchItemScenerySet(3));
+    for (const uint16_t* item = ScenerySetTable[3] + 1; *item != SceneryItemNone; item++)
+        EXPECT_TRUE(SceneryItemAvailable(*item)) << std::hex << *item;
+    EXPECT_FALSE(SceneryItemAvailable(0x4E));  // a Roman item stays out
+    EXPECT_STREQ((const char*)&gGameState.newsQueue[0][12] + 1,
+                 "New scenery/themeing now available:-\x05" "Egyptian Themeing Objects");
+    EXPECT_TRUE(ResearchItemOpens(ResearchItemScenerySet(3)));
+
+    // A set number no set has (a damaged list) changes nothing and is not announced.
+    NewsItemsClear();
+    uint32_t before[56];
+    std::memcpy(before, Park().scenerySetAvailable, sizeof before);
+    ResearchItemComplete(ResearchItemScenerySet(9));
+    EXPECT_EQ(std::memcmp(before, Park().scenerySetAvailable, sizeof before), 0);
+    EXPECT_EQ(gGameState.newsQueue[0][0], NewsTypeNone);
+    EXPECT_FALSE(ResearchItemOpens(ResearchItemScenerySet(9)));
+}
+
+// The set lists: every item in the range of its kind, on the tab the set
+// names, and no item in two sets.
+TEST_F(ResearchTest, ScenerySetsListItemsOfTheirTabOnce) {
+    std::vector<int> owner(0x400, -1);
+    for (int set = 0; set < ScenerySetCount; set++) {
+        const int tab = ScenerySetTab((uint32_t)set);
+        ASSERT_GE(tab, 0);
+        ASSERT_LT(tab, SceneryTabCount);
+        for (const uint16_t* item = ScenerySetTable[set] + 1; *item != SceneryItemNone; item++) {
+            ASSERT_LT(*item, 0x400);
+            EXPECT_EQ(owner[*item], -1) << std::hex << *item << " in two sets";
+            owner[*item] = set;
+        }
+    }
+    EXPECT_EQ(ScenerySetTab(ScenerySetCount), -1);
+    EXPECT_EQ(owner[0x4D], 0);
+    EXPECT_EQ(owner[0x4E], 2);
+    EXPECT_EQ(owner[0x105], 5);
+    EXPECT_EQ(owner[0x7], -1);
+    EXPECT_EQ(owner[0x301], -1);
 }
 
 TEST_F(ResearchTest, ResetSwapsPairsByTheRandomBits) {

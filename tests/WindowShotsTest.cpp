@@ -53,16 +53,16 @@ protected:
 
 const Shot WindowShotsInXvfb::Shots[] = {
     {"map", WindowClassMap, [] { Key(KeyTab); }, 0x933ca25d68a647ab},
-    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0xa946862dbe1a9b2f},
+    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x6df9d37c144527a7},
     {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0xf73241baaf10524e},
-    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0x665dd706ccaff301},
+    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0xf108a233b3a9f921},
     {"footpath", WindowClassFootpath, [] { Toolbar(TopToolbarPath); }, 0x5869eaecdf5b818b},
     {"newride", WindowClassNewRide, [] {
          Toolbar(TopToolbarNewRide);
          ClickWidget(*WindowFindByClass(WindowClassNewRide, 0), 4 + 2);  // the roller coasters' cards
      }, 0x31078f8806f0811a},
     {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0xbe28aafe32f84304},
-    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0xd67056fe6ce42bc0},
+    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0x0d6f045263131a8f},
     {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0x32f27d52062f330d},
     {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x66a833c21fb1eeac},
     {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xb93af4c0bf82ec98},

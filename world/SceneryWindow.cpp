@@ -501,8 +501,8 @@ void SceneryWindowReset() {
     gSceneryWindow.rotation = 2;
     gSceneryWindow.primaryColour = 0x18;
     gSceneryWindow.secondaryColour = 6;
-    SceneryTabsRebuild();
     for (int t = 0; t < SceneryTabCount; t++) gSceneryWindow.chosen[t] = TabMasters[t][0];
+    SceneryTabsRebuild();
 }
 
 bool SceneryItemAvailable(uint16_t item) {
@@ -524,6 +524,11 @@ void SceneryTabsRebuild() {
             if (SceneryItemAvailable(*item)) sAvailable[t][n++] = *item;
         sAvailable[t][n] = SceneryItemNone;
         sAvailableCount[t] = n;
+        // The tool places only what is on offer: a chosen item that is not
+        // gives way to the tab's first one.
+        bool chosenShown = false;
+        for (int i = 0; i < n; i++) chosenShown |= sAvailable[t][i] == gSceneryWindow.chosen[t];
+        if (!chosenShown) gSceneryWindow.chosen[t] = sAvailable[t][0];
         Widget& tab = sWidgets[WTab0 + t];
         if (n == 0) {
             tab = {WidgetEmpty, Colour, 0, 0, 0, 0, WidgetContentNone, WidgetTooltipNone};
@@ -533,6 +538,10 @@ void SceneryTabsRebuild() {
                (uint16_t)(TipSceneryTabFirst + t)};
         left = (int16_t)(left + 35);
     }
+    // A chosen tab that disappeared gives way to the first one shown.
+    if (sAvailableCount[gSceneryWindow.tab % SceneryTabCount] == 0)
+        for (int t = SceneryTabCount - 1; t >= 0; t--)
+            if (sAvailableCount[t] != 0) gSceneryWindow.tab = (uint8_t)t;
     sWidgets[WList] = {WidgetScrollView, PanelColour, 5, 452, 51, 160, ScrollContentHorizontal, TipSceneryItem};
     sWidgets[WRotate] = {WidgetImageButton, PanelColour, 425, 448, 17, 40, ImageSceneryRotate, TipRotateObjects};
     sWidgets[WPrimary] = {WidgetDropdownBox, Colour, 364, 398, 2, 13, StringColourSwatchFirst, WidgetTooltipNone};
@@ -562,10 +571,24 @@ void SceneryWindowOpen() {
 
 void SceneryWindowSelectTab(uint8_t tab) {
     Window* w = WindowFindByClass(WindowClassScenery, 0);
-    if (!w || tab >= SceneryTabCount) return;
+    if (!w || tab >= SceneryTabCount || sAvailableCount[tab] == 0) return;
     WindowEventArgs a{};
     a.widget = (int16_t)(WTab0 + tab);
     WindowEventSend(*w, WindowEventMouseDown, a);
+}
+
+void SceneryWindowOpenOnTab(uint8_t tab) {
+    if (!WindowBringToFrontByClass(WindowClassScenery, 0)) {
+        // The window lives while the scenery tool does: open both, as the
+        // top toolbar's button does.
+        const Window* toolbar = WindowFindByClass(WindowClassTopToolbar, 0);
+        if (!toolbar) return;
+        if (!SceneryToolIsActive() && !ToolSet(*toolbar, TopToolbarScenery, CursorArrow)) return;
+        gInputFlags |= InputFlagToolMapTooltips;
+        WindowInvalidateByClass(WindowClassTopToolbar, 0);  // its scenery button shows pressed
+        SceneryWindowOpen();
+    }
+    SceneryWindowSelectTab(tab);
 }
 
 void SceneryToolEvent(uint8_t event, const WindowEventArgs& a) {

@@ -24,5 +24,7 @@ void SceneryTabsRebuild();
 const uint16_t* SceneryTabItems(int tab, int* count);
 // Whether research (or a new park) made the item available.
 bool SceneryItemAvailable(uint16_t item);
-// A news item's tab: chooses it when the window is open.
+// A news item's tab: chooses it when the window is open and the tab is shown.
 void SceneryWindowSelectTab(uint8_t tab);
+// Opens the window with the scenery tool (or brings it to the front) on the tab.
+void SceneryWindowOpenOnTab(uint8_t tab);
