@@ -29,12 +29,16 @@ struct Piece {
     uint8_t type;
     uint8_t chain;
 };
-// From the station westwards, left round a ring, a hill on the far side.
+// From the station westwards: a chain lift, a turn at the top, a long drop,
+// a hill for the riders' airtime and a turn back into the station.
 const Piece WoodenRing[] = {
-    {TrackStationFront, 0}, {TrackStationFront, 0},    {TrackStationFront, 0},   {TrackStationFront, 0},
-    {TrackLeftCurve, 0},    {TrackLevel, 0},           {TrackLeftCurve, 0},      {TrackLevelToSlopeUp, 1},
-    {TrackSlopeUpToLevel, 1}, {TrackLevelToSlopeDown, 0}, {TrackSlopeDownToLevel, 0}, {TrackLeftCurve, 0},
-    {TrackLevel, 0},        {TrackLeftCurve, 0},
+    {TrackStationFront, 0},     {TrackStationFront, 0},   {TrackStationFront, 0},     {TrackStationFront, 0},
+    {TrackLevelToSlopeUp, 1},   {TrackSlopeUp, 1},        {TrackSlopeUp, 1},          {TrackSlopeUp, 1},
+    {TrackSlopeUp, 1},          {TrackSlopeUp, 1},        {TrackSlopeUp, 1},          {TrackSlopeUpToLevel, 1},
+    {TrackLeftCurve, 0},        {TrackLeftCurve, 0},      {TrackLevelToSlopeDown, 0}, {TrackSlopeDown, 0},
+    {TrackSlopeDown, 0},        {TrackSlopeDown, 0},      {TrackSlopeDown, 0},        {TrackSlopeDown, 0},
+    {TrackSlopeDown, 0},        {TrackSlopeDownToLevel, 0}, {TrackLevelToSlopeUp, 0}, {TrackSlopeUpToLevel, 0},
+    {TrackLevelToSlopeDown, 0}, {TrackSlopeDownToLevel, 0}, {TrackLeftCurve, 0},      {TrackLeftCurve, 0},
 };
 const Piece MineTrainRun[] = {
     {TrackStationFront, 0},   {TrackStationFront, 0},      {TrackStationFront, 0},   {TrackLevel, 0},
@@ -190,7 +194,7 @@ bool DatagenDesignsBuild(std::vector<DatagenDesignFile>& files, std::string& err
         };
         const Plan plans[] = {
             {"Wooden Ring", RideTypeWoodenCoaster, WoodenRing, std::size(WoodenRing),
-             {1, 1, 0, 6, 2, 128, 3, 2, 2, 0x41, 4, 94}},
+             {21, 28, 16, 16, 4, 205, 6, -1, 5, 0x42, 28, 95}},
             {"Mine Train Run", RideTypeMineTrainCoaster, MineTrainRun, std::size(MineTrainRun),
              {1, 1, 0, 9, 2, 155, 4, 2, 2, 0x41, 8, 95}},
             {"Hedge Maze", RideTypeMaze, nullptr, 0, {21, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10}},
@@ -208,7 +212,7 @@ bool DatagenDesignsBuild(std::vector<DatagenDesignFile>& files, std::string& err
                 break;
             }
             // The ride is not run here: the list shows the figures a test run
-            // of the same track gives (a lift, one drop, gentle ratings).
+            // of the same track gives in a park.
             TrackDesignBuffer& d = gTrackDesignBuffer;
             d.excitement = plan.stats.excitement;
             d.intensity = plan.stats.intensity;

@@ -53,26 +53,26 @@ struct ScenarioTerms {
     int32_t cash, loan, maxLoan;
 };
 // Graded from the first park to the last: deadlines from year 1 to year 4,
-// guests from 200 to 350, park values from 1,300.0 to 3,000.0. A ride's value
-// falls as it ages, so a park value asks for rides built in the deadline's
-// year: the first five ask for what five or six coasters with their stalls
-// are worth at the end of the first year, more than the third park's own
-// rides are worth then.
+// guests from 300 to 450, park values from 2,500.0 to 4,200.0. A ride's value
+// falls as it ages, so a park value by a later year asks for less than the
+// same park would be worth sooner. A scripted player building the stored
+// coaster, stalls and staff ends each park with a third more than it asks
+// or better (the last park's value by a tenth).
 const ScenarioTerms Terms[] = {
-    {0, ObjectiveParkValue, 1, 0, 13000, 100000, 100000, 200000},
-    {1, ObjectiveParkValue, 1, 0, 14000, 100000, 100000, 250000},
-    {2, ObjectiveParkValue, 1, 0, 15000, 150000, 100000, 300000},
-    {3, ObjectiveParkValue, 1, 0, 15500, 100000, 100000, 300000},
-    {4, ObjectiveParkValue, 1, 0, 16000, 200000, 150000, 400000},
-    {7, ObjectiveGuestsAndRating, 2, 200, 0, 100000, 100000, 300000},
+    {0, ObjectiveParkValue, 1, 0, 25000, 100000, 100000, 200000},
+    {1, ObjectiveParkValue, 1, 0, 27000, 100000, 100000, 250000},
+    {2, ObjectiveParkValue, 1, 0, 29000, 150000, 100000, 300000},
+    {3, ObjectiveParkValue, 1, 0, 31000, 100000, 100000, 300000},
+    {4, ObjectiveParkValue, 1, 0, 33000, 200000, 150000, 400000},
+    {7, ObjectiveGuestsAndRating, 2, 300, 0, 100000, 100000, 300000},
     {8, ObjectiveHaveFun, 0, 0, 0, 200000, 100000, 500000},
-    {9, ObjectiveParkValue, 2, 0, 20000, 150000, 150000, 400000},
-    {10, ObjectiveGuestsAndRating, 3, 250, 0, 100000, 100000, 350000},
+    {9, ObjectiveParkValue, 2, 0, 36000, 150000, 150000, 400000},
+    {10, ObjectiveGuestsAndRating, 3, 350, 0, 100000, 100000, 350000},
     {11, ObjectiveBuildBestRide, 0, 0, 0, 250000, 100000, 500000},
-    {12, ObjectiveGuestsAndRating, 3, 300, 0, 100000, 150000, 400000},
-    {15, ObjectiveParkValue, 3, 0, 25000, 150000, 150000, 500000},
-    {17, ObjectiveGuestsAndRating, 4, 350, 0, 100000, 150000, 450000},
-    {18, ObjectiveParkValue, 4, 0, 30000, 200000, 200000, 600000},
+    {12, ObjectiveGuestsAndRating, 3, 400, 0, 100000, 150000, 400000},
+    {15, ObjectiveParkValue, 3, 0, 39000, 150000, 150000, 500000},
+    {17, ObjectiveGuestsAndRating, 4, 450, 0, 100000, 150000, 450000},
+    {18, ObjectiveParkValue, 4, 0, 42000, 200000, 200000, 600000},
     {21, ObjectiveHaveFun, 0, 0, 0, 300000, 100000, 800000},
 };
 

@@ -26,6 +26,7 @@
 #include "rides/RideTables.h"
 #include "rides/TrackCommands.h"
 #include "rides/TrackDesign.h"
+#include "rides/TrackDesignFile.h"
 #include "engine/ScenarioIndex.h"
 #include "ui/Window.h"
 #include "world/Footpath.h"
@@ -48,6 +49,9 @@ constexpr int StationPieces = 4;  // the stored wooden coaster's station
 constexpr uint8_t PathTarmac = 1;
 constexpr int32_t CoasterReserve = 30000;  // cash kept back for wages and stock
 constexpr size_t CoastersMax = 6;
+constexpr int32_t EntranceFeeMost = 100;
+constexpr int HandymenMax = 16;
+constexpr int LevelMost = 16;  // how far a corner may be raised or lowered for a site
 
 struct Tile {
     int x, y;
@@ -65,6 +69,7 @@ public:
     PlayerRecord built;
     std::vector<uint8_t> coasters;
     std::vector<Tile> exits;  // the path tile before each coaster's exit
+    int handymen = 0;
     mutable std::string failure;  // what the last failed step was
 
     bool Fail(const char* what) const {
@@ -113,7 +118,7 @@ public:
         int cost = 0;
         for (uint8_t c = 0; c < 4; ++c) {
             const int off = SurfaceCornerHeight(*land, c) - height;
-            if (off < -8 || off > 8) return -1;
+            if (off < -LevelMost || off > LevelMost) return -1;
             cost += off != 0;
         }
         for (MapElement* e = MapGetTileElements(t.x * 32, t.y * 32); e; ++e) {
@@ -331,7 +336,15 @@ public:
             if (Run(GameCommandStaffSetPatrolArea, &patrol) == GameCommandFailure) return Fail("the patrol area");
         }
         built.staff++;
+        handymen += type == StaffTypeHandyman;
         return true;
+    }
+
+    // Weekly: old litter lowers the park's rating; another handyman sweeps
+    // the streets by the coasters in turn while it lies about.
+    void SweepersHire() {
+        if (exits.empty() || handymen >= HandymenMax || ParkRatingGather().oldLitter < 10) return;
+        StaffHire(StaffTypeHandyman, exits[handymen % exits.size()]);
     }
 
     // A coaster with its stalls, mechanic and handyman.
@@ -348,21 +361,27 @@ public:
             for (uint8_t type : MoreStalls)
                 if (!StallBuild(type, exit)) return false;
         }
-        // A mechanic for each coaster; one handyman sweeps the first one's streets.
-        return StaffHire(StaffTypeMechanic, exit) && (!first || StaffHire(StaffTypeHandyman, exit));
+        // A mechanic for each coaster, and a handyman to sweep its streets:
+        // litter left lying drags the park's rating down.
+        return StaffHire(StaffTypeMechanic, exit) && StaffHire(StaffTypeHandyman, exit);
     }
 
-    // Weekly: prices follow the rides' values once they are rated.
+    // Weekly: prices follow the rides' values once they are rated. A ride
+    // priced at half its worth leaves the park the other half as value for
+    // money, and the gate asks no more than that: a dearer gate keeps
+    // guests away.
     void PricesSet() const {
         for (uint8_t r : coasters) {
             const Ride& ride = gGameState.rides[r];
             if (ride.value == RideValueNone || ride.value == 0) continue;
-            // No dearer than it is worth: a guest pays that gladly.
-            const int16_t price = static_cast<int16_t>(std::min<int>(ride.value, 200) / 10 * 10);
+            const int16_t price = static_cast<int16_t>(std::min<int>(ride.value / 2, 200) / 10 * 10);
             if (price == ride.price) continue;
             RideSetPriceParams p{r, 0, price};
             Run(GameCommandRideSetPrice, &p);
         }
+        const ParkRecord& park = gGameState.park;
+        ParkSetEntranceFeeParams fee{std::min<int32_t>(park.totalRideValue, EntranceFeeMost) / 10 * 10};
+        if (fee.fee != park.entranceFee) Run(GameCommandParkSetEntranceFee, &fee);
     }
 };
 
@@ -371,7 +390,9 @@ struct ScenarioCase {
     const char* name;
 };
 const ScenarioCase Cases[] = {
-    {0, "Lakeside Meadow"}, {1, "Pine Hollow"}, {2, "Sunny Flats"}, {3, "Riverbend Park"}, {4, "Harbour Heights"},
+    {0, "Lakeside Meadow"}, {1, "Pine Hollow"},    {2, "Sunny Flats"},       {3, "Riverbend Park"},
+    {4, "Harbour Heights"}, {7, "Tamsel's World"}, {9, "Aqua Park"},         {10, "Canyon Rise"},
+    {12, "Summit Gardens"}, {15, "Fairground Fields"}, {17, "Chairlift Ridge"}, {18, "Windy Point"},
 };
 
 void Play(const ScenarioCase& c) {
@@ -401,6 +422,7 @@ void Play(const ScenarioCase& c) {
         for (int i = 0; i < 512; ++i) GameTick();
         if (gGameState.scenarioTicks % 2048 != 0) continue;
         player.PricesSet();
+        player.SweepersHire();
         if (park.cash > CoasterReserve * 2 && player.coasters.size() < CoastersMax) player.CoasterAreaBuild(false);
     }
     // The month's end in the real frame loop: the game's own check judges it.
@@ -425,10 +447,52 @@ void Play(const ScenarioCase& c) {
         << "the win is in the scenario chart";
 }
 
+// The stored wooden coaster is one a player builds for the thrill of it: a
+// tall lift, a long drop and a hill to float over; and the design list
+// shows what a test run of it gives.
+TEST(ScenarioPlaythrough, StoredCoasterRatesAsItsDesignSays) {
+    StandInGame game;
+    GameFrame();
+    ASSERT_TRUE(HarnessScenarioStart(0));
+    Player player;
+    ASSERT_TRUE(player.Begin());
+    FinanceSetLoanParams loan{gGameState.park.maxLoan};
+    ASSERT_NE(Player::Run(GameCommandFinanceSetLoan, &loan), GameCommandFailure);
+    ASSERT_TRUE(player.CoasterBuild()) << player.failure;
+    const Ride& ride = gGameState.rides[player.coasters.back()];
+    for (int tick = 0; tick < 20000 && ride.excitement == RideRatingNone; ++tick) GameTick();
+    ASSERT_NE(ride.excitement, RideRatingNone);
+    // Every mark of a wooden coaster but its length.
+    EXPECT_GE(ride.highestDrop, 24);
+    EXPECT_GE(ride.maxSpeed, 10 << 16);
+    EXPECT_LE(ride.maxNegativeVerticalG, 10);
+    EXPECT_GE(ride.drops & 0x3F, 2);
+    EXPECT_GE(ride.excitement, 200);
+    EXPECT_GE(ride.intensity, 200);
+
+    TrackDesignBuffer design{};
+    ASSERT_EQ(TrackDesignLoadFile((game.install.dir / "Tracks/Wooden Ring.TD4").c_str(), design),
+              TrackDesignLoadResult::Ok);
+    EXPECT_EQ(design.excitement, ride.excitement / 10);
+    EXPECT_EQ(design.intensity, ride.intensity / 10);
+    EXPECT_EQ(design.maxSpeed, ride.maxSpeed >> 16);
+    EXPECT_EQ(design.drops, ride.drops);
+    EXPECT_EQ(design.highestDrop, ride.highestDrop);
+}
+
 TEST(ScenarioPlaythrough, LakesideMeadow) { Play(Cases[0]); }
 TEST(ScenarioPlaythrough, PineHollow) { Play(Cases[1]); }
 TEST(ScenarioPlaythrough, SunnyFlats) { Play(Cases[2]); }
 TEST(ScenarioPlaythrough, RiverbendPark) { Play(Cases[3]); }
 TEST(ScenarioPlaythrough, HarbourHeights) { Play(Cases[4]); }
+// The later parks run for two to four years each: too long for every test
+// run, they are played on demand (--gtest_also_run_disabled_tests).
+TEST(ScenarioPlaythrough, DISABLED_TamselsWorld) { Play(Cases[5]); }
+TEST(ScenarioPlaythrough, DISABLED_AquaPark) { Play(Cases[6]); }
+TEST(ScenarioPlaythrough, DISABLED_CanyonRise) { Play(Cases[7]); }
+TEST(ScenarioPlaythrough, DISABLED_SummitGardens) { Play(Cases[8]); }
+TEST(ScenarioPlaythrough, DISABLED_FairgroundFields) { Play(Cases[9]); }
+TEST(ScenarioPlaythrough, DISABLED_ChairliftRidge) { Play(Cases[10]); }
+TEST(ScenarioPlaythrough, DISABLED_WindyPoint) { Play(Cases[11]); }
 
 }  // namespace
