@@ -1,8 +1,6 @@
 // Every flat ride, ship, the wheel, the bumper cars and the boat hire on
 // generated images, in motion: a few frames of each one's cycle framed in all
-// four rotations and compared by hash; a PNG of a differing frame is written
-// next to the build. To take new hashes after a deliberate change, run the
-// test, look at the written PNGs and copy the printed hashes in.
+// four rotations and compared by hash (tests/HashRecord.h).
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
@@ -263,14 +261,9 @@ TEST(FlatRideFrameTest, EveryFlatRideInMotionMatchesItsHashes) {
                 scene.Reset(c.rideType, c.rideType == RideTypeBoatHire);
                 SceneBuild(c.rideType, c.frames[f]);
                 const std::vector<uint8_t> frame = FlatScene::Frame(w, h, LandBase * 4 + 40);
-                const uint64_t got = Fnv1a(frame);
-                if (got != c.expected[f][rotation]) {
-                    ADD_FAILURE() << "ride type " << int(c.rideType) << " frame " << f << " rotation " << int(rotation)
-                                  << std::hex << ": hash 0x" << got;
-                    FrameWrite("FlatRideFrame" + std::to_string(c.rideType) + "_" + std::to_string(f) + "_" +
-                                   std::to_string(rotation),
-                               w, h, frame);
-                }
+                FrameHashExpect("FlatRideFrame" + std::to_string(c.rideType) + "_" + std::to_string(f) + "_" +
+                                    std::to_string(rotation),
+                                w, h, frame, c.expected[f][rotation]);
             }
 }
 

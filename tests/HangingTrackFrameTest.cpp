@@ -1,7 +1,5 @@
 // A few suspended and inverted coaster pieces on generated images, framed in
-// a few rotations and compared by hash; a PNG of a differing frame is written
-// next to the build. To take new hashes after a deliberate change, run the
-// test, look at the written PNGs and copy the printed hashes in.
+// a few rotations and compared by hash (tests/HashRecord.h).
 #include <gtest/gtest.h>
 #include "tests/FrameCheck.h"
 #include <string>
@@ -37,13 +35,8 @@ TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
         for (int i = 0; i < 3; ++i) {
             gViewRotation = rotations[i];
             std::vector<uint8_t> frame = scene.Frame(w, h, 68, 63, 40);
-            uint64_t got = Fnv1a(frame);
-            if (got != c.expected[i]) {
-                ADD_FAILURE() << "ride type " << (int)c.rideType << " rotation " << (int)rotations[i] << std::hex
-                              << ": hash 0x" << got;
-                FrameWrite("HangingFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotations[i]), w, h,
-                           frame);
-            }
+            FrameHashExpect("HangingFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotations[i]), w, h,
+                            frame, c.expected[i]);
         }
     }
 }

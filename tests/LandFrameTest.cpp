@@ -62,10 +62,7 @@ TEST(LandFrameTest, GeneratedLandAtZoomZeroMatchesItsHash) {
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h, 0, 64 * 32, 64 * 32, 80);
-        if (Fnv1a(frame) != expected[rotation]) {
-            ADD_FAILURE() << "rotation " << (int)rotation << std::hex << ": hash 0x" << Fnv1a(frame);
-            FrameWrite("LandFrame" + std::to_string(rotation), w, h, frame);
-        }
+        FrameHashExpect("LandFrame" + std::to_string(rotation), w, h, frame, expected[rotation]);
     }
     gViewRotation = 0;
 }

@@ -50,11 +50,8 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
             ASSERT_EQ(view->viewport->zoom, zoom);
             ASSERT_EQ(gViewRotation, rotation);
             const std::vector<uint8_t> frame = MainViewFrame(*view);
-            const uint64_t hash = Fnv1a(frame);
-            if (hash != expected[rotation][zoom]) {
-                ADD_FAILURE() << "rotation " << rotation << " zoom " << zoom << std::hex << ": hash 0x" << hash;
-                FrameWrite("MainView" + std::to_string(rotation) + std::to_string(zoom), 640, 416, frame);
-            }
+            FrameHashExpect("MainView" + std::to_string(rotation) + std::to_string(zoom), 640, 416, frame,
+                            expected[rotation][zoom]);
             if (zoom < 2) ViewportZoomOut(*view);
         }
         ViewportZoomIn(*view);

@@ -1,7 +1,5 @@
 // A mine train on generated images, framed in a few rotations and compared
-// by hash; a PNG of a differing frame is written next to the build. To take
-// new hashes after a deliberate change, run the test, look at the written
-// PNGs and copy the printed hashes in.
+// by hash (tests/HashRecord.h).
 #include <gtest/gtest.h>
 #include "tests/FrameCheck.h"
 #include <string>
@@ -30,10 +28,6 @@ TEST(MineTrainTrackFrameTest, PiecesMatchTheirHashes) {
     for (int i = 0; i < 3; ++i) {
         gViewRotation = rotations[i];
         std::vector<uint8_t> frame = scene.Frame(w, h, 65, 64);
-        uint64_t got = Fnv1a(frame);
-        if (got != expected[i]) {
-            ADD_FAILURE() << "rotation " << (int)rotations[i] << std::hex << ": hash 0x" << got;
-            FrameWrite("MineTrainFrame_" + std::to_string(rotations[i]), w, h, frame);
-        }
+        FrameHashExpect("MineTrainFrame_" + std::to_string(rotations[i]), w, h, frame, expected[i]);
     }
 }

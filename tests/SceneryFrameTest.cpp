@@ -114,10 +114,7 @@ TEST(SceneryFrameTest, EveryFamilyInFourRotationsMatchesItsHash) {
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h, 62 * 32 + 16, 60 * 32, 48);
-        if (Fnv1a(frame) != expected[rotation]) {
-            ADD_FAILURE() << "rotation " << (int)rotation << std::hex << ": hash 0x" << Fnv1a(frame);
-            FrameWrite("SceneryFrame" + std::to_string(rotation), w, h, frame);
-        }
+        FrameHashExpect("SceneryFrame" + std::to_string(rotation), w, h, frame, expected[rotation]);
     }
     gViewRotation = 0;
 }

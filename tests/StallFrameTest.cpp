@@ -240,11 +240,7 @@ TEST(StallFrameTest, StallsAndMazeMatchTheirHashesInEveryRotation) {
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h);
-        uint64_t got = Fnv1a(frame);
-        if (got != expected[rotation]) {
-            ADD_FAILURE() << "rotation " << (int)rotation << std::hex << ": hash 0x" << got;
-            FrameWrite("StallFrame" + std::to_string(rotation), w, h, frame);
-        }
+        FrameHashExpect("StallFrame" + std::to_string(rotation), w, h, frame, expected[rotation]);
     }
 }
 

@@ -132,13 +132,8 @@ TEST(StandUpMiniFrameTest, ScenesMatchTheirHashes) {
         for (uint8_t rotation = 0; rotation < 2; ++rotation) {
             gViewRotation = rotation;
             std::vector<uint8_t> frame = scene.Frame(w, h, 67, 64);
-            uint64_t got = Fnv1a(frame);
-            if (got != c.expected[rotation]) {
-                ADD_FAILURE() << "ride type " << (int)c.rideType << " rotation " << (int)rotation << std::hex
-                              << ": hash 0x" << got;
-                FrameWrite("StandUpMiniFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotation), w, h,
-                           frame);
-            }
+            FrameHashExpect("StandUpMiniFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotation), w, h,
+                            frame, c.expected[rotation]);
         }
     }
 }

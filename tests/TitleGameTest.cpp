@@ -53,13 +53,8 @@ protected:
             std::memcpy(&pixels[(size_t)y * t.width], t.bits + (size_t)y * DrawTargetStride(t), t.width);
         return pixels;
     }
-    void ScreenCheck(const char* name, uint64_t expected) {
-        const std::vector<uint8_t> frame = Screen();
-        const uint64_t hash = Fnv1a(frame);
-        if (hash != expected) {
-            ADD_FAILURE() << name << std::hex << ": hash 0x" << hash;
-            FrameWrite(name, gScreenDrawTarget.width, gScreenDrawTarget.height, frame);
-        }
+    void ScreenCheck(const char* name, uint64_t expected, std::source_location where = std::source_location::current()) {
+        FrameHashExpect(name, gScreenDrawTarget.width, gScreenDrawTarget.height, Screen(), expected, where);
     }
     static bool RideTypeInvented(uint8_t type) {
         return gGameState.park.researchInventedRideTypes[type / 8] >> (type % 8) & 1;

@@ -577,11 +577,8 @@ TEST(TrackFamiliesFrameTest, ScenesMatchTheirHashesInEveryRotation) {
         for (uint8_t rotation = 0; rotation < 4; ++rotation) {
             gViewRotation = rotation;
             std::vector<uint8_t> frame = scene.Frame(s.w, s.h, s.centreX, s.centreY, s.centreZ);
-            uint64_t got = Fnv1a(frame);
-            if (got != s.expected[rotation]) {
-                ADD_FAILURE() << s.name << " rotation " << (int)rotation << std::hex << ": hash 0x" << got;
-                FrameWrite(std::string("FamilyFrame") + s.name + "_" + std::to_string(rotation), s.w, s.h, frame);
-            }
+            FrameHashExpect(std::string("FamilyFrame") + s.name + "_" + std::to_string(rotation), s.w, s.h, frame,
+                            s.expected[rotation]);
         }
     }
 }

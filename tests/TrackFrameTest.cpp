@@ -97,10 +97,7 @@ TEST(TrackFrameTest, WoodenCoasterSceneMatchesItsHashes) {
         for (uint8_t zoom = 0; zoom < 3; ++zoom) {
             gViewRotation = rotation;
             std::vector<uint8_t> frame = scene.Frame(w, h, zoom);
-            uint64_t got = Fnv1a(frame);
-            if (got != expected[rotation][zoom]) {
-                ADD_FAILURE() << "rotation " << (int)rotation << " zoom " << (int)zoom << std::hex << ": hash 0x" << got;
-                FrameWrite("TrackFrame" + std::to_string(rotation) + std::to_string(zoom), w, h, frame);
-            }
+            FrameHashExpect("TrackFrame" + std::to_string(rotation) + std::to_string(zoom), w, h, frame,
+                            expected[rotation][zoom]);
         }
 }

@@ -196,11 +196,7 @@ TEST(VehicleFrameTest, GeneratedCarsInEveryDirection) {
         vp.viewX = static_cast<int16_t>(at.x);
         vp.viewY = static_cast<int16_t>(at.y);
         ViewportPaint(vp, target);
-        const uint64_t got = Fnv1a(screen);
-        if (got != expected[rotation]) {
-            ADD_FAILURE() << "rotation " << int(rotation) << std::hex << ": hash 0x" << got;
-            FrameWrite("VehicleFrame" + std::to_string(rotation), w, h, screen);
-        }
+        FrameHashExpect("VehicleFrame" + std::to_string(rotation), w, h, screen, expected[rotation]);
     }
     gViewRotation = 0;
     ImageDataUnload();

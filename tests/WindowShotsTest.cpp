@@ -102,12 +102,8 @@ TEST_F(WindowShotsInXvfb, EachWindowMatchesItsPicture) {
         EXPECT_NE(w, nullptr);
         if (!w) continue;
         const std::vector<uint8_t> area = WindowArea(*w, ScreenPixels());
-        const uint64_t hash = Fnv1a(area);
-        if (hash != s.hash) {
-            std::printf("shot %s: 0x%016llx\n", s.name, (unsigned long long)hash);
-            const int width = std::min<int>(w->x + w->width, gScreenSize.width) - std::max<int>(w->x, 0);
-            FrameWrite(std::string("window_") + s.name, width, (int)(area.size() / (size_t)width), area);
-        }
+        const int width = std::min<int>(w->x + w->width, gScreenSize.width) - std::max<int>(w->x, 0);
+        FrameHashExpect(std::string("window_") + s.name, width, (int)(area.size() / (size_t)width), area, s.hash);
     }
 }
 }  // namespace
