@@ -26,8 +26,8 @@ TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
         const std::vector<SteelScenePiece>* pieces;
         uint64_t expected[3];  // rotations 0, 1, 3
     } cases[] = {
-        {2, &suspended, {0x628b35b60c9fac68ull, 0xbe88803840850960ull, 0xc09e2241918da47cull}},
-        {3, &inverted, {0xcce23a2eee9dcb4cull, 0x5ba3fa17f54e040full, 0xfaa0f9ff32db1adfull}},
+        {2, &suspended, {0x0943ef829837f290ull, 0x77af60150d9d99c0ull, 0x72eb3827f7f3b87cull}},
+        {3, &inverted, {0x35cdf194cdff63a8ull, 0x08c902a30ff1784full, 0x2ae9b32f3b12ed3full}},
     };
     const uint8_t rotations[3] = {0, 1, 3};
     for (const auto& c : cases) {

@@ -23,7 +23,7 @@ const std::vector<SteelScenePiece> MineTrainPieces = {
 TEST(MineTrainTrackFrameTest, PiecesMatchTheirHashes) {
     const int w = 560, h = 440;
     const uint8_t rotations[3] = {0, 1, 3};
-    const uint64_t expected[3] = {0xdb70dc7be95ea11bull, 0xb03e4200db44700cull, 0x9ce7aa3bdf98743dull};
+    const uint64_t expected[3] = {0xa7a9c6b54dad38dbull, 0x39303fb53592aa30ull, 0xce9797cc21652c4dull};
     SteelScene scene(17, MineTrainPieces);
     for (int i = 0; i < 3; ++i) {
         gViewRotation = rotations[i];

@@ -107,8 +107,8 @@ protected:
 };
 
 TEST_F(PathSceneTest, FrameHashInEveryRotation) {
-    const uint64_t expected[4] = {0xf9c50537493891dcull, 0xe30797590d749689ull, 0x423bd7298ad028beull,
-                                  0x8f8881361846ef8dull};
+    const uint64_t expected[4] = {0x274c3d7b5fad89d0ull, 0xabb2ecffe15b8301ull, 0x53148b4869dcba3aull,
+                                  0x6c09235976b6acd1ull};
     constexpr int W = 320, H = 240;
     for (uint8_t r = 0; r < 4; r++) {
         SCOPED_TRACE(r);

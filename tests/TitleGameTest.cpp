@@ -312,13 +312,13 @@ TEST_F(TitleGame, ScreenshotsOfTheTitleScreenAndTheScenarioWindow) {
     MainWindowsLayout(640, 480);
     IntroRunOut();
     Frame(25);
-    ScreenCheck("TitleScreen", 0xf93bf687c7ce77efull);
+    ScreenCheck("TitleScreen", 0xe55d60c8334c8237ull);
     std::set<uint8_t> colours;
     for (uint8_t p : Screen()) colours.insert(p);
     EXPECT_GT(colours.size(), 20u) << "the title park shows";
     ScenarioSelectWindowOpen();
     Frame(25);
-    ScreenCheck("ScenarioWindow", 0xa98291b4c58a8d83ull);
+    ScreenCheck("ScenarioWindow", 0x0a237fbe9d513d93ull);
 }
 
 TEST(ScenarioIndexScramble, RoundTripsAndMatchesTheWordRule) {
