@@ -24,7 +24,19 @@ static const uint8_t RampBase[DatagenRampCount][3] = {
     {110, 100, 90},  // dark grey-brown
 };
 
-uint8_t DatagenRampShade(int ramp, int shade) { return static_cast<uint8_t>(10 + ramp * DatagenRampShades + shade); }
+// Where each ramp sits in the palette. The park map draws with fixed entries
+// (sand 0x28, martian red 0x3E, grass 0x49, trees 0x63, dirt 0x6C, water 0xC3),
+// so the ramps of those looks sit where those entries fall.
+static const uint8_t RampSlot[DatagenRampCount] = {0, 1, 8, 3, 7, 5, 6, 15, 12, 9, 10, 11, 4, 13, 14, 2, 16, 17};
+
+static int RampAtSlot(int slot)
+{
+    for (int ramp = 0; ramp < DatagenRampCount; ramp++)
+        if (RampSlot[ramp] == slot) return ramp;
+    return 0;
+}
+
+uint8_t DatagenRampShade(int ramp, int shade) { return static_cast<uint8_t>(10 + RampSlot[ramp] * DatagenRampShades + shade); }
 
 // The game's 27 colour names, in order, each drawn from the ramp nearest its name.
 static const DatagenColourLook ColourLooks[] = {
@@ -97,7 +109,7 @@ static void CycleColour(int index, int rgb[3])
 static void PaletteRgb(int index, int rgb[3])
 {
     if (index >= 10 && index < 226) {
-        RampColour((index - 10) / DatagenRampShades, (index - 10) % DatagenRampShades, rgb);
+        RampColour(RampAtSlot((index - 10) / DatagenRampShades), (index - 10) % DatagenRampShades, rgb);
     } else if (index >= 226 && index < 230) {
         int v = 40 + (index - 226) * 70;
         rgb[0] = rgb[1] = rgb[2] = v;

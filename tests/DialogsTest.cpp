@@ -1,6 +1,7 @@
 // Our own dialogs: the edit field, the file list, and the text-entry and
 // file dialogs driven through queued events under the dummy video driver.
 #include <gtest/gtest.h>
+#include "tests/HashRecord.h"
 #include "tests/TempDir.h"
 #include "zpk/FileDialog.h"
 #include "zpk/System.h"
@@ -239,8 +240,7 @@ TEST_F(DialogsOnDummyVideo, SaveAsksBeforeReplacingAFile) {
     EXPECT_EQ(std::string(path), d.path + "\\park.SV4");
 }
 
-// The drawn text-entry dialog, compared by a hash of its pixels; on a
-// mismatch the picture is written next to the build for a look.
+// The drawn text-entry dialog, compared by a hash of its pixels (tests/HashRecord.h).
 TEST(DialogPicture, TextEntryLooksAsBefore) {
     int w, h;
     HostTextDialogSize(&w, &h);
@@ -253,9 +253,9 @@ TEST(DialogPicture, TextEntryLooksAsBefore) {
         hash ^= pixels[i] & 0xFFFFFF;
         hash *= 16777619u;
     }
-    const uint32_t expected = 1769844279u;
-    if (hash != expected) HostImageSave(QVN_BINARY_DIR "/TextEntryDialog.bmp", pixels.get(), w, h);
-    EXPECT_EQ(hash, expected) << "picture written to " QVN_BINARY_DIR "/TextEntryDialog.bmp";
+    HashRecordExpect("TextEntryDialog", hash, 0x697dae37u, [&](const std::string& path) {
+        return HostImageSave((path + ".bmp").c_str(), pixels.get(), w, h) ? path + ".bmp" : std::string();
+    });
 }
 
 TEST_F(DialogsOnDummyVideo, ModelessEntryOverTheMainWindow) {

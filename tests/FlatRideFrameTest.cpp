@@ -1,8 +1,6 @@
 // Every flat ride, ship, the wheel, the bumper cars and the boat hire on
 // generated images, in motion: a few frames of each one's cycle framed in all
-// four rotations and compared by hash; a PNG of a differing frame is written
-// next to the build. To take new hashes after a deliberate change, run the
-// test, look at the written PNGs and copy the printed hashes in.
+// four rotations and compared by hash (tests/HashRecord.h).
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
@@ -195,64 +193,64 @@ TEST(FlatRideFrameTest, EveryFlatRideInMotionMatchesItsHashes) {
     const FlatCase cases[] = {
         {RideTypeBumperCars,
          {{0, 0, 0, 0, 1}, {0, 0, 0, 6, 1}, {0, 0, 0, 20, 0}},
-         {{0x06a9adbe216b7ac7u, 0xf1a7cbb040e520f7u, 0xac8ff63e8a0a053bu, 0x9d2125f5d8e611beu},
-          {0x19e5493491875cc4u, 0xa1c6e458187b5fb6u, 0xd2e0eb0ae1cae288u, 0x0bcef7b52bbdfa1au},
-          {0x14db3006a6b30b84u, 0x3a9555d7e680107bu, 0x1d074536b36621d0u, 0xa3c6ab8a79d9d99eu}}},
+         {{0x5dfe713e51f4e3afu, 0x9102e8a570d00937u, 0xdf727cb4a7dd434fu, 0x6c744aa69b90f156u},
+          {0xd0a01eb94149e9d0u, 0xf29a6d83e3834f26u, 0x7bbbea9900784434u, 0x5f175b78bd4c98eau},
+          {0x1397da30fde585b8u, 0x98dfddefbdc64c33u, 0x8ea8751b78c59884u, 0xef6d924ee4b63ad6u}}},
         {RideTypeSwingingShip,
          {{0, 0, 0, 0, 6}, {5, 0, 0, 0, 16}, {static_cast<uint8_t>(-8), 0, 0, 0, 3}},
-         {{0x42c5432458b326f9u, 0x9bc682e3b0f72b41u, 0x1cc256bf62702ea5u, 0xde692fc690fb79b5u},
-          {0x300d73083d2254b2u, 0x4f3dff7f3e659880u, 0x0b7be00236929e46u, 0xbaa2f05114b1ae68u},
-          {0x974cc6965094cf95u, 0xd5541db96caa7702u, 0x45729d62e9682848u, 0xc382d958fa37dc28u}}},
+         {{0x448b7af14752be61u, 0xe0808b8f12f8de9du, 0x7b556b321b1b25e5u, 0xbfb6caffa2c47b25u},
+          {0xeb4f0538abaf00d6u, 0x8bfdd43950296654u, 0x396094e1bd589902u, 0x057c8c67a1a849fcu},
+          {0xec3643cb9e6785f5u, 0xfe84369aa13d4a62u, 0xd386c001a89cf294u, 0x42acfeac38019098u}}},
         {RideTypeSwingingInverterShip,
          {{0, 0, 0, 0, 8}, {20, 0, 0, 0, 8}, {static_cast<uint8_t>(-34), 0, 0, 0, 8}},
-         {{0x0bff2290c2c8f3b7u, 0x7a5422ed5b3dd5f7u, 0xd840f64891533a49u, 0x3f86a780c8f51df8u},
-          {0x067a79acd6060a7eu, 0x381289c7fcf3da47u, 0xc6d3a72889a456a2u, 0x530d1f865f8bf7e4u},
-          {0xf50bff062a2615d0u, 0x4e283cbd98120834u, 0x79bfb4afbaa20cf4u, 0xcadedab30361b5d7u}}},
+         {{0x7a7d7ab8aa46b34fu, 0x1dd3203f57b02e4bu, 0x8ce4b41b464ff3bdu, 0x150176fbff6f9e20u},
+          {0x7bfca5409f6be346u, 0xbcd7a4dd66e0b783u, 0x98e03b9bd835bffau, 0xb5f666a4e5be01a4u},
+          {0x1d721dfe4549dc74u, 0x318df3a1ddf040c0u, 0x230c181bf1191804u, 0xb9d72ee1fcc52073u}}},
         {RideTypeMerryGoRound,
          {{0, 0, 0, 0, 16}, {11, 0, 0, 8, 10}, {27, 0, 0, 24, 16}},
-         {{0x25b336c427884c21u, 0x44fa4b4a2fc7adc7u, 0x252e8a17fc56b0c5u, 0x5a29a96c319004a9u},
-          {0x022dd4a8de5e33dfu, 0x0dd05c08184bf32du, 0xe36254a3f1c98d2cu, 0x0db48e66151b8be7u},
-          {0x75e64adcc0138ee4u, 0x6d9cd7e9b65af1c8u, 0x8f6bf9746bf99871u, 0xae4036d5bc511161u}}},
+         {{0x0ab71be1199f6c35u, 0xc1ac8b72ca0614e7u, 0x24ee50f1a3aa5405u, 0x02c1a5b896623eb1u},
+          {0xd52e59eaba97a45bu, 0x07d602f6b7eab5b9u, 0xa1f80b16c9665c94u, 0x35a4f43f4d4bc5fbu},
+          {0xf0858fa919366400u, 0x02e8bdeff31b6054u, 0xb71080c197cde4cdu, 0x48da4d61a4874a8du}}},
         {RideTypeFerrisWheel,
          {{0, 0, 0, 0, 10}, {37, 0, 0, 0, 20}, {101, 0, 0, 0, 32}},
-         {{0xe0fa87c8cdc90096u, 0x85012c073ed7e100u, 0x4055bc9452c37b43u, 0x02b826f40f0c1766u},
-          {0x1944bae32cc06255u, 0xdead20405b3e0d3cu, 0x9df3e144875e6b9cu, 0x15967ab661dd66d5u},
-          {0x2e3106708ff45dcfu, 0x5f66d45d6bb3f8e5u, 0xaf81e667256552aeu, 0xa641d09d910dfb61u}}},
+         {{0xce0a41ab0b86fedau, 0x4ec98be9dba1300cu, 0xa74f089d208476cbu, 0xa70578e3555911f6u},
+          {0xa337ee08284d18fdu, 0xb66da3e72703199cu, 0x5c66c26c9887c65cu, 0x0c86d4e18ce92d05u},
+          {0x19d6e4a2a24dda37u, 0xd71c57bd93abfa75u, 0x5b801d37213d3bbeu, 0xb6ebb0f5d3786625u}}},
         {RideTypeMotionSimulator,
          {{0, 0, 0, 0, 0}, {0, 0, 180, 0, 4}, {17, 0, 0, 0, 8}},
-         {{0x66960a296bd47fdcu, 0x50f61af116dcaaeeu, 0x783968e31e9d1d5au, 0x5a64c7a084b8c9feu},
-          {0x97bbf186ac4c7ce2u, 0xe0dbea6be6912a98u, 0x783968e31e9d1d5au, 0x5a64c7a084b8c9feu},
-          {0x029a998fe7f78a5au, 0x782c70012ebfe44du, 0x10a9a90c265b3d51u, 0x56d9a8f80bc53babu}}},
+         {{0xe5b395340cf6dad8u, 0x73ac38d4646a6aaeu, 0xab7dfd7a00f94f4au, 0x1dc85060bce9b3c2u},
+          {0x0f903ef882fdfab6u, 0xc527ad8bd23e5a98u, 0xab7dfd7a00f94f4au, 0x1dc85060bce9b3c2u},
+          {0xce73332ebdc6637au, 0x3b0171eb45c4ad21u, 0xb81f6589ed268619u, 0x036f0a56dfe63157u}}},
         {RideTypeCinema3D,
          {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 10}, {0, 0, 0, 0, 20}},
-         {{0xf1a720436868c619u, 0xeea0ad7a9eee475du, 0x32fe2266b66890fcu, 0xbbe4e7da6a992d6cu},
-          {0xf1a720436868c619u, 0xeea0ad7a9eee475du, 0x32fe2266b66890fcu, 0xbbe4e7da6a992d6cu},
-          {0xf1a720436868c619u, 0xeea0ad7a9eee475du, 0x32fe2266b66890fcu, 0xbbe4e7da6a992d6cu}}},
+         {{0x5e048002c523fdcdu, 0x41e972bdd4173971u, 0x88dd3e7fb1e01970u, 0x0188b52803445204u},
+          {0x5e048002c523fdcdu, 0x41e972bdd4173971u, 0x88dd3e7fb1e01970u, 0x0188b52803445204u},
+          {0x5e048002c523fdcdu, 0x41e972bdd4173971u, 0x88dd3e7fb1e01970u, 0x0188b52803445204u}}},
         {RideTypeGravitron,
          {{0, 0, 0, 0, 4}, {12, 5, 0, 0, 8}, {30, 11, 0, 0, 8}},
-         {{0x7ee42ab5c2d0665au, 0xe81a4566b04b3404u, 0x5f4d9927a522b503u, 0x51f90110ae0d043cu},
-          {0x8e6403aa9252e986u, 0xc3f1261a7684f61cu, 0xf0b39476df13a443u, 0x3430b9330fe450a8u},
-          {0xc87603ef0f059ce7u, 0xf89dec79546ce79bu, 0x8c7dcbce2b9a4d55u, 0x0872cb4931108f83u}}},
+         {{0x43cfb15ac12aba5eu, 0xaf8a05d60031dff8u, 0x8fff3c9ffec7425fu, 0xa247bf6488dba02cu},
+          {0x73f3baefd5594ab2u, 0x05cab1b11a947ec0u, 0xd5ae523a62971733u, 0xee75f0a251b07938u},
+          {0x2d997508459d439fu, 0x53f754cb5938e0cbu, 0x05f8846de68c63b5u, 0xf27914033f3c6dfbu}}},
         {RideTypeSpaceRings,
          {{0, 0, 0, 0, 1}, {22, 0, 0, 0, 1}, {61, 0, 0, 0, 1}},
-         {{0x776e1a5e018fedc6u, 0xf58b316ced37949eu, 0x2d9a65850058ec1fu, 0x750243d377efddb2u},
-          {0xd67dd5cf7b1615a5u, 0xbfd0d36586552857u, 0x133a338fa6bf5759u, 0x52eb4abbd197c424u},
-          {0x68974e6de38fa9b1u, 0xb7a6c872a85808b0u, 0x8bddf0d9e72e4cbdu, 0xb8d62f3871acad2fu}}},
+         {{0xf2fc9f426ff5f662u, 0x9a8cf95c249a85b2u, 0xc792bbe2bf4cecabu, 0x529674e87446fd46u},
+          {0xb1c6b97b16934209u, 0x4b5c43085ca848f7u, 0x96c12c60dd2cb805u, 0x2133f966ec168fecu},
+          {0xf9a7a9c137ff466du, 0xc3b3b520b4b8251cu, 0x406c05faba02c6cdu, 0x2b87713507f128a7u}}},
         {RideTypeScrambledEggs,
          {{0, 0, 0, 0, 6}, {7, 0, 0, 8, 12}, {13, 0, 0, 16, 18}},
-         {{0xdac69601365a52e7u, 0x7b04d103276d2f08u, 0x58bf9e2978510769u, 0x932e526076611125u},
-          {0xade62388b23d7403u, 0xf6bcc98dd804c861u, 0x98ad7c5b06a2372du, 0x88e9b14b919e74ebu},
-          {0xdd031c1665d175c7u, 0xe3d739f0628e94a1u, 0xa641a2d6a224cc80u, 0xa3aad619c504ce99u}}},
+         {{0xfc4924e03d658e17u, 0x9cfdab91cea41474u, 0xff322fbe3823729du, 0x21c88000d6cf5885u},
+          {0x360152dcc0117f23u, 0xc41056e32b4fbdd1u, 0x4250e96911cf0371u, 0x014c4b0635bbe74bu},
+          {0xb51deeb03d1ed4fbu, 0x1261519f88568165u, 0xdf79cb831baed620u, 0x91a4b7dbfdf842c1u}}},
         {RideTypeHauntedHouse,
          {{0, 0, 0, 0, 0}, {6, 0, 0, 0, 8}, {18, 0, 0, 0, 16}},
-         {{0x15a6113b036497f7u, 0x026e616b743adaa3u, 0xba908fa8203bca1eu, 0x4dbaace6be57f5cau},
-          {0xb05e4d4c954e5f90u, 0x836dc333c5b9b17fu, 0xba908fa8203bca1eu, 0x4dbaace6be57f5cau},
-          {0x95a0782de3a02b58u, 0xf20f1582432688b0u, 0xba908fa8203bca1eu, 0x4dbaace6be57f5cau}}},
+         {{0x3cae7257f16c7bcbu, 0x3cd484220a806befu, 0x54dbe0fa59044afeu, 0x56d29393025c3aeeu},
+          {0x21efb705da9284bcu, 0x748be47b3f559ae3u, 0x54dbe0fa59044afeu, 0x56d29393025c3aeeu},
+          {0xc19a67e43dd5f8bcu, 0x0eee3fb88591c23cu, 0x54dbe0fa59044afeu, 0x56d29393025c3aeeu}}},
         {RideTypeBoatHire,
          {{0, 0, 0, 0, 1}, {0, 0, 0, 8, 2}, {0, 0, 0, 22, 1}},
-         {{0x8cddb88be5ff2cd1u, 0x456e31623a6f9f64u, 0xb69c86114078626bu, 0xd81d4bfd20869b40u},
-          {0x8aeb506f24fc6040u, 0x0c2079c00cd24d05u, 0x5ef609757aff4bb4u, 0x75fe18cddd236152u},
-          {0x4fe0a303fdc7587bu, 0x04d9eaedbec1eb85u, 0xfab100edfa61376eu, 0xfe61008a08205c99u}}},
+         {{0x223f9fcabdd0f32du, 0x517e01f2d440c08cu, 0xb9d763c488110bc7u, 0x8fe297d690c77a6cu},
+          {0xdfa4dbb625598e78u, 0xc3ae73334959f9d9u, 0x011006c01dec585cu, 0x027ecc6d5203e246u},
+          {0x2b099deb1855f00fu, 0x866e13d16a455f21u, 0x1a41b7050e78d262u, 0xd8403da03a4d5c51u}}},
     };
     FlatScene scene;
     for (const FlatCase& c : cases)
@@ -263,14 +261,9 @@ TEST(FlatRideFrameTest, EveryFlatRideInMotionMatchesItsHashes) {
                 scene.Reset(c.rideType, c.rideType == RideTypeBoatHire);
                 SceneBuild(c.rideType, c.frames[f]);
                 const std::vector<uint8_t> frame = FlatScene::Frame(w, h, LandBase * 4 + 40);
-                const uint64_t got = Fnv1a(frame);
-                if (got != c.expected[f][rotation]) {
-                    ADD_FAILURE() << "ride type " << int(c.rideType) << " frame " << f << " rotation " << int(rotation)
-                                  << std::hex << ": hash 0x" << got;
-                    FrameWrite("FlatRideFrame" + std::to_string(c.rideType) + "_" + std::to_string(f) + "_" +
-                                   std::to_string(rotation),
-                               w, h, frame);
-                }
+                FrameHashExpect("FlatRideFrame" + std::to_string(c.rideType) + "_" + std::to_string(f) + "_" +
+                                    std::to_string(rotation),
+                                w, h, frame, c.expected[f][rotation]);
             }
 }
 

@@ -1,12 +1,14 @@
-// Screenshot tests: a frame's hash, and the frame written as a PNG in the
-// stand-in palette when it differs from what was expected.
+// Screenshot tests: a frame's hash held to its recorded value (tests/HashRecord.h),
+// and the frame written as a PNG in the stand-in palette when it differs.
 #pragma once
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <source_location>
 #include <string>
 #include <vector>
 #include "datagen/Datagen.h"
 #include "render/PngWrite.h"
+#include "tests/HashRecord.h"
 
 inline uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
     uint64_t h = 1469598103934665603ull;
@@ -14,7 +16,9 @@ inline uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
     return h;
 }
 
-inline void FrameWrite(const std::string& name, int width, int height, const std::vector<uint8_t>& frame) {
+// Writes the frame as PATH.png; returns the path, or an empty string.
+inline std::string FramePngWrite(const std::string& pathWithoutExtension, int width, int height,
+                                 const std::vector<uint8_t>& frame) {
     uint8_t palette[256][3];
     for (int i = 0; i < 256; ++i) {
         uint8_t bgr[3];
@@ -23,7 +27,21 @@ inline void FrameWrite(const std::string& name, int width, int height, const std
         palette[i][1] = bgr[1];
         palette[i][2] = bgr[0];
     }
-    const std::string path = std::string(QVN_BINARY_DIR) + "/" + name + ".png";
-    EXPECT_TRUE(PngWrite(path, width, height, frame.data(), palette));
+    const std::string path = pathWithoutExtension + ".png";
+    return PngWrite(path, width, height, frame.data(), palette) ? path : std::string();
+}
+
+// A frame that must not differ from another, written for a look; the check fails.
+inline void FrameWrite(const std::string& name, int width, int height, const std::vector<uint8_t>& frame) {
+    const std::string path = FramePngWrite(HashReviewFolder() + "/" + name, width, height, frame);
+    EXPECT_FALSE(path.empty());
     ADD_FAILURE() << "frame differs; written to " << path;
+}
+
+// The frame's hash against the one recorded in the calling test's source.
+inline bool FrameHashExpect(const std::string& name, int width, int height, const std::vector<uint8_t>& frame,
+                            uint64_t expected, std::source_location where = std::source_location::current()) {
+    return HashRecordExpect(
+        name, Fnv1a(frame), expected,
+        [&](const std::string& path) { return FramePngWrite(path, width, height, frame); }, where);
 }

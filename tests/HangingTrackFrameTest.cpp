@@ -1,7 +1,5 @@
 // A few suspended and inverted coaster pieces on generated images, framed in
-// a few rotations and compared by hash; a PNG of a differing frame is written
-// next to the build. To take new hashes after a deliberate change, run the
-// test, look at the written PNGs and copy the printed hashes in.
+// a few rotations and compared by hash (tests/HashRecord.h).
 #include <gtest/gtest.h>
 #include "tests/FrameCheck.h"
 #include <string>
@@ -28,8 +26,8 @@ TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
         const std::vector<SteelScenePiece>* pieces;
         uint64_t expected[3];  // rotations 0, 1, 3
     } cases[] = {
-        {2, &suspended, {0x628b35b60c9fac68ull, 0xbe88803840850960ull, 0xc09e2241918da47cull}},
-        {3, &inverted, {0xcce23a2eee9dcb4cull, 0x5ba3fa17f54e040full, 0xfaa0f9ff32db1adfull}},
+        {2, &suspended, {0x0943ef829837f290ull, 0x77af60150d9d99c0ull, 0x72eb3827f7f3b87cull}},
+        {3, &inverted, {0x35cdf194cdff63a8ull, 0x08c902a30ff1784full, 0x2ae9b32f3b12ed3full}},
     };
     const uint8_t rotations[3] = {0, 1, 3};
     for (const auto& c : cases) {
@@ -37,13 +35,8 @@ TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
         for (int i = 0; i < 3; ++i) {
             gViewRotation = rotations[i];
             std::vector<uint8_t> frame = scene.Frame(w, h, 68, 63, 40);
-            uint64_t got = Fnv1a(frame);
-            if (got != c.expected[i]) {
-                ADD_FAILURE() << "ride type " << (int)c.rideType << " rotation " << (int)rotations[i] << std::hex
-                              << ": hash 0x" << got;
-                FrameWrite("HangingFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotations[i]), w, h,
-                           frame);
-            }
+            FrameHashExpect("HangingFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotations[i]), w, h,
+                            frame, c.expected[i]);
         }
     }
 }

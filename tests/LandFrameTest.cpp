@@ -57,15 +57,12 @@ TEST(LandFrameTest, GeneratedLandAtZoomZeroMatchesItsHash) {
     LandScene scene;
     const int w = 320, h = 240;
     // Over the plateau's corner, a hill and the lake, in each rotation.
-    const uint64_t expected[4] = {0x98439a04eb73a140ull, 0x4226656aaa61edd1ull, 0x5d3c2f54170dccc2ull,
-                                  0x95d4aa0cbf31fea4ull};
+    const uint64_t expected[4] = {0x1cf2d1efe7441998ull, 0x6b2723d0f67ca291ull, 0x9e967aecfbe436baull,
+                                  0x852d5c67a8d8dda4ull};
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h, 0, 64 * 32, 64 * 32, 80);
-        if (Fnv1a(frame) != expected[rotation]) {
-            ADD_FAILURE() << "rotation " << (int)rotation << std::hex << ": hash 0x" << Fnv1a(frame);
-            FrameWrite("LandFrame" + std::to_string(rotation), w, h, frame);
-        }
+        FrameHashExpect("LandFrame" + std::to_string(rotation), w, h, frame, expected[rotation]);
     }
     gViewRotation = 0;
 }

@@ -40,21 +40,18 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x0d9b3a3cd22adaf6ull, 0x5fbdf83f690bcf4dull, 0x6a464311736026c5ull},
-        {0xcf4a9a5dd974a36cull, 0xdc640f435ed9cb00ull, 0xa294284369c774ccull},
-        {0xb3522a3da990a0c7ull, 0x7e08a45616f546c6ull, 0xf543301c9c0a4774ull},
-        {0x7328fb3a43b63798ull, 0xee66e916e661cc7bull, 0xbe508a2cfea6f5d1ull},
+        {0x91a7e1499a3a61beull, 0x0ccb67e962c431b9ull, 0xdcf0fa2e138465ddull},
+        {0x252bc819ff28a068ull, 0x0e7b822067aed398ull, 0xd193cf3f3a120120ull},
+        {0x37fadaea5f019b37ull, 0xe7575133a1275cb2ull, 0x12a580f51ec77ae4ull},
+        {0xe9b1aba355345d78ull, 0x90edd8f6c36ddba7ull, 0x430b5a2bbee47c65ull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {
             ASSERT_EQ(view->viewport->zoom, zoom);
             ASSERT_EQ(gViewRotation, rotation);
             const std::vector<uint8_t> frame = MainViewFrame(*view);
-            const uint64_t hash = Fnv1a(frame);
-            if (hash != expected[rotation][zoom]) {
-                ADD_FAILURE() << "rotation " << rotation << " zoom " << zoom << std::hex << ": hash 0x" << hash;
-                FrameWrite("MainView" + std::to_string(rotation) + std::to_string(zoom), 640, 416, frame);
-            }
+            FrameHashExpect("MainView" + std::to_string(rotation) + std::to_string(zoom), 640, 416, frame,
+                            expected[rotation][zoom]);
             if (zoom < 2) ViewportZoomOut(*view);
         }
         ViewportZoomIn(*view);

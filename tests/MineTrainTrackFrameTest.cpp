@@ -1,7 +1,5 @@
 // A mine train on generated images, framed in a few rotations and compared
-// by hash; a PNG of a differing frame is written next to the build. To take
-// new hashes after a deliberate change, run the test, look at the written
-// PNGs and copy the printed hashes in.
+// by hash (tests/HashRecord.h).
 #include <gtest/gtest.h>
 #include "tests/FrameCheck.h"
 #include <string>
@@ -25,15 +23,11 @@ const std::vector<SteelScenePiece> MineTrainPieces = {
 TEST(MineTrainTrackFrameTest, PiecesMatchTheirHashes) {
     const int w = 560, h = 440;
     const uint8_t rotations[3] = {0, 1, 3};
-    const uint64_t expected[3] = {0xdb70dc7be95ea11bull, 0xb03e4200db44700cull, 0x9ce7aa3bdf98743dull};
+    const uint64_t expected[3] = {0xa7a9c6b54dad38dbull, 0x39303fb53592aa30ull, 0xce9797cc21652c4dull};
     SteelScene scene(17, MineTrainPieces);
     for (int i = 0; i < 3; ++i) {
         gViewRotation = rotations[i];
         std::vector<uint8_t> frame = scene.Frame(w, h, 65, 64);
-        uint64_t got = Fnv1a(frame);
-        if (got != expected[i]) {
-            ADD_FAILURE() << "rotation " << (int)rotations[i] << std::hex << ": hash 0x" << got;
-            FrameWrite("MineTrainFrame_" + std::to_string(rotations[i]), w, h, frame);
-        }
+        FrameHashExpect("MineTrainFrame_" + std::to_string(rotations[i]), w, h, frame, expected[i]);
     }
 }

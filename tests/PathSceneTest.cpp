@@ -1,7 +1,7 @@
 // A small path scene drawn from the stand-in images through the whole
-// viewport painter, checked by a hash of the frame. On a mismatch the frame
-// is written as a BMP beside the test run for a look.
+// viewport painter, checked by a hash of the frame (tests/HashRecord.h).
 #include <gtest/gtest.h>
+#include "tests/FrameCheck.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,48 +26,6 @@ void TestLandPaint(MapElement& element, uint8_t, int32_t z) {
     gSurfacePainted = true;
     for (SupportSegment& s : gSupportSegments) s = {(uint16_t)z, SurfaceSlopeGet(element)};
     gSupportBaseHeight = {(uint16_t)z, SurfaceSlopeGet(element)};
-}
-
-void BmpWrite(const std::string& path, const std::vector<uint8_t>& pixels, int w, int h) {
-    std::vector<uint8_t> out;
-    auto put32 = [&](uint32_t v) { for (int k = 0; k < 4; k++) out.push_back((uint8_t)(v >> (8 * k))); };
-    auto put16 = [&](uint16_t v) { out.push_back((uint8_t)v); out.push_back((uint8_t)(v >> 8)); };
-    const int stride = (w + 3) & ~3;
-    out.push_back('B');
-    out.push_back('M');
-    put32((uint32_t)(54 + 1024 + stride * h));
-    put32(0);
-    put32(54 + 1024);
-    put32(40);
-    put32((uint32_t)w);
-    put32((uint32_t)h);
-    put16(1);
-    put16(8);
-    put32(0);
-    put32((uint32_t)(stride * h));
-    put32(2835);
-    put32(2835);
-    put32(256);
-    put32(0);
-    for (int i = 0; i < 256; i++) {
-        uint8_t bgr[3];
-        DatagenPaletteColour(i, bgr);
-        out.insert(out.end(), {bgr[0], bgr[1], bgr[2], 0});
-    }
-    for (int y = h - 1; y >= 0; y--) {
-        out.insert(out.end(), pixels.begin() + y * w, pixels.begin() + (y + 1) * w);
-        out.insert(out.end(), (size_t)(stride - w), 0);
-    }
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(out.data(), 1, out.size(), f);
-        std::fclose(f);
-    }
-}
-
-uint64_t Fnv(const std::vector<uint8_t>& bytes) {
-    uint64_t h = 1469598103934665603ull;
-    for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
-    return h;
 }
 
 class PathSceneTest : public ::testing::Test {
@@ -149,18 +107,13 @@ protected:
 };
 
 TEST_F(PathSceneTest, FrameHashInEveryRotation) {
-    const uint64_t expected[4] = {0xf9c50537493891dcull, 0xe30797590d749689ull, 0x423bd7298ad028beull,
-                                  0x8f8881361846ef8dull};
+    const uint64_t expected[4] = {0x274c3d7b5fad89d0ull, 0xabb2ecffe15b8301ull, 0x53148b4869dcba3aull,
+                                  0x6c09235976b6acd1ull};
     constexpr int W = 320, H = 240;
     for (uint8_t r = 0; r < 4; r++) {
         SCOPED_TRACE(r);
         const std::vector<uint8_t> pixels = Frame(r, W, H);
-        const uint64_t hash = Fnv(pixels);
-        if (hash != expected[r]) {
-            const std::string path = "PathScene_r" + std::to_string(r) + ".bmp";
-            BmpWrite(path, pixels, W, H);
-            ADD_FAILURE() << "frame hash 0x" << std::hex << hash << " written to " << path;
-        }
+        FrameHashExpect("PathScene_r" + std::to_string(r), W, H, pixels, expected[r]);
     }
 }
 

@@ -109,15 +109,12 @@ struct SceneryScene {
 TEST(SceneryFrameTest, EveryFamilyInFourRotationsMatchesItsHash) {
     SceneryScene scene;
     const int w = 400, h = 300;
-    const uint64_t expected[4] = {0x30ab32923f827a3eull, 0x5f61a860f2592875ull, 0x1769bef152747461ull,
-                                  0x5fd61faff738fba7ull};
+    const uint64_t expected[4] = {0xc7670364b35b67d2ull, 0xbabab382d1d1232dull, 0x39230be212666f41ull,
+                                  0x7734060381503b47ull};
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h, 62 * 32 + 16, 60 * 32, 48);
-        if (Fnv1a(frame) != expected[rotation]) {
-            ADD_FAILURE() << "rotation " << (int)rotation << std::hex << ": hash 0x" << Fnv1a(frame);
-            FrameWrite("SceneryFrame" + std::to_string(rotation), w, h, frame);
-        }
+        FrameHashExpect("SceneryFrame" + std::to_string(rotation), w, h, frame, expected[rotation]);
     }
     gViewRotation = 0;
 }

@@ -235,16 +235,12 @@ struct StallScene {
 TEST(StallFrameTest, StallsAndMazeMatchTheirHashesInEveryRotation) {
     StallScene scene;
     const int w = 240, h = 180;
-    const uint64_t expected[4] = {0x593cedad6b756191ull, 0x74cb1ae2506121d0ull, 0xfae1262edcb62370ull,
-                                  0x2c2585dba11fa2bcull};
+    const uint64_t expected[4] = {0x28188a6cb9c0f4e9ull, 0x0044fdfd89435aa0ull, 0x2667c1d1104506d4ull,
+                                  0x968dac7ba0ebcd08ull};
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h);
-        uint64_t got = Fnv1a(frame);
-        if (got != expected[rotation]) {
-            ADD_FAILURE() << "rotation " << (int)rotation << std::hex << ": hash 0x" << got;
-            FrameWrite("StallFrame" + std::to_string(rotation), w, h, frame);
-        }
+        FrameHashExpect("StallFrame" + std::to_string(rotation), w, h, frame, expected[rotation]);
     }
 }
 

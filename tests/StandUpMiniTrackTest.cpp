@@ -124,21 +124,16 @@ TEST(StandUpMiniFrameTest, ScenesMatchTheirHashes) {
         const std::vector<SteelScenePiece>* pieces;
         uint64_t expected[2];  // rotations 0, 1
     } cases[] = {
-        {StandUp, &standUp, {0x5b9b76c2f2589a79ull, 0xd447764b057f2e3aull}},
-        {Mini, &mini, {0x7f7ef7f8d0438c95ull, 0x1284d26408dda65dull}},
+        {StandUp, &standUp, {0xa127f4a8fe054d45ull, 0xec6610623bdd2c1eull}},
+        {Mini, &mini, {0x5ea4302cc24206a9ull, 0xdda73b2c2e69ba49ull}},
     };
     for (const auto& c : cases) {
         SteelScene scene(c.rideType, *c.pieces);
         for (uint8_t rotation = 0; rotation < 2; ++rotation) {
             gViewRotation = rotation;
             std::vector<uint8_t> frame = scene.Frame(w, h, 67, 64);
-            uint64_t got = Fnv1a(frame);
-            if (got != c.expected[rotation]) {
-                ADD_FAILURE() << "ride type " << (int)c.rideType << " rotation " << (int)rotation << std::hex
-                              << ": hash 0x" << got;
-                FrameWrite("StandUpMiniFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotation), w, h,
-                           frame);
-            }
+            FrameHashExpect("StandUpMiniFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotation), w, h,
+                            frame, c.expected[rotation]);
         }
     }
 }

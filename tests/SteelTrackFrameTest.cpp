@@ -1,7 +1,5 @@
 // A few steel coaster pieces on generated images, framed in a few rotations
-// and compared by hash; a PNG of a differing frame is written next to the
-// build. To take new hashes after a deliberate change, run the test, look at
-// the written PNGs and copy the printed hashes in.
+// and compared by hash (tests/HashRecord.h).
 #include <gtest/gtest.h>
 #include "tests/FrameCheck.h"
 #include <string>
@@ -25,8 +23,8 @@ TEST(SteelTrackFrameTest, SteelPiecesMatchTheirHashes) {
         uint8_t rideType;
         uint64_t expected[3];  // rotations 0, 1, 3
     } cases[] = {
-        {15, {0x5b12eea63e5da166ull, 0xeae7672095d0dceaull, 0x18d8bed51d780d38ull}},
-        {19, {0x4d95b116830f6b04ull, 0x382553b84feac7ecull, 0x9f4a4001c78816fcull}},
+        {15, {0x0866ba981ea0c276ull, 0x08e31eb25d40b2e2ull, 0x404641974e5441a0ull}},
+        {19, {0x54da85802b551c08ull, 0xa35677affd871784ull, 0xc2c052ce49a4ee30ull}},
     };
     const uint8_t rotations[3] = {0, 1, 3};
     for (const auto& c : cases) {
@@ -34,12 +32,8 @@ TEST(SteelTrackFrameTest, SteelPiecesMatchTheirHashes) {
         for (int i = 0; i < 3; ++i) {
             gViewRotation = rotations[i];
             std::vector<uint8_t> frame = scene.Frame(w, h);
-            uint64_t got = Fnv1a(frame);
-            if (got != c.expected[i]) {
-                ADD_FAILURE() << "ride type " << (int)c.rideType << " rotation " << (int)rotations[i] << std::hex
-                              << ": hash 0x" << got;
-                FrameWrite("SteelFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotations[i]), w, h, frame);
-            }
+            FrameHashExpect("SteelFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotations[i]), w, h,
+                            frame, c.expected[i]);
         }
     }
 }

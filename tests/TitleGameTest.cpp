@@ -53,13 +53,8 @@ protected:
             std::memcpy(&pixels[(size_t)y * t.width], t.bits + (size_t)y * DrawTargetStride(t), t.width);
         return pixels;
     }
-    void ScreenCheck(const char* name, uint64_t expected) {
-        const std::vector<uint8_t> frame = Screen();
-        const uint64_t hash = Fnv1a(frame);
-        if (hash != expected) {
-            ADD_FAILURE() << name << std::hex << ": hash 0x" << hash;
-            FrameWrite(name, gScreenDrawTarget.width, gScreenDrawTarget.height, frame);
-        }
+    void ScreenCheck(const char* name, uint64_t expected, std::source_location where = std::source_location::current()) {
+        FrameHashExpect(name, gScreenDrawTarget.width, gScreenDrawTarget.height, Screen(), expected, where);
     }
     static bool RideTypeInvented(uint8_t type) {
         return gGameState.park.researchInventedRideTypes[type / 8] >> (type % 8) & 1;
@@ -317,13 +312,13 @@ TEST_F(TitleGame, ScreenshotsOfTheTitleScreenAndTheScenarioWindow) {
     MainWindowsLayout(640, 480);
     IntroRunOut();
     Frame(25);
-    ScreenCheck("TitleScreen", 0xf93bf687c7ce77efull);
+    ScreenCheck("TitleScreen", 0xe55d60c8334c8237ull);
     std::set<uint8_t> colours;
     for (uint8_t p : Screen()) colours.insert(p);
     EXPECT_GT(colours.size(), 20u) << "the title park shows";
     ScenarioSelectWindowOpen();
     Frame(25);
-    ScreenCheck("ScenarioWindow", 0xa98291b4c58a8d83ull);
+    ScreenCheck("ScenarioWindow", 0x0a237fbe9d513d93ull);
 }
 
 TEST(ScenarioIndexScramble, RoundTripsAndMatchesTheWordRule) {

@@ -516,57 +516,57 @@ std::vector<SteelScenePiece> GentleCommon(std::vector<SteelScenePiece> extra) {
 const Scene Scenes[] = {
     {"SuspendedSingleRailCoaster", RideTypeSuspendedSingleRailCoaster,
      With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
-     63, 60, {0xd3186726f86ac2fbull, 0x5766fb026c890f2aull, 0x752a836996a200aaull, 0x26d61eb48ab5b607ull}},
+     63, 60, {0xa5b456637eed2a67ull, 0x2b13ec806d9a98e2ull, 0x58677f43e1877d56ull, 0xb015ca4e4fe5ec07ull}},
     {"WoodenCrazyRodentCoaster", RideTypeWoodenCrazyRodentCoaster,
      With(StationAndLift(), {{64, 66, 42, 0, 16, false}, {70, 60, 62, 0, 8, true}, {69, 60, 63, 0, 14, false},
                              {64, 60, 46, 0, 8, false}, {60, 62, 50, 1, 8, false}}),
-     67, 63, 60, {0x5c802cd0e52b7f23ull, 0xc5adcaddc62a5cbeull, 0xc2a1d49f8591a978ull, 0x6c20fe26f676a8d3ull}},
+     67, 63, 60, {0x8699b5f4d5bf34dbull, 0x5386e4054e4e9c7aull, 0xa06a7eb3dbcc84f4ull, 0x7994203edaa25573ull}},
     {"SingleRailCoaster", RideTypeSingleRailCoaster,
      With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
-     63, 60, {0x60602f2819488920ull, 0x014c9818db8ee923ull, 0xc715aab658bbb96bull, 0x6ab2356a5c6b56c3ull}},
+     63, 60, {0x523aa29ed05c3a40ull, 0xb07c909f9ce540bbull, 0x7e5193d10aa1f4d7ull, 0xff2c369c358813cfull}},
     {"CarRide", RideTypeCarRide,
      With(StationAndLift(false), {{64, 66, 42, 0, 16, false}, {68, 60, 50, 0, 8, false}, {66, 60, 43, 2, 8, false}}),
-     67, 63, 60, {0xb81669877ae6a00dull, 0x9c077e6decf37d14ull, 0x8bbf3ffb678f762full, 0xd57e230d87539457ull}},
+     67, 63, 60, {0x33dbbec35fe96529ull, 0x67ceff31b1107fa8ull, 0xec9cef28f038d0dfull, 0xc952c6bd7b717eefull}},
     {"WhoaBelly", RideTypeWhoaBelly,
      {{66, 63, 66, 0, 8, false}, {66, 63, 67, 0, 32, false}, {66, 63, 67, 0, 40, false}}, 66, 63, 100,
-     {0x55da854255cc3bd5ull, 0xa0670057d6b2ff06ull, 0x2490cfcfb853496aull, 0x33df8692bfe0d0c9ull}},
+     {0xbdce71533c247e97ull, 0x9e9aae6eb85a093cull, 0x818e579da3767538ull, 0xc0c909c4e0d1acf7ull}},
     {"BobsledCoaster", RideTypeBobsledCoaster,
      With(StationAndLift(), {{64, 66, 22, 0, 16, false}, {70, 60, 87, 1, 8, false}, {62, 60, 44, 1, 8, false}}), 67,
-     63, 60, {0x52ff6537c0b04695ull, 0x5c044429ad872defull, 0x1b11503ecfe47a63ull, 0xe555b165bad9aaeeull}},
+     63, 60, {0x4ed8ab1902acac01ull, 0x1e5422fa30cbbfcfull, 0x0cc02f0e1532ec03ull, 0x096d3bb591dc2102ull}},
     {"ObservationTower", RideTypeObservationTower,
      {{66, 63, 66, 1, 8, false}, {66, 63, 67, 1, 32, false}, {66, 63, 67, 1, 40, false}}, 66, 63, 100,
-     {0xdc82493497fcbf5bull, 0x9456ccf8e2b00898ull, 0xc1bbe6c211ff71c4ull, 0x9c88f4d143b8c953ull}},
+     {0xfe5d567c35f76753ull, 0x0d31df8ee371c5fcull, 0x74095da9955a3d6cull, 0xce04dc5353139c4bull}},
     {"ReverseWhoaBellyCoaster", RideTypeReverseWhoaBellyCoaster,
      {{72, 64, 2, 0, 8, false}, {71, 64, 3, 0, 8, false}, {70, 64, 1, 0, 8, false}, {69, 64, 0, 0, 8, false},
       {68, 64, 124, 0, 8, false}, {63, 64, 125, 0, 68, false}, {63, 64, 125, 0, 88, false}},
-     66, 64, 150, {0x81abe50b271d6a9dull, 0x3cd77e433ea0bf8cull, 0x06f6ba466d56f10bull, 0x3e8ddde25e4acca1ull}},
+     66, 64, 150, {0xacc12dcd1dc19675ull, 0x90cebe23437edcf8ull, 0x8c674cd8f5b06aa7ull, 0x57c596060cbb4259ull}},
     {"VerticalCoaster", RideTypeVerticalCoaster,
      With(StationAndLift(), {{64, 66, 62, 0, 16, false}, {63, 66, 5, 0, 22, false}, {62, 66, 128, 0, 38, false},
                              {61, 66, 126, 0, 52, false}, {61, 66, 130, 0, 68, false}, {70, 60, 132, 0, 8, false},
                              {66, 60, 141, 0, 8, false}, {62, 60, 95, 0, 8, false}}),
-     63, 64, 150, {0xaa4ecbd5281f7290ull, 0x2b480e502f631f21ull, 0x579179c1bd1e599bull, 0xe3f3441ab7a28430ull}},
+     63, 64, 150, {0xc4631bd8bf186ad0ull, 0x9c2d42b88f83333dull, 0xf0e9cdedc23bc6e7ull, 0x4505b521f45c0338ull}},
     Gentle("Railroad", RideTypeMiniatureRailroad,
            GentleCommon({{68, 60, 16, 1, 8, false}, {62, 60, 0, 0, 4, false}, {63, 62, 141, 0, 8, false}}),
-           {0x169874d818d58e90ull, 0x117858d6c775acf5ull, 0xf03814181c8f1b17ull, 0x797670198c7742ceull}),
+           {0xd01d7f95cb21f8a0ull, 0x73a7bb9d87ffc5a9ull, 0x3925e3d1eccb304full, 0xe5195a56422cad6eull}),
     Gentle("Monorail", RideTypeMonorail, GentleCommon({{68, 60, 16, 1, 8, false}, {63, 60, 38, 0, 8, false}}),
-           {0x328fbf447aeb676cull, 0xbb16fd0c0b169c6bull, 0x9b36a2d061e1c02cull, 0x50e275bd89f07b81ull}),
+           {0x3638c9550a11efacull, 0x2f78b711ae01ad2bull, 0xe0f7b9b0436c1ba0ull, 0x3af741675524c831ull}),
     Gentle("WaterSlide", RideTypeWaterSlide,
            GentleCommon({{68, 60, 42, 1, 8, false}, {63, 60, 68, 0, 8, false}, {62, 60, 69, 0, 8, false}}),
-           {0x2784dc91e2d9171aull, 0x6272f2133b03ea44ull, 0x2dc0f6daa6278534ull, 0xe12878cc0d41fd9aull}),
+           {0x429f54d7416f52deull, 0xe60df88202226174ull, 0x8f34be68b5e094acull, 0x25316f0d6d1581beull}),
     Gentle("LogFlume", RideTypeLogFlume, GentleCommon({{68, 60, 43, 1, 8, false}, {63, 60, 10, 0, 8, false}}),
-           {0xdcbed46efa2fa1d9ull, 0xfdd178fcc394ecfaull, 0x6ae5ef99ad686553ull, 0x3afc8ad60651bda4ull}),
+           {0x90aae022fb49b37dull, 0xc0d92ede72be79e6ull, 0x873db1fcce76ad1bull, 0x4f4fa6d4642c2638ull}),
     Gentle("RiverRapids", RideTypeRiverRapids,
            GentleCommon({{64, 60, 112, 0, 8, false},
                          {63, 60, 113, 0, 8, false},
                          {62, 60, 120, 0, 8, false},
                          {61, 60, 50, 0, 8, false}}),
-           {0xedec93e2e49188ceull, 0x5aef74d0e3c45ecaull, 0xd336b7ccaf948d3full, 0x68badee13e923f13ull}),
+           {0xb60248c5d510ba2eull, 0xb9b032a85473be62ull, 0xe4c9ddd244a6178full, 0xef72ef5c06e5c16full}),
     Gentle("GoKarts", RideTypeGoKarts, GentleCommon({{64, 60, 50, 0, 8, false}, {63, 60, 0, 0, 8, false}}),
-           {0x0e9457a48cd8c7ddull, 0x887167fb6f1716f2ull, 0x375bcdc4f7bc32fbull, 0x6033ecc2d8605d56ull}),
+           {0xf37f9d75319a735dull, 0x204cbc68edc48fc6ull, 0x569e29fd4f9386a7ull, 0xae318e31b775c87eull}),
     Gentle("Chairlift", RideTypeChairlift, GentleCommon({{64, 60, 50, 0, 8, false}, {63, 60, 0, 0, 8, false}}),
-           {0xc1195831e212bcc9ull, 0x9d41a177e43a9249ull, 0x8d088808e1a35fceull, 0xa1b58e0668244841ull}),
+           {0xee43ea71cdfdec61ull, 0x95c044591b9930c5ull, 0x20c9fee6142e738eull, 0xb914f895a1af36fdull}),
     Gentle("SpiralSlide", RideTypeSpiralSlide, std::vector<SteelScenePiece>{{66, 64, 110, 0, 4, false}},
-           {0x680df0e06ccc2349ull, 0x0288f574d752eda0ull, 0x6bd0ca9e42d4f4bfull, 0x5ed442ed3ba339d7ull}),
+           {0xa97927ecf9b49a91ull, 0x570e209eb7010468ull, 0x60b2b61cc8a2fe17ull, 0x21a27ac3b41fcf07ull}),
 };
 
 }  // namespace
@@ -577,11 +577,8 @@ TEST(TrackFamiliesFrameTest, ScenesMatchTheirHashesInEveryRotation) {
         for (uint8_t rotation = 0; rotation < 4; ++rotation) {
             gViewRotation = rotation;
             std::vector<uint8_t> frame = scene.Frame(s.w, s.h, s.centreX, s.centreY, s.centreZ);
-            uint64_t got = Fnv1a(frame);
-            if (got != s.expected[rotation]) {
-                ADD_FAILURE() << s.name << " rotation " << (int)rotation << std::hex << ": hash 0x" << got;
-                FrameWrite(std::string("FamilyFrame") + s.name + "_" + std::to_string(rotation), s.w, s.h, frame);
-            }
+            FrameHashExpect(std::string("FamilyFrame") + s.name + "_" + std::to_string(rotation), s.w, s.h, frame,
+                            s.expected[rotation]);
         }
     }
 }

@@ -88,19 +88,16 @@ TEST(TrackFrameTest, WoodenCoasterSceneMatchesItsHashes) {
     CoasterScene scene;
     const int w = 320, h = 200;
     const uint64_t expected[4][3] = {
-        {0xda36419a5c840396ull, 0xa00fb74a030dbab9ull, 0x1f96126ddce3390cull},
-        {0x095f4a2d0bfcc6d2ull, 0x71c82a5d954ab924ull, 0xfa78daf431ee695cull},
-        {0x5fbd42d1bdca7619ull, 0xb5c77124dd7e6990ull, 0x8744a63167b8422dull},
-        {0x8fad19caae98c063ull, 0xb4b6daae92eb8d24ull, 0xeb293e0daba5de06ull},
+        {0x4fb00205e5b69f06ull, 0xea864c9542ed5175ull, 0x51933f9797eeaa14ull},
+        {0x97c0d874f945708aull, 0x39b7d342be0178f8ull, 0x28246ed5777dbc08ull},
+        {0x48cdbfff36a56d89ull, 0xbc6e0499e4b76e04ull, 0xdca5cd20a14c2395ull},
+        {0x86438f7a2b4cd1ebull, 0x1e5a0f515c134b78ull, 0x7a9c98797e5f989eull},
     };
     for (uint8_t rotation = 0; rotation < 4; ++rotation)
         for (uint8_t zoom = 0; zoom < 3; ++zoom) {
             gViewRotation = rotation;
             std::vector<uint8_t> frame = scene.Frame(w, h, zoom);
-            uint64_t got = Fnv1a(frame);
-            if (got != expected[rotation][zoom]) {
-                ADD_FAILURE() << "rotation " << (int)rotation << " zoom " << (int)zoom << std::hex << ": hash 0x" << got;
-                FrameWrite("TrackFrame" + std::to_string(rotation) + std::to_string(zoom), w, h, frame);
-            }
+            FrameHashExpect("TrackFrame" + std::to_string(rotation) + std::to_string(zoom), w, h, frame,
+                            expected[rotation][zoom]);
         }
 }

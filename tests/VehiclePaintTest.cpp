@@ -183,8 +183,8 @@ TEST(VehicleFrameTest, GeneratedCarsInEveryDirection) {
                    static_cast<int16_t>(64 * 32 + 16 + 48 * std::sin(angle)), k == 2 ? 26 : 18);
     }
     const int w = 200, h = 140;
-    const uint64_t expected[4] = {0xa27a4fc4df3cf3d7ull, 0xf3e5021b28b84d4aull, 0xdf0cd1fad2d1075aull,
-                                   0x72c9114a698a2a94ull};
+    const uint64_t expected[4] = {0xb48ce90bea4037e7ull, 0xd6c23b87afa0d9eeull, 0xe25d19c6a44caa1eull,
+                                   0x74f5ca4882129d3cull};
     for (uint8_t rotation = 0; rotation < 4; rotation++) {
         gViewRotation = rotation;
         for (Sprite* s : cars) SpriteMove(*s, s->x, s->y, s->z);  // screen boxes of this rotation
@@ -196,11 +196,7 @@ TEST(VehicleFrameTest, GeneratedCarsInEveryDirection) {
         vp.viewX = static_cast<int16_t>(at.x);
         vp.viewY = static_cast<int16_t>(at.y);
         ViewportPaint(vp, target);
-        const uint64_t got = Fnv1a(screen);
-        if (got != expected[rotation]) {
-            ADD_FAILURE() << "rotation " << int(rotation) << std::hex << ": hash 0x" << got;
-            FrameWrite("VehicleFrame" + std::to_string(rotation), w, h, screen);
-        }
+        FrameHashExpect("VehicleFrame" + std::to_string(rotation), w, h, screen, expected[rotation]);
     }
     gViewRotation = 0;
     ImageDataUnload();

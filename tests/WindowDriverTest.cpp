@@ -5,6 +5,7 @@
 // answer, drop-downs that wait for a click, and toolbars that a redraw of
 // their changed areas keeps equal to a whole redraw while the park runs.
 #include "tests/GameDriver.h"
+#include <algorithm>
 #include "engine/GameState.h"
 #include "park/Park.h"
 #include "people/Staff.h"
@@ -377,6 +378,56 @@ TEST_F(MapAndOptions, MapKeyShowsTheParkWithWaterPathsAndUnownedLand) {
     EXPECT_EQ(MapWindowPicture(), picture);
     Key(KeyBackspace);
     EXPECT_EQ(MapWindowPicture(), nullptr);
+}
+
+// Hue in degrees (0-359) and saturation (0-1) of a palette entry.
+std::pair<int, double> PaletteHue(uint8_t index) {
+    uint8_t bgr[3];
+    DatagenPaletteColour(index, bgr);
+    const int r = bgr[2], g = bgr[1], b = bgr[0];
+    const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    if (hi == lo) return {0, 0.0};
+    double h = hi == r ? (double)(g - b) / (hi - lo) : hi == g ? 2.0 + (double)(b - r) / (hi - lo)
+                                                               : 4.0 + (double)(r - g) / (hi - lo);
+    return {((int)(h * 60) + 360) % 360, (double)(hi - lo) / hi};
+}
+
+// The picture shows each kind of land in its own colour: water blue, sand
+// yellow, dirt brown, martian land red, grass and trees green, rock grey.
+TEST_F(MapAndOptions, MapShowsEachLandInItsColour) {
+    Key(KeyTab);
+    Frames(40);
+    const uint8_t* picture = MapWindowPicture();
+    ASSERT_NE(picture, nullptr);
+    struct Look {
+        const char* name;
+        int terrain;  // -1 water, -2 a tree (small scenery) on grass
+        int hueLow, hueHigh;  // degrees, wrapping past 360; a grey has no hue
+    };
+    const Look looks[] = {
+        {"water", -1, 180, 250}, {"grass", 0, 90, 160}, {"sand", 1, 40, 70}, {"brown dirt", 2, 15, 40},
+        {"grey rock", 3, -1, -1}, {"martian red", 4, 345, 375}, {"tree", -2, 80, 160},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        int r, c;
+        ASSERT_TRUE(FindTile([&](const MapElement* e) {
+            if (look.terrain == -2)
+                return !MapElementRunEnds(e) && MapElementTypeOf(e[1]) == MapElementTypeSmallScenery;
+            return OnlySurface(e) && (SurfaceOwnershipGet(*e) & SurfaceLandOwned) &&
+                   (look.terrain == -1 ? SurfaceWaterLevelGet(*e) != 0
+                                       : SurfaceWaterLevelGet(*e) == 0 && SurfaceTerrainGet(*e) == look.terrain);
+        }, r, c));
+        const uint8_t* p = picture + (r + c) * MapPictureSize + 127 - r + c;
+        const auto [hue, saturation] = PaletteHue(p[0]);
+        if (look.hueLow < 0) {
+            EXPECT_LT(saturation, 0.1) << "entry " << (int)p[0];
+        } else {
+            EXPECT_GT(saturation, 0.3) << "entry " << (int)p[0];
+            EXPECT_TRUE((hue >= look.hueLow && hue <= look.hueHigh) || hue + 360 <= look.hueHigh)
+                << "entry " << (int)p[0] << " hue " << hue;
+        }
+    }
 }
 
 // A click on a hill in the picture centres the main view on that tile at

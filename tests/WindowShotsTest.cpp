@@ -53,29 +53,29 @@ protected:
 
 const Shot WindowShotsInXvfb::Shots[] = {
     {"map", WindowClassMap, [] { Key(KeyTab); }, 0x933ca25d68a647ab},
-    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x6df9d37c144527a7},
-    {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0xf73241baaf10524e},
-    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0xf108a233b3a9f921},
-    {"footpath", WindowClassFootpath, [] { Toolbar(TopToolbarPath); }, 0x5869eaecdf5b818b},
+    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x3f7802a5e59ba0f3},
+    {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0x14b290fe0f9074e2},
+    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0xf33915291a6f1715},
+    {"footpath", WindowClassFootpath, [] { Toolbar(TopToolbarPath); }, 0x56ea8f7cf4527c33},
     {"newride", WindowClassNewRide, [] {
          Toolbar(TopToolbarNewRide);
          ClickWidget(*WindowFindByClass(WindowClassNewRide, 0), 4 + 2);  // the roller coasters' cards
-     }, 0x31078f8806f0811a},
-    {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0xbe28aafe32f84304},
-    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0x0d6f045263131a8f},
-    {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0x32f27d52062f330d},
-    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x66a833c21fb1eeac},
-    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xb93af4c0bf82ec98},
-    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0xa7b88ea5bd38c4eb},
-    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x11e18662e8cddab9},
-    {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0xf9528cfd3e838d7d},
+     }, 0xd8d153bdbfc8359a},
+    {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0x16994ce8b26a09f0},
+    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0xb262c05b7e72115c},
+    {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0xe2a1f8c6601328cd},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x8b8040c91fd3b11a},
+    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xdff9d9edd6550254},
+    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x91213096cd2dbd0b},
+    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x8e28a855e38c6891},
+    {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0x41bde179f7a284ed},
     {"messages", WindowClassRecentMessages, [] { Toolbar(TopToolbarMessages); }, 0x2f3389ceaac48f8d},
-    {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0x62511469cb379488},
+    {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0xd0166877873a7e30},
     // A handyman hired from the staff list: his own window, him on the pointer.
     {"staff", WindowClassPerson, [] {
          Toolbar(TopToolbarStaff);
          ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 11);
-     }, 0xad9b468a50c5cb4b},
+     }, 0x6b4d1e0910956b83},
 };
 
 // The window's area of the screen.
@@ -102,12 +102,8 @@ TEST_F(WindowShotsInXvfb, EachWindowMatchesItsPicture) {
         EXPECT_NE(w, nullptr);
         if (!w) continue;
         const std::vector<uint8_t> area = WindowArea(*w, ScreenPixels());
-        const uint64_t hash = Fnv1a(area);
-        if (hash != s.hash) {
-            std::printf("shot %s: 0x%016llx\n", s.name, (unsigned long long)hash);
-            const int width = std::min<int>(w->x + w->width, gScreenSize.width) - std::max<int>(w->x, 0);
-            FrameWrite(std::string("window_") + s.name, width, (int)(area.size() / (size_t)width), area);
-        }
+        const int width = std::min<int>(w->x + w->width, gScreenSize.width) - std::max<int>(w->x, 0);
+        FrameHashExpect(std::string("window_") + s.name, width, (int)(area.size() / (size_t)width), area, s.hash);
     }
 }
 }  // namespace
