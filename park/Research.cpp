@@ -47,7 +47,7 @@ void RedrawResearchWindow() { WindowInvalidateByClass(WindowClassResearch, 0); }
 
 // A scenery set's name; a number no set has (a damaged list) names nothing.
 uint16_t ScenerySetName(uint32_t set) {
-    return set < ScenerySetCount ? (uint16_t)(StringScenerySetNameFirst + set) : StringIdNone;
+    return set < ScenerySetCount ? (uint16_t)(ScenerySetNameFirst + set) : StringIdNone;
 }
 
 }  // namespace
