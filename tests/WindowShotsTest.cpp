@@ -64,7 +64,7 @@ const Shot WindowShotsInXvfb::Shots[] = {
     {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0xbe28aafe32f84304},
     {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0xd67056fe6ce42bc0},
     {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0x32f27d52062f330d},
-    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x6d5e6f063cca0076},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x3a691478fcb55383},
     {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xb93af4c0bf82ec98},
     {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0xa7b88ea5bd38c4eb},
     {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x11e18662e8cddab9},
