@@ -8,7 +8,6 @@
 #include "engine/MapElementStore.h"
 #include "world/MapGenerate.h"
 #include "engine/RleStream.h"
-#include "engine/ScenarioIndex.h"
 #include "engine/SpriteStore.h"
 #include "render/ImageData.h"
 #include "rides/Ride.h"
@@ -24,29 +23,6 @@ const DatagenScenario DatagenScenarios[DatagenScenarioCount] = {
     {17, "Chairlift Ridge"}, {18, "Windy Point"},
 };
 const DatagenScenario DatagenBonusScenario = {21, "Starlight Isle"};
-
-// What each park's file tells a player choosing it: its land and the rides it starts with.
-static const char* ScenarioDescription(uint16_t number)
-{
-    switch (number) {
-    case 0: return "Starting from scratch, build a theme park on a meadow beside a large lake";
-    case 1: return "Build a park in a wooded hollow below a rocky plateau, with pine trees all around";
-    case 2: return "Flat, sunny land with room to spare: a good place to start a first park";
-    case 3: return "A small park by the river with two roller coasters and a railroad: build it up";
-    case 4: return "Build up a park on the hills above the harbour, where cliffs fall to the water";
-    case 7: return "Tamsel's World has a coaster, a merry-go-round and a miniature railroad: make it worth the trip";
-    case 8: return "Dinky Park is small, with a coaster and a swinging ship: make the most of every tile";
-    case 9: return "Water rides fill Aqua Park: build more attractions around its slide, flumes and rapids";
-    case 10: return "Build a park among the steep cliffs and deep valleys of a rocky canyon";
-    case 11: return "Three wooden roller coasters stand in the valley: build a busy park around them";
-    case 12: return "Turn the gardens on the summit into a theme park that guests will climb to reach";
-    case 15: return "A fairground with a coaster, a merry-go-round, a Ferris wheel and food stalls: make it thrive";
-    case 17: return "Two chairlifts carry guests up the ridge to a coaster: build rides along the hillside";
-    case 18: return "A monorail and two roller coasters stand on the windy point: build the park up around them";
-    case 21: return "The last challenge: build a park on a far island under the stars";
-    default: return "";
-    }
-}
 
 // Everything outside the park block that building a map touches.
 struct RunningPark {
@@ -86,7 +62,6 @@ static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& err
     gGameState.savedView = {0, MapWorldSize / 2, 0, 0};
     snprintf(gGameState.scenarioName, sizeof(gGameState.scenarioName), "%s", scenario.name);
     gGameState.scenarioNumber = scenario.number;
-    snprintf(ScenarioDescriptionOf(gGameState), ScenarioDescriptionSize, "%s", ScenarioDescription(scenario.number));
     return true;
 }
 

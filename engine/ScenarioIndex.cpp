@@ -5,6 +5,7 @@
 #include "engine/FileChannel.h"
 #include "engine/RleStream.h"
 #include "engine/SavedGame.h"
+#include "engine/StringIds.h"
 #include "zpk/Files.h"
 #include <cstdio>
 #include <cstring>
@@ -21,11 +22,6 @@ constexpr int ScenarioNumbersUnlistedFirst = 40, ScenarioNumbersUnlistedLast = 9
 
 // Each rescanned file is read here, never over the running park.
 GameState sScratch;
-
-// Descriptions are read from the files when first asked for, then kept
-// until the index is loaded again.
-char sDescriptions[ScenarioSlotCount][ScenarioDescriptionSize];
-bool sDescriptionRead[ScenarioSlotCount];
 
 bool IndexPath(char* out, size_t size) {
     if (gScenarioSearchPattern[0] == 0) return false;  // no installation: nowhere to keep it
@@ -127,7 +123,6 @@ void ScenarioIndexSave() {
 }
 
 void ScenarioIndexLoad() {
-    std::memset(sDescriptionRead, 0, sizeof sDescriptionRead);
     ScenarioIndex& index = gScenarioIndex;
     char path[SaveNameSize];
     bool read = false;
@@ -189,33 +184,6 @@ const char* ScenarioIndexName(int slot) {
     return name;
 }
 
-char* ScenarioDescriptionOf(GameState& state) {
-    static_assert(sizeof state.unused1F8354 >= ScenarioDescriptionSize);
-    return reinterpret_cast<char*>(state.unused1F8354);
-}
-
-const char* ScenarioIndexDescription(int slot) {
-    if (slot < 0 || slot >= ScenarioSlotCount || gScenarioIndex.fileNames[slot][0] == 0) return "";
-    char* text = sDescriptions[slot];
-    if (sDescriptionRead[slot]) return text;
-    sDescriptionRead[slot] = true;
-    text[0] = 0;
-    char directory[SaveNameSize], path[SaveNameSize];
-    DirectoryOfPath(gScenarioSearchPattern, directory, sizeof directory);
-    const int n = std::snprintf(path, sizeof path, "%s%s", directory, ScenarioIndexFileName(slot));
-    if (n < 0 || n >= static_cast<int>(sizeof path)) return text;
-    if (!GameStateReadFile(path, RleKind::Scenario, sScratch) || sScratch.scenarioNumber != slot) return text;
-    // Plain characters only: the file's bytes never act as text codes.
-    size_t out = 0;
-    const char* stored = ScenarioDescriptionOf(sScratch);
-    for (size_t i = 0; i < ScenarioDescriptionSize - 1 && stored[i]; ++i) {
-        const uint8_t c = static_cast<uint8_t>(stored[i]);
-        if (c >= 0x20 && c < 0x7B) text[out++] = static_cast<char>(c);
-    }
-    text[out] = 0;
-    return text;
-}
-
 int ScenarioOrdinalOf(int number) {
     return number >= 0 && number < ScenarioBuiltInCount ? ScenarioOrdinals[number] : -1;
 }
@@ -224,4 +192,9 @@ int ScenarioNumberOfOrdinal(int ordinal) {
     for (int n = 0; n < ScenarioBuiltInCount; ++n)
         if (ScenarioOrdinals[n] == ordinal) return n;
     return -1;
+}
+
+uint16_t ScenarioDescriptionText(int number) {
+    const int ordinal = ScenarioOrdinalOf(number);
+    return ordinal < 0 ? StringIdNone : static_cast<uint16_t>(StringScenarioDescriptionFirst + ordinal);
 }

@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-struct GameState;
-
 constexpr int ScenarioSlotCount = 128;
 constexpr int ScenarioLockableSlots = 32;
 constexpr int32_t ScenarioNotCompleted = static_cast<int32_t>(0x80000000u);
@@ -56,16 +54,10 @@ const char* ScenarioIndexFileName(int slot);
 // A slot's shown name, bounded; "" when out of range.
 const char* ScenarioIndexName(int slot);
 
-// What a scenario file tells a player choosing it, NUL-terminated; it lives
-// in the park block's unused tail, so files without one read as empty.
-constexpr size_t ScenarioDescriptionSize = 256;
-char* ScenarioDescriptionOf(GameState& state);
-
-// The description the slot's scenario file holds, plain characters only;
-// "" when the slot is empty or its file has none or cannot be read.
-const char* ScenarioIndexDescription(int slot);
-
 // The built-in scenarios' ordinals (description text 2800 + ordinal); -1 for
 // other numbers. The inverse gives -1 for an ordinal no scenario has.
 int ScenarioOrdinalOf(int number);
 int ScenarioNumberOfOrdinal(int ordinal);
+// The text that tells a player about a built-in scenario before choosing it;
+// StringIdNone for other numbers.
+uint16_t ScenarioDescriptionText(int number);

@@ -32,7 +32,7 @@ enum MainWidget : uint8_t {
 constexpr uint8_t C = RideWindowColour;
 const Widget Widgets[] = {
     {WidgetViewport, C, 3, 228, 60, 177, WidgetContentNone, WidgetTooltipNone},
-    {WidgetDropdownBox, C, 3, 228, 46, 57, StringOverallView, WidgetTooltipNone},
+    {WidgetDropdownBox, C, 3, 228, 46, 57, WidgetContentNone, WidgetTooltipNone},
     {WidgetTextButton, C, 217, 227, 47, 56, StringDropdownGlyph, TipViewSelection},
     {WidgetImageButtonToggle, C, 231, 254, 46, 59, ImageRideLightOpen, TipOpenRide},
     {WidgetImageButtonToggle, C, 231, 254, 60, 73, ImageRideLightTest, TipTestRide},
@@ -171,6 +171,18 @@ void LocateOnMainView(const Window& w, const Ride& ride) {
     main->flags |= WindowFlagScrollingToTarget;
 }
 
+// A view's name: "Overall view", or the train's or station's noun with its number.
+uint16_t ViewName(const Window& w, const Ride& ride, int view, uint16_t& number) {
+    number = 0;
+    // A station gone since it was chosen leaves the view on the overall position.
+    if (view <= 0 || view >= ViewCount(ride)) return StringOverallView;
+    const bool train = view <= ride.trainCount;
+    const uint16_t base = train ? RideGetVehicleNoun(static_cast<uint8_t>(w.number))
+                                : RideGetStationNoun(static_cast<uint8_t>(w.number));
+    number = static_cast<uint16_t>(train ? view : view - ride.trainCount);
+    return static_cast<uint16_t>(base + RideNounNumbered);  // "Train {number}"
+}
+
 void ViewDropdownOpen(const Window& w, const Ride& ride) {
     const int count = std::min(ViewCount(ride), DropdownItemsMax);
     const Widget& box = w.widgets[ViewBox];
@@ -180,17 +192,25 @@ void ViewDropdownOpen(const Window& w, const Ride& ride) {
     // checked view shows a tick instead of the text after the name's.
     for (int i = 0; i < count; ++i) {
         gDropdownMenu.items[i] = StringDropdownItem;
-        uint16_t name = StringOverallView, number = 0;
-        if (i > 0) {
-            const bool train = i <= ride.trainCount;
-            const uint16_t base = train ? RideGetVehicleNoun(static_cast<uint8_t>(w.number))
-                                        : RideGetStationNoun(static_cast<uint8_t>(w.number));
-            name = static_cast<uint16_t>(base + RideNounNumbered);  // "Train {number}"
-            number = static_cast<uint16_t>(train ? i : i - ride.trainCount);
-        }
+        uint16_t number;
+        const uint16_t name = ViewName(w, ride, i, number);
         FormatArgsWriter(gDropdownMenu.args[i]).U16(name).U16(number);
     }
     gDropdownMenu.checked = 1u << std::min<int>(w.classVariables[RideVarView], DropdownItemsMax - 1);
+}
+
+// The view box names the view shown.
+int Lines(const Window& w, const Ride& ride, RideWindowLine* out) {
+    const Widget& box = w.widgets[ViewBox];
+    RideWindowLine& l = out[0];
+    l = {};
+    uint16_t number;
+    l.text = ViewName(w, ride, w.classVariables[RideVarView], number);
+    FormatArgsWriter(l.args, sizeof l.args).U16(number);
+    l.x = static_cast<int16_t>(box.left + 2);
+    l.y = static_cast<int16_t>(box.top + 1);
+    l.colour = TextColourBody;
+    return 1;
 }
 
 int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, Ride& ride) {
@@ -240,7 +260,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
 }  // namespace
 
 const RideWindowPage RideWindowMainPage = {Widgets, static_cast<int>(std::size(Widgets)), Prepare, Draw, Event,
-                                           Enabled, 0, nullptr};
+                                           Enabled, 0, Lines};
 
 uint16_t RideWindowViewStatus(const Window& w, uint8_t* args) {
     const uint8_t rideIndex = static_cast<uint8_t>(w.number);

@@ -166,6 +166,22 @@ TEST_F(DropdownMarks, TheCurrentItemIsTickedAndEveryItemReadsAsItsOwnText) {
              ClickWidget(*w, 13);
              return Text(static_cast<StringId>(RideModeNameFirst + gGameState.rides[ride].mode));
          }},
+        {"ride inspection interval",
+         [] {
+             const int ride = RideOfType(IsTracked);
+             Window* w = ride < 0 ? nullptr : RidePage(ride, RidePageOperating);
+             if (!w) return Current{"no ride with inspections"};
+             ClickWidget(*w, 26);
+             return Text(static_cast<StringId>(StringInspectionFirst + gGameState.rides[ride].inspectionInterval));
+         }},
+        {"ride view",
+         [] {
+             const int ride = RideOfType([](const Ride& r) { return r.trainCount > 0; });
+             Window* w = ride < 0 ? nullptr : RidePage(ride, RidePageMain);
+             if (!w) return Current{"no ride with trains"};
+             ClickWidget(*w, 14);
+             return Text(StringOverallView);
+         }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -376,6 +376,25 @@ TEST_F(RideWindows, TrainViewShowsThatTrainsStatus) {
     }
 }
 
+// The view box names the view shown: a train or a station chosen from the list, then the overall view again.
+TEST_F(RideWindows, ViewBoxNamesTheChosenView) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    RideWindowOpen(coaster);
+    const int trains = RideGet(coaster)->trainCount;
+    ASSERT_GE(trains, 1);
+    struct Case {
+        int view;
+        std::string name;
+    };
+    const Case cases[] = {{1, "Train 1"}, {trains + 1, "Station 1"}, {0, "Overall view"}};
+    for (const Case& c : cases) {
+        Send(WindowClassRide, coaster, WindowEventMouseDown, 14);
+        Send(WindowClassRide, coaster, WindowEventDropdownSelect, 14, c.view);
+        const std::vector<std::string> lines = PageLines(coaster, 0);
+        EXPECT_TRUE(Shows(lines, c.name)) << c.name << " not among" << Joined(lines);
+    }
+}
+
 // Asked again for the train it shows, the window opens its riders' own windows, one at a time.
 TEST_F(RideWindows, TrainAskedForAgainOpensItsRidersWindows) {
     const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);

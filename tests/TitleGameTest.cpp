@@ -15,6 +15,7 @@
 #include "park/Award.h"
 #include "park/Park.h"
 #include "render/Screen.h"
+#include "render/StringTable.h"
 #include "render/TextFormat.h"
 #include "ui/MouseInput.h"
 #include "ui/ScreenRefresh.h"
@@ -24,6 +25,7 @@
 #include "ui/Widget.h"
 #include "ui/Window.h"
 #include "zpk/TextInputDialog.h"
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -150,39 +152,63 @@ TEST_F(TitleGame, ScenarioWindowListsTheIndexAndStartsTheChosenScenario) {
     EXPECT_NE(WindowFindByClass(WindowClassTopToolbar, 0), nullptr);
 }
 
-// Hovering a row shows the scenario's own description from its file, a
-// different one on the next row; a locked row says why it cannot be chosen.
-TEST_F(TitleGame, ScenarioRowsShowTheirOwnDescriptions) {
+// Each built-in scenario number has its own description, text 2800 + its ordinal.
+TEST(ScenarioDescriptions, EveryBuiltInScenarioHasItsOwn) {
+    std::set<std::string> seen;
+    for (int number = 0; number < ScenarioBuiltInCount; ++number) {
+        const uint16_t text = ScenarioDescriptionText(number);
+        ASSERT_EQ(text, StringScenarioDescriptionFirst + ScenarioOrdinalOf(number)) << number;
+        EXPECT_GT(std::strlen(StringTableGet(text)), 30u) << number;
+        seen.insert(StringTableGet(text));
+    }
+    EXPECT_EQ(seen.size(), size_t(ScenarioBuiltInCount));
+    EXPECT_EQ(std::string(StringTableGet(ScenarioDescriptionText(2))),
+              "\x0a\x8eStarting from scratch, build a theme park around a large lake");
+    EXPECT_EQ(ScenarioDescriptionText(ScenarioBuiltInCount), StringIdNone);
+    EXPECT_EQ(ScenarioDescriptionText(-1), StringIdNone);
+}
+
+// The pointer goes down the list row by row, resting on each until a tooltip
+// shows: it tells the scenario of the row under the pointer; a locked row
+// says why it cannot be chosen.
+TEST_F(TitleGame, ScenarioTooltipFollowsTheRowUnderThePointer) {
+    IntroRunOut();
     ScenarioSelectWindowOpen();
-    Window* list = WindowFindByClass(WindowClassScenarioSelect, 0);
-    ASSERT_NE(list, nullptr);
-    const auto tipAtRow = [&](int row) {
-        WindowEventArgs over{};
-        over.x = 100;
-        over.y = row * 24 + 5;
-        WindowEventSend(*list, WindowEventScrollMouseOver, over);
-        TooltipOpen(list, 3, list->x + 100, list->y + 30);
-        Window* tip = WindowFindByClass(WindowClassTooltip, 0);
-        if (!tip) return std::string("(no tooltip)");
+    const auto tipText = [] {
+        const Window* tip = WindowFindByClass(WindowClassTooltip, 0);
+        if (!tip) return std::string();
         uint8_t args[8];
         std::memcpy(args, &tip->classVariables[1], sizeof args);
         char text[TextBufferSize];
         TextFormat(tip->classVariables[0], args, sizeof args, text, sizeof text);
-        TooltipClose();
         return std::string(text);
     };
-    std::set<std::string> seen;
-    for (int row = 0; row < 5; ++row) {  // scenarios 0-4, open in a new installation
-        const std::string tip = tipAtRow(row);
-        const std::string description = ScenarioIndexDescription(row);
-        EXPECT_GT(description.size(), 30u) << row;
-        EXPECT_NE(tip.find(description), std::string::npos) << row << ": " << tip;
-        seen.insert(description);
+    const auto formatted = [](uint16_t id) {
+        char text[TextBufferSize];
+        TextFormat(id, nullptr, 0, text, sizeof text);
+        return std::string(text);
+    };
+    // Rests the pointer on a row, scrolled into sight, until the tooltip says what is expected.
+    const auto restOnRow = [&](int row, const std::string& expected) {
+        Window* list = WindowFindByClass(WindowClassScenarioSelect, 0);
+        if (!list) return std::string("(no list)");
+        const int32_t offset = std::max(0, row * 24 - 144);
+        list->scrollAreas[0].verticalOffset = offset;
+        const int32_t x = list->x + 100, y = list->y + 18 + 1 + row * 24 - offset + 8;
+        for (int i = 0; i < 100 && tipText() != expected; ++i) StandInGame::FrameWithPointer(x, y);
+        return tipText();
+    };
+    gScenarioIndex.lockMask = 0;
+    int row = 0;
+    for (const DatagenScenario& s : DatagenScenarios) {
+        const std::string expected = formatted(ScenarioDescriptionText(s.number));
+        EXPECT_EQ(restOnRow(row, expected), expected) << s.name;
+        ++row;
     }
-    EXPECT_EQ(seen.size(), 5u) << "each scenario tells its own story";
-    EXPECT_NE(tipAtRow(0).find("lake"), std::string::npos);
-    EXPECT_NE(tipAtRow(5).find("Not available"), std::string::npos);  // scenario 7, locked
-    EXPECT_EQ(std::string(ScenarioIndexDescription(99)), "") << "an empty slot";
+    gScenarioIndex.lockMask = ScenarioLockMaskNew;
+    const std::string locked = formatted(TipScenarioLocked);
+    EXPECT_EQ(restOnRow(4, formatted(ScenarioDescriptionText(4))), formatted(ScenarioDescriptionText(4)));
+    EXPECT_EQ(restOnRow(5, locked), locked) << "scenario 7, locked";
 }
 
 // The objective is judged at the first month of the year after its deadline

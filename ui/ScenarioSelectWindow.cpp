@@ -30,8 +30,6 @@ constexpr uint8_t LockedColour = 65;
 constexpr uint8_t HoverTicks = 5, PressTicks = 4;
 constexpr uint16_t SlotNone = 0xFFFF;
 enum SelectWidget : uint8_t { Frame, Caption, Close, List };
-// "{0x0a}{0x8e}{0x82}": any text as a tooltip.
-constexpr StringId TipAnyText = TipSceneryItem;
 
 Widget sWidgets[] = {
     {WidgetFrame, Colour, 0, W - 1, 0, H - 1, WidgetContentNone, WidgetTooltipNone},
@@ -115,26 +113,12 @@ void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
     WindowDrawWidgets(w, *t);
 }
 
-// The row whose tooltip is set: two descriptions share one text id, so the
-// tooltip shown is closed whenever the row changes too.
-uint16_t sTipSlot = SlotNone;
-
-void TooltipSet(uint16_t tooltip, uint16_t slot) {
-    if (sWidgets[List].tooltip == tooltip && sTipSlot == slot) return;
+// The tooltip the list shows; a change closes the one shown, so that the next
+// one tells of the row now under the pointer.
+void TooltipSet(uint16_t tooltip) {
+    if (sWidgets[List].tooltip == tooltip) return;
     sWidgets[List].tooltip = tooltip;
-    sTipSlot = slot;
     TooltipClose();
-}
-
-// A scenario's description is its own file's; the first ordinal's is also a built-in text.
-uint16_t DescriptionTooltip(uint16_t slot) {
-    if (ScenarioIndexDescription(slot)[0] != 0) return TipAnyText;
-    return ScenarioOrdinalOf(slot) == 0 ? StringScenarioDescriptionFirst : WidgetTooltipNone;
-}
-
-void TooltipArgsPut() {
-    if (sWidgets[List].tooltip == TipAnyText && sTipSlot != SlotNone)
-        FormatArgsAt().U16(StringRawText).Text(ScenarioIndexDescription(sTipSlot));
 }
 
 void Hover(Window& w, int32_t x, int32_t y) {
@@ -146,10 +130,11 @@ void Hover(Window& w, int32_t x, int32_t y) {
             tooltip = TipScenarioLocked;
         } else {
             hovered = slot;
-            tooltip = DescriptionTooltip(slot);
+            tooltip = ScenarioDescriptionText(slot);
+            if (tooltip == StringIdNone) tooltip = WidgetTooltipNone;
         }
     }
-    TooltipSet(tooltip, slot);
+    TooltipSet(tooltip);
     if (hovered != sHovered) WindowInvalidate(&w);
     sHovered = hovered;
     sHoverTicks = HoverTicks;
@@ -189,7 +174,6 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
     case WindowEventScrollMouseOver: Hover(w, a.x, a.y); break;
     case WindowEventScrollMouseDown: Press(w, a.y); break;
     case WindowEventTick: Tick(w); break;
-    case WindowEventTooltipQuery: TooltipArgsPut(); break;
     default: break;
     }
     return 0;
@@ -208,6 +192,5 @@ void ScenarioSelectWindowOpen() {
     w->enabledWidgets = 1u << Close;
     sHovered = sPressed = SlotNone;
     sWidgets[List].tooltip = WidgetTooltipNone;
-    sTipSlot = SlotNone;
     WindowInitScrollWidgets(*w);
 }
