@@ -380,7 +380,7 @@ public:
             Run(GameCommandRideSetPrice, &p);
         }
         const ParkRecord& park = gGameState.park;
-        ParkSetEntranceFeeParams fee{std::min<int32_t>(park.totalRideValue, EntranceFeeMost) / 10 * 10};
+        ParkSetEntranceFeeParams fee{static_cast<uint16_t>(std::min<int32_t>(park.totalRideValue, EntranceFeeMost) / 10 * 10)};
         if (fee.fee != park.entranceFee) Run(GameCommandParkSetEntranceFee, &fee);
     }
 };

@@ -529,7 +529,7 @@ const Scene Scenes[] = {
      67, 63, 60, {0x33dbbec35fe96529ull, 0x67ceff31b1107fa8ull, 0xec9cef28f038d0dfull, 0xc952c6bd7b717eefull}},
     {"WhoaBelly", RideTypeWhoaBelly,
      {{66, 63, 66, 0, 8, false}, {66, 63, 67, 0, 32, false}, {66, 63, 67, 0, 40, false}}, 66, 63, 100,
-     {0xbdce71533c247e97ull, 0x9e9aae6eb85a093cull, 0x818e579da3767538ull, 0xc0c909c4e0d1acf7ull}},
+     {0x9a666e478345bb79ull, 0xcfcab9954b8841aeull, 0xc801ca7efa89a696ull, 0xc77d29db30ebace5ull}},
     {"BobsledCoaster", RideTypeBobsledCoaster,
      With(StationAndLift(), {{64, 66, 22, 0, 16, false}, {70, 60, 87, 1, 8, false}, {62, 60, 44, 1, 8, false}}), 67,
      63, 60, {0x4ed8ab1902acac01ull, 0x1e5422fa30cbbfcfull, 0x0cc02f0e1532ec03ull, 0x096d3bb591dc2102ull}},

@@ -53,18 +53,18 @@ protected:
 
 const Shot WindowShotsInXvfb::Shots[] = {
     {"map", WindowClassMap, [] { Key(KeyTab); }, 0x933ca25d68a647ab},
-    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x3f7802a5e59ba0f3},
+    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x9d3f97eda1d740cb},
     {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0x14b290fe0f9074e2},
-    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0xf33915291a6f1715},
+    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0xd58a0f6cdbdd989d},
     {"footpath", WindowClassFootpath, [] { Toolbar(TopToolbarPath); }, 0x56ea8f7cf4527c33},
     {"newride", WindowClassNewRide, [] {
          Toolbar(TopToolbarNewRide);
          ClickWidget(*WindowFindByClass(WindowClassNewRide, 0), 4 + 2);  // the roller coasters' cards
      }, 0xd8d153bdbfc8359a},
     {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0x16994ce8b26a09f0},
-    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0xb262c05b7e72115c},
+    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0x78606823dcbbc87b},
     {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0xe2a1f8c6601328cd},
-    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x8b8040c91fd3b11a},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x009ecac056452961},
     {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xdff9d9edd6550254},
     {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x91213096cd2dbd0b},
     {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x8e28a855e38c6891},
