@@ -40,12 +40,20 @@ const Piece WoodenRing[] = {
     {TrackSlopeDown, 0},        {TrackSlopeDownToLevel, 0}, {TrackLevelToSlopeUp, 0}, {TrackSlopeUpToLevel, 0},
     {TrackLevelToSlopeDown, 0}, {TrackSlopeDownToLevel, 0}, {TrackLeftCurve, 0},      {TrackLeftCurve, 0},
 };
+// Out of the station through a long turn on the diagonal, up the chain
+// lift, round at the top, down the drop and straight over a hill for the
+// riders' airtime, and home.
 const Piece MineTrainRun[] = {
-    {TrackStationFront, 0},   {TrackStationFront, 0},      {TrackStationFront, 0},   {TrackLevel, 0},
-    {TrackLevel, 0},          {TrackLevel, 0},             {TrackLeftCurve, 0},         {TrackLevel, 0},          {TrackLevel, 0},
-    {TrackLeftCurve, 0},      {TrackLevelToSlopeUp, 1},    {TrackSlopeUp, 1},        {TrackSlopeUpToLevel, 1},
-    {TrackLevelToSlopeDown, 0}, {TrackSlopeDown, 0},       {TrackSlopeDownToLevel, 0}, {TrackLeftCurve, 0},
-    {TrackLevel, 0},          {TrackLevel, 0},             {TrackLeftCurve, 0},
+    {TrackStationFront, 0},        {TrackStationFront, 0},    {TrackStationFront, 0},  {TrackLevel, 0},
+    {TrackLevel, 0},               {TrackLevel, 0},           {TrackLevel, 0},
+    {TrackLeftCurveLargeToDiagonal, 0}, {TrackLeftCurveLargeFromDiagonal, 0},
+    {TrackLevelToSlopeUp, 1},      {TrackSlopeUp, 1},         {TrackSlopeUp, 1},       {TrackSlopeUp, 1},
+    {TrackSlopeUpToLevel, 1},      {TrackLeftCurve, 0},
+    {TrackLevelToSlopeDown, 0},    {TrackSlopeDown, 0},       {TrackSlopeDown, 0},     {TrackSlopeDown, 0},
+    {TrackSlopeDownToLevel, 0},    {TrackLevelToSlopeUp, 0},  {TrackSlopeUpToLevel, 0}, {TrackLevelToSlopeDown, 0},
+    {TrackSlopeDownToLevel, 0},    {TrackLeftCurve, 0},
+    {TrackLevel, 0},               {TrackLevel, 0},           {TrackLevel, 0},         {TrackLevel, 0},
+    {TrackLevel, 0},               {TrackLevel, 0},           {TrackLevel, 0},         {TrackLeftCurve, 0},
 };
 // A 5 x 5 hedge maze: the wall bits of each tile, rows from the north. The
 // first tile has walls: a record of zeros would end the design's list.
@@ -75,10 +83,14 @@ void FlatMap()
     RidesReset();
 }
 
-MapElement* TrackAtBase(int32_t x, int32_t y, int base)
+// A diagonal piece shares its first tile with the piece before it: the
+// piece's own first block is the one with its type and index 0.
+MapElement* TrackAtBase(int32_t x, int32_t y, int base, uint8_t type)
 {
     for (MapElement* e = MapGetTileElements(x, y); e; ++e) {
-        if (TrackElementIs(*e) && e->baseHeight == base) return e;
+        if (TrackElementIs(*e) && e->baseHeight == base && TrackElementTypeGet(*e) == type &&
+            TrackElementTileIndexGet(*e) == 0)
+            return e;
         if (MapElementRunEnds(e)) break;
     }
     return nullptr;
@@ -95,7 +107,7 @@ bool TrackRideBuild(uint8_t rideType, const Piece* pieces, size_t count, uint8_t
         TrackPlaceParams p{(int16_t)at.x, (int16_t)at.y, (int16_t)z, *ride, pieces[i].type, at.direction,
                            pieces[i].chain, 0};
         if (!DatagenCommandRun(GameCommandTrackPlace, &p, at.x, at.y, &error)) return false;
-        const MapElement* placed = TrackAtBase(at.x, at.y, z / 4);
+        const MapElement* placed = TrackAtBase(at.x, at.y, z / 4, pieces[i].type);
         if (!placed || !TrackPieceEndJoint(*placed, at.x, at.y, &at)) {
             error = "a design's track does not join";
             return false;
@@ -194,9 +206,9 @@ bool DatagenDesignsBuild(std::vector<DatagenDesignFile>& files, std::string& err
         };
         const Plan plans[] = {
             {"Wooden Ring", RideTypeWoodenCoaster, WoodenRing, std::size(WoodenRing),
-             {21, 28, 16, 16, 4, 205, 6, -1, 5, 0x42, 28, 95}},
+             {21, 28, 16, 16, 4, 204, 6, -1, 5, 0x42, 28, 95}},
             {"Mine Train Run", RideTypeMineTrainCoaster, MineTrainRun, std::size(MineTrainRun),
-             {1, 1, 0, 9, 2, 155, 4, 2, 2, 0x41, 8, 95}},
+             {10, 11, 8, 12, 3, 238, 5, 0, 4, 0x42, 16, 95}},
             {"Hedge Maze", RideTypeMaze, nullptr, 0, {21, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10}},
         };
         for (const Plan& plan : plans) {

@@ -27,6 +27,7 @@
 #include "rides/TrackCommands.h"
 #include "rides/TrackDesign.h"
 #include "rides/TrackDesignFile.h"
+#include "rides/TrackElement.h"
 #include "engine/ScenarioIndex.h"
 #include "ui/Window.h"
 #include "world/Footpath.h"
@@ -218,16 +219,16 @@ public:
         return best.cost >= 0;
     }
 
-    // The stored wooden coaster chosen in the design list and placed by the
-    // command the list's tool issues.
-    bool CoasterBuild() {
-        TrackDesignListWindowOpen(RideTypeWoodenCoaster);
+    // A stored coaster (the wooden one unless named) chosen in the design
+    // list and placed by the command the list's tool issues.
+    bool CoasterBuild(uint8_t rideType = RideTypeWoodenCoaster, const char* design = "Wooden Ring.TD4") {
+        TrackDesignListWindowOpen(rideType);
         Window* list = WindowFindByClass(WindowClassTrackDesignList, 0);
         if (!list) return Fail("no design list");
         int row = -1;
         for (int i = 0; gTrackDesignNameList[i][0]; ++i)
-            if (std::strcmp(gTrackDesignNameList[i], "Wooden Ring.TD4") == 0) row = i;
-        if (row < 0) return Fail("no stored wooden coaster");
+            if (std::strcmp(gTrackDesignNameList[i], design) == 0) row = i;
+        if (row < 0) return Fail("no stored coaster of that name");
         WindowEventArgs a{};
         a.widget = 3;
         a.y = static_cast<int16_t>((row + 1) * 16 + 4);
@@ -447,10 +448,10 @@ void Play(const ScenarioCase& c) {
         << "the win is in the scenario chart";
 }
 
-// The stored wooden coaster is one a player builds for the thrill of it: a
-// tall lift, a long drop and a hill to float over; and the design list
-// shows what a test run of it gives.
-TEST(ScenarioPlaythrough, StoredCoasterRatesAsItsDesignSays) {
+// A stored coaster rated by a test run in a park gives the figures its
+// design shows in the list.
+void StoredCoasterRate(uint8_t rideType, const char* name, Ride* rated, TrackDesignBuffer* design)
+{
     StandInGame game;
     GameFrame();
     ASSERT_TRUE(HarnessScenarioStart(0));
@@ -458,10 +459,39 @@ TEST(ScenarioPlaythrough, StoredCoasterRatesAsItsDesignSays) {
     ASSERT_TRUE(player.Begin());
     FinanceSetLoanParams loan{gGameState.park.maxLoan};
     ASSERT_NE(Player::Run(GameCommandFinanceSetLoan, &loan), GameCommandFailure);
-    ASSERT_TRUE(player.CoasterBuild()) << player.failure;
+    ASSERT_EQ(TrackDesignLoadFile((game.install.dir / (std::string("Tracks/") + name)).c_str(), *design),
+              TrackDesignLoadResult::Ok);
+    // The ride and the track it needs are invented here, whatever the park's research.
+    ParkRecord& park = gGameState.park;
+    park.researchInventedVehicles[design->vehicleType / 8] |= static_cast<uint8_t>(1 << (design->vehicleType % 8));
+    park.researchSpecialTrackBits[rideType] |= design->featureFlags;
+    ASSERT_TRUE(player.CoasterBuild(rideType, name)) << player.failure;
     const Ride& ride = gGameState.rides[player.coasters.back()];
     for (int tick = 0; tick < 20000 && ride.excitement == RideRatingNone; ++tick) GameTick();
     ASSERT_NE(ride.excitement, RideRatingNone);
+    *rated = ride;
+    // The figures the ride gives, as a design saved from it records them.
+    ASSERT_TRUE(TrackDesignCreateFromRide(player.coasters.back()));
+    const TrackDesignBuffer& run = gTrackDesignBuffer;
+    EXPECT_EQ(+design->excitement, +run.excitement) << name;
+    EXPECT_EQ(+design->intensity, +run.intensity) << name;
+    EXPECT_EQ(+design->nausea, +run.nausea) << name;
+    EXPECT_EQ(+design->maxSpeed, +run.maxSpeed) << name;
+    EXPECT_EQ(+design->averageSpeed, +run.averageSpeed) << name;
+    EXPECT_EQ(+design->rideLength, +run.rideLength) << name;
+    EXPECT_EQ(+design->maxPositiveG, +run.maxPositiveG) << name;
+    EXPECT_EQ(+design->maxNegativeG, +run.maxNegativeG) << name;
+    EXPECT_EQ(+design->maxLateralG, +run.maxLateralG) << name;
+    EXPECT_EQ(+design->drops, +run.drops) << name;
+    EXPECT_EQ(+design->highestDrop, +run.highestDrop) << name;
+}
+
+// The stored wooden coaster is one a player builds for the thrill of it: a
+// tall lift, a long drop and a hill to float over.
+TEST(ScenarioPlaythrough, StoredCoasterRatesAsItsDesignSays) {
+    Ride ride{};
+    TrackDesignBuffer design{};
+    StoredCoasterRate(RideTypeWoodenCoaster, "Wooden Ring.TD4", &ride, &design);
     // Every mark of a wooden coaster but its length.
     EXPECT_GE(ride.highestDrop, 24);
     EXPECT_GE(ride.maxSpeed, 10 << 16);
@@ -469,15 +499,17 @@ TEST(ScenarioPlaythrough, StoredCoasterRatesAsItsDesignSays) {
     EXPECT_GE(ride.drops & 0x3F, 2);
     EXPECT_GE(ride.excitement, 200);
     EXPECT_GE(ride.intensity, 200);
+}
 
+// The stored mine train turns through the diagonal out of its station: it
+// is placed from the list and runs.
+TEST(ScenarioPlaythrough, StoredDiagonalCoasterRatesAsItsDesignSays) {
+    Ride ride{};
     TrackDesignBuffer design{};
-    ASSERT_EQ(TrackDesignLoadFile((game.install.dir / "Tracks/Wooden Ring.TD4").c_str(), design),
-              TrackDesignLoadResult::Ok);
-    EXPECT_EQ(design.excitement, ride.excitement / 10);
-    EXPECT_EQ(design.intensity, ride.intensity / 10);
-    EXPECT_EQ(design.maxSpeed, ride.maxSpeed >> 16);
-    EXPECT_EQ(design.drops, ride.drops);
-    EXPECT_EQ(design.highestDrop, ride.highestDrop);
+    StoredCoasterRate(RideTypeMineTrainCoaster, "Mine Train Run.TD4", &ride, &design);
+    bool diagonal = false;
+    for (int i = 0; i < TrackDesignPieceCount(design); ++i) diagonal |= design.list[i * 2] == TrackLeftCurveLargeToDiagonal;
+    EXPECT_TRUE(diagonal);
 }
 
 TEST(ScenarioPlaythrough, LakesideMeadow) { Play(Cases[0]); }
