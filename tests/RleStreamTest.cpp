@@ -5,6 +5,7 @@
 #include <vector>
 #include "engine/GameState.h"
 #include "engine/RleStream.h"
+#include "tests/RleReference.h"
 
 namespace {
 
@@ -72,38 +73,7 @@ Bytes DecodeRuns(const Bytes& runs, size_t size)
     return out;
 }
 
-// The encoder as a plain machine fed one byte at a time: the bytes saved
-// files have always held, which a faster encoder must keep.
-Bytes EncodeByteByByte(const Bytes& input)
-{
-    Bytes out;
-    Bytes run;  // a literal being gathered, or one byte held
-    int repeat = 0;  // the count of a repeat run of run[0]
-    auto literal = [&] { out.push_back(uint8_t(run.size() - 1)); out.insert(out.end(), run.begin(), run.end()); };
-    for (uint8_t x : input) {
-        if (repeat) {
-            if (x == run[0] && repeat < RleRunMax) { repeat++; continue; }
-            out.insert(out.end(), {uint8_t(1 - repeat), run[0]});
-            repeat = 0;
-            run = {x};
-        } else if (run.size() == 1 && x == run[0]) {
-            repeat = 2;
-        } else if (int(run.size()) >= RleRunMax) {
-            literal();
-            run = {x};
-        } else if (run.size() > 1 && x == run.back()) {
-            run.pop_back();
-            literal();
-            run = {x};
-            repeat = 2;
-        } else {
-            run.push_back(x);
-        }
-    }
-    if (repeat) out.insert(out.end(), {uint8_t(1 - repeat), run[0]});
-    else if (!run.empty()) literal();
-    return out;
-}
+Bytes EncodeByteByByte(const Bytes& input) { return rle_reference::EncodeRuns(input); }
 
 // Bytes that repeat the one before with the given chance in 256, else are
 // drawn from the first alphabet values.
@@ -349,5 +319,6 @@ TEST(RleStream, ParkLikeBlockEncodesAsRecorded)
     for (uint8_t b : file) h = (h ^ b) * 1099511628211ull;
     EXPECT_EQ(size, 712492u);
     EXPECT_EQ(h, 0xab2bd200da1844e9ull);
-    EXPECT_EQ(Decode(file, RleKind::SavedGame, block.size()), block);
+    EXPECT_TRUE(file == rle_reference::EncodeSavedGame(block));
+    EXPECT_TRUE(Decode(file, RleKind::SavedGame, block.size()) == block);
 }
