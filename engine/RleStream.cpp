@@ -23,6 +23,99 @@ constexpr TrailerRule TrailerRules[3] = {
 
 uint32_t ApplyKey(uint32_t sum, int32_t sign, uint32_t key) { return sign > 0 ? sum + key : sum - key; }
 
+bool TrailerAccepted(uint32_t sum, const uint8_t* bytes, RleKind kind)
+{
+    const TrailerRule& rule = TrailerRules[static_cast<int>(kind)];
+    const uint32_t trailer = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t{bytes[3]} << 24;
+    return trailer == ApplyKey(sum, rule.sign, TrailerKey) || trailer == ApplyKey(sum, rule.sign, rule.acceptedKey);
+}
+
+// Word-wide helpers for the encoder's searches and the decoder's copies.
+inline uint64_t Load64(const uint8_t* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+constexpr uint64_t EveryByte = 0x0101010101010101ull;
+// 0x80 in exactly the bytes of x that are zero.
+inline uint64_t ZeroBytes(uint64_t x)
+{
+    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    return ~(((x & low7) + low7) | x | low7);
+}
+// The place in memory order of the first byte with a bit set; x is not zero.
+inline size_t FirstByte(uint64_t x)
+{
+    if constexpr (std::endian::native == std::endian::little) return static_cast<size_t>(std::countr_zero(x)) / 8;
+    else return static_cast<size_t>(std::countl_zero(x)) / 8;
+}
+
+// Room the fast encoder leaves before the end of its input, for its word
+// reads: a literal's search and the run after it each read up to 132 bytes on.
+constexpr size_t EncodeMargin = 256;
+// The most one literal and the run after it write, with a short literal's
+// 16-byte copy.
+constexpr size_t EncodeUnitRoom = 128;
+
+// Encodes from in[i], the encoder idle there, while EncodeMargin bytes are
+// left and out has not passed outLimit; the encoder is idle again where it
+// stops. Writes what the byte machine below writes: a literal up to the
+// first byte equal to the one before it (at most 125), then that pair's run
+// (at most 125).
+size_t EncodeFast(const uint8_t* in, size_t i, size_t n, uint8_t*& outRef, const uint8_t* outLimit)
+{
+    uint8_t* out = outRef;
+    while (i + EncodeMargin <= n && out <= outLimit) {
+        // j: the first byte from i + 1 on that equals the one before it.
+        size_t j = i + 1;
+        uint64_t z;
+        for (;;) {
+            z = ZeroBytes(Load64(in + j) ^ Load64(in + j - 1));
+            if (z) break;
+            j += 8;
+            if (j >= i + RleRunMax) break;
+        }
+        if (z) j += FirstByte(z);
+        if (j >= i + RleRunMax) {
+            // No pair within reach: a whole literal.
+            out[0] = RleRunMax - 1;
+            std::memcpy(out + 1, in + i, RleRunMax);
+            out += RleRunMax + 1;
+            i += RleRunMax;
+            continue;
+        }
+        // The literal before the pair; when it is empty its control byte is
+        // written and then overwritten.
+        const size_t literal = j - 1 - i;
+        out[0] = static_cast<uint8_t>(literal - 1);
+        if (literal <= 16) std::memcpy(out + 1, in + i, 16);
+        else std::memcpy(out + 1, in + i, literal);
+        out += literal ? literal + 1 : 0;
+        // The run from the pair on.
+        const size_t r = j - 1;
+        const uint8_t b = in[r];
+        const uint64_t same = b * EveryByte;
+        size_t k = 2;
+        for (;;) {
+            const uint64_t d = Load64(in + r + k) ^ same;
+            if (d) {
+                k += FirstByte(d);
+                break;
+            }
+            k += 8;
+            if (k >= RleRunMax) break;
+        }
+        k = std::min<size_t>(k, RleRunMax);
+        out[0] = static_cast<uint8_t>(1 - static_cast<int>(k));
+        out[1] = b;
+        out += 2;
+        i = r + k;
+    }
+    outRef = out;
+    return i;
+}
+
 void OutputFlush(RleStream& s)
 {
     if (s.bufferPosition == 0) return;
@@ -56,6 +149,53 @@ void OutputRepeat(RleStream& s, uint8_t b, int32_t n)
 {
     OutputByte(s, static_cast<uint8_t>(1 - n));
     OutputByte(s, b);
+}
+
+// The encoder one byte at a time, for the ends of blocks.
+void EncodeByte(RleStream& s, uint8_t x)
+{
+    switch (s.encoderState) {
+    case EncoderIdle:
+        s.held = x;
+        s.encoderState = EncoderOne;
+        break;
+    case EncoderOne:
+        if (x == s.held) {
+            s.runLength = 2;
+            s.encoderState = EncoderRepeat;
+        } else {
+            s.run[0] = s.held;
+            s.run[1] = x;
+            s.runLength = 2;
+            s.encoderState = EncoderLiteral;
+        }
+        break;
+    case EncoderRepeat:
+        if (x == s.held && s.runLength < RleRunMax) {
+            s.runLength++;
+        } else {
+            OutputRepeat(s, s.held, s.runLength);
+            s.held = x;
+            s.encoderState = EncoderOne;
+        }
+        break;
+    case EncoderLiteral:
+        if (s.runLength >= RleRunMax) {
+            OutputLiteral(s, s.run, s.runLength);
+            s.held = x;
+            s.encoderState = EncoderOne;
+        } else if (x == s.run[s.runLength - 1]) {
+            // The last literal byte starts a repeat run instead.
+            s.runLength--;
+            OutputLiteral(s, s.run, s.runLength);
+            s.held = x;
+            s.runLength = 2;
+            s.encoderState = EncoderRepeat;
+        } else {
+            s.run[s.runLength++] = x;
+        }
+        break;
+    }
 }
 
 void WriteRaw(RleStream& s, const uint8_t* bytes, int32_t count)
@@ -94,15 +234,120 @@ bool ReadExact(const ByteChannel& channel, uint8_t* bytes, int32_t count)
     return true;
 }
 
-}  // namespace
-
-uint32_t RleChecksum(uint32_t sum, const uint8_t* bytes, size_t count)
+uint32_t ChecksumBytewise(uint32_t sum, const uint8_t* bytes, size_t count)
 {
     for (size_t i = 0; i < count; i++) {
         sum = (sum & 0xFFFFFF00u) | ((sum + bytes[i]) & 0xFFu);
         sum = std::rotl(sum, 3);
     }
     return sum;
+}
+
+// Decodes runs[0, size) into out[0, count); false when the runs end first.
+// whole: the last run ended with the block and no runs are left.
+bool DecodeRuns(const uint8_t* p, size_t size, uint8_t* o, size_t count, bool& whole)
+{
+    const uint8_t* const end = p + size;
+    uint8_t* const oend = o + count;
+    // Runs of up to 16 bytes are written as 16, literal or repeated, without
+    // a branch on the kind; so while 17 input and 16 output bytes are left.
+    while (end - p >= 17 && oend - o >= 16) {
+        const uint32_t c = p[0];
+        const bool literal = c < 0x80;
+        const size_t n = literal ? c + 1 : 257 - c;
+        if (n <= 16) {
+            const uint64_t keep = literal ? ~uint64_t{0} : 0;
+            const uint64_t same = p[1] * EveryByte;
+            const uint64_t w0 = (Load64(p + 1) & keep) | (same & ~keep);
+            const uint64_t w1 = (Load64(p + 9) & keep) | (same & ~keep);
+            std::memcpy(o, &w0, 8);
+            std::memcpy(o + 8, &w1, 8);
+        } else if (static_cast<size_t>(oend - o) < n || (literal && static_cast<size_t>(end - p - 1) < n)) {
+            break;
+        } else if (literal) {
+            std::memcpy(o, p + 1, n);
+        } else {
+            std::memset(o, p[1], n);
+        }
+        o += n;
+        p += literal ? n + 1 : 2;
+    }
+    // The rest one run at a time, the last perhaps cut by the block's end.
+    bool cut = false;
+    while (o < oend) {
+        if (p == end) return false;
+        const uint32_t c = *p++;
+        if (c < 0x80) {
+            const size_t n = c + 1, take = std::min<size_t>(n, static_cast<size_t>(oend - o));
+            if (static_cast<size_t>(end - p) < take) return false;
+            std::memcpy(o, p, take);
+            p += take;
+            o += take;
+            cut = take < n;
+        } else {
+            if (p == end) return false;
+            const size_t n = 257 - c, take = std::min<size_t>(n, static_cast<size_t>(oend - o));
+            std::memset(o, *p++, take);
+            o += take;
+            cut = take < n;
+        }
+    }
+    whole = !cut && p == end;
+    return true;
+}
+
+RleReadResult DecodeFromMemory(const uint8_t* bytes, size_t size, RleKind kind, void* block, size_t blockSize,
+                               bool& whole)
+{
+    whole = false;
+    if (static_cast<int64_t>(size) < TrailerRules[static_cast<int>(kind)].minimumSize) return RleReadResult::BadChecksum;
+    const size_t runs = size - RleTrailerSize;
+    if (!TrailerAccepted(RleChecksum(0, bytes, runs), bytes + runs, kind)) return RleReadResult::BadChecksum;
+    if (!DecodeRuns(bytes, runs, static_cast<uint8_t*>(block), blockSize, whole)) return RleReadResult::DataShort;
+    return RleReadResult::Ok;
+}
+
+}  // namespace
+
+uint32_t RleChecksum(uint32_t sum, const uint8_t* bytes, size_t count)
+{
+    // Byte j lands in the low byte as v[j] = 8 v[j-1] + c[j] (mod 256), with
+    // c[j] = bytes[j] + (the top three bits of v[j-9]): the three bits the
+    // rotations bring back. As 8^3 = 0 mod 256, v[j] = c[j] + 8 c[j-1] +
+    // 64 c[j-2]: no chain from one byte to the next, only from nine back.
+    if (count < 9) return ChecksumBytewise(sum, bytes, count);
+    // top[m]: the top bits of v[j - 9] for the next j with j % 9 == m; from
+    // the sum, where the windows before the first byte left them.
+    uint32_t top[9];
+    for (int m = 0; m < 9; m++) top[m] = std::rotr(sum, (3 * (8 - m) + 8) & 31) & 7;
+    uint32_t c1 = (sum >> 3) & 0xFF;  // stands for c[-1]
+    uint32_t t = c1;                   // c[j-1] + 8 c[j-2]
+    uint32_t v = 0;
+    size_t j = 0;
+#define RLE_CHECKSUM_STEP(m)                      \
+    {                                             \
+        const uint32_t c = bytes[j + m] + top[m]; \
+        v = (c + 8 * t) & 0xFF;                   \
+        t = c + 8 * c1;                           \
+        c1 = c;                                   \
+        top[m] = v >> 5;                          \
+    }
+    for (; j + 9 <= count; j += 9) {
+        RLE_CHECKSUM_STEP(0) RLE_CHECKSUM_STEP(1) RLE_CHECKSUM_STEP(2) RLE_CHECKSUM_STEP(3) RLE_CHECKSUM_STEP(4)
+        RLE_CHECKSUM_STEP(5) RLE_CHECKSUM_STEP(6) RLE_CHECKSUM_STEP(7) RLE_CHECKSUM_STEP(8)
+    }
+#undef RLE_CHECKSUM_STEP
+    for (size_t m = 0; j < count; j++, m++) {
+        const uint32_t c = bytes[j] + top[m];
+        v = (c + 8 * t) & 0xFF;
+        t = c + 8 * c1;
+        c1 = c;
+        top[m] = v >> 5;
+    }
+    // The sum again: the last window whole, the eight before by their top bits.
+    uint32_t out = v << 3;
+    for (size_t m = 1; m <= 8; m++) out |= top[(count - 1 - m) % 9] << ((3 * m + 8) & 31);
+    return out;
 }
 
 uint32_t RleTrailer(uint32_t sum, RleKind kind)
@@ -124,51 +369,23 @@ void RleWriteBegin(RleStream& s, const ByteChannel& channel)
 void RleWriteBlock(RleStream& s, const void* bytes, size_t count)
 {
     const uint8_t* in = static_cast<const uint8_t*>(bytes);
-    for (size_t i = 0; i < count; i++) {
-        uint8_t x = in[i];
-        switch (s.encoderState) {
-        case EncoderIdle:
-            s.held = x;
-            s.encoderState = EncoderOne;
-            break;
-        case EncoderOne:
-            if (x == s.held) {
-                s.runLength = 2;
-                s.encoderState = EncoderRepeat;
-            } else {
-                s.run[0] = s.held;
-                s.run[1] = x;
-                s.runLength = 2;
-                s.encoderState = EncoderLiteral;
-            }
-            break;
-        case EncoderRepeat:
-            if (x == s.held && s.runLength < RleRunMax) {
-                s.runLength++;
-            } else {
-                OutputRepeat(s, s.held, s.runLength);
-                s.held = x;
-                s.encoderState = EncoderOne;
-            }
-            break;
-        case EncoderLiteral:
-            if (s.runLength >= RleRunMax) {
-                OutputLiteral(s, s.run, s.runLength);
-                s.held = x;
-                s.encoderState = EncoderOne;
-            } else if (x == s.run[s.runLength - 1]) {
-                // The last literal byte starts a repeat run instead.
-                s.runLength--;
-                OutputLiteral(s, s.run, s.runLength);
-                s.held = x;
-                s.runLength = 2;
-                s.encoderState = EncoderRepeat;
-            } else {
-                s.run[s.runLength++] = x;
-            }
-            break;
+    size_t i = 0;
+    // Close the run the last block left open. A run just closed leaves the
+    // encoder holding one byte: the encoder is as if idle before that byte.
+    while (i < count && s.encoderState != EncoderIdle) {
+        EncodeByte(s, in[i++]);
+        if (s.encoderState == EncoderOne) {
+            s.encoderState = EncoderIdle;
+            i--;
         }
     }
+    while (i + EncodeMargin <= count) {
+        uint8_t* out = s.buffer + s.bufferPosition;
+        i = EncodeFast(in, i, count, out, s.buffer + RleBufferSize - EncodeUnitRoom);
+        s.bufferPosition = static_cast<int32_t>(out - s.buffer);
+        if (s.bufferPosition > RleBufferSize - static_cast<int32_t>(EncodeUnitRoom)) OutputFlush(s);
+    }
+    for (; i < count; i++) EncodeByte(s, in[i]);
 }
 
 void RleWriteFinish(RleStream& s)
@@ -210,8 +427,7 @@ bool RleVerifyChecksum(RleStream& s, const ByteChannel& channel, RleKind kind)
     }
     uint8_t bytes[RleTrailerSize];
     if (!ReadExact(channel, bytes, RleTrailerSize)) return false;
-    uint32_t trailer = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t{bytes[3]} << 24;
-    return trailer == ApplyKey(sum, rule.sign, TrailerKey) || trailer == ApplyKey(sum, rule.sign, rule.acceptedKey);
+    return TrailerAccepted(sum, bytes, kind);
 }
 
 bool RleVerifyDesignChecksum(RleStream& s, const ByteChannel& channel)
@@ -268,22 +484,34 @@ bool RleReadBlock(RleStream& s, void* bytes, size_t count)
 bool RleEncodeToMemory(const void* block, size_t size, RleKind kind, uint8_t* out, size_t capacity,
                        size_t* encodedSize)
 {
-    MemoryChannel memory = MemoryChannelForWriting(out, capacity);
+    // Straight into out while it has room for any unit; the end of the block
+    // (and all of it when out is nearly full) through a stream, which stops
+    // at the capacity.
+    const uint8_t* in = static_cast<const uint8_t*>(block);
+    uint8_t* at = out;
+    const size_t done = capacity > EncodeUnitRoom ? EncodeFast(in, 0, size, at, out + capacity - EncodeUnitRoom) : 0;
+    const size_t head = static_cast<size_t>(at - out);
+    MemoryChannel memory = MemoryChannelForWriting(out + head, capacity - head);
     RleStream stream;
     RleWriteBegin(stream, MemoryChannelOpen(memory));
-    RleWriteBlock(stream, block, size);
+    stream.checksum = RleChecksum(0, out, head);
+    RleWriteBlock(stream, in + done, size - done);
     RleWriteFinish(stream);
     RleWriteChecksum(stream, kind);
-    if (encodedSize) *encodedSize = memory.size;
+    if (encodedSize) *encodedSize = head + memory.size;
     return !stream.writeError;
 }
 
 RleReadResult RleDecodeFromMemory(const uint8_t* bytes, size_t size, RleKind kind, void* block, size_t blockSize)
 {
-    MemoryChannel memory = MemoryChannelForReading(bytes, size);
-    ByteChannel channel = MemoryChannelOpen(memory);
-    RleStream stream;
-    if (!RleVerifyChecksum(stream, channel, kind)) return RleReadResult::BadChecksum;
-    if (!RleReadRewind(stream, channel) || !RleReadBlock(stream, block, blockSize)) return RleReadResult::DataShort;
-    return RleReadResult::Ok;
+    bool whole;
+    return DecodeFromMemory(bytes, size, kind, block, blockSize, whole);
+}
+
+RleReadResult RleDecodeWholeFromMemory(const uint8_t* bytes, size_t size, RleKind kind, void* block,
+                                       size_t blockSize)
+{
+    bool whole;
+    const RleReadResult result = DecodeFromMemory(bytes, size, kind, block, blockSize, whole);
+    return result == RleReadResult::Ok && !whole ? RleReadResult::DataLong : result;
 }

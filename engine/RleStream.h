@@ -1,7 +1,8 @@
 // RleStream: the run-length encoding with a checksum trailer in which saved
-// games, scenarios, track designs and the scenario index are stored. Works
-// through 1024-byte buffers on a ByteChannel, so blocks can be written or read
-// one after another as one stream.
+// games, scenarios, track designs and the scenario index are stored. Streams
+// work through 1024-byte buffers on a ByteChannel, so blocks can be written
+// or read one after another as one stream; whole blocks are encoded and
+// decoded straight in memory.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -54,7 +55,7 @@ bool RleReadRewind(RleStream& stream, const ByteChannel& channel);
 bool RleReadBlock(RleStream& stream, void* bytes, size_t count);
 
 // Whole blocks in memory.
-enum class RleReadResult : uint8_t { Ok, BadChecksum, DataShort };
+enum class RleReadResult : uint8_t { Ok, BadChecksum, DataShort, DataLong };
 // Enough room for any block of this size with its trailer.
 constexpr size_t RleEncodedSizeMax(size_t size) { return size + size / 3 + 8; }
 // Encodes a block with its trailer; false when it does not fit.
@@ -62,3 +63,6 @@ bool RleEncodeToMemory(const void* block, size_t size, RleKind kind, uint8_t* ou
                        size_t* encodedSize);
 RleReadResult RleDecodeFromMemory(const uint8_t* bytes, size_t size, RleKind kind, void* block,
                                   size_t blockSize);
+// The same, and DataLong unless the runs end with the block.
+RleReadResult RleDecodeWholeFromMemory(const uint8_t* bytes, size_t size, RleKind kind, void* block,
+                                       size_t blockSize);

@@ -11,6 +11,9 @@
 #include "engine/SpriteStore.h"
 #include "zpk/Files.h"
 #include "zpk/Shell.h"
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -22,18 +25,40 @@ namespace {
 // Loads decode here first, so a file that proves bad never touches the
 // running park. Static: the block is too large for the stack.
 GameState sScratch;
+// A park file whole, read or written in one go. No run holds less than one
+// byte of the block in two, so a longer file cannot be one block.
+uint8_t sFileBytes[2 * sizeof(GameState) + RleTrailerSize];
+static_assert(sizeof sFileBytes >= RleEncodedSizeMax(sizeof(GameState)));
+
+bool ReadExact(const ByteChannel& channel, uint8_t* bytes, int64_t count)
+{
+    while (count > 0) {
+        const int32_t got = channel.read(channel.context, bytes, static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX)));
+        if (got <= 0) return false;
+        bytes += got;
+        count -= got;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool GameStateWriteFile(const char* path, RleKind kind, const GameState& block)
 {
+    size_t size = 0;
+    if (!RleEncodeToMemory(&block, sizeof block, kind, sFileBytes, sizeof sFileBytes, &size)) return false;
     FileReplacement file;
     if (!FileReplacementBegin(file, path)) return false;
-    static RleStream stream;
-    RleWriteBegin(stream, FileChannelOpen(&file.handle));
-    RleWriteBlock(stream, &block, sizeof block);
-    RleWriteFinish(stream);
-    RleWriteChecksum(stream, kind);
-    return FileReplacementEnd(file, !stream.writeError, FileReplacementMode::Replace);
+    bool ok = true;
+    for (size_t at = 0; ok && at < size;) {
+        const int32_t written = FileWrite(file.handle, sFileBytes + at, static_cast<uint32_t>(size - at));
+        ok = written > 0;
+        if (ok) at += static_cast<size_t>(written);
+    }
+    return FileReplacementEnd(file, ok, FileReplacementMode::Replace);
 }
+
+namespace {
 
 // The steps after a park block replaced the running one, shared by loading
 // a game and starting a scenario.
@@ -56,12 +81,16 @@ void ParkBlockReplace(const GameState& block)
 
 bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& block)
 {
-    static RleStream stream;
-    if (!RleVerifyChecksum(stream, channel, kind)) return false;
-    if (!RleReadRewind(stream, channel) || !RleReadBlock(stream, &block, sizeof block)) return false;
+    // Read once into memory, then checked and decoded there.
+    const int64_t length = channel.seekEnd(channel.context);
+    if (length < 0 || length > static_cast<int64_t>(sizeof sFileBytes) || !channel.seekStart(channel.context))
+        return false;
+    if (!ReadExact(channel, sFileBytes, length)) return false;
     // The file holds the block and nothing more.
-    bool whole = stream.decoderLeft == 0 && stream.bufferPosition == stream.bufferFill && stream.inputLeft == 0;
-    return whole && GameStateAccept(block);
+    if (RleDecodeWholeFromMemory(sFileBytes, static_cast<size_t>(length), kind, &block, sizeof block) !=
+        RleReadResult::Ok)
+        return false;
+    return GameStateAccept(block);
 }
 
 bool GameStateAccept(GameState& block)

@@ -48,6 +48,9 @@ const char* ScenarioFixedParkName(uint16_t scenario);
 // and validates it; false when the data is damaged or invalid.
 bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& block);
 bool GameStateReadFile(const char* path, RleKind kind, GameState& block);
+// Encodes a park block in memory and writes it whole through a replacement
+// file: a failed write leaves the old file as it was.
+bool GameStateWriteFile(const char* path, RleKind kind, const GameState& block);
 // What every load does with a decoded block before it may run: the checks,
 // then the repair of person records the update could not run as they are.
 bool GameStateAccept(GameState& block);

@@ -50,9 +50,9 @@ uint8_t AdditionFlags(const MapElement& path)
 void MoveTo(Person& p, int16_t x, int16_t y, int16_t z)
 {
     Sprite& s = SpriteOf(p);
-    SpriteInvalidate(s);
+    const SpriteBox before = SpriteBoxOf(s);
     SpriteMove(s, x, y, z);
-    SpriteInvalidate(s);
+    SpriteInvalidateMoved(s, before);
 }
 
 int LowestItem(uint16_t items, uint16_t mask)

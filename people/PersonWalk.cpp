@@ -65,10 +65,13 @@ void NewsAboutGuest(const Person& g, uint16_t text, uint8_t ride)
 {
     Sprite& s = SpriteOf(p);
     // Most steps go through here: skip the marking calls when no view is open.
-    const bool shown = ViewportsAnyActive();
-    if (shown) SpriteInvalidate(s);
+    if (!ViewportsAnyActive()) {
+        SpriteMove(s, x, y, PersonHeightAtInline(p, x, y));
+        return;
+    }
+    const SpriteBox before = SpriteBoxOf(s);
     SpriteMove(s, x, y, PersonHeightAtInline(p, x, y));
-    if (shown) SpriteInvalidate(s);
+    SpriteInvalidateMoved(s, before);
 }
 
 void LeaveQueueResume(Person& g)

@@ -4,6 +4,7 @@
 #include "render/DrawRect.h"
 #include "zpk/Display.h"
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -40,11 +41,16 @@ void ScreenInvalidateRect(int32_t left, int32_t top, int32_t right, int32_t bott
     right = std::min<int32_t>(right, gScreenSize.width);
     bottom = std::min<int32_t>(bottom, gScreenSize.height);
     if (left >= right || top >= bottom) return;
-    const int bw = gDirtyGridBlockWidth;
-    const int c0 = left / bw, c1 = std::min<int>((right - 1) / bw, gDirtyGridColumns - 1);
-    const int r0 = top / DirtyGridBlockHeight, r1 = std::min<int>((bottom - 1) / DirtyGridBlockHeight, gDirtyGridRows - 1);
-    for (int r = r0; r <= r1; r++) {
-        for (int c = c0; c <= c1; c++) gDirtyGrid[r * gDirtyGridColumns + c] = 0xFF;
+    // Every moving sprite comes through here: the block sizes are powers of
+    // two, so shifts rather than divisions.
+    const int shift = std::countr_zero(static_cast<unsigned>(gDirtyGridBlockWidth));
+    const int heightShift = std::countr_zero(static_cast<unsigned>(DirtyGridBlockHeight));
+    const int c0 = left >> shift, c1 = std::min<int>((right - 1) >> shift, gDirtyGridColumns - 1);
+    const int r0 = top >> heightShift, r1 = std::min<int>((bottom - 1) >> heightShift, gDirtyGridRows - 1);
+    // Column by column: a sprite spans a column or two, and a row's few
+    // bytes are not worth a call to memset.
+    for (int c = c0; c <= c1; c++) {
+        for (int r = r0; r <= r1; r++) gDirtyGrid[r * gDirtyGridColumns + c] = 0xFF;
     }
 }
 

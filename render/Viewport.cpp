@@ -56,6 +56,21 @@ void TileInvalidateUpTo(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ, uin
 }  // namespace
 
 void SpriteInvalidate(const Sprite& sprite) { SpriteInvalidateUpTo(sprite, 1); }
+SpriteBox SpriteBoxOf(const Sprite& s) { return {s.boxLeft, s.boxTop, s.boxRight, s.boxBottom}; }
+void SpriteInvalidateMoved(const Sprite& s, const SpriteBox& before) {
+    if (!ViewportsAnyActive()) return;
+    const SpriteBox after = SpriteBoxOf(s);
+    const bool wasShown = before.left != SpriteLocationNull, isShown = after.left != SpriteLocationNull;
+    // A step moves a box by a pixel or two: one mark of both covers the same blocks.
+    if (wasShown && isShown && before.left < after.right && after.left < before.right && before.top < after.bottom &&
+        after.top < before.bottom) {
+        ViewportsInvalidateViewRect(std::min(before.left, after.left), std::min(before.top, after.top),
+                                    std::max(before.right, after.right), std::max(before.bottom, after.bottom), 1);
+        return;
+    }
+    if (wasShown) ViewportsInvalidateViewRect(before.left, before.top, before.right, before.bottom, 1);
+    if (isShown) ViewportsInvalidateViewRect(after.left, after.top, after.right, after.bottom, 1);
+}
 void SpriteInvalidateZoom0(const Sprite& sprite) { SpriteInvalidateUpTo(sprite, 0); }
 void MapInvalidateTile(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ) { TileInvalidateUpTo(x, y, topZ, bottomZ, 2); }
 void MapInvalidateTileZoom0(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ) {

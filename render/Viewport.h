@@ -64,6 +64,13 @@ struct Sprite;
 // (up to zoom 1, zoom 0, zoom 2 or below 2 as named).
 void SpriteInvalidate(const Sprite& sprite);
 void SpriteInvalidateZoom0(const Sprite& sprite);
+// A sprite's view box, kept across a move.
+struct SpriteBox {
+    int16_t left, top, right, bottom;
+};
+SpriteBox SpriteBoxOf(const Sprite& sprite);
+// Marks (up to zoom 1) what a sprite covered before a move and covers now.
+void SpriteInvalidateMoved(const Sprite& sprite, const SpriteBox& before);
 void MapInvalidateTile(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);
 void MapInvalidateTileZoom0(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);
 void MapInvalidateTileZoomBelow2(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);

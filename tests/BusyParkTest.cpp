@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <string>
 #include "tests/BusyPark.h"
+#include "tests/RleReference.h"
 #include "tests/TempDir.h"
 #include "engine/DataFiles.h"
 #include "engine/FrameExit.h"
@@ -26,6 +30,11 @@ uint64_t BlockHash() {
     const auto* b = reinterpret_cast<const uint8_t*>(&gGameState);
     for (size_t i = 0; i < sizeof gGameState; ++i) h = (h ^ b[i]) * 1099511628211ull;
     return h;
+}
+
+std::vector<uint8_t> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 struct BusyParkTest : ::testing::Test {
@@ -71,6 +80,10 @@ TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {
     Ticks(2500);
     std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/BUSY.SV4").c_str());
     ASSERT_TRUE(GameSave());  // saving brings every guest's counters up to date itself
+    // The file holds what the byte-at-a-time encoder makes of the park saved.
+    const auto* saved = reinterpret_cast<const uint8_t*>(&gGameState);
+    EXPECT_TRUE(FileBytes(gLoadSaveFileName) ==
+                rle_reference::EncodeSavedGame(std::vector<uint8_t>(saved, saved + sizeof gGameState)));
     Ticks(2500);
     PersonsAgeingCatchUpAll();
     static GameState straight;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 #include "engine/GameState.h"
 #include "engine/RleStream.h"
+#include "tests/RleReference.h"
 
 namespace {
 
@@ -69,6 +71,32 @@ Bytes DecodeRuns(const Bytes& runs, size_t size)
     Bytes out;
     EXPECT_TRUE(DecodeRuns(runs, size, out));
     return out;
+}
+
+Bytes EncodeByteByByte(const Bytes& input) { return rle_reference::EncodeRuns(input); }
+
+// Bytes that repeat the one before with the given chance in 256, else are
+// drawn from the first alphabet values.
+Bytes Stretch(size_t n, uint32_t seed, uint32_t repeatChance, uint32_t alphabet)
+{
+    Bytes bytes(n);
+    for (size_t i = 0; i < n; i++) {
+        seed = seed * 1103515245u + 12345u;
+        bytes[i] = i && (seed >> 24) < repeatChance ? bytes[i - 1] : uint8_t((seed >> 8) % alphabet);
+    }
+    return bytes;
+}
+
+// The benchmarks' park-like block: mostly zero, a third of varied bytes and short runs.
+Bytes ParkLikeBlock()
+{
+    Bytes block(sizeof(GameState), 0);
+    uint32_t x = 12345;
+    for (size_t i = 0; i < block.size() / 3; i++) {
+        x = x * 1103515245u + 12345u;
+        block[i] = (x >> 24) < 96 ? block[i ? i - 1 : 0] : static_cast<uint8_t>(x >> 16);
+    }
+    return block;
 }
 
 bool Verify(const Bytes& file, RleKind kind)
@@ -241,4 +269,56 @@ TEST(RleStream, AllZeroGameStateRoundTrips)
     ASSERT_EQ(RleDecodeFromMemory(file.data(), file.size(), RleKind::SavedGame, back.get(), sizeof(GameState)),
               RleReadResult::Ok);
     EXPECT_EQ(std::memcmp(back.get(), zero.get(), sizeof(GameState)), 0);
+}
+
+TEST(RleStream, EncoderWritesWhatTheByteMachineWrites)
+{
+    // Literals and runs on both sides of the 125-byte limit, a pair just at
+    // the limit, and stretches of every texture, whole and in pieces.
+    Bytes distinct125 = Counting(125);
+    struct Case { const char* what; Bytes input; };
+    const Case cases[] = {
+        {"runs about the limit", Concat({Filled(124, 1), Filled(125, 2), Filled(126, 3), Filled(250, 4), Filled(251, 5),
+                                         Filled(2, 6), Filled(1, 7), Filled(300, 0)})},
+        {"literals about the limit", Concat({Counting(124), Filled(3, 9), Counting(125), Counting(126), Counting(251),
+                                             Counting(250), Filled(1, 0)})},
+        {"pair at the limit", Concat({distinct125, {124}, Counting(40), distinct125, {124, 124}, Counting(300)})},
+        {"pair after a full literal", Concat({Counting(124), {123}, Counting(200), Filled(2, 0)})},
+        {"choppy", Stretch(20000, 1, 96, 256)},
+        {"choppy few values", Stretch(20000, 2, 40, 3)},
+        {"two values", Stretch(20000, 3, 0, 2)},
+        {"long runs", Stretch(20000, 4, 250, 256)},
+        {"varied", Stretch(20000, 5, 0, 256)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes expected = EncodeByteByByte(c.input);
+        EXPECT_EQ(EncodeRuns(c.input), expected);
+        Bytes file(RleEncodedSizeMax(c.input.size()));
+        MemoryChannel out = MemoryChannelForWriting(file.data(), file.size());
+        RleStream stream;
+        RleWriteBegin(stream, MemoryChannelOpen(out));
+        for (size_t at = 0, piece = 1; at < c.input.size(); at += piece, piece = piece * 7 % 509 + 1)
+            RleWriteBlock(stream, c.input.data() + at, std::min(piece, c.input.size() - at));
+        RleWriteFinish(stream);
+        file.resize(out.size);
+        EXPECT_EQ(file, expected);
+        EXPECT_EQ(DecodeRuns(expected, c.input.size()), c.input);
+    }
+}
+
+TEST(RleStream, ParkLikeBlockEncodesAsRecorded)
+{
+    // Recorded from the byte-at-a-time encoder.
+    const Bytes block = ParkLikeBlock();
+    Bytes file(RleEncodedSizeMax(block.size()));
+    size_t size = 0;
+    ASSERT_TRUE(RleEncodeToMemory(block.data(), block.size(), RleKind::SavedGame, file.data(), file.size(), &size));
+    file.resize(size);
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : file) h = (h ^ b) * 1099511628211ull;
+    EXPECT_EQ(size, 712492u);
+    EXPECT_EQ(h, 0xab2bd200da1844e9ull);
+    EXPECT_TRUE(file == rle_reference::EncodeSavedGame(block));
+    EXPECT_TRUE(Decode(file, RleKind::SavedGame, block.size()) == block);
 }
