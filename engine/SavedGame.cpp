@@ -9,6 +9,7 @@
 #include "engine/MapElementStore.h"
 #include "engine/ScenarioIndex.h"
 #include "engine/SpriteStore.h"
+#include "engine/StringIds.h"
 #include "zpk/Files.h"
 #include "zpk/Shell.h"
 #include <algorithm>
@@ -155,7 +156,11 @@ void ScenarioStartFromFile(uint8_t slot, const char* path)
     const uint32_t seed0 = TimeGetMs() ^ gGameState.randomState[0];
     const uint32_t seed1 = gGameState.randomState[1];
     EngineHook(gEngineHooks.constructionWindowsClose);
-    if (!GameStateReadFile(path, RleKind::Scenario, sScratch) || sScratch.scenarioNumber != slot) return;
+    if (!GameStateReadFile(path, RleKind::Scenario, sScratch) || sScratch.scenarioNumber != slot) {
+        // Listed but no longer loading as indexed: changed or damaged since.
+        EngineErrorWindowOpen(StringIdScenarioDamaged, StringIdNone);
+        return;
+    }
     ParkBlockReplace(sScratch);
     EngineHook(gEngineHooks.windowTimersReset);
     EngineHook(gEngineHooks.scenarioLoaded);

@@ -146,8 +146,14 @@ void ScenarioIndexLoad() {
         for (int32_t& best : index.bestValues) best = ScenarioNotCompleted;
         index.lockMask = ScenarioLockMaskNew;
     } else {
+        static ScenarioIndex before;
+        before = index;
+        const bool listDamaged = ScenarioIndexRepair(index);
         const uint64_t stored = (uint64_t)index.totalSize[1] << 32 | index.totalSize[0];
-        if (stored == ScenarioFilesTotalSize()) return;
+        if (!listDamaged && stored == ScenarioFilesTotalSize()) {
+            if (std::memcmp(&before, &index, sizeof index) != 0) ScenarioIndexSave();
+            return;
+        }
     }
     Rescan();
     ScenarioIndexSave();

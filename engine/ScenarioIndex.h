@@ -38,6 +38,11 @@ extern ScenarioIndex gScenarioIndex;
 // damaged or the files' total size changed. A rebuild reads every file but
 // leaves the running park as it was.
 void ScenarioIndexLoad();
+// Puts right what a damaged index holds that the game could not have written
+// (a lock mask no play leaves, completions of locked or unlisted scenarios,
+// completion names without a completion); true when its list of files is
+// itself damaged and must be rebuilt from the scenario files.
+bool ScenarioIndexRepair(ScenarioIndex& index);
 void ScenarioIndexSave();
 // The word scrambling SC.IDX is written with, and its inverse.
 void ScenarioIndexScramble(ScenarioIndex& index);

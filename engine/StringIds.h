@@ -86,6 +86,7 @@ constexpr StringId StringIdScenarioInstalled = 2866;  // "\x0b\x90New Scenario i
 constexpr StringId StringIdTrackDesignInstalled = 2867;  // "\x0b\x90New Track Design installed successfully"
 constexpr StringId StringIdScenarioPresent = 2868;  // "\x0b\x90Scenario already installed"
 constexpr StringId StringIdTrackDesignPresent = 2869;  // "\x0b\x90Track Design already installed"
+constexpr StringId StringIdScenarioDamaged = 2998;  // "\x0b\x90This scenario file is damaged and cannot be loaded"
 
 // Text formatting and names.
 constexpr StringId StringIdNameInUse = 824;  // "\x0b\x90Chosen name in use already"

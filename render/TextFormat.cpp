@@ -4,6 +4,7 @@
 #include "render/TextSettings.h"
 #include "render/FormatArgs.h"
 #include "engine/GameState.h"
+#include <cstring>
 
 namespace {
 
@@ -36,7 +37,10 @@ void FormatText(TextOut& o, const uint8_t* s, TextArgs& args, int depth) {
         if (c < 0x20) {
             int n = ControlArgBytes(c);
             uint8_t code[5] = {c};
-            for (int i = 0; i < n; i++) code[1 + i] = *s++;
+            for (int i = 0; i < n; i++) {
+                code[1 + i] = *s++;
+                if (code[1 + i] == 0) return;  // the text ended inside the code's arguments
+            }
             o.PutWhole(code, 1 + n);
             continue;
         }
@@ -63,7 +67,7 @@ void FormatText(TextOut& o, const uint8_t* s, TextArgs& args, int depth) {
             FormatId(o, static_cast<StringId>(lo | hi << 8), args, depth + 1);
             break;
         }
-        case 0x84: o.PutText(FormatTextHandleGet(TextArgsRead32(args))); break;
+        case 0x84: TextOutFileText(o, FormatTextHandleGet(TextArgsRead32(args)), FormatTextHandleTextSize); break;
         case 0x85: {
             uint8_t words[4];
             MonthYearWords(TextArgsRead16(args), words);
@@ -101,14 +105,37 @@ void FormatId(TextOut& o, StringId id, TextArgs& args, int depth) {
         return;
     }
     if (id >= UserStringIdEnd) return;  // not a text
-    // The slot comes from a saved game: copy at most its 31 text bytes even
-    // when the file left no NUL in it.
-    const uint8_t* slot = gGameState.userStrings[id & 0x3FF];
-    for (int i = 0; i < UserStringSize - 1 && slot[i] != 0; i++) o.Put(slot[i]);
+    // The slot comes from a saved game: at most its 31 text bytes even when
+    // the file left no NUL in it.
+    TextOutFileText(o, reinterpret_cast<const char*>(gGameState.userStrings[id & 0x3FF]), UserStringSize - 1);
     args.pos += (id & 0xC00) / 512;
 }
 
 }  // namespace
+
+void TextOutFileText(TextOut& o, const char* text, size_t size) {
+    const uint8_t* s = reinterpret_cast<const uint8_t*>(text);
+    const size_t end = strnlen(text, size);
+    for (size_t at = 0; at < end;) {
+        const uint8_t c = s[at];
+        if (c >= 0x20) {
+            o.Put(c);
+            at++;
+            continue;
+        }
+        const size_t n = 1 + static_cast<size_t>(ControlArgBytes(c));
+        if (n > end - at) return;  // its arguments would run past the text
+        o.PutWhole(s + at, n);
+        at += n;
+    }
+}
+
+char* TextCopyFileText(const char* text, size_t size, char* out, size_t capacity) {
+    if (capacity == 0) return out;
+    TextOut o = TextOut::Of(out, capacity);
+    TextOutFileText(o, text, size);
+    return o.End();
+}
 
 TextArgs TextArgsGlobal() { return TextArgsOf(gFormatArgs, sizeof gFormatArgs); }
 

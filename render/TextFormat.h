@@ -35,6 +35,12 @@ char* TextFormatRaw(const char* text, TextArgs& args, char* out, size_t capacity
 // Over a fresh cursor on a block, for callers that need no cursor back.
 char* TextFormat(StringId id, const void* args, size_t argsSize, char* out, size_t capacity);
 
+// Copies a text read from a file (a name from a scenario, the index, a folder
+// listing) for drawing: it ends at its NUL or after size bytes, and a code
+// whose argument bytes run past that end stops it, so that measuring and
+// drawing never read past the name. Returns the written NUL.
+char* TextCopyFileText(const char* text, size_t size, char* out, size_t capacity);
+
 // The writers behind the format codes. Each writes a NUL and returns its address.
 char* TextWriteInteger(char* out, size_t capacity, int32_t value);
 char* TextWriteIntegerCommas(char* out, size_t capacity, int32_t value);

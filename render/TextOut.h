@@ -26,6 +26,11 @@ struct TextOut {
     char* End() { *p = 0; return p; }
 };
 
+// A text read from a file (its NUL or size bytes end it): characters, and
+// codes only when their argument bytes lie inside it; a code cut off by the
+// end stops the text.
+void TextOutFileText(TextOut& o, const char* text, size_t size);
+
 // The digit writers on a cursor; the public TextWrite* wrap these.
 void TextOutDigits(TextOut& o, uint64_t value, bool commas, int minDigits);
 void TextOutInteger(TextOut& o, int64_t value, bool commas);

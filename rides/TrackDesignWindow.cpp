@@ -81,6 +81,15 @@ void NameWithoutExtension(const char* name, char* out, size_t size)
     if (char* dot = std::strrchr(out, '.')) *dot = 0;
 }
 
+// The name a design is shown by: its file name without the extension, taken
+// as text from a file (a code cut off by its end stops it).
+void ShownName(const char* name, char* out, size_t size)
+{
+    char base[TrackDesignNameSize];
+    NameWithoutExtension(name, base, sizeof base);
+    TextCopyFileText(base, sizeof base, out, size);
+}
+
 bool PathOf(const char* name, const char* extension, char* out, size_t size)
 {
     char folder[SaveNameSize], base[TrackDesignNameSize];
@@ -152,7 +161,7 @@ void PictureOpen()
     w->widgets = sPictureWidgets;
     w->enabledWidgets = 1u << 2;
     sList.pictureView = view;
-    NameWithoutExtension(gTrackDesignNameList[sList.selected], sList.pictureTitle, sizeof sList.pictureTitle);
+    ShownName(gTrackDesignNameList[sList.selected], sList.pictureTitle, sizeof sList.pictureTitle);
 }
 
 void StatLine(const DrawTarget& t, int32_t x, int32_t& y, StringId id, const void* value, size_t size)
@@ -207,7 +216,7 @@ void ListDraw(const DrawTarget& t)
             DrawFillRect(t, 0, 800, y, static_cast<int16_t>(y + RowHeight - 1), FillTranslucent | 49);
         char name[TrackDesignNameSize];
         if (row < 0) std::snprintf(name, sizeof name, "%s", StringTableGet(StringDesignBuildCustom));
-        else NameWithoutExtension(gTrackDesignNameList[row], name, sizeof name);
+        else ShownName(gTrackDesignNameList[row], name, sizeof name);
         DrawText(t, name, 2, y + 3, 0);
     }
 }

@@ -95,7 +95,9 @@ void ListDraw(const DrawTarget& t) {
         else if (s == sHovered)
             InterfaceDrawBox(1, RowRight, y, y + RowHeight - 1, Colour, 0, t);
         const bool locked = ScenarioIndexLocked(s);
-        DrawCentredText(t, ScenarioIndexName(s), NameX, y + 2, locked ? LockedColour : 0);
+        char name[sizeof gScenarioIndex.names[0]];
+        TextCopyFileText(ScenarioIndexName(s), sizeof name, name, sizeof name);
+        DrawCentredText(t, name, NameX, y + 2, locked ? LockedColour : 0);
         if (gScenarioIndex.bestValues[s] != ScenarioNotCompleted) {
             CompletedLineDraw(t, s, y + 14);
             DrawImage(t, ImageScenarioCompleted, CompletedMarkX, y + 4);

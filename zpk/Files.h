@@ -76,7 +76,8 @@ struct FileView {
     uint8_t* data;
     uint32_t length;
 };
-// access 0 read only (the file must exist), 1 read and write (created when
+// access 0 read only (the file must exist; the view is a copy taken now, so a
+// file changed or cut later leaves it whole), 1 read and write (created when
 // missing); size 0 maps the whole file.
 FileView FileMapView(const char* path, uint32_t access, uint32_t size);
 void FileUnmapView(FileView* view);
