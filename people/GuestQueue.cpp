@@ -118,9 +118,9 @@ void PersonUpdateQueuing(Person& g)
         LeaveAndResume(g);
         return;
     }
-    if (g.subState == 11) {
+    if (g.subState == PersonRideStepQueueEntrance) {
         if (g.queueNext == SpriteIndexNone) {
-            g.subState = 0;
+            g.subState = PersonRideStepAtEntrance;
             PersonStateChange(g, PersonStateEnteringRide);
             g.destinationTolerance = 0;
         } else {

@@ -103,7 +103,7 @@ bool TrySit(Person& g, const MapElement& path)
     if (taken[0]) seat = 1;
     else if (taken[1]) seat = 0;
     else seat = (RandomNext() >> 27) & 1;
-    g.subState = 0;
+    g.subState = PersonSpotStepApproach;
     g.stateVar = static_cast<uint8_t>(seat << 2 | side);
     PersonStateChange(g, PersonStateSitting);
     g.destinationX = static_cast<uint16_t>(g.nextTileX + PersonPathSeatOffsets[g.stateVar][0]);
@@ -120,7 +120,7 @@ bool TryBin(Person& g, const MapElement& path)
         const uint8_t side = (start + k) & 3;
         if (PathEdges(path) & (1 << side)) continue;
         if (((PathRideGet(path) >> (side * 2)) & 3) == 0) continue;
-        g.subState = 0;
+        g.subState = PersonSpotStepApproach;
         g.stateVar = side;
         PersonStateChange(g, PersonStateUsingBin);
         g.destinationX = static_cast<uint16_t>(g.nextTileX + BinSideOffsets[side][0]);
@@ -250,7 +250,7 @@ void PersonUpdateWalking(Person& g)
 
 void PersonUpdateSitting(Person& g)
 {
-    if (g.subState == 0) {
+    if (g.subState == PersonSpotStepApproach) {
         if (!PersonCheckFooting(g)) return;
         int16_t x, y;
         if (PersonStepToDestination(g, x, y)) {
@@ -262,7 +262,7 @@ void PersonUpdateSitting(Person& g)
         MoveTo(g, sx, sy, PersonHeightAt(g, sx, sy));
         g.direction = static_cast<uint8_t>((((g.stateVar & 3) + 2) & 3) * 8);
         HoldPose(g, PersonAnimationSeated);
-        g.subState = 1;
+        g.subState = PersonSpotStepThere;
         const int timer = (129 - g.energy) * 16 + 50;
         g.sitTimer = static_cast<uint16_t>(timer < 50 ? 50 : timer);
         return;
@@ -300,14 +300,14 @@ void PersonUpdateSitting(Person& g)
 
 void PersonUpdateUsingBin(Person& g)
 {
-    if (g.subState == 0) {
+    if (g.subState == PersonSpotStepApproach) {
         if (!PersonCheckFooting(g)) return;
         int16_t x, y;
         if (PersonStepToDestination(g, x, y)) {
             MoveTo(g, x, y, PersonHeightAt(g, x, y));
             return;
         }
-        g.subState = 1;
+        g.subState = PersonSpotStepThere;
         return;
     }
     if (g.action < PersonActionPose) {

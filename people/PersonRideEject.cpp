@@ -52,7 +52,7 @@ void RideEjectPersonsAtExit(uint8_t ride) {
             state != PersonStateInRideArea)
             continue;
         PersonStateLeave(p);
-        if (state == PersonStateEnteringRide && p.subState == 0) PersonRemoveFromQueue(p);
+        if (state == PersonStateEnteringRide && p.subState == PersonRideStepAtEntrance) PersonRemoveFromQueue(p);
         SpriteInvalidate(sprite);
         if (haveExit) {
             SpriteMove(sprite, (int16_t)ex, (int16_t)ey, (int16_t)ez);

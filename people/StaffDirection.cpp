@@ -196,7 +196,7 @@ bool MechanicChoose(Person& p)
     }
     ways = DropWayBack(p, ways);
     const bool single = (ways & (ways - 1)) == 0;
-    if (single && p.subState == 2) p.subState = 3;
+    if (single && p.subState == PersonMechanicStepHeading) p.subState = PersonMechanicStepHeadingSingleWay;
     if (!goal) {
         HeadFor(p, RandomWay(ways), Tolerance());
         return true;
