@@ -20,8 +20,10 @@
 #include "rides/RideTables.h"
 #include "rides/RideWindow.h"
 #include "rides/Track.h"
+#include "world/Entrance.h"
 #include "world/Footpath.h"
 #include "world/LargeScenery.h"
+#include "world/PathElement.h"
 #include "world/SmallScenery.h"
 #include "world/Wall.h"
 #include "engine/StringIds.h"
@@ -199,14 +201,14 @@ void HoverRideText(const MapElement& e) {
     const uint8_t slot = (e.data[1] >> 4) & 7;
     const uint16_t several = RideStationCountOf(ride) > 1 ? 1 : 0;
     const uint16_t station = RideStationNumber(ride, slot);
-    if (type == MapElementTypeEntrance && e.data[0] == EntranceKindExit) {
+    if (type == MapElementTypeEntrance && EntranceKindGet(e) == EntranceKindExit) {
         a.RideName(ride);
         a.U16(0);
         a.U16(station);
         a.Set(static_cast<uint16_t>(StringIdExitLine + several));
         return;
     }
-    if (type == MapElementTypeEntrance && e.data[0] == EntranceKindEntrance) {
+    if (type == MapElementTypeEntrance && EntranceKindGet(e) == EntranceKindEntrance) {
         a.U16(static_cast<uint16_t>(StringIdEntranceLine + several));
         a.RideName(ride);
         a.U16(0);
@@ -284,10 +286,10 @@ uint16_t WallNameOf(const MapElement& e) {
 // The removal hint's item name, 0 when the kind has none.
 uint16_t RemoveHintName(uint8_t kind, const MapElement& e) {
     switch (kind) {
-    case ViewportInteractionScenery: return SmallSceneryNameGet(e.data[0]);
-    case ViewportInteractionFootpath: return static_cast<uint16_t>(StringIdFootpathTypeFirst + (e.data[0] >> 4));
+    case ViewportInteractionScenery: return SmallSceneryNameGet(SmallSceneryTypeOf(e.data));
+    case ViewportInteractionFootpath: return static_cast<uint16_t>(StringIdFootpathTypeFirst + PathTypeGet(e));
     case ViewportInteractionFootpathItem:
-        return static_cast<uint16_t>(StringIdFootpathAdditionFirst + (e.data[1] & 0x0F));
+        return static_cast<uint16_t>(StringIdFootpathAdditionFirst + PathAdditionGet(e));
     case ViewportInteractionWall: return WallNameOf(e);
     case ViewportInteractionLargeScenery:
         return static_cast<uint16_t>(StringLargeSceneryNameFirst + ((e.data[0] | (e.data[1] << 8)) & 0x3FF));

@@ -1,5 +1,6 @@
 // The park record: reset, rating, value, guest generation and histories.
 #include "park/Park.h"
+#include "world/Surface.h"
 #include "park/Award.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
@@ -319,7 +320,7 @@ void ParkCountOwnedTiles() {
             const MapElement* element = MapGetTileElements(x * 32, y * 32);
             for (; element != nullptr; element++) {
                 if (MapElementTypeOf(*element) == MapElementTypeSurface) {
-                    if (element->data[3] & 0x30) count++;
+                    if (SurfaceOwnershipGet(*element) & 0x30) count++;
                     break;
                 }
                 if (MapElementRunEnds(element)) break;

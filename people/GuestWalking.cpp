@@ -32,7 +32,7 @@ uint16_t Random16() { return static_cast<uint16_t>(RandomNext()); }
 
 MapElement* FootpathUnder(const Person& p)
 {
-    if (p.nextTileSlope & 0x18) return nullptr;
+    if (PersonOnLand(p)) return nullptr;
     MapElement* e = MapGetTileElements(p.nextTileX, p.nextTileY);
     if (!e) return nullptr;
     for (;; ++e) {
@@ -188,7 +188,7 @@ namespace {
     // the guest holds litter is no pattern to predict.
     if ((g.index & 511) == (gGameState.scenarioTicks & 511)) {
         const int litter = LowestItem(g.items, PersonItemsLitter);
-        if (litter >= 0 && !(g.nextTileSlope & 0x18) && Random16() <= 0x1000) {
+        if (litter >= 0 && !PersonOnLand(g) && Random16() <= 0x1000) {
             g.items &= static_cast<uint16_t>(~(1 << litter));
             g.redrawFlags |= PersonRedrawItems;
             LitterDrop(g, static_cast<uint8_t>(litter));
@@ -199,7 +199,7 @@ namespace {
 // A walking guest at a tile centre: out of line, as most steps arrive nowhere.
 [[gnu::noinline]] void GuestArrived(Person& g)
 {
-    if (g.nextTileSlope & 0x18) {
+    if (PersonOnLand(g)) {
         const MapLandHeight lh = MapGetLandHeight(g.x, g.y);
         if (lh.water != 0) {
             MoveTo(g, g.x, g.y, static_cast<int16_t>(lh.water));
@@ -210,7 +210,7 @@ namespace {
     GuestUpdateLostCounter(g);
     GuestUpdateRideSearchTimer(g);
     GuestUpdateExitSearchTimer(g);
-    if (g.nextTileSlope & 0x18) return;
+    if (PersonOnLand(g)) return;
     MapElement* path = FootpathUnder(g);
     if (!path) return;
     const bool holdsFood = (g.items & PersonItemsFoodOrDrink) != 0;
