@@ -10,6 +10,7 @@
 #include "engine/MiscSprite.h"
 #include "engine/GameFlags.h"
 #include "engine/GameCommand.h"
+#include "engine/SpriteListWalk.h"
 #include "engine/SpriteStore.h"
 #include "render/Paint.h"
 #include "render/PaintPick.h"
@@ -78,11 +79,8 @@ Sprite* NearestPerson(int32_t x, int32_t y) {
     const int32_t vy = ((y - vp.screenY) << vp.zoom) + vp.viewY;
     Sprite* best = nullptr;
     int32_t bestDistance = PersonSearchRange + 1;
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; guard < SpriteCount && index != SpriteIndexNone; guard++) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
+    for (Sprite& sprite : SpriteListWalk<>(SpriteListPersons)) {
+        Sprite* s = &sprite;
         if (s->x == SpriteLocationNull) continue;
         const int32_t cx = (s->boxLeft + s->boxRight) / 2, cy = (s->boxTop + s->boxBottom) / 2;
         const int32_t d = std::abs(cx - vx) + std::abs(cy - vy);

@@ -136,14 +136,7 @@ constexpr int GuardWatchRange = 224;
 
 bool SecurityGuardNear(const Person& g)
 {
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        const Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        const Person* oRecord = SpriteAsPerson(*s);
-        if (!oRecord) continue;
-        const Person& o = *oRecord;
+    for (const Person& o : PersonsWalk()) {
         if (o.personKind != PersonKindStaff || o.staffType != StaffTypeSecurity || o.x == SpriteLocationNull) continue;
         if (std::max(std::abs(o.x - g.x), std::abs(o.y - g.y)) < GuardWatchRange) return true;
     }

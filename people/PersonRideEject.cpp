@@ -39,13 +39,8 @@ void RideEjectPersonsAtExit(uint8_t ride) {
             if (MapElementRunEnds(e)) break;
         }
     }
-    uint16_t i = gGameState.spriteListHeads[SpriteListPersons / 2];
-    for (int n = 0; i != SpriteIndexNone && n < SpriteCount; n++) {
-        Sprite& sprite = gGameState.sprites[i];
-        i = sprite.next;
-        Person* pRecord = SpriteAsPerson(sprite);
-        if (!pRecord) continue;
-        Person& p = *pRecord;
+    for (Person& p : PersonsWalk()) {
+        Sprite& sprite = SpriteOf(p);
         if (p.currentRide != ride) continue;
         const uint8_t state = p.state;
         if (state != PersonStateEnteringRide && state != PersonStateOnRide && state != PersonStateLeavingRide &&

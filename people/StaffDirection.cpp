@@ -235,14 +235,7 @@ bool GuardChoose(Person& p)
 
 void Cheer(const Person& e)
 {
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        Person* gRecord = SpriteAsPerson(*s);
-        if (!gRecord) continue;
-        Person& g = *gRecord;
+    for (Person& g : PersonsWalk()) {
         if (g.personKind != PersonKindGuest || g.x == SpriteLocationNull) continue;
         if (std::abs(g.z - e.z) > CheerRangeZ || std::abs(g.x - e.x) > CheerRangeXY || std::abs(g.y - e.y) > CheerRangeXY)
             continue;

@@ -400,11 +400,8 @@ uint16_t StaffMechanicCall(uint8_t ride, uint8_t station, int32_t x, int32_t y, 
     const bool owned = LandCheckOwned(x, y);
     Sprite* best = nullptr;
     int bestDistance = 0;
-    uint16_t next = SpriteListHead(SpriteListPersons);
-    for (int n = 0; n < SpriteCount && next != SpriteIndexNone; n++) {
-        Sprite* person = SpriteGet(next);
-        if (person == nullptr) break;
-        next = person->next;
+    for (Sprite& personSprite : SpriteListWalk<>(SpriteListPersons)) {
+        Sprite* person = &personSprite;
         MechanicStatus m{};
         if (!StaffMechanicStatusGet(*person, m) || person->x == SpriteLocationNull) continue;
         if (inspection) {

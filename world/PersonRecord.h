@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include "engine/Sprite.h"
+#include "engine/SpriteListWalk.h"
 
 enum PersonState : uint8_t {
     PersonStateFalling = 0,
@@ -427,3 +428,5 @@ static_assert(offsetof(Person, reservedF6) == 0xf6);
 // The person of a sprite, or null when the sprite is not a person.
 inline Person* SpriteAsPerson(SpriteHeader& sprite) { return SpriteAs<Person>(sprite); }
 inline const Person* SpriteAsPerson(const SpriteHeader& sprite) { return SpriteAs<Person>(sprite); }
+// Every guest and staff member, in list order.
+inline SpriteListWalk<Person> PersonsWalk() { return SpriteListWalk<Person>(SpriteListPersons); }
