@@ -360,14 +360,18 @@ ViewportInteraction MapRightClickAt(int32_t x, int32_t y) {
 }  // namespace
 
 void MapClickInstall() {
-    constexpr MapClickHandler left[ViewportInteractionKindCount] = {
-        nullptr, nullptr, LeftSprite, LeftRide, nullptr, nullptr, nullptr, nullptr, LeftPark, nullptr, nullptr, nullptr,
-    };
-    constexpr MapClickHandler right[ViewportInteractionKindCount] = {
-        nullptr,       nullptr,           RightSprite, RightRide, nullptr,           RightScenery,
-        RightFootpath, RightFootpathItem, nullptr,     RightWall, RightLargeScenery, nullptr,
-    };
-    std::copy(std::begin(left), std::end(left), gViewportLeftClickHandlers);
-    std::copy(std::begin(right), std::end(right), gViewportRightClickHandlers);
+    // By the kind of thing under the pointer; kinds not named do nothing.
+    std::fill(std::begin(gViewportLeftClickHandlers), std::end(gViewportLeftClickHandlers), nullptr);
+    std::fill(std::begin(gViewportRightClickHandlers), std::end(gViewportRightClickHandlers), nullptr);
+    gViewportLeftClickHandlers[ViewportInteractionSprite] = LeftSprite;
+    gViewportLeftClickHandlers[ViewportInteractionRide] = LeftRide;
+    gViewportLeftClickHandlers[ViewportInteractionPark] = LeftPark;
+    gViewportRightClickHandlers[ViewportInteractionSprite] = RightSprite;
+    gViewportRightClickHandlers[ViewportInteractionRide] = RightRide;
+    gViewportRightClickHandlers[ViewportInteractionScenery] = RightScenery;
+    gViewportRightClickHandlers[ViewportInteractionFootpath] = RightFootpath;
+    gViewportRightClickHandlers[ViewportInteractionFootpathItem] = RightFootpathItem;
+    gViewportRightClickHandlers[ViewportInteractionWall] = RightWall;
+    gViewportRightClickHandlers[ViewportInteractionLargeScenery] = RightLargeScenery;
     gMapClickHooks = MapClickHooks{MapHoverAt, MapRightClickAt};
 }
