@@ -88,7 +88,7 @@ void ParkBuild()
         g.destinationY = static_cast<uint16_t>(g.y);
         g.walkDirection = static_cast<uint8_t>(i & 3);
         PersonStateChange(g, PersonStateWalking);
-        if (queuing) GuestJoinQueue(g, static_cast<uint8_t>(tx / 8), 0, 10);
+        if (queuing) GuestJoinQueue(g, static_cast<uint8_t>(tx / 8), 0, PersonRideStepQueueLine);
     }
     gGameState.park.guestsInPark = GuestCount;
     gGameState.park.guestsHeadingForPark = 0;

@@ -9,22 +9,6 @@ GameCommandPositionRecord gGameCommandPosition = {GameCommandNoPosition, 0, 0};
 uint8_t gExpenditureCategory;
 uint8_t gGameCommandNesting;
 
-namespace {
-constexpr GameCommandPausedRule Y = GameCommandPausedRuns;
-constexpr GameCommandPausedRule N = GameCommandPausedRefused;
-constexpr GameCommandPausedRule Q = GameCommandPausedRefusedLoud;
-constexpr GameCommandPausedRule S = GameCommandPausedIdle;
-constexpr GameCommandPausedRule Sub = GameCommandPausedNestedRefused;
-}  // namespace
-
-const GameCommandPausedRule gGameCommandPausedRules[GameCommandCount] = {
-    Y, N, Y, Q, Q, Y, Y, N, Y, Y,            // 0-9
-    Y, Y, N, N, N, N, N, Q, Q, S,            // 10-19
-    Y, Y, Sub, Sub, Sub, Sub, Sub, Y, Y, Y,  // 20-29
-    Y, Y, Y, Y, Y, Y, Y, Q, Y, Y,            // 30-39
-    N, N, N, N, Y, Y, Q, Y, Q,               // 40-48
-};
-
 static int32_t GameCommandFail(uint16_t flags) {
     gGameCommandNesting--;
     if (gGameCommandNesting != 0) return GameCommandFailure;
@@ -73,7 +57,7 @@ int32_t GameCommandExecute(uint8_t command, uint16_t flags, void* params) {
 
 bool GameCommandPausedRefuses(uint8_t command, uint16_t flags) {
     if (gPauseFlags == 0 || command >= GameCommandCount) return false;
-    const GameCommandPausedRule rule = gGameCommandPausedRules[command];
+    const GameCommandPausedRule rule = gGameCommandTable[command].paused;
     const bool refused = rule == GameCommandPausedRefused ||
                          (rule == GameCommandPausedRefusedLoud && !(flags & GameCommandFlagQuiet));
     if (refused) gGameCommandErrorText = StringIdConstructionPaused;
@@ -82,7 +66,7 @@ bool GameCommandPausedRefuses(uint8_t command, uint16_t flags) {
 
 bool GameCommandPausedIdles(uint8_t command) {
     return gPauseFlags != 0 && command < GameCommandCount &&
-           gGameCommandPausedRules[command] == GameCommandPausedIdle;
+           gGameCommandTable[command].paused == GameCommandPausedIdle;
 }
 
 int32_t GameCommandNotBuilt() {

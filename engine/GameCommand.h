@@ -76,15 +76,6 @@ enum GameCommandId : uint8_t {
 // gGameCommandErrorText set. Out values go back through the record.
 using GameCommandHandler = int32_t (*)(uint16_t flags, void* params);
 
-struct GameCommandEntry {
-    GameCommandHandler handler;
-    const char* name;  // for diagnostics
-};
-
-// Filled at start-up by the game library (GameCommandTableInstall); tests may
-// install their own handlers.
-extern GameCommandEntry gGameCommandTable[GameCommandCount];
-
 // What a command does while the game is paused.
 enum GameCommandPausedRule : uint8_t {
     GameCommandPausedRuns,           // runs as usual
@@ -93,7 +84,16 @@ enum GameCommandPausedRule : uint8_t {
     GameCommandPausedIdle,           // succeeds, does nothing, costs 0
     GameCommandPausedNestedRefused,  // its nested height commands fail
 };
-extern const GameCommandPausedRule gGameCommandPausedRules[GameCommandCount];
+
+struct GameCommandEntry {
+    GameCommandHandler handler;
+    const char* name;  // for diagnostics
+    GameCommandPausedRule paused = GameCommandPausedRuns;
+};
+
+// Filled at start-up by the game library from its one row per command
+// (GameCommandTableInstall); tests may install their own handlers.
+extern GameCommandEntry gGameCommandTable[GameCommandCount];
 
 struct GameCommandPositionRecord {
     int16_t x;  // GameCommandNoPosition: no position

@@ -20,12 +20,9 @@ void CrowdSoundUpdate() {
     if (!view.viewport) return;
     const Viewport& v = *view.viewport;
     int32_t count = 0;
-    for (uint16_t i = SpriteListHead(SpriteListPersons); i != SpriteIndexNone;) {
-        const Sprite* s = SpriteGet(i);
-        if (!s) break;
-        i = s->next;
-        const Person* p = SpriteAsPerson(*s);
-        if (!p || p->personKind != PersonKindGuest || p->boxLeft == SpriteLocationNull) continue;
+    for (const Person& person : PersonsWalk()) {
+        const Person* p = &person;
+        if (p->personKind != PersonKindGuest || p->boxLeft == SpriteLocationNull) continue;
         if (v.viewX <= p->boxRight && v.viewX + v.viewWidth >= p->boxLeft && v.viewY <= p->boxBottom &&
             v.viewY + v.viewHeight >= p->boxTop)
             count += p->state == PersonStateQueuing ? 1 : 2;

@@ -133,13 +133,13 @@ void EngineHooksInstall() {
     gEngineHooks.gameQuit = GameQuit;
 
     gDateRoutines = {
-        {FinanceUpdateProfitEstimate, GuestsUpdateQueueTime},
-        {StaffPayWages, ResearchPayFunding, FinancePayLoanInterest, MarketingUpdate, ParkWarningsUpdate,
-         RidesCheckEntranceExitPaths},
-        WaterBirdsCreate,
-        {ParkUpdateHistories, ParkCountOwnedTiles},
-        {RidesPayRunningCosts},
-        {FinanceShiftMonth, ScenarioObjectiveCheck, ParkCheckEntranceFee, ParkAwardsUpdate},
+        .day = {FinanceUpdateProfitEstimate, GuestsUpdateQueueTime},
+        .quarterMonth = {StaffPayWages, ResearchPayFunding, FinancePayLoanInterest, MarketingUpdate, ParkWarningsUpdate,
+                         RidesCheckEntranceExitPaths},
+        .waterBirdsCreate = WaterBirdsCreate,
+        .quarterMonthLate = {ParkUpdateHistories, ParkCountOwnedTiles},
+        .halfMonth = {RidesPayRunningCosts},
+        .month = {FinanceShiftMonth, ScenarioObjectiveCheck, ParkCheckEntranceFee, ParkAwardsUpdate},
     };
 
     SpritePaintTable[SpriteTypeVehicle] = VehiclePaint;

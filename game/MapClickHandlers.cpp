@@ -10,6 +10,7 @@
 #include "engine/MiscSprite.h"
 #include "engine/GameFlags.h"
 #include "engine/GameCommand.h"
+#include "engine/SpriteListWalk.h"
 #include "engine/SpriteStore.h"
 #include "render/Paint.h"
 #include "render/PaintPick.h"
@@ -20,8 +21,10 @@
 #include "rides/RideTables.h"
 #include "rides/RideWindow.h"
 #include "rides/Track.h"
+#include "world/Entrance.h"
 #include "world/Footpath.h"
 #include "world/LargeScenery.h"
+#include "world/PathElement.h"
 #include "world/SmallScenery.h"
 #include "world/Wall.h"
 #include "engine/StringIds.h"
@@ -76,11 +79,8 @@ Sprite* NearestPerson(int32_t x, int32_t y) {
     const int32_t vy = ((y - vp.screenY) << vp.zoom) + vp.viewY;
     Sprite* best = nullptr;
     int32_t bestDistance = PersonSearchRange + 1;
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; guard < SpriteCount && index != SpriteIndexNone; guard++) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
+    for (Sprite& sprite : SpriteListWalk<>(SpriteListPersons)) {
+        Sprite* s = &sprite;
         if (s->x == SpriteLocationNull) continue;
         const int32_t cx = (s->boxLeft + s->boxRight) / 2, cy = (s->boxTop + s->boxBottom) / 2;
         const int32_t d = std::abs(cx - vx) + std::abs(cy - vy);
@@ -199,14 +199,14 @@ void HoverRideText(const MapElement& e) {
     const uint8_t slot = (e.data[1] >> 4) & 7;
     const uint16_t several = RideStationCountOf(ride) > 1 ? 1 : 0;
     const uint16_t station = RideStationNumber(ride, slot);
-    if (type == MapElementTypeEntrance && e.data[0] == EntranceKindExit) {
+    if (type == MapElementTypeEntrance && EntranceKindGet(e) == EntranceKindExit) {
         a.RideName(ride);
         a.U16(0);
         a.U16(station);
         a.Set(static_cast<uint16_t>(StringIdExitLine + several));
         return;
     }
-    if (type == MapElementTypeEntrance && e.data[0] == EntranceKindEntrance) {
+    if (type == MapElementTypeEntrance && EntranceKindGet(e) == EntranceKindEntrance) {
         a.U16(static_cast<uint16_t>(StringIdEntranceLine + several));
         a.RideName(ride);
         a.U16(0);
@@ -284,10 +284,10 @@ uint16_t WallNameOf(const MapElement& e) {
 // The removal hint's item name, 0 when the kind has none.
 uint16_t RemoveHintName(uint8_t kind, const MapElement& e) {
     switch (kind) {
-    case ViewportInteractionScenery: return SmallSceneryNameGet(e.data[0]);
-    case ViewportInteractionFootpath: return static_cast<uint16_t>(StringIdFootpathTypeFirst + (e.data[0] >> 4));
+    case ViewportInteractionScenery: return SmallSceneryNameGet(SmallSceneryTypeOf(e.data));
+    case ViewportInteractionFootpath: return static_cast<uint16_t>(StringIdFootpathTypeFirst + PathTypeGet(e));
     case ViewportInteractionFootpathItem:
-        return static_cast<uint16_t>(StringIdFootpathAdditionFirst + (e.data[1] & 0x0F));
+        return static_cast<uint16_t>(StringIdFootpathAdditionFirst + PathAdditionGet(e));
     case ViewportInteractionWall: return WallNameOf(e);
     case ViewportInteractionLargeScenery:
         return static_cast<uint16_t>(StringLargeSceneryNameFirst + ((e.data[0] | (e.data[1] << 8)) & 0x3FF));
@@ -360,14 +360,18 @@ ViewportInteraction MapRightClickAt(int32_t x, int32_t y) {
 }  // namespace
 
 void MapClickInstall() {
-    constexpr MapClickHandler left[ViewportInteractionKindCount] = {
-        nullptr, nullptr, LeftSprite, LeftRide, nullptr, nullptr, nullptr, nullptr, LeftPark, nullptr, nullptr, nullptr,
-    };
-    constexpr MapClickHandler right[ViewportInteractionKindCount] = {
-        nullptr,       nullptr,           RightSprite, RightRide, nullptr,           RightScenery,
-        RightFootpath, RightFootpathItem, nullptr,     RightWall, RightLargeScenery, nullptr,
-    };
-    std::copy(std::begin(left), std::end(left), gViewportLeftClickHandlers);
-    std::copy(std::begin(right), std::end(right), gViewportRightClickHandlers);
+    // By the kind of thing under the pointer; kinds not named do nothing.
+    std::fill(std::begin(gViewportLeftClickHandlers), std::end(gViewportLeftClickHandlers), nullptr);
+    std::fill(std::begin(gViewportRightClickHandlers), std::end(gViewportRightClickHandlers), nullptr);
+    gViewportLeftClickHandlers[ViewportInteractionSprite] = LeftSprite;
+    gViewportLeftClickHandlers[ViewportInteractionRide] = LeftRide;
+    gViewportLeftClickHandlers[ViewportInteractionPark] = LeftPark;
+    gViewportRightClickHandlers[ViewportInteractionSprite] = RightSprite;
+    gViewportRightClickHandlers[ViewportInteractionRide] = RightRide;
+    gViewportRightClickHandlers[ViewportInteractionScenery] = RightScenery;
+    gViewportRightClickHandlers[ViewportInteractionFootpath] = RightFootpath;
+    gViewportRightClickHandlers[ViewportInteractionFootpathItem] = RightFootpathItem;
+    gViewportRightClickHandlers[ViewportInteractionWall] = RightWall;
+    gViewportRightClickHandlers[ViewportInteractionLargeScenery] = RightLargeScenery;
     gMapClickHooks = MapClickHooks{MapHoverAt, MapRightClickAt};
 }

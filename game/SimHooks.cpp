@@ -18,7 +18,7 @@ namespace {
 void RiderUnload(Person& p) {
     PersonStateLeave(p);
     p.state = PersonStateLeavingRide;
-    p.subState = 7;
+    p.subState = PersonRideStepGettingOff;
     PersonStateEnter(p);
 }
 

@@ -1,9 +1,11 @@
 // The park record: reset, rating, value, guest generation and histories.
 #include "park/Park.h"
+#include "world/Surface.h"
 #include "park/Award.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/Random.h"
+#include "engine/SpriteListWalk.h"
 #include "engine/SpriteStore.h"
 #include "park/Finance.h"
 #include "park/Marketing.h"
@@ -129,17 +131,12 @@ ParkRatingInputs ParkRatingGather() {
     ParkRatingInputs in{};
     in.guestsInPark = Park().guestsInPark;
 
-    int guard = 0;
-    for (uint16_t index = SpriteListHead(SpriteListPersons); index != SpriteIndexNone && guard < SpriteCount;
-         guard++) {
-        const Sprite* person = SpriteGet(index);
-        if (person == nullptr) break;
+    for (const Sprite& person : SpriteListWalk<>(SpriteListPersons)) {
         GuestParkStatus status;
-        if (gParkHooks.guestParkStatusGet && gParkHooks.guestParkStatusGet(*person, status) && status.inPark) {
+        if (gParkHooks.guestParkStatusGet && gParkHooks.guestParkStatusGet(person, status) && status.inPark) {
             if (status.happiness > 128) in.happyGuests++;
             if (status.leavingPark && status.searchTimer <= 89) in.lostGuests++;
         }
-        index = person->next;
     }
 
     for (int ride = 0; ride < RideCount; ride++) {
@@ -154,14 +151,8 @@ ParkRatingInputs ParkRatingGather() {
         }
     }
 
-    guard = 0;
-    for (uint16_t index = SpriteListHead(SpriteListLitter); index != SpriteIndexNone && guard < SpriteCount;
-         guard++) {
-        const Sprite* litter = SpriteGet(index);
-        if (litter == nullptr) break;
-        if (gGameState.globalTicks - LitterStamp(*litter) >= (uint32_t)ParkLitterAgeTicks) in.oldLitter++;
-        index = litter->next;
-    }
+    for (const Sprite& litter : SpriteListWalk<>(SpriteListLitter))
+        if (gGameState.globalTicks - LitterStamp(litter) >= (uint32_t)ParkLitterAgeTicks) in.oldLitter++;
     return in;
 }
 
@@ -319,7 +310,7 @@ void ParkCountOwnedTiles() {
             const MapElement* element = MapGetTileElements(x * 32, y * 32);
             for (; element != nullptr; element++) {
                 if (MapElementTypeOf(*element) == MapElementTypeSurface) {
-                    if (element->data[3] & 0x30) count++;
+                    if (SurfaceOwnershipGet(*element) & 0x30) count++;
                     break;
                 }
                 if (MapElementRunEnds(element)) break;

@@ -439,13 +439,8 @@ void ParkCommand(uint8_t command, void* params, StringId errorTitle = StringIdNo
 void StatsCount(Window& w) {
     uint16_t rides = 0, staff = 0;
     for (const Ride& ride : gGameState.rides) rides += ride.type != RideTypeNone;
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        const Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        const Person* p = SpriteAsPerson(*s);
-        staff += p && p->personKind == PersonKindStaff;
+    for (const Person& p : PersonsWalk()) {
+        staff += p.personKind == PersonKindStaff;
     }
     if (rides != w.classVariables[VarRides] || staff != w.classVariables[VarStaff]) {
         w.classVariables[VarRides] = rides;

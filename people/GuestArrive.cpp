@@ -112,7 +112,7 @@ Sprite* GuestCreate(int16_t x, int16_t y, int16_t z)
     p.personKind = PersonKindGuest;
     p.outsidePark = 1;
     p.state = PersonStateFalling;
-    p.subState = 0;
+    p.subState = PersonSubStateStart;
     p.action = PersonActionNone;
     p.walkStyle = PersonWalkStyleNormal;
     p.frame = 0;

@@ -164,7 +164,7 @@ void PersonUpdateBuying(Person& g)
         PersonStateChange(g, PersonStateFalling);
         return;
     }
-    if (g.subState == 0) {
+    if (g.subState == PersonSpotStepApproach) {
         PersonAgeingCatchUp(g);
         if (g.currentRide == g.lastRefusedStall) {
             GuestRecordRidePopularity(g.currentRide, 0);
@@ -188,7 +188,7 @@ void PersonUpdateBuying(Person& g)
                 g.lastRefusedStallAge = 0;
             }
         }
-        g.subState = 1;
+        g.subState = PersonSpotStepThere;
         return;
     }
     if (g.action < PersonActionPose) {

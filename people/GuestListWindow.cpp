@@ -81,15 +81,10 @@ uint16_t KeyText(const GuestListKey& k) {
 
 template <typename Fn>
 void ForEachGuestInPark(Fn fn) {
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        Person* p = SpriteAsPerson(*s);
-        if (!p || p->personKind != PersonKindGuest || p->outsidePark) continue;
-        PersonAgeingCatchUp(*p);  // the list shows and sorts by thoughts
-        fn(*p);
+    for (Person& p : PersonsWalk()) {
+        if (p.personKind != PersonKindGuest || p.outsidePark) continue;
+        PersonAgeingCatchUp(p);  // the list shows and sorts by thoughts
+        fn(p);
     }
 }
 
@@ -115,13 +110,8 @@ void RowName(const DrawTarget& t, const Person& p, int32_t y, int width) {
 // Drawing the rows also marks who blinks on the park map: the guests a
 // filter lists, none without a filter.
 void HighlightsSet() {
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        Person* p = SpriteAsPerson(*s);
-        if (p && p->personKind == PersonKindGuest) p->flags &= static_cast<uint16_t>(~PersonSpriteFlagHighlighted);
+    for (Person& p : PersonsWalk()) {
+        if (p.personKind == PersonKindGuest) p.flags &= static_cast<uint16_t>(~PersonSpriteFlagHighlighted);
     }
     if (sList.filterType == GuestListFilterNone) return;
     ForEachListed([](Person& p) {

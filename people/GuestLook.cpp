@@ -71,14 +71,7 @@ uint8_t SpriteTypeChoose(const Person& g)
 template <typename Visit>
 void GuestsForEach(Visit visit)
 {
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* sprite = SpriteGet(index);
-        if (!sprite) break;
-        index = sprite->next;
-        Person* pRecord = SpriteAsPerson(*sprite);
-        if (!pRecord) continue;
-        Person& p = *pRecord;
+    for (Person& p : PersonsWalk()) {
         if (p.personKind == PersonKindGuest) visit(p);
     }
 }

@@ -58,7 +58,7 @@ void GuestMazeEnter(Person& g, const Ride& ride) {
     g.walkDirection = d;
     g.boardWaitCounter = 0;
     g.timeOnRide = 0;
-    g.subState = 17;
+    g.subState = PersonRideStepMaze;
 }
 
 void GuestMazeWalk(Person& g) {

@@ -88,14 +88,7 @@ void PersonRemoveFromQueue(Person& g)
 
 void PersonsRemoveFromRideQueues(uint8_t rideIndex)
 {
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        Person* pRecord = SpriteAsPerson(*s);
-        if (!pRecord) continue;
-        Person& p = *pRecord;
+    for (Person& p : PersonsWalk()) {
         if (p.personKind != PersonKindGuest || p.state != PersonStateQueuing || p.currentRide != rideIndex) continue;
         PersonRemoveFromQueue(p);
         PersonStateChange(p, PersonStateFalling);
@@ -118,9 +111,9 @@ void PersonUpdateQueuing(Person& g)
         LeaveAndResume(g);
         return;
     }
-    if (g.subState == 11) {
+    if (g.subState == PersonRideStepQueueEntrance) {
         if (g.queueNext == SpriteIndexNone) {
-            g.subState = 0;
+            g.subState = PersonRideStepAtEntrance;
             PersonStateChange(g, PersonStateEnteringRide);
             g.destinationTolerance = 0;
         } else {
@@ -151,14 +144,8 @@ void PersonUpdateQueuing(Person& g)
 // photo of it, a target of it and the thoughts that name it.
 void GuestsForgetRide(uint8_t ride)
 {
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        Person* p = SpriteAsPerson(*s);
-        if (!p || p->personKind != PersonKindGuest) continue;
-        Person& g = *p;
+    for (Person& g : PersonsWalk()) {
+        if (g.personKind != PersonKindGuest) continue;
         g.ridesRidden[ride >> 3] = static_cast<uint8_t>(g.ridesRidden[ride >> 3] & ~(1u << (ride & 7)));
         if ((g.items & (1u << PersonItemCoupon)) && g.couponType == MarketingCampaignFreeRide && g.couponSubject == ride) {
             g.items = static_cast<uint16_t>(g.items & ~(1u << PersonItemCoupon));

@@ -4,9 +4,6 @@
 #include "world/PersonRecord.h"
 
 struct Ride;
-// In its car: the ride moves the guest and lets it off, so the guest's own
-// step has nothing to do.
-constexpr uint8_t GuestRideSubStateSeated = 6;
 // Moves the person and redraws both places.
 void GuestRideMoveTo(Person& guest, int16_t x, int16_t y, int16_t z);
 // One step toward the destination at the current height (or an action

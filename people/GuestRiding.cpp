@@ -152,7 +152,7 @@ void SubAtEntrance(Person& g)
             return;
         }
         IntoStation(g);
-        g.subState = 12;
+        g.subState = PersonRideStepRoundIn;
         PersonStateChange(g, PersonStateInRideArea);
         return;
     }
@@ -193,7 +193,7 @@ void SubAtEntrance(Person& g)
     g.currentSeat = VehicleRidersAssignedGet(car);
     VehicleSeatAssign(car, g.currentSeat, g.index, g.shirtColour);
     IntoStation(g);
-    g.subState = 1;
+    g.subState = PersonRideStepIntoStation;
     PersonStateChange(g, PersonStateInRideArea);
 }
 
@@ -236,7 +236,7 @@ void SubIntoStation(Person& g)
     const uint16_t car = CarOf(g, *ride);
     const Sprite* carSprite = car == RideSpriteNone ? nullptr : SpriteGet(car);
     if (carSprite) GuestRideDestinationSet(g, carSprite->x, carSprite->y, 2);
-    g.subState = 4;
+    g.subState = PersonRideStepBoarding;
     if (GuestRideHasWalkPoints(ride->type)) GuestWalkPointsIn(g);
 }
 
@@ -255,7 +255,7 @@ void SubBoarding(Person& g)
     if (ride->periodCustomers < 0xffff) ++ride->periodCustomers;
     // The car draws its riders; the person itself leaves the map meanwhile.
     GuestRideMoveTo(g, SpriteLocationNull, g.y, g.z);
-    g.subState = GuestRideSubStateSeated;
+    g.subState = PersonRideStepSeated;
     PersonStateChange(g, PersonStateOnRide);
     g.timeOnRide = 0;
     GuestRateRide(g, g.currentRide, GuestRateBoarding);
@@ -297,7 +297,7 @@ void SubToExit(Person& g)
         GuestTryBuyItem(g, PersonItemOnRidePhoto, g.currentRide,
                         items.secondItem == PersonItemOnRidePhoto ? ride->secondPrice : ride->price))
         ++ride->secondItemsSold;
-    g.subState = 18;
+    g.subState = PersonRideStepOut;
 }
 
 // Out through the exit onto the path beside it.
@@ -340,7 +340,7 @@ void SubOut(Person& g)
 void SubCarless(Person& g)
 {
     Ride* ride = CurrentRide(g);
-    if (g.subState != 12) {
+    if (g.subState != PersonRideStepRoundIn) {
         GuestSlideUpdate(g);
         return;
     }
@@ -348,7 +348,7 @@ void SubCarless(Person& g)
     PayAtStation(g, *ride);
     if (ride->periodCustomers < 0xffff) ++ride->periodCustomers;
     GuestRateRide(g, g.currentRide, GuestRateBoarding);
-    g.subState = 13;
+    g.subState = PersonRideStepInToPlace;
 }
 
 // Flat rides: round to the guest's place and in (12, 13), out from it and
@@ -364,7 +364,7 @@ void SubFlatWalk(Person& g)
         SubCarless(g);
         return;
     }
-    if (g.subState <= 13) GuestWalkPointsIn(g);
+    if (g.subState <= PersonRideStepInToPlace) GuestWalkPointsIn(g);
     else GuestWalkPointsOut(g);
 }
 
@@ -376,11 +376,11 @@ void SubBathroom(Person& g)
         return;
     }
     switch (g.subState) {
-    case 19:
+    case PersonRideStepRoomIn:
         if (GuestRideWalkFlat(g)) return;
-        g.subState = 20;
+        g.subState = PersonRideStepRoomInside;
         return;
-    case 20:
+    case PersonRideStepRoomInside:
         if (g.bathroom > 0) {
             --g.bathroom;
             return;
@@ -390,7 +390,7 @@ void SubBathroom(Person& g)
         g.happiness = g.happinessTarget;
         PersonRemoveNeedThoughts(g, ride->type);
         GuestRideDestinationSet(g, g.nextTileX + 16, g.nextTileY + 16, 5);
-        g.subState = 21;
+        g.subState = PersonRideStepRoomOut;
         return;
     default: {
         int16_t x, y;
@@ -409,7 +409,7 @@ void SubBathroom(Person& g)
 
 using SubRoutine = void (*)(Person& guest);
 // By SubState.
-const SubRoutine PersonRideSubStateTable[22] = {
+const SubRoutine PersonRideSubStateTable[PersonRideStepCount] = {
     SubAtEntrance,  SubIntoStation, SubIntoStation, SubIntoStation, SubBoarding, SubBoarding,
     nullptr,        SubGettingOff,  SubToExit,      SubToExit,      nullptr,     nullptr,
     SubFlatWalk,    SubFlatWalk,    SubFlatWalk,    SubFlatWalk,    SubFlatWalk, GuestMazeWalk,
@@ -418,12 +418,12 @@ const SubRoutine PersonRideSubStateTable[22] = {
 
 void RideSubStateUpdate(Person& g)
 {
-    if (g.subState < 22)
+    if (g.subState < PersonRideStepCount)
         if (SubRoutine routine = PersonRideSubStateTable[g.subState]) {
             routine(g);
             return;
         }
-    if (g.subState != GuestRideSubStateSeated) PersonStateChange(g, PersonStateFalling);  // a sub-state no ride step knows
+    if (g.subState != PersonRideStepSeated) PersonStateChange(g, PersonStateFalling);  // a sub-state no ride step knows
 }
 
 }  // namespace
@@ -455,7 +455,7 @@ void GuestRideTowardExit(Person& g, Ride& ride)
 {
     const uint16_t exit = ride.stationExits[g.currentStation & 3];
     if (exit != RideTileNone) GuestRideDestinationSet(g, TileCentreX(exit), TileCentreY(exit), 2);
-    g.subState = 8;
+    g.subState = PersonRideStepToExit;
 }
 
 void PersonUpdateEnteringRide(Person& g) { RideSubStateUpdate(g); }

@@ -18,10 +18,10 @@ constexpr int8_t SlideEndA = 24, SlideEndB = -20;
 constexpr int16_t ClimbPerCall = 2;
 
 enum SlideStep : uint8_t {
-    ToStairs = 13,
-    Climbing = 14,
-    AtTop = 15,
-    Sliding = 16,
+    ToStairs = PersonRideStepSlideToStairs,
+    Climbing = PersonRideStepSlideClimbing,
+    AtTop = PersonRideStepSlideAtTop,
+    Sliding = PersonRideStepSliding,
 };
 
 struct Spot {

@@ -101,7 +101,7 @@ void NeedsByState(Person& g, bool goHomeNow)
     } else {
         switch (g.state) {
         case PersonStateInRideArea:
-            if (g.subState != 15 && g.subState != 17) {
+            if (g.subState != PersonRideStepRoundOut && g.subState != PersonRideStepMaze) {
                 hunger = false;
                 break;
             }

@@ -225,16 +225,16 @@ void GuestWalkPointsIn(Person& g) {
     FlatRideBase base;
     const WalkRow* row = ride ? RowOf(ride->type) : nullptr;
     if (row == nullptr || !FlatRideBaseFind(*ride, g.currentStation, base)) {
-        g.subState = 4;
+        g.subState = PersonRideStepBoarding;
         return;
     }
-    if (g.subState != 12 && g.subState != 13) {
-        g.subState = row->ring != 0 ? 12 : 13;
+    if (g.subState != PersonRideStepRoundIn && g.subState != PersonRideStepInToPlace) {
+        g.subState = row->ring != 0 ? PersonRideStepRoundIn : PersonRideStepInToPlace;
         g.stateVar = row->ring != 0 ? RoundPointOf(base, g.x, g.y) : 0;
     }
-    if (g.subState == 12) {
+    if (g.subState == PersonRideStepRoundIn) {
         if (StepRound(g, *row, base, TargetPoint(*row, base, g, *ride))) return;
-        g.subState = 13;
+        g.subState = PersonRideStepInToPlace;
         g.stateVar = 0;
     }
     // In to the place; the stairs one step at a time.
@@ -246,7 +246,7 @@ void GuestWalkPointsIn(Person& g) {
     }
     if (StepTo(g, PlaceOf(*row, base, g, *ride), 1)) return;
     // At its place: the car's own boarding step takes over.
-    g.subState = 4;
+    g.subState = PersonRideStepBoarding;
 }
 
 void GuestWalkPointsOut(Person& g) {
@@ -257,14 +257,14 @@ void GuestWalkPointsOut(Person& g) {
         if (ride) GuestRideTowardExit(g, *ride);
         return;
     }
-    if (g.subState != 14 && g.subState != 15) {
+    if (g.subState != PersonRideStepOutOfPlace && g.subState != PersonRideStepRoundOut) {
         // Off the car at its place.
         const Point p = PlaceOf(*row, base, g, *ride);
         GuestRideMoveTo(g, static_cast<int16_t>(p.x), static_cast<int16_t>(p.y), p.z);
-        g.subState = 14;
+        g.subState = PersonRideStepOutOfPlace;
         g.stateVar = row->place == Place::Stairs ? StairCount - 1 : 0;
     }
-    if (g.subState == 14) {
+    if (g.subState == PersonRideStepOutOfPlace) {
         if (row->place == Place::Stairs) {
             const StairPoint& s = Stairs[g.stateVar < StairCount ? g.stateVar : 0];
             if (StepTo(g, Local(base, 0, s.across, static_cast<int16_t>(base.z + s.z)), 0)) return;
@@ -279,7 +279,7 @@ void GuestWalkPointsOut(Person& g) {
             GuestRideTowardExit(g, *ride);
             return;
         }
-        g.subState = 15;
+        g.subState = PersonRideStepRoundOut;
         g.stateVar = RoundPointOf(base, g.x, g.y);
     }
     const uint16_t exit = ride->stationExits[g.currentStation & 3];

@@ -32,7 +32,7 @@ uint16_t Random16() { return static_cast<uint16_t>(RandomNext()); }
 
 MapElement* FootpathUnder(const Person& p)
 {
-    if (p.nextTileSlope & 0x18) return nullptr;
+    if (PersonOnLand(p)) return nullptr;
     MapElement* e = MapGetTileElements(p.nextTileX, p.nextTileY);
     if (!e) return nullptr;
     for (;; ++e) {
@@ -103,7 +103,7 @@ bool TrySit(Person& g, const MapElement& path)
     if (taken[0]) seat = 1;
     else if (taken[1]) seat = 0;
     else seat = (RandomNext() >> 27) & 1;
-    g.subState = 0;
+    g.subState = PersonSpotStepApproach;
     g.stateVar = static_cast<uint8_t>(seat << 2 | side);
     PersonStateChange(g, PersonStateSitting);
     g.destinationX = static_cast<uint16_t>(g.nextTileX + PersonPathSeatOffsets[g.stateVar][0]);
@@ -120,7 +120,7 @@ bool TryBin(Person& g, const MapElement& path)
         const uint8_t side = (start + k) & 3;
         if (PathEdges(path) & (1 << side)) continue;
         if (((PathRideGet(path) >> (side * 2)) & 3) == 0) continue;
-        g.subState = 0;
+        g.subState = PersonSpotStepApproach;
         g.stateVar = side;
         PersonStateChange(g, PersonStateUsingBin);
         g.destinationX = static_cast<uint16_t>(g.nextTileX + BinSideOffsets[side][0]);
@@ -136,14 +136,7 @@ constexpr int GuardWatchRange = 224;
 
 bool SecurityGuardNear(const Person& g)
 {
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        const Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        const Person* oRecord = SpriteAsPerson(*s);
-        if (!oRecord) continue;
-        const Person& o = *oRecord;
+    for (const Person& o : PersonsWalk()) {
         if (o.personKind != PersonKindStaff || o.staffType != StaffTypeSecurity || o.x == SpriteLocationNull) continue;
         if (std::max(std::abs(o.x - g.x), std::abs(o.y - g.y)) < GuardWatchRange) return true;
     }
@@ -188,7 +181,7 @@ namespace {
     // the guest holds litter is no pattern to predict.
     if ((g.index & 511) == (gGameState.scenarioTicks & 511)) {
         const int litter = LowestItem(g.items, PersonItemsLitter);
-        if (litter >= 0 && !(g.nextTileSlope & 0x18) && Random16() <= 0x1000) {
+        if (litter >= 0 && !PersonOnLand(g) && Random16() <= 0x1000) {
             g.items &= static_cast<uint16_t>(~(1 << litter));
             g.redrawFlags |= PersonRedrawItems;
             LitterDrop(g, static_cast<uint8_t>(litter));
@@ -199,7 +192,7 @@ namespace {
 // A walking guest at a tile centre: out of line, as most steps arrive nowhere.
 [[gnu::noinline]] void GuestArrived(Person& g)
 {
-    if (g.nextTileSlope & 0x18) {
+    if (PersonOnLand(g)) {
         const MapLandHeight lh = MapGetLandHeight(g.x, g.y);
         if (lh.water != 0) {
             MoveTo(g, g.x, g.y, static_cast<int16_t>(lh.water));
@@ -210,7 +203,7 @@ namespace {
     GuestUpdateLostCounter(g);
     GuestUpdateRideSearchTimer(g);
     GuestUpdateExitSearchTimer(g);
-    if (g.nextTileSlope & 0x18) return;
+    if (PersonOnLand(g)) return;
     MapElement* path = FootpathUnder(g);
     if (!path) return;
     const bool holdsFood = (g.items & PersonItemsFoodOrDrink) != 0;
@@ -250,7 +243,7 @@ void PersonUpdateWalking(Person& g)
 
 void PersonUpdateSitting(Person& g)
 {
-    if (g.subState == 0) {
+    if (g.subState == PersonSpotStepApproach) {
         if (!PersonCheckFooting(g)) return;
         int16_t x, y;
         if (PersonStepToDestination(g, x, y)) {
@@ -262,7 +255,7 @@ void PersonUpdateSitting(Person& g)
         MoveTo(g, sx, sy, PersonHeightAt(g, sx, sy));
         g.direction = static_cast<uint8_t>((((g.stateVar & 3) + 2) & 3) * 8);
         HoldPose(g, PersonAnimationSeated);
-        g.subState = 1;
+        g.subState = PersonSpotStepThere;
         const int timer = (129 - g.energy) * 16 + 50;
         g.sitTimer = static_cast<uint16_t>(timer < 50 ? 50 : timer);
         return;
@@ -300,14 +293,14 @@ void PersonUpdateSitting(Person& g)
 
 void PersonUpdateUsingBin(Person& g)
 {
-    if (g.subState == 0) {
+    if (g.subState == PersonSpotStepApproach) {
         if (!PersonCheckFooting(g)) return;
         int16_t x, y;
         if (PersonStepToDestination(g, x, y)) {
             MoveTo(g, x, y, PersonHeightAt(g, x, y));
             return;
         }
-        g.subState = 1;
+        g.subState = PersonSpotStepThere;
         return;
     }
     if (g.action < PersonActionPose) {

@@ -45,14 +45,7 @@ void ParkWarningsUpdate()
 
     PersonsAgeingCatchUpAll();
     uint16_t count[ThoughtTypeCount] = {};
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        const Sprite* sprite = SpriteGet(index);
-        if (!sprite) break;
-        index = sprite->next;
-        const Person* gRecord = SpriteAsPerson(*sprite);
-        if (!gRecord) continue;
-        const Person& g = *gRecord;
+    for (const Person& g : PersonsWalk()) {
         if (g.personKind != PersonKindGuest || g.outsidePark) continue;
         const Thought& t = g.thoughts[0];
         if (t.type >= ThoughtTypeCount || t.age > ThoughtFreshAge) continue;

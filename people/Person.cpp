@@ -152,7 +152,7 @@ inline uint32_t StepSum(const Person& p) { return p.stepAccumulator + StepShare(
 // state and sub-state are compared as one pair.
 static_assert(offsetof(Person, subState) == offsetof(Person, state) + 1);
 constexpr uint16_t RiderSeatedPair =
-    std::bit_cast<uint16_t>(std::array<uint8_t, 2>{PersonStateOnRide, GuestRideSubStateSeated});
+    std::bit_cast<uint16_t>(std::array<uint8_t, 2>{PersonStateOnRide, PersonRideStepSeated});
 inline uint32_t RiderSeated(const Person& p)
 {
     uint16_t pair;

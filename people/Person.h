@@ -57,6 +57,7 @@ inline bool PersonCheckFooting(Person& person) { return !PersonFootingCheckDue(p
 bool PersonStepToDestination(Person& person, int16_t& x, int16_t& y);
 // nextTileSlope's bits saying the tile is land, not footpath.
 constexpr uint8_t PersonTileLand = 0x18;
+inline bool PersonOnLand(const Person& person) { return (person.nextTileSlope & PersonTileLand) != 0; }
 // The person's height at a point of its tile.
 int16_t PersonHeightAt(const Person& person, int32_t x, int32_t y);
 void PersonSetWalkStyle(Person& person, uint8_t walkStyle);

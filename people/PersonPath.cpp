@@ -10,6 +10,7 @@
 #include "world/News.h"
 #include "park/Park.h"
 #include "rides/Ride.h"
+#include "rides/TrackElement.h"
 #include "render/FormatArgs.h"
 #include "ui/Window.h"
 #include "world/Entrance.h"
@@ -343,7 +344,7 @@ bool GuestChooseDirection(Person& g)
     uint8_t excluded = 0;
     for (int attempt = 0; attempt < 4; ++attempt) {
         int d;
-        if (g.nextTileSlope & 0x18) {
+        if (PersonOnLand(g)) {
             d = LandChoose(g, excluded);
         } else {
             const MapElement* path = PathAtHeight(g.nextTileX, g.nextTileY, g.nextTileZ);
@@ -433,7 +434,7 @@ PathLookAheadResult PathLookAhead(const MapElement& start, int32_t x, int32_t y,
                     }
                 }
                 if (MapElementTypeOf(*e) == MapElementTypeTrack) {
-                    const uint8_t ride = e->data[3];
+                    const uint8_t ride = TrackElementRideGet(*e);
                     const uint8_t type = RideGetType(ride);
                     if (type != 0xff && (RideTypeFlagsGet(type) & RideTypeFlagShopStall))
                         return {PathLookAheadRideEntrance, ride};

@@ -34,14 +34,9 @@ void GuestsCountAwardThoughts(AwardGuestCounts& counts) {
     // Only thoughts this young count.
     constexpr uint8_t ThoughtRecentAge = 5;
     PersonsAgeingCatchUpAll();
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* sprite = SpriteGet(index);
-        if (!sprite) break;
-        index = sprite->next;
-        const Person* g = SpriteAsPerson(*sprite);
-        if (!g || g->personKind != PersonKindGuest || g->outsidePark) continue;
-        const Thought& t = g->thoughts[0];
+    for (const Person& g : PersonsWalk()) {
+        if (g.personKind != PersonKindGuest || g.outsidePark) continue;
+        const Thought& t = g.thoughts[0];
         if (t.type == ThoughtNone || t.age > ThoughtRecentAge) continue;
         counts.complaints += t.type == ThoughtLitter || t.type == ThoughtPathDisgusting || t.type == ThoughtVandalism;
         counts.clean += t.type == ThoughtClean;

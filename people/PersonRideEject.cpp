@@ -39,20 +39,15 @@ void RideEjectPersonsAtExit(uint8_t ride) {
             if (MapElementRunEnds(e)) break;
         }
     }
-    uint16_t i = gGameState.spriteListHeads[SpriteListPersons / 2];
-    for (int n = 0; i != SpriteIndexNone && n < SpriteCount; n++) {
-        Sprite& sprite = gGameState.sprites[i];
-        i = sprite.next;
-        Person* pRecord = SpriteAsPerson(sprite);
-        if (!pRecord) continue;
-        Person& p = *pRecord;
+    for (Person& p : PersonsWalk()) {
+        Sprite& sprite = SpriteOf(p);
         if (p.currentRide != ride) continue;
         const uint8_t state = p.state;
         if (state != PersonStateEnteringRide && state != PersonStateOnRide && state != PersonStateLeavingRide &&
             state != PersonStateInRideArea)
             continue;
         PersonStateLeave(p);
-        if (state == PersonStateEnteringRide && p.subState == 0) PersonRemoveFromQueue(p);
+        if (state == PersonStateEnteringRide && p.subState == PersonRideStepAtEntrance) PersonRemoveFromQueue(p);
         SpriteInvalidate(sprite);
         if (haveExit) {
             SpriteMove(sprite, (int16_t)ex, (int16_t)ey, (int16_t)ez);

@@ -66,8 +66,8 @@ uint16_t PersonGetStatusText(uint16_t spriteIndex, uint8_t* args) {
         const Ride* ride = RideGet(p.currentRide);
         row.text = ride && (RideTypeFlagsGet(ride->type) & RideTypeFlagGuestsIn) ? StringStatusIn : StringStatusOn;
     } else if (p.state == PersonStateAnswering) {
-        if (p.subState == 0) row = {StringStatusWalking, SubjectNone};
-        else if (p.subState == 1) row = {StringStatusAnswering, SubjectNone};
+        if (p.subState == PersonMechanicStepStart) row = {StringStatusWalking, SubjectNone};
+        else if (p.subState == PersonMechanicStepRadioCall) row = {StringStatusAnswering, SubjectNone};
         else row.text = StringStatusHeadingToFix;
     }
     if (row.subject == SubjectNone) return row.text;

@@ -44,7 +44,7 @@ void PersonRepair(GameState& state, Person& p)
         if (ride.type < RideTypeCount && ride.guestsOnRide > 0) --ride.guestsOnRide;
     }
     p.state = PersonStateFalling;
-    p.subState = 0;
+    p.subState = PersonSubStateStart;
     if (!SpriteTypeValid(p.spriteType))
         p.spriteType = p.personKind == PersonKindStaff ? StaffSpriteType(p.staffType) : uint8_t{PersonSpriteTypeGuest};
     p.action = PersonActionNone;

@@ -257,7 +257,7 @@ void OntoEntrance(Person& p, MapElement& e, int16_t x, int16_t y)
     const uint8_t ride = EntranceRideGet(e);
     const uint8_t station = EntranceStationGet(e);
     if (p.state == PersonStateQueuing) {
-        p.subState = 11;
+        p.subState = PersonRideStepQueueEntrance;
         return;
     }
     if (ride == p.lastRefusedRide) {
@@ -270,7 +270,7 @@ void OntoEntrance(Person& p, MapElement& e, int16_t x, int16_t y)
         PersonTurnBack(p);
         return;
     }
-    GuestJoinQueue(p, ride, station, 11);
+    GuestJoinQueue(p, ride, station, PersonRideStepQueueEntrance);
 }
 
 // A stall's track piece.
@@ -290,7 +290,7 @@ void OntoStall(Person& g, uint8_t rideIndex, int16_t x, int16_t y)
     if (!(typeFlags & RideTypeFlagUsedNotBought)) {
         if (g.targetRide == rideIndex) g.targetRide = PersonRideNone;
         g.currentRide = rideIndex;
-        g.subState = 0;
+        g.subState = PersonSpotStepApproach;
         PersonStateChange(g, PersonStateBuying);
         return;
     }
@@ -306,7 +306,7 @@ void OntoStall(Person& g, uint8_t rideIndex, int16_t x, int16_t y)
     }
     g.currentRide = rideIndex;
     g.currentStation = 0;
-    g.subState = 19;
+    g.subState = PersonRideStepRoomIn;
     g.destinationX = static_cast<uint16_t>((x & ~31) + 16);
     g.destinationY = static_cast<uint16_t>((y & ~31) + 16);
     g.destinationTolerance = 2;
@@ -343,7 +343,7 @@ void OntoPath(Person& p, MapElement& e, int16_t x, int16_t y)
                 PersonTurnBack(p);
                 return;
             }
-            GuestJoinQueue(p, ride, station, 10);
+            GuestJoinQueue(p, ride, station, PersonRideStepQueueLine);
             p.destinationTolerance = 2;
         }
     }

@@ -46,15 +46,9 @@ uint32_t FreePersonNumber(uint8_t type)
 {
     for (uint32_t n = 1;; ++n) {
         bool taken = false;
-        uint16_t index = SpriteListHead(SpriteListPersons);
-        for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount && !taken; ++guard) {
-            const Sprite* s = SpriteGet(index);
-            if (!s) break;
-            index = s->next;
-            const Person* pRecord = SpriteAsPerson(*s);
-            if (!pRecord) continue;
-            const Person& p = *pRecord;
+        for (const Person& p : PersonsWalk()) {
             taken = p.personKind == PersonKindStaff && p.staffType == type && p.personNumber == n;
+            if (taken) break;
         }
         if (!taken) return n;
     }
@@ -190,14 +184,7 @@ int32_t StaffSetUniformColourCommand(uint16_t flags, StaffSetUniformColourParams
     const uint8_t type = params->staffType;
     if (type >= StaffTypeEntertainer || params->colour >= UniformColourCount) return 0;
     gGameState.park.staffUniformColours[type] = params->colour;
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        Person* pRecord = SpriteAsPerson(*s);
-        if (!pRecord) continue;
-        Person& p = *pRecord;
+    for (Person& p : PersonsWalk()) {
         if (p.personKind == PersonKindStaff && p.staffType == type) p.shirtColour = p.trousersColour = params->colour;
     }
     ScreenInvalidateAll();

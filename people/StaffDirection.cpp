@@ -196,7 +196,7 @@ bool MechanicChoose(Person& p)
     }
     ways = DropWayBack(p, ways);
     const bool single = (ways & (ways - 1)) == 0;
-    if (single && p.subState == 2) p.subState = 3;
+    if (single && p.subState == PersonMechanicStepHeading) p.subState = PersonMechanicStepHeadingSingleWay;
     if (!goal) {
         HeadFor(p, RandomWay(ways), Tolerance());
         return true;
@@ -235,14 +235,7 @@ bool GuardChoose(Person& p)
 
 void Cheer(const Person& e)
 {
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        Person* gRecord = SpriteAsPerson(*s);
-        if (!gRecord) continue;
-        Person& g = *gRecord;
+    for (Person& g : PersonsWalk()) {
         if (g.personKind != PersonKindGuest || g.x == SpriteLocationNull) continue;
         if (std::abs(g.z - e.z) > CheerRangeZ || std::abs(g.x - e.x) > CheerRangeXY || std::abs(g.y - e.y) > CheerRangeXY)
             continue;

@@ -38,7 +38,6 @@ constexpr int StationControlOffsets[4][2] = {{-12, 0}, {0, 12}, {12, 0}, {0, -12
 constexpr uint32_t NoControlPointTypes = 0x8008;
 constexpr uint8_t BrakeSoundFrames[5] = {19, 25, 31, 37, 43};
 constexpr uint8_t BrakeFixedFrame = 40;
-constexpr uint8_t LastStep = 14;
 
 // Steps a breakdown needs, by BreakdownType; step 0 always runs first.
 constexpr uint16_t Steps(std::initializer_list<int> steps)
@@ -47,17 +46,20 @@ constexpr uint16_t Steps(std::initializer_list<int> steps)
     for (int s : steps) mask = static_cast<uint16_t>(mask | 1 << s);
     return mask;
 }
+constexpr uint16_t ControlSteps =
+    Steps({PersonFixStepToControls, PersonFixStepCheckControls, PersonFixStepToStationEnd, PersonFixStepCheckStationEnd});
+constexpr uint16_t LeaveSteps = Steps({PersonFixStepToInsideExit, PersonFixStepReport, PersonFixStepOutOfExit});
 constexpr uint16_t BreakdownStepMasks[8] = {
-    Steps({7, 8, 9, 10, 12, 13, 14}),  // SafetyCutOut
-    Steps({1, 2, 12, 13, 14}),         // RestraintsStuckClosed
-    Steps({1, 4, 12, 13, 14}),         // RestraintsStuckOpen
-    Steps({1, 3, 12, 13, 14}),         // DoorsStuckClosed
-    Steps({1, 5, 12, 13, 14}),         // DoorsStuckOpen
-    Steps({1, 6, 12, 13, 14}),         // VehicleMalfunction
-    Steps({9, 11, 12, 13, 14}),        // StationBrakesFailure
-    Steps({7, 8, 9, 10, 12, 13, 14}),  // ControlFailure
+    ControlSteps | LeaveSteps,                            // SafetyCutOut
+    Steps({PersonFixStepToCar, PersonFixStepRestraintsClosed}) | LeaveSteps,  // RestraintsStuckClosed
+    Steps({PersonFixStepToCar, PersonFixStepRestraintsOpen}) | LeaveSteps,    // RestraintsStuckOpen
+    Steps({PersonFixStepToCar, PersonFixStepDoorsClosed}) | LeaveSteps,       // DoorsStuckClosed
+    Steps({PersonFixStepToCar, PersonFixStepDoorsOpen}) | LeaveSteps,         // DoorsStuckOpen
+    Steps({PersonFixStepToCar, PersonFixStepVehicle}) | LeaveSteps,           // VehicleMalfunction
+    Steps({PersonFixStepToStationEnd, PersonFixStepBrakes}) | LeaveSteps,     // StationBrakesFailure
+    ControlSteps | LeaveSteps,                            // ControlFailure
 };
-constexpr uint16_t InspectionStepMask = Steps({7, 8, 9, 10, 12, 13, 14});
+constexpr uint16_t InspectionStepMask = ControlSteps | LeaveSteps;
 
 void Fall(Person& p) { PersonStateChange(p, PersonStateFalling); }
 
@@ -122,32 +124,32 @@ bool WalkPoint(const Person& p, const Ride& ride, uint8_t step, int32_t& x, int3
     int32_t fx, fy;
     uint8_t d;
     switch (step) {
-    case 1: {
+    case PersonFixStepToCar: {
         const Sprite* car = SpriteGet(CarOf(ride, ride.brokenTrain, ride.brokenCar));
         if (!car || car->x == SpriteLocationNull) return false;
         x = car->x - BeforeCar * ux;
         y = car->y - BeforeCar * uy;
         return true;
     }
-    case 7:
+    case PersonFixStepToControls:
         if (RideTypeFlagsGet(ride.type) & NoControlPointTypes) return false;
         if (!StationFront(ride, p.currentStation, fx, fy, d)) return false;
         x = fx + 16 + StationControlOffsets[d][0];
         y = fy + 16 + StationControlOffsets[d][1];
         return true;
-    case 9: {
+    case PersonFixStepToStationEnd: {
         if (!StationFront(ride, p.currentStation, fx, fy, d)) return false;
         const int back = ride.stationLengths[p.currentStation & 3] > 0 ? ride.stationLengths[p.currentStation & 3] - 1 : 0;
         x = fx + 16 - TileOffsets[d][0] * back - StationControlOffsets[d][0];
         y = fy + 16 - TileOffsets[d][1] * back - StationControlOffsets[d][1];
         return true;
     }
-    case 12:
+    case PersonFixStepToInsideExit:
         if (!exit) return false;
         x = ex + 16 + InsideExit * ux;
         y = ey + 16 + InsideExit * uy;
         return true;
-    case 14:
+    case PersonFixStepOutOfExit:
         if (!exit) return false;
         x = ex + 16 - OutsideExit * ux;
         y = ey + 16 - OutsideExit * uy;
@@ -179,29 +181,31 @@ bool StepRun(Person& p, Ride& ride, uint8_t rideIndex, bool inspecting)
     const bool starting = p.stateVar == 0;
     p.stateVar = 1;
     switch (step) {
-    case 0:
+    case PersonFixStepArrived:
         ride.mechanicStatus = RideMechanicArrived;
         return true;
-    case 1: case 7: case 9: case 12: case 14: {
+    case PersonFixStepToCar: case PersonFixStepToControls: case PersonFixStepToStationEnd:
+    case PersonFixStepToInsideExit: case PersonFixStepOutOfExit: {
         if (starting) {
             int32_t x, y;
             if (!WalkPoint(p, ride, step, x, y)) {
-                if (step != LastStep) return true;
+                if (step != PersonFixStepLast) return true;
                 Fall(p);
                 return false;
             }
             DestinationSet(p, x, y, 2);
         }
-        const int16_t z = step == 14 ? static_cast<int16_t>(StationZ(ride, p.currentStation) * 4)
+        const int16_t z = step == PersonFixStepOutOfExit ? static_cast<int16_t>(StationZ(ride, p.currentStation) * 4)
                                      : PlatformZ(ride, p.currentStation);
         if (WalkInside(p, z)) return false;
-        if (step == 14) {
+        if (step == PersonFixStepOutOfExit) {
             Fall(p);
             return false;
         }
         return true;
     }
-    case 2: case 3: case 4: case 5: {
+    case PersonFixStepRestraintsClosed: case PersonFixStepDoorsClosed: case PersonFixStepRestraintsOpen:
+    case PersonFixStepDoorsOpen: {
         if (starting) {
             FaceCar(p, ride);
             PersonActionStart(p, (RandomNext() & (1u << 20)) ? PersonActionFixHigh : PersonActionFixLow);
@@ -211,7 +215,7 @@ bool StepRun(Person& p, Ride& ride, uint8_t rideIndex, bool inspecting)
         if (ActionReaches(p, frame)) CarFlagsClear(ride, ride.brokenCar, VehicleFlagCarBroken);
         return p.action >= PersonActionPose;
     }
-    case 6:
+    case PersonFixStepVehicle:
         if (starting) {
             FaceCar(p, ride);
             PersonActionStart(p, PersonActionFixVehicle);
@@ -219,7 +223,7 @@ bool StepRun(Person& p, Ride& ride, uint8_t rideIndex, bool inspecting)
         }
         if (ActionReaches(p, 101)) CarFlagsClear(ride, 0, VehicleFlagTrainBroken);
         return p.action >= PersonActionPose;
-    case 8: case 10: {
+    case PersonFixStepCheckControls: case PersonFixStepCheckStationEnd: {
         if (starting) {
             PersonActionStart(p, PersonActionCheckControls);
             return false;
@@ -228,7 +232,7 @@ bool StepRun(Person& p, Ride& ride, uint8_t rideIndex, bool inspecting)
         PersonStepToDestination(p, x, y);
         return p.action >= PersonActionPose;
     }
-    case 11: {
+    case PersonFixStepBrakes: {
         if (starting) {
             PersonActionStart(p, PersonActionFixBrakes);
             return false;
@@ -240,7 +244,7 @@ bool StepRun(Person& p, Ride& ride, uint8_t rideIndex, bool inspecting)
                 SoundPlayAtMapPosition(SoundMechanicTool, p.x, p.y, p.z);
         return p.action >= PersonActionPose;
     }
-    case 13:
+    case PersonFixStepReport:
         if (inspecting) {
             RideCompleteInspection(rideIndex);
             StatAdd(p, p.spentOnRides);
@@ -265,7 +269,7 @@ bool StepRun(Person& p, Ride& ride, uint8_t rideIndex, bool inspecting)
 
 void ArriveAtRide(Person& p, bool answering)
 {
-    p.subState = 0;
+    p.subState = PersonFixStepArrived;
     p.stateVar = 0;
     PersonStateChange(p, answering ? PersonStateFixing : PersonStateInspecting);
 }
@@ -288,26 +292,26 @@ void HeadToRide(Person& p, bool answering)
         return;
     }
     switch (p.subState) {
-    case 0:
+    case PersonMechanicStepStart:
         if (answering) {
             PersonActionStart(p, PersonActionRadio);
-            p.subState = 1;
+            p.subState = PersonMechanicStepRadioCall;
             return;
         }
-        p.subState = 2;
+        p.subState = PersonMechanicStepHeading;
         p.jobTimer = 0;
         return;
-    case 1: {
+    case PersonMechanicStepRadioCall: {
         int16_t x, y;
         PersonStepToDestination(p, x, y);
         if (p.action < PersonActionPose) return;
-        p.subState = 2;
+        p.subState = PersonMechanicStepHeading;
         p.jobTimer = 0;
         PersonForgetGoal(p);
         return;
     }
-    case 2:
-    case 3: {
+    case PersonMechanicStepHeading:
+    case PersonMechanicStepHeadingSingleWay: {
         if (++p.jobTimer > MechanicGiveUpCalls) {
             // Another mechanic is called.
             if (ride->mechanicStatus == RideMechanicHeading) ride->mechanicStatus = RideMechanicCallMechanic;
@@ -325,7 +329,7 @@ void HeadToRide(Person& p, bool answering)
         p.direction = static_cast<uint8_t>(d * 8);
         DestinationSet(p, ex + 16 + EnterPastExit * TileOffsets[d][0] / 32, ey + 16 + EnterPastExit * TileOffsets[d][1] / 32, 2);
         MoveTo(p, p.x, p.y, static_cast<int16_t>(exit.baseHeight * 4));
-        p.subState = 4;
+        p.subState = PersonMechanicStepIntoStation;
         return;
     }
     default: {
@@ -348,7 +352,7 @@ void StaffMechanicSend(Sprite& mechanic, uint8_t ride, uint8_t station, uint8_t 
     Person& p = *pRecord;
     PersonStateLeave(p);
     p.state = state;
-    p.subState = 0;
+    p.subState = PersonMechanicStepStart;
     p.currentRide = ride;
     p.currentStation = station;
     PersonStateEnter(p);
@@ -367,12 +371,12 @@ void PersonUpdateFixing(Person& p)
     }
     const bool inspecting = p.state == PersonStateInspecting;
     const uint16_t mask = inspecting ? InspectionStepMask : BreakdownStepMasks[ride->breakdownType & 7];
-    if (p.subState > LastStep) p.subState = LastStep;
+    if (p.subState > PersonFixStepLast) p.subState = PersonFixStepLast;
     const uint8_t state = p.state;
     if (!StepRun(p, *ride, p.currentRide, inspecting) || p.state != state) return;
     uint8_t next = static_cast<uint8_t>(p.subState + 1);
-    while (next <= LastStep && !(mask & (1 << next))) ++next;
-    if (next > LastStep) {
+    while (next <= PersonFixStepLast && !(mask & (1 << next))) ++next;
+    if (next > PersonFixStepLast) {
         Fall(p);
         return;
     }
@@ -381,7 +385,7 @@ void PersonUpdateFixing(Person& p)
 }
 
 namespace {
-constexpr uint8_t MechanicSubStateLimit = 4;
+constexpr uint8_t MechanicSubStateLimit = PersonMechanicStepIntoStation;
 }  // namespace
 
 bool StaffMechanicStillComing(uint16_t mechanic, uint8_t ride, bool arrived) {
@@ -396,11 +400,8 @@ uint16_t StaffMechanicCall(uint8_t ride, uint8_t station, int32_t x, int32_t y, 
     const bool owned = LandCheckOwned(x, y);
     Sprite* best = nullptr;
     int bestDistance = 0;
-    uint16_t next = SpriteListHead(SpriteListPersons);
-    for (int n = 0; n < SpriteCount && next != SpriteIndexNone; n++) {
-        Sprite* person = SpriteGet(next);
-        if (person == nullptr) break;
-        next = person->next;
+    for (Sprite& personSprite : SpriteListWalk<>(SpriteListPersons)) {
+        Sprite* person = &personSprite;
         MechanicStatus m{};
         if (!StaffMechanicStatusGet(*person, m) || person->x == SpriteLocationNull) continue;
         if (inspection) {

@@ -37,14 +37,7 @@ void StaffRebuildTypePatrolMaps()
 {
     for (int t = 0; t < StaffTypeCount; ++t)
         std::memset(gGameState.staffPatrolMaps[StaffMemberSlotCount + t], 0, PatrolMapBytes);
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        const Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        const Person* pRecord = SpriteAsPerson(*s);
-        if (!pRecord) continue;
-        const Person& p = *pRecord;
+    for (const Person& p : PersonsWalk()) {
         if (p.personKind != PersonKindStaff || p.staffType >= StaffTypeCount || p.staffSlot >= StaffMemberSlotCount ||
             !(gGameState.staffSlots[p.staffSlot] & StaffSlotInUse))
             continue;
@@ -76,14 +69,7 @@ namespace {
 template <typename Fn>
 void ForEachStaff(Fn fn)
 {
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        Person* pRecord = SpriteAsPerson(*s);
-        if (!pRecord) continue;
-        Person& p = *pRecord;
+    for (Person& p : PersonsWalk()) {
         if (p.personKind == PersonKindStaff) fn(p);
     }
 }

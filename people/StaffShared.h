@@ -2,6 +2,7 @@
 // a ride station's exit.
 #pragma once
 #include <cstdint>
+#include "people/Person.h"
 #include "world/PersonRecord.h"
 
 struct MapElement;
@@ -13,7 +14,7 @@ namespace staff {
 constexpr int16_t TileOffsets[8][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32},
                                        {-32, 32}, {32, 32}, {32, -32}, {-32, -32}};
 
-inline bool OnLand(const Person& p) { return (p.nextTileSlope & 0x18) != 0; }
+inline bool OnLand(const Person& p) { return PersonOnLand(p); }
 inline bool OnMap(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x <= 0xfff && y <= 0xfff; }
 uint16_t Random16();
 

@@ -73,14 +73,7 @@ constexpr uint32_t ListEnabled = (1u << ListClose) | (0xFu << ListTab0) | (1u <<
 template <typename Fn>
 void ForEachOfType(uint8_t type, Fn fn)
 {
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        Person* pRecord = SpriteAsPerson(*s);
-        if (!pRecord) continue;
-        Person& p = *pRecord;
+    for (Person& p : PersonsWalk()) {
         if (p.personKind == PersonKindStaff && p.staffType == type) fn(p);
     }
 }
@@ -89,15 +82,10 @@ void ForEachOfType(uint8_t type, Fn fn)
 void HighlightType(uint8_t type)
 {
     gMapFlashFlags |= MapFlashStaff;
-    uint16_t index = SpriteListHead(SpriteListPersons);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        Person* p = SpriteAsPerson(*s);
-        if (!p || p->personKind != PersonKindStaff) continue;
-        if (p->staffType == type) p->flags |= PersonSpriteFlagHighlighted;
-        else p->flags &= static_cast<uint16_t>(~PersonSpriteFlagHighlighted);
+    for (Person& p : PersonsWalk()) {
+        if (p.personKind != PersonKindStaff) continue;
+        if (p.staffType == type) p.flags |= PersonSpriteFlagHighlighted;
+        else p.flags &= static_cast<uint16_t>(~PersonSpriteFlagHighlighted);
     }
 }
 

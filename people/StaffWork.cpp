@@ -65,7 +65,7 @@ MapElement* GardenPlantAt(int32_t x, int32_t y, uint8_t z)
 
 void JobStart(Person& p, uint8_t state, uint8_t stateVar, int32_t x, int32_t y, uint8_t tolerance)
 {
-    p.subState = 0;
+    p.subState = PersonSpotStepApproach;
     p.stateVar = stateVar;
     PersonStateChange(p, state);
     p.destinationX = static_cast<uint16_t>(x);
@@ -195,11 +195,11 @@ void PersonUpdateSweeping(Person& p)
 void PersonUpdateEmptyingBin(Person& p)
 {
     p.tilesSinceJob = 0;
-    if (p.subState == 0) {
+    if (p.subState == PersonSpotStepApproach) {
         if (!PersonCheckFooting(p) || StepOnFooting(p)) return;
         p.direction = static_cast<uint8_t>((p.stateVar & 3) * 8);
         PersonActionStart(p, PersonActionEmptyBin);
-        p.subState = 1;
+        p.subState = PersonSpotStepThere;
         return;
     }
     if (ActionReaches(p, EmptyBinFrame)) {
@@ -218,11 +218,11 @@ void PersonUpdateEmptyingBin(Person& p)
 void PersonUpdateWatering(Person& p)
 {
     p.tilesSinceJob = 0;
-    if (p.subState == 0) {
+    if (p.subState == PersonSpotStepApproach) {
         if (!PersonCheckFooting(p) || StepOnFooting(p)) return;
         p.direction = static_cast<uint8_t>((p.stateVar & 3) * 8);
         PersonActionStart(p, PersonActionWater);
-        p.subState = 1;
+        p.subState = PersonSpotStepThere;
         return;
     }
     int16_t x, y;

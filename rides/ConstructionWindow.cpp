@@ -486,7 +486,7 @@ void ConstructionWindowOpenForRide(uint8_t rideIndex) {
 
 void ConstructionWindowOpenAtElement(int32_t x, int32_t y, MapElement& element) {
     if (MapElementTypeOf(element) == MapElementTypeEntrance) {
-        const uint8_t rideIndex = element.data[3];
+        const uint8_t rideIndex = EntranceRideGet(element);
         if (!RideMayBeBuilt(rideIndex)) return;
         RideRemoveTrains(rideIndex);
         ConstructionWindowOpen(rideIndex);

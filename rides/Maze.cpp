@@ -103,9 +103,9 @@ MapElement* TileInsert(int32_t x, int32_t y, uint8_t base, uint8_t rideIndex, Ri
     if (e == nullptr) return nullptr;
     e->typeDirection = static_cast<uint8_t>(MapElementTypeTrack << 2);
     e->clearanceHeight = static_cast<uint8_t>(base + MazeClearance);
-    e->data[0] = TrackMazeTile;
+    TrackElementTypeSet(*e, TrackMazeTile);
     MazeWallsSet(*e, walls);
-    e->data[3] = rideIndex;
+    TrackElementRideSet(*e, rideIndex);
     MapInvalidateTileColumn(TileOf(x), TileOf(y));
     if (ride.slidePersonOrMazeTiles < 0xFFFF) ++ride.slidePersonOrMazeTiles;
     ride.stationHeights[0] = base;

@@ -1,5 +1,6 @@
 // Ride records: lookup, reset and the routines the ride commands share.
 #include "rides/Ride.h"
+#include "rides/TrackElement.h"
 #include <cstring>
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
@@ -109,9 +110,8 @@ bool RideFindStationPiece(uint8_t rideIndex, uint8_t station, TrackPosition* out
     MapElement* e = MapGetTileElements(x, y);
     if (e == nullptr) return false;
     for (;; e++) {
-        // Track bytes: +4 piece type, +7 ride.
         if (MapElementTypeOf(*e) == MapElementTypeTrack && e->baseHeight == ride->stationHeights[station] &&
-            e->data[3] == rideIndex) {
+            TrackElementRideGet(*e) == rideIndex) {
             *out = TrackPosition{static_cast<int16_t>(x), static_cast<int16_t>(y), e};
             return true;
         }

@@ -84,7 +84,7 @@ MapElement* RideFindEntranceElement(const Ride& ride, uint16_t tile, uint8_t hei
     const uint8_t rideIndex = static_cast<uint8_t>(&ride - gGameState.rides);
     for (;; e++) {
         if (MapElementTypeOf(*e) == MapElementTypeEntrance && e->baseHeight == height &&
-            e->data[3] == rideIndex && (kind < 0 || e->data[0] == kind)) {
+            EntranceRideGet(*e) == rideIndex && (kind < 0 || EntranceKindGet(*e) == kind)) {
             return e;
         }
         if (MapElementRunEnds(e)) return nullptr;

@@ -4,6 +4,8 @@
 #include "rides/RideHooks.h"
 #include "rides/TrackGeometry.h"
 #include "world/Entrance.h"
+#include "rides/TrackElement.h"
+#include "rides/Maze.h"
 #include "world/Footpath.h"
 #include "world/LandOwnership.h"
 #include "world/Money.h"
@@ -37,8 +39,8 @@ MapElement* MazeBeside(const MapElement& entrance, int32_t x, int32_t y) {
     MapElement* e = MapGetTileElements(x + TrackDirectionOffset[d][0], y + TrackDirectionOffset[d][1]);
     if (!e) return nullptr;
     for (;; ++e) {
-        if (MapElementTypeOf(*e) == MapElementTypeTrack && e->data[0] == TrackElementMaze &&
-            e->data[3] == EntranceRideGet(entrance) && e->baseHeight == entrance.baseHeight)
+        if (MapElementTypeOf(*e) == MapElementTypeTrack && TrackElementTypeGet(*e) == TrackElementMaze &&
+            TrackElementRideGet(*e) == EntranceRideGet(entrance) && e->baseHeight == entrance.baseHeight)
             return e;
         if (MapElementRunEnds(e)) return nullptr;
     }
@@ -57,14 +59,13 @@ void MazeWallsChange(const MapElement& entrance, int32_t x, int32_t y, bool open
     if (!m) return;
     uint8_t bits[5];
     MazeWallBits(MapElementDirectionOf(entrance), bits);
-    uint16_t walls = (uint16_t)(m->data[1] | m->data[2] << 8);
+    uint16_t walls = MazeWallsGet(*m);
     if (open) {
         for (uint8_t b : bits) walls &= (uint16_t)~(1u << b);
     } else {
         walls |= (uint16_t)(1u << bits[0] | 1u << bits[1]);
     }
-    m->data[1] = (uint8_t)walls;
-    m->data[2] = (uint8_t)(walls >> 8);
+    MazeWallsSet(*m, walls);
     const uint8_t d = MapElementDirectionOf(entrance);
     MapInvalidateTile(x + TrackDirectionOffset[d][0], y + TrackDirectionOffset[d][1], 4 * m->clearanceHeight, 4 * m->baseHeight);
 }

@@ -1,5 +1,6 @@
 // The ratings walk: one track piece per tick, counting what lies around it.
 #include "rides/RideRatings.h"
+#include "rides/TrackElement.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -22,9 +23,9 @@ constexpr int16_t StepY[4] = {0, 32, 0, -32};
 RideRatingsState& State() { return gGameState.rideRatingsState; }
 
 // Track bytes: +4 piece type, +5 low nibble tile index, +7 ride.
-uint8_t TrackType(const MapElement& e) { return e.data[0]; }
-uint8_t TrackTileIndex(const MapElement& e) { return e.data[1] & 0x0F; }
-uint8_t TrackRide(const MapElement& e) { return e.data[3]; }
+uint8_t TrackType(const MapElement& e) { return TrackElementTypeGet(e); }
+uint8_t TrackTileIndex(const MapElement& e) { return TrackElementTileIndexGet(e); }
+uint8_t TrackRide(const MapElement& e) { return TrackElementRideGet(e); }
 bool TrackIsStation(uint8_t type) { return type >= 1 && type <= 3; }
 bool TrackIsLoop(uint8_t type) { return type == TrackTypeVerticalLoopLeft || type == TrackTypeVerticalLoopRight; }
 

@@ -1,5 +1,6 @@
 // The per-tick update of every ride in use.
 #include "rides/RideUpdate.h"
+#include "rides/TrackElement.h"
 #include "rides/RideHooks.h"
 #include "world/PersonRecord.h"
 #include <algorithm>
@@ -109,7 +110,7 @@ bool BumperCarLight(Ride& ride) {
 void SetStationLight(uint8_t index, uint8_t station, bool green) {
     TrackPosition piece{};
     if (!RideFindStationPiece(index, station, &piece)) return;
-    piece.element->data[1] = static_cast<uint8_t>((piece.element->data[1] & 0x7F) | (green ? 0x80 : 0));
+    TrackElementSignalSet(*piece.element, green);
     const int32_t z = piece.element->baseHeight * 4;
     MapInvalidateTileZoomBelow2(piece.x, piece.y, z + 32, z);
 }

@@ -1,6 +1,7 @@
 // The date's ride steps: running costs every half month and the check that
 // entrances, exits and stalls have paths, every quarter month.
 #include <cstring>
+#include "rides/TrackElement.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
@@ -48,7 +49,7 @@ bool StallReachable(uint8_t index) {
     if (!RideFindStationPiece(index, 0, &stall)) return true;
     const MapElement& e = *stall.element;
     const uint8_t rot = MapElementDirectionOf(e);
-    const uint8_t sides = TrackElementTileFlags(e.data[0], 0) & 0x0F;
+    const uint8_t sides = TrackElementTileFlags(TrackElementTypeGet(e), 0) & 0x0F;
     const uint8_t open = static_cast<uint8_t>(((sides << rot) | (sides >> (4 - rot))) & 0x0F);
     for (uint8_t d = 0; d < 4; d++) {
         if ((open >> d & 1) && PathMeets(stall.x, stall.y, d, e.baseHeight)) return true;

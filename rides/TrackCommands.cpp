@@ -132,10 +132,7 @@ int32_t TrackPlaceCommand(uint16_t flags, TrackPlaceParams* params) {
         e->typeDirection = static_cast<uint8_t>(MapElementTypeTrack << 2 | dir | (p.chainLift ? TrackFlagChainLift : 0));
         e->clearanceHeight = static_cast<uint8_t>(clearance);
         if (flags & GameCommandFlagGhostElement) e->flags |= MapElementFlagGhost;
-        e->data[0] = type;
-        e->data[1] = b->index;
-        e->data[2] = 0;
-        e->data[3] = p.ride;
+        TrackElementInit(*e, type, b->index, p.ride);
         if (type == TrackWaterfalls) MapAnimationAdd(x, y, e->baseHeight, MapAnimationWaterfall);
         if (type == TrackRapids) MapAnimationAdd(x, y, e->baseHeight, MapAnimationRapids);
         if (type == TrackWhirlpool) MapAnimationAdd(x, y, e->baseHeight, MapAnimationWhirlpool);

@@ -156,7 +156,7 @@ bool TrackRecord(uint8_t ride, TrackDesignBuffer& d)
         const uint8_t type = TrackElementTypeGet(e);
         d.list[n * 2] = type;
         d.list[n * 2 + 1] = static_cast<uint8_t>((TrackElementHasChainLift(e) ? TrackDesignPieceChainLift : 0) |
-                                                 (e.data[1] >> 4));
+                                                 TrackElementSpeedNibbleGet(e));
         d.featureFlags |= FeatureOf(type);
         ++n;
         TrackPosition next;

@@ -79,6 +79,15 @@ inline void TrackElementSpeedNibbleSet(MapElement& e, uint8_t value) {
 }
 inline uint8_t TrackElementRideGet(const MapElement& e) { return e.data[3]; }
 inline void TrackElementRideSet(MapElement& e, uint8_t ride) { e.data[3] = ride; }
+// A new piece's four bytes: its type and tile, no station or signal, byte 2
+// clear, its ride.
+inline void TrackElementInit(MapElement& e, uint8_t type, uint8_t tileIndex, uint8_t ride) {
+    e.data[1] = 0;
+    e.data[2] = 0;
+    TrackElementTypeSet(e, type);
+    TrackElementTileIndexSet(e, tileIndex);
+    TrackElementRideSet(e, ride);
+}
 inline bool TrackElementHasChainLift(const MapElement& e) { return (e.typeDirection & TrackFlagChainLift) != 0; }
 inline bool TrackElementIsHighlighted(const MapElement& e) { return (e.typeDirection & TrackFlagHighlight) != 0; }
 

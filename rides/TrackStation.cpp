@@ -155,7 +155,7 @@ bool TrackStationRemoveTile(uint8_t rideIndex, int32_t x, int32_t y, uint8_t bas
 namespace {
 
 void StationIndexSet(MapElement& e, uint8_t station) {
-    e.data[1] = static_cast<uint8_t>((e.data[1] & 0x8F) | ((station & 7) << 4));
+    TrackElementStationSet(e, station);
 }
 
 // The track element of the ride in front of an entrance that lets it join.

@@ -472,7 +472,7 @@ void VehicleStartCrash(Vehicle& from) {
     Ride* ride = RideGet(from.ride);
     for (Vehicle* car = &from; car != nullptr; car = VehicleGet(car->nextCar)) {
         car->status = VehicleStatusCrashing;
-        car->subState = 0;
+        car->subState = VehicleStepStart;
         const int32_t v = car->velocity >> 10;
         const uint8_t pitch = car->pitch % VehiclePitchCount;
         const int64_t cosp = VehiclePitchCosTable[pitch];

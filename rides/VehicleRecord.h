@@ -44,6 +44,36 @@ enum VehicleStatusId : uint8_t {
     VehicleStatusCount = 19,
 };
 
+// Steps within a status (the head car's `subState`); every status starts at
+// VehicleStepStart.
+enum VehicleStep : uint8_t {
+    VehicleStepStart = 0,
+    // WaitingForPassengers
+    VehicleStepLoadHoldStation = 0,
+    VehicleStepLoading = 1,
+    VehicleStepClosingRestraints = 2,
+    // Departing
+    VehicleStepDepartPending = 0,
+    VehicleStepDeparted = 1,
+    // Travelling on a tower ride
+    VehicleStepTowerClimbing = 0,
+    VehicleStepTowerPause = 1,
+    VehicleStepTowerDescending = 2,
+    // Travelling: a shuttle's run out and back
+    VehicleStepOutbound = 0,
+    VehicleStepReturning = 1,
+    // Rotating, Ferris wheel
+    VehicleStepSpinUp = 0,
+    VehicleStepSpinning = 1,
+    VehicleStepSpinDown = 2,
+    // Swinging: the swing's height
+    VehicleStepSwingLowest = 0,
+    VehicleStepSwingHighest = 3,
+};
+// MovingToEndOfStation counts the ticks it is held up in `subState`.
+constexpr uint8_t VehicleHeldTicksMax = 255;
+constexpr uint8_t VehicleHeldTicksRaceStop = 40;
+
 enum VehicleMotionFlags : uint16_t {
     VehicleMotionAtStation = 0x01,
     VehicleMotionCollision = 0x02,

@@ -86,7 +86,7 @@ int TrainRiders(Vehicle& head) {
 
 void SetStatus(Vehicle& head, uint8_t status) {
     head.status = status;
-    head.subState = 0;
+    head.subState = VehicleStepStart;
     RideWindowInvalidateForVehicle(head);
 }
 
@@ -211,8 +211,8 @@ void StatusMovingToEnd(Train& t) {
     if (f & VehicleMotionCollision) {
         h.velocity = 0;
         h.acceleration = 0;
-        if (h.subState < 255) h.subState++;
-        if (t.ride->mode == RideModeRace && h.subState >= 40) SetStatus(h, VehicleStatusWaitingForPassengers);
+        if (h.subState < VehicleHeldTicksMax) h.subState++;
+        if (t.ride->mode == RideModeRace && h.subState >= VehicleHeldTicksRaceStop) SetStatus(h, VehicleStatusWaitingForPassengers);
         return;
     }
     if ((f & (VehicleMotionAtStation | VehicleMotionEndOfTrack))) {
@@ -247,7 +247,7 @@ void StatusWaitingForPassengers(Train& t) {
     Vehicle& h = *t.head;
     Ride& ride = *t.ride;
     const uint8_t station = h.station & 3;
-    if (h.subState == 0) {
+    if (h.subState == VehicleStepLoadHoldStation) {
         MoveRestraints(h, true, ride.breakdownType);
         // In a heat every train loads at once (the heat starts when all wait
         // to depart), so none holds the station for itself.
@@ -257,10 +257,10 @@ void StatusWaitingForPassengers(Train& t) {
             ride.stationWaitingTrain[station] = t.index;
         }
         h.waitTimer = 0;
-        h.subState = 1;
+        h.subState = VehicleStepLoading;
         return;
     }
-    if (h.subState == 1) {
+    if (h.subState == VehicleStepLoading) {
         if (h.waitTimer < 0xFFFF) h.waitTimer++;
         if ((ride.status == RideStatusClosed || (ride.flags & RideFlagBrokenDown)) && TrainRiders(h) > 0) {
             SetStatus(h, VehicleStatusUnloadingPassengers);
@@ -281,7 +281,7 @@ void StatusWaitingForPassengers(Train& t) {
             ready = false;
         }
         if (!ready || !AllSeated(h)) return;
-        h.subState = 2;
+        h.subState = VehicleStepClosingRestraints;
         return;
     }
     // Restraints close; a car stuck open puts its breakdown into effect.
@@ -358,7 +358,7 @@ void StatusWaitingToDepart(Train& t) {
 void StatusDeparting(Train& t) {
     Vehicle& h = *t.head;
     Ride& ride = *t.ride;
-    if (h.subState == 0) {
+    if (h.subState == VehicleStepDepartPending) {
         if (h.flags & VehicleFlagTrainBrokenDown) {
             if (ride.flags & RideFlagBreakdownPending) {
                 RideBreakdownTakeEffect(h.ride, h.station);
@@ -370,7 +370,7 @@ void StatusDeparting(Train& t) {
         for (const DepartureSound& d : DepartureSounds)
             if (h.carType == d.carType) SoundPlayAtMapPosition(d.sound, h.x, h.y, h.z);
         VehicleTestRunDeparture(h);
-        h.subState = 1;
+        h.subState = VehicleStepDeparted;
         if (TowerMode(ride.mode)) {
             // The climb is the departure: the cabin leaves straight upwards.
             const uint8_t station = h.station & 3;
@@ -437,20 +437,20 @@ void TowerClimb(Train& t) {
     Vehicle& h = *t.head;
     const int32_t base = h.trackZ + RideTypeInfoTable[t.ride->type].vehicleZ;
     switch (h.subState) {
-    case 0:
+    case VehicleStepTowerClimbing:
         h.acceleration = h.velocity < Speed201 ? CreepAcceleration : 0;
         if (!TowerMove(h, TowerTop(h) - 16)) return;
         h.velocity = 0;
         h.acceleration = 0;
         h.waitTimer = 0;
-        h.subState = 1;
+        h.subState = VehicleStepTowerPause;
         RideWindowInvalidateForVehicle(h);
         return;
-    case 1:
+    case VehicleStepTowerPause:
         h.velocity = 0;
         h.acceleration = 0;
         if (++h.waitTimer < TowerPauseTicks) return;
-        h.subState = 2;
+        h.subState = VehicleStepTowerDescending;
         RideWindowInvalidateForVehicle(h);
         return;
     default:
@@ -478,11 +478,11 @@ void StatusTravelling(Train& t) {
         return;
     }
     if (f & VehicleMotionEndOfTrack) {
-        if (ride.mode == RideModeShuttle && h.subState == 0) {
+        if (ride.mode == RideModeShuttle && h.subState == VehicleStepOutbound) {
             h.flags ^= VehicleFlagReversed;
             h.velocity = 0;
             h.acceleration = (h.flags & VehicleFlagReversed) ? -CreepAcceleration : CreepAcceleration;
-            h.subState = 1;
+            h.subState = VehicleStepReturning;
             return;
         }
         if (ride.mode == RideModeBoatHire) {
@@ -493,11 +493,11 @@ void StatusTravelling(Train& t) {
             h.waitTimer = 0;
             return;
         }
-        if (h.subState >= 1) {
+        if (h.subState >= VehicleStepReturning) {
             Crash(t, false);
             return;
         }
-        h.subState = 1;
+        h.subState = VehicleStepReturning;
         return;
     }
     if ((f & VehicleMotionOnStation) && VehicleTrackType(h) < TrackElementTypeCount &&
@@ -536,7 +536,7 @@ void StatusArriving(Train& t) {
     }
     if (brakesFailed && (f & VehicleMotionAtStation)) {
         SetStatus(h, VehicleStatusDepartingId);
-        h.subState = 1;
+        h.subState = VehicleStepDeparted;
         return;
     }
     if (!(f & (VehicleMotionAtStation | VehicleMotionCollision | VehicleMotionEndOfTrack))) {
@@ -548,7 +548,7 @@ void StatusArriving(Train& t) {
     if (h.laps < 255) h.laps++;
     if (racing || ((CarFlags(h).flags & CarFlagConstantSpeed) && h.laps == 1 && ride.mode != RideModeStationToStation)) {
         SetStatus(h, VehicleStatusDepartingId);
-        h.subState = 1;
+        h.subState = VehicleStepDeparted;
         return;
     }
     SetStatus(h, VehicleStatusUnloadingPassengers);
@@ -743,16 +743,16 @@ void StatusRotating(Train& t) {
     h.swingPosition = static_cast<int16_t>(h.swingPosition + 1);  // the painter's bounce
     const bool control =
         (ride.flags & (RideFlagBrokenDown | RideFlagBreakdownPending)) && ride.breakdownType == BreakdownControlFailure;
-    if (control) h.subState = 1;
+    if (control) h.subState = VehicleStepSpinning;
     uint32_t step = RotatingSteadyStep;
     int repeat = 1;
-    if (h.subState == 0) {
+    if (h.subState == VehicleStepSpinUp) {
         step = RotatingRampSteps[std::min<uint16_t>(h.waitTimer, RotatingRampLength - 1)];
         if (++h.waitTimer >= RotatingRampLength) {
-            h.subState = 1;
+            h.subState = VehicleStepSpinning;
             h.waitTimer = 0;
         }
-    } else if (h.subState == 1) {
+    } else if (h.subState == VehicleStepSpinning) {
         if (control) repeat = ride.breakdownSoundModifier / 64 + 1;
     } else {
         const uint16_t i = std::min<uint16_t>(h.waitTimer, RotatingRampLength - 1);
@@ -769,12 +769,12 @@ void StatusRotating(Train& t) {
         if (!turned) continue;
         h.direction = static_cast<uint8_t>((h.direction + 8) & 31);
         if (h.laps < 255) h.laps++;
-        if (h.subState == 1 && !control) {
+        if (h.subState == VehicleStepSpinning && !control) {
             if (!(ride.status == RideStatusOpen && h.laps + 1 < ride.operationOption)) {
-                h.subState = 2;
+                h.subState = VehicleStepSpinDown;
                 h.waitTimer = 0;
             }
-        } else if (h.subState == 2 && h.waitTimer >= RotatingRampLength) {
+        } else if (h.subState == VehicleStepSpinDown && h.waitTimer >= RotatingRampLength) {
             // Slowed right down, it stops where it started.
             h.animationAccumulator = 0;
             h.pitch = 0;
@@ -861,8 +861,8 @@ void StatusSwinging(Train& t) {
         if (h.laps < 255) h.laps++;
         h.swingPosition = 0;
         if (ride.status == RideStatusOpen && h.laps + 3 < ride.operationOption) {
-            if (h.subState < 3) h.subState++;
-        } else if (h.subState == 0) {
+            if (h.subState < VehicleStepSwingHighest) h.subState++;
+        } else if (h.subState == VehicleStepSwingLowest) {
             h.pitch = 0;
             VehicleInvalidate(h);
             SetStatus(h, VehicleStatusArriving);
@@ -890,12 +890,12 @@ void StatusFerrisWheel(Train& t) {
     if (SafetyCutOut(ride)) return;
     uint8_t countdown = static_cast<uint8_t>(h.swingPosition & 0xFF);
     uint8_t reload = static_cast<uint8_t>(static_cast<uint16_t>(h.swingPosition) >> 8);
-    if (h.subState == 0) {
-        // Sub-states: 1 turning the laps, 2 slowing to a stop.
+    if (h.subState == VehicleStepStart) {
+        // Turning the laps, then slowing to a stop.
         h.bank = h.pitch;
         reload = countdown = WheelSlowReload;
         h.laps = 0;
-        h.subState = 1;
+        h.subState = VehicleStepSpinning;
     }
     if (countdown > 1) {
         countdown--;
@@ -905,15 +905,15 @@ void StatusFerrisWheel(Train& t) {
         VehicleInvalidate(h);
         // The speed changes every eighth frame.
         if ((h.pitch & 7) == 0) {
-            if (h.subState == 1 && reload > WheelFastReload) reload--;
-            if (h.subState == 2 && reload < WheelSlowReload) reload++;
+            if (h.subState == VehicleStepSpinning && reload > WheelFastReload) reload--;
+            if (h.subState == VehicleStepSpinDown && reload < WheelSlowReload) reload++;
         }
-        if (h.pitch == h.bank && h.subState == 1) {
+        if (h.pitch == h.bank && h.subState == VehicleStepSpinning) {
             if (h.laps < 255) h.laps++;
-            if (h.laps >= ride.operationOption || ride.status != RideStatusOpen) h.subState = 2;
+            if (h.laps >= ride.operationOption || ride.status != RideStatusOpen) h.subState = VehicleStepSpinDown;
         }
         const uint8_t stop = static_cast<uint8_t>((h.bank + step * 8) & (WheelFrames - 1));
-        if (h.subState == 2 && reload == WheelSlowReload && h.pitch == stop) {
+        if (h.subState == VehicleStepSpinDown && reload == WheelSlowReload && h.pitch == stop) {
             h.swingPosition = 0;
             SetStatus(h, VehicleStatusArriving);
             return;

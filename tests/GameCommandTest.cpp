@@ -58,7 +58,7 @@ int32_t CompositeHandler(uint16_t flags, void* raw) {
 class GameCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::memset(gGameCommandTable, 0, sizeof gGameCommandTable);
+        for (GameCommandEntry& entry : gGameCommandTable) entry = {};
         gGameCommandTable[TestCommand] = {FakeHandler, "Fake"};
         gGameCommandTable[InnerCommand] = {FakeHandler, "FakeInner"};
         gGameCommandNesting = 0;
@@ -205,6 +205,7 @@ TEST_F(GameCommandTest, PausedRules) {
         {GameCommandLandRaise, 0, false},  // its nested height commands refuse
         {GameCommandPauseToggle, 0, false},
     };
+    GameCommandTableInstall();  // the rules come with the game's rows
     gPauseFlags = PauseFlagPlayer;
     for (const Case& c : cases) {
         gGameCommandErrorText = StringIdNone;

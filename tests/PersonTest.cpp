@@ -141,7 +141,7 @@ TEST_F(Persons, ARiderFreedEarlierInTheWalkStepsInTheSameTick) {
     std::vector<uint16_t> riders;
     for (int i = 0; i < 20; ++i) {
         Person& r = PersonAdd(100, 100, PersonStateOnRide);
-        r.subState = GuestRideSubStateSeated;
+        r.subState = PersonRideStepSeated;
         r.stepAccumulator = 128;
         riders.push_back(r.index);
     }

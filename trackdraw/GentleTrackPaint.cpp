@@ -572,10 +572,9 @@ void RoutinesBuild(GentlePool& pool, const GentleStyle& style, const TrackPaintR
     pool.built = true;
     g = {&pool, &style, nullptr, 0};
     TrackPaintRow row;
-    const char* error;
     for (int pass = 0; pass < 2; pass++)
         for (int i = 0; i < rowCount; i++) {
-            if (!TrackPaintRowParse(rows[i], rows, rowCount, row, &error)) continue;
+            TrackPaintRowParseOrStop(rows[i], rows, rowCount, row);
             bool fromDiagonal = row.aliasOf < 0 && (row.piece == 135 || row.piece == 136);
             if (pass == 0 && row.aliasOf < 0 && !fromDiagonal) PieceBuild(row);
             if (pass == 1 && fromDiagonal) FromDiagonalBuild(row);

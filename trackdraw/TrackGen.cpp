@@ -203,10 +203,9 @@ void TrackGenPoolBuild(TrackGenPool& pool, const TrackGenStyle& style, const Tra
     pool.built = true;
     gTrackGen = {&pool, &style, 0};
     TrackPaintRow row;
-    const char* error;
     for (int pass = 0; pass < 2; pass++)
         for (int i = 0; i < rowCount; i++) {
-            if (!TrackPaintRowParse(rows[i], rows, rowCount, row, &error)) continue;
+            TrackPaintRowParseOrStop(rows[i], rows, rowCount, row);
             if (pass == 0 && row.aliasOf < 0) PieceBuild(row);
             if (pass == 1 && row.aliasOf >= 0) MirrorBuild(row);
         }

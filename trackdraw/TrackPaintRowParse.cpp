@@ -1,4 +1,5 @@
 // Reads the columns of a committed drawing row.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include "trackdraw/TrackPaintRows.h"
@@ -188,4 +189,12 @@ bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* 
     }
     if (row.clearanceCount == 0) return *error = "clearance", false;
     return true;
+}
+
+void TrackPaintRowParseOrStop(const TrackPaintRowText& text, const TrackPaintRowText* rows, int rowCount,
+                              TrackPaintRow& row) {
+    const char* error = "";
+    if (TrackPaintRowParse(text, rows, rowCount, row, &error)) return;
+    std::fprintf(stderr, "track-drawing row \"%s\" (piece %d) does not read: %s\n", text.name, text.piece, error);
+    std::abort();
 }

@@ -57,6 +57,11 @@ struct TrackPaintRow {
 // Parses one row; false (with the reason) when a column does not read.
 bool TrackPaintRowParse(const TrackPaintRowText& text, const TrackPaintRowText* rows, int rowCount,
                         TrackPaintRow& row, const char** error);
+// Parses a row that the routines are built from: a row that does not read is
+// a fault of the build, so it stops the program at its first start with the
+// row named, rather than leave the piece undrawn.
+void TrackPaintRowParseOrStop(const TrackPaintRowText& text, const TrackPaintRowText* rows, int rowCount,
+                              TrackPaintRow& row);
 
 extern const TrackPaintRowText WoodenCoasterRows[];
 extern const int WoodenCoasterRowCount;

@@ -138,11 +138,8 @@ void Plot(const DrawTarget& t, int32_t x, int32_t y, uint8_t colour) {
 }
 
 void PersonsDraw(const DrawTarget& t) {
-    uint16_t index = gGameState.spriteListHeads[SpriteListPersons / 2];
-    for (int n = 0; index < SpriteCount && n < SpriteCount; ++n) {
-        const Person* p = SpriteAsPerson(gGameState.sprites[index]);
-        if (!p) break;
-        index = p->next;
+    for (const Person& person : PersonsWalk()) {
+        const Person* p = &person;
         if (p->x == SpriteLocationNull) continue;
         int32_t x = p->x, y = p->y;
         Rotate(x, y, gViewRotation);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include "engine/Sprite.h"
+#include "engine/SpriteListWalk.h"
 
 enum PersonState : uint8_t {
     PersonStateFalling = 0,
@@ -32,6 +33,75 @@ enum PersonState : uint8_t {
     PersonStateInspecting = 23,
 };
 constexpr uint8_t PersonStateCount = 24;
+
+// Steps within a state (`subState`). The ride states (EnteringRide,
+// InRideArea, OnRide, LeavingRide) and Queuing share one numbering; the ride
+// steps dispatch on it through one table.
+enum PersonRideStep : uint8_t {
+    PersonRideStepAtEntrance = 0,      // EnteringRide: waiting for a place
+    PersonRideStepIntoStation = 1,     // 1-3: into the station, paying on the way
+    PersonRideStepBoarding = 4,        // 4-5: to the car's door and in
+    PersonRideStepSeated = 6,          // OnRide: the car carries the guest
+    PersonRideStepGettingOff = 7,      // LeavingRide: the vehicle let it off
+    PersonRideStepToExit = 8,          // 8-9
+    PersonRideStepQueueLine = 10,      // Queuing: in the queue line
+    PersonRideStepQueueEntrance = 11,  // Queuing: at the ride's entrance
+    PersonRideStepRoundIn = 12,        // walk points: round the ride
+    PersonRideStepInToPlace = 13,      // walk points: in to its place
+    PersonRideStepOutOfPlace = 14,     // walk points: off the car at its place
+    PersonRideStepRoundOut = 15,       // walk points: round to the exit's side
+    PersonRideStepSlideToStairs = 13,  // spiral slide: to the stairs' foot
+    PersonRideStepSlideClimbing = 14,
+    PersonRideStepSlideAtTop = 15,
+    PersonRideStepSliding = 16,
+    PersonRideStepMaze = 17,           // in a hedge maze
+    PersonRideStepOut = 18,            // past the exit, back to the path
+    PersonRideStepRoomIn = 19,         // 19-21: a stall entered (bathrooms and the like)
+    PersonRideStepRoomInside = 20,
+    PersonRideStepRoomOut = 21,
+};
+constexpr uint8_t PersonRideStepCount = 22;
+
+// The two steps of Sitting, UsingBin, Buying, EmptyingBin, Watering, Mowing
+// and the like: walking to the spot, then the work there.
+enum PersonSpotStep : uint8_t {
+    PersonSpotStepApproach = 0,
+    PersonSpotStepThere = 1,
+};
+
+// A mechanic's way to a ride (Answering, HeadingToInspect), then its work
+// there (Fixing, Inspecting) from PersonMechanicStepWorkFirst.
+enum PersonMechanicStep : uint8_t {
+    PersonMechanicStepStart = 0,
+    PersonMechanicStepRadioCall = 1,
+    PersonMechanicStepHeading = 2,
+    PersonMechanicStepHeadingSingleWay = 3,  // on a path with one way on
+    PersonMechanicStepIntoStation = 4,
+};
+
+// Fixing and Inspecting: the steps a breakdown (or an inspection) needs,
+// taken in this order.
+enum PersonFixStep : uint8_t {
+    PersonFixStepArrived = 0,
+    PersonFixStepToCar = 1,
+    PersonFixStepRestraintsClosed = 2,
+    PersonFixStepDoorsClosed = 3,
+    PersonFixStepRestraintsOpen = 4,
+    PersonFixStepDoorsOpen = 5,
+    PersonFixStepVehicle = 6,
+    PersonFixStepToControls = 7,
+    PersonFixStepCheckControls = 8,
+    PersonFixStepToStationEnd = 9,
+    PersonFixStepCheckStationEnd = 10,
+    PersonFixStepBrakes = 11,
+    PersonFixStepToInsideExit = 12,
+    PersonFixStepReport = 13,
+    PersonFixStepOutOfExit = 14,
+};
+constexpr uint8_t PersonFixStepLast = PersonFixStepOutOfExit;
+
+// Every state starts at step 0.
+constexpr uint8_t PersonSubStateStart = 0;
 
 enum PersonKind : uint8_t {
     PersonKindGuest = 0,
@@ -358,3 +428,5 @@ static_assert(offsetof(Person, reservedF6) == 0xf6);
 // The person of a sprite, or null when the sprite is not a person.
 inline Person* SpriteAsPerson(SpriteHeader& sprite) { return SpriteAs<Person>(sprite); }
 inline const Person* SpriteAsPerson(const SpriteHeader& sprite) { return SpriteAs<Person>(sprite); }
+// Every guest and staff member, in list order.
+inline SpriteListWalk<Person> PersonsWalk() { return SpriteListWalk<Person>(SpriteListPersons); }
