@@ -21,5 +21,8 @@ foreach(_loader savedgame scenario rlestream settings imageindex imagepixels sou
   add_test(NAME Fuzz.${_loader}
            COMMAND ${QVN_FUZZ_DIR}/tests/fuzz/qvn_fuzz_${_loader} -runs=0 -rss_limit_mb=4096
                    ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${_loader})
-  set_tests_properties(Fuzz.${_loader} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # The targets start over the run's stand-in set instead of writing their own.
+  set_tests_properties(Fuzz.${_loader} PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QVN_STANDIN_SET=${QVN_STANDIN_SET}"
+                       FIXTURES_REQUIRED StandInSet)
 endforeach()

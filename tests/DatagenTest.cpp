@@ -1,3 +1,4 @@
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <fstream>
 #include <iterator>
@@ -301,9 +302,7 @@ TEST(Datagen, EffectsDistinctAndLoopsOnWholePeriods)
 // Every ride type's preview card is its own picture of a ride on its grass.
 TEST(Datagen, RidePreviewsDistinct)
 {
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    ASSERT_TRUE(StandInImagesLoad());
     const int w = ImageRidePreviewWidth, h = ImageRidePreviewHeight;
     std::vector<std::vector<uint8_t>> drawn;
     for (uint32_t type = 0; type < 49; type++) {
@@ -329,9 +328,7 @@ TEST(Datagen, ColoursLookLikeTheirNamesAndTheirTextsDrawTheirSwatch)
         {8, Blue, "Icy Blue"},     {11, Green, "Saturated Green"}, {12, Green, "Dark Green"},
         {18, Yellow, "Yellow"},    {26, Red, "Bordeaux Red"},
     };
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    ASSERT_TRUE(StandInImagesLoad());
     FontsInit();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,9 +359,7 @@ TEST(Datagen, ColoursLookLikeTheirNamesAndTheirTextsDrawTheirSwatch)
 // darker: every colour of the light tint is no brighter than the one under it.
 TEST(Datagen, GloomTintsDarkenTheViews)
 {
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    ASSERT_TRUE(StandInImagesLoad());
     const auto luminance = [](uint8_t colour) {
         uint8_t bgr[3];
         DatagenPaletteColour(colour, bgr);

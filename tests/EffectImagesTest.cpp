@@ -1,3 +1,4 @@
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <vector>
@@ -25,9 +26,7 @@ int Drawn(const std::vector<uint8_t>& bits) {
 }
 
 TEST(EffectImages, EveryEffectFrameIsDrawnAndAnimates) {
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    ASSERT_TRUE(StandInImagesLoad());
     struct Range {
         const char* name;
         uint32_t first, count;

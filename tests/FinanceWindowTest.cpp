@@ -1,5 +1,6 @@
 // The finances and campaign windows over the generated images: what their
 // pages draw from the park record, and the commands their buttons issue.
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include "datagen/Datagen.h"
 #include "engine/GameCommand.h"
@@ -24,11 +25,9 @@ namespace {
 class FinanceWindowTest : public ::testing::Test {
 protected:
     ScreenFixture screen{640, 480};
-    Bytes index, pixels;
 
     void SetUp() override {
-        DatagenImagesBuild(index, pixels);
-        ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        ASSERT_TRUE(StandInImagesLoad());
         FontsInit();
         InterfaceColourTableBuild();
         std::memset(&gGameState.park, 0, sizeof gGameState.park);

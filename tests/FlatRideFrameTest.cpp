@@ -1,6 +1,7 @@
 // Every flat ride, ship, the wheel, the bumper cars and the boat hire on
 // generated images, in motion: a few frames of each one's cycle framed in all
 // four rotations and compared by hash (tests/HashRecord.h).
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
@@ -31,12 +32,10 @@ struct CarLook {
 };
 
 struct FlatScene {
-    Bytes index, pixels;
     ElementPainter saved;
 
     FlatScene() {
-        DatagenImagesBuild(index, pixels);
-        EXPECT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        EXPECT_TRUE(StandInImagesLoad());
         saved = ElementPaintTable[MapElementTypeTrack];
         ElementPaintTable[MapElementTypeTrack] = TrackTestPaint;
     }
@@ -270,9 +269,7 @@ TEST(FlatRideFrameTest, EveryFlatRideInMotionMatchesItsHashes) {
 // Every image of the flat rides' ranges is drawn: none is left the marker an
 // undrawn image is (16 x 8).
 TEST(FlatRideFrameTest, EveryFlatRideImageIsDrawn) {
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    ASSERT_TRUE(StandInImagesLoad());
     const struct {
         const char* name;
         uint32_t first, count;

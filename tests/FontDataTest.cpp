@@ -1,3 +1,4 @@
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <set>
 #include "datagen/Datagen.h"
@@ -30,9 +31,7 @@ TEST(FontData, GeneratedGlyphsFitTheFontRules)
 
 TEST(FontData, FontsInitOverTheGeneratedImages)
 {
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    ASSERT_TRUE(StandInImagesLoad());
     FontsInit();
     EXPECT_GT(GlyphWidth(FontDefault, 'W'), GlyphWidth(FontDefault, 'i'));
     EXPECT_EQ(GlyphWidth(FontTiny, 'A'), ImageEntryGet(ImageGlyphFirst + FontTiny + 'A' - 0x20)->width + 1);

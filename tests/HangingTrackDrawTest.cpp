@@ -25,14 +25,7 @@ TEST(HangingTrackRowsTest, AMixedDiagonalRowChecksEachColumnKind) {
 
 class HangingTrackDrawTest : public TrackDrawTest {};
 
-struct TraceCase {
-    const char* name;
-    uint8_t rideType, piece, direction, tile;
-    bool lift;
-    const char* expected;
-};
-
-const TraceCase ExpectedRoutines[] = {
+const TrackTraceCase ExpectedRoutines[] = {
     {"suspended Level r0", SuspendedCoaster, 0, 0, 0, false,
      "withbox A0007695 (0,0) z+29 32x20x3 box (0,6,z+29)\n"
      "block 0D0\n"
@@ -92,14 +85,7 @@ const TraceCase ExpectedRoutines[] = {
      "raise 72\n"},
 };
 
-TEST_F(HangingTrackDrawTest, RoutinesComeOutStepByStep) {
-    for (const TraceCase& c : ExpectedRoutines) {
-        TrackClear();
-        gGameState.rides[0].type = c.rideType;
-        TrackPlace(c.piece, c.direction, Base, c.tile, 0, c.lift);
-        EXPECT_EQ(TileTrace(), c.expected) << c.name;
-    }
-}
+TEST_F(HangingTrackDrawTest, RoutinesComeOutStepByStep) { TracesExpect(ExpectedRoutines); }
 
 TEST_F(HangingTrackDrawTest, LevelColumnStandsBesideTheRail) {
     for (uint8_t rideType : {SuspendedCoaster, InvertedCoaster})
@@ -120,26 +106,14 @@ TEST_F(HangingTrackDrawTest, LevelColumnStandsBesideTheRail) {
 }
 
 TEST_F(HangingTrackDrawTest, MirrorsDrawWithTheirTwinsTurned) {
-    struct Mirror {
-        uint8_t rideType, piece, r, tile, twin, twinR, twinTile;
-    };
-    const Mirror mirrors[] = {
+    const TrackMirrorCase mirrors[] = {
         {InvertedCoaster, 54, 2, 0, 52, 0, 2},   // InLineTwistLeftDown = InLineTwistLeftUp turned by 2, tiles 2,1,0
         {InvertedCoaster, 54, 2, 2, 52, 0, 0},
         {SuspendedCoaster, 108, 0, 1, 107, 1, 4},  // HelixDownLeft = HelixUpRight turned by 1
         {SuspendedCoaster, 17, 1, 0, 16, 0, 6},    // RightCurve tile 0 = LeftCurve tile 6
         {InvertedCoaster, 57, 3, 1, 56, 3, 2},     // HalfLoopDown = HalfLoopUp, tiles reversed
     };
-    for (const Mirror& m : mirrors) {
-        gGameState.rides[0].type = m.rideType;
-        TrackClear();
-        TrackPlace(m.piece, m.r, Base, m.tile);
-        std::string mine = TileTrace();
-        TrackClear();
-        TrackPlace(m.twin, m.twinR, Base, m.twinTile);
-        EXPECT_EQ(mine, TileTrace()) << int(m.piece);
-        EXPECT_FALSE(mine.empty());
-    }
+    MirrorsExpect(mirrors);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The end-to-end harness: the stand-in data set written once per test run,
-// a fresh install folder holding a copy of it for each test, and the game
+// The end-to-end harness: a fresh install folder holding a copy of the
+// stand-in set (tests/StandInSet.h) for each test, and the game
 // frame started over that install on a fake clock.
 #pragma once
 #include "datagen/Datagen.h"
@@ -10,6 +10,7 @@
 #include "engine/SavedGame.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
+#include "tests/StandInSet.h"
 #include "tests/TempDir.h"
 #include "ui/MouseInput.h"
 #include "ui/Tool.h"
@@ -23,33 +24,6 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-
-// The environment variable through which ctest names the set its set-up test
-// wrote. Tests outside the fixture get it empty.
-constexpr const char* StandInSetVariable = "QVN_STANDIN_SET";
-
-// The stand-in data set of this run, never written to: the one the test
-// run's set-up wrote, or, run outside ctest, one generated once for this
-// process. Empty when it cannot be had.
-inline const std::string& StandInSetFolder() {
-    static std::unique_ptr<TempDir> own;
-    static const std::string folder = [] {
-        if (const char* shared = std::getenv(StandInSetVariable)) {
-            if (*shared) return std::string(shared);
-            ADD_FAILURE() << "this test reads the stand-in set but is not listed among its users in "
-                             "tests/CMakeLists.txt";
-            return std::string();
-        }
-        own = std::make_unique<TempDir>();
-        std::string error;
-        if (!DatagenWriteAll(own->path, error)) {
-            ADD_FAILURE() << error;
-            return std::string();
-        }
-        return own->path;
-    }();
-    return folder;
-}
 
 // A fresh install: a copy of the stand-in set that the test may change, its
 // setup record naming the copy, and the environment a game process needs

@@ -1,5 +1,6 @@
 // A whole frame of generated land, compared by hash; a PNG of the frame is
 // written next to the build on a mismatch.
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include "tests/FrameCheck.h"
 #include <cstring>
@@ -22,10 +23,8 @@ namespace {
 
 
 struct LandScene {
-    Bytes index, pixels;
     LandScene() {
-        DatagenImagesBuild(index, pixels);
-        EXPECT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        EXPECT_TRUE(StandInImagesLoad());
         std::memset(&gGameState, 0, sizeof gGameState);
         gGameState.randomState[0] = 0x5C4A0000u;
         gGameState.randomState[1] = 0x0000B17Eu;

@@ -26,27 +26,20 @@ protected:
     }
 };
 
-struct TraceCase {
-    const char* name;
-    uint8_t piece, direction, tile;
-    bool lift;
-    const char* expected;
-};
-
-const TraceCase ExpectedRoutines[] = {
-    {"Level r0", 0, 0, 0, false,
+const TrackTraceCase ExpectedRoutines[] = {
+    {"Level r0", MineTrainCoaster, 0, 0, 0, false,
      "withbox A00085B0 (0,0) z+0 32x20x1 box (0,6,z+0)\n"
      "wooden type 6 top 0 z+0\n"
      "tunnel A z+0 kind 6\n"
      "block 1FF\n"
      "raise 32\n"},
-    {"Level r2 lift", 0, 2, 0, true,
+    {"Level r2 lift", MineTrainCoaster, 0, 2, 0, true,
      "withbox A00085B4 (0,0) z+0 32x20x1 box (0,6,z+0)\n"
      "wooden type 6 top 0 z+0\n"
      "tunnel A z+0 kind 6\n"
      "block 1FF\n"
      "raise 32\n"},
-    {"StationFront r0", 1, 0, 0, false,
+    {"StationFront r0", MineTrainCoaster, 1, 0, 0, false,
      "withbox 200091CC (0,0) z-2 32x28x1 box (0,2,z+0)\n"
      "child A00085B8 (0,0) z+0 32x20x1 box (0,0,z+0)\n"
      "metal segment 5 type 3 z+0 extra 0\n"
@@ -57,14 +50,14 @@ const TraceCase ExpectedRoutines[] = {
      "parent 200091AC (0,24) z+5 32x8x1\n"
      "parent 2000919A (0,31) z+7 32x1x7\n"
      "raise 32\n"},
-    {"SteepSlopeUp r1: the top piece hangs under the track", 5, 1, 0, false,
+    {"SteepSlopeUp r1: the top piece hangs under the track", MineTrainCoaster, 5, 1, 0, false,
      "withbox A00085D3 (0,0) z+0 20x32x1 box (6,0,z+0)\n"
      "save\n"
      "wooden type 7 top 22 z+0\n"
      "tunnel B z+56 kind 8\n"
      "block 1FF\n"
      "raise 104\n"},
-    {"HelixUpSmallLeft tile 0 r0 over land", 87, 0, 0, false,
+    {"HelixUpSmallLeft tile 0 r0 over land", MineTrainCoaster, 87, 0, 0, false,
      "withbox A00086A9 (0,0) z+0 32x20x1 box (0,6,z+0)\n"
      "withbox A00086B0 (0,0) z+0 32x1x26 box (0,27,z+0)\n"
      "wooden type 11 top 0 z+0\n"
@@ -77,33 +70,16 @@ const TraceCase ExpectedRoutines[] = {
      "raise 32\n"},
 };
 
-TEST_F(MineTrainTrackDrawTest, RoutinesComeOutStepByStep) {
-    for (const TraceCase& c : ExpectedRoutines) {
-        TrackClear();
-        TrackPlace(c.piece, c.direction, Base, c.tile, 0, c.lift);
-        EXPECT_EQ(TileTrace(), c.expected) << c.name;
-    }
-}
+TEST_F(MineTrainTrackDrawTest, RoutinesComeOutStepByStep) { TracesExpect(ExpectedRoutines); }
 
 TEST_F(MineTrainTrackDrawTest, MirrorsDrawWithTheirTwinsTurned) {
-    struct Mirror {
-        uint8_t piece, r, tile, twin, twinR, twinTile;
+    const TrackMirrorCase mirrors[] = {
+        {MineTrainCoaster, 17, 1, 0, 16, 0, 6},    // RightCurve = LeftCurve turned by 3
+        {MineTrainCoaster, 89, 2, 0, 88, 2, 7},    // HelixDownSmallLeft = HelixUpSmallRight, tiles reversed
+        {MineTrainCoaster, 48, 3, 1, 47, 0, 1},    // LeftCurveSmallSlopeDown = RightCurveSmallSlopeUp turned by 1
+        {MineTrainCoaster, 10, 0, 0, 4, 2, 0},     // SlopeDown = SlopeUp turned by 2
     };
-    const Mirror mirrors[] = {
-        {17, 1, 0, 16, 0, 6},    // RightCurve = LeftCurve turned by 3
-        {89, 2, 0, 88, 2, 7},    // HelixDownSmallLeft = HelixUpSmallRight, tiles reversed
-        {48, 3, 1, 47, 0, 1},    // LeftCurveSmallSlopeDown = RightCurveSmallSlopeUp turned by 1
-        {10, 0, 0, 4, 2, 0},     // SlopeDown = SlopeUp turned by 2
-    };
-    for (const Mirror& m : mirrors) {
-        TrackClear();
-        TrackPlace(m.piece, m.r, Base, m.tile);
-        std::string mine = TileTrace();
-        TrackClear();
-        TrackPlace(m.twin, m.twinR, Base, m.twinTile);
-        EXPECT_EQ(mine, TileTrace()) << int(m.piece);
-        EXPECT_FALSE(mine.empty());
-    }
+    MirrorsExpect(mirrors);
 }
 
 // Over open land a helix tile stands on a trestle; above a lower piece of

@@ -1,5 +1,6 @@
 // A small path scene drawn from the stand-in images through the whole
 // viewport painter, checked by a hash of the frame (tests/HashRecord.h).
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include "tests/FrameCheck.h"
 #include <cstdio>
@@ -31,11 +32,9 @@ void TestLandPaint(MapElement& element, uint8_t, int32_t z) {
 class PathSceneTest : public ::testing::Test {
 protected:
     ElementPainter saved[7];
-    Bytes index, pixels;  // the loaded image data points into these
     void SetUp() override {
         std::memset(&gGameState, 0, sizeof gGameState);
-        DatagenImagesBuild(index, pixels);
-        ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        ASSERT_TRUE(StandInImagesLoad());
         MapInit();
         SpritesReset();
         gMapSelection = MapSelection{};

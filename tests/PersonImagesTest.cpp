@@ -1,3 +1,4 @@
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include "datagen/Datagen.h"
 #include "people/PersonAnimations.h"
@@ -32,9 +33,7 @@ Counts Draw(uint32_t image)
 
 TEST(PersonImages, EveryFrameOfEverySetIsAFigureInTheTwoRemapColours)
 {
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    ASSERT_TRUE(StandInImagesLoad());
     for (int t = 0; t < PersonSpriteTypeCount; ++t) {
         const PersonAnimation* set = PersonAnimationTable[t].animations;
         if (!set) continue;
@@ -70,9 +69,7 @@ namespace {
 // inside the box its animation gives, or it leaves dots behind as it walks.
 TEST(PersonImages, EveryFrameLiesInsideItsAnimationsScreenBox)
 {
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    ASSERT_TRUE(StandInImagesLoad());
     constexpr int Size = 64, At = 32;
     for (int t = 0; t < PersonSpriteTypeCount; ++t) {
         const PersonAnimationSet& set = PersonAnimationTable[t];

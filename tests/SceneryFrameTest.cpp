@@ -3,6 +3,7 @@
 // walls on flat and sloped land, a colonnade and a coloured house), framed in
 // every rotation and compared by hash; a PNG of a differing frame is written
 // next to the build.
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
@@ -32,10 +33,8 @@ constexpr uint8_t Land = 8;
 constexpr uint16_t Apply = GameCommandFlagApply;
 
 struct SceneryScene {
-    Bytes index, pixels;
     SceneryScene() {
-        DatagenImagesBuild(index, pixels);
-        EXPECT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        EXPECT_TRUE(StandInImagesLoad());
         std::memset(&gGameState, 0, sizeof gGameState);
         static const MapElement flat = {0x00, MapElementFlagLast, Land, Land, {0, 0, 0, SurfaceLandOwned}};
         for (int i = 0; i < MapTileCount; ++i) gGameState.elementPool[i] = flat;

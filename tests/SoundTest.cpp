@@ -119,6 +119,27 @@ TEST(SoundBank, GeneratedBankGivesEveryEffect) {
     MixerStop();
 }
 
+// An effect whose handle its owner already dropped still leaves the list on
+// release: its memory is the owner's again, and a later walk of the list must
+// not reach it (closing the bank would release whatever it then holds).
+TEST(SoundBank, ReleaseWithoutABufferStillUnlinks) {
+    TempDir d;
+    d.Write("QZS1.DAT", AsString(DatagenSoundBankBuild()));
+    MixerStart(22050);
+    ASSERT_EQ(SoundBankOpen((d / "QZS1.DAT").c_str()), 1);
+    static SoundEffect kept, dropped;
+    ASSERT_EQ(SoundEffectCreate(2, kept, SoundControlsPanVolume, 1), 1);
+    ASSERT_EQ(SoundEffectCreate(3, dropped, SoundControlsPanVolume, 1), 1);
+    MixerBufferRelease(dropped.buffer);
+    dropped.buffer = 0;
+    SoundEffectRelease(dropped);
+    dropped = SoundEffect{0xFFFFFF01u, 5, 0, 0, nullptr};  // reused by its owner
+    EXPECT_EQ(SoundBankClose(), 1);
+    EXPECT_EQ(kept.buffer, 0u);
+    EXPECT_EQ(dropped.buffer, 0xFFFFFF01u);
+    MixerStop();
+}
+
 TEST(SoundBank, DamagedBankRefusedCleanly) {
     // One entry: 8 bytes of 16-bit mono PCM.
     std::string good(4 + 4 + 22 + 8, '\0');

@@ -1,5 +1,6 @@
 // The staff list and the sacking confirmation: the commands their buttons
 // issue, and that they paint over the generated images.
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include "datagen/Datagen.h"
 #include "engine/GameCommand.h"
@@ -20,11 +21,9 @@ namespace {
 class StaffWindowTest : public ::testing::Test {
 protected:
     ScreenFixture screen{640, 480};
-    Bytes index, pixels;
 
     void SetUp() override {
-        DatagenImagesBuild(index, pixels);
-        ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        ASSERT_TRUE(StandInImagesLoad());
         FontsInit();
         InterfaceColourTableBuild();
         std::memset(&gGameState, 0, sizeof gGameState);

@@ -1,6 +1,7 @@
 // Stalls and a maze on generated images: the routines' steps as a table of
 // facts, and a small scene framed in every rotation and compared by hash; a
 // PNG of a differing frame is written next to the build.
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
@@ -168,11 +169,9 @@ TEST_F(StallDrawTest, MazeCentreSegmentTakesThePostHeightOrTheLands) {
 namespace {
 
 struct StallScene {
-    Bytes index, pixels;
     ElementPainter saved;
     StallScene() {
-        DatagenImagesBuild(index, pixels);
-        EXPECT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        EXPECT_TRUE(StandInImagesLoad());
         std::memset(&gGameState, 0, sizeof gGameState);
         SpritesReset();
         MapInit();
@@ -245,9 +244,7 @@ TEST(StallFrameTest, StallsAndMazeMatchTheirHashesInEveryRotation) {
 }
 
 TEST(StallFrameTest, EveryStructureAndHedgeImageIsDrawn) {
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    ASSERT_TRUE(StandInImagesLoad());
     std::vector<uint32_t> drawn;
     for (uint32_t first : {ImageStallIceCream, ImageStallFries, ImageStallDrink, ImageStallCottonCandy,
                            ImageStallBurger, ImageStallBalloon, ImageInformationKiosk, ImageStallSouvenir,

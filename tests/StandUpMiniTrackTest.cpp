@@ -13,14 +13,7 @@ namespace {
 constexpr uint8_t Base = 8;  // z 32, over land at z 16
 constexpr uint8_t StandUp = 1, Mini = 4;
 
-struct TraceCase {
-    const char* name;
-    uint8_t rideType, piece, direction, tile;
-    bool lift;
-    const char* expected;
-};
-
-const TraceCase ExpectedRoutines[] = {
+const TrackTraceCase ExpectedRoutines[] = {
     {"stand-up Level r0 lift", StandUp, 0, 0, 0, true,
      "withbox A0007529 (0,0) z+0 32x20x3 box (0,6,z+0)\n"
      "metal segment 4 type 0 z+0 extra 0\n"
@@ -96,14 +89,7 @@ const TraceCase ExpectedRoutines[] = {
 
 class StandUpMiniDrawTest : public TrackDrawTest {};
 
-TEST_F(StandUpMiniDrawTest, RoutinesComeOutStepByStep) {
-    for (const TraceCase& c : ExpectedRoutines) {
-        TrackClear();
-        gGameState.rides[0].type = c.rideType;
-        TrackPlace(c.piece, c.direction, Base, c.tile, 0, c.lift);
-        EXPECT_EQ(TileTrace(), c.expected) << c.name;
-    }
-}
+TEST_F(StandUpMiniDrawTest, RoutinesComeOutStepByStep) { TracesExpect(ExpectedRoutines); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // given type and a list of its pieces placed tile by tile, framed through the
 // real viewport painter.
 #pragma once
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <vector>
@@ -18,13 +19,11 @@ struct SteelScenePiece {
 };
 
 struct SteelScene {
-    Bytes index, pixels;
     ElementPainter saved;
     // Hanging rides clear more above their elements and are framed lower.
     SteelScene(uint8_t rideType, const std::vector<SteelScenePiece>& pieces, uint8_t mainColour = 1,
                uint8_t additionalColour = 18, uint8_t clearance = 6) {
-        DatagenImagesBuild(index, pixels);
-        EXPECT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        EXPECT_TRUE(StandInImagesLoad());
         std::memset(&gGameState, 0, sizeof gGameState);
         SpritesReset();
         MapInit();

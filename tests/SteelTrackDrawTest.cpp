@@ -26,14 +26,7 @@ protected:
     }
 };
 
-struct TraceCase {
-    const char* name;
-    uint8_t rideType, piece, direction, tile;
-    bool lift;
-    const char* expected;
-};
-
-const TraceCase ExpectedRoutines[] = {
+const TrackTraceCase ExpectedRoutines[] = {
     {"Level r0", SteelCoaster, 0, 0, 0, false,
      "withbox A0007DFC (0,0) z+0 32x20x3 box (0,6,z+0)\n"
      "metal segment 4 type 0 z+0 extra 0\n"
@@ -119,34 +112,16 @@ const TraceCase ExpectedRoutines[] = {
      "raise 168\n"},
 };
 
-TEST_F(SteelTrackDrawTest, RoutinesComeOutStepByStep) {
-    for (const TraceCase& c : ExpectedRoutines) {
-        TrackClear();
-        gGameState.rides[0].type = c.rideType;
-        TrackPlace(c.piece, c.direction, Base, c.tile, 0, c.lift);
-        EXPECT_EQ(TileTrace(), c.expected) << c.name;
-    }
-}
+TEST_F(SteelTrackDrawTest, RoutinesComeOutStepByStep) { TracesExpect(ExpectedRoutines); }
 
 TEST_F(SteelTrackDrawTest, MirrorsDrawWithTheirTwinsTurned) {
-    struct Mirror {
-        uint8_t piece, r, tile, twin, twinR, twinTile;
+    const TrackMirrorCase mirrors[] = {
+        {SteelCoaster, 57, 1, 0, 56, 1, 3},    // HalfLoopDown = HalfLoopUp turned by 0, tiles reversed
+        {SteelCoaster, 89, 2, 0, 88, 2, 7},    // HelixDownSmallLeft = HelixUpSmallRight
+        {SteelCoaster, 61, 0, 1, 58, 3, 1},    // HalfCorkscrewRightDown = HalfCorkscrewLeftUp turned by 3
+        {SteelCoaster, 97, 3, 0, 96, 0, 0},    // LeftCurveSmallSteepSlopeDown = RightCurveSmallSteepSlopeUp turned by 1
     };
-    const Mirror mirrors[] = {
-        {57, 1, 0, 56, 1, 3},    // HalfLoopDown = HalfLoopUp turned by 0, tiles reversed
-        {89, 2, 0, 88, 2, 7},    // HelixDownSmallLeft = HelixUpSmallRight
-        {61, 0, 1, 58, 3, 1},    // HalfCorkscrewRightDown = HalfCorkscrewLeftUp turned by 3
-        {97, 3, 0, 96, 0, 0},    // LeftCurveSmallSteepSlopeDown = RightCurveSmallSteepSlopeUp turned by 1
-    };
-    for (const Mirror& m : mirrors) {
-        TrackClear();
-        TrackPlace(m.piece, m.r, Base, m.tile);
-        std::string mine = TileTrace();
-        TrackClear();
-        TrackPlace(m.twin, m.twinR, Base, m.twinTile);
-        EXPECT_EQ(mine, TileTrace()) << int(m.piece);
-        EXPECT_FALSE(mine.empty());
-    }
+    MirrorsExpect(mirrors);
 }
 
 TEST_F(SteelTrackDrawTest, LoopSideLosesItsFarImageWhenTheColumnFails) {

@@ -11,17 +11,6 @@
 
 namespace {
 
-// The list of quoted texts sits in shared/ beside the repository; only a
-// developer's machine or CI has it.
-std::filesystem::path QuotedTextsPath() {
-    for (auto dir = std::filesystem::path(QVN_BINARY_DIR); !dir.empty(); dir = dir.parent_path()) {
-        auto candidate = dir / "shared" / "extract" / "texts.tsv";
-        if (std::filesystem::exists(candidate)) return candidate;
-        if (dir == dir.parent_path()) break;
-    }
-    return {};
-}
-
 // "{0xNN}" stands for that byte.
 std::string Decode(const std::string& s) {
     std::string out;
@@ -38,27 +27,20 @@ std::string Decode(const std::string& s) {
 
 }  // namespace
 
+// The texts the game must show word for word (tests/data/QuotedTexts.tsv),
+// with their control and colour codes.
 TEST(StringTable, QuotedTextsAreExact) {
-    auto path = QuotedTextsPath();
-    if (path.empty()) GTEST_SKIP() << "no list of quoted texts here";
-    std::ifstream in(path);
+    std::ifstream in(std::filesystem::path(QVN_SOURCE_DIR) / "tests" / "data" / "QuotedTexts.tsv");
+    ASSERT_TRUE(in) << "tests/data/QuotedTexts.tsv";
     std::string line;
     std::getline(in, line);  // header
     int rows = 0;
     while (std::getline(in, line)) {
-        auto tab1 = line.find('\t');
-        auto tab2 = line.find('\t', tab1 + 1);
-        if (tab1 == std::string::npos) continue;
-        int id = std::stoi(line.substr(0, tab1));
-        std::string text = line.substr(tab1 + 1, tab2 - tab1 - 1);
-        if (id == 767 && text == "Guest |") text = "Guest {0x7c}";  // '|' there is the code 0x7C
-        // Listed without the tooltip codes they carry.
-        static const int Tooltips[] = {2407, 2408, 2409, 2410, 1250, 1251, 1252, 1253, 1254, 1255,
-                                       1456, 1457, 1458, 1459, 1460, 1600, 1601};
-        for (int t : Tooltips)
-            if (id == t && text.rfind("{0x0a}", 0) != 0) text = "{0x0a}{0x8e}" + text;
+        auto tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        int id = std::stoi(line.substr(0, tab));
         ASSERT_LT(id, StringTableCount);
-        EXPECT_EQ(StringTableGet(static_cast<StringId>(id)), Decode(text)) << "id " << id;
+        EXPECT_EQ(StringTableGet(static_cast<StringId>(id)), Decode(line.substr(tab + 1))) << "id " << id;
         rows++;
     }
     EXPECT_GT(rows, 400);

@@ -4,26 +4,21 @@
 #include <cstring>
 #include "render/ImageIds.h"
 #include "trackdraw/TrackPaintRows.h"
+#include "rides/RideTables.h"
 #include "rides/TrackPieceData.h"
 
 namespace {
 
 constexpr uint8_t Base = 8;  // z 32, over land at z 16
 
-struct TraceCase {
-    const char* name;
-    uint8_t piece, direction, tile;
-    const char* expected;
-};
-
-const TraceCase ExpectedRoutines[] = {
-    {"Level r0", 0, 0, 0,
+const TrackTraceCase ExpectedRoutines[] = {
+    {"Level r0", RideTypeWoodenCoaster, 0, 0, 0, false,
      "parent A00072BF (0,2) z+0 32x27x2\n"
      "wooden type 0 top 0 z+0\n"
      "tunnel A z+0 kind 6\n"
      "block 1FF\n"
      "raise 32\n"},
-    {"SlopeUp r1", 4, 1, 0,
+    {"SlopeUp r1", RideTypeWoodenCoaster, 4, 1, 0, false,
      "withbox A000722C (0,0) z+0 27x32x2 box (2,0,z+0)\n"
      "save\n"
      "withbox A0007243 (0,0) z+0 1x32x9 box (26,0,z+5)\n"
@@ -31,7 +26,7 @@ const TraceCase ExpectedRoutines[] = {
      "tunnel B z+8 kind 8\n"
      "block 1FF\n"
      "raise 56\n"},
-    {"StationRear r0", 2, 0, 0,
+    {"StationRear r0", RideTypeWoodenCoaster, 2, 0, 0, false,
      "parent A0007397 (0,2) z+0 32x27x2\n"
      "wooden type 0 top 0 z+0\n"
      "block 1FF\n"
@@ -41,7 +36,7 @@ const TraceCase ExpectedRoutines[] = {
      "parent 2000919C (0,31) z+11 32x1x7\n"
      "parent 2000919E (31,0) z+11 1x8x7\n"
      "raise 32\n"},
-    {"OnRidePhotoSection r0", 114, 0, 0,
+    {"OnRidePhotoSection r0", RideTypeWoodenCoaster, 114, 0, 0, false,
      "parent A00072BF (0,2) z+0 32x27x2\n"
      "wooden type 0 top 0 z+0\n"
      "tunnel A z+0 kind 9\n"
@@ -50,7 +45,7 @@ const TraceCase ExpectedRoutines[] = {
      "parent 000073A1 (26,31) z+16 1x1x19\n"
      "parent 0000739B (6,0) z+16 1x1x19\n"
      "raise 48\n"},
-    {"WaterSplash tile 0 r0", 117, 0, 0,
+    {"WaterSplash tile 0 r0", RideTypeWoodenCoaster, 117, 0, 0, false,
      "withbox A00073A5 (0,0) z+0 32x27x2 box (0,2,z+0)\n"
      "child 00005E6C (0,0) z+16 32x27x0 box (0,2,z+16)\n"
      "child 200073AD (0,0) z+0 32x27x2 box (0,2,z+0)\n"
@@ -59,33 +54,27 @@ const TraceCase ExpectedRoutines[] = {
      "block 1FF\n"
      "tunnel A z+16 kind 6\n"
      "raise 48\n"},
-    {"LeftCurve tile 0 r0", 16, 0, 0,
+    {"LeftCurve tile 0 r0", RideTypeWoodenCoaster, 16, 0, 0, false,
      "parent A0007270 (0,0) z+0 32x32x2\n"
      "wooden type 0 top 0 z+0\n"
      "tunnel A z+0 kind 6\n"
      "block 1FF\n"
      "raise 32\n"},
-    {"LeftCurve tile 1 r0", 16, 0, 1, "block 144\nraise 32\n"},
-    {"LeftCurve tile 2 r0", 16, 0, 2, "parent A000726F (0,0) z+0 32x32x2\nwooden type 5 top 0 z+0\nblock 1FF\nraise 32\n"},
-    {"LeftCurve tile 3 r0", 16, 0, 3, "parent A000726E (0,0) z+0 32x32x2\nwooden type 3 top 0 z+0\nblock 1FF\nraise 32\n"},
-    {"LeftCurve tile 4 r0", 16, 0, 4, "block 144\nraise 32\n"},
-    {"LeftCurve tile 5 r0", 16, 0, 5, "parent A000726D (0,0) z+0 32x32x2\nwooden type 5 top 0 z+0\nblock 1FF\nraise 32\n"},
-    {"LeftCurve tile 6 r0", 16, 0, 6, "parent A000726C (0,0) z+0 32x32x2\nwooden type 1 top 0 z+0\nblock 1FF\nraise 32\n"},
-    {"DiagonalLevel tile 0 r0", 141, 0, 0, "block 1FF\nraise 32\n"},
-    {"DiagonalLevel tile 1 r0", 141, 0, 1, "parent A00073C3 (0,0) z+0 32x32x2\nwooden type 2 top 0 z+0\nblock 1FF\nraise 32\n"},
-    {"DiagonalLevel tile 2 r0", 141, 0, 2, "wooden type 4 top 0 z+0\nblock 1FF\nraise 32\n"},
-    {"DiagonalLevel tile 3 r0", 141, 0, 3, "block 1FF\nraise 32\n"},
+    {"LeftCurve tile 1 r0", RideTypeWoodenCoaster, 16, 0, 1, false, "block 144\nraise 32\n"},
+    {"LeftCurve tile 2 r0", RideTypeWoodenCoaster, 16, 0, 2, false, "parent A000726F (0,0) z+0 32x32x2\nwooden type 5 top 0 z+0\nblock 1FF\nraise 32\n"},
+    {"LeftCurve tile 3 r0", RideTypeWoodenCoaster, 16, 0, 3, false, "parent A000726E (0,0) z+0 32x32x2\nwooden type 3 top 0 z+0\nblock 1FF\nraise 32\n"},
+    {"LeftCurve tile 4 r0", RideTypeWoodenCoaster, 16, 0, 4, false, "block 144\nraise 32\n"},
+    {"LeftCurve tile 5 r0", RideTypeWoodenCoaster, 16, 0, 5, false, "parent A000726D (0,0) z+0 32x32x2\nwooden type 5 top 0 z+0\nblock 1FF\nraise 32\n"},
+    {"LeftCurve tile 6 r0", RideTypeWoodenCoaster, 16, 0, 6, false, "parent A000726C (0,0) z+0 32x32x2\nwooden type 1 top 0 z+0\nblock 1FF\nraise 32\n"},
+    {"DiagonalLevel tile 0 r0", RideTypeWoodenCoaster, 141, 0, 0, false, "block 1FF\nraise 32\n"},
+    {"DiagonalLevel tile 1 r0", RideTypeWoodenCoaster, 141, 0, 1, false, "parent A00073C3 (0,0) z+0 32x32x2\nwooden type 2 top 0 z+0\nblock 1FF\nraise 32\n"},
+    {"DiagonalLevel tile 2 r0", RideTypeWoodenCoaster, 141, 0, 2, false, "wooden type 4 top 0 z+0\nblock 1FF\nraise 32\n"},
+    {"DiagonalLevel tile 3 r0", RideTypeWoodenCoaster, 141, 0, 3, false, "block 1FF\nraise 32\n"},
 };
 
 }  // namespace
 
-TEST_F(TrackDrawTest, RoutinesComeOutStepByStep) {
-    for (const TraceCase& c : ExpectedRoutines) {
-        TrackClear();
-        TrackPlace(c.piece, c.direction, Base, c.tile);
-        EXPECT_EQ(TileTrace(), c.expected) << c.name;
-    }
-}
+TEST_F(TrackDrawTest, RoutinesComeOutStepByStep) { TracesExpect(ExpectedRoutines); }
 
 TEST_F(TrackDrawTest, DiagonalImagesLieOnOneTilePerDirection) {
     const uint8_t imageTile[4] = {1, 3, 2, 0};
@@ -100,26 +89,15 @@ TEST_F(TrackDrawTest, DiagonalImagesLieOnOneTilePerDirection) {
 }
 
 TEST_F(TrackDrawTest, MirrorsDrawWithTheirTwinsTurned) {
-    struct Mirror {
-        uint8_t piece, r, tile, twin, twinR, twinTile;
+    const TrackMirrorCase mirrors[] = {
+        {RideTypeWoodenCoaster, 17, 1, 0, 16, 0, 6},    // RightCurve tile 0 = LeftCurve tile 6, turned by 3
+        {RideTypeWoodenCoaster, 17, 0, 3, 16, 3, 3},
+        {RideTypeWoodenCoaster, 10, 3, 0, 4, 1, 0},     // SlopeDown = SlopeUp turned by 2
+        {RideTypeWoodenCoaster, 36, 2, 1, 35, 3, 4},    // LeftCurveSlopeDown = RightCurveSlopeUp turned by 1
+        {RideTypeWoodenCoaster, 43, 1, 0, 42, 0, 3},    // RightCurveSmall tile 0 = LeftCurveSmall tile 3
+        {RideTypeWoodenCoaster, 135, 0, 4, 134, 2, 0},  // LeftCurveLargeFromDiagonal = RightCurveLargeToDiagonal turned by 2
     };
-    const Mirror mirrors[] = {
-        {17, 1, 0, 16, 0, 6},    // RightCurve tile 0 = LeftCurve tile 6, turned by 3
-        {17, 0, 3, 16, 3, 3},
-        {10, 3, 0, 4, 1, 0},     // SlopeDown = SlopeUp turned by 2
-        {36, 2, 1, 35, 3, 4},    // LeftCurveSlopeDown = RightCurveSlopeUp turned by 1
-        {43, 1, 0, 42, 0, 3},    // RightCurveSmall tile 0 = LeftCurveSmall tile 3
-        {135, 0, 4, 134, 2, 0},  // LeftCurveLargeFromDiagonal = RightCurveLargeToDiagonal turned by 2
-    };
-    for (const Mirror& m : mirrors) {
-        TrackClear();
-        TrackPlace(m.piece, m.r, Base, m.tile);
-        std::string mine = TileTrace();
-        TrackClear();
-        TrackPlace(m.twin, m.twinR, Base, m.twinTile);
-        EXPECT_EQ(mine, TileTrace()) << int(m.piece);
-        EXPECT_FALSE(mine.empty());
-    }
+    MirrorsExpect(mirrors);
     // SlopeDown in direction 3: SlopeUp's direction-1 image and top piece.
     TrackClear();
     TrackPlace(10, 3, Base);

@@ -8,6 +8,7 @@
 // under raised rails); and a framed scene of each in four rotations compared
 // by hash (a PNG of a differing frame is written next to the build; look at
 // it before taking a new hash).
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
@@ -213,9 +214,7 @@ bool IsPlaceholder(uint32_t image) {
 }
 
 TEST(TrackFamiliesTest, EveryImageARowNamesOrARoutineReachesIsDrawn) {
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    ASSERT_TRUE(StandInImagesLoad());
     ASSERT_TRUE(IsPlaceholder(1));
     for (const Family& f : Families) {
         int missing = 0;

@@ -28,14 +28,7 @@ protected:
     }
 };
 
-struct TraceCase {
-    const char* name;
-    uint8_t rideType, piece, direction, tile;
-    bool lift;
-    const char* expected;
-};
-
-const TraceCase ExpectedRoutines[] = {
+const TrackTraceCase ExpectedRoutines[] = {
     {"rodent Level r0", RideTypeWoodenCrazyRodentCoaster, 0, 0, 0, false,
      "parent 20007B55 (0,6) z+0 32x20x1\n"
      "wooden type 0 top 0 z+0\n"
@@ -253,21 +246,11 @@ const TraceCase ExpectedRoutines[] = {
      "raise 72\n"},
 };
 
-TEST_F(TrackFamilyRoutinesTest, RoutinesComeOutStepByStep) {
-    for (const TraceCase& c : ExpectedRoutines) {
-        TrackClear();
-        gGameState.rides[0].type = c.rideType;
-        TrackPlace(c.piece, c.direction, Base, c.tile, 0, c.lift);
-        EXPECT_EQ(TileTrace(), c.expected) << c.name;
-    }
-}
+TEST_F(TrackFamilyRoutinesTest, RoutinesComeOutStepByStep) { TracesExpect(ExpectedRoutines); }
 
 // Pieces drawn with a twin's routines turned: the same trace.
 TEST_F(TrackFamilyRoutinesTest, MirrorsDrawWithTheirTwinsTurned) {
-    struct Mirror {
-        uint8_t rideType, piece, r, tile, twin, twinR, twinTile;
-    };
-    const Mirror mirrors[] = {
+    const TrackMirrorCase mirrors[] = {
         // HelixDownSmallLeft = HelixUpSmallRight, tiles reversed
         {RideTypeBobsledCoaster, 89, 2, 0, 88, 2, 7},
         // RightCurveVerySmall = LeftCurveVerySmall turned by 3
@@ -281,16 +264,7 @@ TEST_F(TrackFamilyRoutinesTest, MirrorsDrawWithTheirTwinsTurned) {
         // RightCurve = LeftCurve turned by 3
         {RideTypeSuspendedSingleRailCoaster, 17, 1, 0, 16, 0, 6},
     };
-    for (const Mirror& m : mirrors) {
-        gGameState.rides[0].type = m.rideType;
-        TrackClear();
-        TrackPlace(m.piece, m.r, Base, m.tile);
-        std::string mine = TileTrace();
-        TrackClear();
-        TrackPlace(m.twin, m.twinR, Base, m.twinTile);
-        EXPECT_EQ(mine, TileTrace()) << int(m.rideType) << " piece " << int(m.piece);
-        EXPECT_FALSE(mine.empty());
-    }
+    MirrorsExpect(mirrors);
 }
 
 // The stations of the single rail and the suspended single rail coasters

@@ -1,6 +1,7 @@
 // A small wooden coaster on generated images, framed in every rotation and
 // zoom and compared by hash; a PNG of a differing frame is written next to
 // the build.
+#include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include "tests/FrameCheck.h"
 #include <cstring>
@@ -17,11 +18,9 @@ namespace {
 
 
 struct CoasterScene {
-    Bytes index, pixels;
     ElementPainter saved;
     CoasterScene() {
-        DatagenImagesBuild(index, pixels);
-        EXPECT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+        EXPECT_TRUE(StandInImagesLoad());
         std::memset(&gGameState, 0, sizeof gGameState);
         SpritesReset();
         MapInit();

@@ -2,6 +2,7 @@
 // entrance and exit, track elements on the tile, and the trace of every
 // paint primitive and support call the track engine makes.
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 #include "LandPaintFixture.h"
@@ -23,6 +24,21 @@ inline void TrackTestPaint(MapElement& e, uint8_t direction, int32_t z) {
     TrackPaintContext c{&e, (uint8_t)(e.data[1] & 15), direction, z, ride, gPaintTileX, gPaintTileY, track, support};
     TrackPaintDispatch(ride->type, e.data[0], c);
 }
+
+// A routine's expected trace: one tile of a piece on the test tile, at base
+// height 8 (z 32, over land at z 16).
+struct TrackTraceCase {
+    const char* name;
+    uint8_t rideType, piece, direction, tile;
+    bool lift;
+    const char* expected;
+};
+
+// A piece drawn by its twin's routine turned: tile `tile` of `piece` in
+// direction `r` traces as tile `twinTile` of `twin` in direction `twinR`.
+struct TrackMirrorCase {
+    uint8_t rideType, piece, r, tile, twin, twinR, twinTile;
+};
 
 class TrackDrawTest : public LandPaintTest {
 protected:
@@ -83,6 +99,27 @@ protected:
                 }
                 if (MapElementIsLast(*e)) break;
             }
+        }
+    }
+    // Every case's trace, each on a test tile cleared of track.
+    static void TracesExpect(std::span<const TrackTraceCase> cases) {
+        for (const TrackTraceCase& c : cases) {
+            TrackClear();
+            gGameState.rides[0].type = c.rideType;
+            TrackPlace(c.piece, c.direction, 8, c.tile, 0, c.lift);
+            EXPECT_EQ(TileTrace(), c.expected) << c.name;
+        }
+    }
+    static void MirrorsExpect(std::span<const TrackMirrorCase> mirrors) {
+        for (const TrackMirrorCase& m : mirrors) {
+            gGameState.rides[0].type = m.rideType;
+            TrackClear();
+            TrackPlace(m.piece, m.r, 8, m.tile);
+            std::string mine = TileTrace();
+            TrackClear();
+            TrackPlace(m.twin, m.twinR, 8, m.twinTile);
+            EXPECT_EQ(mine, TileTrace()) << int(m.rideType) << " piece " << int(m.piece);
+            EXPECT_FALSE(mine.empty());
         }
     }
     // The trace of painting the test tile alone.

@@ -1,5 +1,6 @@
 // Car painting: the slot of each pose, the car image table, the paint list
 // of a car with riders, and generated cars framed in several directions.
+#include "tests/StandInSet.h"
 #include <cmath>
 #include "tests/PaintFixture.h"
 #include "tests/FrameCheck.h"
@@ -152,9 +153,7 @@ TEST_F(VehiclePaintTest, CarRidersRestraintsAndWreck) {
 }
 
 TEST(VehicleFrameTest, GeneratedCarsInEveryDirection) {
-    Bytes index, pixels;
-    DatagenImagesBuild(index, pixels);
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    ASSERT_TRUE(StandInImagesLoad());
     std::memset(&gGameState, 0, sizeof gGameState);
     SpritesReset();
     MapInit();

@@ -222,6 +222,9 @@ void Paint(Window& w, const DrawTarget* t, int scrollIndex) {
 
 void MapWindowOpen() {
     if (WindowBringToFrontByClass(WindowClassMap, 0)) return;
+    // A window cleared by a reset without its close event leaves its picture.
+    std::free(sBitmap);
+    sBitmap = nullptr;
     uint8_t* bitmap = static_cast<uint8_t*>(std::malloc(MapPictureSize * MapPictureSize));
     if (!bitmap) return;
     Window* w = WindowCreateAutoPlaced(W, H, WindowClassMap, Event, Paint);

@@ -131,9 +131,10 @@ int32_t SoundEffectCreate(uint32_t sample, SoundEffect& effect, uint32_t control
     return 1;
 }
 
+// Unlinks even an effect without a buffer: a node left on the list would be
+// walked after its owner is gone.
 void SoundEffectRelease(SoundEffect& effect) {
-    if (effect.buffer == 0) return;
-    MixerBufferRelease(effect.buffer);
+    if (effect.buffer != 0) MixerBufferRelease(effect.buffer);
     effect.buffer = 0;
     ListUnlink(effect);
 }

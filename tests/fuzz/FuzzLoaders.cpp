@@ -363,6 +363,36 @@ void TrackDesignFuzz(const uint8_t* data, size_t size)
     }
 }
 
+// The whole file, when it can be read and is not empty.
+bool FileBytes(const std::string& path, Bytes& into)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    into.clear();
+    uint8_t buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) into.insert(into.end(), buffer, buffer + n);
+    bool read = !std::ferror(f);
+    std::fclose(f);
+    return read && !into.empty();
+}
+
+// The stand-in install: a copy of the test run's set when ctest names one
+// (QVN_STANDIN_SET), else written afresh. The shared set is never written to.
+bool StandInSetCopy(std::string& error)
+{
+    const char* shared = std::getenv("QVN_STANDIN_SET");
+    if (!shared || !*shared) return DatagenWriteAll(sFolder, error);
+    std::error_code failed;
+    std::filesystem::copy(shared, sFolder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                          failed);
+    if (failed) {
+        error = std::string(shared) + ": " + failed.message();
+        return false;
+    }
+    return DatagenSetupWrite(sFolder, error);  // the copy's setup record names the copy
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -374,7 +404,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     std::filesystem::create_directories(Path("Data"));
     if (ParkLoader) {
         std::string error;
-        if (!DatagenWriteAll(sFolder, error)) {
+        if (!StandInSetCopy(error)) {
             std::fprintf(stderr, "fuzz: %s\n", error.c_str());
             std::abort();
         }
@@ -390,8 +420,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
             std::abort();
         }
     }
-    if (QVN_FUZZ_LOADER == LoaderImageIndex || QVN_FUZZ_LOADER == LoaderImagePixels)
-        DatagenImagesBuild(sImageIndex, sImagePixels);
+    if (QVN_FUZZ_LOADER == LoaderImageIndex || QVN_FUZZ_LOADER == LoaderImagePixels) {
+        const char* shared = std::getenv("QVN_STANDIN_SET");
+        if (!shared || !*shared || !FileBytes(std::string(shared) + "/Data/QZG1I.DAT", sImageIndex) ||
+            !FileBytes(std::string(shared) + "/Data/QZG1.DAT", sImagePixels))
+            DatagenImagesBuild(sImageIndex, sImagePixels);
+    }
     if (QVN_FUZZ_LOADER == LoaderSettings)
         std::snprintf(gSetupSettings.path, sizeof gSetupSettings.path, "%s", sFolder.c_str());
     return 0;

@@ -1,0 +1,43 @@
+// Every test starts from the state a fresh test process has, so that the
+// whole program also passes run as one process: the game keeps its state in
+// globals, and a test that leaves images loaded, windows open or a hook
+// swapped must not change what the next one sees.
+#include <gtest/gtest.h>
+#include <cstring>
+#include "engine/GameState.h"
+#include "engine/ViewRotation.h"
+#include "game/EngineHooksInstall.h"
+#include "game/RenderUiHooks.h"
+#include "game/SimHooks.h"
+#include "render/ImageData.h"
+#include "render/Viewport.h"
+#include "ui/Window.h"
+#include "zpk/SoundDevice.h"
+
+namespace {
+
+void TestStateReset() {
+    SoundSystemStop();
+    // Closed through their close events, which free what the windows hold.
+    for (int i = 0; i < WindowCount && gWindowNextSlot > gWindows; ++i) WindowClose(gWindowNextSlot[-1]);
+    ImageDataUnload();
+    std::memset(&gGameState, 0, sizeof gGameState);
+    std::memset(gWindows, 0, sizeof gWindows);
+    gWindowNextSlot = gWindows;
+    ViewportsReset();
+    gViewRotation = 0;
+    EngineHooksInstall();
+    SimHooksInstall();
+    RenderUiHooksInstall();
+}
+
+class TestStateResetListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { TestStateReset(); }
+};
+
+[[maybe_unused]] const bool gTestStateResetListening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestStateResetListener);
+    return true;
+}();
+
+}  // namespace
