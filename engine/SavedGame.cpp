@@ -57,7 +57,7 @@ void ParkBlockReplace(const GameState& block)
 bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& block)
 {
     static RleStream stream;
-    if (!RleVerifyChecksum(stream, channel, kind)) return false;
+    if (!RleChannelFitsBlock(channel, sizeof block) || !RleVerifyChecksum(stream, channel, kind)) return false;
     if (!RleReadRewind(stream, channel) || !RleReadBlock(stream, &block, sizeof block)) return false;
     // The file holds the block and nothing more.
     bool whole = stream.decoderLeft == 0 && stream.bufferPosition == stream.bufferFill && stream.inputLeft == 0;

@@ -3001,4 +3001,5 @@ const char* const gStringTable[StringTableCount] = {
     /* 2995 */ "Demolish ride/attraction",
     /* 2996 */ "Demolish",
     /* 2997 */ "Are you sure you want to completely demolish \x82?",
+    /* 2998 */ "SCR\x7f.PCX",
 };
