@@ -430,6 +430,12 @@ bool RleVerifyChecksum(RleStream& s, const ByteChannel& channel, RleKind kind)
     return TrailerAccepted(sum, bytes, kind);
 }
 
+bool RleChannelFitsBlock(const ByteChannel& channel, size_t blockSize)
+{
+    const int64_t length = channel.seekEnd(channel.context);
+    return length >= 0 && length <= RleFileSizeMax(blockSize) && channel.seekStart(channel.context);
+}
+
 bool RleVerifyDesignChecksum(RleStream& s, const ByteChannel& channel)
 {
     return RleVerifyChecksum(s, channel, RleKind::Design);

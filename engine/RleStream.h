@@ -46,6 +46,14 @@ void RleWriteFinish(RleStream& stream);
 void RleWriteChecksum(RleStream& stream, RleKind kind);
 void RleWriteDesignChecksum(RleStream& stream);
 
+// The largest file a block of this size can be stored in: each byte a
+// literal run of one (two encoded bytes), then the trailer. Anything longer
+// is refused before a byte of it is read.
+constexpr int64_t RleFileSizeMax(size_t blockSize) { return 2 * static_cast<int64_t>(blockSize) + RleTrailerSize; }
+// False when the channel holds more than RleFileSizeMax(blockSize) bytes (or
+// has no length); leaves the position at the start.
+bool RleChannelFitsBlock(const ByteChannel& channel, size_t blockSize);
+
 // Checks the whole channel's trailer; leaves the position at the end.
 bool RleVerifyChecksum(RleStream& stream, const ByteChannel& channel, RleKind kind);
 bool RleVerifyDesignChecksum(RleStream& stream, const ByteChannel& channel);

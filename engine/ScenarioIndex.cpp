@@ -103,23 +103,20 @@ void ScenarioIndexUnscramble(ScenarioIndex& index) {
 }
 
 void ScenarioIndexSave() {
-    char path[SaveNameSize], temp[SaveNameSize + 8];
+    char path[SaveNameSize];
     if (!IndexPath(path, sizeof path)) return;
-    std::snprintf(temp, sizeof temp, "%s.TMP", path);
     static ScenarioIndex scrambled;
     scrambled = gScenarioIndex;
     ScenarioIndexScramble(scrambled);
-    int32_t handle = FileCreate(temp);
-    if (handle == FileHandleNone) return;
+    // Written whole or not at all: the old index stays until the new one is complete.
+    FileReplacement file;
+    if (!FileReplacementBegin(file, path)) return;
     static RleStream stream;
-    RleWriteBegin(stream, FileChannelOpen(&handle));
+    RleWriteBegin(stream, FileChannelOpen(&file.handle));
     RleWriteBlock(stream, &scrambled, sizeof scrambled);
     RleWriteFinish(stream);
     RleWriteChecksum(stream, RleKind::SavedGame);
-    bool ok = !stream.writeError && FileFlush(handle);
-    ok = FileClose(handle) && ok;
-    // Written whole or not at all: the old index stays until the new one is complete.
-    if (!ok || !FileRename(temp, path)) FileDelete(temp);
+    FileReplacementEnd(file, !stream.writeError, FileReplacementMode::Replace);
 }
 
 void ScenarioIndexLoad() {
@@ -132,7 +129,8 @@ void ScenarioIndexLoad() {
             static RleStream stream;
             static ScenarioIndex scratch;
             const ByteChannel channel = FileChannelOpen(&handle);
-            read = RleVerifyChecksum(stream, channel, RleKind::SavedGame) && RleReadRewind(stream, channel) &&
+            read = RleChannelFitsBlock(channel, sizeof scratch) &&
+                   RleVerifyChecksum(stream, channel, RleKind::SavedGame) && RleReadRewind(stream, channel) &&
                    RleReadBlock(stream, &scratch, sizeof scratch);
             FileClose(handle);
             if (read) {

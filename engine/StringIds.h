@@ -571,6 +571,8 @@ constexpr StringId StringChangeShortcutTitle = 2790;  // "Change Keyboard Shortc
 constexpr StringId StringChangeShortcutPrompt = 2791;  // "Press new shortcut key for:-\x05\"\x82\""
 constexpr StringId TipShortcutsList = 2792;  // "\x0a\x8eClick on shortcut description to select new key"
 constexpr StringId StringScreenshotName = 911;  // "SCR\x7e.PCX"
+// The name a screenshot is written under: a plain unsigned number, no separators.
+constexpr StringId StringScreenshotFileName = 2999;  // "SCR\x7f.PCX"
 constexpr StringId StringScreenshotSaved = 913;  // "\x0b\x90Screenshot saved to disk as '\x82'"
 constexpr StringId StringScreenshotFailed = 914;  // "\x0b\x90Screenshot failed !"
 

@@ -1,6 +1,7 @@
 // A tiny PNG writer for screenshots and failing frame checks: 8-bit palette images in
 // stored (uncompressed) deflate blocks, so it needs no library.
 #pragma once
+#include "zpk/Files.h"
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -58,8 +59,10 @@ inline bool PngWrite(const std::string& path, int width, int height, const uint8
     be32(z, (s2 << 16) | s1);
     chunk("IDAT", z);
     chunk("IEND", {});
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = fwrite(file.data(), 1, file.size(), f) == file.size();
-    return fclose(f) == 0 && ok;
+    // Through a temporary, like every file the game writes: a link planted
+    // under either name is never written through.
+    FileReplacement out;
+    if (!FileReplacementBegin(out, path.c_str())) return false;
+    bool ok = FileWrite(out.handle, file.data(), (uint32_t)file.size()) == (int32_t)file.size();
+    return FileReplacementEnd(out, ok, FileReplacementMode::Replace);
 }

@@ -3002,4 +3002,5 @@ const char* const gStringTable[StringTableCount] = {
     /* 2996 */ "Demolish",
     /* 2997 */ "Are you sure you want to completely demolish \x82?",
     /* 2998 */ "\x0b\x90This scenario file is damaged and cannot be loaded",
+    /* 2999 */ "SCR\x7f.PCX",
 };

@@ -69,7 +69,8 @@ TrackDesignLoadResult TrackDesignReadChannel(const ByteChannel& channel, TrackDe
 {
     static RleStream stream;
     static TrackDesignBuffer scratch;
-    if (!RleVerifyDesignChecksum(stream, channel)) return TrackDesignLoadResult::Damaged;
+    if (!RleChannelFitsBlock(channel, sizeof scratch) || !RleVerifyDesignChecksum(stream, channel))
+        return TrackDesignLoadResult::Damaged;
     if (!RleReadRewind(stream, channel) || !RleReadBlock(stream, &scratch, sizeof scratch))
         return TrackDesignLoadResult::Damaged;
     if (!TrackDesignValid(scratch)) return TrackDesignLoadResult::Invalid;

@@ -186,7 +186,13 @@ TEST(FileDialog, ScriptedAnswersThenCancel) {
 }
 
 #include "engine/DataFiles.h"
+#include "engine/InputRecord.h"
 #include "engine/SavedGame.h"
+#include "engine/ScenarioIndex.h"
+#include "render/PngWrite.h"
+#include "render/Screen.h"
+#include "rides/TrackDesignFile.h"
+#include "ui/Screenshot.h"
 #include "engine/MapElementStore.h"
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
@@ -243,6 +249,7 @@ TEST(Files, TemporariesAreMadeAfreshAndNeverFollowLinks) {
     fs::create_directories(d / "Data");
     fs::create_directories(d / "Saved Games");
     fs::create_directories(d / "Scenarios");
+    fs::create_directories(d / "Tracks");
     d.Write("source.SC4", "scenario bytes");
     const Case cases[] = {
         {"saved game", d / "Saved Games/P.SV4",
@@ -263,6 +270,45 @@ TEST(Files, TemporariesAreMadeAfreshAndNeverFollowLinks) {
         {"install copy", d / "Scenarios/SC9.SC4",
          [&] {
              return FileCopyIfAbsent((d / "source.SC4").c_str(), (d / "Scenarios/SC9.SC4").c_str());
+         }},
+        {"scenario index", d / "Scenarios/SC.IDX",
+         [&] {
+             std::snprintf(gScenarioSearchPattern, sizeof gScenarioSearchPattern, "%s", (d / "Scenarios\\*.SC4").c_str());
+             ScenarioIndexSave();
+             return true;
+         }},
+        {"track design", d / "Tracks/T.TD4",
+         [&] {
+             std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (d / "Tracks/T.TD4").c_str());
+             gTrackDesignBuffer = TrackDesignBuffer{};
+             return TrackDesignSave();
+         }},
+        {"recording", d / "Data/TUTL.DAT",
+         [&] {
+             gScenarioIndex = ScenarioIndex{};  // nothing to start: the recording ends at once
+             InputRecordingStart((d / "Data/TUTL.DAT").c_str());
+             return std::filesystem::exists(d / "Data/TUTL.DAT");
+         }},
+        {"WAVE", d / "Data/S.WAV",
+         [&] {
+             const int16_t samples[2] = {1, -1};
+             return WaveFileSave((d / "Data/S.WAV").c_str(), WaveFormat{1, 1, 22050, 44100, 2, 16, 0}, nullptr, 2,
+                                 samples, sizeof samples) == WaveOk;
+         }},
+        {"screenshot", d / "SCR1.PCX",
+         [&] {
+             static uint8_t pixels[4 * 3];
+             gScreenDrawTarget = DrawTarget{pixels, 0, 0, 4, 3, 0, 0};
+             gScreenSize = {4, 3};
+             std::snprintf(gGameDirectoryPath, sizeof gGameDirectoryPath, "%s/", d.path.c_str());
+             uint16_t number = 0;
+             return ScreenshotSave(&number) && number == 1;
+         }},
+        {"picture for checks", d / "shot.png",
+         [&] {
+             const uint8_t pixels[4] = {};
+             const uint8_t palette[256][3] = {};
+             return PngWrite(d / "shot.png", 2, 2, pixels, palette);
          }},
     };
     for (const Case& c : cases) {

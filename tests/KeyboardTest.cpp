@@ -8,11 +8,13 @@
 #include "engine/StringIds.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Keyboard.h"
+#include "render/TextFormat.h"
 #include "ui/Screenshot.h"
 #include "ui/Tool.h"
 #include "world/LandWindow.h"
 #include "ui/ViewportWindow.h"
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -219,6 +221,42 @@ TEST_F(Keyboard, ScreenshotFillsTheFirstFreeNumberAndSaysSo) {
         }
     }
     EXPECT_EQ(pixels, (size_t)gScreenSize.width * gScreenSize.height);
+}
+
+// A name that cannot be made (a folder where the temporary or the picture
+// would go) is passed over for the next number, and the message names the
+// file written.
+TEST_F(Keyboard, ScreenshotPassesOverNamesThatCannotBeMade) {
+    const std::string dir = game.install.dir.path + "/";
+    std::filesystem::create_directory(dir + "SCR1.PCX.TMP");
+    std::filesystem::create_directory(dir + "SCR2.PCX");
+    for (int shot : {3, 4}) {
+        FileMenuChoose(4);
+        Frames(10);
+        EXPECT_GT(FileBytes(dir + "SCR" + std::to_string(shot) + ".PCX").size(), 128u + 769u) << shot;
+        const Window* error = WindowFindByClass(WindowClassError, 0);
+        ASSERT_NE(error, nullptr);
+        char title[TextBufferSize], text[TextBufferSize];
+        ErrorWindowTextsFormat(*error, title, text, sizeof title);
+        EXPECT_NE(std::string(title).find("'SCR" + std::to_string(shot) + ".PCX'"), std::string::npos) << title;
+        WindowClose(*WindowFindByClass(WindowClassError, 0));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir + "SCR1.PCX.TMP"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "SCR2.PCX.TMP"));
+}
+
+// File names take the number as plain decimal, all the way up.
+TEST(Screenshot, FileNamesArePlainNumbers) {
+    const struct {
+        uint16_t number;
+        const char* name;
+    } cases[] = {{1, "SCR1.PCX"}, {999, "SCR999.PCX"}, {1000, "SCR1000.PCX"}, {32768, "SCR32768.PCX"},
+                 {65535, "SCR65535.PCX"}};
+    for (const auto& c : cases) {
+        char name[32];
+        ScreenshotFileName(c.number, name, sizeof name);
+        EXPECT_STREQ(name, c.name);
+    }
 }
 
 struct PcxCase {

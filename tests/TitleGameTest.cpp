@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include "tests/FrameCheck.h"
 #include "tests/Harness.h"
+#include "tests/RleFileGrow.h"
+#include "engine/DataFiles.h"
 #include "engine/Date.h"
 #include "engine/GameFlags.h"
 #include "engine/RleStream.h"
@@ -363,6 +365,31 @@ TEST(ScenarioIndexScramble, RoundTripsAndMatchesTheWordRule) {
 // A change in the scenario files' total size rebuilds the list and keeps the
 // completions; a file that does not load is counted but not listed; a
 // damaged index is rebuilt and loses them.
+// An index file larger than the index can be is refused before it is read
+// (here 1 GiB under a matching trailer) and rebuilt.
+TEST(ScenarioIndexFile, LargerThanAnIndexCanBeIsRefused) {
+    TempDir d;
+    std::filesystem::create_directories(d / "Scenarios");
+    std::snprintf(gScenarioSearchPattern, sizeof gScenarioSearchPattern, "%s", (d / "Scenarios/*.SC4").c_str());
+    const std::string path = d / "Scenarios/SC.IDX";
+    for (const int64_t size : {int64_t{0}, RleFileSizeMax(sizeof(ScenarioIndex)) + 1, int64_t{1} << 30}) {
+        SCOPED_TRACE(size);
+        gScenarioIndex = ScenarioIndex{};
+        for (int32_t& best : gScenarioIndex.bestValues) best = ScenarioNotCompleted;
+        gScenarioIndex.lockMask = ScenarioLockMaskNew;
+        gScenarioIndex.bestValues[3] = 123450;
+        std::memcpy(gScenarioIndex.chartNames[3], "Ada", 4);
+        ScenarioIndexSave();
+        if (size) {
+            ASSERT_TRUE(RleFileGrow(path, size, RleKind::SavedGame));
+        }
+        gScenarioIndex = ScenarioIndex{};
+        ScenarioIndexLoad();
+        EXPECT_STREQ(gScenarioIndex.chartNames[3], size ? "" : "Ada");
+        EXPECT_LE(static_cast<int64_t>(std::filesystem::file_size(path)), RleFileSizeMax(sizeof(ScenarioIndex)));
+    }
+}
+
 TEST_F(TitleGame, IndexFollowsTheScenarioFiles) {
     const std::string scenarios = install.dir / "Scenarios";
     gScenarioIndex.bestValues[3] = 123450;

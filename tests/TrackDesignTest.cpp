@@ -5,6 +5,7 @@
 #include <vector>
 #include "TempDir.h"
 #include "TrackFixture.h"
+#include "tests/RleFileGrow.h"
 #include "engine/DataFiles.h"
 #include "engine/RleStream.h"
 #include "engine/SavedGame.h"
@@ -317,6 +318,55 @@ TEST_F(TrackDesign, ListHoldsOnlyWhatTheParkCanBuild) {
     EXPECT_EQ(TrackDesignListBuild(RideTypeWoodenCoaster), 2);
     gGameState.park.researchInventedVehicles[vehicle / 8] = 0;
     EXPECT_EQ(TrackDesignListBuild(RideTypeWoodenCoaster), 0);
+}
+
+// A design file can be no larger than its 8058 bytes each stored as a
+// literal run of one, with the trailer: one byte more is refused unread,
+// and so is a 1 GiB file whose trailer matches.
+TEST_F(TrackDesign, FilesLargerThanADesignCanBeAreRefused) {
+    const TrackDesignBuffer design = Valid();
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&design);
+    std::string loosest;
+    for (size_t i = 0; i < sizeof design; ++i) loosest += {'\0', static_cast<char>(bytes[i])};
+    loosest += "TAIL";
+    ASSERT_EQ(static_cast<int64_t>(loosest.size()), RleFileSizeMax(sizeof design));
+    const struct {
+        const char* name;
+        int64_t size;  // grown to, 0 as written
+        TrackDesignLoadResult result;
+    } cases[] = {
+        {"largest a design can be", 0, TrackDesignLoadResult::Ok},
+        {"one byte more", RleFileSizeMax(sizeof design) + 1, TrackDesignLoadResult::Damaged},
+        {"1 GiB", int64_t{1} << 30, TrackDesignLoadResult::Damaged},
+    };
+    const uint8_t vehicle = design.vehicleType;
+    gGameState.park.researchInventedVehicles[vehicle / 8] |= static_cast<uint8_t>(1u << (vehicle % 8));
+    const std::string path = dir / "Tracks/Big.TD4";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write("Tracks/Big.TD4", loosest);
+        ASSERT_TRUE(RleFileGrow(path, static_cast<int64_t>(loosest.size()), RleKind::Design));
+        if (c.size) {
+            ASSERT_TRUE(RleFileGrow(path, c.size, RleKind::Design));
+        }
+        TrackDesignBuffer out{};
+        EXPECT_EQ(TrackDesignLoadFile(path.c_str(), out), c.result);
+        EXPECT_EQ(TrackDesignListBuild(RideTypeWoodenCoaster), c.result == TrackDesignLoadResult::Ok ? 1 : 0);
+    }
+}
+
+// A name from the folder listing is one name inside Tracks: one that holds
+// backslashes, which would lead out of the folder, is not listed at all.
+TEST_F(TrackDesign, NamesThatLeadOutOfTheFolderAreNotListed) {
+    const uint8_t vehicle = RideTypeVehicleLists[RideTypeWoodenCoaster][0];
+    gGameState.park.researchInventedVehicles[vehicle / 8] |= static_cast<uint8_t>(1u << (vehicle % 8));
+    const std::string outside = TempDir::Read(Save(Valid(), "Outside.TD4"));
+    std::filesystem::remove(dir / "Tracks/Outside.TD4");
+    dir.Write("Outside.TD4", outside);
+    dir.Write("Tracks/..\\Outside.TD4", "not read");
+    Save(Valid(), "Inside.TD4");
+    EXPECT_EQ(TrackDesignListBuild(RideTypeWoodenCoaster), 1);
+    EXPECT_STREQ(gTrackDesignNameList[0], "Inside.TD4");
 }
 
 TEST_F(TrackDesign, FileNamesFromRideNames) {

@@ -124,7 +124,7 @@ void ScreenshotTakeNow() {
     uint16_t n = 0;
     const bool saved = ScreenshotSave(&n);
     if (saved) {
-        const uint16_t name = StringScreenshotName;
+        const uint16_t name = StringScreenshotFileName;
         FormatArgsAt().U16(name).U16(n);
         ErrorWindowOpen(StringScreenshotSaved, StringIdNone);
     } else {

@@ -41,7 +41,7 @@ void HeaderBuild(uint8_t* h, uint16_t width, uint16_t height) {
 
 void NameFor(uint16_t n, char* out, size_t capacity) {
     char name[64];
-    TextFormat(StringScreenshotName, &n, sizeof n, name, sizeof name);
+    ScreenshotFileName(n, name, sizeof name);
     out[0] = 0;
     std::strncat(out, gGameDirectoryPath, capacity - 1);
     std::strncat(out, name, capacity - 1 - std::strlen(out));
@@ -70,17 +70,6 @@ void PcxEncodeRow(const uint8_t* row, size_t width, std::vector<uint8_t>& out) {
 }
 
 namespace {
-// The first number whose file does not exist yet.
-uint16_t FirstFreeNumber(uint16_t n) {
-    char path[300];
-    for (;; ++n) {
-        NameFor(n, path, sizeof path);
-        const int32_t probe = FileOpenForRead(path);
-        if (probe == -1 || n == 0xFFFF) return n;
-        FileClose(probe);
-    }
-}
-
 bool PcxWrite(int32_t handle) {
     const uint16_t width = gScreenSize.width, height = gScreenSize.height;
     const DrawTarget& screen = gScreenDrawTarget;
@@ -105,24 +94,40 @@ bool PcxWrite(int32_t handle) {
 }
 }  // namespace
 
+void ScreenshotFileName(uint16_t number, char* out, size_t capacity) {
+    TextFormat(StringScreenshotFileName, &number, sizeof number, out, capacity);
+}
+
 bool ScreenshotSave(uint16_t* number) {
     // Written whole under a temporary name, then given the first free number
-    // without ever replacing a file that exists.
-    uint16_t n = FirstFreeNumber(1);
-    *number = n;
+    // without ever replacing what exists. A number whose file exists, or whose
+    // temporary cannot be made (a folder of that name), is passed over.
     char path[300], temporary[320];
-    NameFor(n, path, sizeof path);
-    std::snprintf(temporary, sizeof temporary, "%s%s", path, FileTemporarySuffix);
-    const int32_t handle = FileCreateTemporary(temporary);
-    if (handle == -1) return false;
-    bool ok = PcxWrite(handle);
-    if (FileClose(handle) == 0) ok = false;
-    while (ok && !FileRenameNoReplace(temporary, path)) {
-        if (n == 0xFFFF) ok = false;
-        n = FirstFreeNumber(static_cast<uint16_t>(n + 1));
-        *number = n;
-        NameFor(n, path, sizeof path);
+    uint32_t n = 1;
+    int32_t handle = FileHandleNone;
+    for (; n <= 0xFFFF && handle == FileHandleNone; ++n) {
+        NameFor(static_cast<uint16_t>(n), path, sizeof path);
+        const int32_t probe = FileOpenForRead(path);
+        if (probe != FileHandleNone) {
+            FileClose(probe);
+            continue;
+        }
+        std::snprintf(temporary, sizeof temporary, "%s%s", path, FileTemporarySuffix);
+        handle = FileCreateTemporary(temporary);
     }
-    if (!ok) FileDelete(temporary);
-    return ok;
+    *number = static_cast<uint16_t>(n - 1);
+    if (handle == FileHandleNone) return false;
+    bool ok = PcxWrite(handle);
+    ok = FileFlush(handle) && ok;
+    ok = FileClose(handle) && ok;
+    // The name is taken only by the rename: one that appeared meanwhile, or
+    // a folder the probe could not see, sends the picture to the next number.
+    for (n = n - 1; ok; ++n) {
+        *number = static_cast<uint16_t>(n);
+        NameFor(static_cast<uint16_t>(n), path, sizeof path);
+        if (FileRenameNoReplace(temporary, path)) return true;
+        if (n == 0xFFFF) ok = false;
+    }
+    FileDelete(temporary);
+    return false;
 }

@@ -67,6 +67,8 @@ constexpr uint32_t FileAttributeReadOnly = 0x01;
 constexpr uint32_t FileAttributeDirectory = 0x10;
 constexpr uint32_t FileAttributeArchive = 0x20;
 
+// A name holding a backslash is never listed: every listed name is used as
+// one component inside the searched folder.
 int32_t FileFindFirst(const char* pattern, FindRecord* record);  // search handle or -1
 int32_t FileFindNext(int32_t search, FindRecord* record);        // nonzero while found
 int32_t FileFindClose(int32_t search);

@@ -57,6 +57,9 @@ int32_t HostFindFirst(const char* gamePattern, HostFindEntry* entry) {
     std::vector<HostFindEntry> found;
     while (dirent* e = readdir(d)) {
         if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, "..")) continue;
+        // Every listed name is joined to its folder as one component: a name
+        // holding the game's separator would lead out of the folder.
+        if (std::strchr(e->d_name, '\\')) continue;
         if (std::strlen(e->d_name) >= sizeof entry->name) continue;
         if (!HostWildcardMatch(wild, e->d_name)) continue;
         std::string full = std::string(dir) + "/" + e->d_name;
