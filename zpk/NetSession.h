@@ -1,6 +1,9 @@
 // Two-player sessions over TCP: the one connection kind, hosting a session,
 // finding the sessions of a machine, joining one by address, and messages
-// with the one peer. Nothing in the game calls it.
+// with the one peer. The game hosts a session only when the setup record
+// names one; a hosted session listens on the loopback address unless the
+// player chooses another. Nothing here waits on the other end: a peer that
+// is too slow or says too much is dropped with a line on standard error.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +14,7 @@ constexpr uint16_t NetPortBase = 27640;  // a session listens on the first free 
 constexpr int NetPortCount = 8;
 constexpr uint32_t NetMessageMax = 4096;  // largest message body
 constexpr uint16_t NetMessagePlayerNames = 4096;  // system message: a player's new names
+constexpr char NetListenAddressDefault[] = "127.0.0.1";  // this machine only
 
 struct NetProvider {
     char name[NetNameSize];
@@ -53,6 +57,8 @@ int NetSessionsEnumerate(const NetProvider* provider, const char* address = "127
 const NetSessionInfo* NetSessionList();
 // Closes any open session, then hosts one for two players.
 int NetSessionHost(const char* sessionName, const char* shortName, const char* longName);
+// The port of the open session; 0 when none is open.
+uint16_t NetSessionPort();
 // Joins a session found by NetSessionsEnumerate.
 int NetSessionJoin(const NetSessionInfo* session, const char* shortName, const char* longName);
 // 1 once a peer is there and the session is not lost; the host takes a
@@ -65,5 +71,12 @@ int NetReceive(void* buffer, uint32_t* size, const NetPlayer** sender = nullptr)
 int NetPlayerNamesSet(const char* shortName, const char* longName);
 const NetPlayer* NetPlayerFirst();
 void NetClose();
-// Tests run sessions on ports of their own.
+// The IPv4 address a hosted session listens on ("0.0.0.0" hosts for every
+// network); null or empty is the default. False, and the default kept, for a
+// text that is no address.
+bool NetListenAddressSet(const char* address);
+const char* NetListenAddress();
+// Tests run sessions on ports of their own, and on a clock of their own
+// (milliseconds; null is the system's).
 void NetPortBaseSet(uint16_t port);
+void NetClockSet(uint32_t (*now)());
