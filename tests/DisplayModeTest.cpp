@@ -3,8 +3,10 @@
 #include "zpk/Display.h"
 #include "zpk/Shell.h"
 #include "zpk/host/sdl/WindowHost.h"
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -116,6 +118,94 @@ TEST_F(DisplayMode, PaletteChangeInASmallWindowShowsWhenItGrows) {
     DisplayPresent();
     ASSERT_TRUE(HostDisplayReadPixel(500, 400, rgb));
     EXPECT_EQ(rgb[0], 10);
+}
+
+// After every present the window shows the frame through the palette:
+// blocks drawn and marked since the last one, a few entries of the colour
+// cycle changed, the whole screen presented again as in a window on a deep
+// desktop. Indices stay within the entries the game sets.
+void PresentsShowTheFrame(int frames) {
+    gWindowStateFlags.active = 1;
+    const int w = gClientWidth, h = gClientHeight;
+    PaletteColour colours[256];
+    for (int i = 0; i < 256; i++) colours[i] = {(uint8_t)(i * 7), (uint8_t)(i * 13), (uint8_t)(i * 29), 0};
+    DisplaySetPaletteEntries(colours, 0, 256);
+    uint32_t seed = 1;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int y = 0; y < gScreenBuffer.height; y++)
+        for (int x = 0; x < gScreenBuffer.width; x++)
+            gScreenBuffer.pixels[(size_t)y * gScreenBuffer.pitch + x] = (uint8_t)(10 + next(236));
+    gDisplayWholeScreenChanged = 1;
+    std::vector<uint32_t> shown((size_t)w * h);
+    for (int frame = 0; frame <= frames; frame++) {
+        if (frame > 0) {
+            for (int k = 0; k < 3; k++) {
+                const int l = (int)next(w), t = (int)next(h), r = l + 1 + (int)next(90), b = t + 1 + (int)next(40);
+                for (int y = t; y < std::min(b, h); y++)
+                    for (int x = l; x < std::min(r, w); x++)
+                        gScreenBuffer.pixels[(size_t)y * gScreenBuffer.pitch + x] = (uint8_t)(10 + next(236));
+                DisplayInvalidateRect(l, t, r, b);
+            }
+            if (frame % 3 != 2)
+                for (int i = 230; i < 243; i += 1 + frame % 2) colours[i].red = (uint8_t)(colours[i].red + 17);
+            DisplaySetPaletteEntries(colours, 10, 236);
+            if (frame % 4 == 3) gDisplayWholeScreenChanged = 1;
+        }
+        DisplayPresent();
+        ASSERT_TRUE(HostDisplayReadPicture(shown.data(), w, h));
+        int wrong = 0;
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                const PaletteColour& c = colours[gScreenBuffer.pixels[(size_t)y * gScreenBuffer.pitch + x]];
+                const uint32_t expected = (uint32_t)c.red << 16 | (uint32_t)c.green << 8 | c.blue;
+                if (shown[(size_t)y * w + x] != expected && wrong++ == 0)
+                    ADD_FAILURE() << "frame " << frame << " at " << x << "," << y;
+            }
+        EXPECT_EQ(wrong, 0) << "frame " << frame;
+    }
+}
+
+TEST_F(DisplayMode, WindowShowsTheFrameThroughEveryPresent) {
+    ASSERT_EQ(DisplaySetMode(DisplayModeWindowed), 1);
+    PresentsShowTheFrame(12);
+}
+
+// Full screen shows the picture scaled: through a texture, here at 1:1.
+TEST_F(DisplayMode, FullScreenShowsTheFrameThroughEveryPresent) {
+    if (gDesktopWidth != 1024 || gDesktopHeight != 768) GTEST_SKIP() << "the dummy desktop is not 1024 x 768";
+    ASSERT_EQ(DisplaySetMode(DisplayModeFullScreen1024x768), 1);
+    PresentsShowTheFrame(12);
+}
+
+// The colour cycle moving one entry that one pixel uses, with the whole
+// screen presented again and nothing drawn: only that pixel's block goes to
+// the window.
+TEST_F(DisplayMode, APaletteChangeHandsOnlyItsPixelsBlocks) {
+    ASSERT_EQ(DisplaySetMode(DisplayModeWindowed), 1);
+    PaletteColour colours[256] = {};
+    DisplaySetPaletteEntries(colours, 0, 256);
+    Fill(20);
+    gScreenBuffer.pixels[100 * gScreenBuffer.pitch + 300] = 235;
+    gDisplayWholeScreenChanged = 1;
+    DisplayPresent();
+    colours[235] = {0, 0, 250, 0};
+    DisplaySetPaletteEntries(colours, 10, 236);
+    gDisplayWholeScreenChanged = 1;
+    const uint32_t shownBefore = gDisplayShownCount;
+    DisplayPresent();
+    EXPECT_EQ(gDisplayShownCount, shownBefore + 1);
+    EXPECT_LE(HostDisplayPixelsPut(), (uint32_t)(DirtyBlockWidth * DirtyBlockHeight));
+    uint8_t rgb[3];
+    ASSERT_TRUE(HostDisplayReadPixel(300, 100, rgb));
+    EXPECT_EQ(rgb[0], 250);
+    // Nothing changed: nothing goes to the window.
+    DisplaySetPaletteEntries(colours, 10, 236);
+    gDisplayWholeScreenChanged = 1;
+    DisplayPresent();
+    EXPECT_EQ(gDisplayShownCount, shownBefore + 1);
 }
 
 TEST_F(DisplayMode, FullScreenPresentsDirectlyIntoTheDisplay) {

@@ -577,6 +577,14 @@ bool HostModelessDialogEvent(const SDL_Event& e) {
 
 bool HostModelessDialogDirty() { return sModeless.dirty; }
 
+bool HostModelessDialogRect(SDL_Rect* rect) {
+    if (!sModeless.open || !HostSdlRenderer()) return false;
+    int ox, oy;
+    ModelessPlace(HostSdlRenderer(), &ox, &oy);
+    *rect = SDL_Rect{ox, oy, TextDialogWidth, TextDialogHeight};
+    return true;
+}
+
 void HostModelessDialogDraw(SDL_Renderer* r) {
     if (!sModeless.open) return;
     int ox, oy;

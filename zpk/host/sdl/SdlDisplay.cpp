@@ -1,8 +1,11 @@
 // The one display back end on SDL: off-screen 8-bit surfaces in our own
-// memory, the shown picture as an 8-bit primary image converted through the
-// 256-entry palette straight into a streaming texture, once per present and
-// only where it is shown. Windowed modes are a resizable
-// window; full-screen modes are desktop full screen scaled from their size.
+// memory, the shown picture as an 8-bit primary image and its colours kept
+// converted beside it. A present converts only the 64 x 8 blocks whose
+// indices changed and, after a palette change, only the pixels of the
+// entries that changed, and hands just those rectangles to the window:
+// through the window surface when the picture is shown unscaled (windowed
+// modes, a resizable window), through a texture updated by rectangle when it
+// is scaled (full-screen modes, desktop full screen scaled from their size).
 #include "zpk/host/sdl/WindowHost.h"
 #include "zpk/host/sdl/SdlHost.h"
 #include "zpk/host/sdl/Dialogs.h"
@@ -12,27 +15,53 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 static bool sVideoUp;
 static SDL_Window* sWindow;
+// Scaled: the picture's renderer and texture. Unscaled: no texture, and a
+// software renderer on the window surface made only when a dialog draws.
 static SDL_Renderer* sRenderer;
 static SDL_Texture* sTexture;
+static bool sThroughSurface;
 static uint32_t sKind;
 static bool sFullScreen;
 static int sModeWidth, sModeHeight;
 
-// The shown picture: 8-bit indices; the texture holds their colours.
+// The shown picture: 8-bit indices, and their colours (same layout, 4 bytes
+// a pixel) as the window last got them.
 static uint8_t* sPrimary;
+static uint32_t* sConverted;
 static int sPrimaryWidth, sPrimaryHeight;
 static bool sPrimaryLocked;
-static bool sChanged, sPaletteChanged;
-static DisplayRect sChangedRect;
-// The top-left part of the texture that is current with the picture and the
-// palette; only the shown part is kept current.
+// The top-left part of the converted picture that is current with the
+// indices and the palette; only the shown part is kept current.
 static int sCurrentWidth, sCurrentHeight;
+
+// Blocks of the picture to convert (their indices changed) or to hand to the
+// window (the palette pass already converted the pixels that changed).
+constexpr uint8_t BlockConvert = 1, BlockPut = 2;
+static uint8_t sBlocks[DirtyBlockRows * DirtyBlockColumns];
+static SDL_Rect sRects[DirtyBlockRows * DirtyBlockColumns + 2];
+static int sRectCount;
+static uint32_t sPixelsPut;
 
 static PaletteColour sColours[256];
 static uint32_t sColour32[256];
+// The entries whose colour changed since the last present, and their span.
+static uint8_t sEntryChanged[256];
+static int sEntryChangedLow = 256, sEntryChangedHigh = -1;
+
+// The window's own picture was lost (exposed, resized, realised): show it
+// all again from the converted picture.
+static bool sWindowStale;
+static SDL_Surface* sSurfaceSeen;
+static int sSurfaceSeenWidth, sSurfaceSeenHeight;
+// Where the modeless dialog was drawn over the picture.
+static SDL_Rect sDialogShown;
+static bool sDialogDrawn;
 
 static Surface* sSurfaces;  // every surface created, for clean-up
 static Surface* sBatchSource;
@@ -64,19 +93,20 @@ static void PaletteReset(uint32_t kind) {
         sColours[246 + i] = {SystemColours[10 + i][2], SystemColours[10 + i][1], SystemColours[10 + i][0], 0};
     }
     for (int i = 0; i < 256; i++) sColour32[i] = ColourPack(sColours[i]);
-    sPaletteChanged = true;
+    // Every colour is new: everything is converted again.
+    sCurrentWidth = sCurrentHeight = 0;
+    std::memset(sEntryChanged, 0, sizeof sEntryChanged);
+    sEntryChangedLow = 256;
+    sEntryChangedHigh = -1;
 }
 
-static void ChangedAdd(int left, int top, int right, int bottom) {
-    if (!sChanged) {
-        sChangedRect = {left, top, right, bottom};
-        sChanged = true;
-        return;
-    }
-    sChangedRect.left = std::min(sChangedRect.left, left);
-    sChangedRect.top = std::min(sChangedRect.top, top);
-    sChangedRect.right = std::max(sChangedRect.right, right);
-    sChangedRect.bottom = std::max(sChangedRect.bottom, bottom);
+// Marks the blocks of the picture rectangle [left, right) x [top, bottom).
+static void BlocksMark(int left, int top, int right, int bottom, uint8_t bit) {
+    if (right <= left || bottom <= top) return;
+    int c0 = std::max(left, 0) / DirtyBlockWidth, c1 = std::min((right - 1) / DirtyBlockWidth, DirtyBlockColumns - 1);
+    int r0 = std::max(top, 0) / DirtyBlockHeight, r1 = std::min((bottom - 1) / DirtyBlockHeight, DirtyBlockRows - 1);
+    for (int r = r0; r <= r1; r++)
+        for (int c = c0; c <= c1; c++) sBlocks[r * DirtyBlockColumns + c] |= bit;
 }
 
 // The part of the display a copy may reach: the client area within the picture.
@@ -100,10 +130,27 @@ static int CopyToDisplay(const Surface* source, const DisplayRect& rect, int x, 
     sb = std::min(sb, st + VisibleHeight() - y);
     if (sr <= sl || sb <= st) return 1;
     int w = sr - sl, h = sb - st;
-    for (int row = 0; row < h; row++)
-        std::memcpy(sPrimary + (size_t)(y + row) * sPrimaryWidth + x,
-                    source->pixels + (size_t)(st + row) * source->pitch + sl, (size_t)w);
-    ChangedAdd(x, y, x + w, y + h);
+    // Block by block: only a block whose indices differ is copied and marked,
+    // so presenting the whole screen again costs a compare where nothing moved.
+    for (int top = y; top < y + h;) {
+        const int bottom = std::min((top / DirtyBlockHeight + 1) * DirtyBlockHeight, y + h);
+        for (int left = x; left < x + w;) {
+            const int right = std::min((left / DirtyBlockWidth + 1) * DirtyBlockWidth, x + w);
+            const size_t n = (size_t)(right - left);
+            bool differs = false;
+            for (int row = top; row < bottom; row++) {
+                uint8_t* d = sPrimary + (size_t)row * sPrimaryWidth + left;
+                const uint8_t* from = source->pixels + (size_t)(st + row - y) * source->pitch + sl + (left - x);
+                if (differs || std::memcmp(d, from, n) != 0) {
+                    std::memcpy(d, from, n);
+                    differs = true;
+                }
+            }
+            if (differs) sBlocks[(top / DirtyBlockHeight) * DirtyBlockColumns + left / DirtyBlockWidth] |= BlockConvert;
+            left = right;
+        }
+        top = bottom;
+    }
     return 1;
 }
 
@@ -124,7 +171,7 @@ static int StretchToDisplay(const Surface* source, const DisplayRect& s, const D
             sPrimary[(size_t)y * sPrimaryWidth + x] = source->pixels[(size_t)sy * source->pitch + sx];
         }
     }
-    if (r > l && b > tp) ChangedAdd(l, tp, r, b);
+    BlocksMark(l, tp, r, b, BlockConvert);
     return 1;
 }
 
@@ -144,6 +191,9 @@ static void WindowClose() {
     sTexture = nullptr;
     sRenderer = nullptr;
     sWindow = nullptr;
+    sThroughSurface = false;
+    sSurfaceSeen = nullptr;
+    sDialogDrawn = false;
 }
 
 static void SlotShutdown() {
@@ -154,13 +204,15 @@ static void SlotShutdown() {
         sSurfaces = next;
     }
     std::free(sPrimary);
+    std::free(sConverted);
     sPrimary = nullptr;
+    sConverted = nullptr;
     sPrimaryWidth = sPrimaryHeight = 0;
     sCurrentWidth = sCurrentHeight = 0;
     sPrimaryLocked = false;
     sBatchOpen = false;
     sBatchSource = nullptr;
-    sChanged = false;
+    std::memset(sBlocks, 0, sizeof sBlocks);
     WindowClose();
     gMainWindow = 0;
     gDisplayBackend = {};
@@ -196,9 +248,13 @@ static void SlotSetPaletteEntries(const PaletteColour* colours, int first, int c
     for (int i = from; i < to; i++) {
         sColours[i] = colours[i];
         sColours[i].unused = 0;
-        sColour32[i] = ColourPack(sColours[i]);
+        const uint32_t packed = ColourPack(sColours[i]);
+        if (packed == sColour32[i]) continue;
+        sColour32[i] = packed;
+        sEntryChanged[i] = 1;
+        sEntryChangedLow = std::min(sEntryChangedLow, i);
+        sEntryChangedHigh = std::max(sEntryChangedHigh, i);
     }
-    if (to > from) sPaletteChanged = true;
 }
 
 static void SlotPaletteSetAll(const PaletteColour* colours, int count) { SlotSetPaletteEntries(colours, 0, count); }
@@ -281,7 +337,7 @@ static int SlotBatchFastBlt(const DisplayRect* sr, int x, int y) {
 
 static int SlotBatchFastBltKeyed(const DisplayRect*, int, int, uint8_t) { return 0; }
 
-static void SlotPaletteRealize() { sPaletteChanged = true; }
+static void SlotPaletteRealize() { sWindowStale = true; }
 
 static void SlotsFill() {
     DisplayBackend& b = gDisplayBackend;
@@ -317,6 +373,25 @@ static void SlotsFill() {
 
 // ---- start ----
 
+// The scaled picture's renderer and texture.
+static bool TextureOpen(int width, int height) {
+    sRenderer = SDL_CreateRenderer(sWindow, -1, 0);
+    if (!sRenderer) sRenderer = SDL_CreateRenderer(sWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!sRenderer) return false;
+    // Full screen shows the mode's picture scaled and letterboxed; SDL maps
+    // mouse positions back into the mode's coordinates.
+    if (sFullScreen && SDL_RenderSetLogicalSize(sRenderer, width, height) != 0) return false;
+    sTexture = SDL_CreateTexture(sRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sPrimaryWidth,
+                                 sPrimaryHeight);
+    if (!sTexture) return false;
+    // The picture is opaque: copied, never blended over what is under it.
+    SDL_SetTextureBlendMode(sTexture, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
+    sThroughSurface = false;
+    sWindowStale = true;
+    return true;
+}
+
 static bool WindowOpen(int width, int height, int fullScreen, int x, int y) {
     Uint32 flags = SDL_WINDOW_SHOWN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
     // The full-screen window covers the desktop, as it is before any mode change.
@@ -324,19 +399,14 @@ static bool WindowOpen(int width, int height, int fullScreen, int x, int y) {
     int windowHeight = fullScreen ? std::max((int)gDesktopHeight, 1) : height;
     sWindow = SDL_CreateWindow(gWindowCaption, fullScreen ? 0 : x, fullScreen ? 0 : y, windowWidth, windowHeight, flags);
     if (!sWindow) return false;
-    sRenderer = SDL_CreateRenderer(sWindow, -1, 0);
-    if (!sRenderer) sRenderer = SDL_CreateRenderer(sWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (!sRenderer) return false;
-    // Full screen shows the mode's picture scaled and letterboxed; SDL maps
-    // mouse positions back into the mode's coordinates.
-    if (fullScreen && SDL_RenderSetLogicalSize(sRenderer, width, height) != 0) return false;
-    sTexture = SDL_CreateTexture(sRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sPrimaryWidth,
-                                 sPrimaryHeight);
-    if (!sTexture) return false;
-    // The picture is opaque: copied, never blended over what is under it.
-    SDL_SetTextureBlendMode(sTexture, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
-    return true;
+    sWindowStale = true;
+    sSurfaceSeen = nullptr;
+    // Unscaled, the window surface takes the picture as it is.
+    if (!fullScreen && SDL_GetWindowSurface(sWindow)) {
+        sThroughSurface = true;
+        return true;
+    }
+    return TextureOpen(width, height);
 }
 
 int HostBackendStart(uint32_t kind, int width, int height, int bits, int fullScreen, int x, int y) {
@@ -355,9 +425,12 @@ int HostBackendStart(uint32_t kind, int width, int height, int bits, int fullScr
         sPrimaryHeight = std::clamp((int)gDesktopHeight, height, DisplayBufferMaxHeight);
     }
     sPrimary = (uint8_t*)std::calloc((size_t)sPrimaryWidth * sPrimaryHeight, 1);
+    // The colours are kept only for a window; every pixel is written before it shows.
+    if (sVideoUp) sConverted = (uint32_t*)std::malloc((size_t)sPrimaryWidth * sPrimaryHeight * 4);
     sCurrentWidth = sCurrentHeight = 0;
+    std::memset(sBlocks, 0, sizeof sBlocks);
     SlotsFill();
-    if (!sPrimary) {
+    if (!sPrimary || (sVideoUp && !sConverted)) {
         SlotShutdown();
         return 0;
     }
@@ -393,20 +466,65 @@ void HostWindowMoveToOrigin() {
     if (sWindow && !sFullScreen) SDL_SetWindowPosition(sWindow, 0, 0);
 }
 
+void HostWindowSizeSet(int width, int height) {
+    if (sWindow && !sFullScreen) SDL_SetWindowSize(sWindow, width, height);
+}
+
 void HostWindowCaptionSet(const char* text) {
     if (sWindow) SDL_SetWindowTitle(sWindow, text);
 }
 
-// Converts a rectangle of the picture through the palette into the locked
-// texture: the one conversion of each shown pixel.
-static bool ConvertToTexture(const SDL_Rect& r) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(sTexture, &r, &pixels, &pitch) != 0) return false;
+// True when a byte of p[0..15] lies in [low, low + span].
+static inline bool AnyInSpan16(const uint8_t* p, uint8_t low, uint8_t span) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_sub_epi8(_mm_loadu_si128((const __m128i*)p), _mm_set1_epi8((char)low));
+    const __m128i in = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8((char)span)), v);
+    return _mm_movemask_epi8(in) != 0;
+#else
+    bool any = false;
+    for (int i = 0; i < 16; i++) any |= (uint8_t)(p[i] - low) <= span;
+    return any;
+#endif
+}
+
+// After a palette change: the pixels of the entries that changed take their
+// new colours, outside the blocks that are converted whole anyway; the
+// blocks that held such pixels are handed to the window.
+static void PalettePass(int width, int height) {
+    const uint8_t low = (uint8_t)sEntryChangedLow, span = (uint8_t)(sEntryChangedHigh - sEntryChangedLow);
+    for (int y = 0; y < height; y++) {
+        const uint8_t* s = sPrimary + (size_t)y * sPrimaryWidth;
+        uint32_t* d = sConverted + (size_t)y * sPrimaryWidth;
+        uint8_t* blocks = &sBlocks[(y / DirtyBlockHeight) * DirtyBlockColumns];
+        for (int x0 = 0; x0 < width; x0 += 16) {
+            uint8_t& block = blocks[x0 / DirtyBlockWidth];
+            if (block & BlockConvert) continue;
+            const int n = std::min(16, width - x0);
+            if (n == 16 && !AnyInSpan16(s + x0, low, span)) continue;
+            bool hit = false;
+            for (int x = x0; x < x0 + n; x++)
+                if (sEntryChanged[s[x]]) {
+                    d[x] = sColour32[s[x]];
+                    hit = true;
+                }
+            if (hit) block |= BlockPut;
+        }
+    }
+}
+
+static void EntriesForget() {
+    if (sEntryChangedHigh >= sEntryChangedLow)
+        std::memset(sEntryChanged + sEntryChangedLow, 0, (size_t)(sEntryChangedHigh - sEntryChangedLow + 1));
+    sEntryChangedLow = 256;
+    sEntryChangedHigh = -1;
+}
+
+// Converts a rectangle of the picture through the palette.
+static void Convert(const SDL_Rect& r) {
     const uint32_t* colour = sColour32;
-    for (int y = 0; y < r.h; y++) {
-        const uint8_t* s = sPrimary + (size_t)(r.y + y) * sPrimaryWidth + r.x;
-        uint32_t* d = (uint32_t*)((uint8_t*)pixels + (size_t)y * pitch);
+    for (int y = r.y; y < r.y + r.h; y++) {
+        const uint8_t* s = sPrimary + (size_t)y * sPrimaryWidth + r.x;
+        uint32_t* d = sConverted + (size_t)y * sPrimaryWidth + r.x;
         int x = 0;
         for (; x + 4 <= r.w; x += 4) {
             uint32_t four;
@@ -418,37 +536,189 @@ static bool ConvertToTexture(const SDL_Rect& r) {
         }
         for (; x < r.w; x++) d[x] = colour[s[x]];
     }
-    SDL_UnlockTexture(sTexture);
-    return true;
 }
+
+// Converts the marked blocks and gathers every marked block, cut to the
+// shown area, into rectangles: runs down each column, a run joined to the
+// one left of it when both span the same rows. Clears the marks.
+static void BlocksTake(int width, int height) {
+    sRectCount = 0;
+    // By a run's first row: the rectangle that took the run starting there
+    // in the column before.
+    int16_t byStart[DirtyBlockRows];
+    std::fill(byStart, byStart + DirtyBlockRows, (int16_t)-1);
+    for (int c = 0; c < DirtyBlockColumns && c * DirtyBlockWidth < width; c++) {
+        const int x = c * DirtyBlockWidth, w = std::min(DirtyBlockWidth, width - x);
+        for (int r = 0; r < DirtyBlockRows && r * DirtyBlockHeight < height;) {
+            if (!sBlocks[r * DirtyBlockColumns + c]) {
+                r++;
+                continue;
+            }
+            const int start = r;
+            for (; r < DirtyBlockRows && r * DirtyBlockHeight < height && sBlocks[r * DirtyBlockColumns + c]; r++)
+                if (sBlocks[r * DirtyBlockColumns + c] & BlockConvert) {
+                    const int y = r * DirtyBlockHeight;
+                    Convert(SDL_Rect{x, y, w, std::min(DirtyBlockHeight, height - y)});
+                }
+            const int top = start * DirtyBlockHeight, h = std::min(r * DirtyBlockHeight, height) - top;
+            const int before = byStart[start];
+            if (before >= 0 && sRects[before].x + sRects[before].w == x && sRects[before].h == h) {
+                sRects[before].w += w;
+            } else {
+                byStart[start] = (int16_t)sRectCount;
+                sRects[sRectCount++] = SDL_Rect{x, top, w, h};
+            }
+        }
+    }
+    std::memset(sBlocks, 0, sizeof sBlocks);
+}
+
+// Copies a rectangle of the converted picture into the window surface.
+static void SurfacePut(SDL_Surface* surface, const SDL_Rect& r) {
+    SDL_Rect cut;
+    const SDL_Rect all = {0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&r, &all, &cut)) return;
+    const SDL_PixelFormat* f = surface->format;
+    if (f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF) {
+        for (int y = cut.y; y < cut.y + cut.h; y++)
+            std::memcpy((uint8_t*)surface->pixels + (size_t)y * surface->pitch + (size_t)cut.x * 4,
+                        sConverted + (size_t)y * sPrimaryWidth + cut.x, (size_t)cut.w * 4);
+        return;
+    }
+    // Another layout: SDL converts.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(sConverted + (size_t)cut.y * sPrimaryWidth + cut.x, cut.w,
+                                                           cut.h, 32, sPrimaryWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!from) return;
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_Rect at = cut;
+    SDL_BlitSurface(from, nullptr, surface, &at);
+    SDL_FreeSurface(from);
+}
+
+static int ShownWidth() { return sFullScreen ? std::min(sModeWidth, sPrimaryWidth) : VisibleWidth(); }
+static int ShownHeight() { return sFullScreen ? std::min(sModeHeight, sPrimaryHeight) : VisibleHeight(); }
+
+// The whole shown picture into the window surface, black beyond it.
+static void SurfacePutWhole(SDL_Surface* surface) {
+    const int w = ShownWidth(), h = ShownHeight();
+    if (surface->w > w) {
+        SDL_Rect right = {w, 0, surface->w - w, surface->h};
+        SDL_FillRect(surface, &right, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+    if (surface->h > h) {
+        SDL_Rect below = {0, h, std::min(w, surface->w), surface->h - h};
+        SDL_FillRect(surface, &below, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+    if (w > 0 && h > 0) SurfacePut(surface, SDL_Rect{0, 0, w, h});
+}
+
+// The window surface; a new one (the window changed size) is filled whole.
+static SDL_Surface* WindowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(sWindow);
+    if (surface && (surface != sSurfaceSeen || surface->w != sSurfaceSeenWidth || surface->h != sSurfaceSeenHeight)) {
+        sSurfaceSeen = surface;
+        sSurfaceSeenWidth = surface->w;
+        sSurfaceSeenHeight = surface->h;
+        sWindowStale = true;
+    }
+    return surface;
+}
+
+// Puts the picture under the modeless dialog back, then draws the dialog
+// over it when open; adds what changed to the rectangles.
+static void SurfaceDialogShow(SDL_Surface* surface, bool dialogDirty) {
+    SDL_Rect now = {};
+    const bool open = HostModelessDialogRect(&now);
+    bool overlapped = false;
+    for (int i = 0; i < sRectCount && !overlapped; i++) overlapped = SDL_HasIntersection(&sRects[i], &now);
+    if (sDialogDrawn && (!open || !SDL_RectEquals(&now, &sDialogShown))) {
+        SurfacePut(surface, sDialogShown);
+        sRects[sRectCount++] = sDialogShown;
+        sDialogDrawn = false;
+    }
+    if (!open || (sDialogDrawn && !dialogDirty && !overlapped && !sWindowStale)) return;
+    SDL_Renderer* r = HostSdlRenderer();
+    if (!r) return;
+    SurfacePut(surface, now);
+    HostModelessDialogDraw(r);
+    SDL_RenderFlush(r);
+    sDialogShown = now;
+    sDialogDrawn = true;
+    sRects[sRectCount++] = now;
+}
+
+static void RectsCount() {
+    sPixelsPut = 0;
+    for (int i = 0; i < sRectCount; i++) sPixelsPut += (uint32_t)(sRects[i].w * sRects[i].h);
+}
+
+uint32_t HostDisplayPixelsPut() { return sPixelsPut; }
 
 void HostDisplayFlush() {
     if (!sPrimary) return;
-    const int shownWidth = sFullScreen ? std::min(sModeWidth, sPrimaryWidth) : VisibleWidth();
-    const int shownHeight = sFullScreen ? std::min(sModeHeight, sPrimaryHeight) : VisibleHeight();
-    // New colours show everywhere at once, as on a palette display.
-    if (sPaletteChanged) sCurrentWidth = sCurrentHeight = 0;
-    sPaletteChanged = false;
+    const bool paletteChanged = sEntryChangedHigh >= sEntryChangedLow;
+    if (!sWindow || !sConverted) {
+        // Nothing shows: the picture is converted whole once a window does.
+        EntriesForget();
+        std::memset(sBlocks, 0, sizeof sBlocks);
+        sCurrentWidth = sCurrentHeight = 0;
+        return;
+    }
+    SDL_Surface* surface = nullptr;
+    if (sThroughSurface && !(surface = WindowSurface())) {
+        // The surface is gone: show the picture through a texture from now on.
+        if (sRenderer) SDL_DestroyRenderer(sRenderer);
+        sRenderer = nullptr;
+        sDialogDrawn = false;
+        if (!TextureOpen(sModeWidth, sModeHeight)) return FailedBlit();
+    }
+    const int shownWidth = ShownWidth(), shownHeight = ShownHeight();
     // What is not shown is not kept current: it is converted when it shows again.
     sCurrentWidth = std::min(sCurrentWidth, shownWidth);
     sCurrentHeight = std::min(sCurrentHeight, shownHeight);
-    DisplayRect convert = {0, 0, 0, 0};
     if (sCurrentWidth < shownWidth || sCurrentHeight < shownHeight) {
-        convert = {0, 0, shownWidth, shownHeight};
+        BlocksMark(0, 0, shownWidth, shownHeight, BlockConvert);
         sCurrentWidth = shownWidth;
         sCurrentHeight = shownHeight;
-    } else if (sChanged) {
-        convert = {sChangedRect.left, sChangedRect.top, std::min(sChangedRect.right, shownWidth),
-                   std::min(sChangedRect.bottom, shownHeight)};
+    } else if (paletteChanged) {
+        // New colours show everywhere at once, as on a palette display.
+        PalettePass(shownWidth, shownHeight);
     }
-    const bool pictureChanged = convert.right > convert.left && convert.bottom > convert.top;
-    sChanged = false;
+    EntriesForget();
+    BlocksTake(shownWidth, shownHeight);
     // The modeless dialog over the picture shows its changes too.
-    bool dialogChanged = HostModelessDialogDirty();
-    if ((!pictureChanged && !dialogChanged) || !sRenderer) return;
-    if (pictureChanged) {
-        SDL_Rect r = {convert.left, convert.top, convert.right - convert.left, convert.bottom - convert.top};
-        if (!ConvertToTexture(r)) {
+    const bool dialogDirty = HostModelessDialogDirty();
+
+    if (surface) {
+        if (sWindowStale) {
+            SurfacePutWhole(surface);
+            sRectCount = 0;
+        } else {
+            for (int i = 0; i < sRectCount; i++) SurfacePut(surface, sRects[i]);
+        }
+        SurfaceDialogShow(surface, dialogDirty);
+        int result = 0;
+        if (sWindowStale) {
+            result = SDL_UpdateWindowSurface(sWindow);
+            sPixelsPut = (uint32_t)(surface->w * surface->h);
+        } else if (sRectCount > 0) {
+            result = SDL_UpdateWindowSurfaceRects(sWindow, sRects, sRectCount);
+            RectsCount();
+        } else {
+            return;
+        }
+        sWindowStale = false;
+        if (result != 0) return FailedBlit();
+        gDisplayShownCount++;
+        return;
+    }
+
+    if (sRectCount == 0 && !dialogDirty && !sWindowStale) return;
+    sWindowStale = false;
+    RectsCount();
+    for (int i = 0; i < sRectCount; i++) {
+        const SDL_Rect& r = sRects[i];
+        if (SDL_UpdateTexture(sTexture, &r, sConverted + (size_t)r.y * sPrimaryWidth + r.x, sPrimaryWidth * 4) != 0) {
             sCurrentWidth = sCurrentHeight = 0;
             return FailedBlit();
         }
@@ -480,11 +750,50 @@ void HostPrimaryUnlock() { sPrimaryLocked = false; }
 void HostPrimaryChanged(const DisplayRect& rect) {
     int l = std::max(rect.left, 0), t = std::max(rect.top, 0);
     int r = std::min(rect.right, sPrimaryWidth), b = std::min(rect.bottom, sPrimaryHeight);
-    if (r <= l || b <= t) return;
-    ChangedAdd(l, t, r, b);
+    BlocksMark(l, t, r, b, BlockConvert);
+}
+
+void HostDisplayExposed() { sWindowStale = true; }
+
+// A pixel of the window surface as red, green, blue.
+static void SurfaceRead(SDL_Surface* s, int x, int y, uint8_t rgb[3]) {
+    const int bytes = s->format->BytesPerPixel;
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, (const uint8_t*)s->pixels + (size_t)y * s->pitch + (size_t)x * bytes, (size_t)bytes);
+    SDL_GetRGB(pixel, s->format, &rgb[0], &rgb[1], &rgb[2]);
+}
+
+bool HostDisplayReadPicture(uint32_t* rgb, int width, int height) {
+    if (sThroughSurface) {
+        SDL_Surface* s = SDL_GetWindowSurface(sWindow);
+        if (!s || width > s->w || height > s->h) return false;
+        if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+        for (int y = 0; y < height; y++)
+            for (int x = 0; x < width; x++) {
+                uint8_t c[3];
+                SurfaceRead(s, x, y, c);
+                rgb[(size_t)y * width + x] = (uint32_t)c[0] << 16 | (uint32_t)c[1] << 8 | c[2];
+            }
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+        return true;
+    }
+    if (!sRenderer) return false;
+    HostSdlPictureDraw();
+    SDL_Rect r = {0, 0, width, height};
+    if (SDL_RenderReadPixels(sRenderer, &r, SDL_PIXELFORMAT_ARGB8888, rgb, width * 4) != 0) return false;
+    for (size_t i = 0; i < (size_t)width * height; i++) rgb[i] &= 0xFFFFFF;
+    return true;
 }
 
 bool HostDisplayReadPixel(int x, int y, uint8_t rgb[3]) {
+    if (sThroughSurface) {
+        SDL_Surface* s = SDL_GetWindowSurface(sWindow);
+        if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return false;
+        if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+        SurfaceRead(s, x, y, rgb);
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+        return true;
+    }
     if (!sRenderer) return false;
     SDL_Rect r = {x, y, 1, 1};
     uint32_t pixel = 0;
@@ -540,6 +849,9 @@ bool HostVideoStart() {
     // Ctrl+C in the terminal ends the program as usual.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window surface is the window system's own shared image, not a
+    // texture of a 3-D renderer: rectangles go to the window as they are.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
     sVideoUp = true;
@@ -599,9 +911,18 @@ void HostClientSize(int* width, int* height) {
 }
 
 SDL_Window* HostSdlWindow() { return sWindow; }
-SDL_Renderer* HostSdlRenderer() { return sRenderer; }
+SDL_Renderer* HostSdlRenderer() {
+    // Unscaled, dialogs draw with a software renderer on the window surface.
+    if (!sRenderer && sWindow && sThroughSurface) sRenderer = SDL_CreateRenderer(sWindow, -1, SDL_RENDERER_SOFTWARE);
+    return sRenderer;
+}
 
 void HostSdlPictureDraw() {
+    if (sThroughSurface) {
+        if (SDL_Surface* s = WindowSurface()) SurfacePutWhole(s);
+        sDialogDrawn = false;
+        return;
+    }
     if (!sRenderer) return;
     SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
     // Only a border the picture leaves uncovered needs clearing.

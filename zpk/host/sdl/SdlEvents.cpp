@@ -52,6 +52,7 @@ static void WindowEventTranslate(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+        HostDisplayExposed();
         HostClientSize(&w, &h);
         WindowProcedure(MessageSize, e.event == SDL_WINDOWEVENT_MAXIMIZED ? SizeMaximised : SizeRestored,
                         MessagePosition(w, h));
@@ -70,6 +71,7 @@ static void WindowEventTranslate(const SDL_WindowEvent& e) {
         WindowProcedure(MessageActivateApp, 0, 0);
         break;
     case SDL_WINDOWEVENT_EXPOSED: {
+        HostDisplayExposed();
         HostClientSize(&w, &h);
         DisplayRect r = {0, 0, w, h};
         WindowProcedure(MessagePaint, (uintptr_t)&r, 0);

@@ -3,9 +3,13 @@
 #pragma once
 #include <SDL.h>
 
-// The main window and its renderer; null without a window.
+// The main window and its renderer (made for dialogs when the picture goes
+// through the window surface); null without a window.
 SDL_Window* HostSdlWindow();
 SDL_Renderer* HostSdlRenderer();
+// The window lost what it showed (exposed, resized): the next present shows
+// the whole picture again.
+void HostDisplayExposed();
 // Draws the last shown picture again without presenting it.
 void HostSdlPictureDraw();
 
@@ -14,6 +18,8 @@ void HostSdlPictureDraw();
 bool HostModelessDialogEvent(const SDL_Event& e);
 // Draws it when open; true when it changed since the last draw.
 bool HostModelessDialogDirty();
+// Where it sits over the picture; false when it is not open.
+bool HostModelessDialogRect(SDL_Rect* rect);
 void HostModelessDialogDraw(SDL_Renderer* renderer);
 
 // The events as the polled devices see them, whether or not they become

@@ -28,6 +28,8 @@ void HostDropFilesEnable(bool accept);
 void HostWindowLimitsApply();
 void HostWindowMoveToOrigin();
 void HostWindowCaptionSet(const char* text);
+// Asks the window system for a window client area of width x height.
+void HostWindowSizeSet(int width, int height);
 bool HostFullScreen();
 // The client area: the mode's size in full screen, the window's size otherwise.
 void HostClientSize(int* width, int* height);
@@ -50,3 +52,8 @@ void HostMouseMotionInject(int x, int y, int dx, int dy);
 void HostFocusInject(bool gained);
 // The colour the window shows at a display position; false without a window.
 bool HostDisplayReadPixel(int x, int y, uint8_t rgb[3]);
+// The window's picture from its top-left corner, 0xRRGGBB a pixel; false
+// without a window or when it is smaller.
+bool HostDisplayReadPicture(uint32_t* rgb, int width, int height);
+// Pixels handed to the window by the last present that showed anything.
+uint32_t HostDisplayPixelsPut();
