@@ -37,10 +37,9 @@ void FormatText(TextOut& o, const uint8_t* s, TextArgs& args, int depth) {
         if (c < 0x20) {
             int n = ControlArgBytes(c);
             uint8_t code[5] = {c};
-            for (int i = 0; i < n; i++) {
-                code[1 + i] = *s++;
-                if (code[1 + i] == 0) return;  // the text ended inside the code's arguments
-            }
+            // A built-in code's arguments may hold a zero (an image id, a move
+            // to 0): texts from files come here only through TextOutFileText.
+            for (int i = 0; i < n; i++) code[1 + i] = *s++;
             o.PutWhole(code, 1 + n);
             continue;
         }

@@ -51,7 +51,7 @@ TEST(FileText, ACodeCutOffByTheEndStopsTheText) {
 }
 
 // Names the player typed come from the saved game; texts passed by handle
-// come from files too; a built-in text cut inside a code stops there.
+// come from files too.
 TEST(FileText, NamesFormattedFromAFileNeverEndInsideACode) {
     struct Case {
         const char* name;
@@ -65,7 +65,6 @@ TEST(FileText, NamesFormattedFromAFileNeverEndInsideACode) {
         {"ride name before more text", "Ride\x17", nullptr, "\x82 is open", "Ride is open"},
         {"guest name with a cut tab", "Guest 7\x01", nullptr, "\x82!", "Guest 7!"},
         {"news text by handle", nullptr, "News\x11\x02", "\x84.", "News."},
-        {"raw text cut in a move", nullptr, nullptr, "Sign\x11\x03", "Sign"},
     };
     for (const Case& c : cases) {
         std::memset(gGameState.userStrings[0], 0, sizeof gGameState.userStrings[0]);

@@ -576,6 +576,14 @@ TEST_F(SavedGameTest, CopiesRefuseAnExistingDestinationAndSwapNibbles)
 
 TEST_F(SavedGameTest, BonusInstallCopiesSwappedAndAsksForARescan)
 {
+    // The setup record is put back after: later tests read the data files through it.
+    const SetupSettings savedSetup = gSetupSettings;
+    const auto savedFlag = gDataFileSetupPathFlags[DataFileBonusScenario];
+    struct Restore {
+        const SetupSettings& setup;
+        decltype(savedFlag) flag;
+        ~Restore() { gSetupSettings = setup, gDataFileSetupPathFlags[DataFileBonusScenario] = flag; }
+    } restore{savedSetup, savedFlag};
     std::snprintf(gSetupSettings.path, sizeof gSetupSettings.path, "%s", dir.path.c_str());
     gDataFileSetupPathFlags[DataFileBonusScenario] = 0;
     dir.Write("Data/MP.DAT", std::string("\x12\x34", 2));
