@@ -25,17 +25,21 @@ constexpr int WarmUpTicks = 2000;
 // guests still walk between the rides then, and the cost changes as they board.
 constexpr int MeasuredTicks = 4000;
 
-void BusyParkTicks(benchmark::State& state) {
-    const int guests = static_cast<int>(state.range(0));
+// The busy park built afresh, the game running and no window open.
+bool BusyParkStart(benchmark::State& state, int guests) {
     WindowManagerReset();
     gIntroState = 0;
     gGameRunFlags = 0;
     gPauseFlags = 0;
     std::string error;
-    if (!busy_park::Build({50, 25, guests}, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (busy_park::Build({50, 25, guests}, error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
+void BusyParkTicks(benchmark::State& state) {
+    const int guests = static_cast<int>(state.range(0));
+    if (!BusyParkStart(state, guests)) return;
     for (int t = 0; t < WarmUpTicks; ++t) GameTick();
     const auto start = CpuClock::now();
     for (auto _ : state) GameTick();
@@ -50,15 +54,7 @@ BENCHMARK(BusyParkTicks)->Arg(0)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(Mea
 
 void BusyParkTicksWithView(benchmark::State& state) {
     const int guests = static_cast<int>(state.range(0));
-    WindowManagerReset();
-    gIntroState = 0;
-    gGameRunFlags = 0;
-    gPauseFlags = 0;
-    std::string error;
-    if (!busy_park::Build({50, 25, guests}, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!BusyParkStart(state, guests)) return;
     constexpr int Width = 1024, Height = 768;
     gScreenSize = {Width, Height};
     DirtyGridLayout(Width, Height);
