@@ -20,6 +20,8 @@
 #include "ui/Window.h"
 #include "world/SceneryWindow.h"
 #include "world/MapInit.h"
+#include "world/Land.h"
+#include "world/Water.h"
 
 void GameReset()
 {
@@ -44,6 +46,10 @@ void GameReset()
     StaffListWindowReset();
     MapRebuildTileIndex();
     SpritesRebuildBuckets();
+    // The windows are dropped without their close events: what they held of
+    // the main view is let go with them.
+    MainViewGridlinesReset();
+    MainViewUnderwaterReset();
     WindowManagerReset();
     NewsItemsClear();
     MainWindowsOpen();

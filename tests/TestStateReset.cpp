@@ -12,6 +12,8 @@
 #include "render/ImageData.h"
 #include "render/Viewport.h"
 #include "ui/Window.h"
+#include "world/Land.h"
+#include "world/Water.h"
 #include "zpk/SoundDevice.h"
 
 namespace {
@@ -26,6 +28,8 @@ void TestStateReset() {
     gWindowNextSlot = gWindows;
     ViewportsReset();
     gViewRotation = 0;
+    MainViewGridlinesReset();
+    MainViewUnderwaterReset();
     EngineHooksInstall();
     SimHooksInstall();
     RenderUiHooksInstall();

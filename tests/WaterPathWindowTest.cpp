@@ -8,6 +8,7 @@
 #include "engine/MapElementStore.h"
 #include "engine/SpriteStore.h"
 #include "game/GameFrame.h"
+#include "game/Title.h"
 #include "park/Park.h"
 #include "world/PersonRecord.h"
 #include "ui/MouseInput.h"
@@ -280,6 +281,23 @@ TEST_F(WaterAndPaths, BridgeIntoTheExistingPathIsRefusedWithAReason) {
         EXPECT_EQ(gFootpathConstruction.y, cy);
     }
     WindowCloseByClass(WindowClassFootpath, 0);  // it lets go of the view's flags
+}
+
+// Back to the title with the path window open, its windows dropped without
+// closing: the next park's path window still marks the view.
+TEST_F(WaterAndPaths, PathWindowMarksTheViewAfterAReturnToTheTitle) {
+    ClickToolbar(TopToolbarPath);
+    ASSERT_NE(WindowFindByClass(WindowClassFootpath, 0), nullptr);
+    ASSERT_TRUE(ViewFlags() & ViewFlagUnderwater);
+    GameReset();
+    ASSERT_TRUE(HarnessScenarioStart(StandInGame::StartScenario));
+    ASSERT_FALSE(ViewFlags() & ViewFlagUnderwater);
+    ClickToolbar(TopToolbarPath);
+    ASSERT_NE(WindowFindByClass(WindowClassFootpath, 0), nullptr);
+    EXPECT_TRUE(ViewFlags() & ViewFlagUnderwater);
+    EXPECT_TRUE(ViewFlags() & ViewFlagGridlines);
+    WindowCloseByClass(WindowClassFootpath, 0);
+    EXPECT_FALSE(ViewFlags() & ViewFlagUnderwater);
 }
 
 // The park window's buy-land tool: the view marks the land while it is on,

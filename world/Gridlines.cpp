@@ -12,6 +12,8 @@ void MainViewGridlinesAcquire() {
     if (gGridlinesCount != 0xFF) ++gGridlinesCount;
 }
 
+void MainViewGridlinesReset() { gGridlinesCount = 0; }
+
 // An unpaired release must not wrap the count and leave the lines held.
 void MainViewGridlinesRelease() {
     if (gGridlinesCount == 0) return;

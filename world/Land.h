@@ -44,6 +44,8 @@ extern const int16_t TerrainPriceTable[8];
 
 // The main view's grid lines, held while any tool or window needs them.
 void MainViewGridlinesAcquire();
+// A new main view holds no lines: windows dropped without closing never release.
+void MainViewGridlinesReset();
 void MainViewGridlinesRelease();
 uint8_t MainViewGridlinesCount();
 // The construction aids of the main view: 0 none, 1 underground view, 2 height marks.

@@ -86,6 +86,8 @@ void MainViewUnderwaterRelease() {
 
 uint8_t MainViewUnderwaterCount() { return gUnderwaterCount; }
 
+void MainViewUnderwaterReset() { gUnderwaterCount = 0; }
+
 int32_t WaterSetHeightCommand(uint16_t flags, WaterSetHeightParams* p) {
     const int32_t x = p->x, y = p->y;
     const uint8_t w = p->height;

@@ -8,6 +8,8 @@ void WaterInitLevels();
 void MainViewUnderwaterAcquire();
 void MainViewUnderwaterRelease();
 uint8_t MainViewUnderwaterCount();
+// A new main view holds nothing: windows dropped without closing never release.
+void MainViewUnderwaterReset();
 
 // The Water window: the water tool's size (1-5); opened once.
 void WaterWindowOpen();
