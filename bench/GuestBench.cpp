@@ -7,7 +7,7 @@
 #include "people/GuestRide.h"
 #include "people/Person.h"
 #include "rides/Ride.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Surface.h"
 
 // Ticks per second with 2,000 guests in a park that fills the whole map: a

@@ -3,7 +3,7 @@
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "people/PersonPath.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Surface.h"
 
 // A junction search on a grid of footpaths: rows and columns every fourth

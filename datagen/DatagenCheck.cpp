@@ -10,7 +10,7 @@
 #include "render/ColourRemap.h"
 #include "render/ImageData.h"
 #include "world/Entrance.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include <cstdio>
 #include <vector>
 #include <cstring>

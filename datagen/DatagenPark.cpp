@@ -14,7 +14,7 @@
 #include "world/Footpath.h"
 #include "world/Land.h"
 #include "world/LandOwnership.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Surface.h"
 #include "world/Water.h"
 #include <vector>

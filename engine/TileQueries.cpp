@@ -2,7 +2,10 @@
 #include "engine/TileQueryHooks.h"
 #include <cstring>
 #include "engine/GameCommand.h"
+#include "engine/EntranceElement.h"
 #include "engine/MapElementStore.h"
+#include "engine/PathElement.h"
+#include "engine/SurfaceElement.h"
 #include "engine/StringIds.h"
 
 uint8_t gMapClearanceResult;
@@ -61,7 +64,7 @@ bool BlocksEdge(const MapElement& e, uint8_t edge) {
     uint8_t side = (uint8_t)((edge - MapElementDirectionOf(e)) & 3);
     switch (MapElementTypeOf(e)) {
     case MapElementTypeEntrance: return true;
-    case MapElementTypePath: return (e.data[2] >> edge) & 1;
+    case MapElementTypePath: return (PathEdges(e) >> edge) & 1;
     case MapElementTypeLargeScenery:
     case MapElementTypeTrack:
         // Their owners know; without them, nothing is built against the side.
@@ -78,8 +81,8 @@ MapLandHeight MapGetLandHeight(int32_t x, int32_t y) {
     if (!surface) return {16, 0};
     int32_t xo = x & 31, yo = y & 31;
     MapLandHeight h;
-    h.water = (surface->data[1] & 0x1F) * 16;
-    h.land = surface->baseHeight * 4 + SlopeCorrection(surface->data[0], xo, yo);
+    h.water = SurfaceWaterLevelGet(*surface) * 16;
+    h.land = surface->baseHeight * 4 + SlopeCorrection(SurfaceSlopeGet(*surface), xo, yo);
     return h;
 }
 
@@ -106,7 +109,7 @@ bool MapCheckClearance(int32_t x, int32_t y, uint8_t base, uint8_t clearance, ui
     for (;; ++e) {
         if (MapElementTypeOf(*e) == MapElementTypeSurface) {
             uint8_t surfaceBase = e->baseHeight;
-            int32_t waterHeight = (e->data[1] & 0x1F) * 4;
+            int32_t waterHeight = SurfaceWaterLevelGet(*e) * 4;
             if (waterHeight) {
                 if (base < waterHeight && clearance > surfaceBase) {
                     gMapClearanceResult |= MapClearanceUnderWater;
@@ -121,7 +124,7 @@ bool MapCheckClearance(int32_t x, int32_t y, uint8_t base, uint8_t clearance, ui
                     gMapClearanceResult = (uint8_t)((gMapClearanceResult | MapClearanceUnderground) &
                                                     ~MapClearanceAboveGround);
                 } else {
-                    uint8_t slope = e->data[0];
+                    uint8_t slope = SurfaceSlopeGet(*e);
                     static const uint8_t steepHigh[4] = {0x1B, 0x17, 0x1E, 0x1D};
                     for (int q = 0; q < 4; ++q) {
                         if (!((quarters >> q) & 1)) continue;
@@ -176,10 +179,10 @@ void MapSetBlockingError(const MapElement& e) {
         break;
     case MapElementTypePath: gGameCommandErrorText = StringFootpathInTheWay; break;
     case MapElementTypeEntrance:
-        switch (e.data[0]) {
-        case 0: gGameCommandErrorText = StringRideEntranceInTheWay; break;
-        case 1: gGameCommandErrorText = StringRideExitInTheWay; break;
-        case 2: gGameCommandErrorText = StringParkEntranceInTheWay; break;
+        switch (EntranceKindGet(e)) {
+        case EntranceKindRideEntrance: gGameCommandErrorText = StringRideEntranceInTheWay; break;
+        case EntranceKindRideExit: gGameCommandErrorText = StringRideExitInTheWay; break;
+        case EntranceKindPark: gGameCommandErrorText = StringParkEntranceInTheWay; break;
         default: gGameCommandErrorText = StringObjectInTheWay; break;
         }
         break;

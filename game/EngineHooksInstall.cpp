@@ -87,15 +87,17 @@ namespace {
 bool WallBlocked(const MapElement& e, uint8_t side) {
     if (MapElementTypeOf(e) == MapElementTypeLargeScenery)
         return (LargeSceneryTileFlagsGet(LargeSceneryTypeOf(e), LargeSceneryTileOf(e)) >> (8 + side)) & 1;
-    const bool allowed = TrackPieceAllowsWall(e.data[0], e.data[1] & 0x0F, side) &&
-                         !(RideTypeFlagsGet(RideGetType(e.data[3])) & RideTypeFlagNoWallsBesideTrack);
+    const bool allowed = TrackPieceAllowsWall(TrackElementTypeGet(e), TrackElementTileIndexGet(e), side) &&
+                         !(RideTypeFlagsGet(RideGetType(TrackElementRideGet(e))) & RideTypeFlagNoWallsBesideTrack);
     return !allowed;
 }
 
 void BlockingNameSet(const MapElement& e) {
     switch (MapElementTypeOf(e)) {
-    case MapElementTypeTrack: FormatArgsAt().U16((uint16_t)(StringRideTypeNameFirst + RideGetType(e.data[3]))); break;
-    case MapElementTypeSmallScenery: FormatArgsAt().U16(SmallSceneryNameGet(e.data[0])); break;
+    case MapElementTypeTrack:
+        FormatArgsAt().U16((uint16_t)(StringRideTypeNameFirst + RideGetType(TrackElementRideGet(e))));
+        break;
+    case MapElementTypeSmallScenery: FormatArgsAt().U16(SmallSceneryNameGet(SmallSceneryTypeOf(e))); break;
     case MapElementTypeLargeScenery:
         FormatArgsAt().U16((uint16_t)(StringLargeSceneryNameFirst + LargeSceneryTypeOf(e)));
         break;

@@ -21,10 +21,11 @@
 #include "rides/RideTables.h"
 #include "rides/RideWindow.h"
 #include "rides/Track.h"
+#include "rides/TrackElement.h"
 #include "world/Entrance.h"
 #include "world/Footpath.h"
 #include "world/LargeScenery.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/SmallScenery.h"
 #include "world/Wall.h"
 #include "engine/StringIds.h"
@@ -67,7 +68,21 @@ size_t RideNameArgs(uint8_t ride, uint8_t* out) {
     return 6;
 }
 
-uint8_t RideOfElement(const MapElement& e) { return e.data[3]; }
+// The ride picked: a track piece, a ride entrance or exit, or a queue banner.
+uint8_t RideOfElement(const MapElement& e) {
+    switch (MapElementTypeOf(e)) {
+    case MapElementTypeEntrance: return EntranceRideGet(e);
+    case MapElementTypePath: return PathRideGet(e);
+    default: return TrackElementRideGet(e);
+    }
+}
+uint8_t StationOfElement(const MapElement& e) {
+    switch (MapElementTypeOf(e)) {
+    case MapElementTypeEntrance: return EntranceStationGet(e);
+    case MapElementTypePath: return PathStationGet(e);
+    default: return TrackElementStationGet(e);
+    }
+}
 
 // The guest or staff member whose screen box centre is nearest the point.
 Sprite* NearestPerson(int32_t x, int32_t y) {
@@ -115,7 +130,7 @@ void LeftRide(const ViewportInteraction& i) {
     const MapElement& e = *static_cast<MapElement*>(i.subject);
     const uint8_t type = MapElementTypeOf(e);
     const uint8_t ride = RideOfElement(e);
-    const uint8_t station = (e.data[1] >> 4) & 7;
+    const uint8_t station = StationOfElement(e);
     if (type == MapElementTypeEntrance || (type == MapElementTypeTrack && TrackElementIsStation(e)))
         RideWindowOpenAtStation(ride, station);
     else
@@ -196,7 +211,7 @@ void HoverRideText(const MapElement& e) {
     ArgsWriter a;
     const uint8_t ride = RideOfElement(e);
     const uint8_t type = MapElementTypeOf(e);
-    const uint8_t slot = (e.data[1] >> 4) & 7;
+    const uint8_t slot = StationOfElement(e);
     const uint16_t several = RideStationCountOf(ride) > 1 ? 1 : 0;
     const uint16_t station = RideStationNumber(ride, slot);
     if (type == MapElementTypeEntrance && EntranceKindGet(e) == EntranceKindExit) {
@@ -272,11 +287,8 @@ bool RemoveHintsShown() {
 
 uint16_t WallNameOf(const MapElement& e) {
     for (int edge = 0; edge < 4; edge++) {
-        const uint16_t nibbles = static_cast<uint16_t>(e.data[2] | (e.data[3] << 8));
-        const uint8_t high = (nibbles >> (4 * edge)) & 0xF;
-        if (high == 0xF) continue;
-        const uint8_t type = static_cast<uint8_t>((high << 2) | ((e.data[1] >> (2 * edge)) & 3));
-        return static_cast<uint16_t>(StringIdWallTypeFirst + type);
+        const uint8_t type = WallTypeOnEdge(e, static_cast<uint8_t>(edge));
+        if (type != WallTypeNone) return static_cast<uint16_t>(StringIdWallTypeFirst + type);
     }
     return StringIdWallTypeFirst;
 }
@@ -284,13 +296,13 @@ uint16_t WallNameOf(const MapElement& e) {
 // The removal hint's item name, 0 when the kind has none.
 uint16_t RemoveHintName(uint8_t kind, const MapElement& e) {
     switch (kind) {
-    case ViewportInteractionScenery: return SmallSceneryNameGet(SmallSceneryTypeOf(e.data));
+    case ViewportInteractionScenery: return SmallSceneryNameGet(SmallSceneryTypeOf(e));
     case ViewportInteractionFootpath: return static_cast<uint16_t>(StringIdFootpathTypeFirst + PathTypeGet(e));
     case ViewportInteractionFootpathItem:
         return static_cast<uint16_t>(StringIdFootpathAdditionFirst + PathAdditionGet(e));
     case ViewportInteractionWall: return WallNameOf(e);
     case ViewportInteractionLargeScenery:
-        return static_cast<uint16_t>(StringLargeSceneryNameFirst + ((e.data[0] | (e.data[1] << 8)) & 0x3FF));
+        return static_cast<uint16_t>(StringLargeSceneryNameFirst + LargeSceneryTypeOf(e));
     default: return 0;
     }
 }

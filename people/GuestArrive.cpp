@@ -22,7 +22,7 @@
 #include "engine/Toolbar.h"
 #include "ui/Window.h"
 #include "world/Footpath.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "render/FormatArgs.h"
 #include "ui/SoundIds.h"
 #include "engine/StringIds.h"

@@ -18,7 +18,7 @@
 #include "rides/Ride.h"
 #include "rides/TrackElement.h"
 #include "ui/GameSound.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "ui/SoundIds.h"
 #include <algorithm>
 #include <array>

@@ -22,7 +22,7 @@
 #include "ui/GameSound.h"
 #include "ui/Window.h"
 #include "world/Footpath.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "ui/SoundIds.h"
 #include "engine/StringIds.h"
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "people/PersonStep.h"
 #include "ui/Window.h"
 #include "world/Footpath.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "people/PersonAnimations.h"
 #include <algorithm>
 #include <cstdlib>

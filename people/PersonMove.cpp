@@ -8,7 +8,7 @@
 #include "people/PersonStep.h"
 #include "ui/GameSound.h"
 #include "world/Footpath.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Surface.h"
 #include "ui/SoundIds.h"
 #include <algorithm>

@@ -14,7 +14,7 @@
 #include "render/FormatArgs.h"
 #include "ui/Window.h"
 #include "world/Entrance.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Surface.h"
 #include "engine/StringIds.h"
 #include <array>
@@ -110,7 +110,7 @@ uint8_t HeightLeaving(const MapElement& path, uint8_t d)
     return static_cast<uint8_t>(path.baseHeight + (PathIsSloped(path) && PathSlopeDirection(path) == d ? 4 : 0));
 }
 
-uint8_t PathWays(const MapElement& path) { return PathEdges(path) & WideEdgeMask[path.data[2]]; }
+uint8_t PathWays(const MapElement& path) { return PathEdges(path) & WideEdgeMask[PathEdgesAndCorners(path)]; }
 
 void PathSearch(int32_t x, int32_t y, uint8_t h, uint8_t d, int steps)
 {
@@ -131,7 +131,7 @@ void PathSearch(int32_t x, int32_t y, uint8_t h, uint8_t d, int steps)
         }
         const MapElement* path = PathJoining(x, y, h, d);
         if (!path) return;
-        if (gPersonSearchMode == PersonSearchModePark && path->data[0] == 0) return;
+        if (gPersonSearchMode == PersonSearchModePark && PathIsPlainFlatQueue(*path)) return;
         const uint8_t ways = PathWays(*path) & ~(1 << (d ^ 2));
         if (ways == 0) return;
         if (BitCount(ways) == 1) {

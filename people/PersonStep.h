@@ -3,7 +3,7 @@
 #pragma once
 #include "people/Person.h"
 #include "people/PersonAnimations.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "engine/SpriteStore.h"
 #include "people/GuestWalk.h"
 #include "render/Viewport.h"

@@ -26,7 +26,7 @@
 #include "world/Entrance.h"
 #include "world/Footpath.h"
 #include "world/LandOwnership.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "engine/StringIds.h"
 #include "people/PersonAnimations.h"
 #include "render/Viewport.h"

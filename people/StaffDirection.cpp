@@ -11,7 +11,7 @@
 #include "people/Staff.h"
 #include "people/StaffShared.h"
 #include "rides/Ride.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Surface.h"
 #include "people/PersonAnimations.h"
 #include <algorithm>

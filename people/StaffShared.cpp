@@ -6,7 +6,7 @@
 #include "people/PersonStates.h"
 #include "rides/Ride.h"
 #include "world/Entrance.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "ui/Window.h"
 
 namespace staff {

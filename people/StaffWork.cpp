@@ -14,7 +14,7 @@
 #include "people/StaffShared.h"
 #include "ui/Window.h"
 #include "world/Footpath.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/SmallScenery.h"
 #include "world/Surface.h"
 #include "people/PersonAnimations.h"
@@ -57,7 +57,7 @@ MapElement* GardenPlantAt(int32_t x, int32_t y, uint8_t z)
     if (!e) return nullptr;
     for (;; ++e) {
         if (MapElementTypeOf(*e) == MapElementTypeSmallScenery && std::abs(e->baseHeight - z) <= GardenHeightRange &&
-            (SmallSceneryTypeFlagsGet(e->data[0]) & GardenPlantFlag))
+            (SmallSceneryTypeFlagsGet(SmallSceneryTypeOf(*e)) & GardenPlantFlag))
             return e;
         if (MapElementRunEnds(e)) return nullptr;
     }
@@ -117,7 +117,7 @@ bool WaterJob(Person& p)
         const uint8_t d = (start + k) & 7;
         const MapElement* plant =
             GardenPlantAt(p.nextTileX + TileOffsets[d][0], p.nextTileY + TileOffsets[d][1], p.nextTileZ);
-        if (!plant || plant->data[1] < (d < 4 ? GardenThirstySideAge : GardenThirstyAge)) continue;
+        if (!plant || SmallSceneryAgeGet(*plant) < (d < 4 ? GardenThirstySideAge : GardenThirstyAge)) continue;
         JobStart(p, PersonStateWatering, d, p.nextTileX + WateringSpots[d][0], p.nextTileY + WateringSpots[d][1], 3);
         return true;
     }
@@ -231,7 +231,7 @@ void PersonUpdateWatering(Person& p)
     const uint8_t d = p.stateVar & 7;
     const int32_t tx = p.nextTileX + TileOffsets[d][0], ty = p.nextTileY + TileOffsets[d][1];
     if (MapElement* plant = GardenPlantAt(tx, ty, p.nextTileZ)) {
-        plant->data[1] = 0;
+        SmallSceneryAgeSet(*plant, 0);
         MapInvalidateTileZoom0(tx, ty, plant->clearanceHeight * 4, plant->baseHeight * 4);
         StatAdd(p, p.spentOnRides);
     }

@@ -3,6 +3,7 @@
 #include "render/Paint.h"
 #include "engine/MapElementStore.h"
 #include "engine/SpriteStore.h"
+#include "engine/SurfaceElement.h"
 #include "render/SpritePaint.h"
 #include "render/Viewport.h"
 #include "render/MapSelection.h"
@@ -71,8 +72,8 @@ void TilePaint(int32_t x, int32_t y) {
         if (e->clearanceHeight * 4 > highest) highest = e->clearanceHeight * 4;
         if (MapElementRunEnds(e)) break;
     }
-    if (MapElementTypeOf(*e) == MapElementTypeSurface && (e->data[1] & 0x1F))
-        highest = (e->data[1] & 0x1F) * 16;
+    if (MapElementTypeOf(*e) == MapElementTypeSurface && SurfaceWaterLevelGet(*e))
+        highest = SurfaceWaterLevelGet(*e) * 16;
     if (screenY - highest - 32 >= bottom) return;
 
     gTilePaintFlags = 0;

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include "render/PaintPick.h"
 #include "render/Paint.h"
+#include "engine/PathElement.h"
+#include "engine/SurfaceElement.h"
 #include "engine/TileQueries.h"
 
 namespace {
@@ -116,7 +118,7 @@ TilePart ViewportScreenToMapOnPathIn(const Viewport& viewport, int32_t x, int32_
     if (r.kind == 0) return TilePart{MapPointNone, 0, 0, nullptr};
     if (r.kind == ViewportInteractionFootpath && r.element) {
         const MapElement& path = *static_cast<const MapElement*>(r.element);
-        int32_t z = path.baseHeight * 4 + ((path.data[0] & 0x04) ? 8 : 0);
+        int32_t z = path.baseHeight * 4 + (PathIsSloped(path) ? 8 : 0);
         return TileEdgeResult(ClampedRounds(viewport, x, y, r.mapX, r.mapY, z, true), r.element);
     }
     return TileEdgeResult(ClampedRounds(viewport, x, y, r.mapX, r.mapY, LandZ(r.mapX + 16, r.mapY + 16), false),
@@ -128,7 +130,7 @@ TilePart ViewportScreenToMapOnWaterIn(const Viewport& viewport, int32_t x, int32
     if (r.kind == 0) return TilePart{MapPointNone, 0, 0, nullptr};
     if (r.kind == ViewportInteractionWater && r.element) {
         const MapElement& land = *static_cast<const MapElement*>(r.element);
-        int32_t z = (land.data[1] & 0x1F) * 16;
+        int32_t z = SurfaceWaterLevelGet(land) * 16;
         return TileEdgeResult(ClampedRounds(viewport, x, y, r.mapX, r.mapY, z, true), r.element);
     }
     return TileEdgeResult(ClampedRounds(viewport, x, y, r.mapX, r.mapY, LandZ(r.mapX + 16, r.mapY + 16), false),

@@ -51,10 +51,7 @@ void ConstructionPreviewPaint(const Window& w, const DrawTarget& target) {
         e.flags = static_cast<uint8_t>(MapElementFlagLast | TrackRotateQuarters(b->quarters & 0x0F, p.direction));
         e.baseHeight = static_cast<uint8_t>(z / 4);
         e.clearanceHeight = static_cast<uint8_t>((z + b->clearance + clearance) / 4);
-        e.data[0] = p.type;
-        e.data[1] = b->index;
-        e.data[2] = 0;
-        e.data[3] = c.ride;
+        TrackElementInit(e, p.type, b->index, c.ride);
         tiles[n][0] = PreviewX + o.x;
         tiles[n][1] = PreviewY + o.y;
         sumX += o.x;

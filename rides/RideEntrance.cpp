@@ -131,10 +131,7 @@ int32_t RideEntrancePlaceCommand(uint16_t flags, RideEntrancePlaceParams* params
         if (!e) return GameCommandFailure;
         e->typeDirection = (uint8_t)(MapElementTypeEntrance << 2 | (p.direction & 3));
         e->clearanceHeight = clearance;
-        e->data[0] = isExit;
-        e->data[1] = (uint8_t)(station << 4);
-        e->data[2] = 0;
-        e->data[3] = ride;
+        EntranceInit(*e, isExit ? EntranceKindRideExit : EntranceKindRideEntrance, 0, station, ride);
         if (isExit) {
             RideStationExitSet(ride, station, TileWord(x, y));
         } else {

@@ -9,7 +9,7 @@
 #include "rides/Ride.h"
 #include "rides/Track.h"
 #include "ui/Window.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Surface.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "rides/Ride.h"
 #include "rides/Track.h"
 #include "world/Entrance.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "engine/StringIds.h"
 
 namespace {

@@ -1,12 +1,10 @@
-// The bytes of a track map element: direction, highlight and chain lift in
-// byte 0, the piece type, tile index, station or speed bits and the ride.
+// Track map elements: the piece types and the checks of a piece read from a
+// file (the element's bytes in engine/TrackElementBytes.h).
 #pragma once
 #include <cstdint>
-#include "engine/MapElement.h"
+#include "engine/TrackElementBytes.h"
 
 constexpr uint8_t TrackElementTypeCount = 172;
-constexpr uint8_t TrackFlagHighlight = 0x40;  // byte 0
-constexpr uint8_t TrackFlagChainLift = 0x80;  // byte 0
 
 enum TrackElementTypeId : uint8_t {
     TrackLevel = 0,
@@ -56,40 +54,6 @@ enum TrackElementTypeId : uint8_t {
     TrackLeftCurveLargeFromDiagonal = 135,
     TrackDiagonalLevel = 141,
 };
-
-inline bool TrackElementIs(const MapElement& e) { return MapElementTypeIs(e, MapElementTypeTrack); }
-inline uint8_t TrackElementTypeGet(const MapElement& e) { return e.data[0]; }
-inline void TrackElementTypeSet(MapElement& e, uint8_t type) { e.data[0] = type; }
-inline uint8_t TrackElementTileIndexGet(const MapElement& e) { return e.data[1] & 0x0F; }
-inline void TrackElementTileIndexSet(MapElement& e, uint8_t index) {
-    e.data[1] = static_cast<uint8_t>((e.data[1] & 0xF0) | (index & 0x0F));
-}
-inline uint8_t TrackElementStationGet(const MapElement& e) { return (e.data[1] >> 4) & 7; }
-inline void TrackElementStationSet(MapElement& e, uint8_t station) {
-    e.data[1] = static_cast<uint8_t>((e.data[1] & 0x8F) | ((station & 7) << 4));
-}
-inline bool TrackElementSignalGreen(const MapElement& e) { return (e.data[1] & 0x80) != 0; }
-inline void TrackElementSignalSet(MapElement& e, bool green) {
-    e.data[1] = static_cast<uint8_t>((e.data[1] & 0x7F) | (green ? 0x80 : 0));
-}
-// Brakes and Booster: speed / 2; OnRidePhotoSection: the flash countdown.
-inline uint8_t TrackElementSpeedNibbleGet(const MapElement& e) { return e.data[1] >> 4; }
-inline void TrackElementSpeedNibbleSet(MapElement& e, uint8_t value) {
-    e.data[1] = static_cast<uint8_t>((e.data[1] & 0x0F) | ((value & 0x0F) << 4));
-}
-inline uint8_t TrackElementRideGet(const MapElement& e) { return e.data[3]; }
-inline void TrackElementRideSet(MapElement& e, uint8_t ride) { e.data[3] = ride; }
-// A new piece's four bytes: its type and tile, no station or signal, byte 2
-// clear, its ride.
-inline void TrackElementInit(MapElement& e, uint8_t type, uint8_t tileIndex, uint8_t ride) {
-    e.data[1] = 0;
-    e.data[2] = 0;
-    TrackElementTypeSet(e, type);
-    TrackElementTileIndexSet(e, tileIndex);
-    TrackElementRideSet(e, ride);
-}
-inline bool TrackElementHasChainLift(const MapElement& e) { return (e.typeDirection & TrackFlagChainLift) != 0; }
-inline bool TrackElementIsHighlighted(const MapElement& e) { return (e.typeDirection & TrackFlagHighlight) != 0; }
 
 // The piece, its tile, its station and its ride can all be used (a park
 // read from a file).

@@ -272,7 +272,7 @@ void RideSetStationIndexes(uint8_t rideIndex) {
                                                                     : &ride->stationEntrances[station];
             if (track != nullptr && *slot == RideTileNone) {
                 *slot = TileWord(x, y);
-                e->data[1] = static_cast<uint8_t>((e->data[1] & 0x8F) | (station << 4));
+                EntranceStationSet(*e, station);
             } else {
                 EntranceDrop(e, x, y);
             }

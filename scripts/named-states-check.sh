@@ -2,24 +2,14 @@
 # Fails when a person's or vehicle's sub-state is written or compared as a
 # bare number (the steps are named in world/PersonRecord.h and
 # rides/VehicleRecord.h), or when a map element's bytes are read or written
-# raw (`.data[n]`) outside the element accessors' headers. A few files still
-# read element bytes raw: they are listed with their count, which may only
-# fall; take a file off the list when it is done.
+# raw (`.data[n]`, n a number) outside the element accessors' headers. Other
+# arrays named data are indexed by a variable and pass.
 # Usage: named-states-check.sh [SOURCE_ROOT]
 set -euo pipefail
 root=${1:-$(dirname "$0")/..}
 folders=(zpk engine render ui world rides trackdraw park people game)
-accessors=(engine/MapElement.h world/Surface.h world/PathElement.h world/Entrance.h rides/TrackElement.h rides/Maze.h)
-declare -A owed=(
-    [engine/TileQueries.cpp]=6 [game/EngineHooksInstall.cpp]=4 [game/MapClickHandlers.cpp]=6
-    [people/PersonPath.cpp]=2 [people/StaffWork.cpp]=3 [render/PaintTile.cpp]=2 [render/TextFormat.cpp]=1
-    [render/ViewportPick.cpp]=2 [rides/ConstructionWindowPreview.cpp]=4 [rides/RideEntrance.cpp]=4
-    [rides/TrackStation.cpp]=1 [trackdraw/FlatRideVehiclePaint.cpp]=1 [trackdraw/TrackPaintRun.cpp]=5
-    [world/ElementChecks.cpp]=1 [world/Entrance.cpp]=4 [world/Footpath.cpp]=4 [world/FootpathConnect.cpp]=10
-    [world/FootpathPaint.cpp]=1 [world/FootpathPick.cpp]=1 [world/LandOwnership.cpp]=1 [world/LandSetHeight.cpp]=3
-    [world/LargeScenery.cpp]=6 [world/MapGenerate.cpp]=1 [world/SceneryWindow.cpp]=4 [world/SmallScenery.cpp]=11
-    [world/TileUpdater.cpp]=1 [world/Wall.cpp]=12 [world/Water.cpp]=1
-)
+accessors=(engine/MapElement.h engine/SurfaceElement.h engine/PathElement.h engine/EntranceElement.h
+           engine/TrackElementBytes.h rides/Maze.h world/SmallScenery.h world/LargeScenery.h world/Wall.h)
 bad=0
 dirs=()
 for folder in "${folders[@]}"; do [[ -d "$root/$folder" ]] && dirs+=("$root/$folder"); done
@@ -42,15 +32,13 @@ if find "${dirs[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs 
     END { exit found ? 0 : 1 }'; then
     bad=1
 fi
-# Raw element bytes: at most the listed count in a file, none in the others.
+# Raw element bytes: none outside the accessors.
 declare -A skip
 for a in "${accessors[@]}"; do skip[$a]=1; done
-while IFS=: read -r file count; do
+while IFS=: read -r file line text; do
     name=${file#"$root"/}
     [[ -n "${skip[$name]:-}" ]] && continue
-    if (( count > ${owed[$name]:-0} )); then
-        grep -nE '(\.|->)data\[[^]]*\]' "$file" | sed "s|^|$name:|;s|\$|  (raw element bytes: use the accessors)|"
-        bad=1
-    fi
-done < <(grep -rcE --include='*.h' --include='*.cpp' '(\.|->)data\[[^]]*\]' "${dirs[@]}" | grep -v ':0$')
+    echo "$name:$line:$text  (raw element bytes: use the accessors)"
+    bad=1
+done < <(grep -rnE --include='*.h' --include='*.cpp' '(\.|->)data\[[[:space:]]*[0-9]+[[:space:]]*\]' "${dirs[@]}")
 exit $bad

@@ -21,7 +21,7 @@
 #include "rides/TrackPieceData.h"
 #include "world/Entrance.h"
 #include "rides/RideEntrance.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 
 namespace {
 

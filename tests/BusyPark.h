@@ -19,7 +19,7 @@
 #include "rides/Ride.h"
 #include "world/Entrance.h"
 #include "world/Footpath.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Surface.h"
 
 namespace busy_park {

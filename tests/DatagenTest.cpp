@@ -18,7 +18,7 @@
 #include "zpk/Setup.h"
 #include "engine/DataFiles.h"
 #include "engine/RleStream.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "ui/GameSound.h"
 #include <algorithm>
 #include <cstring>

@@ -11,7 +11,7 @@
 #include "rides/Ride.h"
 #include "rides/TrackElement.h"
 #include "world/Entrance.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "world/Entrance.h"
 #include "rides/RideEntrance.h"
 #include "world/Footpath.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 
 class PathFixture : public ::testing::Test {
 public:

@@ -7,7 +7,7 @@
 #include "PaintFixture.h"
 #include "render/ImageIds.h"
 #include "world/Footpath.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Entrance.h"
 
 class PathPaintTest : public PaintTest {

@@ -15,7 +15,7 @@
 #include "render/ViewportPaint.h"
 #include "ui/Tool.h"
 #include "world/Footpath.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Surface.h"
 #include "world/MapInit.h"
 

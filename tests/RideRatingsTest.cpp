@@ -4,7 +4,7 @@
 #include <vector>
 #include "RideFixture.h"
 #include "rides/RideRatings.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 
 namespace {
 // The oval: six single-tile pieces of ride 0 going round a 3 x 2 block.

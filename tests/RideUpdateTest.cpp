@@ -5,7 +5,7 @@
 #include "park/Finance.h"
 #include "rides/RideUpdate.h"
 #include "world/Entrance.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 
 namespace {
 class RideUpdate : public RideFixture {

@@ -32,7 +32,7 @@
 #include "ui/Window.h"
 #include "world/Footpath.h"
 #include "world/Land.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/SmallScenery.h"
 #include "world/Surface.h"
 #include "world/Wall.h"

@@ -206,6 +206,15 @@ TEST_F(Scenery, SmallSceneryRemoveCosts) {
     EXPECT_EQ(gGameCommandErrorText, StringIdNone);
 }
 
+TEST_F(Scenery, RightClickRemovalFindsAnAgedObject) {
+    ASSERT_NE(PlaceSmall(10, 10, 0, 0), Fail);
+    MapElement* e = Find(10, 10, MapElementTypeSmallScenery, Land);
+    ASSERT_NE(e, nullptr);
+    SmallSceneryAgeSet(*e, 40);
+    SmallSceneryRemoveAtElement(10 * 32, 10 * 32, *e);
+    EXPECT_EQ(Count(10, 10, MapElementTypeSmallScenery), 0);
+}
+
 TEST_F(Scenery, WallPlaceReplaceAndRemove) {
     const Money before = gGameState.park.cash;
     ASSERT_EQ(PlaceWall(10, 10, 2, 0), 40);  // a mesh fence on the +x edge

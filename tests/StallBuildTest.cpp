@@ -12,7 +12,7 @@
 #include "rides/RideTables.h"
 #include "rides/TrackElement.h"
 #include "ui/Window.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Surface.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "render/TextFormat.h"
 #include "world/Entrance.h"
 #include "world/LandOwnership.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 
 namespace {
 

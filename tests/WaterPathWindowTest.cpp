@@ -20,7 +20,7 @@
 #include "world/FootpathWindow.h"
 #include "world/LandOwnership.h"
 #include "world/LandWindow.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Surface.h"
 #include "world/Water.h"
 #include "zpk/InputQueues.h"

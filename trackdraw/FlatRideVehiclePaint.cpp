@@ -6,6 +6,7 @@
 #include "render/ImageData.h"
 #include "render/Paint.h"
 #include "engine/RideRecord.h"
+#include "engine/TrackElementBytes.h"
 #include "rides/RideTables.h"
 #include "rides/VehicleRecord.h"
 
@@ -43,7 +44,7 @@ FlatRideCar::FlatRideCar(const TrackPaintContext& c, uint8_t train)
     if (c.ride == nullptr || c.element == nullptr || train >= RideTrainSlotCount) return;
     if (!(c.ride->flags & RideFlagTrainsExist)) return;
     Vehicle* car = VehicleGet(c.ride->trainHeads[train]);
-    if (car == nullptr || car->ride != c.element->data[3]) return;
+    if (car == nullptr || car->ride != TrackElementRideGet(*c.element)) return;
     car_ = car;
     PaintInteractionSet(ViewportInteractionSprite, car);
 }

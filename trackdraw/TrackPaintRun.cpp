@@ -6,6 +6,8 @@
 #include "render/Paint.h"
 #include "render/Supports.h"
 #include "engine/RideRecord.h"
+#include "engine/TrackElementBytes.h"
+#include "rides/Maze.h"
 #include "render/Viewport.h"
 
 TrackPaintTraceSink gTrackPaintTrace = nullptr;
@@ -26,7 +28,7 @@ static void Trace(const char* format, ...) {
 
 static bool EntranceBeside(const TrackPaintContext& c, uint8_t side) {
     if (c.ride == nullptr) return false;
-    uint8_t station = (c.element->data[1] >> 4) & 7;
+    uint8_t station = TrackElementStationGet(*c.element);
     if (station >= 4) return false;
     uint16_t packed = static_cast<uint16_t>((c.tileX >> 5) + ((c.tileY >> 5) << 8));
     packed = static_cast<uint16_t>(packed + TrackPaintNeighbourOffsets[(gViewRotation & 3) + (side & 3)]);
@@ -46,7 +48,7 @@ static bool StationGoesOn(const TrackPaintContext& c, uint8_t side) {
     const MapElement* n = MapGetTileElements(x, y);
     if (n == nullptr) return false;
     for (;; n++) {
-        if (MapElementTypeOf(*n) == MapElementTypeTrack && n->data[3] == e.data[3] &&
+        if (MapElementTypeOf(*n) == MapElementTypeTrack && TrackElementRideGet(*n) == TrackElementRideGet(e) &&
             (n->baseHeight == e.baseHeight || n->baseHeight + 2 == e.baseHeight))
             return true;
         if (MapElementRunEnds(n)) return false;
@@ -70,10 +72,10 @@ static uint32_t TestApply(uint8_t test, int32_t amount, uint32_t index, const Tr
         if (e.typeDirection & 0x80) index += amount;
         break;
     case TrackPaintTestStationLight:
-        if (e.data[1] & 0x80) index += amount;
+        if (TrackElementSignalGreen(e)) index += amount;
         break;
     case TrackPaintTestFlash:
-        if (e.data[1] & 0xF0) index += amount;
+        if (TrackElementSpeedNibbleGet(e) != 0) index += amount;
         break;
     case TrackPaintTestTicks:
         index += (gGameState.globalTicks >> (amount & 0xFF)) & static_cast<uint32_t>(amount >> 8);
@@ -118,7 +120,7 @@ static uint32_t StepImage(const TrackPaintStep& s, const TrackPaintContext& c) {
 
 // The hedge bits of a maze tile turned into the view frame.
 static bool WallBitsAny(const TrackPaintStep& s, const TrackPaintContext& c) {
-    uint32_t word = static_cast<uint32_t>(c.element->data[1] | c.element->data[2] << 8);
+    uint32_t word = MazeWallsGet(*c.element);
     unsigned turn = (s.param & 3) * 4u;
     word = ((word << turn) | (word >> ((16 - turn) & 15))) & 0xFFFF;
     return (word & static_cast<uint32_t>(s.amount)) != 0;

@@ -4,7 +4,7 @@
 #include "world/Entrance.h"
 #include "world/Footpath.h"
 #include "world/LargeScenery.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/SmallScenery.h"
 #include "world/Surface.h"
 #include "world/Wall.h"
@@ -37,7 +37,7 @@ bool SmallSceneryElementValid(const MapElement& e, const GameState&)
 
 bool WallElementValid(const MapElement& e, const GameState&)
 {
-    if (!HeightsOrdered(e) || !SurfaceSlopeValid(e.data[0] & SurfaceSlopeMask)) return false;
+    if (!HeightsOrdered(e) || !SurfaceSlopeValid(WallSlopeGet(e))) return false;
     for (uint8_t edge = 0; edge < 4; ++edge) {
         uint8_t type = WallEdgeTypeOf(e.data, edge);
         if (type != WallTypeNone && type >= WallTypeCount) return false;

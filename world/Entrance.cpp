@@ -57,10 +57,7 @@ int32_t ParkEntrancePlaceCommand(uint16_t flags, ParkEntrancePlaceParams* params
         if (!e) continue;
         e->typeDirection = (uint8_t)(MapElementTypeEntrance << 2 | d);
         e->clearanceHeight = (uint8_t)(base + 24);
-        e->data[0] = EntranceKindPark;
-        e->data[1] = part;
-        e->data[2] = 0;
-        e->data[3] = 0;
+        EntranceInit(*e, EntranceKindPark, part, 0, 0);
         ParkFenceUpdate(tx, ty);
         MapInvalidateTile(tx, ty, 4 * (base + 24), 4 * base);
         if (part == 0) MapAnimationAdd(tx, ty, base, MapAnimationParkEntrance);

@@ -23,21 +23,12 @@ void EntrancePaint(MapElement& element, uint8_t direction, int32_t z);
 // Sides (bits, relative to the direction) where a path may join an entrance of this kind and part.
 uint8_t EntranceOpenSidesGet(uint8_t kind, uint8_t part);
 
-#include "engine/MapElement.h"
+#include "engine/EntranceElement.h"
 
-enum EntranceKind : uint8_t {
-    EntranceKindRideEntrance = 0,
-    EntranceKindRideExit = 1,
-    EntranceKindPark = 2,
-};
-
-inline bool EntranceIs(const MapElement& e) { return MapElementTypeIs(e, MapElementTypeEntrance); }
-inline uint8_t EntranceKindGet(const MapElement& e) { return e.data[0]; }
-inline uint8_t EntrancePartGet(const MapElement& e) { return e.data[1] & 0x0F; }
-inline uint8_t EntranceStationGet(const MapElement& e) { return e.data[1] >> 4; }
-inline uint8_t EntranceRideGet(const MapElement& e) { return e.data[3]; }
 // Sides (relative to the element's direction) where a footpath may join.
-inline uint8_t EntranceOpenSides(const MapElement& e) { return EntranceOpenSidesGet(e.data[0], e.data[1] & 0x0F); }
+inline uint8_t EntranceOpenSides(const MapElement& e) {
+    return EntranceOpenSidesGet(EntranceKindGet(e), EntrancePartGet(e));
+}
 
 // The entrance element at the tile (any height with 0xFF, any kind with -1), or null.
 MapElement* EntranceFind(int32_t x, int32_t y, uint8_t base, int kind);

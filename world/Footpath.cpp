@@ -2,7 +2,7 @@
 #include "world/Footpath.h"
 #include "world/FootpathWindow.h"
 #include "world/LandOwnership.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Wall.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
@@ -128,10 +128,7 @@ int32_t FootpathPlaceCommand(uint16_t flags, FootpathPlaceParams* params) {
         if (!e) return GameCommandFailure;
         e->typeDirection = (uint8_t)(MapElementTypePath << 2);
         e->clearanceHeight = clearance;
-        e->data[0] = (uint8_t)(p.pathType << 4 | (p.slope & 7));
-        e->data[1] = p.addition;
-        e->data[2] = 0;
-        e->data[3] = 0xFF;
+        PathInit(*e, p.pathType, p.slope, p.addition);
         if (flags & GameCommandFlagGhostElement) e->flags |= MapElementFlagGhost;
         FootpathQueueRidesClear();
         FootpathDisconnectNeighbours(e, x, y);

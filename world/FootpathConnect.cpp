@@ -1,11 +1,12 @@
 // Path connections to neighbouring tiles, corner bits, and the walk that
 // ties a queue line to its ride entrance.
 #include "world/Footpath.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Entrance.h"
 #include "world/Wall.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
+#include "engine/TrackElementBytes.h"
 #include "world/MapAnimation.h"
 #include "world/WorldHooks.h"
 #include "ui/Window.h"
@@ -75,7 +76,9 @@ bool MayLink(const MapElement& e, uint8_t d) {
     switch (MapElementTypeOf(e)) {
     case MapElementTypeEntrance: return (EntranceOpenSides(e) >> side) & 1;
     case MapElementTypeTrack: {
-        const uint8_t f = gWorldHooks.trackTileFlags ? gWorldHooks.trackTileFlags(e.data[0], e.data[1] & 0x0F) : 0;
+        const uint8_t f = gWorldHooks.trackTileFlags
+                              ? gWorldHooks.trackTileFlags(TrackElementTypeGet(e), TrackElementTileIndexGet(e))
+                              : 0;
         return (f & 0x20) && ((f >> side) & 1);
     }
     case MapElementTypePath: return !AcrossSlope(e, d);
@@ -214,18 +217,20 @@ void FootpathDisconnectNeighbours(MapElement* e, int32_t x, int32_t y) {
         const int32_t nx = x + DirectionOffset[d][0], ny = y + DirectionOffset[d][1];
         MapElement* n = NeighbourPath(nx, ny, h, d);
         if (!n) continue;
-        n->data[2] &= (uint8_t)~((1 << ((d + 2) & 3)) | (0x10 << ((d + 1) & 3)) | (0x10 << ((d + 2) & 3)));
+        PathEdgeRemove(*n, (uint8_t)(d + 2));
+        PathCornerRemove(*n, (uint8_t)(d + 1));
+        PathCornerRemove(*n, (uint8_t)(d + 2));
         if (PathIsQueue(*n)) FootpathQueueRideAdd(PathRideGet(*n));
         TileRedraw(nx, ny, *n);
         const uint8_t d1 = (uint8_t)((d + 1) & 3);
         const int32_t gx = nx + DirectionOffset[d1][0], gy = ny + DirectionOffset[d1][1];
         MapElement* g = PathAtBase(gx, gy, h);
         if (g && !PathIsSloped(*g)) {
-            g->data[2] &= (uint8_t)~(0x10 << ((d + 2) & 3));
+            PathCornerRemove(*g, (uint8_t)(d + 2));
             TileRedraw(gx, gy, *g);
         }
     }
-    if (PathIs(*e)) e->data[2] = 0;
+    if (PathIs(*e)) PathEdgesAndCornersClear(*e);
 }
 
 void FootpathConnectNeighbours(MapElement* e, int32_t x, int32_t y) {
@@ -262,7 +267,7 @@ void FootpathConnectNeighbours(MapElement* e, int32_t x, int32_t y) {
         const uint8_t kind = NeighbourLink(nx, ny, h, d, &n);
         if (kind == LinkNone) continue;
         if (n) {
-            n->data[2] |= (uint8_t)(1 << ((d + 2) & 3));
+            PathEdgeAdd(*n, (uint8_t)(d + 2));
             if (PathIsQueue(*n)) FootpathQueueRideAdd(PathRideGet(*n));
             NeighbourTouch(nx, ny, n);
         } else if (kind == LinkEntrance) {
@@ -276,7 +281,7 @@ void FootpathConnectNeighbours(MapElement* e, int32_t x, int32_t y) {
             }
         }
         if (PathIs(*e)) {
-            e->data[2] |= (uint8_t)(1 << d);
+            PathEdgeAdd(*e, d);
             TileRedraw(x, y, *e);
         }
     }
@@ -291,10 +296,10 @@ void FootpathConnectNeighbours(MapElement* e, int32_t x, int32_t y) {
         MapElement* g = PathAtBase(gx, gy, e->baseHeight);
         MapElement* b = PathAtBase(bx, by, e->baseHeight);
         if (!FlatPlainPath(a) || !FlatPlainPath(g) || !FlatPlainPath(b)) continue;
-        e->data[2] |= (uint8_t)(0x10 << d);
-        a->data[2] |= (uint8_t)(0x10 << d1);
-        g->data[2] |= (uint8_t)(0x10 << ((d + 2) & 3));
-        b->data[2] |= (uint8_t)(0x10 << ((d + 3) & 3));
+        PathCornerAdd(*e, d);
+        PathCornerAdd(*a, d1);
+        PathCornerAdd(*g, (uint8_t)(d + 2));
+        PathCornerAdd(*b, (uint8_t)(d + 3));
         TileRedraw(x, y, *e);
         TileRedraw(ax, ay, *a);
         TileRedraw(gx, gy, *g);

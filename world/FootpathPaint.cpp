@@ -8,7 +8,7 @@
 #include "world/WorldHooks.h"
 #include "render/Viewport.h"
 #include "world/Footpath.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/SignPaint.h"
 #include "world/Surface.h"
 
@@ -308,7 +308,7 @@ void FootpathPaint(MapElement& element, uint8_t r, int32_t z) {
 
     if (PathIsQueue(element) || raised) {
         for (SupportSegment& s : gSupportSegments) s.height = 0xFFFF;
-    } else if (element.data[2] == 0xFF) {
+    } else if (PathEdgesAndCorners(element) == 0xFF) {
         for (int s = 5; s <= 8; s++) gSupportSegments[s].height = 0xFFFF;
     } else {
         gSupportSegments[4].height = 0xFFFF;

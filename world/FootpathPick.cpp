@@ -10,7 +10,7 @@ TilePart ViewportScreenToMapOnPathOrEntranceIn(const Viewport& viewport, int32_t
     if (r.kind == ViewportInteractionRide && r.element) {
         const MapElement& e = *static_cast<const MapElement*>(r.element);
         if (MapElementTypeOf(e) == MapElementTypeEntrance) {
-            uint8_t sides = EntranceOpenSidesGet(e.data[0], e.data[1] & 0x0F) & 0x0F;
+            uint8_t sides = EntranceOpenSides(e) & 0x0F;
             if (sides) {
                 uint8_t lowest = 0;
                 while (!(sides & (1 << lowest))) ++lowest;

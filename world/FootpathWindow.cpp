@@ -29,7 +29,7 @@
 #include "world/Footpath.h"
 #include "world/FootpathPaint.h"
 #include "world/Land.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/Surface.h"
 #include "world/Water.h"
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "world/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // buying land and rights, and the main view's ownership marks.
 #include "world/LandOwnership.h"
 #include "engine/GameCommand.h"
+#include "engine/EntranceElement.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"
@@ -18,7 +19,8 @@ bool OnMap(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x <= 0xFFF && y <=
 bool TileHasParkEntrance(int32_t x, int32_t y) {
     const MapElement* e = MapGetTileElements(x, y);
     for (; e; ++e) {
-        if (e->typeDirection != MapElementFree && MapElementTypeOf(*e) == MapElementTypeEntrance && e->data[0] == 2)
+        if (e->typeDirection != MapElementFree && MapElementTypeOf(*e) == MapElementTypeEntrance &&
+            EntranceKindGet(*e) == EntranceKindPark)
             return true;
         if (MapElementRunEnds(e)) break;
     }

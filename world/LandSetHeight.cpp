@@ -12,22 +12,20 @@
 #include "world/Surface.h"
 #include "world/Wall.h"
 #include "engine/StringIds.h"
+#include "engine/TrackElementBytes.h"
 #include "world/Money.h"
 
 namespace {
 
 constexpr Money LandSetHeightCost = 200;
 constexpr Money EdgeStyleCost = 100;
-constexpr uint16_t LargeSceneryTileNeedsLevelLand = 0x10;
 
 bool IsFreeType(const MapElement& e) { return (e.typeDirection & 0x3C) == 0x3C; }
 
 bool LandscapeForbidden() { return (ParkFlagsGet() & ParkFlagLandscapeForbidden) != 0; }
 
 bool NeedsLevelLand(const MapElement& e) {
-    uint16_t type = (uint16_t)((e.data[0] | e.data[1] << 8) & 0x3FF);
-    uint8_t tile = (uint8_t)(e.data[1] >> 2);
-    return (LargeSceneryTileFlagsGet(type, tile) & LargeSceneryTileNeedsLevelLand) != 0;
+    return (LargeSceneryTileFlagsGet(LargeSceneryTypeOf(e), LargeSceneryTileOf(e)) & LargeSceneryTileNeedsLevel) != 0;
 }
 
 // The checks of steps that look at what stands on the tile; false with the
@@ -51,7 +49,8 @@ bool TileAllowsHeight(int32_t x, int32_t y, uint8_t base, uint8_t slope) {
     }
     for (MapElement* e = first;; ++e) {
         if (!IsFreeType(*e) && MapElementTypeOf(*e) == MapElementTypeTrack && e->clearanceHeight >= base) {
-            const int limit = gWorldHooks.rideMaxSupportHeight ? gWorldHooks.rideMaxSupportHeight(e->data[3]) : 255;
+            const uint8_t ride = TrackElementRideGet(*e);
+            const int limit = gWorldHooks.rideMaxSupportHeight ? gWorldHooks.rideMaxSupportHeight(ride) : 255;
             if ((e->clearanceHeight - base) / 4 > limit) {
                 gGameCommandErrorText = StringSupportsTooHigh;
                 return false;

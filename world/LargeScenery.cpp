@@ -113,11 +113,7 @@ int32_t LargeSceneryPlaceCommand(uint16_t flags, LargeSceneryPlaceParams* params
             if (!e) return fail(KeepText);
             e->typeDirection = (uint8_t)(MapElementTypeLargeScenery << 2 | d);
             e->clearanceHeight = (uint8_t)clearance;
-            const uint16_t word = (uint16_t)(type | i << 10);
-            e->data[0] = (uint8_t)word;
-            e->data[1] = (uint8_t)(word >> 8);
-            e->data[2] = params->colours[0];
-            e->data[3] = params->colours[1];
+            LargeSceneryInit(*e, type, (uint8_t)i, params->colours[0], params->colours[1]);
             if (flags & GameCommandFlagGhostElement) e->flags |= MapElementFlagGhost;
             MapInvalidateTileColumn(p.x, p.y);
         }
@@ -175,8 +171,9 @@ void LargeSceneryPaint(MapElement& element, uint8_t r, int32_t z) {
     const LargeSceneryType& lt = LargeSceneryTypes[type];
     const LargeSceneryTile& t = lt.tiles[index];
     PaintInteractionSet(ViewportInteractionLargeScenery, &element);
-    const uint32_t image = (lt.image + 4u * index + 4u + (r & 3)) | (uint32_t)(element.data[2] & 31) << 17 |
-                           (uint32_t)(element.data[3] & 31) << 24 | 0xA0000000u;
+    const uint32_t image = (lt.image + 4u * index + 4u + (r & 3)) |
+                           (uint32_t)LargeSceneryPrimaryColourGet(element) << 17 |
+                           (uint32_t)LargeScenerySecondaryColourGet(element) << 24 | 0xA0000000u;
     gPaintBoxOffset = {2, 2, (int16_t)z};
     PaintAddImageAsParentWithBox(image, 0, 0, (int16_t)z, 28, 28, (int8_t)((t.height < 128 ? t.height : 128) - 1));
     const uint16_t top = (uint16_t)((4 * element.clearanceHeight + 15) & ~15);

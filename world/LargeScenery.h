@@ -42,6 +42,18 @@ uint16_t LargeSceneryTileFlagsGet(uint16_t type, uint8_t tileIndex);
 void LargeSceneryOffsetRotate(int32_t& dx, int32_t& dy, uint8_t direction);
 inline uint16_t LargeSceneryTypeOf(const MapElement& e) { return LargeSceneryTypeOf(e.data); }
 inline uint8_t LargeSceneryTileOf(const MapElement& e) { return LargeSceneryTileIndexOf(e.data); }
+// Bytes 6 and 7, bits 0-4.
+inline uint8_t LargeSceneryPrimaryColourGet(const MapElement& e) { return e.data[2] & 31; }
+inline uint8_t LargeScenerySecondaryColourGet(const MapElement& e) { return e.data[3] & 31; }
+// A new tile's four bytes: the type, this tile's index in the type's list and
+// the colours as given.
+inline void LargeSceneryInit(MapElement& e, uint16_t type, uint8_t tileIndex, uint8_t primary, uint8_t secondary) {
+    const uint16_t word = (uint16_t)(type | tileIndex << 10);
+    e.data[0] = (uint8_t)word;
+    e.data[1] = (uint8_t)(word >> 8);
+    e.data[2] = primary;
+    e.data[3] = secondary;
+}
 
 struct LargeSceneryPlaceParams {
     int16_t x;

@@ -8,7 +8,7 @@
 #include "engine/SpriteStore.h"
 #include "ui/Window.h"
 #include "world/LandOwnership.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 
 namespace {
 

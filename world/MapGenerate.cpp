@@ -63,7 +63,8 @@ void SurfaceFromCorners(int tx, int ty) {
         slope = bits = 0;
     }
     e->baseHeight = (uint8_t)(m * 4);
-    e->data[0] = slope;
+    SurfaceSlopeSet(*e, slope);
+    SurfaceEdgeStyleSet(*e, EdgeRock);
     uint8_t clearance = e->baseHeight;
     if (bits) clearance += 4;
     if (slope & 0x10) clearance += 4;

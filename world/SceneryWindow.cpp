@@ -29,10 +29,9 @@
 #include "world/Footpath.h"
 #include "world/Land.h"
 #include "world/LargeScenery.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
 #include "world/SmallScenery.h"
 #include "world/Wall.h"
-#include <cstring>
 
 SceneryWindowState gSceneryWindow;
 
@@ -309,9 +308,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
 struct Ghost {
     Kind kind = KindNone;
     int16_t x = 0, y = 0;
-    uint8_t base = 0;
-    uint8_t byte0 = 0;
-    uint8_t data[4] = {};
+    MapElement element{};  // as placed
     // What was asked for, so an unchanged pointer does not rebuild it.
     uint16_t item = SceneryItemNone;
     uint8_t part = 0, rotation = 0;
@@ -326,9 +323,8 @@ constexpr uint16_t GhostFlags = GameCommandFlagApply | GameCommandFlagQuiet | Ga
 void GhostAgeReadBack() {
     for (const MapElement* e = MapGetTileElements(sGhost.x, sGhost.y); e != nullptr; ++e) {
         if (MapElementTypeOf(*e) == MapElementTypeSmallScenery && MapElementIsGhost(*e) &&
-            e->typeDirection == sGhost.byte0 && e->baseHeight == sGhost.base && e->data[0] == sGhost.data[0] &&
-            e->data[2] == sGhost.data[2] && e->data[3] == sGhost.data[3]) {
-            sGhost.data[1] = e->data[1];
+            SmallScenerySameButAge(*e, sGhost.element)) {
+            SmallSceneryAgeSet(sGhost.element, SmallSceneryAgeGet(*e));
             return;
         }
         if (MapElementRunEnds(e)) return;
@@ -338,11 +334,11 @@ void GhostAgeReadBack() {
 void ToolGhostRemove() {
     if (sGhost.kind == KindSmall) {
         GhostAgeReadBack();
-        SmallSceneryRemoveParams p{sGhost.x, sGhost.y, sGhost.base, sGhost.byte0,
-                                   {sGhost.data[0], sGhost.data[1], sGhost.data[2], sGhost.data[3]}};
+        SmallSceneryRemoveParams p{sGhost.x, sGhost.y, sGhost.element.baseHeight, sGhost.element.typeDirection, {}};
+        SmallSceneryBytesGet(sGhost.element, p.elementData);
         GameCommandExecute(GameCommandSmallSceneryRemove, GhostFlags, &p);
     } else if (sGhost.kind == KindLarge) {
-        LargeSceneryRemoveParams p{sGhost.x, sGhost.y, sGhost.base};
+        LargeSceneryRemoveParams p{sGhost.x, sGhost.y, sGhost.element.baseHeight};
         GameCommandExecute(GameCommandLargeSceneryRemove, GhostFlags, &p);
     }
     sGhost = Ghost{};
@@ -486,9 +482,7 @@ void GhostPlace(const ToolPick& p, uint16_t item) {
     sGhost.kind = p.kind;
     sGhost.x = (int16_t)p.x;
     sGhost.y = (int16_t)p.y;
-    sGhost.base = e->baseHeight;
-    sGhost.byte0 = e->typeDirection;
-    std::memcpy(sGhost.data, e->data, sizeof sGhost.data);
+    sGhost.element = *e;
     sGhost.item = item;
     sGhost.part = p.part;
     sGhost.rotation = gSceneryWindow.rotation;

@@ -34,7 +34,7 @@ int32_t Fail(uint16_t text) {
 bool SmallSceneryIsAnimated(const MapElement& e) {
     if (MapElementTypeOf(e) != MapElementTypeSmallScenery) return false;
     for (uint8_t t : SmallSceneryAnimatedTypes)
-        if (e.data[0] == t) return true;
+        if (SmallSceneryTypeOf(e) == t) return true;
     return false;
 }
 
@@ -82,10 +82,7 @@ int32_t SmallSceneryPlaceCommand(uint16_t flags, SmallSceneryPlaceParams* params
         if (!e) return GameCommandFailure;
         e->typeDirection = (uint8_t)((full ? 0 : q) << 6 | MapElementTypeSmallScenery << 2 | rotation);
         e->clearanceHeight = (uint8_t)clearance;
-        e->data[0] = type;
-        e->data[1] = 0;
-        e->data[2] = 0;
-        e->data[3] = 0;
+        SmallSceneryInit(*e, type);
         if (flags & GameCommandFlagGhostElement) e->flags |= MapElementFlagGhost;
         MapInvalidateTileColumn(x, y);
         if (t.flags & SmallSceneryAnimated) MapAnimationAdd(x, y, (uint8_t)base, MapAnimationSmallScenery);
@@ -108,8 +105,7 @@ int32_t SmallSceneryRemoveCommand(uint16_t flags, SmallSceneryRemoveParams* para
     if (!e) return Fail(StringIdNone);
     for (;; ++e) {
         if (e->typeDirection == params->elementByte0 && e->baseHeight == params->baseHeight &&
-            e->data[0] == params->elementData[0] && e->data[1] == params->elementData[1] &&
-            e->data[2] == params->elementData[2] && e->data[3] == params->elementData[3])
+            SmallSceneryBytesAre(*e, params->elementData))
             break;
         if (MapElementRunEnds(e)) return Fail(StringIdNone);
     }
@@ -121,7 +117,7 @@ int32_t SmallSceneryRemoveCommand(uint16_t flags, SmallSceneryRemoveParams* para
 }
 
 void SmallSceneryPaint(MapElement& element, uint8_t r, int32_t z) {
-    const uint8_t type = element.data[0];
+    const uint8_t type = SmallSceneryTypeOf(element);
     if (type >= SmallSceneryTypeCount) return;  // a damaged type draws nothing
     const SmallSceneryType& t = SmallSceneryTypes[type];
     PaintInteractionSet(ViewportInteractionScenery, &element);
@@ -133,8 +129,8 @@ void SmallSceneryPaint(MapElement& element, uint8_t r, int32_t z) {
     const int8_t boxHeight = (int8_t)((t.height < 128 ? t.height : 128) - 1);
     uint32_t image = t.image + r;
     if (t.flags & SmallSceneryAges) {
-        if (element.data[1] >= 55) image += 8;
-        else if (element.data[1] >= 40) image += 4;
+        if (SmallSceneryAgeGet(element) >= 55) image += 8;
+        else if (SmallSceneryAgeGet(element) >= 40) image += 4;
     }
     gPaintBoxOffset = {ox, oy, (int16_t)z};
     PaintAddImageAsParentWithBox(image, ox, oy, (int16_t)z, 2, 2, boxHeight);
@@ -186,8 +182,8 @@ uint8_t SmallSceneryQuartersOf(uint8_t type, uint8_t quarter) {
 }
 
 void SmallSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element) {
-    SmallSceneryRemoveParams p{(int16_t)x, (int16_t)y, element.baseHeight, element.typeDirection,
-                               {element.data[0], element.data[1], element.data[2], element.data[3]}};
+    SmallSceneryRemoveParams p{(int16_t)x, (int16_t)y, element.baseHeight, element.typeDirection, {}};
+    SmallSceneryBytesGet(element, p.elementData);
     gGameCommandErrorTitle = StringCantRemoveThis;
     GameCommandExecute(GameCommandSmallSceneryRemove, GameCommandFlagApply, &p);
 }

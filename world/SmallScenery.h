@@ -60,6 +60,30 @@ struct MapElement;
 // Paints one small scenery element (rotated direction, base z).
 void SmallSceneryPaint(MapElement& element, uint8_t direction, int32_t z);
 #include "engine/MapElement.h"
+// Bytes 4-5: the type and the age (0 when placed, counted up to 255 by the
+// tile updater); bytes 6-7 unused.
+inline uint8_t SmallSceneryTypeOf(const MapElement& e) { return e.data[0]; }
+inline uint8_t SmallSceneryAgeGet(const MapElement& e) { return e.data[1]; }
+inline void SmallSceneryAgeSet(MapElement& e, uint8_t age) { e.data[1] = age; }
+// A new object's four bytes: its type, age 0.
+inline void SmallSceneryInit(MapElement& e, uint8_t type) {
+    e.data[0] = type;
+    e.data[1] = 0;
+    e.data[2] = 0;
+    e.data[3] = 0;
+}
+// Bytes 4-7, by which the remove command finds the element.
+inline void SmallSceneryBytesGet(const MapElement& e, uint8_t bytes[4]) {
+    for (int i = 0; i < 4; ++i) bytes[i] = e.data[i];
+}
+inline bool SmallSceneryBytesAre(const MapElement& e, const uint8_t bytes[4]) {
+    return e.data[0] == bytes[0] && e.data[1] == bytes[1] && e.data[2] == bytes[2] && e.data[3] == bytes[3];
+}
+// The same object whatever its age.
+inline bool SmallScenerySameButAge(const MapElement& a, const MapElement& b) {
+    return a.typeDirection == b.typeDirection && a.baseHeight == b.baseHeight && a.data[0] == b.data[0] &&
+           a.data[2] == b.data[2] && a.data[3] == b.data[3];
+}
 // Right-click removal in the main view of a picked small scenery element.
 void SmallSceneryRemoveAtElement(int32_t x, int32_t y, MapElement& element);
 // The quarters an element of the type in position quarter q occupies.

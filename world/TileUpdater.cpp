@@ -6,7 +6,8 @@
 #include "engine/Random.h"
 #include "ui/Window.h"
 #include "world/LandOwnership.h"
-#include "world/PathElement.h"
+#include "engine/PathElement.h"
+#include "world/SmallScenery.h"
 #include "world/Surface.h"
 
 namespace {
@@ -105,7 +106,8 @@ void TileUpdaterTileOf(uint16_t c, int32_t& tileX, int32_t& tileY) {
 }
 
 void SmallSceneryAgeIncrement(MapElement& element) {
-    if (element.data[1] != 255) element.data[1]++;
+    const uint8_t age = SmallSceneryAgeGet(element);
+    if (age != 255) SmallSceneryAgeSet(element, (uint8_t)(age + 1));
 }
 
 void MapTileUpdater() {

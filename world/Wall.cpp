@@ -54,8 +54,6 @@ const WallType WallTypes[WallTypeCount] = {
 
 namespace {
 
-constexpr uint16_t NoWalls = 0xFFFF;
-
 int32_t Fail(uint16_t text) {
     gGameCommandErrorText = text;
     return GameCommandFailure;
@@ -68,12 +66,6 @@ MapElement* WallFind(int32_t x, int32_t y) {
         if (e->typeDirection != MapElementFree && MapElementTypeOf(*e) == MapElementTypeWall) return e;
         if (MapElementRunEnds(e)) return nullptr;
     }
-}
-
-uint16_t Nibbles(const MapElement& e) { return (uint16_t)(e.data[2] | e.data[3] << 8); }
-void NibblesSet(MapElement& e, uint16_t n) {
-    e.data[2] = (uint8_t)n;
-    e.data[3] = (uint8_t)(n >> 8);
 }
 
 void WallInvalidate(int32_t x, int32_t y, const MapElement& e) {
@@ -126,20 +118,11 @@ int32_t WallPlaceCommand(uint16_t flags, WallPlaceParams* params) {
             if (!wall) return GameCommandFailure;
             wall->typeDirection = MapElementTypeWall << 2;
             wall->clearanceHeight = (uint8_t)(wall->baseHeight + 4);
-            wall->data[0] = slope;
-            wall->data[1] = 0;
-            NibblesSet(*wall, NoWalls);
+            WallInit(*wall, slope);
             if (flags & GameCommandFlagGhostElement) wall->flags |= MapElementFlagGhost;
         }
-        uint16_t n = Nibbles(*wall);
-        n = (uint16_t)((n & ~(0xF << (4 * edge))) | (type >> 2) << (4 * edge));
-        NibblesSet(*wall, n);
-        wall->data[1] = (uint8_t)((wall->data[1] & ~(3 << (2 * edge))) | (type & 3) << (2 * edge));
-        if (WallTypes[type].flags & WallTypeTakesColour) {
-            const uint8_t c = params->colour & 31;
-            wall->typeDirection = (uint8_t)((wall->typeDirection & 0x3F) | (c >> 3) << 6);
-            wall->data[0] = (uint8_t)((wall->data[0] & 0x1F) | (c & 7) << 5);
-        }
+        WallEdgeTypeSet(*wall, edge, type);
+        if (WallTypes[type].flags & WallTypeTakesColour) WallColourSet(*wall, params->colour);
         WallInvalidate(x, y, *wall);
     }
     return WallTypes[type].price;
@@ -155,9 +138,9 @@ int32_t WallRemoveCommand(uint16_t flags, WallRemoveParams* params) {
     MapElement* wall = WallFind(x, y);
     if (!wall || WallTypeOnEdge(*wall, edge) == 0xFF) return 0;
     if (flags & GameCommandFlagApply) {
-        NibblesSet(*wall, (uint16_t)(Nibbles(*wall) | 0xF << (4 * edge)));
+        WallNibblesSet(*wall, (uint16_t)(WallNibblesGet(*wall) | 0xF << (4 * edge)));
         WallInvalidate(x, y, *wall);
-        if (Nibbles(*wall) == NoWalls) MapElementRemove(wall);
+        if (WallNibblesGet(*wall) == WallNibblesNone) MapElementRemove(wall);
     }
     return 0;
 }
@@ -167,8 +150,8 @@ void WallRemoveAtHeight(int32_t x, int32_t y, int32_t z) {
     if (!e) return;
     const int32_t bottom = e->baseHeight * 4;
     int32_t top = bottom + 32;
-    if (e->data[0] & 0x0F) top += 16;  // the slope copy has a raised corner
-    if (e->data[0] & 0x10) top += 16;
+    if (WallSlopeGet(*e) & SurfaceSlopeCornerMask) top += 16;  // the slope copy has a raised corner
+    if (WallSlopeGet(*e) & SurfaceSlopeSteep) top += 16;
     if (bottom <= z && z < top) {
         MapInvalidateTileColumn(x, y);
         MapElementRemove(e);
@@ -179,14 +162,15 @@ void WallPaint(MapElement& element, uint8_t r, int32_t z) {
     if (PaintTargetZoom() >= 2) return;
     PaintInteractionSet(ViewportInteractionWall, &element);
     r &= 3;
-    const uint8_t slope = element.data[0] & 0x1F;
+    const uint8_t slope = WallSlopeGet(element);
     const uint8_t corners = (uint8_t)(((slope & 0xF) << r | (slope & 0xF) >> (4 - r)) & 0xF);
     const bool steep = (slope & SurfaceSlopeSteep) != 0;
-    const uint32_t colour = (uint32_t)((element.typeDirection >> 6) << 3 | element.data[0] >> 5);
+    const uint32_t colour = WallColourGet(element);
     const uint32_t colourFlags = colour << 17 | 0x20000000;
-    const uint16_t n = Nibbles(element);
+    const uint16_t n = WallNibblesGet(element);
     const uint16_t nibbles = (uint16_t)(n << (4 * r) | n >> ((16 - 4 * r) & 15));
-    const uint8_t lows = (uint8_t)(element.data[1] << (2 * r) | element.data[1] >> ((8 - 2 * r) & 7));
+    const uint8_t lowBits = WallTypeLowBitsGet(element);
+    const uint8_t lows = (uint8_t)(lowBits << (2 * r) | lowBits >> ((8 - 2 * r) & 7));
     auto raised = [&](int c) { return (corners >> c) & 1; };
     // Per rotated edge: its two corners, the offsets for only the first or
     // only the second raised, and with both raised on a steep slope the

@@ -14,6 +14,35 @@ inline uint8_t WallEdgeTypeOf(const uint8_t* data, uint8_t edge) {
     return (uint8_t)(high << 2 | ((data[1] >> (2 * edge)) & 3));
 }
 
+// Byte 4 bits 0-4: the land's slope when the element was made.
+inline uint8_t WallSlopeGet(const MapElement& e) { return e.data[0] & 0x1F; }
+// Five bits: 3-4 in byte 0 bits 6-7, 0-2 in byte 4 bits 5-7.
+inline uint8_t WallColourGet(const MapElement& e) { return (uint8_t)((e.typeDirection >> 6) << 3 | e.data[0] >> 5); }
+inline void WallColourSet(MapElement& e, uint8_t colour) {
+    e.typeDirection = (uint8_t)((e.typeDirection & 0x3F) | ((colour & 31) >> 3) << 6);
+    e.data[0] = (uint8_t)((e.data[0] & 0x1F) | (colour & 7) << 5);
+}
+// Byte 5: the low two bits of each edge's type (edge e in bits 2e..2e+1).
+inline uint8_t WallTypeLowBitsGet(const MapElement& e) { return e.data[1]; }
+// Bytes 6-7: the high nibble of each edge's type (edge e in bits 4e..4e+3).
+constexpr uint16_t WallNibblesNone = 0xFFFF;
+inline uint16_t WallNibblesGet(const MapElement& e) { return (uint16_t)(e.data[2] | e.data[3] << 8); }
+inline void WallNibblesSet(MapElement& e, uint16_t nibbles) {
+    e.data[2] = (uint8_t)nibbles;
+    e.data[3] = (uint8_t)(nibbles >> 8);
+}
+inline void WallEdgeTypeSet(MapElement& e, uint8_t edge, uint8_t type) {
+    const uint16_t n = WallNibblesGet(e);
+    WallNibblesSet(e, (uint16_t)((n & ~(0xF << (4 * edge))) | (type >> 2) << (4 * edge)));
+    e.data[1] = (uint8_t)((e.data[1] & ~(3 << (2 * edge))) | (type & 3) << (2 * edge));
+}
+// A new element's four bytes: the land's slope, no colour, no wall on any edge.
+inline void WallInit(MapElement& e, uint8_t slope) {
+    e.data[0] = slope;
+    e.data[1] = 0;
+    WallNibblesSet(e, WallNibblesNone);
+}
+
 constexpr uint8_t WallTypeTakesColour = 0x01;
 // One type: image base (an ImageId; 0 in no tab), price (Money, unscaled),
 // flags and tool cursor.

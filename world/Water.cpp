@@ -22,7 +22,7 @@ namespace {
 constexpr Money WaterSetHeightCost = 250;
 constexpr uint8_t WaterHeightMin = 4;
 constexpr uint8_t WaterHeightLimit = 0x74;  // first height refused as too high
-constexpr uint8_t InitialWaterByte = 6;      // level 6 (z 96), grass
+constexpr uint8_t InitialWaterLevel = 6;     // z 96, on grass
 constexpr uint8_t InitialWaterBelowBase = 24;
 
 uint8_t gUnderwaterCount;  // run-time only
@@ -68,7 +68,10 @@ void WaterInitLevels() {
     for (int32_t y = 32; y <= 0xFC0; y += 32) {
         for (int32_t x = 32; x <= 0xFC0; x += 32) {
             MapElement* s = SurfaceFind(x, y);
-            if (s && s->baseHeight < InitialWaterBelowBase) s->data[1] = InitialWaterByte;
+            if (s && s->baseHeight < InitialWaterBelowBase) {
+                SurfaceWaterLevelSet(*s, InitialWaterLevel);
+                SurfaceTerrainSet(*s, TerrainGrass);
+            }
         }
     }
 }

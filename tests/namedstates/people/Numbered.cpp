@@ -8,3 +8,9 @@ void Numbered(Person& p, MapElement& e)
     }
     e.data[0] = 1;
 }
+
+// Not an element's bytes: a byte view indexed by a variable passes.
+unsigned char ArgByte(const TextArgs& a, int at)
+{
+    return a.data[at];
+}

@@ -16,6 +16,8 @@ inline bool PathIsQueue(const MapElement& e) { return PathTypeGet(e) == Footpath
 inline bool PathIsSloped(const MapElement& e) { return (e.data[0] & PathSlopeFlag) != 0; }
 inline uint8_t PathSlopeDirection(const MapElement& e) { return e.data[0] & 3; }
 inline uint8_t PathSlopeBits(const MapElement& e) { return e.data[0] & 7; }
+// Byte 4 all clear: a flat queue line tile without a banner.
+inline bool PathIsPlainFlatQueue(const MapElement& e) { return e.data[0] == 0; }
 inline bool PathHasBanner(const MapElement& e) { return (e.data[0] & PathBannerFlag) != 0; }
 inline void PathBannerSet(MapElement& e, bool on) {
     e.data[0] = (uint8_t)(on ? e.data[0] | PathBannerFlag : e.data[0] & ~PathBannerFlag);
@@ -30,6 +32,14 @@ inline uint8_t PathStationGet(const MapElement& e) { return (e.data[1] >> 4) & 7
 inline void PathStationSet(MapElement& e, uint8_t s) { e.data[1] = (uint8_t)((e.data[1] & 0x8F) | ((s & 7) << 4)); }
 inline uint8_t PathEdges(const MapElement& e) { return e.data[2] & 0x0F; }
 inline uint8_t PathCorners(const MapElement& e) { return e.data[2] >> 4; }
+// Byte 6 whole: the edges in bits 0-3, the corners in bits 4-7.
+inline uint8_t PathEdgesAndCorners(const MapElement& e) { return e.data[2]; }
+inline void PathEdgeAdd(MapElement& e, uint8_t d) { e.data[2] |= (uint8_t)(1 << (d & 3)); }
+inline void PathEdgeRemove(MapElement& e, uint8_t d) { e.data[2] &= (uint8_t)~(1 << (d & 3)); }
+// Corner k lies between edges k and k + 1.
+inline void PathCornerAdd(MapElement& e, uint8_t k) { e.data[2] |= (uint8_t)(0x10 << (k & 3)); }
+inline void PathCornerRemove(MapElement& e, uint8_t k) { e.data[2] &= (uint8_t)~(0x10 << (k & 3)); }
+inline void PathEdgesAndCornersClear(MapElement& e) { e.data[2] = 0; }
 inline uint8_t PathEdgeCount(const MapElement& e) {
     uint8_t n = 0;
     for (int d = 0; d < 4; d++) n += (e.data[2] >> d) & 1;
@@ -38,3 +48,10 @@ inline uint8_t PathEdgeCount(const MapElement& e) {
 // Queue lines: the ride; litter bins: the room left per side.
 inline uint8_t PathRideGet(const MapElement& e) { return e.data[3]; }
 inline void PathRideSet(MapElement& e, uint8_t r) { e.data[3] = r; }
+// A new path's four bytes: type and slope, addition, no edges, no ride.
+inline void PathInit(MapElement& e, uint8_t type, uint8_t slope, uint8_t addition) {
+    e.data[0] = (uint8_t)(type << 4 | (slope & 7));
+    e.data[1] = addition;
+    e.data[2] = 0;
+    e.data[3] = PathRideNone;
+}
