@@ -257,9 +257,9 @@ bool DecodeRuns(const uint8_t* p, size_t size, uint8_t* o, size_t count, bool& w
     const uint8_t* const pLast = roomy ? end - 130 : p;
     const uint8_t* const oLast = roomy ? oend - 128 : o;
     while (roomy && p <= pLast && o <= oLast) {
-        const int64_t sc = static_cast<int8_t>(p[0]);
-        const uint64_t repeat = static_cast<uint64_t>(sc >> 63);  // all ones
-        const size_t n = static_cast<size_t>((sc ^ sc >> 63) - (sc >> 63)) + 1;  // c + 1, or 257 - c
+        const size_t c = p[0];
+        const uint64_t repeat = 0 - static_cast<uint64_t>(c >> 7);  // all ones
+        const size_t n = (c ^ (repeat & 0xFF)) + 1 + (repeat & 1);  // c + 1, or 257 - c
         const uint64_t same = p[1] * EveryByte & repeat;
         const auto piece = [&](size_t k) {
             const uint64_t w0 = (Load64(p + 1 + k) & ~repeat) | same;
@@ -271,7 +271,7 @@ bool DecodeRuns(const uint8_t* p, size_t size, uint8_t* o, size_t count, bool& w
         if (n > 16) [[unlikely]]
             for (size_t k = 16; k < n; k += 16) piece(k);
         o += n;
-        p += 2 + (static_cast<size_t>(sc) & ~repeat);  // c + 2, or 2
+        p += 2 + (c & ((c >> 7) - 1));  // c + 2, or 2
     }
     // The rest one run at a time, the last perhaps cut by the block's end.
     bool cut = false;
