@@ -91,7 +91,7 @@ size_t EncodeFast(const uint8_t* in, size_t i, size_t n, uint8_t*& outRef, const
         out[0] = static_cast<uint8_t>(literal - 1);
         if (literal <= 16) std::memcpy(out + 1, in + i, 16);
         else std::memcpy(out + 1, in + i, literal);
-        out += literal ? literal + 1 : 0;
+        out += literal + (literal != 0);  // no branch: empty literals come at random
         // The run from the pair on.
         const size_t r = j - 1;
         const uint8_t b = in[r];
@@ -249,28 +249,29 @@ bool DecodeRuns(const uint8_t* p, size_t size, uint8_t* o, size_t count, bool& w
 {
     const uint8_t* const end = p + size;
     uint8_t* const oend = o + count;
-    // Runs of up to 16 bytes are written as 16, literal or repeated, without
-    // a branch on the kind; so while 17 input and 16 output bytes are left.
-    while (end - p >= 17 && oend - o >= 16) {
-        const uint32_t c = p[0];
-        const bool literal = c < 0x80;
-        const size_t n = literal ? c + 1 : 257 - c;
-        if (n <= 16) {
-            const uint64_t keep = literal ? ~uint64_t{0} : 0;
-            const uint64_t same = p[1] * EveryByte;
-            const uint64_t w0 = (Load64(p + 1) & keep) | (same & ~keep);
-            const uint64_t w1 = (Load64(p + 9) & keep) | (same & ~keep);
-            std::memcpy(o, &w0, 8);
-            std::memcpy(o + 8, &w1, 8);
-        } else if (static_cast<size_t>(oend - o) < n || (literal && static_cast<size_t>(end - p - 1) < n)) {
-            break;
-        } else if (literal) {
-            std::memcpy(o, p + 1, n);
-        } else {
-            std::memset(o, p[1], n);
-        }
+    // Every run is written in 16-byte pieces, literal or repeated alike,
+    // with no branch on the kind (masks from the control byte's sign), so
+    // while a whole run's 16-byte pieces fit: 130 input bytes (a control
+    // byte, a 128-byte literal and a byte read beyond) and 128 output bytes.
+    const bool roomy = size >= 130 && count >= 128;
+    const uint8_t* const pLast = roomy ? end - 130 : p;
+    const uint8_t* const oLast = roomy ? oend - 128 : o;
+    while (roomy && p <= pLast && o <= oLast) {
+        const size_t c = p[0];
+        const uint64_t repeat = 0 - static_cast<uint64_t>(c >> 7);  // all ones
+        const size_t n = (c ^ (repeat & 0xFF)) + 1 + (repeat & 1);  // c + 1, or 257 - c
+        const uint64_t same = p[1] * EveryByte & repeat;
+        const auto piece = [&](size_t k) {
+            const uint64_t w0 = (Load64(p + 1 + k) & ~repeat) | same;
+            const uint64_t w1 = (Load64(p + 9 + k) & ~repeat) | same;
+            std::memcpy(o + k, &w0, 8);
+            std::memcpy(o + k + 8, &w1, 8);
+        };
+        piece(0);
+        if (n > 16) [[unlikely]]
+            for (size_t k = 16; k < n; k += 16) piece(k);
         o += n;
-        p += literal ? n + 1 : 2;
+        p += 2 + (c & ((c >> 7) - 1));  // c + 2, or 2
     }
     // The rest one run at a time, the last perhaps cut by the block's end.
     bool cut = false;

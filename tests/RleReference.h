@@ -3,6 +3,7 @@
 // encoder must keep.
 #pragma once
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 #include "engine/RleStream.h"
@@ -46,13 +47,18 @@ inline std::vector<uint8_t> EncodeRuns(const std::vector<uint8_t>& input)
     return out;
 }
 
+// The running checksum one byte at a time: add to the low byte, rotate.
+inline uint32_t Checksum(uint32_t sum, const uint8_t* bytes, size_t count)
+{
+    for (size_t i = 0; i < count; i++) sum = std::rotl((sum & 0xFFFFFF00u) | ((sum + bytes[i]) & 0xFFu), 3);
+    return sum;
+}
+
 // The runs with the saved-game trailer (kind 0) after them.
 inline std::vector<uint8_t> EncodeSavedGame(const std::vector<uint8_t>& input)
 {
     std::vector<uint8_t> out = EncodeRuns(input);
-    uint32_t sum = 0;
-    for (uint8_t b : out) sum = std::rotl((sum & 0xFFFFFF00u) | ((sum + b) & 0xFFu), 3);
-    const uint32_t trailer = sum + 0x1A67C;
+    const uint32_t trailer = Checksum(0, out.data(), out.size()) + 0x1A67C;
     for (int i = 0; i < 4; i++) out.push_back(uint8_t(trailer >> (8 * i)));
     return out;
 }

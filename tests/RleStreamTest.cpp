@@ -132,6 +132,21 @@ TEST(RleStream, DecoderTakesEveryControlValue)
 {
     EXPECT_EQ(DecodeRuns({0x80, 0x41}, 129), Filled(129, 0x41));
     EXPECT_EQ(DecodeRuns(Concat({{0x7F}, Counting(128)}), 128), Counting(128));
+    // Every control value in turn, in memory (whose fast path writes whole
+    // 16-byte pieces) and through a stream.
+    Bytes runs, expected;
+    for (int c = 0; c < 256; c++) {
+        runs.push_back(uint8_t(c));
+        if (c < 0x80) {
+            for (int i = 0; i <= c; i++) runs.push_back(uint8_t(c * 7 + i));
+            expected.insert(expected.end(), runs.end() - (c + 1), runs.end());
+        } else {
+            runs.push_back(uint8_t(c + 3));
+            expected.insert(expected.end(), 257 - c, uint8_t(c + 3));
+        }
+    }
+    EXPECT_TRUE(Decode(WithTrailer(runs, RleKind::SavedGame), RleKind::SavedGame, expected.size()) == expected);
+    EXPECT_TRUE(DecodeRuns(runs, expected.size()) == expected);
 }
 
 TEST(RleStream, TrailersByKind)
@@ -157,6 +172,25 @@ TEST(RleStream, TrailersByKind)
         EXPECT_EQ(Decode(written, c.kind, input.size()), input);
         EXPECT_EQ(Decode(WithTrailer(EncodeRuns(input), c.kind, c.alternativeKey), c.kind, input.size()), input);
     }
+}
+
+TEST(RleStream, ChecksumIsTheByteMachines)
+{
+    // Lengths on both sides of the wide paths' steps, from sums whose every
+    // bit is set somewhere, and whole stretches summed in uneven pieces.
+    const Bytes bytes = Stretch(5000, 7, 60, 256);
+    const uint32_t sums[] = {0, 0xFFFFFFFFu, 0x9E3779B9u, 0x0000001Fu, 0xE0000000u};
+    const size_t lengths[] = {0, 1, 8, 9, 10, 15, 16, 17, 18, 24, 31, 32, 33, 40, 47, 48, 49, 63, 64, 65, 100, 1024, 4999};
+    for (uint32_t sum : sums) {
+        for (size_t length : lengths) {
+            SCOPED_TRACE(testing::Message() << std::hex << sum << std::dec << " over " << length);
+            EXPECT_EQ(RleChecksum(sum, bytes.data() + 1, length), rle_reference::Checksum(sum, bytes.data() + 1, length));
+        }
+    }
+    uint32_t sum = 0;
+    for (size_t at = 0, piece = 3; at < bytes.size(); at += piece, piece = piece * 5 % 251 + 1)
+        sum = RleChecksum(sum, bytes.data() + at, std::min(piece, bytes.size() - at));
+    EXPECT_EQ(sum, rle_reference::Checksum(0, bytes.data(), bytes.size()));
 }
 
 TEST(RleStream, VerifyRejects)
@@ -304,6 +338,7 @@ TEST(RleStream, EncoderWritesWhatTheByteMachineWrites)
         file.resize(out.size);
         EXPECT_EQ(file, expected);
         EXPECT_EQ(DecodeRuns(expected, c.input.size()), c.input);
+        EXPECT_EQ(Decode(WithTrailer(expected, RleKind::SavedGame), RleKind::SavedGame, c.input.size()), c.input);
     }
 }
 
