@@ -8,7 +8,10 @@ set(QVN_FUZZ_DIR ${PROJECT_BINARY_DIR}/fuzz)
 ExternalProject_Add(qvn_fuzz_tree
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${QVN_FUZZ_DIR}
+  # Line tables are all a sanitizer's report needs, and much quicker to build.
   CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=${QVN_CLANGXX}
+             "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG"
+             "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG"
              -DCMAKE_C_COMPILER=${QVN_CLANG} -DQVN_FUZZ_BUILD=ON -DQVN_FUZZ=OFF -DQVN_TESTS=OFF
              -DQVN_BENCH=OFF -DQVN_SANITIZE=OFF -DQVN_WERROR=${QVN_WERROR}
   BUILD_COMMAND ${CMAKE_COMMAND} --build ${QVN_FUZZ_DIR} --target qvn_fuzz -j ${QVN_JOBS}
