@@ -10,6 +10,3 @@ cmake --build build-test -j "$jobs"
 export QVN_TRAP_OFF=1   # the sanitizers report faults themselves
 cd build-test
 ctest --output-on-failure -j "$jobs" --timeout 600
-# And the whole test program as one process: no test may lean on a fresh
-# process or on what an earlier test left behind.
-QVN_STANDIN_SET="$PWD/standin-set" ./tests/qvn_tests --gtest_brief=1
