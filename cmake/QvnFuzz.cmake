@@ -8,13 +8,30 @@ set(QVN_FUZZ_DIR ${PROJECT_BINARY_DIR}/fuzz)
 ExternalProject_Add(qvn_fuzz_tree
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${QVN_FUZZ_DIR}
+  # Line tables are all a sanitizer's report needs, and much quicker to build.
   CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=${QVN_CLANGXX}
+             "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG"
+             "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG"
              -DCMAKE_C_COMPILER=${QVN_CLANG} -DQVN_FUZZ_BUILD=ON -DQVN_FUZZ=OFF -DQVN_TESTS=OFF
              -DQVN_BENCH=OFF -DQVN_SANITIZE=OFF -DQVN_WERROR=${QVN_WERROR}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${QVN_FUZZ_DIR} --target qvn_fuzz
+  BUILD_COMMAND ${CMAKE_COMMAND} --build ${QVN_FUZZ_DIR} --target qvn_fuzz -j ${QVN_JOBS}
   INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
   USES_TERMINAL_BUILD ON)
+# Built again whenever a file it compiles changes (its own build then remakes
+# only what that file touches), and not otherwise. A new or removed file is
+# seen too: the list is taken again at each build.
+file(GLOB _fuzz_sources CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/CMakeLists.txt ${PROJECT_SOURCE_DIR}/cmake/*.cmake)
+foreach(_folder zpk engine render ui world rides trackdraw park people game updater datagen tests/fuzz)
+  file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${_folder}/*.cpp ${PROJECT_SOURCE_DIR}/${_folder}/*.h
+       ${PROJECT_SOURCE_DIR}/${_folder}/*.c ${PROJECT_SOURCE_DIR}/${_folder}/CMakeLists.txt)
+  list(APPEND _fuzz_sources ${_found})
+endforeach()
+ExternalProject_Add_Step(qvn_fuzz_tree sources COMMAND ${CMAKE_COMMAND} -E true
+                         DEPENDS ${_fuzz_sources} DEPENDEES configure DEPENDERS build)
+# Run after the main tree's test program: the two builds then share the cores
+# in turn instead of running twice the jobs asked for.
+add_dependencies(qvn_fuzz_tree qvn_tests)
 
 foreach(_loader savedgame scenario rlestream settings imageindex imagepixels soundbank wave setup upgrade
                 trackdesign midi)

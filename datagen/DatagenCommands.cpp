@@ -1,9 +1,11 @@
 #include "datagen/DatagenCommands.h"
 #include <cstring>
 #include "engine/GameFlags.h"
+#include "engine/ViewRotation.h"
 #include "game/EngineHooksInstall.h"
 #include "game/GameCommandTable.h"
 #include "game/SimHooks.h"
+#include "world/SceneryWindow.h"
 
 DatagenCommandScope::DatagenCommandScope()
 {
@@ -16,10 +18,14 @@ DatagenCommandScope::DatagenCommandScope()
     rideHooks = gRideHooks;
     parkHooks = gParkHooks;
     worldHooks = gWorldHooks;
+    sceneryRotation = gSceneryWindow.rotation;
+    viewRotation = gViewRotation;
     GameCommandTableInstall();
     EngineHooksInstall();
     SimHooksInstall();
     gPauseFlags = 0;
+    gSceneryWindow.rotation = 0;
+    gViewRotation = 0;
 }
 
 DatagenCommandScope::~DatagenCommandScope()
@@ -33,6 +39,8 @@ DatagenCommandScope::~DatagenCommandScope()
     gRideHooks = rideHooks;
     gParkHooks = parkHooks;
     gWorldHooks = worldHooks;
+    gSceneryWindow.rotation = sceneryRotation;
+    gViewRotation = viewRotation;
 }
 
 bool DatagenCommandRun(uint8_t command, void* params, int32_t x, int32_t y, std::string* error)

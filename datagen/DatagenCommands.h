@@ -9,7 +9,10 @@
 #include "world/WorldHooks.h"
 
 // Installs the game's command table and unpauses for its lifetime; the table,
-// the pause flags and the command globals are put back when it ends.
+// the pause flags and the command globals are put back when it ends. The
+// scenery window's and the view's rotations (statues that keep the window's
+// rotation are placed by it) start from none, as in a fresh program, so that
+// a running game's choices do not turn them.
 struct DatagenCommandScope {
     GameCommandEntry table[GameCommandCount];
     uint8_t pauseFlags;
@@ -20,6 +23,8 @@ struct DatagenCommandScope {
     RideHooks rideHooks;
     ParkHooks parkHooks;
     WorldHooks worldHooks;
+    uint8_t sceneryRotation;
+    uint8_t viewRotation;
 
     DatagenCommandScope();
     ~DatagenCommandScope();

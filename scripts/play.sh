@@ -3,8 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_TESTS=OFF -DQVN_BENCH=OFF
-cmake --build build -j "$(nproc)"
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_TESTS=OFF -DQVN_BENCH=OFF -DQVN_JOBS="$jobs"
+cmake --build build -j "$jobs"
 # The install folder: the stand-in data set and the setup record naming it.
 # Generated when missing, and refreshed while it is still our own stand-in
 # (the marker); a folder holding other data files is never overwritten.

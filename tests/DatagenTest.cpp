@@ -11,6 +11,7 @@
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "engine/StringIds.h"
+#include "engine/ViewRotation.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "render/DrawTarget.h"
@@ -19,6 +20,7 @@
 #include "engine/DataFiles.h"
 #include "engine/RleStream.h"
 #include "engine/PathElement.h"
+#include "world/SceneryWindow.h"
 #include "ui/GameSound.h"
 #include <algorithm>
 #include <cstring>
@@ -47,13 +49,18 @@ TEST(Datagen, ImagesLoadWithEveryEntryValid)
 }
 
 // Here and in the run's own set, written by the datagen program (or, run
-// alone, earlier in this process).
+// alone, earlier in this process); here after a game has turned the view and
+// the scenery window as a loaded park leaves them, which the set must not show.
 TEST(Datagen, WritesTheSameBytesEveryRun)
 {
     TempDir here;
     const std::string a = here.path + "/", b = StandInSetFolder() + "/";
     std::string error;
+    SceneryWindowReset();
+    gViewRotation = 1;
     ASSERT_TRUE(DatagenWriteAll(here.path, error)) << error;
+    EXPECT_EQ(gSceneryWindow.rotation, 2);
+    EXPECT_EQ(gViewRotation, 1);
     const char* names[] = {"Data/QZG1.DAT", "Data/QZG1I.DAT", "Data/QZS1.DAT", "Data/QZS2.DAT",
                            "Data/QZS3.DAT", "Data/QZS17.DAT", "Data/TUTL.DAT", "Data/KANJI.DAT",
                            "Data/MP.DAT", "Scenarios/SC0.SC4", "Scenarios/SC18.SC4", "setup.ini"};

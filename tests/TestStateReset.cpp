@@ -4,15 +4,19 @@
 // swapped must not change what the next one sees.
 #include <gtest/gtest.h>
 #include <cstring>
+#include "engine/GameFlags.h"
 #include "engine/GameState.h"
+#include "engine/Settings.h"
 #include "engine/ViewRotation.h"
 #include "game/EngineHooksInstall.h"
+#include "game/GameFrame.h"
 #include "game/RenderUiHooks.h"
 #include "game/SimHooks.h"
 #include "render/ImageData.h"
 #include "render/Viewport.h"
 #include "ui/Window.h"
 #include "world/Land.h"
+#include "world/SceneryWindow.h"
 #include "world/Water.h"
 #include "zpk/SoundDevice.h"
 
@@ -28,6 +32,14 @@ void TestStateReset() {
     gWindowNextSlot = gWindows;
     ViewportsReset();
     gViewRotation = 0;
+    gSceneryWindow = {};
+    // The next game frame is the first, with its set-up, on the real clock.
+    gGameFrameInitialised = 0;
+    GameFrameClockSet(nullptr);
+    gPauseFlags = 0;
+    gGameRunFlags = 0;
+    gIntroState = 0;
+    gGameSettings = GameSettingsDefaults();
     MainViewGridlinesReset();
     MainViewUnderwaterReset();
     EngineHooksInstall();
