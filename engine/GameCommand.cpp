@@ -1,3 +1,4 @@
+// The command dispatcher: query, cash check, apply, and the cost charged once.
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/EngineHooks.h"

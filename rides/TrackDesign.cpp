@@ -1,3 +1,4 @@
+// Recording a ride into the design buffer, listing designs and placing one.
 #include "render/FormatArgs.h"
 #include "render/MapSelection.h"
 #include "rides/TrackDesign.h"
