@@ -373,5 +373,5 @@ void MapClickInstall() {
     gViewportRightClickHandlers[ViewportInteractionFootpathItem] = RightFootpathItem;
     gViewportRightClickHandlers[ViewportInteractionWall] = RightWall;
     gViewportRightClickHandlers[ViewportInteractionLargeScenery] = RightLargeScenery;
-    gMapClickHooks = MapClickHooks{MapHoverAt, MapRightClickAt};
+    gMapClickHooks = MapClickHooks{.hoverAt = MapHoverAt, .rightClickAt = MapRightClickAt};
 }
