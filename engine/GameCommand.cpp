@@ -69,8 +69,3 @@ bool GameCommandPausedIdles(uint8_t command) {
     return gPauseFlags != 0 && command < GameCommandCount &&
            gGameCommandTable[command].paused == GameCommandPausedIdle;
 }
-
-int32_t GameCommandNotBuilt() {
-    gGameCommandErrorText = StringIdNone;
-    return GameCommandFailure;
-}

@@ -405,12 +405,6 @@ int32_t TrackDesignPlaceCommand(uint16_t flags, TrackDesignPlaceParams* params)
     return cost;
 }
 
-bool TrackDesignAvailable(uint8_t rideType)
-{
-    const TrackDesignBuffer& d = gTrackDesignBuffer;
-    return d.rideType == rideType && Invented(d.rideType, d.vehicleType, d.featureFlags);
-}
-
 int TrackDesignListBuild(uint8_t rideType)
 {
     int n = 0;
