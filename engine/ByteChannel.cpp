@@ -1,3 +1,4 @@
+// The in-memory byte channel: a fixed buffer written or read in order.
 #include "engine/ByteChannel.h"
 #include <algorithm>
 #include <cstring>

@@ -1,3 +1,4 @@
+// The date's advance each tick and the routines each date step runs.
 #include "engine/Date.h"
 #include "engine/GameState.h"
 #include "engine/Toolbar.h"

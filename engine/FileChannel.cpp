@@ -1,3 +1,4 @@
+// The byte channel over an open file handle.
 #include "engine/FileChannel.h"
 #include "zpk/Files.h"
 

@@ -1,3 +1,4 @@
+// Ending the current frame from any depth, and the two fatal-error exits.
 #include "engine/FrameExit.h"
 #include "engine/EngineHooks.h"
 #include "engine/StringIds.h"

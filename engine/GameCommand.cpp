@@ -1,3 +1,4 @@
+// The command dispatcher: query, cash check, apply, and the cost charged once.
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/EngineHooks.h"
@@ -67,9 +68,4 @@ bool GameCommandPausedRefuses(uint8_t command, uint16_t flags) {
 bool GameCommandPausedIdles(uint8_t command) {
     return gPauseFlags != 0 && command < GameCommandCount &&
            gGameCommandTable[command].paused == GameCommandPausedIdle;
-}
-
-int32_t GameCommandNotBuilt() {
-    gGameCommandErrorText = StringIdNone;
-    return GameCommandFailure;
 }

@@ -118,6 +118,3 @@ int32_t GameCommandExecute(uint8_t command, uint16_t flags, void* params);
 bool GameCommandPausedRefuses(uint8_t command, uint16_t flags);
 // True while the game is paused for a command that then does nothing at cost 0.
 bool GameCommandPausedIdles(uint8_t command);
-
-// The failure of a handler that is not built yet.
-int32_t GameCommandNotBuilt();

@@ -1,3 +1,4 @@
+// The frame's run-time values that are not saved: timing, pause, title and intro state.
 #include "engine/GameFlags.h"
 
 uint32_t gFrameStartMs;

@@ -1,3 +1,4 @@
+// The park block itself and its generation count.
 #include "engine/GameState.h"
 
 GameState gGameState;

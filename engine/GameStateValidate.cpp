@@ -1,3 +1,4 @@
+// The checks a loaded park block passes before it replaces the running park.
 #include "engine/GameStateValidate.h"
 #include <cstring>
 

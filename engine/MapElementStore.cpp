@@ -1,3 +1,4 @@
+// The element pool and tile index: finding, inserting, removing and compacting elements.
 #include "engine/MapElementStore.h"
 #include <cstring>
 #include "engine/EngineHooks.h"

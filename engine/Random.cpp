@@ -1,3 +1,4 @@
+// The simulation's one random source.
 #include "engine/Random.h"
 #include <bit>
 #include "engine/GameState.h"

@@ -1,3 +1,4 @@
+// Run-length encoding and decoding through buffered channels, with the checksum trailers.
 #include "engine/RleStream.h"
 #include <algorithm>
 #include <bit>

@@ -1,3 +1,4 @@
+// Writing and reading the park block as one stream, and putting a loaded park in place.
 #include "engine/SavedGame.h"
 #include "engine/DataFiles.h"
 #include "engine/EngineHooks.h"

@@ -1,3 +1,4 @@
+// The sprite records, their lists and tile buckets, and their screen boxes.
 #include "engine/SpriteStore.h"
 #include <atomic>
 #include <cstring>

@@ -1,3 +1,4 @@
+// Tile questions: land height, what stands at a point, clearance and its error texts.
 #include "engine/TileQueries.h"
 #include "engine/TileQueryHooks.h"
 #include <cstring>

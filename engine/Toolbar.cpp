@@ -1,3 +1,4 @@
+// The bottom toolbar's redraw requests.
 #include "engine/Toolbar.h"
 
 uint16_t gBottomToolbarRedrawFlags;

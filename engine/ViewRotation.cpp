@@ -1,3 +1,4 @@
+// The view rotation that every view shares.
 #include "engine/ViewRotation.h"
 
 uint8_t gViewRotation;

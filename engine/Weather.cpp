@@ -1,3 +1,4 @@
+// The weather's drift towards the next weather, by climate and month.
 #include "engine/Weather.h"
 #include <algorithm>
 #include "engine/EngineHooks.h"

@@ -110,10 +110,16 @@ void BlockingNameSet(const MapElement& e) {
 void EngineHooksInstall() {
     gTileQueryHooks.wallBlocked = WallBlocked;
     gTileQueryHooks.blockingNameSet = BlockingNameSet;
-    gGameStateChecks = {{SurfaceElementValid, PathElementValid, TrackElementValid, SmallSceneryElementValid,
-                         EntranceElementValid, WallElementValid, LargeSceneryElementValid},
-                        RidesStateValidate, VehiclesStateValidate, PersonsStateValidate, MiscSpritesStateValidate,
-                        TextControlArgBytes};
+    gGameStateChecks = GameStateChecks{
+        // By MapElementType.
+        .element = {SurfaceElementValid, PathElementValid, TrackElementValid, SmallSceneryElementValid,
+                    EntranceElementValid, WallElementValid, LargeSceneryElementValid},
+        .rides = RidesStateValidate,
+        .vehicles = VehiclesStateValidate,
+        .persons = PersonsStateValidate,
+        .miscSprites = MiscSpritesStateValidate,
+        .textControlArgBytes = TextControlArgBytes,
+    };
     gEngineHooks.errorWindowOpen = ErrorWindowOpen;
     gEngineHooks.cashCheck = FinanceCheckAffordable;
     gEngineHooks.cashPay = FinancePay;

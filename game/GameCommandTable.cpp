@@ -1,3 +1,4 @@
+// The command table: one row per command with its handler and its rule while paused.
 #include "game/GameCommandTable.h"
 #include "engine/GameCommand.h"
 #include "park/Finance.h"

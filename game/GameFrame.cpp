@@ -1,3 +1,4 @@
+// The game frame: first-call start-up, input, ticks, drawing and the pacing wait.
 #include "game/GameFrame.h"
 #include "engine/FrameExit.h"
 #include "engine/GameCommand.h"

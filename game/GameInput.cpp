@@ -1,3 +1,4 @@
+// The frame's mouse input step, shared with the intro screens.
 #include "game/GameInput.h"
 #include "engine/GameState.h"
 #include "park/Finance.h"

@@ -385,5 +385,5 @@ void MapClickInstall() {
     gViewportRightClickHandlers[ViewportInteractionFootpathItem] = RightFootpathItem;
     gViewportRightClickHandlers[ViewportInteractionWall] = RightWall;
     gViewportRightClickHandlers[ViewportInteractionLargeScenery] = RightLargeScenery;
-    gMapClickHooks = MapClickHooks{MapHoverAt, MapRightClickAt};
+    gMapClickHooks = MapClickHooks{.hoverAt = MapHoverAt, .rightClickAt = MapRightClickAt};
 }

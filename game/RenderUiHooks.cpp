@@ -55,7 +55,12 @@ bool StaffPatrolOf(uint16_t sprite, uint8_t& type, uint8_t& slot) {
 }  // namespace
 
 void RenderUiHooksInstall() {
-    gDisplayHooks = DisplayHooks{DisplayModeChangeBegin, SoundInit, ScreenResized, WindowOverlayListGet};
+    gDisplayHooks = DisplayHooks{
+        .modeChangeBegin = DisplayModeChangeBegin,
+        .modeChangeEnd = SoundInit,
+        .screenResized = ScreenResized,
+        .overlayWindows = WindowOverlayListGet,
+    };
     ElementPaintTable[MapElementTypeSurface] = SurfacePaint;
     ElementPaintTable[MapElementTypePath] = FootpathPaint;
     ElementPaintTable[MapElementTypeTrack] = TrackElementPaint;
@@ -63,7 +68,7 @@ void RenderUiHooksInstall() {
     ElementPaintTable[MapElementTypeEntrance] = EntrancePaint;
     ElementPaintTable[MapElementTypeWall] = WallPaint;
     ElementPaintTable[MapElementTypeLargeScenery] = LargeSceneryPaint;
-    gPaintHooks = PaintHooks{StaffPatrolOf};
-    gMainWindowsHooks = MainWindowsHooks{ToolbarsOpen, ToolbarsLayout};
+    gPaintHooks = PaintHooks{.staffPatrolOf = StaffPatrolOf};
+    gMainWindowsHooks = MainWindowsHooks{.toolbarsOpen = ToolbarsOpen, .toolbarsLayout = ToolbarsLayout};
     MapClickInstall();
 }

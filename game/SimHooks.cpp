@@ -1,3 +1,4 @@
+// Fills the hook tables through which the map, rides and park reach the people above them.
 #include "game/SimHooks.h"
 #include "park/Marketing.h"
 #include "park/Award.h"

@@ -1,3 +1,5 @@
+// Finance: the loan command and its interest, the month's shift, the profit
+// estimate and the finance window's figures.
 #include "park/Finance.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"

@@ -1,3 +1,4 @@
+// Marketing campaigns: the start command, the weekly countdown and the window's data.
 #include "park/Marketing.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"

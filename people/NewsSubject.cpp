@@ -1,3 +1,4 @@
+// What a news item is about: whether it opens, opening its window and its place on the map.
 #include "people/NewsSubject.h"
 #include "engine/SpriteStore.h"
 #include "engine/TileQueries.h"

@@ -188,5 +188,3 @@ uint8_t PersonSetLook(uint8_t spriteType)
     default: return 7;
     }
 }
-
-bool PersonSetHasOwnImages(uint8_t spriteType) { return spriteType < 27 && OwnImages(spriteType); }

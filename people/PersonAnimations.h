@@ -101,5 +101,3 @@ extern const uint8_t* const PersonAnimationFrames[PersonAnimationCount];
 // 2 mechanic, 3 security guard, 4-6 entertainers, 7 guest holding something,
 // 8 tired guest, 9 queasy guest.
 uint8_t PersonSetLook(uint8_t spriteType);
-// The sprite types whose own images start the set (the rest share the guest's).
-bool PersonSetHasOwnImages(uint8_t spriteType);

@@ -1,3 +1,4 @@
+// Steps shared by the staff work: moving, the path underfoot, stats and actions.
 #include "people/StaffShared.h"
 #include "engine/MapElementStore.h"
 #include "engine/Random.h"

@@ -1,3 +1,4 @@
+// The paint buffer's storage, taken in order and dropped at once.
 #include "render/PaintArena.h"
 
 uint32_t gPaintBufferUsed;

@@ -1,3 +1,4 @@
+// The paint pass's state: the quadrant lists, the target and the tile being painted.
 #include "render/PaintArena.h"
 
 PaintEntry* gPaintQuadrants[PaintQuadrantCount];

@@ -1,3 +1,4 @@
+// The sprites of a tile in the paint pass, each drawn by its type's painter.
 #include "render/SpritePaint.h"
 #include "engine/SpriteStore.h"
 #include "render/Paint.h"

@@ -1,3 +1,4 @@
+// Looking up a built-in text by id.
 #include "render/StringTable.h"
 
 const char* StringTableGet(StringId id) {

@@ -97,6 +97,7 @@ int TextDrawCentred(const DrawTarget& t, StringId id, TextArgs args, uint8_t col
                     int maxWidth = -1);
 void TextDrawLeftUnderlined(const DrawTarget& t, StringId id, TextArgs args, uint8_t colour, int32_t x, int32_t y);
 void TextDrawRightUnderlined(const DrawTarget& t, StringId id, TextArgs args, uint8_t colour, int32_t x, int32_t y);
+// Kept with its two siblings; no window draws it.
 void TextDrawCentredUnderlined(const DrawTarget& t, StringId id, TextArgs args, uint8_t colour, int32_t x, int32_t y);
 void TextDrawWrappedCentred(const DrawTarget& t, StringId id, TextArgs args, uint8_t colour, int32_t x, int32_t y,
                             int width);

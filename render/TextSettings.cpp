@@ -4,4 +4,3 @@
 
 uint8_t TextCurrencyGet() { return gGameSettings.currency & 0x7F; }
 uint8_t TextMeasurementUnitsGet() { return gGameSettings.metricUnits; }
-uint8_t TextTemperatureUnitsGet() { return gGameSettings.fahrenheit; }

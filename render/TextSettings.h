@@ -5,4 +5,3 @@
 
 uint8_t TextCurrencyGet();          // 0-9 (low 7 bits of the settings byte)
 uint8_t TextMeasurementUnitsGet();  // 0 imperial, 1 metric
-uint8_t TextTemperatureUnitsGet();  // 0 Celsius, 1 Fahrenheit

@@ -133,12 +133,6 @@ char* TextWriteMoneyWhole(char* out, size_t capacity, int32_t amount) {
 char* TextWriteMoneyIn(char* out, size_t capacity, int32_t amount, uint8_t currency, bool whole) {
     TEXT_WRITER(TextOutMoney(o, amount, currency, whole))
 }
-char* TextWriteDurationSeconds(char* out, size_t capacity, uint16_t seconds) {
-    TEXT_WRITER(TextOutDurationSeconds(o, seconds))
-}
-char* TextWriteDurationMinutes(char* out, size_t capacity, uint16_t minutes) {
-    TEXT_WRITER(TextOutDurationMinutes(o, minutes))
-}
 char* TextWriteSpeed(char* out, size_t capacity, int16_t mph, uint8_t metric) { TEXT_WRITER(TextOutSpeed(o, mph, metric)) }
 char* TextWriteLength(char* out, size_t capacity, uint16_t metres, uint8_t metric) {
     TEXT_WRITER(TextOutLength(o, metres, metric))

@@ -1,3 +1,4 @@
+// Painting a viewport into a screen target, column by column.
 #include <algorithm>
 #include "render/ViewportPaint.h"
 #include "render/Paint.h"

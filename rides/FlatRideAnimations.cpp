@@ -1,3 +1,4 @@
+// The flat rides' frame sequences: turns, films and swings.
 #include "rides/FlatRideAnimations.h"
 #include <array>
 #include "engine/RideRecord.h"

@@ -1,3 +1,4 @@
+// Shop items: their cost to the park and worth to a guest.
 #include "rides/ShopItems.h"
 #include "world/PersonRecord.h"
 

@@ -1,3 +1,4 @@
+// Recording a ride into the design buffer, listing designs and placing one.
 #include "render/FormatArgs.h"
 #include "render/MapSelection.h"
 #include "rides/TrackDesign.h"
@@ -402,12 +403,6 @@ int32_t TrackDesignPlaceCommand(uint16_t flags, TrackDesignPlaceParams* params)
     gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);
     gGameCommandPosition = {static_cast<int16_t>(p.x + 16), static_cast<int16_t>(p.y + 16), p.z};
     return cost;
-}
-
-bool TrackDesignAvailable(uint8_t rideType)
-{
-    const TrackDesignBuffer& d = gTrackDesignBuffer;
-    return d.rideType == rideType && Invented(d.rideType, d.vehicleType, d.featureFlags);
 }
 
 int TrackDesignListBuild(uint8_t rideType)

@@ -36,9 +36,6 @@ extern uint8_t gTrackDesignLastPlacedRide;
 extern char gTrackDesignNameList[TrackDesignNameListSize + 1][TrackDesignNameSize];
 // Fills the list for the type; returns how many.
 int TrackDesignListBuild(uint8_t rideType);
-// True when the design may be offered for the type in this park: the type,
-// its special pieces invented and its vehicle invented.
-bool TrackDesignAvailable(uint8_t rideType);
 
 // The window listing the designs found for the type.
 void TrackDesignListWindowOpen(uint8_t rideType);

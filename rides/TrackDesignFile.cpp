@@ -1,3 +1,4 @@
+// Design files and pictures: reading, checking and writing them.
 #include "rides/TrackDesignFile.h"
 #include "engine/FileChannel.h"
 #include "engine/RleStream.h"

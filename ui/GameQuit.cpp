@@ -1,3 +1,4 @@
+// Quitting the game: sound off, then the application ends.
 #include "ui/Keyboard.h"
 #include "ui/GameSound.h"
 #include "zpk/Shell.h"

@@ -30,5 +30,6 @@ void TextInputStart(Window& window, int widget, uint16_t title, uint16_t prompt,
 // Removes, in place, every byte a name may not hold: control, format and
 // colour codes and the symbols the fonts reserve.
 void TextInputFilter(char* text);
-// The main view's window, or null.
+// The main view's window, or null (kept with the short lookups; callers find
+// the main view by class).
 Window* WindowFindMain();

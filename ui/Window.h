@@ -190,7 +190,8 @@ void WindowPushOthersAside(const Window& window);
 bool DrawTargetClip(const DrawTarget& target, int32_t left, int32_t width, int32_t top, int32_t height,
                     DrawTarget& out);
 
-// Provided by the widgets, scroll and input modules (stubbed until they land).
+// Drawn by the widgets module, sized by the scroll bars, coloured by the
+// interface colour table.
 void WindowDrawWidgets(Window& window, const DrawTarget& target);
 void WindowUpdateScrollSizes(Window& window);
 void InterfaceColourTableBuild();

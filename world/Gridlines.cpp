@@ -1,3 +1,4 @@
+// The main view's gridlines, held by the tools that need them and the construction aid.
 #include "engine/Settings.h"
 #include "render/Viewport.h"
 #include "ui/ViewportWindow.h"

@@ -1,3 +1,4 @@
+// The random landscape of a new map.
 #include "world/MapGenerate.h"
 #include <cstring>
 #include "engine/GameState.h"

@@ -28,6 +28,7 @@ inline void MoneyEffectCreate(int16_t x, int16_t y, int16_t z, int32_t amount) {
 void MiscSpriteCreateVehiclePuff(int16_t x, int16_t y, int16_t z);
 void MiscSpriteCreateCrashParticle(int16_t x, int16_t y, int16_t z, uint8_t colour1, uint8_t colour2);
 void MiscSpriteCreateCrashEffectLarge(int16_t x, int16_t y, int16_t z);
+// Kept with the set; a crash makes only the large one.
 void MiscSpriteCreateCrashEffectTall(int16_t x, int16_t y, int16_t z);
 void MiscSpriteCreateSplash(int16_t x, int16_t y, int16_t z);
 // Launches the jets of the jumping fountain of a path element on tile (x, y) (world units).

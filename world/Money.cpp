@@ -1,3 +1,4 @@
+// Paying under an expenditure column, the affordability check and the money effect.
 #include "world/Money.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"

@@ -1,3 +1,4 @@
+// The park's flags and entrance tile as the map's commands and painters read them.
 #include "world/ParkFlags.h"
 #include "engine/GameState.h"
 

@@ -1,3 +1,4 @@
+// Finding a tile's surface element.
 #include "world/Surface.h"
 #include "engine/MapElementStore.h"
 

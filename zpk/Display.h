@@ -62,7 +62,10 @@ struct PaletteColour {
     uint8_t blue, green, red, unused;
 };
 
-// The back end's operations. Only the running back end fills them.
+// The back end's operations. Only the running back end fills them, and only
+// the slots something reaches: back buffers, idle, flips, the vertical blank,
+// device contexts, the cursor image, GDI mode, the stretched batch copy and
+// every keyed copy stay empty.
 struct DisplayBackend {
     void (*backendShutdown)();
     int (*surfaceDescribeBackBuffer)(Surface*, int index);
@@ -130,7 +133,7 @@ int DisplayRunsWalkRows(int width, int height, DisplayRunCopier copier, void* co
 void DisplayDirtyClear();
 
 int DisplaySetMode(uint32_t mode);
-uint32_t DisplayModeTry(uint32_t mode);
+uint32_t DisplayModeTry(uint32_t mode);  // the nearest mode that starts; nothing calls it
 int DisplayPresent();
 void DisplayShutdown();
 int DisplayLockScreen();

@@ -88,5 +88,5 @@ const uint8_t* FileViewAt(const FileView& view, uint32_t offset, uint32_t count)
 // Copies count bytes from offset; false (and nothing copied) when outside.
 bool FileViewRead(const FileView& view, uint32_t offset, void* out, uint32_t count);
 
-// The current directory, at most 128 characters; its length.
+// The current directory, at most 128 characters; its length. Nothing calls it.
 uint32_t DirectoryGetCurrent(char* buffer, uint32_t capacity);

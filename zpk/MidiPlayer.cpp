@@ -79,11 +79,6 @@ void MidiPlayerClose() {
     sPlaying = false;
 }
 
-bool MidiPlayerIsOpen() {
-    std::lock_guard<std::recursive_mutex> hold(sLock);
-    return sOutput != nullptr;
-}
-
 bool MidiPlayerPlayFromStart() {
     {
         std::lock_guard<std::recursive_mutex> hold(sLock);

@@ -23,7 +23,6 @@ extern uint32_t gMidiClockPeriod;
 // Takes the song and opens the output; false (nothing open) when there is none.
 bool MidiPlayerOpen(MidiSong&& song);
 void MidiPlayerClose();
-bool MidiPlayerIsOpen();
 // Plays from the start.
 bool MidiPlayerPlayFromStart();
 // Stops, silencing every note, and keeps the place.

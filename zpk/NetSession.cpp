@@ -1,3 +1,5 @@
+// Two-player sessions over TCP. The game only hosts and polls; finding,
+// joining and messages with the peer are kept whole beside it.
 #include "zpk/NetSession.h"
 #include "zpk/Shell.h"
 #include "zpk/StartupMessage.h"

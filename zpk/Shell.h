@@ -133,6 +133,7 @@ inline int32_t MessagePositionY(intptr_t p) { return (int16_t)(uint16_t)((uint32
 intptr_t WindowProcedure(uint32_t message, uintptr_t wParam, intptr_t lParam);
 intptr_t WindowDefaultProcedure(uint32_t message, uintptr_t wParam, intptr_t lParam);
 // Lets the window accept dropped files; clears the dropped-file flag.
+// Nothing calls it, nor the caption setter below.
 int DropFilesEnable(int accept);
 void WindowMoveToScreenOrigin();
 void WindowCaptionSet(const char* text);

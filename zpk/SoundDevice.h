@@ -55,6 +55,8 @@ int32_t SoundEffectPlay(SoundEffect& effect, uint32_t loop, int32_t volume, int3
 int32_t SoundEffectSetVolume(SoundEffect& effect, int32_t volume);
 int32_t SoundEffectSetPan(SoundEffect& effect, int32_t pan);
 int32_t SoundEffectSetFrequency(SoundEffect& effect, uint32_t frequency);
+// Kept with the set though the game calls none of them: release when
+// finished, stop, the mixing's share, 3-D placement and the listener's settings.
 int32_t SoundEffectReleaseIfFinished(SoundEffect& effect);
 // Releases every listed effect that has finished playing.
 void SoundEffectReleaseFinished();

@@ -45,6 +45,7 @@ int32_t SoundStreamQueueNext(uint32_t channel, const char* path, uint32_t loop, 
 // The periodic refill of every playing channel.
 void TimeFunc();
 
+// Kept with the channel operations; the game calls neither.
 // 1 while a next file waits.
 int32_t SoundStreamIsQueued(uint32_t channel);
 // Plays the open file again from its rewind offset; 0 without a file.

@@ -1,3 +1,4 @@
+// Start-up messages on standard error, the last one kept.
 #include "zpk/StartupMessage.h"
 #include <cstdarg>
 #include <cstdio>

@@ -1,5 +1,6 @@
 // Small system services: machine facts, the single-instance guard, memory,
-// the millisecond clock, cursors and the last-system-error box.
+// the millisecond clock, cursors and the last-system-error box. The clock,
+// cursor destruction and the error box are kept with the set; nothing calls them.
 #pragma once
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 // The RIFF WAVE reader of the sound streams (the format and the data chunk),
-// and the writer with its whole-file routines.
+// and the writer with its whole-file routines, kept whole though the game
+// writes no WAVE file.
 #pragma once
 #include "zpk/Files.h"
 #include <cstdint>

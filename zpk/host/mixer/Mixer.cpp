@@ -180,8 +180,6 @@ void MixerStop() {
     sListenerSet = false;
 }
 
-bool MixerRunning() { return sRunning; }
-
 uint32_t MixerBufferCreate(const MixerFormat& format, uint32_t bytes) {
     std::lock_guard<std::recursive_mutex> hold(sLock);
     uint32_t align = format.channels * format.bits / 8u;
@@ -363,12 +361,6 @@ bool MixerBufferEnable3d(uint32_t handle) {
     b->placement = Placement3dDefault;
     GainsUpdate(*b);
     return true;
-}
-
-bool MixerBufferIs3d(uint32_t handle) {
-    std::lock_guard<std::recursive_mutex> hold(sLock);
-    MixerBuffer* b = Find(handle);
-    return b && b->is3d;
 }
 
 bool MixerBuffer3dSet(uint32_t handle, const Mixer3dBuffer& placement) {

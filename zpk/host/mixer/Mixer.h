@@ -24,7 +24,6 @@ bool MixerFormatValid(const MixerFormat& format);
 void MixerStart(uint32_t outputRate);
 // Releases every buffer; handles given out before are dead from then on.
 void MixerStop();
-bool MixerRunning();
 
 // A handle is never 0; a released or dead handle is refused by every call.
 uint32_t MixerBufferCreate(const MixerFormat& format, uint32_t bytes);  // cleared to silence
@@ -77,7 +76,6 @@ struct MixerListener {
 };
 constexpr float MixerSpeedOfSound = 343.3f;
 bool MixerBufferEnable3d(uint32_t handle);  // at creation; default placement
-bool MixerBufferIs3d(uint32_t handle);
 bool MixerBuffer3dSet(uint32_t handle, const Mixer3dBuffer& placement);
 bool MixerBuffer3dGet(uint32_t handle, Mixer3dBuffer* placement);
 // The listener is there from MixerListenerSet until MixerStop; without one,

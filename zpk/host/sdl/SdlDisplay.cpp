@@ -218,8 +218,6 @@ static void SlotShutdown() {
     gDisplayBackend = {};
 }
 
-static int SlotDescribeBackBuffer(Surface*, int) { return 0; }
-
 static int SlotDescribeDisplay(Surface* s) {
     *s = {};
     s->width = (uint16_t)VisibleWidth();
@@ -238,8 +236,6 @@ static void SlotUnlock(Surface* s) {
     if (s) s->locked = 0;
 }
 
-static void SlotIdle(uint32_t) {}
-
 static void SlotSetPaletteEntries(const PaletteColour* colours, int first, int count) {
     if (!colours || first < 0 || first >= 256 || count <= 0) return;
     // Only the entries between the system's colours change.
@@ -256,12 +252,6 @@ static void SlotSetPaletteEntries(const PaletteColour* colours, int first, int c
         sEntryChangedHigh = std::max(sEntryChangedHigh, i);
     }
 }
-
-static void SlotPaletteSetAll(const PaletteColour* colours, int count) { SlotSetPaletteEntries(colours, 0, count); }
-static void SlotNothing() {}
-static void* SlotGetDC(Surface*) { return nullptr; }
-static void SlotReleaseDC(Surface*, void*) {}
-static void SlotCursorImageSet(Surface*, const DisplayRect*) {}
 
 static Surface* SlotCreate(int width, int height) {
     if (width <= 0 || height <= 0 || width > 0x7FFF || height > 0x7FFF) return nullptr;
@@ -299,14 +289,10 @@ static int SlotBlt(Surface* source, const DisplayRect* sr, Surface* target, cons
     return StretchToDisplay(source, *sr, *tr);
 }
 
-static int SlotBltKeyed(Surface*, const DisplayRect*, Surface*, const DisplayRect*, uint8_t) { return 0; }
-
 static int SlotFastBlt(Surface* source, const DisplayRect* sr, Surface* target, int x, int y) {
     if (!target || !target->display || !sr) return 0;
     return CopyToDisplay(source, *sr, x, y);
 }
-
-static int SlotFastBltKeyed(Surface*, const DisplayRect*, Surface*, int, int, uint8_t) { return 0; }
 
 static int SlotBatchBegin(Surface* source, Surface* target) {
     if (sBatchOpen || !source || source->display || !target || !target->display) return 0;
@@ -320,13 +306,6 @@ static void SlotBatchEnd() {
     sBatchSource = nullptr;
 }
 
-static int SlotBatchBlt(const DisplayRect* sr, const DisplayRect* tr) {
-    if (!sBatchOpen || !sr || !tr) return 0;
-    return StretchToDisplay(sBatchSource, *sr, *tr);
-}
-
-static int SlotBatchBltKeyed(const DisplayRect*, const DisplayRect*, uint8_t) { return 0; }
-
 static int SlotBatchFastBlt(const DisplayRect* sr, int x, int y) {
     if (!sBatchOpen || !sr || !CopyToDisplay(sBatchSource, *sr, x, y)) {
         FailedBlit();
@@ -335,39 +314,22 @@ static int SlotBatchFastBlt(const DisplayRect* sr, int x, int y) {
     return 1;
 }
 
-static int SlotBatchFastBltKeyed(const DisplayRect*, int, int, uint8_t) { return 0; }
-
 static void SlotPaletteRealize() { sWindowStale = true; }
 
 static void SlotsFill() {
     DisplayBackend& b = gDisplayBackend;
     b.backendShutdown = SlotShutdown;
-    b.surfaceDescribeBackBuffer = SlotDescribeBackBuffer;
     b.surfaceDescribeDisplay = SlotDescribeDisplay;
     b.surfaceLock = SlotLock;
     b.surfaceUnlock = SlotUnlock;
-    b.backendIdle = SlotIdle;
-    b.paletteSetAll = SlotPaletteSetAll;
     b.displaySetPaletteEntries = SlotSetPaletteEntries;
-    b.displayFlip = SlotNothing;
-    b.displayWaitVerticalBlank = SlotNothing;
-    b.surfaceGetDC = SlotGetDC;
-    b.surfaceReleaseDC = SlotReleaseDC;
-    b.cursorImageSet = SlotCursorImageSet;
-    b.gdiModeBegin = SlotNothing;
-    b.gdiModeEnd = SlotNothing;
     b.surfaceCreate = SlotCreate;
     b.surfaceDestroy = SlotDestroy;
     b.surfaceBlt = SlotBlt;
-    b.surfaceBltKeyed = SlotBltKeyed;
     b.surfaceFastBlt = SlotFastBlt;
-    b.surfaceFastBltKeyed = SlotFastBltKeyed;
     b.batchBegin = SlotBatchBegin;
     b.batchEnd = SlotBatchEnd;
-    b.batchBlt = SlotBatchBlt;
-    b.batchBltKeyed = SlotBatchBltKeyed;
     b.batchFastBlt = SlotBatchFastBlt;
-    b.batchFastBltKeyed = SlotBatchFastBltKeyed;
     b.paletteRealize = SlotPaletteRealize;
 }
 
