@@ -78,6 +78,10 @@ bool ImageEntryDataValid(const ImageEntry& entry, const uint8_t* data, size_t le
 
 void ImageDataUnload()
 {
+    // Not loaded means the tables are zero already (as at start): their
+    // megabyte is not written again.
+    if (!gImageDataLoaded)
+        return;
     memset(gImageTable, 0, sizeof(gImageTable));
     memset(gImagePixels, 0, sizeof(gImagePixels));
     memset(gImageLength, 0, sizeof(gImageLength));

@@ -85,18 +85,24 @@ TEST(FileText, NamesFormattedFromAFileNeverEndInsideACode) {
     std::memset(gGameState.userStrings[0], 0, sizeof gGameState.userStrings[0]);
 }
 
-// A mapped file cut to nothing under its view: the view still reads whole.
+// A mapped file cut to nothing under its view: the view still reads whole,
+// small or large (a large copy is made in huge pages, then trimmed to its
+// length's pages).
 TEST(FileText, AViewOutlivesItsFileBeingCut) {
     TempDir d;
-    const std::string bytes(3 * 4096 + 17, 'q');
-    d.Write("cut.dat", bytes);
-    FileView v = FileMapView((d / "cut.dat").c_str(), 0, 0);
-    ASSERT_NE(v.data, nullptr);
-    ASSERT_EQ(truncate((d / "cut.dat").c_str(), 0), 0);
-    std::string seen(v.length, 0);
-    ASSERT_TRUE(FileViewRead(v, 0, seen.data(), v.length));
-    EXPECT_EQ(seen, bytes);
-    FileUnmapView(&v);
+    for (const size_t size : {size_t{3 * 4096 + 17}, size_t{1} << 20, (size_t{2} << 20) + 17, size_t{5} << 20}) {
+        std::string bytes(size, 0);
+        for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 4096);
+        d.Write("cut.dat", bytes);
+        FileView v = FileMapView((d / "cut.dat").c_str(), 0, 0);
+        ASSERT_NE(v.data, nullptr) << size;
+        ASSERT_EQ(v.length, size);
+        ASSERT_EQ(truncate((d / "cut.dat").c_str(), 0), 0);
+        std::string seen(v.length, 0);
+        ASSERT_TRUE(FileViewRead(v, 0, seen.data(), v.length));
+        EXPECT_EQ(seen, bytes) << size;
+        FileUnmapView(&v);
+    }
 }
 
 class DamagedFiles : public ::testing::Test {

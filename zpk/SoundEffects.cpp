@@ -48,8 +48,10 @@ bool BufferFill(uint32_t buffer, const BankEntry& entry) {
     uint8_t *p1, *p2;
     uint32_t n1, n2;
     if (!MixerBufferLock(buffer, 0, MixerBufferSize(buffer), &p1, &n1, &p2, &n2)) return false;
-    std::memset(p1, entry.format.bits == 8 ? 0x80 : 0, n1);
-    std::memcpy(p1, entry.pcm, entry.bytes < n1 ? entry.bytes : n1);
+    // Only what the sample does not cover is set to silence.
+    const uint32_t n = entry.bytes < n1 ? entry.bytes : n1;
+    std::memcpy(p1, entry.pcm, n);
+    std::memset(p1 + n, entry.format.bits == 8 ? 0x80 : 0, n1 - n);
     MixerBufferUnlock();
     return true;
 }

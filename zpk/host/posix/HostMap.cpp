@@ -4,27 +4,61 @@
 #include "zpk/host/posix/PosixHost.h"
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Fresh memory for a private copy of length bytes. A large copy (the image
+// pixels, the sound bank) lies on 2 MB boundaries and asks for huge pages:
+// filling 4 KB pages one fault at a time cost more than the read itself. The
+// rounding is cut off again once the copy is made (CopyTrim), so that the
+// mapping is the length's pages as for any other view.
+constexpr uint64_t HugePageSize = 2u << 20;
+constexpr uint64_t PageSize = 4096;
+static uint64_t RoundUp(uint64_t n, uint64_t to) { return (n + to - 1) / to * to; }
+
+static uint8_t* CopyReserve(uint64_t length) {
+    if (length < HugePageSize / 2) {
+        void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return p == MAP_FAILED ? nullptr : static_cast<uint8_t*>(p);
+    }
+    const uint64_t span = RoundUp(length, HugePageSize);
+    void* p = mmap(nullptr, span + HugePageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    uint8_t* raw = static_cast<uint8_t*>(p);
+    uint8_t* data = reinterpret_cast<uint8_t*>(RoundUp(reinterpret_cast<uintptr_t>(raw), HugePageSize));
+    if (data > raw) munmap(raw, (size_t)(data - raw));
+    munmap(data + span, (size_t)(raw + HugePageSize - data));  // never empty: data lies below raw + HugePageSize
+    madvise(data, span, MADV_HUGEPAGE);  // a hint: without huge pages the copy still works
+    return data;
+}
+
+// What CopyReserve mapped beyond the length's pages is given back.
+static void CopyTrim(uint8_t* data, uint64_t length) {
+    if (length < HugePageSize / 2) return;
+    const uint64_t pages = RoundUp(length, PageSize), span = RoundUp(length, HugePageSize);
+    if (span > pages) munmap(data + pages, (size_t)(span - pages));
+}
+
 // The file's first length bytes read into fresh pages, then made read-only;
 // null when the file ends sooner (cut while it was read).
 static uint8_t* FileCopyMap(int fd, uint64_t length) {
-    void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return nullptr;
-    uint8_t* data = static_cast<uint8_t*>(p);
+    uint8_t* data = CopyReserve(length);
+    if (!data) return nullptr;
     for (uint64_t done = 0; done < length;) {
         const ssize_t n = pread(fd, data + done, length - done, (off_t)done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            munmap(p, length);
+            CopyTrim(data, length);
+            munmap(data, length);
             return nullptr;
         }
         done += (uint64_t)n;
     }
-    mprotect(p, length, PROT_READ);
+    CopyTrim(data, length);
+    mprotect(data, length, PROT_READ);
     return data;
 }
 
@@ -65,4 +99,15 @@ HostMapping HostFileMap(const char* gamePath, bool writable, uint32_t size) {
 
 void HostFileUnmap(HostMapping mapping) {
     if (mapping.data) munmap(mapping.data, mapping.length);
+}
+
+// The program's zero-initialised data (the park block, the track tables, the
+// file buffers: tens of megabytes) asks for huge pages before the start-up
+// constructors write any of it: filled 4 KB at a time it cost thousands of
+// page faults before the first frame. Run before every other constructor.
+extern "C" char __bss_start[], _end[];
+__attribute__((constructor(101))) static void ZeroDataHugePagesAsk() {
+    const uintptr_t from = RoundUp(reinterpret_cast<uintptr_t>(__bss_start), HugePageSize);
+    const uintptr_t to = reinterpret_cast<uintptr_t>(_end) / HugePageSize * HugePageSize;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
