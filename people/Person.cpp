@@ -78,8 +78,10 @@ bool StateIsRiding(uint8_t state) { return state == PersonStateOnRide || state =
 
 // Ageing ticks owed to each guest, by sprite index: outside the park block,
 // which holds them applied once PersonAgeingCatchUp has run. Applied at the
-// latest every 128.
-uint16_t sAgeingOwed[SpriteCount];
+// latest every 128. The walk's count goes without asking who ages: staff
+// count too, and a person whose index is past the store counts in the last
+// slot; those counts are dropped when they come up, never applied.
+uint16_t sAgeingOwed[SpriteCount + 1];
 constexpr uint16_t AgeingOwedMax = 128;
 // A power of two: counts or-ed together reach it only when one of them does.
 static_assert((AgeingOwedMax & (AgeingOwedMax - 1)) == 0);
@@ -168,7 +170,7 @@ inline uint32_t RiderSeated(const Person& p)
     // thoughts' cache line off this path: every write to the thoughts or the
     // refused stall brings the counters up to date first, so ticks counted
     // while there was nothing to age are applied to nothing.
-    if (p.personKind == PersonKindGuest)
+    if (p.personKind == PersonKindGuest && p.index < SpriteCount)
         if (++sAgeingOwed[p.index] >= AgeingOwedMax) PersonAgeingCatchUp(p);
     const uint32_t sum = StepSum(p);
     p.stepAccumulator = static_cast<uint8_t>(sum);
@@ -195,6 +197,7 @@ void PersonAgeingCatchUp(Person& p)
     const uint16_t ahead = WalkCountedAhead(p) && sAgeingOwed[p.index] > 0 ? 1 : 0;
     unsigned n = sAgeingOwed[p.index] - ahead;
     sAgeingOwed[p.index] = ahead;
+    if (p.personKind != PersonKindGuest) return;  // staff: counted, nothing to age
     StallRefusalAge(p, n);
     while (n > 0 && p.thoughts[0].type != ThoughtNone) {
         const unsigned quiet = ThoughtsQuietTicks(p);
@@ -278,6 +281,8 @@ Person& WalkPerson(int k)
 
 // A guest's ageing counter, or none.
 bool WalkAges(const Person& p) { return p.personKind == PersonKindGuest && p.index < SpriteCount; }
+// The counter the walk counts a person's tick in: the last slot for an index past the store.
+uint16_t& WalkCounter(const Person& p) { return sAgeingOwed[p.index < SpriteCount ? p.index : SpriteCount]; }
 
 // Works out the step counts of up to WalkBatch persons from at, stopping
 // before the visit due for a slow update and before any record that is not a
@@ -311,7 +316,7 @@ int WalkBatchCount(const WalkAt& at, uint32_t tick, uint8_t* due, int& dueCount,
             index = next;
         }
         const uint32_t sum = StepSum(*p);
-        if (WalkAges(*p)) owedAny |= ++sAgeingOwed[p->index];
+        owedAny |= ++WalkCounter(*p);
         p->stepAccumulator = static_cast<uint8_t>(sum);
         due[dues] = static_cast<uint8_t>(count);
         dues += static_cast<int>((sum >> 8) & (RiderSeated(*p) ^ 1u));
@@ -320,12 +325,16 @@ int WalkBatchCount(const WalkAt& at, uint32_t tick, uint8_t* due, int& dueCount,
     sWalkFirst = at.n;
     sWalkCount = count;
     // Ageing seldom falls due (the slow update applies it too): which of the
-    // batch it fell due for is looked up only when one has.
+    // batch it fell due for is looked up only when one has; the counts of
+    // those who do not age start again.
     uint32_t ups = 0;
     if (owedAny >= AgeingOwedMax)
         for (int k = 0; k < count; ++k) {
             const Person& p = WalkPerson(k);
-            if (WalkAges(p)) ups |= uint32_t{sAgeingOwed[p.index] >= AgeingOwedMax} << k;
+            if (WalkAges(p))
+                ups |= uint32_t{sAgeingOwed[p.index] >= AgeingOwedMax} << k;
+            else
+                WalkCounter(p) = 0;
         }
     dueCount = dues;
     catchUps = ups;
@@ -349,7 +358,7 @@ void WalkUndoAfter(int k)
         Person& e = WalkPerson(j);
         if (e.type != SpriteTypePerson && e.type != SpriteTypeFree) continue;
         e.stepAccumulator = static_cast<uint8_t>(e.stepAccumulator - StepShare(e));
-        if (WalkAges(e) && sAgeingOwed[e.index] > 0) --sAgeingOwed[e.index];
+        if (WalkCounter(e) > 0) --WalkCounter(e);
     }
 }
 

@@ -20,6 +20,11 @@ constexpr int DirtyGridBlockHeight = 8;
 extern uint8_t gDirtyGrid[DirtyGridSize];  // 0xFF: to redraw
 extern uint8_t gDirtyGridBlockWidth;       // 64, or 32 when the buffer width is not a multiple of 64
 extern uint16_t gDirtyGridColumns, gDirtyGridRows;
+// Per grid column, a bit per row (two words for up to 128 rows): set for
+// every block marked since the column was last flushed, so the flush visits
+// only those. A hint: a set bit whose block is clear is passed over.
+constexpr int DirtyGridMaxColumns = 40;
+extern uint64_t gDirtyGridRowBits[DirtyGridMaxColumns][2];
 extern uint32_t gScreenFrameCounter;       // frames since the last display mode change
 extern uint16_t gPeriodicTimerMs;
 

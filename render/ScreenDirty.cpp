@@ -18,6 +18,7 @@ ScreenSizeRecord gBufferSize;
 uint8_t gDirtyGrid[DirtyGridSize];
 uint8_t gDirtyGridBlockWidth = 64;
 uint16_t gDirtyGridColumns, gDirtyGridRows;
+uint64_t gDirtyGridRowBits[DirtyGridMaxColumns][2];
 uint32_t gScreenFrameCounter;
 uint16_t gPeriodicTimerMs;
 
@@ -27,12 +28,15 @@ void DirtyGridLayout(int bufferWidth, int bufferHeight) {
     // still has its last strip in the grid.
     int columns = (bufferWidth + gDirtyGridBlockWidth - 1) / gDirtyGridBlockWidth;
     int rows = (bufferHeight + DirtyGridBlockHeight - 1) / DirtyGridBlockHeight;
-    columns = std::clamp(columns, 0, 40);
+    columns = std::clamp(columns, 0, DirtyGridMaxColumns);
     rows = std::clamp(rows, 0, 128);
     if (columns * rows > DirtyGridSize) rows = DirtyGridSize / std::max(columns, 1);
     gDirtyGridColumns = static_cast<uint16_t>(columns);
     gDirtyGridRows = static_cast<uint16_t>(rows);
     std::memset(gDirtyGrid, 0xFF, sizeof gDirtyGrid);
+    std::memset(gDirtyGridRowBits, 0, sizeof gDirtyGridRowBits);
+    for (int c = 0; c < columns; c++)
+        for (int w = 0; w < 2 && rows > w * 64; w++) gDirtyGridRowBits[c][w] = ~0ull >> (64 - std::min(rows - w * 64, 64));
 }
 
 void ScreenInvalidateRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -47,10 +51,18 @@ void ScreenInvalidateRect(int32_t left, int32_t top, int32_t right, int32_t bott
     const int heightShift = std::countr_zero(static_cast<unsigned>(DirtyGridBlockHeight));
     const int c0 = left >> shift, c1 = std::min<int>((right - 1) >> shift, gDirtyGridColumns - 1);
     const int r0 = top >> heightShift, r1 = std::min<int>((bottom - 1) >> heightShift, gDirtyGridRows - 1);
+    // The rows' bits in each word (r1 - r0 < 128).
+    uint64_t bits[2];
+    for (int w = 0; w < 2; w++) {
+        const int from = std::max(r0 - w * 64, 0), to = std::min(r1 - w * 64, 63);
+        bits[w] = from > to ? 0 : (~0ull >> (63 - to)) & (~0ull << from);
+    }
     // Column by column: a sprite spans a column or two, and a row's few
     // bytes are not worth a call to memset.
     for (int c = c0; c <= c1; c++) {
         for (int r = r0; r <= r1; r++) gDirtyGrid[r * gDirtyGridColumns + c] = 0xFF;
+        gDirtyGridRowBits[c][0] |= bits[0];
+        gDirtyGridRowBits[c][1] |= bits[1];
     }
 }
 

@@ -28,18 +28,27 @@ void ViewportsReset() {
 }
 
 namespace {
-// Marks a view rectangle (right and bottom exclusive) in every active
-// viewport whose zoom is at most maxZoom.
-void ViewportsInvalidateViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t maxZoom) {
+// Marks the part of a view rectangle (right and bottom exclusive) that a
+// viewport shows; the two are known to overlap.
+[[gnu::noinline]] void ViewportMark(const Viewport& v, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    const int32_t vl = v.viewX, vt = v.viewY, vr = v.viewX + v.viewWidth, vb = v.viewY + v.viewHeight;
+    const int32_t l = std::max(left, vl), t = std::max(top, vt);
+    const int32_t r = std::min(right, vr), b = std::min(bottom, vb);
+    ScreenInvalidateRect(((l - vl) >> v.zoom) + v.screenX, ((t - vt) >> v.zoom) + v.screenY, ((r - vl) >> v.zoom) + v.screenX,
+                         ((b - vt) >> v.zoom) + v.screenY);
+}
+
+// Marks a view rectangle in every active viewport whose zoom is at most
+// maxZoom. Inline, and the marking out of line: most moving sprites are
+// outside every view, and a miss is then a few compares.
+[[gnu::always_inline]] inline void ViewportsInvalidateViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                                               uint8_t maxZoom) {
     for (Viewport** p = gActiveViewportList; *p; p++) {
         const Viewport& v = **p;
-        if (v.zoom > maxZoom) continue;
-        const int32_t vl = v.viewX, vt = v.viewY, vr = v.viewX + v.viewWidth, vb = v.viewY + v.viewHeight;
-        if (right <= vl || left >= vr || bottom <= vt || top >= vb) continue;
-        const int32_t l = std::max(left, vl), t = std::max(top, vt);
-        const int32_t r = std::min(right, vr), b = std::min(bottom, vb);
-        ScreenInvalidateRect(((l - vl) >> v.zoom) + v.screenX, ((t - vt) >> v.zoom) + v.screenY, ((r - vl) >> v.zoom) + v.screenX,
-                             ((b - vt) >> v.zoom) + v.screenY);
+        if (v.zoom > maxZoom || right <= v.viewX || left >= v.viewX + v.viewWidth || bottom <= v.viewY ||
+            top >= v.viewY + v.viewHeight)
+            continue;
+        ViewportMark(v, left, top, right, bottom);
     }
 }
 
@@ -56,9 +65,7 @@ void TileInvalidateUpTo(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ, uin
 }  // namespace
 
 void SpriteInvalidate(const Sprite& sprite) { SpriteInvalidateUpTo(sprite, 1); }
-SpriteBox SpriteBoxOf(const Sprite& s) { return {s.boxLeft, s.boxTop, s.boxRight, s.boxBottom}; }
-void SpriteInvalidateMoved(const Sprite& s, const SpriteBox& before) {
-    if (!ViewportsAnyActive()) return;
+void SpriteInvalidateMovedMarks(const Sprite& s, const SpriteBox& before) {
     const SpriteBox after = SpriteBoxOf(s);
     const bool wasShown = before.left != SpriteLocationNull, isShown = after.left != SpriteLocationNull;
     // A step moves a box by a pixel or two: one mark of both covers the same blocks.

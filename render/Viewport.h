@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstddef>
 
+#include "engine/Sprite.h"
 #include "engine/ViewRotation.h"
 
 // ViewFlags
@@ -59,7 +60,6 @@ void ViewportsReset();
 // The view position that centres the world point in the viewport.
 ViewPoint ViewportCentreOn(const Viewport& viewport, int32_t x, int32_t y, int32_t z);
 
-struct Sprite;
 // Mark what a sprite or a tile column covers to be redrawn in every view
 // (up to zoom 1, zoom 0, zoom 2 or below 2 as named).
 void SpriteInvalidate(const Sprite& sprite);
@@ -68,9 +68,27 @@ void SpriteInvalidateZoom0(const Sprite& sprite);
 struct SpriteBox {
     int16_t left, top, right, bottom;
 };
-SpriteBox SpriteBoxOf(const Sprite& sprite);
+inline SpriteBox SpriteBoxOf(const Sprite& s) { return {s.boxLeft, s.boxTop, s.boxRight, s.boxBottom}; }
+// SpriteInvalidateMoved past its quick answer.
+void SpriteInvalidateMovedMarks(const Sprite& sprite, const SpriteBox& before);
 // Marks (up to zoom 1) what a sprite covered before a move and covers now.
-void SpriteInvalidateMoved(const Sprite& sprite, const SpriteBox& before);
+// Inline: most steps are taken outside the one view there mostly is, and
+// the box around both places (a box not drawn holds anything: it only widens
+// it) tells so with a few compares.
+inline void SpriteInvalidateMoved(const Sprite& s, const SpriteBox& before) {
+    const Viewport* v = gActiveViewportList[0];
+    if (!v) return;
+    if (!gActiveViewportList[1]) {
+        const int32_t left = before.left < s.boxLeft ? before.left : s.boxLeft;
+        const int32_t right = before.right > s.boxRight ? before.right : s.boxRight;
+        const int32_t top = before.top < s.boxTop ? before.top : s.boxTop;
+        const int32_t bottom = before.bottom > s.boxBottom ? before.bottom : s.boxBottom;
+        if (v->zoom > 1 || right <= v->viewX || left >= v->viewX + v->viewWidth || bottom <= v->viewY ||
+            top >= v->viewY + v->viewHeight)
+            return;
+    }
+    SpriteInvalidateMovedMarks(s, before);
+}
 void MapInvalidateTile(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);
 void MapInvalidateTileZoom0(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);
 void MapInvalidateTileZoomBelow2(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);

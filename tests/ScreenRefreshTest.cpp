@@ -92,6 +92,63 @@ TEST_F(ScreenRefreshTest, OddWidthLastStripIsDrawn) {
     EXPECT_EQ(odd.At(809, 55), 7);
 }
 
+// Exactly the marked blocks are drawn, rows past the 64th of a column too.
+TEST_F(ScreenRefreshTest, FlushDrawsExactlyTheMarkedBlocks) {
+    ScreenFixture big(1024, 768);
+    TestWindowOpen(0, WindowFlagStickToBack, 0, 0, 1024, 768, 5);
+    ScreenFlushDirty();
+    gTestPainted[0] = 0;
+    constexpr int Block = 64 * 8;
+    const struct {
+        int left, top, right, bottom, blocks;
+    } marks[] = {
+        {0, 0, 1, 1, 1},
+        {64, 500, 130, 530, 2 * 5},  // rows 62-66: across the two words of row bits
+        {960, 760, 1024, 768, 1},    // the last block
+        {70, 510, 80, 515, 0},       // inside blocks marked already
+    };
+    int blocks = 0;
+    for (const auto& m : marks) {
+        ScreenInvalidateRect(m.left, m.top, m.right, m.bottom);
+        blocks += m.blocks;
+    }
+    EXPECT_EQ(big.DirtyCount(), blocks);
+    ScreenFlushDirty();
+    EXPECT_EQ(gTestPainted[0], blocks * Block);
+    EXPECT_EQ(big.DirtyCount(), 0);
+    // A mark cleared from the grid behind the flush's back is not drawn.
+    ScreenInvalidateRect(200, 300, 201, 301);
+    std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
+    ScreenFlushDirty();
+    EXPECT_EQ(gTestPainted[0], blocks * Block);
+}
+
+// Drawing may mark more: a block further down the column being flushed is
+// drawn in the same flush, one above it in the next.
+TEST_F(ScreenRefreshTest, MarksMadeWhileDrawingFollowTheColumnOrder) {
+    ScreenFixture big(1024, 768);
+    static bool marking;
+    Window* w = TestWindowOpen(0, WindowFlagStickToBack, 0, 0, 1024, 768, 5);
+    w->paint = [](Window& win, const DrawTarget* t, int) {
+        SolidPaint(win, t, 0);
+        if (!t || !marking) return;
+        marking = false;
+        ScreenInvalidateRect(130, 640, 131, 641);  // column 2, row 80
+        ScreenInvalidateRect(130, 40, 131, 41);    // column 2, row 5
+    };
+    ScreenFlushDirty();
+    gTestPainted[0] = 0;
+    marking = true;
+    ScreenInvalidateRect(130, 80, 131, 81);  // column 2, row 10
+    ScreenFlushDirty();
+    EXPECT_EQ(gTestPainted[0], 2 * 64 * 8);
+    EXPECT_EQ(big.DirtyCount(), 1);
+    EXPECT_TRUE(big.Dirty(2, 5));
+    ScreenFlushDirty();
+    EXPECT_EQ(gTestPainted[0], 3 * 64 * 8);
+    EXPECT_EQ(big.DirtyCount(), 0);
+}
+
 TEST_F(ScreenRefreshTest, FlushPaintsOnlyWhatShowsAndPresentsIt) {
     Window* back = TestWindowOpen(0, WindowFlagStickToBack, 0, 0, 640, 480, 1);
     TestWindowOpen(11, 0, 100, 100, 50, 50, 2);

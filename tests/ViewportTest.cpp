@@ -7,6 +7,7 @@
 #include "ui/ViewportWindow.h"
 #include "tests/ScreenFixture.h"
 #include "zpk/ErrorReport.h"
+#include <vector>
 
 namespace {
 class ViewportTest : public ::testing::Test {
@@ -97,6 +98,43 @@ TEST_F(ViewportTest, RotateTurnsAroundTheViewCentreAndTellsEveryWindow) {
     const std::vector<std::pair<uint8_t, uint8_t>> rotated = {{11, WindowEventViewRotated}, {0, WindowEventViewRotated}};
     EXPECT_EQ(gTestEvents, rotated);
     EXPECT_EQ(screen.DirtyCount(), 10 * 60);
+}
+
+// A move marks both boxes as one when they overlap, each on its own when
+// not, and nothing when neither shows in the one view (zoom 0, 256 x 256 at
+// the screen's corner) or that view is zoomed out past 1.
+TEST_F(ViewportTest, MoveMarksWhatTheSpriteCoveredAndCovers) {
+    Window* a = TestWindowOpen(11, 0, 0, 0, 256, 256);
+    Viewport* v = ViewportCreate(*a, 0, 0, 256, 256, {SpriteIndexNone, 0, 0, 0, 0});
+    v->viewX = 0, v->viewY = 0;
+    constexpr int16_t Null = SpriteLocationNull;
+    const struct {
+        const char* name;
+        SpriteBox before, after;
+        uint8_t zoom;
+        std::vector<std::pair<int, int>> blocks;  // (column, row)
+    } cases[] = {
+        {"left of the view", {-40, 10, -30, 30}, {-38, 10, -28, 30}, 0, {}},
+        {"touching its left edge from outside", {-12, 10, -2, 30}, {-10, 10, 0, 30}, 0, {}},
+        {"stepping into it", {-11, 10, -1, 30}, {-9, 10, 1, 30}, 0, {{0, 1}, {0, 2}, {0, 3}}},
+        {"stepping in from below", {100, 256, 110, 270}, {100, 255, 110, 269}, 0, {{1, 31}}},
+        {"appearing", {Null, 0, 0, 0}, {100, 16, 110, 30}, 0, {{1, 2}, {1, 3}}},
+        {"vanishing", {100, 16, 110, 30}, {Null, 0, 0, 0}, 0, {{1, 2}, {1, 3}}},
+        {"jumping far", {10, 0, 20, 8}, {200, 240, 210, 248}, 0, {{0, 0}, {3, 30}}},
+        {"in a view at zoom 2", {100, 16, 110, 30}, {102, 17, 112, 31}, 2, {}},
+    };
+    for (const auto& c : cases) {
+        v->zoom = c.zoom;
+        std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
+        Sprite s{};
+        s.boxLeft = c.after.left, s.boxTop = c.after.top, s.boxRight = c.after.right, s.boxBottom = c.after.bottom;
+        SpriteInvalidateMoved(s, c.before);
+        for (const auto& [column, row] : c.blocks) EXPECT_TRUE(screen.Dirty(column, row)) << c.name << " " << column << "," << row;
+        EXPECT_EQ(screen.DirtyCount(), static_cast<int>(c.blocks.size())) << c.name;
+    }
+    v->width = 0;
+    a->viewport = nullptr;
+    ViewportListRebuild();
 }
 
 TEST_F(ViewportTest, SpriteAndTileInvalidationMapToEachView) {

@@ -10,6 +10,7 @@
 #include "zpk/Display.h"
 #include "zpk/Shell.h"
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 uint8_t gWindowTextColour;
@@ -96,17 +97,43 @@ void DrawWindowInRect(Window* w, Rect r) {
     }
     gScreenClipTarget = saved;
 }
+
+// The first row from `from` on whose bit is set in the column's hint, or -1.
+int DirtyRowNext(const uint64_t (&bits)[2], int from) {
+    for (int w = from >> 6; w < 2; w++) {
+        const uint64_t b = bits[w] & (~0ull << (from & 63));
+        if (b) return w * 64 + std::countr_zero(b);
+        from = (w + 1) * 64;
+    }
+    return -1;
+}
+
+// Clears the bits of rows first to last.
+void DirtyRowsClear(uint64_t (&bits)[2], int first, int last) {
+    for (int w = first >> 6; w <= last >> 6; w++) {
+        const int from = std::max(first - w * 64, 0), to = std::min(last - w * 64, 63);
+        bits[w] &= ~((~0ull >> (63 - to)) & (~0ull << from));
+    }
+}
 }  // namespace
 
 void ScreenFlushDirty() {
     const int bw = gDirtyGridBlockWidth;
     const int columns = gDirtyGridColumns, rows = gDirtyGridRows;
     for (int c = 0; c < columns; c++) {
-        for (int r = 0; r < rows; r++) {
-            if (gDirtyGrid[r * columns + c] == 0) continue;
+        // Down the column as far as the rows marked, drawing being free to
+        // mark more: those further down are drawn in this pass, those above
+        // keep their bits for the next.
+        uint64_t (&hint)[2] = gDirtyGridRowBits[c];
+        for (int r = DirtyRowNext(hint, 0); r >= 0 && r < rows; r = DirtyRowNext(hint, r + 1)) {
+            if (gDirtyGrid[r * columns + c] == 0) {
+                DirtyRowsClear(hint, r, r);
+                continue;
+            }
             int last = r;
             while (last + 1 < rows && gDirtyGrid[(last + 1) * columns + c] != 0) last++;
             for (int k = r; k <= last; k++) gDirtyGrid[k * columns + c] = 0;
+            DirtyRowsClear(hint, r, last);
             const int32_t left = c * bw, top = r * DirtyGridBlockHeight;
             // Cut to the drawable screen (never past the buffer).
             if (left < gScreenSize.width && top < gScreenSize.height) {
