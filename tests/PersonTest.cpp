@@ -39,12 +39,17 @@ void RunFreeRiders(Person& p)
 class Persons : public PersonFixture {
 protected:
     void SetUp() override {
-        PersonFixture::SetUp();
         savedWalking = PersonUpdateTable[PersonStateWalking];
         savedSlow[0] = PersonSlowUpdateTable[0];
         savedSlow[1] = PersonSlowUpdateTable[1];
         PersonUpdateTable[PersonStateWalking] = RunRecord;
         PersonSlowUpdateTable[0] = PersonSlowUpdateTable[1] = SlowRecord;
+        Restart();
+    }
+    // A fresh sprite store and record, the recording routines kept in place
+    // (a second SetUp would save them as the routines to restore).
+    void Restart() {
+        PersonFixture::SetUp();
         gRuns.clear();
         gSlow.clear();
     }
@@ -71,13 +76,12 @@ TEST_F(Persons, StateRoutineRunsInProportionToEnergy) {
     };
     const Case cases[] = {{128, false, 32}, {32, false, 8}, {128, true, 16}, {64, false, 16}};
     for (const Case& c : cases) {
-        SetUp();
+        Restart();
         Person& p = PersonAdd(100, 100, PersonStateWalking);
         p.energy = c.energy;
         if (c.slowWalk) p.personFlags |= PersonFlagSlowWalk;
         Ticks(64);
         EXPECT_EQ(gRuns[p.index].size(), c.runsIn64) << int(c.energy) << " " << c.slowWalk;
-        TearDown();
     }
 }
 

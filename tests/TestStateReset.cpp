@@ -3,6 +3,7 @@
 // globals, and a test that leaves images loaded, windows open or a hook
 // swapped must not change what the next one sees.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -12,6 +13,8 @@
 #include "game/GameFrame.h"
 #include "game/RenderUiHooks.h"
 #include "game/SimHooks.h"
+#include "people/Person.h"
+#include "render/Paint.h"
 #include "render/ImageData.h"
 #include "render/Viewport.h"
 #include "ui/Window.h"
@@ -22,7 +25,26 @@
 
 namespace {
 
+// The dispatch tables tests swap entries of, as the program starts with them.
+template <typename T, size_t N>
+struct TableKept {
+    T (&table)[N];
+    T kept[N];
+    explicit TableKept(T (&t)[N]) : table(t) { std::copy(t, t + N, kept); }
+    void Restore() { std::copy(kept, kept + N, table); }
+};
+
+void TablesRestore() {
+    static TableKept walking(PersonUpdateTable);
+    static TableKept slow(PersonSlowUpdateTable);
+    static TableKept paint(ElementPaintTable);
+    walking.Restore();
+    slow.Restore();
+    paint.Restore();
+}
+
 void TestStateReset() {
+    TablesRestore();
     SoundSystemStop();
     // Closed through their close events, which free what the windows hold.
     for (int i = 0; i < WindowCount && gWindowNextSlot > gWindows; ++i) WindowClose(gWindowNextSlot[-1]);
