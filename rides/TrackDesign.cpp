@@ -9,6 +9,7 @@
 #include "engine/SavedGame.h"
 #include "engine/TileQueries.h"
 #include "rides/TrackDesignFile.h"
+#include "rides/TrackElement.h"
 #include "world/Money.h"
 #include "rides/Maze.h"
 #include "rides/Ride.h"
@@ -342,7 +343,10 @@ int32_t TrackDesignGetPlaceHeight(int32_t x, int32_t y, uint8_t direction)
 {
     const int32_t ground = GroundAt(x, y);
     const int32_t offset = TrackDesignPlaceTrack(x, y, ground, direction, TrackDesignPlaceHeight, 0);
-    return offset == GameCommandFailure ? ground : ground + offset;
+    const int32_t z = offset == GameCommandFailure ? ground : ground + offset;
+    // Land rises in half steps of track height; pieces stand only on whole
+    // ones, so a design over a half step stands on the next whole one up.
+    return (z + TrackHeightStep - 1) & ~(TrackHeightStep - 1);
 }
 
 int32_t TrackDesignPlaceCommand(uint16_t flags, TrackDesignPlaceParams* params)

@@ -5,6 +5,8 @@
 #include "engine/TrackElementBytes.h"
 
 constexpr uint8_t TrackElementTypeCount = 172;
+// A piece stands at a whole multiple of this z (a half-step piece 8 above one).
+constexpr int32_t TrackHeightStep = 16;
 
 enum TrackElementTypeId : uint8_t {
     TrackLevel = 0,

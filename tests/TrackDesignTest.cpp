@@ -190,7 +190,16 @@ TEST_F(TrackDesign, RaisedOverHigherGround) {
     MapElement* land = SurfaceFind(X - 32, Y);
     ASSERT_NE(land, nullptr);
     land->baseHeight = land->clearanceHeight = Land + 6;
-    EXPECT_EQ(TrackDesignGetPlaceHeight(X, Y, 0), (Land + 6) * 4);
+    // Land rises in half steps of track height: the design stands on the next
+    // whole one, where it can be built.
+    EXPECT_EQ(TrackDesignGetPlaceHeight(X, Y, 0), (Land + 8) * 4);
+    land->baseHeight = land->clearanceHeight = Land + 2;
+    const int32_t z = TrackDesignGetPlaceHeight(X, Y, 0);
+    EXPECT_EQ(z, (Land + 4) * 4);
+    RideDemolishParams demolish{ride};
+    ASSERT_NE(GameCommandExecute(GameCommandRideDemolish, GameCommandFlagApply, &demolish), Fail);
+    TrackDesignPlaceParams p{static_cast<int16_t>(X), static_cast<int16_t>(Y), static_cast<int16_t>(z), 0};
+    EXPECT_NE(GameCommandExecute(GameCommandTrackDesignPlace, 0, &p), Fail) << gGameCommandErrorText;
     // Water above the ground counts as the ground.
     land->baseHeight = land->clearanceHeight = Land;
     SurfaceWaterLevelSet(*land, 3);
