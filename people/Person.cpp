@@ -247,11 +247,25 @@ void WalkVisit(WalkAt& at, uint32_t tick)
 }
 
 constexpr int WalkBatch = 16;
+// How many visits ahead the count fetches the records it will come to.
+constexpr int WalkAhead = 8;
 
 // The persons list as last walked, by visit: a guess at each next link. For
 // the batch being walked it holds the batch's records, checked: the k-th is
 // the walk's visit sWalkFirst + k, the one after it the link it had then.
-uint16_t sWalkOrder[SpriteCount + 1];
+// The guesses past the end are only fetched ahead.
+uint16_t sWalkOrder[SpriteCount + 1 + WalkAhead];
+
+// Brings in the cache lines of a guessed record that the count reads: a
+// record's fields are spread over three lines, and the nearest cache holds
+// few of them by the time the walk comes round again.
+inline void WalkFetchAhead(const Sprite* sprites, uint16_t index)
+{
+    const char* r = reinterpret_cast<const char*>(&sprites[index < SpriteCount ? index : 0]);
+    __builtin_prefetch(r);
+    __builtin_prefetch(r + offsetof(Person, stepAccumulator), 1);
+    __builtin_prefetch(r + offsetof(Person, personFlags));
+}
 
 // Whether a guessed link is wrong, compared where the compiler cannot see
 // it: knowing them equal, it would take the link's value, and the next load
@@ -305,6 +319,7 @@ int WalkBatchCount(const WalkAt& at, uint32_t tick, uint8_t* due, int& dueCount,
     order[0] = index;
     // The end mark, like any index past the store, is left to WalkVisit.
     while (count < most && index < SpriteCount) {
+        WalkFetchAhead(sprites, order[count + WalkAhead]);
         Person* p = SpriteAsPerson(sprites[index]);
         if (!p || p->listId != SpriteListPersons) break;
         // The next record is read where last tick's walk found it, and the
