@@ -89,15 +89,104 @@ inline uint64_t MarksAt(const uint8_t* marks, size_t b)
     return (LoadLittle64(marks + b / 8) >> (b % 8)) & ((uint64_t{1} << MarkWord) - 1);
 }
 
+uint32_t ChecksumBytewise(uint32_t sum, const uint8_t* bytes, size_t count)
+{
+    for (size_t i = 0; i < count; i++) {
+        sum = (sum & 0xFFFFFF00u) | ((sum + bytes[i]) & 0xFFu);
+        sum = std::rotl(sum, 3);
+    }
+    return sum;
+}
+
+// Byte j lands in the low byte of the sum as v[j] = 8 v[j-1] + c[j] (mod
+// 256), with c[j] = bytes[j] + (the top three bits of v[j-9]): the three bits
+// the rotations bring back. As 8^3 = 0 mod 256, v[j] = c[j] + 8 c[j-1] +
+// 64 c[j-2]: no chain from one byte to the next, only from nine back. All of
+// it is mod 256, so bytes, which spare the masks. Nine bytes at a time, so
+// that the encoder can carry the sum along between its runs.
+struct ChecksumChain {
+    uint8_t top[9];  // the top bits of v[j - 9] for the next j with j % 9 == m
+    uint8_t c1;      // c[j-1]
+    uint8_t t;       // c[j-1] + 8 c[j-2]
+    uint8_t v;
+};
+
+// From a sum, where the windows before the first byte left the top bits.
+inline ChecksumChain ChecksumChainBegin(uint32_t sum)
+{
+    ChecksumChain k;
+    for (int m = 0; m < 9; m++) k.top[m] = static_cast<uint8_t>(std::rotr(sum, (3 * (8 - m) + 8) & 31) & 7);
+    k.c1 = static_cast<uint8_t>(sum >> 3);  // stands for c[-1]
+    k.t = k.c1;
+    k.v = 0;
+    return k;
+}
+
+// One byte of the chain, in locals top, c1, t and v.
+#define RLE_CHECKSUM_STEP(m)                                           \
+    {                                                                  \
+        const uint8_t c = static_cast<uint8_t>(bytes[j + m] + top[m]); \
+        v = static_cast<uint8_t>(c + 8 * t);                           \
+        t = static_cast<uint8_t>(c + 8 * c1);                          \
+        c1 = c;                                                        \
+        top[m] = static_cast<uint8_t>(v >> 5);                         \
+    }
+#define RLE_CHECKSUM_NINE                                                                                   \
+    RLE_CHECKSUM_STEP(0) RLE_CHECKSUM_STEP(1) RLE_CHECKSUM_STEP(2) RLE_CHECKSUM_STEP(3) RLE_CHECKSUM_STEP(4) \
+    RLE_CHECKSUM_STEP(5) RLE_CHECKSUM_STEP(6) RLE_CHECKSUM_STEP(7) RLE_CHECKSUM_STEP(8)
+
+// Nine bytes from j, a multiple of nine.
+inline void ChecksumChainNine(ChecksumChain& k, const uint8_t* bytes, size_t j)
+{
+    uint8_t top[9], c1 = k.c1, t = k.t, v = k.v;
+    std::memcpy(top, k.top, sizeof top);
+    RLE_CHECKSUM_NINE
+    std::memcpy(k.top, top, sizeof top);
+    k.c1 = c1;
+    k.t = t;
+    k.v = v;
+}
+
+// The bytes from done (a multiple of nine) to count, and the sum of all
+// count bytes (at least nine) again: the last window whole, the eight
+// before by their top bits.
+inline uint32_t ChecksumChainEnd(const ChecksumChain& k, const uint8_t* bytes, size_t done, size_t count)
+{
+    uint8_t top[9], c1 = k.c1, t = k.t, v = k.v;
+    std::memcpy(top, k.top, sizeof top);
+    size_t j = done;
+    for (; j + 9 <= count; j += 9) {
+        RLE_CHECKSUM_NINE
+    }
+    for (size_t m = 0; j + m < count; m++) RLE_CHECKSUM_STEP(m)
+    uint32_t out = uint32_t{v} << 3;
+    for (size_t m = 1; m <= 8; m++) out |= uint32_t{top[(count - 1 - m) % 9]} << ((3 * m + 8) & 31);
+    return out;
+}
+#undef RLE_CHECKSUM_NINE
+#undef RLE_CHECKSUM_STEP
+
+// The sum of what the fast encoder writes, carried along as it goes: while
+// it waits on its searches, the sum's work is done beside them.
+struct ChecksumCarry {
+    ChecksumChain chain;
+    const uint8_t* start;
+    size_t done;  // bytes from start summed, a multiple of nine
+};
+
 // Encodes from in[i], the encoder idle there, while EncodeMargin bytes are
 // left and out has not passed outLimit; the encoder is idle again where it
 // stops. Writes what the byte machine below writes: a literal up to the
 // first byte equal to the one before it (at most 125), then that pair's run
 // (at most 125). Both are found in a map of which bytes equal the one
 // before, made 16 bytes at a time.
-size_t EncodeFast(const uint8_t* in, size_t i, size_t n, uint8_t*& outRef, const uint8_t* outLimit)
+// With a carry, the bytes written are summed as they are written, nine every
+// third unit.
+size_t EncodeFast(const uint8_t* in, size_t i, size_t n, uint8_t*& outRef, const uint8_t* outLimit,
+                  ChecksumCarry* carry = nullptr)
 {
     uint8_t* out = outRef;
+    unsigned beat = 0;
     // marks bit b: in[base + 1 + b] equals in[base + b]; 8 bytes over for
     // the word reads.
     uint8_t marks[EncodeChunkBits / 8 + 8];
@@ -153,6 +242,13 @@ size_t EncodeFast(const uint8_t* in, size_t i, size_t n, uint8_t*& outRef, const
             out[1] = in[r];
             out += 2;
             i = r + k;
+            if (carry && ++beat == 3) {
+                beat = 0;
+                if (carry->done + 9 <= static_cast<size_t>(out - carry->start)) {
+                    ChecksumChainNine(carry->chain, carry->start, carry->done);
+                    carry->done += 9;
+                }
+            }
         }
     }
     outRef = out;
@@ -277,15 +373,6 @@ bool ReadExact(const ByteChannel& channel, uint8_t* bytes, int32_t count)
     return true;
 }
 
-uint32_t ChecksumBytewise(uint32_t sum, const uint8_t* bytes, size_t count)
-{
-    for (size_t i = 0; i < count; i++) {
-        sum = (sum & 0xFFFFFF00u) | ((sum + bytes[i]) & 0xFFu);
-        sum = std::rotl(sum, 3);
-    }
-    return sum;
-}
-
 // The bytes a run's control byte stands for: c + 1 literal bytes, or 257 - c
 // repeats.
 constexpr auto RunLengths = [] {
@@ -377,38 +464,9 @@ RleReadResult DecodeFromMemory(const uint8_t* bytes, size_t size, RleKind kind, 
 
 uint32_t RleChecksum(uint32_t sum, const uint8_t* bytes, size_t count)
 {
-    // Byte j lands in the low byte as v[j] = 8 v[j-1] + c[j] (mod 256), with
-    // c[j] = bytes[j] + (the top three bits of v[j-9]): the three bits the
-    // rotations bring back. As 8^3 = 0 mod 256, v[j] = c[j] + 8 c[j-1] +
-    // 64 c[j-2]: no chain from one byte to the next, only from nine back.
-    // All of it is mod 256, so bytes, which spare the masks.
     if (count < 9) return ChecksumBytewise(sum, bytes, count);
-    // top[m]: the top bits of v[j - 9] for the next j with j % 9 == m; from
-    // the sum, where the windows before the first byte left them.
-    uint8_t top[9];
-    for (int m = 0; m < 9; m++) top[m] = static_cast<uint8_t>(std::rotr(sum, (3 * (8 - m) + 8) & 31) & 7);
-    uint8_t c1 = static_cast<uint8_t>(sum >> 3);  // stands for c[-1]
-    uint8_t t = c1;                                // c[j-1] + 8 c[j-2]
-    uint8_t v = 0;
-    size_t j = 0;
-#define RLE_CHECKSUM_STEP(m)                                           \
-    {                                                                  \
-        const uint8_t c = static_cast<uint8_t>(bytes[j + m] + top[m]); \
-        v = static_cast<uint8_t>(c + 8 * t);                           \
-        t = static_cast<uint8_t>(c + 8 * c1);                          \
-        c1 = c;                                                        \
-        top[m] = static_cast<uint8_t>(v >> 5);                         \
-    }
-    for (; j + 9 <= count; j += 9) {
-        RLE_CHECKSUM_STEP(0) RLE_CHECKSUM_STEP(1) RLE_CHECKSUM_STEP(2) RLE_CHECKSUM_STEP(3) RLE_CHECKSUM_STEP(4)
-        RLE_CHECKSUM_STEP(5) RLE_CHECKSUM_STEP(6) RLE_CHECKSUM_STEP(7) RLE_CHECKSUM_STEP(8)
-    }
-    for (size_t m = 0; j + m < count; m++) RLE_CHECKSUM_STEP(m)
-#undef RLE_CHECKSUM_STEP
-    // The sum again: the last window whole, the eight before by their top bits.
-    uint32_t out = uint32_t{v} << 3;
-    for (size_t m = 1; m <= 8; m++) out |= uint32_t{top[(count - 1 - m) % 9]} << ((3 * m + 8) & 31);
-    return out;
+    ChecksumChain chain = ChecksumChainBegin(sum);
+    return ChecksumChainEnd(chain, bytes, 0, count);
 }
 
 uint32_t RleTrailer(uint32_t sum, RleKind kind)
@@ -556,12 +614,14 @@ bool RleEncodeToMemory(const void* block, size_t size, RleKind kind, uint8_t* ou
     // at the capacity.
     const uint8_t* in = static_cast<const uint8_t*>(block);
     uint8_t* at = out;
-    const size_t done = capacity > EncodeUnitRoom ? EncodeFast(in, 0, size, at, out + capacity - EncodeUnitRoom) : 0;
+    ChecksumCarry carry{ChecksumChainBegin(0), out, 0};
+    const size_t done =
+        capacity > EncodeUnitRoom ? EncodeFast(in, 0, size, at, out + capacity - EncodeUnitRoom, &carry) : 0;
     const size_t head = static_cast<size_t>(at - out);
     MemoryChannel memory = MemoryChannelForWriting(out + head, capacity - head);
     RleStream stream;
     RleWriteBegin(stream, MemoryChannelOpen(memory));
-    stream.checksum = RleChecksum(0, out, head);
+    stream.checksum = head < 9 ? RleChecksum(0, out, head) : ChecksumChainEnd(carry.chain, out, carry.done, head);
     RleWriteBlock(stream, in + done, size - done);
     RleWriteFinish(stream);
     RleWriteChecksum(stream, kind);
