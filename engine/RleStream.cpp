@@ -82,12 +82,12 @@ inline uint32_t EqualNeighbours16(const uint8_t* in)
 #endif
 }
 
-// The marks from bit b on, MarkWord of them (the rest clear).
+// The marks from bit b on: at least MarkWord + 1 of them, the bits after
+// them clear.
 constexpr size_t MarkWord = 56;
-inline uint64_t MarksAt(const uint8_t* marks, size_t b)
-{
-    return (LoadLittle64(marks + b / 8) >> (b % 8)) & ((uint64_t{1} << MarkWord) - 1);
-}
+inline uint64_t MarksFrom(const uint8_t* marks, size_t b) { return LoadLittle64(marks + b / 8) >> (b % 8); }
+// The same, just MarkWord of them.
+inline uint64_t MarksAt(const uint8_t* marks, size_t b) { return MarksFrom(marks, b) & ((uint64_t{1} << MarkWord) - 1); }
 
 uint32_t ChecksumBytewise(uint32_t sum, const uint8_t* bytes, size_t count)
 {
@@ -205,7 +205,7 @@ size_t EncodeFast(const uint8_t* in, size_t i, size_t n, uint8_t*& outRef, const
             // jo: the literal's length, to the first byte from i + 1 on
             // that equals the one before it.
             const size_t b0 = i - base;
-            const uint64_t w = MarksAt(marks, b0);
+            const uint64_t w = MarksFrom(marks, b0);
             size_t jo = static_cast<size_t>(std::countr_zero(w | uint64_t{1} << MarkWord));
             for (size_t at = MarkWord; jo == at && at < RleRunMax - 1; at += MarkWord) [[unlikely]]
                 jo += static_cast<size_t>(std::countr_zero(MarksAt(marks, b0 + at) | uint64_t{1} << MarkWord));
@@ -226,18 +226,18 @@ size_t EncodeFast(const uint8_t* in, size_t i, size_t n, uint8_t*& outRef, const
             // The run from the pair on: as many bytes as marks set from the
             // pair's second byte on, and one.
             const size_t r = i + jo;
-            const bool near = jo < MarkWord;
-            const size_t valid = near ? MarkWord - jo : MarkWord;
-            size_t ones = static_cast<size_t>(std::countr_zero(~(near ? w >> jo : MarksAt(marks, b0 + jo))));
-            if (ones == valid) [[unlikely]] {
-                // The run reaches past the word.
+            size_t ones = static_cast<size_t>(std::countr_zero(~(jo < MarkWord ? w >> jo : MarksAt(marks, b0 + jo))));
+            size_t k = ones + 1;
+            if (jo + ones >= MarkWord) [[unlikely]] {
+                // The run may reach past the word: on from the first mark
+                // not seen or clear.
                 for (size_t at = b0 + jo + ones; ones < RleRunMax - 1; at += MarkWord) {
                     const size_t more = static_cast<size_t>(std::countr_zero(~MarksAt(marks, at)));
                     ones += more;
                     if (more < MarkWord) break;
                 }
+                k = std::min<size_t>(ones + 1, RleRunMax);
             }
-            const size_t k = std::min<size_t>(ones + 1, RleRunMax);
             out[0] = static_cast<uint8_t>(1 - static_cast<int>(k));
             out[1] = in[r];
             out += 2;
