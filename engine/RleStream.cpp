@@ -1,8 +1,12 @@
 // Run-length encoding and decoding through buffered channels, with the checksum trailers.
 #include "engine/RleStream.h"
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -39,79 +43,213 @@ inline uint64_t Load64(const uint8_t* p)
     return v;
 }
 constexpr uint64_t EveryByte = 0x0101010101010101ull;
-// 0x80 in exactly the bytes of x that are zero.
-inline uint64_t ZeroBytes(uint64_t x)
-{
-    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
-    return ~(((x & low7) + low7) | x | low7);
-}
-// The place in memory order of the first byte with a bit set; x is not zero.
-inline size_t FirstByte(uint64_t x)
-{
-    if constexpr (std::endian::native == std::endian::little) return static_cast<size_t>(std::countr_zero(x)) / 8;
-    else return static_cast<size_t>(std::countl_zero(x)) / 8;
-}
-
-// Room the fast encoder leaves before the end of its input, for its word
-// reads: a literal's search and the run after it each read up to 132 bytes on.
-constexpr size_t EncodeMargin = 256;
+// Room the fast encoder leaves before the end of its input: a literal's
+// search and the run after it look up to 249 bytes on, in whole 16-byte
+// groups.
+constexpr size_t EncodeMargin = 272;
 // The most one literal and the run after it write, with a short literal's
 // 16-byte copy.
 constexpr size_t EncodeUnitRoom = 128;
+// The encoder marks the equal neighbours of this many bytes at a time, with
+// the reach of the last unit begun in them.
+constexpr size_t EncodeChunk = 8192;
+constexpr size_t EncodeChunkBits = EncodeChunk + 256;
+
+inline uint64_t LoadLittle64(const uint8_t* p)
+{
+    uint64_t v = Load64(p);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    return v;
+}
+
+// Bit k set when in[k] equals in[k - 1], for k in [0, 16).
+inline uint32_t EqualNeighbours16(const uint8_t* in)
+{
+#if defined(__SSE2__)
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in - 1));
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+#else
+    // 0x80 in the equal bytes, gathered to one bit a byte by a multiply.
+    const auto zeroBytes = [](uint64_t x) {
+        constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+        return ~(((x & low7) + low7) | x | low7);
+    };
+    constexpr uint64_t gather = 0x0102040810204080ull;
+    const uint64_t lo = zeroBytes(LoadLittle64(in) ^ LoadLittle64(in - 1)) >> 7;
+    const uint64_t hi = zeroBytes(LoadLittle64(in + 8) ^ LoadLittle64(in + 7)) >> 7;
+    return static_cast<uint32_t>((lo * gather) >> 56 | ((hi * gather) >> 56) << 8);
+#endif
+}
+
+// The marks from bit b on: at least MarkWord + 1 of them, the bits after
+// them clear.
+constexpr size_t MarkWord = 56;
+inline uint64_t MarksFrom(const uint8_t* marks, size_t b) { return LoadLittle64(marks + b / 8) >> (b % 8); }
+// The same, just MarkWord of them.
+inline uint64_t MarksAt(const uint8_t* marks, size_t b) { return MarksFrom(marks, b) & ((uint64_t{1} << MarkWord) - 1); }
+
+uint32_t ChecksumBytewise(uint32_t sum, const uint8_t* bytes, size_t count)
+{
+    for (size_t i = 0; i < count; i++) {
+        sum = (sum & 0xFFFFFF00u) | ((sum + bytes[i]) & 0xFFu);
+        sum = std::rotl(sum, 3);
+    }
+    return sum;
+}
+
+// Byte j lands in the low byte of the sum as v[j] = 8 v[j-1] + c[j] (mod
+// 256), with c[j] = bytes[j] + (the top three bits of v[j-9]): the three bits
+// the rotations bring back. As 8^3 = 0 mod 256, v[j] = c[j] + 8 c[j-1] +
+// 64 c[j-2]: no chain from one byte to the next, only from nine back. All of
+// it is mod 256, so bytes, which spare the masks. Nine bytes at a time, so
+// that the encoder can carry the sum along between its runs.
+struct ChecksumChain {
+    uint8_t top[9];  // the top bits of v[j - 9] for the next j with j % 9 == m
+    uint8_t c1;      // c[j-1]
+    uint8_t t;       // c[j-1] + 8 c[j-2]
+    uint8_t v;
+};
+
+// From a sum, where the windows before the first byte left the top bits.
+inline ChecksumChain ChecksumChainBegin(uint32_t sum)
+{
+    ChecksumChain k;
+    for (int m = 0; m < 9; m++) k.top[m] = static_cast<uint8_t>(std::rotr(sum, (3 * (8 - m) + 8) & 31) & 7);
+    k.c1 = static_cast<uint8_t>(sum >> 3);  // stands for c[-1]
+    k.t = k.c1;
+    k.v = 0;
+    return k;
+}
+
+// One byte of the chain, in locals top, c1, t and v.
+#define RLE_CHECKSUM_STEP(m)                                           \
+    {                                                                  \
+        const uint8_t c = static_cast<uint8_t>(bytes[j + m] + top[m]); \
+        v = static_cast<uint8_t>(c + 8 * t);                           \
+        t = static_cast<uint8_t>(c + 8 * c1);                          \
+        c1 = c;                                                        \
+        top[m] = static_cast<uint8_t>(v >> 5);                         \
+    }
+#define RLE_CHECKSUM_NINE                                                                                   \
+    RLE_CHECKSUM_STEP(0) RLE_CHECKSUM_STEP(1) RLE_CHECKSUM_STEP(2) RLE_CHECKSUM_STEP(3) RLE_CHECKSUM_STEP(4) \
+    RLE_CHECKSUM_STEP(5) RLE_CHECKSUM_STEP(6) RLE_CHECKSUM_STEP(7) RLE_CHECKSUM_STEP(8)
+
+// Nine bytes from j, a multiple of nine.
+inline void ChecksumChainNine(ChecksumChain& k, const uint8_t* bytes, size_t j)
+{
+    uint8_t top[9], c1 = k.c1, t = k.t, v = k.v;
+    std::memcpy(top, k.top, sizeof top);
+    RLE_CHECKSUM_NINE
+    std::memcpy(k.top, top, sizeof top);
+    k.c1 = c1;
+    k.t = t;
+    k.v = v;
+}
+
+// The bytes from done (a multiple of nine) to count, and the sum of all
+// count bytes (at least nine) again: the last window whole, the eight
+// before by their top bits.
+inline uint32_t ChecksumChainEnd(const ChecksumChain& k, const uint8_t* bytes, size_t done, size_t count)
+{
+    uint8_t top[9], c1 = k.c1, t = k.t, v = k.v;
+    std::memcpy(top, k.top, sizeof top);
+    size_t j = done;
+    for (; j + 9 <= count; j += 9) {
+        RLE_CHECKSUM_NINE
+    }
+    for (size_t m = 0; j + m < count; m++) RLE_CHECKSUM_STEP(m)
+    uint32_t out = uint32_t{v} << 3;
+    for (size_t m = 1; m <= 8; m++) out |= uint32_t{top[(count - 1 - m) % 9]} << ((3 * m + 8) & 31);
+    return out;
+}
+#undef RLE_CHECKSUM_NINE
+#undef RLE_CHECKSUM_STEP
+
+// The sum of what the fast encoder writes, carried along as it goes: while
+// it waits on its searches, the sum's work is done beside them.
+struct ChecksumCarry {
+    ChecksumChain chain;
+    const uint8_t* start;
+    size_t done;  // bytes from start summed, a multiple of nine
+};
 
 // Encodes from in[i], the encoder idle there, while EncodeMargin bytes are
 // left and out has not passed outLimit; the encoder is idle again where it
 // stops. Writes what the byte machine below writes: a literal up to the
 // first byte equal to the one before it (at most 125), then that pair's run
-// (at most 125).
-size_t EncodeFast(const uint8_t* in, size_t i, size_t n, uint8_t*& outRef, const uint8_t* outLimit)
+// (at most 125). Both are found in a map of which bytes equal the one
+// before, made 16 bytes at a time.
+// With a carry, the bytes written are summed as they are written, nine every
+// third unit.
+size_t EncodeFast(const uint8_t* in, size_t i, size_t n, uint8_t*& outRef, const uint8_t* outLimit,
+                  ChecksumCarry* carry = nullptr)
 {
     uint8_t* out = outRef;
+    unsigned beat = 0;
+    // marks bit b: in[base + 1 + b] equals in[base + b]; 8 bytes over for
+    // the word reads.
+    uint8_t marks[EncodeChunkBits / 8 + 8];
     while (i + EncodeMargin <= n && out <= outLimit) {
-        // j: the first byte from i + 1 on that equals the one before it.
-        size_t j = i + 1;
-        uint64_t z;
-        for (;;) {
-            z = ZeroBytes(Load64(in + j) ^ Load64(in + j - 1));
-            if (z) break;
-            j += 8;
-            if (j >= i + RleRunMax) break;
+        const size_t base = i;
+        // Whole groups only; the encoder never looks at the bits after them.
+        const size_t groups = std::min(EncodeChunkBits, n - 1 - base) / 16;
+        for (size_t g = 0; g < groups; g++) {
+            const uint32_t m = EqualNeighbours16(in + base + 1 + 16 * g);
+            marks[2 * g] = static_cast<uint8_t>(m);
+            marks[2 * g + 1] = static_cast<uint8_t>(m >> 8);
         }
-        if (z) j += FirstByte(z);
-        if (j >= i + RleRunMax) {
-            // No pair within reach: a whole literal.
-            out[0] = RleRunMax - 1;
-            std::memcpy(out + 1, in + i, RleRunMax);
-            out += RleRunMax + 1;
-            i += RleRunMax;
-            continue;
-        }
-        // The literal before the pair; when it is empty its control byte is
-        // written and then overwritten.
-        const size_t literal = j - 1 - i;
-        out[0] = static_cast<uint8_t>(literal - 1);
-        if (literal <= 16) std::memcpy(out + 1, in + i, 16);
-        else std::memcpy(out + 1, in + i, literal);
-        out += literal + (literal != 0);  // no branch: empty literals come at random
-        // The run from the pair on.
-        const size_t r = j - 1;
-        const uint8_t b = in[r];
-        const uint64_t same = b * EveryByte;
-        size_t k = 2;
-        for (;;) {
-            const uint64_t d = Load64(in + r + k) ^ same;
-            if (d) {
-                k += FirstByte(d);
-                break;
+        std::memset(marks + 2 * groups, 0, sizeof marks - 2 * groups);
+        const size_t stop = std::min(base + EncodeChunk, n - EncodeMargin + 1);
+        while (i < stop && out <= outLimit) {
+            // jo: the literal's length, to the first byte from i + 1 on
+            // that equals the one before it.
+            const size_t b0 = i - base;
+            const uint64_t w = MarksFrom(marks, b0);
+            size_t jo = static_cast<size_t>(std::countr_zero(w | uint64_t{1} << MarkWord));
+            for (size_t at = MarkWord; jo == at && at < RleRunMax - 1; at += MarkWord) [[unlikely]]
+                jo += static_cast<size_t>(std::countr_zero(MarksAt(marks, b0 + at) | uint64_t{1} << MarkWord));
+            if (jo >= RleRunMax - 1) {
+                // No pair within reach: a whole literal.
+                out[0] = RleRunMax - 1;
+                std::memcpy(out + 1, in + i, RleRunMax);
+                out += RleRunMax + 1;
+                i += RleRunMax;
+                continue;
             }
-            k += 8;
-            if (k >= RleRunMax) break;
+            // The literal before the pair; when it is empty its control byte
+            // is written and then overwritten.
+            out[0] = static_cast<uint8_t>(jo - 1);
+            if (jo <= 16) std::memcpy(out + 1, in + i, 16);
+            else std::memcpy(out + 1, in + i, jo);
+            out += jo + (jo != 0);  // no branch: empty literals come at random
+            // The run from the pair on: as many bytes as marks set from the
+            // pair's second byte on, and one.
+            const size_t r = i + jo;
+            size_t ones = static_cast<size_t>(std::countr_zero(~(jo < MarkWord ? w >> jo : MarksAt(marks, b0 + jo))));
+            size_t k = ones + 1;
+            if (jo + ones >= MarkWord) [[unlikely]] {
+                // The run may reach past the word: on from the first mark
+                // not seen or clear.
+                for (size_t at = b0 + jo + ones; ones < RleRunMax - 1; at += MarkWord) {
+                    const size_t more = static_cast<size_t>(std::countr_zero(~MarksAt(marks, at)));
+                    ones += more;
+                    if (more < MarkWord) break;
+                }
+                k = std::min<size_t>(ones + 1, RleRunMax);
+            }
+            out[0] = static_cast<uint8_t>(1 - static_cast<int>(k));
+            out[1] = in[r];
+            out += 2;
+            i = r + k;
+            if (carry && ++beat == 3) {
+                beat = 0;
+                if (carry->done + 9 <= static_cast<size_t>(out - carry->start)) {
+                    ChecksumChainNine(carry->chain, carry->start, carry->done);
+                    carry->done += 9;
+                }
+            }
         }
-        k = std::min<size_t>(k, RleRunMax);
-        out[0] = static_cast<uint8_t>(1 - static_cast<int>(k));
-        out[1] = b;
-        out += 2;
-        i = r + k;
     }
     outRef = out;
     return i;
@@ -235,14 +373,13 @@ bool ReadExact(const ByteChannel& channel, uint8_t* bytes, int32_t count)
     return true;
 }
 
-uint32_t ChecksumBytewise(uint32_t sum, const uint8_t* bytes, size_t count)
-{
-    for (size_t i = 0; i < count; i++) {
-        sum = (sum & 0xFFFFFF00u) | ((sum + bytes[i]) & 0xFFu);
-        sum = std::rotl(sum, 3);
-    }
-    return sum;
-}
+// The bytes a run's control byte stands for: c + 1 literal bytes, or 257 - c
+// repeats.
+constexpr auto RunLengths = [] {
+    std::array<uint8_t, 256> lengths{};
+    for (int c = 0; c < 256; c++) lengths[c] = static_cast<uint8_t>(c < 0x80 ? c + 1 : 257 - c);
+    return lengths;
+}();
 
 // Decodes runs[0, size) into out[0, count); false when the runs end first.
 // whole: the last run ended with the block and no runs are left.
@@ -250,29 +387,43 @@ bool DecodeRuns(const uint8_t* p, size_t size, uint8_t* o, size_t count, bool& w
 {
     const uint8_t* const end = p + size;
     uint8_t* const oend = o + count;
-    // Every run is written in 16-byte pieces, literal or repeated alike,
-    // with no branch on the kind (masks from the control byte's sign), so
-    // while a whole run's 16-byte pieces fit: 130 input bytes (a control
-    // byte, a 128-byte literal and a byte read beyond) and 128 output bytes.
+    // Every run is written in 16-byte pieces with no branch on its kind: a
+    // literal's bytes, and over them a repeat's byte, or for a literal that
+    // byte where nothing reads it. So while a whole run's 16-byte pieces
+    // fit: 130 input bytes (a control byte, a 128-byte literal and a byte
+    // read beyond) and 128 output bytes.
     const bool roomy = size >= 130 && count >= 128;
     const uint8_t* const pLast = roomy ? end - 130 : p;
     const uint8_t* const oLast = roomy ? oend - 128 : o;
+    alignas(16) uint8_t aside[16];
     while (roomy && p <= pLast && o <= oLast) {
         const size_t c = p[0];
-        const uint64_t repeat = 0 - static_cast<uint64_t>(c >> 7);  // all ones
-        const size_t n = (c ^ (repeat & 0xFF)) + 1 + (repeat & 1);  // c + 1, or 257 - c
-        const uint64_t same = p[1] * EveryByte & repeat;
-        const auto piece = [&](size_t k) {
-            const uint64_t w0 = (Load64(p + 1 + k) & ~repeat) | same;
-            const uint64_t w1 = (Load64(p + 9 + k) & ~repeat) | same;
-            std::memcpy(o + k, &w0, 8);
-            std::memcpy(o + k + 8, &w1, 8);
-        };
-        piece(0);
-        if (n > 16) [[unlikely]]
-            for (size_t k = 16; k < n; k += 16) piece(k);
+        const bool literal = c < 0x80;
+        const size_t n = RunLengths[c];
+        const uint64_t same = p[1] * EveryByte;
+        // The kind as a mask the compiler cannot see through, so that it
+        // keeps the select rather than branch on it.
+        uintptr_t mask = 0 - static_cast<uintptr_t>(literal);
+        __asm__("" : "+r"(mask));
+        const uintptr_t to = reinterpret_cast<uintptr_t>(o), away = reinterpret_cast<uintptr_t>(aside);
+        uint8_t* const repeatTo = reinterpret_cast<uint8_t*>(to ^ ((to ^ away) & mask));
+        std::memcpy(o, p + 1, 16);
+        std::memcpy(repeatTo, &same, 8);
+        std::memcpy(repeatTo + 8, &same, 8);
+        if (n > 16) [[unlikely]] {
+            for (size_t k = 16; k < n; k += 16) {
+                if (literal) {
+                    std::memcpy(o + k, p + 1 + k, 16);
+                } else {
+                    std::memcpy(o + k, &same, 8);
+                    std::memcpy(o + k + 8, &same, 8);
+                }
+            }
+        }
         o += n;
-        p += 2 + (c & ((c >> 7) - 1));  // c + 2, or 2
+        // The next control byte: the load's latency and one step (a select,
+        // not masks) are the chain from run to run.
+        p = literal ? p + c + 2 : p + 2;
     }
     // The rest one run at a time, the last perhaps cut by the block's end.
     bool cut = false;
@@ -313,43 +464,9 @@ RleReadResult DecodeFromMemory(const uint8_t* bytes, size_t size, RleKind kind, 
 
 uint32_t RleChecksum(uint32_t sum, const uint8_t* bytes, size_t count)
 {
-    // Byte j lands in the low byte as v[j] = 8 v[j-1] + c[j] (mod 256), with
-    // c[j] = bytes[j] + (the top three bits of v[j-9]): the three bits the
-    // rotations bring back. As 8^3 = 0 mod 256, v[j] = c[j] + 8 c[j-1] +
-    // 64 c[j-2]: no chain from one byte to the next, only from nine back.
     if (count < 9) return ChecksumBytewise(sum, bytes, count);
-    // top[m]: the top bits of v[j - 9] for the next j with j % 9 == m; from
-    // the sum, where the windows before the first byte left them.
-    uint32_t top[9];
-    for (int m = 0; m < 9; m++) top[m] = std::rotr(sum, (3 * (8 - m) + 8) & 31) & 7;
-    uint32_t c1 = (sum >> 3) & 0xFF;  // stands for c[-1]
-    uint32_t t = c1;                   // c[j-1] + 8 c[j-2]
-    uint32_t v = 0;
-    size_t j = 0;
-#define RLE_CHECKSUM_STEP(m)                      \
-    {                                             \
-        const uint32_t c = bytes[j + m] + top[m]; \
-        v = (c + 8 * t) & 0xFF;                   \
-        t = c + 8 * c1;                           \
-        c1 = c;                                   \
-        top[m] = v >> 5;                          \
-    }
-    for (; j + 9 <= count; j += 9) {
-        RLE_CHECKSUM_STEP(0) RLE_CHECKSUM_STEP(1) RLE_CHECKSUM_STEP(2) RLE_CHECKSUM_STEP(3) RLE_CHECKSUM_STEP(4)
-        RLE_CHECKSUM_STEP(5) RLE_CHECKSUM_STEP(6) RLE_CHECKSUM_STEP(7) RLE_CHECKSUM_STEP(8)
-    }
-#undef RLE_CHECKSUM_STEP
-    for (size_t m = 0; j < count; j++, m++) {
-        const uint32_t c = bytes[j] + top[m];
-        v = (c + 8 * t) & 0xFF;
-        t = c + 8 * c1;
-        c1 = c;
-        top[m] = v >> 5;
-    }
-    // The sum again: the last window whole, the eight before by their top bits.
-    uint32_t out = v << 3;
-    for (size_t m = 1; m <= 8; m++) out |= top[(count - 1 - m) % 9] << ((3 * m + 8) & 31);
-    return out;
+    ChecksumChain chain = ChecksumChainBegin(sum);
+    return ChecksumChainEnd(chain, bytes, 0, count);
 }
 
 uint32_t RleTrailer(uint32_t sum, RleKind kind)
@@ -497,12 +614,14 @@ bool RleEncodeToMemory(const void* block, size_t size, RleKind kind, uint8_t* ou
     // at the capacity.
     const uint8_t* in = static_cast<const uint8_t*>(block);
     uint8_t* at = out;
-    const size_t done = capacity > EncodeUnitRoom ? EncodeFast(in, 0, size, at, out + capacity - EncodeUnitRoom) : 0;
+    ChecksumCarry carry{ChecksumChainBegin(0), out, 0};
+    const size_t done =
+        capacity > EncodeUnitRoom ? EncodeFast(in, 0, size, at, out + capacity - EncodeUnitRoom, &carry) : 0;
     const size_t head = static_cast<size_t>(at - out);
     MemoryChannel memory = MemoryChannelForWriting(out + head, capacity - head);
     RleStream stream;
     RleWriteBegin(stream, MemoryChannelOpen(memory));
-    stream.checksum = RleChecksum(0, out, head);
+    stream.checksum = head < 9 ? RleChecksum(0, out, head) : ChecksumChainEnd(carry.chain, out, carry.done, head);
     RleWriteBlock(stream, in + done, size - done);
     RleWriteFinish(stream);
     RleWriteChecksum(stream, kind);

@@ -49,20 +49,38 @@ void ScreenInvalidateRect(int32_t left, int32_t top, int32_t right, int32_t bott
     // two, so shifts rather than divisions.
     const int shift = std::countr_zero(static_cast<unsigned>(gDirtyGridBlockWidth));
     const int heightShift = std::countr_zero(static_cast<unsigned>(DirtyGridBlockHeight));
-    const int c0 = left >> shift, c1 = std::min<int>((right - 1) >> shift, gDirtyGridColumns - 1);
+    const int columns = gDirtyGridColumns;
+    const int c0 = left >> shift, c1 = std::min<int>((right - 1) >> shift, columns - 1);
     const int r0 = top >> heightShift, r1 = std::min<int>((bottom - 1) >> heightShift, gDirtyGridRows - 1);
-    // The rows' bits in each word (r1 - r0 < 128).
-    uint64_t bits[2];
-    for (int w = 0; w < 2; w++) {
-        const int from = std::max(r0 - w * 64, 0), to = std::min(r1 - w * 64, 63);
-        bits[w] = from > to ? 0 : (~0ull >> (63 - to)) & (~0ull << from);
+    if (c0 > c1 || r0 > r1) return;  // past the grid of a screen larger than it holds
+    // The rows' bits in both words at once (r0 <= r1 < 128; past bit 127 the
+    // shift drops out, which leaves every bit from r0 up).
+    __extension__ using RowBits = unsigned __int128;
+    const RowBits rowBits = (RowBits{2} << r1) - (RowBits{1} << r0);
+    const uint64_t bits0 = static_cast<uint64_t>(rowBits), bits1 = static_cast<uint64_t>(rowBits >> 64);
+    uint8_t* const firstRow = gDirtyGrid + r0 * columns;
+    const int rowSpan = r1 - r0;
+    constexpr int SpriteRows = 6;
+    if (c1 - c0 <= 1 && rowSpan < SpriteRows) {
+        // A sprite's box: one or two columns of a few rows. Stores at fixed
+        // places, repeating the last row and column, rather than loops whose
+        // lengths change from one sprite to the next.
+#pragma GCC unroll 6
+        for (int i = 0; i < SpriteRows; i++) {
+            uint8_t* const row = firstRow + std::min(i, rowSpan) * columns;
+            row[c0] = 0xFF;
+            row[c1] = 0xFF;
+        }
+        for (const int c : {c0, c1}) {
+            gDirtyGridRowBits[c][0] |= bits0;
+            gDirtyGridRowBits[c][1] |= bits1;
+        }
+        return;
     }
-    // Column by column: a sprite spans a column or two, and a row's few
-    // bytes are not worth a call to memset.
     for (int c = c0; c <= c1; c++) {
-        for (int r = r0; r <= r1; r++) gDirtyGrid[r * gDirtyGridColumns + c] = 0xFF;
-        gDirtyGridRowBits[c][0] |= bits[0];
-        gDirtyGridRowBits[c][1] |= bits[1];
+        for (int r = 0; r <= rowSpan; r++) firstRow[r * columns + c] = 0xFF;
+        gDirtyGridRowBits[c][0] |= bits0;
+        gDirtyGridRowBits[c][1] |= bits1;
     }
 }
 

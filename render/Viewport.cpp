@@ -45,10 +45,7 @@ namespace {
                                                                uint8_t maxZoom) {
     for (Viewport** p = gActiveViewportList; *p; p++) {
         const Viewport& v = **p;
-        if (v.zoom > maxZoom || right <= v.viewX || left >= v.viewX + v.viewWidth || bottom <= v.viewY ||
-            top >= v.viewY + v.viewHeight)
-            continue;
-        ViewportMark(v, left, top, right, bottom);
+        if (ViewportShows(v, left, top, right, bottom, maxZoom)) ViewportMark(v, left, top, right, bottom);
     }
 }
 

@@ -71,6 +71,16 @@ struct SpriteBox {
 inline SpriteBox SpriteBoxOf(const Sprite& s) { return {s.boxLeft, s.boxTop, s.boxRight, s.boxBottom}; }
 // SpriteInvalidateMoved past its quick answer.
 void SpriteInvalidateMovedMarks(const Sprite& sprite, const SpriteBox& before);
+// Whether a view rectangle (right and bottom exclusive) shows in a viewport
+// of zoom at most maxZoom. One branch for the four sides and the zoom: each
+// term is negative when its side lets the rectangle show, so their AND is
+// negative only when all do. Whether a moving sprite shows changes from one
+// sprite to the next, which a branch per side mispredicts.
+inline bool ViewportShows(const Viewport& v, int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t maxZoom) {
+    const int32_t vl = v.viewX, vt = v.viewY;
+    return ((vl - right) & (left - vl - v.viewWidth) & (vt - bottom) & (top - vt - v.viewHeight) &
+            (static_cast<int32_t>(v.zoom) - maxZoom - 1)) < 0;
+}
 // Marks (up to zoom 1) what a sprite covered before a move and covers now.
 // Inline: most steps are taken outside the one view there mostly is, and
 // the box around both places (a box not drawn holds anything: it only widens
@@ -83,9 +93,7 @@ inline void SpriteInvalidateMoved(const Sprite& s, const SpriteBox& before) {
         const int32_t right = before.right > s.boxRight ? before.right : s.boxRight;
         const int32_t top = before.top < s.boxTop ? before.top : s.boxTop;
         const int32_t bottom = before.bottom > s.boxBottom ? before.bottom : s.boxBottom;
-        if (v->zoom > 1 || right <= v->viewX || left >= v->viewX + v->viewWidth || bottom <= v->viewY ||
-            top >= v->viewY + v->viewHeight)
-            return;
+        if (!ViewportShows(*v, left, top, right, bottom, 1)) return;
     }
     SpriteInvalidateMovedMarks(s, before);
 }

@@ -323,6 +323,18 @@ TEST(RleStream, EncoderWritesWhatTheByteMachineWrites)
         {"two values", Stretch(20000, 3, 0, 2)},
         {"long runs", Stretch(20000, 4, 250, 256)},
         {"varied", Stretch(20000, 5, 0, 256)},
+        {"runs and literals about the searches' words", [] {
+             Bytes all;
+             for (size_t n : {15, 16, 17, 31, 32, 33, 55, 56, 57, 58, 63, 64, 65, 111, 112, 113, 114, 123, 124})
+                 all = Concat({all, Counting(n), Filled(n + 1, uint8_t(200 + n % 7)), Filled(n, uint8_t(n)), {0}});
+             return all;
+         }()},
+        {"runs across the encoder's pieces", [] {
+             Bytes all;
+             for (size_t at = 8100; at < 8300; at += 13)
+                 all = Concat({all, Stretch(at, uint32_t(at), 96, 256), Filled(250, 7), Counting(200)});
+             return all;
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -339,6 +351,12 @@ TEST(RleStream, EncoderWritesWhatTheByteMachineWrites)
         EXPECT_EQ(file, expected);
         EXPECT_EQ(DecodeRuns(expected, c.input.size()), c.input);
         EXPECT_EQ(Decode(WithTrailer(expected, RleKind::SavedGame), RleKind::SavedGame, c.input.size()), c.input);
+        // Straight into memory, in pieces larger than the stream's buffer.
+        Bytes whole(RleEncodedSizeMax(c.input.size()));
+        size_t size = 0;
+        ASSERT_TRUE(RleEncodeToMemory(c.input.data(), c.input.size(), RleKind::SavedGame, whole.data(), whole.size(), &size));
+        whole.resize(size);
+        EXPECT_EQ(whole, WithTrailer(expected, RleKind::SavedGame));
     }
 }
 

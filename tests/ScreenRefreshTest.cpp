@@ -123,6 +123,48 @@ TEST_F(ScreenRefreshTest, FlushDrawsExactlyTheMarkedBlocks) {
     EXPECT_EQ(gTestPainted[0], blocks * Block);
 }
 
+// A mark sets exactly the blocks the rectangle touches, whatever its shape,
+// and the flush then draws each of them once.
+TEST_F(ScreenRefreshTest, InvalidateMarksExactlyTheBlocksTouched) {
+    ScreenFixture big(1280, 1024);  // 20 columns of 64, 128 rows of 8
+    TestWindowOpen(0, WindowFlagStickToBack, 0, 0, 1280, 1024, 5);
+    ScreenFlushDirty();
+    const struct {
+        const char* name;
+        int left, top, right, bottom;
+    } cases[] = {
+        {"one block", 3, 3, 4, 4},
+        {"a sprite in one column", 10, 17, 40, 45},
+        {"a sprite across two columns", 50, 17, 80, 45},
+        {"six rows", 60, 8, 70, 56},
+        {"seven rows", 60, 8, 70, 57},
+        {"three columns", 60, 100, 140, 110},
+        {"across the two words of row bits", 600, 500, 650, 540},
+        {"the last rows and column", 1250, 990, 1280, 1024},
+        {"the last row alone", 1270, 1020, 1275, 1022},
+        {"a tile column", 300, 0, 364, 1024},
+        {"past the screen", 1200, 1000, 2000, 2000},
+    };
+    for (const auto& c : cases) {
+        std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
+        ScreenInvalidateRect(c.left, c.top, c.right, c.bottom);
+        const int right = std::min(c.right, 1280), bottom = std::min(c.bottom, 1024);
+        int blocks = 0;
+        for (int row = 0; row < 128; row++) {
+            for (int column = 0; column < 20; column++) {
+                const bool touched =
+                    column * 64 < right && column * 64 + 64 > c.left && row * 8 < bottom && row * 8 + 8 > c.top;
+                EXPECT_EQ(big.Dirty(column, row), touched) << c.name << " " << column << "," << row;
+                blocks += touched;
+            }
+        }
+        gTestPainted[0] = 0;
+        ScreenFlushDirty();
+        EXPECT_EQ(gTestPainted[0], blocks * 64 * 8) << c.name;
+        EXPECT_EQ(big.DirtyCount(), 0) << c.name;
+    }
+}
+
 // Drawing may mark more: a block further down the column being flushed is
 // drawn in the same flush, one above it in the next.
 TEST_F(ScreenRefreshTest, MarksMadeWhileDrawingFollowTheColumnOrder) {

@@ -121,6 +121,10 @@ TEST_F(ViewportTest, MoveMarksWhatTheSpriteCoveredAndCovers) {
         {"appearing", {Null, 0, 0, 0}, {100, 16, 110, 30}, 0, {{1, 2}, {1, 3}}},
         {"vanishing", {100, 16, 110, 30}, {Null, 0, 0, 0}, 0, {{1, 2}, {1, 3}}},
         {"jumping far", {10, 0, 20, 8}, {200, 240, 210, 248}, 0, {{0, 0}, {3, 30}}},
+        {"touching its right edge from outside", {256, 10, 266, 30}, {257, 10, 267, 30}, 0, {}},
+        {"touching its top edge from outside", {100, -21, 110, -1}, {100, -20, 110, 0}, 0, {}},
+        {"stepping in from the right", {256, 10, 266, 30}, {255, 10, 265, 30}, 0, {{3, 1}, {3, 2}, {3, 3}}},
+        {"in a view at zoom 1", {100, 16, 110, 30}, {102, 17, 112, 31}, 1, {{0, 1}}},
         {"in a view at zoom 2", {100, 16, 110, 30}, {102, 17, 112, 31}, 2, {}},
     };
     for (const auto& c : cases) {

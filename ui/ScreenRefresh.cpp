@@ -98,22 +98,24 @@ void DrawWindowInRect(Window* w, Rect r) {
     gScreenClipTarget = saved;
 }
 
+// A column's row bits as one 128-bit word: no loop over its two halves.
+__extension__ using RowBits = unsigned __int128;
+RowBits RowBitsLoad(const uint64_t (&bits)[2]) { return bits[0] | static_cast<RowBits>(bits[1]) << 64; }
+
 // The first row from `from` on whose bit is set in the column's hint, or -1.
 int DirtyRowNext(const uint64_t (&bits)[2], int from) {
-    for (int w = from >> 6; w < 2; w++) {
-        const uint64_t b = bits[w] & (~0ull << (from & 63));
-        if (b) return w * 64 + std::countr_zero(b);
-        from = (w + 1) * 64;
-    }
-    return -1;
+    if (from >= 128) return -1;
+    const RowBits b = RowBitsLoad(bits) & (~RowBits{0} << from);
+    const uint64_t low = static_cast<uint64_t>(b), high = static_cast<uint64_t>(b >> 64);
+    if (!b) return -1;
+    return low ? std::countr_zero(low) : 64 + std::countr_zero(high);
 }
 
-// Clears the bits of rows first to last.
+// Clears the bits of rows first to last (past bit 127 the shift drops out).
 void DirtyRowsClear(uint64_t (&bits)[2], int first, int last) {
-    for (int w = first >> 6; w <= last >> 6; w++) {
-        const int from = std::max(first - w * 64, 0), to = std::min(last - w * 64, 63);
-        bits[w] &= ~((~0ull >> (63 - to)) & (~0ull << from));
-    }
+    const RowBits b = RowBitsLoad(bits) & ~((RowBits{2} << last) - (RowBits{1} << first));
+    bits[0] = static_cast<uint64_t>(b);
+    bits[1] = static_cast<uint64_t>(b >> 64);
 }
 }  // namespace
 
@@ -130,9 +132,10 @@ void ScreenFlushDirty() {
                 DirtyRowsClear(hint, r, r);
                 continue;
             }
+            // The run down from r, cleared as it is found.
             int last = r;
-            while (last + 1 < rows && gDirtyGrid[(last + 1) * columns + c] != 0) last++;
-            for (int k = r; k <= last; k++) gDirtyGrid[k * columns + c] = 0;
+            gDirtyGrid[r * columns + c] = 0;
+            for (int k = (r + 1) * columns + c; last + 1 < rows && gDirtyGrid[k] != 0; k += columns, last++) gDirtyGrid[k] = 0;
             DirtyRowsClear(hint, r, last);
             const int32_t left = c * bw, top = r * DirtyGridBlockHeight;
             // Cut to the drawable screen (never past the buffer).
