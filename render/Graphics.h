@@ -3,7 +3,7 @@
 #include <cstdint>
 #include "engine/StringIds.h"
 
-// Maps the pixel file, reads the index and calls ImageDataLoadFromMemory;
+// Maps the pixel file and reads the index into the image table, checked;
 // a failure ends the program (836 / 821).
 void GraphicsLoad();
 

@@ -48,16 +48,18 @@ static bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* data, size
         return false;
     for (size_t row = 0; row < rows; row++) {
         size_t at = data[row * 2] | (data[row * 2 + 1] << 8);
+        // A run that ends past the data is caught by the next run's header
+        // test, or after the row's last run.
         for (;;) {
             if (at + 2 > length)
                 return false;
             uint8_t header = data[at];
             at += 2 + (header & 0x7F);
-            if (at > length)
-                return false;
             if (header & 0x80)
                 break;
         }
+        if (at > length)
+            return false;
     }
     return true;
 }
@@ -118,13 +120,9 @@ void ImageDataRestore(ImageDataSaved* saved)
     delete saved;
 }
 
-bool ImageDataLoadFromMemory(const uint8_t* indexBytes, size_t indexLen, const uint8_t* pixelBytes,
-                             size_t pixelLen)
+// The table, just read, checked against the pixel data.
+static void ImageTableCheck(const uint8_t* pixelBytes, size_t pixelLen)
 {
-    ImageDataUnload();
-    if (indexBytes == nullptr || indexLen < ImageIndexFileSize)
-        return false;
-    memcpy(gImageTable, indexBytes, ImageIndexFileSize);
     for (uint32_t i = 0; i < ImageCount; i++) {
         ImageEntry& entry = gImageTable[i];
         if (entry.width == 0 || entry.height == 0)
@@ -142,6 +140,28 @@ bool ImageDataLoadFromMemory(const uint8_t* indexBytes, size_t indexLen, const u
         gImageLength[i] = length;
     }
     gImageDataLoaded = true;
+}
+
+bool ImageDataLoadFromMemory(const uint8_t* indexBytes, size_t indexLen, const uint8_t* pixelBytes,
+                             size_t pixelLen)
+{
+    ImageDataUnload();
+    if (indexBytes == nullptr || indexLen < ImageIndexFileSize)
+        return false;
+    memcpy(gImageTable, indexBytes, ImageIndexFileSize);
+    ImageTableCheck(pixelBytes, pixelLen);
+    return true;
+}
+
+bool ImageDataLoadFromReader(bool (*read)(uint8_t* into, size_t size, void* context), void* context,
+                             const uint8_t* pixelBytes, size_t pixelLen)
+{
+    ImageDataUnload();
+    if (!read(reinterpret_cast<uint8_t*>(gImageTable), ImageIndexFileSize, context)) {
+        memset(gImageTable, 0, sizeof(gImageTable));
+        return false;
+    }
+    ImageTableCheck(pixelBytes, pixelLen);
     return true;
 }
 

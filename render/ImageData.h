@@ -48,6 +48,10 @@ constexpr uint32_t ImageTabGuestColours =
 // index is shorter than the full table.
 bool ImageDataLoadFromMemory(const uint8_t* indexBytes, size_t indexLen, const uint8_t* pixelBytes,
                              size_t pixelLen);
+// The same with the index read straight into the table by read (false when
+// it could not give all size bytes): a file is not read into a copy first.
+bool ImageDataLoadFromReader(bool (*read)(uint8_t* into, size_t size, void* context), void* context,
+                             const uint8_t* pixelBytes, size_t pixelLen);
 void ImageDataUnload();
 // The loaded table set aside while another image set is loaded for a while
 // (the data generator draws maps with its own brushes); restoring puts it

@@ -4,6 +4,9 @@
 #include "zpk/host/posix/PosixHost.h"
 #include <gtest/gtest.h>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 static std::string Game(const TempDir& d, const char* rest) { return d.path + "\\" + rest; }
@@ -141,6 +144,37 @@ TEST(Files, MappedViewsCarryTheirLength) {
     EXPECT_EQ(TempDir::Read(d / "new.dat")[63], 7);
     d.Write("empty.dat", "");
     EXPECT_EQ(FileMapView(Game(d, "empty.dat").c_str(), 0, 0).data, nullptr);
+}
+
+// A read-only view keeps the bytes it was made with whatever is done to the
+// file while it is in use: another program rewriting it (it waits until the
+// view is copied) or this one cutting it. A view made after sees the new bytes.
+TEST(Files, ReadOnlyViewsKeepTheirBytesWhenTheFileChanges) {
+    TempDir d;
+    std::string before(300000, 0), after(200000, 'z');
+    for (size_t i = 0; i < before.size(); ++i) before[i] = static_cast<char>(i * 7 + i / 4096);
+    d.Write("v.dat", before);
+    const std::string path = d / "v.dat";
+    FileView v = FileMapView(Game(d, "v.dat").c_str(), 0, 0);
+    ASSERT_NE(v.data, nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
+        const bool ok = fd >= 0 && write(fd, after.data(), after.size()) == static_cast<ssize_t>(after.size());
+        _exit(ok ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(v.data), v.length), before);
+
+    FileView w = FileMapView(Game(d, "v.dat").c_str(), 0, 0);
+    ASSERT_NE(w.data, nullptr);
+    ASSERT_EQ(truncate(path.c_str(), 0), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(w.data), w.length), after);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(v.data), v.length), before);
+    FileUnmapView(&w);
+    FileUnmapView(&v);
 }
 
 TEST(FileDialog, PathSplitsIntoFolderAndName) {

@@ -18,9 +18,13 @@
 #include "game/Title.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
+#include "render/Graphics.h"
 #include "render/ImageData.h"
+#include "render/FormatArgs.h"
+#include "render/TextFormat.h"
 #include "tests/Harness.h"
 #include "zpk/ErrorReport.h"
+#include "zpk/Shell.h"
 #include "zpk/StartupMessage.h"
 #include "zpk/System.h"
 #include "zpk/TextInputDialog.h"
@@ -218,6 +222,36 @@ TEST(InstallFiles, DamagedImageIndexIsReported)
     EXPECT_EQ(ImageDataRejectedCount(), 100u);
     EXPECT_NE(std::string(gStartupMessageLast).find("100 of 38365 images"), std::string::npos) << gStartupMessageLast;
     EXPECT_EQ(gGameState.scenarioNumber, 3);  // the first title park still opens
+}
+
+// The index is read straight into the image table: one that cannot be read
+// whole ends the start with the graphics error and leaves nothing loaded, and
+// the good index loads again over it.
+TEST(InstallFiles, ShortOrMissingImageIndexEndsTheStart)
+{
+    StandInInstall install;
+    FirstFrameRun();
+    const std::string path = install.dir / "Data/QZG1I.DAT";
+    const std::string good = TempDir::Read(path);
+    char title[256], message[256];
+    TextFormat(StringGameInitFailed, gFormatArgs, sizeof gFormatArgs, title, sizeof title);
+    TextFormat(StringGraphicDataUnreadable, gFormatArgs, sizeof gFormatArgs, message, sizeof message);
+    for (const char* damage : {"one record short", "missing"}) {
+        SCOPED_TRACE(damage);
+        if (damage[0] == 'o') install.dir.Write("Data/QZG1I.DAT", good.substr(0, good.size() - 16));
+        else std::filesystem::remove(path);
+        std::memset(&gErrorReport, 0, sizeof gErrorReport);
+        EXPECT_FALSE(FrameExitRun(GraphicsLoad));  // the frame was ended
+        EXPECT_STREQ(gErrorReport.title, title);
+        EXPECT_STREQ(gErrorReport.message, message);
+        EXPECT_EQ(ImageEntryGet(1), nullptr);
+    }
+    install.dir.Write("Data/QZG1I.DAT", good);
+    EXPECT_TRUE(FrameExitRun(GraphicsLoad));
+    ASSERT_NE(ImageEntryGet(1), nullptr);
+    EXPECT_EQ(ImageDataRejectedCount(), 0u);
+    std::memset(&gErrorReport, 0, sizeof gErrorReport);
+    ApplicationQuitReset();
 }
 
 // The generated data starts without a word. What the game writes itself

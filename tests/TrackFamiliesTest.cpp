@@ -125,6 +125,19 @@ bool AddsTrackImage(const TrackPaintRoutine& routine) {
     return false;
 }
 
+// First in the suite, so that no test has built every table yet: drawing a
+// ride type builds its table alone, whole.
+TEST(TrackFamiliesTest, EachTableIsBuiltWhenItsRideTypeIsFirstDrawn) {
+    for (const Family& f : Families) {
+        SCOPED_TRACE(f.name);
+        TrackPaintTableBuild(f.rideType);
+        ASSERT_EQ(TrackPaintTable[f.rideType], f.table);
+        int drawn = 0;
+        for (int p = 0; p < f.table->count; ++p) drawn += f.table->pieces[p] != nullptr;
+        EXPECT_EQ(drawn, f.drawn);
+    }
+}
+
 TEST(TrackFamiliesTest, RowsAgreeAndEveryPieceHasItsTiles) {
     TrackPaintTablesBuild();
     for (const Family& f : Families) {

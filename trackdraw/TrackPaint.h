@@ -126,7 +126,10 @@ void TrackPaintRun(const TrackPaintRoutine& routine, const TrackPaintContext& co
 // nothing, when any of them lies outside the tables.
 bool TrackPaintDispatch(uint8_t rideType, uint8_t piece, const TrackPaintContext& context);
 
-// Builds the tables on first use (idempotent).
+// Builds the table of one ride type on its first use (idempotent); the
+// dispatch does so itself. A caller reading TrackPaintTable directly builds
+// all of them first.
+void TrackPaintTableBuild(uint8_t rideType);
 void TrackPaintTablesBuild();
 
 // Optional observer of every primitive and support call the engine makes, as

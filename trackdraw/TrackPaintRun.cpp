@@ -300,8 +300,8 @@ void TrackPaintRun(const TrackPaintRoutine& routine, const TrackPaintContext& co
 }
 
 bool TrackPaintDispatch(uint8_t rideType, uint8_t piece, const TrackPaintContext& context) {
-    TrackPaintTablesBuild();
     if (rideType >= TrackPaintRideTypeCount || context.element == nullptr) return false;
+    TrackPaintTableBuild(rideType);
     const TrackPaintElementTable* table = TrackPaintTable[rideType];
     if (table == nullptr || piece >= table->count) return false;
     const TrackPaintDirectionTable* directions = table->pieces[piece];

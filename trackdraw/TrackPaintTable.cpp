@@ -4,53 +4,70 @@
 #include "rides/RideTables.h"
 #include "trackdraw/TrackPaintRows.h"
 
-const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount] = {
-    &WoodenCoasterPaintTable, &StandUpCoasterPaintTable, &SuspendedCoasterPaintTable, &InvertedCoasterPaintTable,
-    &SteelMiniCoasterPaintTable, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, &SteelCoasterPaintTable, nullptr, &MineTrainCoasterPaintTable, nullptr,
-    &SteelCorkscrewCoasterPaintTable,
-};
+const TrackPaintElementTable* TrackPaintTable[TrackPaintRideTypeCount];
 
-void TrackPaintTablesBuild() {
+namespace {
+
+// The coasters' tables are generated from their rows, the most work of all:
+// each is built when its ride type is first drawn, not at start.
+struct CoasterBuild {
+    uint8_t rideType;
+    const TrackPaintElementTable* table;
+    void (*build)();
+};
+const CoasterBuild CoasterBuilds[] = {
+    {RideTypeWoodenCoaster, &WoodenCoasterPaintTable, WoodenCoasterPaintBuild},
+    {RideTypeSteelCoaster, &SteelCoasterPaintTable, SteelCoasterPaintBuild},
+    {RideTypeSteelCorkscrewCoaster, &SteelCorkscrewCoasterPaintTable, SteelCorkscrewCoasterPaintBuild},
+    {RideTypeStandUpSteelCoaster, &StandUpCoasterPaintTable, StandUpCoasterPaintBuild},
+    {RideTypeSteelMiniCoaster, &SteelMiniCoasterPaintTable, SteelMiniCoasterPaintBuild},
+    {RideTypeMineTrainCoaster, &MineTrainCoasterPaintTable, MineTrainCoasterPaintBuild},
+    {RideTypeSuspendedCoaster, &SuspendedCoasterPaintTable, SuspendedCoasterPaintBuild},
+    {RideTypeInvertedCoaster, &InvertedCoasterPaintTable, InvertedCoasterPaintBuild},
+    {RideTypeSuspendedSingleRailCoaster, &SuspendedSingleRailCoasterPaintTable, SuspendedSingleRailCoasterPaintBuild},
+    {RideTypeWoodenCrazyRodentCoaster, &WoodenCrazyRodentCoasterPaintTable, WoodenCrazyRodentCoasterPaintBuild},
+    {RideTypeSingleRailCoaster, &SingleRailCoasterPaintTable, SingleRailCoasterPaintBuild},
+    {RideTypeCarRide, &CarRidePaintTable, CarRidePaintBuild},
+    {RideTypeWhoaBelly, &WhoaBellyPaintTable, WhoaBellyPaintBuild},
+    {RideTypeBobsledCoaster, &BobsledCoasterPaintTable, BobsledCoasterPaintBuild},
+    {RideTypeObservationTower, &ObservationTowerPaintTable, ObservationTowerPaintBuild},
+    {RideTypeReverseWhoaBellyCoaster, &ReverseWhoaBellyCoasterPaintTable, ReverseWhoaBellyCoasterPaintBuild},
+    {RideTypeVerticalCoaster, &VerticalCoasterPaintTable, VerticalCoasterPaintBuild},
+};
+bool gCoasterBuilt[sizeof CoasterBuilds / sizeof CoasterBuilds[0]];  // zero before any constructor runs
+
+void CoasterTableBuild(size_t i) {
+    if (gCoasterBuilt[i]) return;
+    gCoasterBuilt[i] = true;
+    CoasterBuilds[i].build();
+    TrackPaintTable[CoasterBuilds[i].rideType] = CoasterBuilds[i].table;
+}
+
+// The other ride types' tables are little work: all are set together.
+void OtherTablesBuild() {
     static bool built;  // zero before any constructor runs
     if (built) return;
     built = true;
-    WoodenCoasterPaintBuild();
     StallPaintTablesSet();
     MazePaintTableSet();
-    SteelCoasterPaintBuild();
-    SteelCorkscrewCoasterPaintBuild();
-    StandUpCoasterPaintBuild();
-    SteelMiniCoasterPaintBuild();
-    MineTrainCoasterPaintBuild();
-    SuspendedCoasterPaintBuild();
-    InvertedCoasterPaintBuild();
-    const struct {
-        uint8_t rideType;
-        const TrackPaintElementTable* table;
-        void (*build)();
-    } generated[] = {
-        {RideTypeSuspendedSingleRailCoaster, &SuspendedSingleRailCoasterPaintTable,
-         SuspendedSingleRailCoasterPaintBuild},
-        {RideTypeWoodenCrazyRodentCoaster, &WoodenCrazyRodentCoasterPaintTable, WoodenCrazyRodentCoasterPaintBuild},
-        {RideTypeSingleRailCoaster, &SingleRailCoasterPaintTable, SingleRailCoasterPaintBuild},
-        {RideTypeCarRide, &CarRidePaintTable, CarRidePaintBuild},
-        {RideTypeWhoaBelly, &WhoaBellyPaintTable, WhoaBellyPaintBuild},
-        {RideTypeBobsledCoaster, &BobsledCoasterPaintTable, BobsledCoasterPaintBuild},
-        {RideTypeObservationTower, &ObservationTowerPaintTable, ObservationTowerPaintBuild},
-        {RideTypeReverseWhoaBellyCoaster, &ReverseWhoaBellyCoasterPaintTable, ReverseWhoaBellyCoasterPaintBuild},
-        {RideTypeVerticalCoaster, &VerticalCoasterPaintTable, VerticalCoasterPaintBuild},
-    };
-    for (const auto& g : generated) {
-        g.build();
-        TrackPaintTable[g.rideType] = g.table;
-    }
     GentleTrackPaintBuild();
     ChairliftPaintTableSet();
     SpiralSlidePaintTableSet();
     FlatRidePaintTablesBuild();
 }
 
-// Built before main, so that a caller indexing the table directly finds it
-// whole; the rows are constant data, ready before any constructor runs.
-static const bool gTrackPaintTablesReady = (TrackPaintTablesBuild(), true);
+}  // namespace
+
+void TrackPaintTableBuild(uint8_t rideType) {
+    static bool ready[TrackPaintRideTypeCount];  // every element drawn asks: one test when built
+    if (rideType >= TrackPaintRideTypeCount || ready[rideType]) return;
+    ready[rideType] = true;
+    for (size_t i = 0; i < sizeof CoasterBuilds / sizeof CoasterBuilds[0]; i++)
+        if (CoasterBuilds[i].rideType == rideType) return CoasterTableBuild(i);
+    OtherTablesBuild();
+}
+
+void TrackPaintTablesBuild() {
+    for (size_t i = 0; i < sizeof CoasterBuilds / sizeof CoasterBuilds[0]; i++) CoasterTableBuild(i);
+    OtherTablesBuild();
+}
