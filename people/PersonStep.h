@@ -95,11 +95,17 @@ inline bool PersonOnNextTile(const Person& p, int16_t x, int16_t y)
         return false;
     if (!PersonOnNextTile(p, x, y)) {
         PersonStepOntoTile(p, x, y);
-    } else if (ViewportsAnyActive() || (p.nextTileSlope & (PersonTileLand | PathSlopeFlag))) {
+    } else if (p.nextTileSlope & (PersonTileLand | PathSlopeFlag)) {
         PersonMoveToFull(p, x, y);
-    } else {
+    } else if (!ViewportsAnyActive()) {
         // A flat footpath: the height is the tile's.
         SpriteMove(SpriteOf(p), x, y, static_cast<int16_t>(p.nextTileZ * 4));
+    } else {
+        // The same with a view open: most such steps are outside it, told so inline.
+        Sprite& s = SpriteOf(p);
+        const SpriteBox before = SpriteBoxOf(s);
+        SpriteMove(s, x, y, static_cast<int16_t>(p.nextTileZ * 4));
+        SpriteInvalidateMoved(s, before);
     }
     return true;
 }

@@ -218,10 +218,8 @@ void HostFileUnmap(HostMapping mapping) {
 // file buffers: tens of megabytes) asks for huge pages before the start-up
 // constructors write any of it: filled 4 KB at a time it cost thousands of
 // page faults before the first frame. Run before every other constructor.
-// The zero-initialised data starts on a 2 MB boundary (this byte makes the
-// section's alignment, and the loader honours it), so that none of it is
-// left to 4 KB pages below the first boundary.
-alignas(HugePageSize) __attribute__((used)) static char sZeroDataAlign;
+// (Aligning the data itself to 2 MB spared a few hundred more faults, but
+// the extra load segment it takes hides the program's symbols from valgrind.)
 extern "C" char __bss_start[], _end[];
 __attribute__((constructor(101))) static void ZeroDataHugePagesAsk() {
     const uintptr_t from = RoundUp(reinterpret_cast<uintptr_t>(__bss_start), HugePageSize);
