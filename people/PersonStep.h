@@ -78,6 +78,19 @@ inline bool PersonOnNextTile(const Person& p, int16_t x, int16_t y)
 {
     return (((x & ~31) ^ p.nextTileX) | ((y & ~31) ^ p.nextTileY)) == 0;
 }
+// A person's sprite moved, the views told of it when one is open: most
+// steps are outside the one view there mostly is, told so inline.
+[[gnu::always_inline]] inline void PersonSpriteMove(Person& p, int16_t x, int16_t y, int16_t z)
+{
+    Sprite& s = SpriteOf(p);
+    if (!ViewportsAnyActive()) {
+        SpriteMove(s, x, y, z);
+        return;
+    }
+    const SpriteBox before = SpriteBoxOf(s);
+    SpriteMove(s, x, y, z);
+    SpriteInvalidateMoved(s, before);
+}
 // The walking step's parts out of line, so that the plain step saves no registers.
 // The full step comes after PersonWalkStepPlain, which has cleared the walk flags.
 [[gnu::noinline]] void PersonWalkStepFull(Person& p);
@@ -97,15 +110,9 @@ inline bool PersonOnNextTile(const Person& p, int16_t x, int16_t y)
         PersonStepOntoTile(p, x, y);
     } else if (p.nextTileSlope & (PersonTileLand | PathSlopeFlag)) {
         PersonMoveToFull(p, x, y);
-    } else if (!ViewportsAnyActive()) {
-        // A flat footpath: the height is the tile's.
-        SpriteMove(SpriteOf(p), x, y, static_cast<int16_t>(p.nextTileZ * 4));
     } else {
-        // The same with a view open: most such steps are outside it, told so inline.
-        Sprite& s = SpriteOf(p);
-        const SpriteBox before = SpriteBoxOf(s);
-        SpriteMove(s, x, y, static_cast<int16_t>(p.nextTileZ * 4));
-        SpriteInvalidateMoved(s, before);
+        // A flat footpath: the height is the tile's.
+        PersonSpriteMove(p, x, y, static_cast<int16_t>(p.nextTileZ * 4));
     }
     return true;
 }

@@ -63,15 +63,7 @@ void NewsAboutGuest(const Person& g, uint16_t text, uint8_t ride)
 // Inline: the step within a tile is little more than this move.
 [[gnu::always_inline]] inline void MoveTo(Person& p, int16_t x, int16_t y)
 {
-    Sprite& s = SpriteOf(p);
-    // Most steps go through here: skip the marking calls when no view is open.
-    if (!ViewportsAnyActive()) {
-        SpriteMove(s, x, y, PersonHeightAtInline(p, x, y));
-        return;
-    }
-    const SpriteBox before = SpriteBoxOf(s);
-    SpriteMove(s, x, y, PersonHeightAtInline(p, x, y));
-    SpriteInvalidateMoved(s, before);
+    PersonSpriteMove(p, x, y, PersonHeightAtInline(p, x, y));
 }
 
 void LeaveQueueResume(Person& g)
