@@ -15,6 +15,7 @@
 #include "game/SimHooks.h"
 #include "people/Person.h"
 #include "render/Paint.h"
+#include "render/Screen.h"
 #include "render/ImageData.h"
 #include "render/Viewport.h"
 #include "ui/Window.h"
@@ -22,6 +23,7 @@
 #include "world/SceneryWindow.h"
 #include "world/Water.h"
 #include "zpk/SoundDevice.h"
+#include "zpk/System.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ void TablesRestore() {
 void TestStateReset() {
     TablesRestore();
     SoundSystemStop();
+    // A game started in an earlier test holds its single-instance lock.
+    SingleInstanceRelease();
     // Closed through their close events, which free what the windows hold.
     for (int i = 0; i < WindowCount && gWindowNextSlot > gWindows; ++i) WindowClose(gWindowNextSlot[-1]);
     ImageDataUnload();
@@ -57,6 +61,14 @@ void TestStateReset() {
     gSceneryWindow = {};
     // The next game frame is the first, with its set-up, on the real clock.
     gGameFrameInitialised = 0;
+    // No screen until the next game sets its display up: a test that drew into
+    // a buffer of its own, or shut the display down, must not leave the next
+    // one drawing there.
+    gBufferSize = {};
+    gClientSize = {};
+    gScreenSize = {};
+    gScreenDrawTarget = {};
+    gDrawingEnabled = 0;
     GameFrameClockSet(nullptr);
     gPauseFlags = 0;
     gGameRunFlags = 0;
