@@ -334,10 +334,7 @@ void StatePressed(uint8_t action, int32_t x, int32_t y) {
         }
         if (t.window && t.window->windowClass == WindowClassDropdown) {
             const int item = DropdownItemAt(*t.window, x, y);
-            if (item >= 0 && gDropdownMenu.highlighted != item) {
-                gDropdownMenu.highlighted = static_cast<uint16_t>(item);
-                WindowInvalidate(t.window);
-            }
+            if (item >= 0) DropdownHighlight(item);
         }
         return;
     }
