@@ -222,8 +222,9 @@ size_t EncodeFast(const uint8_t* in, size_t i, size_t n, uint8_t*& outRef, const
             uint64_t starts = m & ~(m << 1);
             size_t p = 0;
             do {
-                const size_t s = static_cast<size_t>(std::countr_zero(starts));
-                const size_t e = static_cast<size_t>(std::countr_zero(ends));
+                // Neither is empty here: every end has its start before it.
+                const size_t s = static_cast<unsigned>(__builtin_ctzll(starts));
+                const size_t e = static_cast<unsigned>(__builtin_ctzll(ends));
                 starts &= starts - 1;
                 ends &= ends - 1;
                 // The literal before the run; when it is empty its control
