@@ -43,19 +43,16 @@ inline uint64_t Load64(const uint8_t* p)
     return v;
 }
 constexpr uint64_t EveryByte = 0x0101010101010101ull;
-// Room the fast encoder leaves before the end of its input: a literal's
-// search and the run after it look up to 249 bytes on, in whole 16-byte
-// groups.
+// Room the fast encoder leaves before the end of its input: a long
+// literal's search and the run after it look up to 251 bytes on, 64 at a
+// time.
 constexpr size_t EncodeMargin = 272;
-// The most one literal and the run after it write, with a short literal's
-// 16-byte copy.
-constexpr size_t EncodeUnitRoom = 128;
-// The encoder marks the equal neighbours of this many bytes at a time, with
-// the reach of the last unit begun in them.
-constexpr size_t EncodeChunk = 8192;
-constexpr size_t EncodeChunkBits = EncodeChunk + 256;
+// The most the fast encoder writes in one step, with its literals' copies in
+// 16 or 64 bytes: the units of 64 bytes (a 4-byte unit for every 3), or one
+// long literal and the run after it.
+constexpr size_t EncodeUnitRoom = 160;
 
-inline uint64_t LoadLittle64(const uint8_t* p)
+[[maybe_unused]] inline uint64_t LoadLittle64(const uint8_t* p)
 {
     uint64_t v = Load64(p);
     if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
@@ -82,12 +79,40 @@ inline uint32_t EqualNeighbours16(const uint8_t* in)
 #endif
 }
 
-// The marks from bit b on: at least MarkWord + 1 of them, the bits after
-// them clear.
-constexpr size_t MarkWord = 56;
-inline uint64_t MarksFrom(const uint8_t* marks, size_t b) { return LoadLittle64(marks + b / 8) >> (b % 8); }
-// The same, just MarkWord of them.
-inline uint64_t MarksAt(const uint8_t* marks, size_t b) { return MarksFrom(marks, b) & ((uint64_t{1} << MarkWord) - 1); }
+// Bit b set when in[b + 1] equals in[b], for b in [0, 64).
+inline uint64_t EqualNeighbours64(const uint8_t* in)
+{
+    return uint64_t{EqualNeighbours16(in + 1)} | uint64_t{EqualNeighbours16(in + 17)} << 16 |
+           uint64_t{EqualNeighbours16(in + 33)} << 32 | uint64_t{EqualNeighbours16(in + 49)} << 48;
+}
+
+// True when the 128 bytes from in[0] all are b.
+inline bool Same128(const uint8_t* in, uint8_t b)
+{
+#if defined(__SSE2__)
+    const __m128i same = _mm_set1_epi8(static_cast<char>(b));
+    __m128i all = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)), same);
+    for (int g = 1; g < 8; g++)
+        all = _mm_and_si128(all, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16 * g)), same));
+    return _mm_movemask_epi8(all) == 0xFFFF;
+#else
+    uint64_t differ = 0;
+    for (int g = 0; g < 16; g++) differ |= Load64(in + 8 * g) ^ b * EveryByte;
+    return differ == 0;
+#endif
+}
+
+// How many bytes from in[0] on have a neighbour after them that differs
+// (want false) or equals them (want true), up to limit.
+template <bool want>
+inline size_t NeighboursLike(const uint8_t* in, size_t limit)
+{
+    for (size_t count = 0; count < limit; count += 64) {
+        const uint64_t w = want ? ~EqualNeighbours64(in + count) : EqualNeighbours64(in + count);
+        if (w != 0) return std::min(count + static_cast<size_t>(std::countr_zero(w)), limit);
+    }
+    return limit;
+}
 
 uint32_t ChecksumBytewise(uint32_t sum, const uint8_t* bytes, size_t count)
 {
@@ -103,7 +128,7 @@ uint32_t ChecksumBytewise(uint32_t sum, const uint8_t* bytes, size_t count)
 // the rotations bring back. As 8^3 = 0 mod 256, v[j] = c[j] + 8 c[j-1] +
 // 64 c[j-2]: no chain from one byte to the next, only from nine back. All of
 // it is mod 256, so bytes, which spare the masks. Nine bytes at a time, so
-// that the encoder can carry the sum along between its runs.
+// that the encoder can carry the sum along from one piece to the next.
 struct ChecksumChain {
     uint8_t top[9];  // the top bits of v[j - 9] for the next j with j % 9 == m
     uint8_t c1;      // c[j-1]
@@ -135,18 +160,6 @@ inline ChecksumChain ChecksumChainBegin(uint32_t sum)
     RLE_CHECKSUM_STEP(0) RLE_CHECKSUM_STEP(1) RLE_CHECKSUM_STEP(2) RLE_CHECKSUM_STEP(3) RLE_CHECKSUM_STEP(4) \
     RLE_CHECKSUM_STEP(5) RLE_CHECKSUM_STEP(6) RLE_CHECKSUM_STEP(7) RLE_CHECKSUM_STEP(8)
 
-// Nine bytes from j, a multiple of nine.
-inline void ChecksumChainNine(ChecksumChain& k, const uint8_t* bytes, size_t j)
-{
-    uint8_t top[9], c1 = k.c1, t = k.t, v = k.v;
-    std::memcpy(top, k.top, sizeof top);
-    RLE_CHECKSUM_NINE
-    std::memcpy(k.top, top, sizeof top);
-    k.c1 = c1;
-    k.t = t;
-    k.v = v;
-}
-
 // The bytes from done (a multiple of nine) to count, and the sum of all
 // count bytes (at least nine) again: the last window whole, the eight
 // before by their top bits.
@@ -163,90 +176,99 @@ inline uint32_t ChecksumChainEnd(const ChecksumChain& k, const uint8_t* bytes, s
     for (size_t m = 1; m <= 8; m++) out |= uint32_t{top[(count - 1 - m) % 9]} << ((3 * m + 8) & 31);
     return out;
 }
+
+// The whole nines from done (a multiple of nine) to count, in registers;
+// the bytes summed.
+inline size_t ChecksumChainRun(ChecksumChain& k, const uint8_t* bytes, size_t done, size_t count)
+{
+    uint8_t top[9], c1 = k.c1, t = k.t, v = k.v;
+    std::memcpy(top, k.top, sizeof top);
+    size_t j = done;
+    for (; j + 9 <= count; j += 9) {
+        RLE_CHECKSUM_NINE
+    }
+    std::memcpy(k.top, top, sizeof top);
+    k.c1 = c1;
+    k.t = t;
+    k.v = v;
+    return j;
+}
 #undef RLE_CHECKSUM_NINE
 #undef RLE_CHECKSUM_STEP
 
-// The sum of what the fast encoder writes, carried along as it goes: while
-// it waits on its searches, the sum's work is done beside them.
-struct ChecksumCarry {
-    ChecksumChain chain;
-    const uint8_t* start;
-    size_t done;  // bytes from start summed, a multiple of nine
-};
+// The encoder works through a block in pieces of this many bytes, so that
+// what it wrote is summed while it is still in the nearest cache.
+constexpr size_t EncodePiece = 16384;
 
 // Encodes from in[i], the encoder idle there, while EncodeMargin bytes are
 // left and out has not passed outLimit; the encoder is idle again where it
 // stops. Writes what the byte machine below writes: a literal up to the
 // first byte equal to the one before it (at most 125), then that pair's run
-// (at most 125). Both are found in a map of which bytes equal the one
-// before, made 16 bytes at a time.
-// With a carry, the bytes written are summed as they are written, nine every
-// third unit.
-size_t EncodeFast(const uint8_t* in, size_t i, size_t n, uint8_t*& outRef, const uint8_t* outLimit,
-                  ChecksumCarry* carry = nullptr)
+// (at most 125). In the mask of which of 64 bytes equal the one after them,
+// each run is a stretch of set bits and the literal before it the clear
+// bits before that: the units that end within the mask are found with no
+// chain from one to the next; a unit that does not is searched on from its
+// start.
+size_t EncodeFast(const uint8_t* in, size_t i, size_t n, uint8_t*& outRef, const uint8_t* outLimit)
 {
     uint8_t* out = outRef;
-    unsigned beat = 0;
-    // marks bit b: in[base + 1 + b] equals in[base + b]; 8 bytes over for
-    // the word reads.
-    uint8_t marks[EncodeChunkBits / 8 + 8];
     while (i + EncodeMargin <= n && out <= outLimit) {
-        const size_t base = i;
-        // Whole groups only; the encoder never looks at the bits after them.
-        const size_t groups = std::min(EncodeChunkBits, n - 1 - base) / 16;
-        for (size_t g = 0; g < groups; g++) {
-            const uint32_t m = EqualNeighbours16(in + base + 1 + 16 * g);
-            marks[2 * g] = static_cast<uint8_t>(m);
-            marks[2 * g + 1] = static_cast<uint8_t>(m >> 8);
-        }
-        std::memset(marks + 2 * groups, 0, sizeof marks - 2 * groups);
-        const size_t stop = std::min(base + EncodeChunk, n - EncodeMargin + 1);
-        while (i < stop && out <= outLimit) {
-            // jo: the literal's length, to the first byte from i + 1 on
-            // that equals the one before it.
-            const size_t b0 = i - base;
-            const uint64_t w = MarksFrom(marks, b0);
-            size_t jo = static_cast<size_t>(std::countr_zero(w | uint64_t{1} << MarkWord));
-            for (size_t at = MarkWord; jo == at && at < RleRunMax - 1; at += MarkWord) [[unlikely]]
-                jo += static_cast<size_t>(std::countr_zero(MarksAt(marks, b0 + at) | uint64_t{1} << MarkWord));
-            if (jo >= RleRunMax - 1) {
+        const uint8_t* const at = in + i;
+        const uint64_t m = EqualNeighbours64(at);
+        // Bit e of ends: the run through at[e] ends there; starts: a run
+        // starts at the byte.
+        uint64_t ends = ~m & m << 1;
+        if (ends != 0) [[likely]] {
+            uint64_t starts = m & ~(m << 1);
+            size_t p = 0;
+            do {
+                // Neither is empty here: every end has its start before it.
+                const size_t s = static_cast<unsigned>(__builtin_ctzll(starts));
+                const size_t e = static_cast<unsigned>(__builtin_ctzll(ends));
+                starts &= starts - 1;
+                ends &= ends - 1;
+                // The literal before the run; when it is empty its control
+                // byte is written and then overwritten.
+                const size_t literal = s - p;
+                out[0] = static_cast<uint8_t>(literal - 1);
+                std::memcpy(out + 1, at + p, 16);
+                if (literal > 16) [[unlikely]]
+                    std::memcpy(out + 17, at + p + 16, 48);
+                out += literal + (literal != 0);  // no branch: empty literals come at random
+                out[0] = static_cast<uint8_t>(s - e);  // 1 - (e - s + 1)
+                out[1] = at[s];
+                out += 2;
+                p = e + 1;
+            } while (ends != 0);
+            i += p;
+        } else {
+            // A literal or a run of 64 bytes or more: one unit, searched on.
+            const size_t literal = NeighboursLike<false>(at, RleRunMax - 1);
+            if (literal == RleRunMax - 1) {
                 // No pair within reach: a whole literal.
                 out[0] = RleRunMax - 1;
-                std::memcpy(out + 1, in + i, RleRunMax);
+                std::memcpy(out + 1, at, RleRunMax);
                 out += RleRunMax + 1;
                 i += RleRunMax;
-                continue;
-            }
-            // The literal before the pair; when it is empty its control byte
-            // is written and then overwritten.
-            out[0] = static_cast<uint8_t>(jo - 1);
-            if (jo <= 16) std::memcpy(out + 1, in + i, 16);
-            else std::memcpy(out + 1, in + i, jo);
-            out += jo + (jo != 0);  // no branch: empty literals come at random
-            // The run from the pair on: as many bytes as marks set from the
-            // pair's second byte on, and one.
-            const size_t r = i + jo;
-            size_t ones = static_cast<size_t>(std::countr_zero(~(jo < MarkWord ? w >> jo : MarksAt(marks, b0 + jo))));
-            size_t k = ones + 1;
-            if (jo + ones >= MarkWord) [[unlikely]] {
-                // The run may reach past the word: on from the first mark
-                // not seen or clear.
-                for (size_t at = b0 + jo + ones; ones < RleRunMax - 1; at += MarkWord) {
-                    const size_t more = static_cast<size_t>(std::countr_zero(~MarksAt(marks, at)));
-                    ones += more;
-                    if (more < MarkWord) break;
-                }
-                k = std::min<size_t>(ones + 1, RleRunMax);
-            }
-            out[0] = static_cast<uint8_t>(1 - static_cast<int>(k));
-            out[1] = in[r];
-            out += 2;
-            i = r + k;
-            if (carry && ++beat == 3) {
-                beat = 0;
-                if (carry->done + 9 <= static_cast<size_t>(out - carry->start)) {
-                    ChecksumChainNine(carry->chain, carry->start, carry->done);
-                    carry->done += 9;
+            } else {
+                out[0] = static_cast<uint8_t>(literal - 1);
+                std::memcpy(out + 1, at, literal);
+                out += literal + (literal != 0);
+                const size_t k = NeighboursLike<true>(at + literal, RleRunMax - 1) + 1;
+                out[0] = static_cast<uint8_t>(1 - static_cast<int>(k));
+                out[1] = at[literal];
+                out += 2;
+                i += literal + k;
+                // A run at its limit: whole runs more while the next 125
+                // bytes are its byte too (the 128 that end with them).
+                if (k == RleRunMax) {
+                    const uint8_t b = at[literal];
+                    while (i + EncodeMargin <= n && out <= outLimit && Same128(in + i - 3, b)) {
+                        out[0] = static_cast<uint8_t>(1 - RleRunMax);
+                        out[1] = b;
+                        out += 2;
+                        i += RleRunMax;
+                    }
                 }
             }
         }
@@ -614,14 +636,20 @@ bool RleEncodeToMemory(const void* block, size_t size, RleKind kind, uint8_t* ou
     // at the capacity.
     const uint8_t* in = static_cast<const uint8_t*>(block);
     uint8_t* at = out;
-    ChecksumCarry carry{ChecksumChainBegin(0), out, 0};
-    const size_t done =
-        capacity > EncodeUnitRoom ? EncodeFast(in, 0, size, at, out + capacity - EncodeUnitRoom, &carry) : 0;
+    ChecksumChain chain = ChecksumChainBegin(0);
+    size_t done = 0, summed = 0;
+    if (capacity > EncodeUnitRoom) {
+        for (size_t before = SIZE_MAX; done != before;) {
+            before = done;
+            done = EncodeFast(in, done, std::min(size, done + EncodePiece), at, out + capacity - EncodeUnitRoom);
+            summed = ChecksumChainRun(chain, out, summed, static_cast<size_t>(at - out));
+        }
+    }
     const size_t head = static_cast<size_t>(at - out);
     MemoryChannel memory = MemoryChannelForWriting(out + head, capacity - head);
     RleStream stream;
     RleWriteBegin(stream, MemoryChannelOpen(memory));
-    stream.checksum = head < 9 ? RleChecksum(0, out, head) : ChecksumChainEnd(carry.chain, out, carry.done, head);
+    stream.checksum = head < 9 ? RleChecksum(0, out, head) : ChecksumChainEnd(chain, out, summed, head);
     RleWriteBlock(stream, in + done, size - done);
     RleWriteFinish(stream);
     RleWriteChecksum(stream, kind);

@@ -329,6 +329,7 @@ TEST(RleStream, EncoderWritesWhatTheByteMachineWrites)
                  all = Concat({all, Counting(n), Filled(n + 1, uint8_t(200 + n % 7)), Filled(n, uint8_t(n)), {0}});
              return all;
          }()},
+        {"a stretch of one byte that fills the stream's buffer", Concat({Counting(50), Filled(70000, 0), Counting(9)})},
         {"runs across the encoder's pieces", [] {
              Bytes all;
              for (size_t at = 8100; at < 8300; at += 13)
@@ -349,6 +350,14 @@ TEST(RleStream, EncoderWritesWhatTheByteMachineWrites)
         RleWriteFinish(stream);
         file.resize(out.size);
         EXPECT_EQ(file, expected);
+        // And in one piece, which fills the stream's buffer within runs.
+        Bytes onePiece(RleEncodedSizeMax(c.input.size()));
+        MemoryChannel outWhole = MemoryChannelForWriting(onePiece.data(), onePiece.size());
+        RleWriteBegin(stream, MemoryChannelOpen(outWhole));
+        RleWriteBlock(stream, c.input.data(), c.input.size());
+        RleWriteFinish(stream);
+        onePiece.resize(outWhole.size);
+        EXPECT_EQ(onePiece, expected);
         EXPECT_EQ(DecodeRuns(expected, c.input.size()), c.input);
         EXPECT_EQ(Decode(WithTrailer(expected, RleKind::SavedGame), RleKind::SavedGame, c.input.size()), c.input);
         // Straight into memory, in pieces larger than the stream's buffer.
