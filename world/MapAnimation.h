@@ -28,3 +28,9 @@ void MapAnimationsReset();
 
 // Runs every record's handler once, dropping the finished ones in place.
 void MapAnimationsUpdate();
+
+// Whether this tick changes what the entrances' and queue banners' signs
+// draw: their text scrolls a pixel every second tick, and otherwise changes
+// only when a ride or the park opens or closes (a new name redraws the whole
+// screen). Set by MapAnimationsUpdate for the handlers.
+extern bool gMapAnimationSignsChange;
