@@ -50,6 +50,7 @@ bool ParkRidesFree() { return ParkEntranceFeeGet() != 0 || ScenarioObjectiveType
 void SimHooksInstall() {
     gWorldHooks.personsStandUpAt = PersonsStandUpAt;
     gWorldHooks.rideSignGet = RideSignGet;
+    gWorldHooks.rideSignsChanged = RideSignsChangedTake;
     gWorldHooks.rideMaxSupportHeight = RideMaxSupportHeight;
     gWorldHooks.rideStationEntrance = RideStationEntranceFind;
     gWorldHooks.trackTileFlags = TrackElementTileFlags;

@@ -79,9 +79,10 @@ bool StateIsRiding(uint8_t state) { return state == PersonStateOnRide || state =
 // Ageing ticks owed to each guest, by sprite index: outside the park block,
 // which holds them applied once PersonAgeingCatchUp has run. Applied at the
 // latest every 128. The walk's count goes without asking who ages: staff
-// count too, and a person whose index is past the store counts in the last
-// slot; those counts are dropped when they come up, never applied.
-uint16_t sAgeingOwed[SpriteCount + 1];
+// count too, and so does a person whose index is past the store, in a slot
+// of its own (every index has one: the count needs no bounds test); those
+// counts are dropped when they come up, never applied.
+uint16_t sAgeingOwed[0x10000];
 constexpr uint16_t AgeingOwedMax = 128;
 // A power of two: counts or-ed together reach it only when one of them does.
 static_assert((AgeingOwedMax & (AgeingOwedMax - 1)) == 0);
@@ -261,7 +262,9 @@ uint16_t sWalkOrder[SpriteCount + 1 + WalkAhead];
 // few of them by the time the walk comes round again.
 inline void WalkFetchAhead(const Sprite* sprites, uint16_t index)
 {
-    const char* r = reinterpret_cast<const char*>(&sprites[index < SpriteCount ? index : 0]);
+    // A fetch never faults: a guess past the store (the end mark) is fetched
+    // as it stands rather than tested, with the address worked out as a number.
+    const char* r = reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(sprites) + uintptr_t{index} * sizeof(Sprite));
     __builtin_prefetch(r);
     __builtin_prefetch(r + offsetof(Person, stepAccumulator), 1);
     __builtin_prefetch(r + offsetof(Person, personFlags));
@@ -295,8 +298,8 @@ Person& WalkPerson(int k)
 
 // A guest's ageing counter, or none.
 bool WalkAges(const Person& p) { return p.personKind == PersonKindGuest && p.index < SpriteCount; }
-// The counter the walk counts a person's tick in: the last slot for an index past the store.
-uint16_t& WalkCounter(const Person& p) { return sAgeingOwed[p.index < SpriteCount ? p.index : SpriteCount]; }
+// The counter the walk counts a person's tick in.
+uint16_t& WalkCounter(const Person& p) { return sAgeingOwed[p.index]; }
 
 // Works out the step counts of up to WalkBatch persons from at, stopping
 // before the visit due for a slow update and before any record that is not a
@@ -305,8 +308,9 @@ uint16_t& WalkCounter(const Person& p) { return sAgeingOwed[p.index < SpriteCoun
 // needs is in the records and the order.
 int WalkBatchCount(const WalkAt& at, uint32_t tick, uint8_t* due, int& dueCount, uint32_t& catchUps)
 {
-    int count = 0, dues = 0;
-    uint32_t owedAny = 0;
+    int count = 0;
+    uint8_t* dueEnd = due;  // a pointer: no widening of an index in the loop
+    uint16_t owedAny = 0;
     uint16_t index = at.index;
     // One bound for the batch's size, the list's length and the next slow
     // update: a visit at that place is left to WalkVisit.
@@ -331,10 +335,10 @@ int WalkBatchCount(const WalkAt& at, uint32_t tick, uint8_t* due, int& dueCount,
             index = next;
         }
         const uint32_t sum = StepSum(*p);
-        owedAny |= ++WalkCounter(*p);
+        owedAny = static_cast<uint16_t>(owedAny | ++WalkCounter(*p));
         p->stepAccumulator = static_cast<uint8_t>(sum);
-        due[dues] = static_cast<uint8_t>(count);
-        dues += static_cast<int>((sum >> 8) & (RiderSeated(*p) ^ 1u));
+        *dueEnd = static_cast<uint8_t>(count);
+        dueEnd += (sum >> 8) & (RiderSeated(*p) ^ 1u);
         ++count;
     }
     sWalkFirst = at.n;
@@ -351,7 +355,7 @@ int WalkBatchCount(const WalkAt& at, uint32_t tick, uint8_t* due, int& dueCount,
             else
                 WalkCounter(p) = 0;
         }
-    dueCount = dues;
+    dueCount = static_cast<int>(dueEnd - due);
     catchUps = ups;
     return count;
 }

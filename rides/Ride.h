@@ -41,6 +41,11 @@ uint8_t RideTypeMaxSupportHeight(uint8_t rideType);
 // What the map reads of a ride (the hooks of world/WorldHooks.h).
 struct RideSignInfo;
 bool RideSignGet(uint8_t rideIndex, RideSignInfo& info);
+bool RideSignsChangedTake();
+// Whether a ride's signs read open: open and not broken down.
+inline bool RideSignReadsOpen(const Ride& ride) {
+    return ride.status == RideStatusOpen && !(ride.flags & RideFlagBrokenDown);
+}
 uint8_t RideMaxSupportHeight(uint8_t rideIndex);
 bool RideStationEntranceFind(uint8_t rideIndex, uint8_t station, uint16_t& tile, uint8_t& height);
 

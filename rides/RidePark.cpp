@@ -50,7 +50,7 @@ void RideWindowRedrawRequest(uint8_t r, uint8_t bits) { if (Ride* ride = RideAt(
 bool RideSignGet(uint8_t rideIndex, RideSignInfo& info) {
     const Ride* ride = RideGet(rideIndex);
     if (!ride) return false;
-    info = {ride->name, ride->nameArguments, ride->status == RideStatusOpen && !(ride->flags & RideFlagBrokenDown)};
+    info = {ride->name, ride->nameArguments, RideSignReadsOpen(*ride)};
     return true;
 }
 

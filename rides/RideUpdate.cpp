@@ -292,12 +292,35 @@ int32_t ShopProfitPerSale(int32_t price, int32_t cost, bool hasSecond, int32_t s
     return hasSecond ? (profit + secondPrice - secondCost) >> 1 : profit;
 }
 
+namespace {
+// What each ride's signs read after the last update (0 free, 1 closed, 3
+// open), and whether one read otherwise than the update before since asked.
+uint8_t sSignStates[RideCount];
+bool sSignsChanged;
+}  // namespace
+
+bool RideSignsChangedTake() {
+    const bool changed = sSignsChanged;
+    sSignsChanged = false;
+    return changed;
+}
+
 void RidesUpdate() {
     RideMusicBegin();
     const uint32_t ticks = Ticks();
     for (int i = 0; i < RideCount; i++) {
         Ride* ride = RideGet(static_cast<uint8_t>(i));
-        if (ride != nullptr) RideUpdateOne(*ride, static_cast<uint8_t>(i), ticks);
+        uint8_t sign = 0;
+        if (ride != nullptr) {
+            RideUpdateOne(*ride, static_cast<uint8_t>(i), ticks);
+            // After the update, which may break the ride down. Between ticks
+            // only commands change what the signs read, and the next update sees it.
+            if ((ride = RideGet(static_cast<uint8_t>(i))) != nullptr) sign = RideSignReadsOpen(*ride) ? 3 : 1;
+        }
+        if (sign != sSignStates[i]) [[unlikely]] {
+            sSignStates[i] = sign;
+            sSignsChanged = true;
+        }
     }
     RideMusicPlay();
 }

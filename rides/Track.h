@@ -52,7 +52,11 @@ bool TrackElementIsStation(const MapElement& element);
 uint8_t TrackElementTileFlags(uint8_t trackType, uint8_t tileIndex);
 
 // Map animation handlers of track pieces; true when the piece is gone.
+// Each marks its tile only on the ticks that change what it draws.
 bool TrackAnimateWaterfall(int32_t x, int32_t y, uint8_t baseHeight);
 bool TrackAnimateRapids(int32_t x, int32_t y, uint8_t baseHeight);
 bool TrackAnimateOnRidePhoto(int32_t x, int32_t y, uint8_t baseHeight);
 bool TrackAnimateWhirlpool(int32_t x, int32_t y, uint8_t baseHeight);
+// The water of rapids and waterfalls shows the next of its frames every 2
+// global ticks, the whirlpool's every 4: the shifts of the tick count.
+constexpr int TrackWaterFrameShift = 1, TrackWhirlpoolFrameShift = 2;

@@ -5,6 +5,7 @@
 #include "rides/Maze.h"
 #include "rides/Ride.h"
 #include "engine/GameCommand.h"
+#include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "ui/Window.h"
 #include "render/Viewport.h"
@@ -21,20 +22,25 @@ MapElement* PieceAt(int32_t x, int32_t y, uint8_t base, uint8_t type) {
     }
 }
 
-bool AnimateWater(int32_t x, int32_t y, uint8_t base, uint8_t type, int32_t top, int32_t bottom) {
+// The water's frame moves on when the shifted tick count does: on the other
+// ticks it draws what it drew.
+bool AnimateWater(int32_t x, int32_t y, uint8_t base, uint8_t type, int32_t top, int32_t bottom, int frameShift) {
     if (PieceAt(x, y, base, type) == nullptr) return true;
-    MapInvalidateTileZoom0(x, y, base * 4 + top, base * 4 + bottom);
+    if ((gGameState.globalTicks & ((1u << frameShift) - 1)) == 0)
+        MapInvalidateTileZoom0(x, y, base * 4 + top, base * 4 + bottom);
     return false;
 }
 
 }  // namespace
 
 bool TrackAnimateWaterfall(int32_t x, int32_t y, uint8_t base) {
-    return AnimateWater(x, y, base, TrackWaterfalls, 46, 14);
+    return AnimateWater(x, y, base, TrackWaterfalls, 46, 14, TrackWaterFrameShift);
 }
-bool TrackAnimateRapids(int32_t x, int32_t y, uint8_t base) { return AnimateWater(x, y, base, TrackRapids, 18, 14); }
+bool TrackAnimateRapids(int32_t x, int32_t y, uint8_t base) {
+    return AnimateWater(x, y, base, TrackRapids, 18, 14, TrackWaterFrameShift);
+}
 bool TrackAnimateWhirlpool(int32_t x, int32_t y, uint8_t base) {
-    return AnimateWater(x, y, base, TrackWhirlpool, 18, 14);
+    return AnimateWater(x, y, base, TrackWhirlpool, 18, 14, TrackWhirlpoolFrameShift);
 }
 
 bool TrackAnimateOnRidePhoto(int32_t x, int32_t y, uint8_t base) {

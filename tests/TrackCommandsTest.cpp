@@ -1,3 +1,5 @@
+#include "tests/ScreenFixture.h"
+#include "ui/ViewportWindow.h"
 #include "TrackFixture.h"
 #include "world/Entrance.h"
 #include "rides/RideEntrance.h"
@@ -368,6 +370,41 @@ TEST_F(TrackCommands, DemolishRemovesAllTrack) {
     TrackPosition any;
     EXPECT_FALSE(RideFindTrackElement(ride, &any));
     EXPECT_EQ(gGameState.rides[ride].stationCount, 0);
+}
+
+// With a view open over it, a water piece's tile is marked on the global
+// ticks that move its water on a frame (every 2nd, the whirlpool's every
+// 4th) and on no other.
+TEST_F(TrackCommands, WaterMarkedOnTheTicksItsFrameMoves) {
+    ScreenFixture screen{640, 480};
+    Window* w = TestWindowOpen(11, 0, 0, 0, 640, 480);
+    Viewport* v = ViewportCreate(*w, 0, 0, 640, 480, {SpriteIndexNone, 0, 0, 0, 0});
+    ASSERT_NE(v, nullptr);
+    v->viewX = -320, v->viewY = (X + Y) / 2 - 240;  // the tile in the middle
+    const uint8_t rapids = Create(RideTypeRiverRapids);
+    const struct {
+        uint8_t piece;
+        bool (*animate)(int32_t, int32_t, uint8_t);
+        uint32_t tick;
+        bool marked;
+    } cases[] = {
+        {TrackWaterfalls, TrackAnimateWaterfall, 10, true}, {TrackWaterfalls, TrackAnimateWaterfall, 11, false},
+        {TrackRapids, TrackAnimateRapids, 12, true},        {TrackRapids, TrackAnimateRapids, 13, false},
+        {TrackWhirlpool, TrackAnimateWhirlpool, 12, true},  {TrackWhirlpool, TrackAnimateWhirlpool, 14, false},
+        {TrackWhirlpool, TrackAnimateWhirlpool, 15, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(Place(rapids, c.piece, 0, X, Y, Z), Fail) << int(c.piece);
+        gGameState.globalTicks = c.tick;
+        gGameState.scenarioTicks = c.tick + 1;  // the water goes by the global count
+        std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
+        EXPECT_FALSE(c.animate(X, Y, Z / 4));
+        EXPECT_EQ(screen.DirtyCount() > 0, c.marked) << int(c.piece) << " at tick " << c.tick;
+        ASSERT_NE(Remove(c.piece, 0, X, Y, Z), Fail);
+    }
+    v->width = 0;
+    w->viewport = nullptr;
+    ViewportListRebuild();
 }
 
 TEST_F(TrackCommands, WaterAnimationsAndPhotoCountdown) {

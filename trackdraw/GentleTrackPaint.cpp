@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include "render/ImageIds.h"
 #include "rides/RideTables.h"
+#include "rides/Track.h"
 #include "trackdraw/TrackBoxTurn.h"
 #include "trackdraw/TrackPaintRows.h"
 #include "trackdraw/TrackShapes.h"
@@ -296,7 +297,7 @@ void TileRapidsWater(const TrackPaintRow& row, uint8_t r) {
     const GentleStyle& st = *g.style;
     bool odd = r & 1;
     Rect lane{0, st.laneB, 32, st.laneWidth}, rim{0, st.wallB, 32, 1};
-    const int32_t EveryTwo = (7 << 8) | 1, EveryFour = (15 << 8) | 2;
+    const int32_t EveryTwo = (7 << 8) | TrackWaterFrameShift, EveryFour = (15 << 8) | TrackWhirlpoolFrameShift;
     if (row.piece == 113) {
         Test(Image(TrackPaintOpAddWithBox, KindOf(row), odd ? ImageRapidsWaterOdd : ImageRapidsWaterEven, lane, r, 0,
                    st.laneHeight),

@@ -98,7 +98,7 @@ bool RideEntranceAnimate(int32_t x, int32_t y, uint8_t base) {
         if (EntranceIs(*e) && e->baseHeight == base && EntranceKindGet(*e) == EntranceKindRideEntrance) break;
         if (MapElementRunEnds(e)) return true;
     }
-    MapInvalidateTileZoom0(x, y, 4 * base + 56, 4 * base + 40);
+    if (gMapAnimationSignsChange) MapInvalidateTileZoom0(x, y, 4 * base + 56, 4 * base + 40);
     return false;
 }
 
@@ -111,6 +111,6 @@ bool ParkEntranceAnimate(int32_t x, int32_t y, uint8_t base) {
             break;
         if (MapElementRunEnds(e)) return true;
     }
-    MapInvalidateTileZoom0(x, y, 4 * base + 64, 4 * base + 48);
+    if (gMapAnimationSignsChange) MapInvalidateTileZoom0(x, y, 4 * base + 64, 4 * base + 48);
     return false;
 }

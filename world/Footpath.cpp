@@ -1,5 +1,6 @@
 // The footpath commands, the addition table and the right-click handlers.
 #include "world/Footpath.h"
+#include "world/MapAnimation.h"
 #include "world/FootpathWindow.h"
 #include "world/LandOwnership.h"
 #include "engine/PathElement.h"
@@ -169,7 +170,7 @@ bool FootpathAnimateQueueBanner(int32_t x, int32_t y, uint8_t base) {
         if (MapElementRunEnds(e)) return true;
     }
     const uint8_t v = (uint8_t)((PathBannerDirection(*e) + gViewRotation) & 3);
-    if (v == 1 || v == 2) MapInvalidateTileZoom0(x, y, 4 * base + 30, 4 * base + 16);
+    if ((v == 1 || v == 2) && gMapAnimationSignsChange) MapInvalidateTileZoom0(x, y, 4 * base + 30, 4 * base + 16);
     return false;
 }
 

@@ -4,7 +4,9 @@
 #include "engine/GameState.h"
 #include "world/Entrance.h"
 #include "world/Footpath.h"
+#include "world/ParkFlags.h"
 #include "world/SmallScenery.h"
+#include "world/WorldHooks.h"
 
 // The track kinds are the rides' own; the game installs them.
 MapAnimationHandler MapAnimationHandlerTable[MapAnimationKindCount] = {
@@ -27,7 +29,24 @@ void MapAnimationAdd(int32_t x, int32_t y, uint8_t baseHeight, uint8_t kind) {
     gGameState.mapAnimations[count++] = {baseHeight, kind, static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
 }
 
+bool gMapAnimationSignsChange = true;
+
+namespace {
+bool sParkOpen;
+
+// Whether a sign reads otherwise than at the last tick. Asked every tick, so
+// that an odd tick compares with the one before.
+bool SignsChanged() {
+    const bool rides = gWorldHooks.rideSignsChanged && gWorldHooks.rideSignsChanged();
+    const bool park = (ParkFlagsGet() & ParkFlagOpen) != 0;
+    const bool changed = rides || park != sParkOpen;
+    sParkOpen = park;
+    return changed;
+}
+}  // namespace
+
 void MapAnimationsUpdate() {
+    gMapAnimationSignsChange = SignsChanged() || (gGameState.scenarioTicks & 1) == 0;
     uint16_t& count = gGameState.mapAnimationCount;
     if (count > MapAnimationCount) count = MapAnimationCount;  // never walk past the table
     MapAnimation* list = gGameState.mapAnimations;

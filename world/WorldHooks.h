@@ -15,6 +15,10 @@ struct WorldHooks {
     void (*personsStandUpAt)(int32_t x, int32_t y, int32_t z);
     // False for a free ride record.
     bool (*rideSignGet)(uint8_t ride, RideSignInfo& info);
+    // Whether the last rides' update found what rideSignGet tells otherwise
+    // than the one before, bar the name (a ride opened, closed, broke down,
+    // was mended, built or removed); asking clears it.
+    bool (*rideSignsChanged)();
     // Highest support of the ride's type, in land steps (255: no limit).
     uint8_t (*rideMaxSupportHeight)(uint8_t ride);
     // The tile (x | y << 8) and height of a station's entrance; false when
