@@ -578,7 +578,9 @@ bool DecodeRuns(const uint8_t* p, size_t size, uint8_t* o, size_t count, bool& w
     if (roomy && size >= SecondChainMinimum) {
         const uint8_t* q = p + size / 2;
         uint8_t* r = sSecondChainOut;
-        uint8_t* const rLast = sSecondChainOut + SecondChainRoom - 144;
+        // Moving its bytes costs more than decoding them where runs are
+        // long: at most two bytes for each byte of runs.
+        uint8_t* const rLast = sSecondChainOut + std::min(SecondChainRoom, 2 * size) - 144;
         uint8_t* rRun = r;  // where its last run began
         alignas(16) uint8_t asideSecond[16];
         const uint8_t* markP[SecondChainMarks];
