@@ -504,12 +504,25 @@ constexpr auto RunLengths = [] {
     const size_t c = p[0];
     const bool literal = c < 0x80;
     const size_t n = RunLengths[c];
+#if defined(__x86_64__)
+    // Both selects by conditional moves on one compare: the kind comes at
+    // random, so a branch on it would be mispredicted.
+    uint8_t* repeatTo = aside;
+    const uint8_t* next = p + 2;
+    const uint8_t* const afterLiteral = p + c + 2;
+    __asm__("cmpq $0x80, %[c]\n\tcmovaeq %[o], %[to]\n\tcmovbq %[lit], %[next]"
+            : [to] "+r"(repeatTo), [next] "+r"(next)
+            : [c] "r"(c), [o] "r"(o), [lit] "r"(afterLiteral)
+            : "cc");
+#else
     // The kind as a mask the compiler cannot see through, so that it keeps
     // the select rather than branch on it.
     uintptr_t mask = 0 - static_cast<uintptr_t>(literal);
     __asm__("" : "+r"(mask));
     const uintptr_t to = reinterpret_cast<uintptr_t>(o), away = reinterpret_cast<uintptr_t>(aside);
     uint8_t* const repeatTo = reinterpret_cast<uint8_t*>(to ^ ((to ^ away) & mask));
+    const uint8_t* const next = literal ? p + c + 2 : p + 2;
+#endif
 #if defined(__SSE2__)
     // The repeat's byte spread from the literal's first.
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
@@ -538,7 +551,7 @@ constexpr auto RunLengths = [] {
     o += n;
     // The next control byte: the load's latency and one step (a select, not
     // masks) are the chain from run to run.
-    p = literal ? p + c + 2 : p + 2;
+    p = next;
 }
 
 // A second chain of runs, begun in the middle of the stream, is decoded here
