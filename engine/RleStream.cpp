@@ -42,7 +42,7 @@ inline uint64_t Load64(const uint8_t* p)
     std::memcpy(&v, p, 8);
     return v;
 }
-constexpr uint64_t EveryByte = 0x0101010101010101ull;
+[[maybe_unused]] constexpr uint64_t EveryByte = 0x0101010101010101ull;  // the word form, where SSE2 is missing
 // Room the fast encoder leaves before the end of its input: a literal's
 // search and the run after it look up to 249 bytes on, in whole 16-byte
 // groups.
@@ -538,15 +538,22 @@ constexpr auto RunLengths = [] {
     std::memcpy(repeatTo + 8, &same, 8);
 #endif
     if (n > 16) [[unlikely]] {
-        const uint64_t word = p[1] * EveryByte;
+#if defined(__SSE2__)
+        if (literal) {
+            for (size_t k = 16; k < n; k += 16) std::memcpy(o + k, p + 1 + k, 16);
+        } else {
+            for (size_t k = 16; k < n; k += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(o + k), same);
+        }
+#else
         for (size_t k = 16; k < n; k += 16) {
             if (literal) {
                 std::memcpy(o + k, p + 1 + k, 16);
             } else {
-                std::memcpy(o + k, &word, 8);
-                std::memcpy(o + k + 8, &word, 8);
+                std::memcpy(o + k, &same, 8);
+                std::memcpy(o + k + 8, &same, 8);
             }
         }
+#endif
     }
     o += n;
     // The next control byte: the load's latency and one step (a select, not
