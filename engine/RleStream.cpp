@@ -42,7 +42,7 @@ inline uint64_t Load64(const uint8_t* p)
     std::memcpy(&v, p, 8);
     return v;
 }
-constexpr uint64_t EveryByte = 0x0101010101010101ull;
+[[maybe_unused]] constexpr uint64_t EveryByte = 0x0101010101010101ull;  // the word forms, where SSE2 is missing
 // Room the fast encoder leaves before the end of its input: a long
 // literal's search and the run after it look up to 251 bytes on, 64 at a
 // time.
@@ -195,6 +195,120 @@ inline size_t ChecksumChainRun(ChecksumChain& k, const uint8_t* bytes, size_t do
 }
 #undef RLE_CHECKSUM_NINE
 #undef RLE_CHECKSUM_STEP
+
+// The sum of a whole stream from zero, summed nine bytes every few runs
+// beside the decoder: its chain and the decoder's wait on different things,
+// so the two overlap.
+#if defined(__SSE2__)
+// The chain nine bytes at a time in the first nine lanes of vectors, with
+// v[j] = B[j] + A[j]: B[j] = b[j] + 8 b[j-1] + 64 b[j-2] from the bytes
+// alone, A[j] = a[j-9] + 8 a[j-10] + 64 a[j-11] from the top bits a of the
+// nine before. Few instructions, in the vector units, so that they fit
+// beside the decoder's.
+struct ChecksumAlong {
+    __m128i v;    // v of the last nine bytes
+    __m128i a8;   // 8 a and 64 a (a's low two bits) of the nine before
+    __m128i a64;  // them; lanes 9-15 clear
+    const uint8_t* bytes;
+    size_t count;
+    const uint8_t* at;    // two before the bytes not yet summed (a multiple
+                          // of nine on); null when count < 16
+    const uint8_t* last;  // the last at from which 16 bytes can be read
+};
+
+// Masks of the first nine lanes, and of all.
+template <uint8_t Value, int Lanes>
+struct LaneMask {
+    alignas(16) static constexpr uint8_t bytes[16] = {
+        Lanes > 0 ? Value : 0,  Lanes > 1 ? Value : 0,  Lanes > 2 ? Value : 0,  Lanes > 3 ? Value : 0,
+        Lanes > 4 ? Value : 0,  Lanes > 5 ? Value : 0,  Lanes > 6 ? Value : 0,  Lanes > 7 ? Value : 0,
+        Lanes > 8 ? Value : 0,  Lanes > 9 ? Value : 0,  Lanes > 10 ? Value : 0, Lanes > 11 ? Value : 0,
+        Lanes > 12 ? Value : 0, Lanes > 13 ? Value : 0, Lanes > 14 ? Value : 0, Lanes > 15 ? Value : 0};
+    static __m128i Get() { return _mm_load_si128(reinterpret_cast<const __m128i*>(bytes)); }
+};
+
+// Nine bytes, given as the 16 from two before them.
+[[gnu::always_inline]] inline void ChecksumAlongNine(ChecksumAlong& s, __m128i l)
+{
+    const __m128i mc0 = LaneMask<0xC0, 9>::Get();
+    const __m128i b = _mm_add_epi8(
+        _mm_add_epi8(_mm_srli_si128(l, 2), _mm_srli_si128(_mm_and_si128(_mm_slli_epi16(l, 3), LaneMask<0xF8, 16>::Get()), 1)),
+        _mm_and_si128(_mm_slli_epi16(l, 6), mc0));
+    const __m128i old = _mm_add_epi8(_mm_srli_si128(s.a8, 8), _mm_srli_si128(s.a64, 7));
+    const __m128i a = _mm_and_si128(_mm_srli_epi16(s.v, 5), LaneMask<0x07, 9>::Get());
+    const __m128i a8 = _mm_and_si128(_mm_srli_epi16(s.v, 2), LaneMask<0x38, 9>::Get());
+    const __m128i a64 = _mm_and_si128(_mm_slli_epi16(s.v, 1), mc0);
+    s.v = _mm_add_epi8(_mm_add_epi8(a, _mm_slli_si128(a8, 1)), _mm_add_epi8(_mm_slli_si128(a64, 2), _mm_add_epi8(b, old)));
+    s.a8 = a8;
+    s.a64 = a64;
+}
+
+[[gnu::always_inline]] inline ChecksumAlong ChecksumAlongBegin(const uint8_t* bytes, size_t count)
+{
+    ChecksumAlong s;
+    s.v = s.a8 = s.a64 = _mm_setzero_si128();  // the sum zero: no bits before the first byte
+    s.bytes = bytes;
+    s.count = count;
+    s.at = nullptr;
+    s.last = nullptr;
+    if (count >= 16) {
+        uint8_t first[16] = {};
+        std::memcpy(first + 2, bytes, 14);
+        ChecksumAlongNine(s, _mm_loadu_si128(reinterpret_cast<const __m128i*>(first)));
+        s.at = bytes + 7;
+        s.last = bytes + count - 16;
+    }
+    return s;
+}
+
+// Nine bytes on, where they can be read.
+[[gnu::always_inline]] inline void ChecksumAlongStepUnchecked(ChecksumAlong& s)
+{
+    ChecksumAlongNine(s, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.at)));
+    s.at += 9;
+}
+
+[[gnu::always_inline]] inline void ChecksumAlongStep(ChecksumAlong& s)
+{
+    if (s.at && s.at <= s.last) ChecksumAlongStepUnchecked(s);
+}
+
+// How many pairs of unchecked steps can be taken.
+inline size_t ChecksumAlongPairs(const ChecksumAlong& s)
+{
+    return s.at && s.at <= s.last ? static_cast<size_t>(s.last - s.at) / 18 : 0;
+}
+
+// The rest, and the sum of all count bytes.
+[[gnu::always_inline]] inline uint32_t ChecksumAlongEnd(ChecksumAlong& s)
+{
+    if (!s.at) return RleChecksum(0, s.bytes, s.count);
+    while (s.at <= s.last) ChecksumAlongStepUnchecked(s);
+    const size_t j = static_cast<size_t>(s.at - s.bytes) + 2;
+    // Back to the byte chain at j.
+    alignas(16) uint8_t v[16], a8[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(v), s.v);
+    _mm_store_si128(reinterpret_cast<__m128i*>(a8), s.a8);
+    ChecksumChain k;
+    for (int m = 0; m < 9; m++) k.top[m] = static_cast<uint8_t>(v[m] >> 5);
+    const uint8_t c1 = static_cast<uint8_t>(s.bytes[j - 1] + (a8[8] >> 3));
+    const uint8_t c2 = static_cast<uint8_t>(s.bytes[j - 2] + (a8[7] >> 3));
+    k.c1 = c1;
+    k.t = static_cast<uint8_t>(c1 + 8 * c2);
+    k.v = v[8];
+    return ChecksumChainEnd(k, s.bytes, j, s.count);
+}
+#else
+struct ChecksumAlong {
+    const uint8_t* bytes;
+    size_t count;
+};
+inline ChecksumAlong ChecksumAlongBegin(const uint8_t* bytes, size_t count) { return {bytes, count}; }
+inline void ChecksumAlongStep(ChecksumAlong&) {}
+inline void ChecksumAlongStepUnchecked(ChecksumAlong&) {}
+inline size_t ChecksumAlongPairs(const ChecksumAlong&) { return 0; }
+inline uint32_t ChecksumAlongEnd(ChecksumAlong& s) { return RleChecksum(0, s.bytes, s.count); }
+#endif
 
 // The encoder works through a block in pieces of this many bytes, so that
 // what it wrote is summed while it is still in the nearest cache.
@@ -403,72 +517,222 @@ constexpr auto RunLengths = [] {
     return lengths;
 }();
 
-// Decodes runs[0, size) into out[0, count); false when the runs end first.
-// whole: the last run ended with the block and no runs are left.
-bool DecodeRuns(const uint8_t* p, size_t size, uint8_t* o, size_t count, bool& whole)
+// One run from p to o, in 16-byte pieces with no branch on its kind: a
+// literal's bytes, and over them a repeat's byte, or for a literal that byte
+// where nothing reads it (aside). Reads up to 130 bytes from p (a control
+// byte, a 128-byte literal and a byte beyond) and writes up to 128 from o.
+[[gnu::always_inline]] inline void RunDecodeWide(const uint8_t*& p, uint8_t*& o, uint8_t* aside)
 {
+    const size_t c = p[0];
+    const bool literal = c < 0x80;
+    const size_t n = RunLengths[c];
+#if defined(__x86_64__)
+    // Both selects by conditional moves on one compare: the kind comes at
+    // random, so a branch on it would be mispredicted.
+    uint8_t* repeatTo = aside;
+    const uint8_t* next = p + 2;
+    const uint8_t* const afterLiteral = p + c + 2;
+    __asm__("cmpq $0x80, %[c]\n\tcmovaeq %[o], %[to]\n\tcmovbq %[lit], %[next]"
+            : [to] "+r"(repeatTo), [next] "+r"(next)
+            : [c] "r"(c), [o] "r"(o), [lit] "r"(afterLiteral)
+            : "cc");
+#else
+    // The kind as a mask the compiler cannot see through, so that it keeps
+    // the select rather than branch on it.
+    uintptr_t mask = 0 - static_cast<uintptr_t>(literal);
+    __asm__("" : "+r"(mask));
+    const uintptr_t to = reinterpret_cast<uintptr_t>(o), away = reinterpret_cast<uintptr_t>(aside);
+    uint8_t* const repeatTo = reinterpret_cast<uint8_t*>(to ^ ((to ^ away) & mask));
+    const uint8_t* const next = literal ? p + c + 2 : p + 2;
+#endif
+#if defined(__SSE2__)
+    // The repeat's byte spread from the literal's first.
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    __m128i same = _mm_unpacklo_epi8(bytes, bytes);
+    same = _mm_shufflelo_epi16(same, 0);
+    same = _mm_unpacklo_epi64(same, same);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), bytes);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(repeatTo), same);
+#else
+    const uint64_t same = p[1] * EveryByte;
+    std::memcpy(o, p + 1, 16);
+    std::memcpy(repeatTo, &same, 8);
+    std::memcpy(repeatTo + 8, &same, 8);
+#endif
+    if (n > 16) [[unlikely]] {
+#if defined(__SSE2__)
+        if (literal) {
+            for (size_t k = 16; k < n; k += 16) std::memcpy(o + k, p + 1 + k, 16);
+        } else {
+            for (size_t k = 16; k < n; k += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(o + k), same);
+        }
+#else
+        for (size_t k = 16; k < n; k += 16) {
+            if (literal) {
+                std::memcpy(o + k, p + 1 + k, 16);
+            } else {
+                std::memcpy(o + k, &same, 8);
+                std::memcpy(o + k + 8, &same, 8);
+            }
+        }
+#endif
+    }
+    o += n;
+    // The next control byte: the load's latency and one step (a select, not
+    // masks) are the chain from run to run.
+    p = next;
+}
+
+// A second chain of runs, begun in the middle of the stream, is decoded here
+// beside the first, so that the two chains' waits overlap. Its output is
+// moved into the block when the first chain lands on one of its first
+// controls (a chain begun anywhere soon lands on a true control byte, and
+// from there on follows the true chain); if the first never does, the
+// second's work is dropped. Not reentrant.
+constexpr size_t SecondChainRoom = 512 * 1024;
+constexpr size_t SecondChainMinimum = 4096;  // runs of fewer bytes: one chain
+constexpr int SecondChainMarks = 64;         // the second's first controls kept
+uint8_t sSecondChainOut[SecondChainRoom];
+
+// Decodes runs[0, size) into out[0, count); false when the runs end first.
+// whole: the last run ended with the block and no runs are left. sum: the
+// checksum of all size bytes of runs, summed as the runs are decoded.
+bool DecodeRuns(const uint8_t* p, size_t size, uint8_t* o, size_t count, bool& whole, uint32_t& sum)
+{
+    ChecksumAlong along = ChecksumAlongBegin(p, size);
+    unsigned beat = 0;
     const uint8_t* const end = p + size;
     uint8_t* const oend = o + count;
-    // Every run is written in 16-byte pieces with no branch on its kind: a
-    // literal's bytes, and over them a repeat's byte, or for a literal that
-    // byte where nothing reads it. So while a whole run's 16-byte pieces
-    // fit: 130 input bytes (a control byte, a 128-byte literal and a byte
-    // read beyond) and 128 output bytes.
+    // Whole runs while their 16-byte pieces fit.
     const bool roomy = size >= 130 && count >= 128;
     const uint8_t* const pLast = roomy ? end - 130 : p;
     const uint8_t* const oLast = roomy ? oend - 128 : o;
     alignas(16) uint8_t aside[16];
-    while (roomy && p <= pLast && o <= oLast) {
-        const size_t c = p[0];
-        const bool literal = c < 0x80;
-        const size_t n = RunLengths[c];
-        const uint64_t same = p[1] * EveryByte;
-        // The kind as a mask the compiler cannot see through, so that it
-        // keeps the select rather than branch on it.
-        uintptr_t mask = 0 - static_cast<uintptr_t>(literal);
-        __asm__("" : "+r"(mask));
-        const uintptr_t to = reinterpret_cast<uintptr_t>(o), away = reinterpret_cast<uintptr_t>(aside);
-        uint8_t* const repeatTo = reinterpret_cast<uint8_t*>(to ^ ((to ^ away) & mask));
-        std::memcpy(o, p + 1, 16);
-        std::memcpy(repeatTo, &same, 8);
-        std::memcpy(repeatTo + 8, &same, 8);
-        if (n > 16) [[unlikely]] {
-            for (size_t k = 16; k < n; k += 16) {
-                if (literal) {
-                    std::memcpy(o + k, p + 1 + k, 16);
-                } else {
-                    std::memcpy(o + k, &same, 8);
-                    std::memcpy(o + k + 8, &same, 8);
+    // Nine bytes summed every third run: a run is two or three bytes mostly,
+    // so the sum keeps up.
+    const auto first = [&]() __attribute__((always_inline)) {
+        RunDecodeWide(p, o, aside);
+        if (++beat == 3) {
+            beat = 0;
+            ChecksumAlongStep(along);
+        }
+    };
+    if (roomy && size >= SecondChainMinimum) {
+        const uint8_t* q = p + size / 2;
+        uint8_t* r = sSecondChainOut;
+        // Moving its bytes costs more than decoding them where runs are
+        // long: at most two bytes for each byte of runs.
+        uint8_t* const rLast = sSecondChainOut + std::min(SecondChainRoom, 2 * size) - 144;
+        uint8_t* rRun = r;  // where its last run began
+        alignas(16) uint8_t asideSecond[16];
+        const uint8_t* markP[SecondChainMarks];
+        uint8_t* markO[SecondChainMarks];
+        int marks = 0;
+        for (; marks < SecondChainMarks && q <= pLast && r <= rLast; marks++) {
+            markP[marks] = q;
+            markO[marks] = r;
+            rRun = r;
+            RunDecodeWide(q, r, asideSecond);
+        }
+        if (marks > 0) {
+            const uint8_t* const meet = markP[0];
+            // Counted rounds of three runs of each chain that cannot pass a
+            // bound (a run reads at most 129 bytes on and writes at most
+            // 128), so that the loop keeps everything in registers; with
+            // the sum's steps where they can be taken.
+            while (q <= pLast && r <= rLast) {
+                const size_t chains = std::min({static_cast<size_t>(meet - p) / 387, static_cast<size_t>(oLast - o) / 384,
+                                                static_cast<size_t>(pLast - q) / 387, static_cast<size_t>(rLast - r) / 384});
+                if (chains == 0) break;
+                const size_t summed = std::min(chains, ChecksumAlongPairs(along));
+                for (size_t k = summed; k != 0; k--) {
+                    RunDecodeWide(p, o, aside);
+                    rRun = r;
+                    RunDecodeWide(q, r, asideSecond);
+                    ChecksumAlongStepUnchecked(along);
+                    RunDecodeWide(p, o, aside);
+                    rRun = r;
+                    RunDecodeWide(q, r, asideSecond);
+                    ChecksumAlongStepUnchecked(along);
+                    RunDecodeWide(p, o, aside);
+                    rRun = r;
+                    RunDecodeWide(q, r, asideSecond);
+                }
+                if (summed != 0) continue;
+                for (size_t k = chains; k != 0; k--) {
+                    RunDecodeWide(p, o, aside);
+                    rRun = r;
+                    RunDecodeWide(q, r, asideSecond);
+                    RunDecodeWide(p, o, aside);
+                    rRun = r;
+                    RunDecodeWide(q, r, asideSecond);
+                    RunDecodeWide(p, o, aside);
+                    rRun = r;
+                    RunDecodeWide(q, r, asideSecond);
                 }
             }
+            while (p < meet && o <= oLast && q <= pLast && r <= rLast) {
+                RunDecodeWide(p, o, aside);
+                rRun = r;
+                RunDecodeWide(q, r, asideSecond);
+                beat += 2;
+                if (beat >= 3) {
+                    beat -= 3;
+                    ChecksumAlongStep(along);
+                }
+            }
+            while (p < meet && o <= oLast) first();
+            // On to a control of the second chain's, or past them all.
+            int m = 0;
+            while (m < marks && p <= pLast && o <= oLast && p != markP[m]) {
+                if (p > markP[m]) m++;
+                else first();
+            }
+            const bool met = m < marks && p == markP[m] && o <= oLast;
+            const size_t done = met ? static_cast<size_t>(r - markO[m]) : 0;
+            if (done != 0 && done <= static_cast<size_t>(oLast - o)) {
+                // The bytes its runs from there wrote, with the last one's
+                // 16-byte pieces beyond.
+                const size_t reach = static_cast<size_t>(rRun - markO[m]) + ((static_cast<size_t>(r - rRun) + 15) & ~size_t{15});
+                std::memcpy(o, markO[m], reach);
+                o += done;
+                p = q;
+            }
         }
-        o += n;
-        // The next control byte: the load's latency and one step (a select,
-        // not masks) are the chain from run to run.
-        p = literal ? p + c + 2 : p + 2;
     }
+    while (roomy && p <= pLast && o <= oLast) first();
     // The rest one run at a time, the last perhaps cut by the block's end.
-    bool cut = false;
-    while (o < oend) {
-        if (p == end) return false;
+    bool cut = false, ok = true;
+    while (ok && o < oend) {
+        if (p == end) {
+            ok = false;
+            break;
+        }
         const uint32_t c = *p++;
         if (c < 0x80) {
             const size_t n = c + 1, take = std::min<size_t>(n, static_cast<size_t>(oend - o));
-            if (static_cast<size_t>(end - p) < take) return false;
+            if (static_cast<size_t>(end - p) < take) {
+                ok = false;
+                break;
+            }
             std::memcpy(o, p, take);
             p += take;
             o += take;
             cut = take < n;
         } else {
-            if (p == end) return false;
+            if (p == end) {
+                ok = false;
+                break;
+            }
             const size_t n = 257 - c, take = std::min<size_t>(n, static_cast<size_t>(oend - o));
             std::memset(o, *p++, take);
             o += take;
             cut = take < n;
         }
     }
-    whole = !cut && p == end;
-    return true;
+    sum = ChecksumAlongEnd(along);
+    whole = ok && !cut && p == end;
+    return ok;
 }
 
 RleReadResult DecodeFromMemory(const uint8_t* bytes, size_t size, RleKind kind, void* block, size_t blockSize,
@@ -477,9 +741,15 @@ RleReadResult DecodeFromMemory(const uint8_t* bytes, size_t size, RleKind kind, 
     whole = false;
     if (static_cast<int64_t>(size) < TrailerRules[static_cast<int>(kind)].minimumSize) return RleReadResult::BadChecksum;
     const size_t runs = size - RleTrailerSize;
-    if (!TrailerAccepted(RleChecksum(0, bytes, runs), bytes + runs, kind)) return RleReadResult::BadChecksum;
-    if (!DecodeRuns(bytes, runs, static_cast<uint8_t*>(block), blockSize, whole)) return RleReadResult::DataShort;
-    return RleReadResult::Ok;
+    // Decoded and summed at once: the block is written before the sum is
+    // known.
+    uint32_t sum = 0;
+    const bool full = DecodeRuns(bytes, runs, static_cast<uint8_t*>(block), blockSize, whole, sum);
+    if (!TrailerAccepted(sum, bytes + runs, kind)) {
+        whole = false;
+        return RleReadResult::BadChecksum;
+    }
+    return full ? RleReadResult::Ok : RleReadResult::DataShort;
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ bool RleReadRewind(RleStream& stream, const ByteChannel& channel);
 // Fails when the encoded data ends before count bytes are decoded.
 bool RleReadBlock(RleStream& stream, void* bytes, size_t count);
 
-// Whole blocks in memory.
+// Whole blocks in memory. The runs are summed while they are decoded, so a
+// refused stream (a bad checksum too) may have written the block: decode
+// into a scratch block where that matters.
 enum class RleReadResult : uint8_t { Ok, BadChecksum, DataShort, DataLong };
 // Enough room for any block of this size with its trailer.
 constexpr size_t RleEncodedSizeMax(size_t size) { return size + size / 3 + 8; }

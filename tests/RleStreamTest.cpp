@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 #include "engine/GameState.h"
@@ -383,4 +384,84 @@ TEST(RleStream, ParkLikeBlockEncodesAsRecorded)
     EXPECT_EQ(h, 0xab2bd200da1844e9ull);
     EXPECT_TRUE(file == rle_reference::EncodeSavedGame(block));
     EXPECT_TRUE(Decode(file, RleKind::SavedGame, block.size()) == block);
+}
+
+namespace {
+
+// What the stream reader, one run at a time, makes of a file: the result the
+// in-memory decoder must give, and the block it must leave when it decodes.
+RleReadResult StreamDecode(const Bytes& file, RleKind kind, size_t size, bool whole, Bytes& block)
+{
+    block.assign(size, 0);
+    MemoryChannel memory = MemoryChannelForReading(file.data(), file.size());
+    const ByteChannel channel = MemoryChannelOpen(memory);
+    RleStream stream;
+    if (!RleVerifyChecksum(stream, channel, kind)) return RleReadResult::BadChecksum;
+    if (!RleReadRewind(stream, channel) || !RleReadBlock(stream, block.data(), size)) return RleReadResult::DataShort;
+    const bool runsLeft = stream.decoderLeft != 0 || stream.inputLeft != 0 || stream.bufferPosition != stream.bufferFill;
+    return whole && runsLeft ? RleReadResult::DataLong : RleReadResult::Ok;
+}
+
+// Bytes that alternate between two values which, read as control bytes, skip
+// just as far as the 125-byte literals they are stored in: a decoder that
+// starts inside such a literal never lands on a true control byte.
+Bytes ControlLookalikes(size_t n)
+{
+    Bytes bytes(n);
+    for (size_t i = 0; i < n; i++) bytes[i] = i % 2 ? 0x7C : 0x7B;
+    return bytes;
+}
+
+}  // namespace
+
+TEST(RleStream, MemoryDecodeMatchesTheStreamReader)
+{
+    // Long stretches are decoded from two places in the runs at once: the
+    // second place falls inside literals, on control bytes and in repeats as
+    // the front grows, and the files are whole, cut, extended and damaged.
+    struct Texture { const char* what; Bytes input; };
+    const Texture textures[] = {
+        {"choppy", Stretch(12000, 11, 96, 256)},
+        {"park-like", Concat({Stretch(9000, 12, 96, 256), Filled(20000, 0)})},
+        {"few values", Stretch(12000, 13, 40, 3)},
+        {"long literals", Stretch(12000, 14, 0, 256)},
+        {"long runs", Stretch(60000, 15, 250, 256)},
+        {"control lookalikes", ControlLookalikes(12000)},
+        {"short", Stretch(300, 16, 96, 256)},
+    };
+    struct Damage { const char* what; std::function<Bytes(Bytes)> runs; bool trailerAfter; };
+    const Damage damages[] = {
+        {"whole", [](Bytes r) { return r; }, true},
+        {"last byte cut", [](Bytes r) { r.pop_back(); return r; }, true},
+        {"cut in the middle", [](Bytes r) { r.resize(r.size() / 2 + 1); return r; }, true},
+        {"lone control after", [](Bytes r) { r.push_back(0x80); return r; }, true},
+        {"runs after", [](Bytes r) { return Concat({r, {0x02, 1, 2, 3, 0xF0, 9}}); }, true},
+        {"middle control changed", [](Bytes r) { r[r.size() / 2] ^= 0x81; return r; }, true},
+        {"byte changed, old trailer", [](Bytes r) { r[r.size() / 3] ^= 0x10; return r; }, false},
+    };
+    const size_t fronts[] = {0, 1, 2, 3, 5, 8, 13, 40, 129};
+    for (const Texture& t : textures) {
+        for (size_t front : fronts) {
+            const Bytes input = Concat({Counting(front), t.input});
+            const Bytes runs = EncodeRuns(input);
+            for (const Damage& d : damages) {
+                Bytes file = d.trailerAfter ? WithTrailer(d.runs(runs), RleKind::SavedGame)
+                                            : d.runs(WithTrailer(runs, RleKind::SavedGame));
+                for (size_t size : {input.size(), input.size() + 100, input.size() - 100}) {
+                    SCOPED_TRACE(testing::Message() << t.what << ", front " << front << ", " << d.what << ", block " << size);
+                    for (bool whole : {false, true}) {
+                        Bytes expected;
+                        const RleReadResult result = StreamDecode(file, RleKind::SavedGame, size, whole, expected);
+                        Bytes block(size, 0);
+                        EXPECT_EQ((whole ? RleDecodeWholeFromMemory : RleDecodeFromMemory)(file.data(), file.size(), RleKind::SavedGame,
+                                                                                          block.data(), size),
+                                  result);
+                        if (result == RleReadResult::Ok || result == RleReadResult::DataLong) {
+                            EXPECT_TRUE(block == expected);
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
