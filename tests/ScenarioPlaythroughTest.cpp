@@ -17,6 +17,8 @@
 #include "park/Finance.h"
 #include "park/Park.h"
 #include "park/ParkCommands.h"
+#include "people/Person.h"
+#include "people/PersonStates.h"
 #include "people/Staff.h"
 #include "people/StaffCommands.h"
 #include "render/Viewport.h"
@@ -40,6 +42,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -386,6 +389,22 @@ public:
     }
 };
 
+// Guests going home, as the weekly look sees them. One whose exit search
+// timer has run down to 89 counts as lost in the park rating: it has walked
+// 165 tiles since deciding to leave, though no street tile is 100 tiles
+// from the gate.
+struct GoingHome {
+    static constexpr uint8_t LostSearchTimer = 89;
+    std::set<uint32_t> seen, lost;
+    void Look() {
+        for (const Person& p : PersonsWalk()) {
+            if (p.personKind != PersonKindGuest || p.outsidePark || !(p.personFlags & PersonFlagLeavingPark)) continue;
+            seen.insert(p.personNumber);
+            if (p.searchTimer <= LostSearchTimer) lost.insert(p.personNumber);
+        }
+    }
+};
+
 struct ScenarioCase {
     uint8_t slot;
     const char* name;
@@ -419,8 +438,10 @@ void Play(const ScenarioCase& c) {
     ASSERT_NE(Player::Run(GameCommandParkSetOpen, &open), GameCommandFailure);
 
     // Weekly look at the park: prices, and another coaster when the cash allows.
+    GoingHome home;
     while (gGameState.date.months + 1 < deadline || gGameState.date.fraction < 0xE000) {
         for (int i = 0; i < 512; ++i) GameTick();
+        home.Look();
         if (gGameState.scenarioTicks % 2048 != 0) continue;
         player.PricesSet();
         player.SweepersHire();
@@ -429,6 +450,9 @@ void Play(const ScenarioCase& c) {
     // The month's end in the real frame loop: the game's own check judges it.
     const int frames = game.FramesUntil(4000, [&] { return gGameState.date.months >= deadline; });
     ASSERT_EQ(gGameState.date.months, deadline) << "after " << frames << " frames";
+    // Guests going home find the gate along the streets: hardly one in a hundred gets lost.
+    EXPECT_GT(home.seen.size(), 0u);
+    EXPECT_LE(home.lost.size() * 100, home.seen.size()) << home.lost.size() << " of " << home.seen.size() << " leaving guests lost";
     ::testing::Test::RecordProperty("coasters", static_cast<int>(player.coasters.size()));
     ::testing::Test::RecordProperty("guests", park.guestsInPark);
     ::testing::Test::RecordProperty("rating", park.rating);
