@@ -160,23 +160,6 @@ inline ChecksumChain ChecksumChainBegin(uint32_t sum)
     RLE_CHECKSUM_STEP(0) RLE_CHECKSUM_STEP(1) RLE_CHECKSUM_STEP(2) RLE_CHECKSUM_STEP(3) RLE_CHECKSUM_STEP(4) \
     RLE_CHECKSUM_STEP(5) RLE_CHECKSUM_STEP(6) RLE_CHECKSUM_STEP(7) RLE_CHECKSUM_STEP(8)
 
-// The bytes from done (a multiple of nine) to count, and the sum of all
-// count bytes (at least nine) again: the last window whole, the eight
-// before by their top bits.
-inline uint32_t ChecksumChainEnd(const ChecksumChain& k, const uint8_t* bytes, size_t done, size_t count)
-{
-    uint8_t top[9], c1 = k.c1, t = k.t, v = k.v;
-    std::memcpy(top, k.top, sizeof top);
-    size_t j = done;
-    for (; j + 9 <= count; j += 9) {
-        RLE_CHECKSUM_NINE
-    }
-    for (size_t m = 0; j + m < count; m++) RLE_CHECKSUM_STEP(m)
-    uint32_t out = uint32_t{v} << 3;
-    for (size_t m = 1; m <= 8; m++) out |= uint32_t{top[(count - 1 - m) % 9]} << ((3 * m + 8) & 31);
-    return out;
-}
-
 // The whole nines from done (a multiple of nine) to count, in registers;
 // the bytes summed.
 inline size_t ChecksumChainRun(ChecksumChain& k, const uint8_t* bytes, size_t done, size_t count)
@@ -192,6 +175,20 @@ inline size_t ChecksumChainRun(ChecksumChain& k, const uint8_t* bytes, size_t do
     k.t = t;
     k.v = v;
     return j;
+}
+
+// The bytes from done (a multiple of nine) to count, and the sum of all
+// count bytes (at least nine) again: the last window whole, the eight
+// before by their top bits.
+inline uint32_t ChecksumChainEnd(ChecksumChain k, const uint8_t* bytes, size_t done, size_t count)
+{
+    const size_t j = ChecksumChainRun(k, bytes, done, count);
+    uint8_t top[9], c1 = k.c1, t = k.t, v = k.v;
+    std::memcpy(top, k.top, sizeof top);
+    for (size_t m = 0; j + m < count; m++) RLE_CHECKSUM_STEP(m)
+    uint32_t out = uint32_t{v} << 3;
+    for (size_t m = 1; m <= 8; m++) out |= uint32_t{top[(count - 1 - m) % 9]} << ((3 * m + 8) & 31);
+    return out;
 }
 #undef RLE_CHECKSUM_NINE
 #undef RLE_CHECKSUM_STEP
