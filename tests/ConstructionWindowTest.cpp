@@ -442,6 +442,74 @@ TEST_F(Construction, EntranceToolOffersTheOuterEdgesOfAFlatRidesBase) {
     EXPECT_EQ(gGameState.rides[ride].stationEntrances[0], (40 << 8) | 42);
 }
 
+// The stall's ghost under the pointer, turned the window's way: its
+// direction, or 0xFF when none stands on the tile.
+uint8_t GhostFacing(int tx, int ty, uint8_t ride) {
+    for (MapElement* e = MapGetTileElements(tx * T, ty * T);; ++e) {
+        if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride && MapElementIsGhost(*e))
+            return MapElementDirectionOf(*e);
+        if (MapElementRunEnds(e)) return 0xFF;
+    }
+}
+
+// The main view centred on the tile at zoom 0; the screen point of its centre.
+ViewPoint PointOnTile(int tx, int ty) {
+    Window* main = WindowFindByClass(WindowClassMainView, 0);
+    EXPECT_TRUE(main != nullptr && main->viewport != nullptr);
+    Viewport& vp = *main->viewport;
+    vp.zoom = 0;
+    const ViewPoint centre = ViewportCentreOn(vp, tx * T + 16, ty * T + 16, Land * 4);
+    vp.viewX = main->viewTargetX = static_cast<int16_t>(centre.x);
+    vp.viewY = main->viewTargetY = static_cast<int16_t>(centre.y);
+    const ViewPoint v = ViewProject(tx * T + 16, ty * T + 16, Land * 4, gViewRotation);
+    return {vp.screenX + (v.x - vp.viewX), vp.screenY + (v.y - vp.viewY)};
+}
+
+// Placing a stall: its ghost stands on the tile under the pointer, facing
+// the window's way; the rotate button and the Z key turn it, and the click
+// builds it facing the last way shown.
+TEST_F(Construction, StallGhostTurnsWithTheRotateButtonAndTheKeyAndIsBuiltThatWay) {
+    const uint8_t ride = NewRide(RideTypeBurgerBar);
+    ASSERT_EQ(gTrackConstruction.state, ConstructionStateFirstPiece);
+    const ViewPoint p = PointOnTile(40, 40);
+    StandInGame::FrameWithPointer(p.x, p.y);
+    const uint8_t first = gTrackConstruction.direction & 3;
+    EXPECT_EQ(GhostFacing(40, 40, ride), first) << "no ghost under the pointer";
+    EXPECT_EQ(TrackCount(ride), 0);
+    Click(32);  // the pointer left the map for the button: the ghost stays and turns
+    EXPECT_EQ(GhostFacing(40, 40, ride), (first + 1) & 3);
+    KeyEventPush('Z');
+    StandInGame::FrameWithPointer(p.x, p.y);
+    EXPECT_EQ(GhostFacing(40, 40, ride), (first + 2) & 3);
+    // Elsewhere the ghost follows the pointer; only one stands at a time.
+    const ViewPoint q = PointOnTile(43, 40);
+    StandInGame::FrameWithPointer(q.x, q.y);
+    EXPECT_EQ(GhostFacing(43, 40, ride), (first + 2) & 3);
+    EXPECT_EQ(GhostFacing(40, 40, ride), 0xFF);
+    StandInGame::FrameWithPointer(q.x, q.y, {MouseLeftDown});
+    StandInGame::FrameWithPointer(q.x, q.y, {MouseLeftUp});
+    MapElement* built = TrackAt(43, 40, ride);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(MapElementDirectionOf(*built), (first + 2) & 3);
+    EXPECT_EQ(GhostFacing(43, 40, ride), 0xFF);
+    EXPECT_EQ(TrackCount(ride), 1);
+    EXPECT_EQ(ConstructionWindow(), nullptr);
+}
+
+// Leaving the placement takes the ghost away: the ride has nothing on the map
+// and is demolished with the window.
+TEST_F(Construction, FirstPieceGhostGoesWithTheTool) {
+    const uint8_t ride = NewRide(RideTypeBurgerBar);
+    const ViewPoint p = PointOnTile(40, 40);
+    StandInGame::FrameWithPointer(p.x, p.y);
+    ASSERT_NE(GhostFacing(40, 40, ride), 0xFF);
+    ToolCancel();
+    EXPECT_EQ(GhostFacing(40, 40, ride), 0xFF);
+    EXPECT_FALSE(gTrackConstruction.ghostShown);
+    Click(2);
+    EXPECT_EQ(RideGet(ride), nullptr);
+}
+
 TEST_F(Construction, MazeStartsItsCursorAndTheArrowsCarve) {
     const uint8_t ride = NewRide(RideTypeMaze);
     Window* w = ConstructionWindow();
