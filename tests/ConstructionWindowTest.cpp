@@ -3,8 +3,10 @@
 // through the track commands, and the piece and button rules as tables.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <string>
 #include <vector>
 #include "tests/Harness.h"
+#include "tests/FrameCheck.h"
 #include "datagen/Datagen.h"
 #include "rides/VehicleRecord.h"
 #include "engine/SpriteStore.h"
@@ -508,6 +510,29 @@ TEST_F(Construction, FirstPieceGhostGoesWithTheTool) {
     EXPECT_FALSE(gTrackConstruction.ghostShown);
     Click(2);
     EXPECT_EQ(RideGet(ride), nullptr);
+}
+
+// What the player sees of the ghost: the stall's counter on the side it
+// will face. Each picture is recorded; turned a quarter, it differs.
+TEST_F(Construction, StallGhostShowsItsFacing) {
+    NewRide(RideTypeBurgerBar);
+    gViewRotation = 0;
+    const ViewPoint p = PointOnTile(40, 40);
+    constexpr int W = 96, H = 88;
+    std::vector<std::vector<uint8_t>> shots;
+    const uint64_t recorded[4] = {0x346d07503207f344, 0x3d2863a9fed28aa, 0xf00add6af5ef9323, 0xd7c131b95fb17d8c};
+    for (int turn = 0; turn < 4; ++turn) {
+        if (turn > 0) Click(32);
+        StandInGame::FrameWithPointer(p.x, p.y);
+        StandInGame::FrameWithPointer(p.x, p.y);
+        std::vector<uint8_t> shot;
+        const DrawTarget& s = gScreenDrawTarget;
+        for (int y = p.y - H + 24; y < p.y + 24; ++y)
+            shot.insert(shot.end(), s.bits + y * DrawTargetStride(s) + p.x - W / 2, s.bits + y * DrawTargetStride(s) + p.x + W / 2);
+        FrameHashExpect("stall_ghost_facing_" + std::to_string(gTrackConstruction.direction & 3), W, H, shot, recorded[turn]);
+        for (const auto& other : shots) EXPECT_NE(shot, other) << "facing " << int(gTrackConstruction.direction & 3);
+        shots.push_back(shot);
+    }
 }
 
 TEST_F(Construction, MazeStartsItsCursorAndTheArrowsCarve) {
