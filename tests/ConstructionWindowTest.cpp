@@ -454,18 +454,7 @@ uint8_t GhostFacing(int tx, int ty, uint8_t ride) {
     }
 }
 
-// The main view centred on the tile at zoom 0; the screen point of its centre.
-ViewPoint PointOnTile(int tx, int ty) {
-    Window* main = WindowFindByClass(WindowClassMainView, 0);
-    EXPECT_TRUE(main != nullptr && main->viewport != nullptr);
-    Viewport& vp = *main->viewport;
-    vp.zoom = 0;
-    const ViewPoint centre = ViewportCentreOn(vp, tx * T + 16, ty * T + 16, Land * 4);
-    vp.viewX = main->viewTargetX = static_cast<int16_t>(centre.x);
-    vp.viewY = main->viewTargetY = static_cast<int16_t>(centre.y);
-    const ViewPoint v = ViewProject(tx * T + 16, ty * T + 16, Land * 4, gViewRotation);
-    return {vp.screenX + (v.x - vp.viewX), vp.screenY + (v.y - vp.viewY)};
-}
+ViewPoint PointOnTile(int tx, int ty) { return MainViewCentreOn(tx * T + 16, ty * T + 16, Land * 4); }
 
 // Placing a stall: its ghost stands on the tile under the pointer, facing
 // the window's way; the rotate button and the Z key turn it, and the click

@@ -93,25 +93,13 @@ protected:
         ASSERT_NE(GameCommandExecute(GameCommandLandSetHeight, GameCommandFlagApply, &p), GameCommandFailure);
     }
 
-    // The main view centred on the world point at zoom 0; the point's place on the screen.
-    static ViewPoint PointAt(int32_t x, int32_t y, int32_t z) {
-        Window* main = WindowFindByClass(WindowClassMainView, 0);
-        EXPECT_TRUE(main != nullptr && main->viewport != nullptr);
-        Viewport& vp = *main->viewport;
-        vp.zoom = 0;
-        const ViewPoint centre = ViewportCentreOn(vp, x, y, z);
-        vp.viewX = main->viewTargetX = static_cast<int16_t>(centre.x);
-        vp.viewY = main->viewTargetY = static_cast<int16_t>(centre.y);
-        const ViewPoint v = ViewProject(x, y, z, gViewRotation);
-        return {vp.screenX + (v.x - vp.viewX), vp.screenY + (v.y - vp.viewY)};
-    }
     static void ClickAt(const ViewPoint& p) {
         StandInGame::FrameWithPointer(p.x, p.y);
         StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftDown});
         StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftUp});
     }
     static ViewPoint OnLand(Tile t) {
-        return PointAt(t.x * T + 16, t.y * T + 16, MapGetLandHeight(t.x * T + 16, t.y * T + 16).land);
+        return MainViewCentreOn(t.x * T + 16, t.y * T + 16, MapGetLandHeight(t.x * T + 16, t.y * T + 16).land);
     }
 
     // A new ride of the type from the new ride window, its first piece turned
@@ -135,7 +123,7 @@ protected:
         for (int turn = 0; turn < 4; ++turn, StandInGame::ClickWidget(WindowFindByClass(WindowClassTopToolbar, 0), TopToolbarRotate))
         for (int inward = 4; inward <= 12; inward += 4)
             for (int side = -12; side <= 12; side += 4) {
-                const ViewPoint p = PointAt(station.x * T + 16 + Step[out][0] * (16 - inward) + Step[along][0] * side,
+                const ViewPoint p = MainViewCentreOn(station.x * T + 16 + Step[out][0] * (16 - inward) + Step[along][0] * side,
                                             station.y * T + 16 + Step[out][1] * (16 - inward) + Step[along][1] * side, z);
                 StandInGame::FrameWithPointer(p.x, p.y);
                 const TrackConstruction& c = gTrackConstruction;
