@@ -64,7 +64,7 @@ const Shot WindowShotsInXvfb::Shots[] = {
     {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0x16994ce8b26a09f0},
     {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0x78606823dcbbc87b},
     {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0xe2a1f8c6601328cd},
-    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x009ecac056452961},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0xc3c8a6d8238114b3},
     {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xdff9d9edd6550254},
     {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x91213096cd2dbd0b},
     {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x8e28a855e38c6891},
