@@ -42,6 +42,26 @@ protected:
         EXPECT_EQ(GameCommandExecute(GameCommandStaffSetPatrolArea, GameCommandFlagApply, &params), 0);
     }
     static int PersonCount() { return SpriteListCount(SpriteListPersons); }
+    // A mechanic hired on tile (tx, ty) and answering ride 0's call; the
+    // ride's exit on tile (ex, ey), walked into in direction d.
+    static Person* MechanicCalled(int tx, int ty, int ex, int ey, uint8_t d) {
+        MapElement* exit = MapElementInsert(ex * 32, ey * 32, Land, 0x0F);
+        exit->typeDirection = static_cast<uint8_t>(MapElementTypeEntrance << 2 | d);
+        exit->clearanceHeight = Land + 8;
+        exit->data[0] = EntranceKindRideExit;
+        exit->data[1] = 0;
+        exit->data[3] = 0;
+        Ride& ride = gGameState.rides[0];
+        ride.type = 1;
+        ride.stationExits[0] = static_cast<uint16_t>(ex | ey << 8);
+        ride.stationHeights[0] = Land;
+        ride.mechanicStatus = RideMechanicHeading;
+        Person* m = Hire(StaffTypeMechanic, tx, ty);
+        if (!m) return nullptr;
+        StaffMechanicSend(SpriteOf(*m), 0, 0, PersonStateAnswering);
+        m->subState = PersonMechanicStepHeading;
+        return m;
+    }
     static void Ticks(int n) {
         for (int i = 0; i < n; ++i) {
             PersonsUpdate();
@@ -273,21 +293,8 @@ TEST_F(StaffTest, MechanicOnACallGoesOnPastTheWayHeCame) {
         Column(tiles, 20, 21, 22);
         PathsLay(tiles);
         Path(14, 20)->data[2] |= 1 << 0;  // joined to the exit
-        MapElement* exit = MapElementInsert(13 * 32, 20 * 32, Land, 0x0F);
-        exit->typeDirection = static_cast<uint8_t>(MapElementTypeEntrance << 2 | 0);  // walked into westward
-        exit->clearanceHeight = Land + 8;
-        exit->data[0] = EntranceKindRideExit;
-        exit->data[1] = 0;
-        exit->data[3] = 0;
-        Ride& ride = gGameState.rides[0];
-        ride.type = 1;
-        ride.stationExits[0] = static_cast<uint16_t>(13 | 20 << 8);
-        ride.stationHeights[0] = Land;
-        ride.mechanicStatus = RideMechanicHeading;
-        Person* m = Hire(StaffTypeMechanic, c.x, 20);
+        Person* m = MechanicCalled(c.x, 20, 13, 20, 0);  // the exit walked into westward
         ASSERT_NE(m, nullptr);
-        StaffMechanicSend(SpriteOf(*m), 0, 0, PersonStateAnswering);
-        m->subState = PersonMechanicStepHeading;
         m->nextTileX = static_cast<uint16_t>(c.x * 32);
         m->nextTileY = 20 * 32;
         m->nextTileZ = Land;
@@ -302,21 +309,8 @@ TEST_F(StaffTest, MechanicOnACallGoesOnPastTheWayHeCame) {
 // tile along the longer axis: the exit two tiles east and three south of
 // him, its path tile in front of it (north) as far east as south.
 TEST_F(StaffTest, MechanicOnLandHeadsForTheExitTile) {
-    MapElement* exit = MapElementInsert(22 * 32, 23 * 32, Land, 0x0F);
-    exit->typeDirection = static_cast<uint8_t>(MapElementTypeEntrance << 2 | 1);  // walked into southward
-    exit->clearanceHeight = Land + 8;
-    exit->data[0] = EntranceKindRideExit;
-    exit->data[1] = 0;
-    exit->data[3] = 0;
-    Ride& ride = gGameState.rides[0];
-    ride.type = 1;
-    ride.stationExits[0] = static_cast<uint16_t>(22 | 23 << 8);
-    ride.stationHeights[0] = Land;
-    ride.mechanicStatus = RideMechanicHeading;
-    Person* m = Hire(StaffTypeMechanic, 20, 20);
+    Person* m = MechanicCalled(20, 20, 22, 23, 1);  // the exit walked into southward
     ASSERT_NE(m, nullptr);
-    StaffMechanicSend(SpriteOf(*m), 0, 0, PersonStateAnswering);
-    m->subState = PersonMechanicStepHeading;
     m->nextTileSlope = PersonTileLand;
     // The next draw has bit 30 clear: he takes the way toward the exit.
     for (;;) {
