@@ -545,6 +545,11 @@ TEST_F(SavedGameTest, RestoringTheViewShiftsTheSizeByTheZoomDifference)
     EXPECT_EQ(saved.centreY, 250);
     EXPECT_EQ(saved.zoom, 1);
     EXPECT_EQ(saved.rotation, 2);
+    // Left of the map's middle the centre is negative: its 16 bits come back signed.
+    const MainViewPlace left{-4400, -300, 640, 400, 0, 0};
+    out = MainViewRestored(left, MainViewSaved(&left));
+    EXPECT_EQ(out.viewX, -4400);
+    EXPECT_EQ(out.viewY, -300);
 }
 
 // Copies

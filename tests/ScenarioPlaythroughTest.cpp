@@ -423,11 +423,14 @@ void Play(const ScenarioCase& c) {
     ASSERT_STREQ(gGameState.scenarioName, c.name);
     ASSERT_TRUE(park.objectiveType == ObjectiveGuestsAndRating || park.objectiveType == ObjectiveParkValue);
     const bool byValue = park.objectiveType == ObjectiveParkValue;
-    // Nothing is won without play: the park's own rides are not worth the objective.
     ASSERT_EQ(park.objectiveResult, ObjectiveUndecided);
-    if (byValue) ASSERT_LT(park.value, park.objectiveParkValue);
-    else ASSERT_LT(park.guestsInPark, park.objectiveGuests);
     const uint16_t deadline = static_cast<uint16_t>(park.objectiveYear * MonthsPerYear);
+    // Nothing is won without play: a park left alone fails at its deadline,
+    // though its own rides may be worth more than the objective at first
+    // (new rides are worth more).
+    while (gGameState.date.months < deadline) GameTick();
+    ASSERT_EQ(park.objectiveResult, ObjectiveFailed) << "park value " << park.value << ", guests " << park.guestsInPark;
+    ASSERT_TRUE(HarnessScenarioStart(c.slot));
 
     Player player;
     ASSERT_TRUE(player.Begin());
