@@ -440,27 +440,35 @@ uint16_t VehicleGetTrainNumber(const Sprite& vehicle) {
 #include "engine/GameStateValidate.h"
 // Train heads and car links of every ride must point at cars of that ride.
 bool VehiclesStateValidate(const GameState& state) {
-    for (const Ride& ride : state.rides) {
+    for (int r = 0; r < RideCount; r++) {
+        const Ride& ride = state.rides[r];
         if (ride.type == RideTypeNone || !(ride.flags & RideFlagTrainsExist)) continue;
-        for (uint16_t head : ride.trainHeads) {
+        for (int t = 0; t < RideTrainSlotCount; t++) {
+            const uint16_t head = ride.trainHeads[t];
             if (head == SpriteIndexNone) continue;
             int guard = 0;
             for (uint16_t i = head; i != SpriteIndexNone; guard++) {
-                if (i >= SpriteCount || guard > 64) return false;
+                if (i >= SpriteCount) return GameStateRefuse("ride %d, train %d: car link %d past the sprites", r, t, i);
+                if (guard > 64) return GameStateRefuse("ride %d, train %d: cars never end", r, t);
                 const Vehicle* car = SpriteAsVehicle(state.sprites[i]);
-                if (car == nullptr) return false;
+                if (car == nullptr) return GameStateRefuse("ride %d, train %d: sprite %d is not a car", r, t, i);
                 const Vehicle& v = *car;
-                if (v.previousOnRide >= SpriteCount || v.nextOnRide >= SpriteCount) return false;
+                if (v.previousOnRide >= SpriteCount || v.nextOnRide >= SpriteCount)
+                    return GameStateRefuse("ride %d, train %d: car %d's ride links past the sprites", r, t, i);
                 i = v.nextCar;
             }
         }
     }
-    for (const Sprite& s : state.sprites) {
+    for (int i = 0; i < SpriteCount; i++) {
+        const Sprite& s = state.sprites[i];
         const Vehicle* car = SpriteAsVehicle(s);
         if (car == nullptr || s.listId == SpriteListFree) continue;
         const Vehicle& v = *car;
-        if (v.status >= VehicleStatusCount || v.pathVariant >= 9 || v.carType >= CarTypeCount) return false;
-        if (v.nextCar != SpriteIndexNone && v.nextCar >= SpriteCount) return false;
+        if (v.status >= VehicleStatusCount) return GameStateRefuse("car %d: unknown status %d", i, v.status);
+        if (v.pathVariant >= 9) return GameStateRefuse("car %d: unknown path variant %d", i, v.pathVariant);
+        if (v.carType >= CarTypeCount) return GameStateRefuse("car %d: unknown car type %d", i, v.carType);
+        if (v.nextCar != SpriteIndexNone && v.nextCar >= SpriteCount)
+            return GameStateRefuse("car %d: next car %d past the sprites", i, v.nextCar);
     }
     return true;
 }
