@@ -128,6 +128,19 @@ inline ViewPoint MainViewCentreOn(int32_t x, int32_t y, int32_t z) {
     return {vp.screenX + (v.x - vp.viewX), vp.screenY + (v.y - vp.viewY)};
 }
 
+// A load through the game's own file, in a frame: true when it ended the
+// frame (a successful load); gHarnessLoadResult is what a refused load returned.
+inline bool gHarnessLoadReturned;
+inline bool gHarnessLoadResult;
+inline bool HarnessLoadEndsFrame() {
+    gHarnessLoadReturned = false;
+    const bool finished = FrameExitRun([] {
+        gHarnessLoadResult = GameLoad();
+        gHarnessLoadReturned = true;
+    });
+    return !finished && !gHarnessLoadReturned;
+}
+
 // The game over a fresh install: started by Start(), its windows closed and
 // the real clock back when it ends.
 struct StandInGame {

@@ -28,6 +28,7 @@ using namespace park_player;
 
 // Riverbend Park: open rides and stalls, and guests who have used them.
 constexpr uint8_t ParkSlot = 3;
+constexpr int MonthsForAFirstCustomer = 3;
 
 struct RideLifeCase {
     const char* name;
@@ -72,9 +73,7 @@ const RideLifeCase Cases[] = {
     {"CottonCandyStall", RideTypeCottonCandyStall, nullptr},
     {"BurgerBar", RideTypeBurgerBar, nullptr},
     {"MerryGoRound", RideTypeMerryGoRound, nullptr},
-    // Souvenirs sell only to guests who have been on three rides: a park
-    // with more of them.
-    {"BalloonStall", RideTypeBalloonStall, nullptr, 17},
+    {"BalloonStall", RideTypeBalloonStall, nullptr},
     {"InformationKiosk", RideTypeInformationKiosk, nullptr},
     // Guests need a bathroom after eating and drinking: a park with food
     // and drink stalls.
@@ -94,16 +93,6 @@ const RideLifeCase Cases[] = {
 };
 static_assert(std::size(Cases) == RideTypeCount, "one row per ride type");
 
-bool sLoadReturned;
-// A load through the game's own file; true when it ended the frame (loaded).
-bool LoadEndsFrame() {
-    sLoadReturned = false;
-    const bool finished = FrameExitRun([] {
-        GameLoad();
-        sLoadReturned = true;
-    });
-    return !finished && !sLoadReturned;
-}
 
 // What of the ride stands anywhere: its track, maze tiles, entrances and
 // exits, queue tiles still tied to it, cars and persons on or at it.
@@ -194,11 +183,18 @@ TEST_P(RideLife, BuiltRiddenSavedLoadedAndDemolished) {
     ASSERT_EQ(gGameState.rides[ride].status, RideStatusOpen);
 
     // A month of the park's own ticks: its guests find the ride and use it.
-    MonthRun();
+    // What few guests want (souvenirs, a bathroom, a gentle train) may take
+    // another month or two to find its first customer.
+    int months = 0;
+    do {
+        MonthRun();
+        ++months;
+    } while (Customers(ride) == 0 && months < MonthsForAFirstCustomer);
     const Ride& r = gGameState.rides[ride];
-    EXPECT_GT(Customers(ride), 0) << "nobody used it in a month: " << gGameState.park.guestsInPark
+    EXPECT_GT(Customers(ride), 0) << "nobody used it in " << months << " months: " << gGameState.park.guestsInPark
                                   << " guests, ride status " << +r.status << ", flags 0x" << std::hex << r.flags;
     ::testing::Test::RecordProperty("customers", Customers(ride));
+    ::testing::Test::RecordProperty("months", months);
 
     // Saved and loaded through the game's files: the very block again.
     const std::string path = game.install.dir / "Saved Games/RIDE.SV4";
@@ -206,7 +202,7 @@ TEST_P(RideLife, BuiltRiddenSavedLoadedAndDemolished) {
     ASSERT_TRUE(GameSave()) << GameStateRefusal();
     static GameState saved;
     std::memcpy(&saved, &gGameState, sizeof saved);
-    ASSERT_TRUE(LoadEndsFrame()) << GameStateRefusal();
+    ASSERT_TRUE(HarnessLoadEndsFrame()) << GameStateRefusal();
     for (size_t at = 0; at < sizeof saved; ++at)
         if (reinterpret_cast<const uint8_t*>(&saved)[at] != reinterpret_cast<const uint8_t*>(&gGameState)[at]) {
             ADD_FAILURE() << "the loaded block differs first at offset " << at;

@@ -19,6 +19,7 @@
 #include "rides/RideTables.h"
 #include "rides/RideUpdate.h"
 #include "render/Screen.h"
+#include "tests/Harness.h"
 #include "tests/TempDir.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Window.h"
@@ -144,18 +145,6 @@ std::string Listing(const std::string& dir)
     return all;
 }
 
-bool sLoadReturned;
-bool sLoadResult;
-// Runs the load in a frame; true when it ended the frame (a successful load).
-bool LoadEndsFrame()
-{
-    sLoadReturned = false;
-    bool finished = FrameExitRun([] {
-        sLoadResult = GameLoad();
-        sLoadReturned = true;
-    });
-    return !finished && !sLoadReturned;
-}
 
 GameState gExpected;
 
@@ -198,7 +187,7 @@ TEST_F(SavedGameTest, SaveThenLoadGivesTheSameBlockAndTheFileIsItsEncoding)
 
     RunningParkBuild(4, "Another park");
     gTicksSinceSave = 99;
-    EXPECT_TRUE(LoadEndsFrame());
+    EXPECT_TRUE(HarnessLoadEndsFrame());
     EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0);
     EXPECT_FALSE(GameTitleMode());
     EXPECT_EQ(gTicksSinceSave, 0);
@@ -215,7 +204,7 @@ TEST_F(SavedGameTest, LoadClampsANegativeGuestCountAndRestartsTheSecond)
     gGameState.park.guestsInPark = 0xFFFF;
     SaveTo(path);
     gPeriodicTimerMs = 700;
-    EXPECT_TRUE(LoadEndsFrame());
+    EXPECT_TRUE(HarnessLoadEndsFrame());
     EXPECT_EQ(gGameState.park.guestsInPark, 0);
     EXPECT_EQ(gPeriodicTimerMs, 0);
 }
@@ -249,13 +238,13 @@ TEST_F(SavedGameTest, RefusalsNameWhatFailedOnStandardError)
     std::ofstream(dir / "Saved Games/BAD.SV4", std::ios::binary) << AsString(Encode(gGameState, RleKind::SavedGame));
     std::memcpy(&gGameState, &kept, sizeof kept);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(LoadEndsFrame());
+    EXPECT_FALSE(HarnessLoadEndsFrame());
     said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("load refused: " + (dir / "Saved Games/BAD.SV4") + ": ride 3 ("), std::string::npos) << said;
 
     dir.Write("Saved Games/BAD.SV4", "not a park");
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(LoadEndsFrame());
+    EXPECT_FALSE(HarnessLoadEndsFrame());
     said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("BAD.SV4: checksum or kind of file wrong"), std::string::npos) << said;
     EXPECT_EQ(std::memcmp(&gGameState, &kept, sizeof kept), 0);
@@ -332,14 +321,14 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         dir.Write("Saved Games/BAD.SV4", AsString(c.file));
         const std::string before = Listing(dir.path);
         std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/BAD.SV4").c_str());
-        EXPECT_FALSE(LoadEndsFrame()) << c.name;
-        EXPECT_FALSE(sLoadResult) << c.name;
+        EXPECT_FALSE(HarnessLoadEndsFrame()) << c.name;
+        EXPECT_FALSE(gHarnessLoadResult) << c.name;
         EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0) << c.name;
         EXPECT_EQ(Listing(dir.path), before) << c.name;
         EXPECT_TRUE(GameTitleMode()) << c.name;
     }
     std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/NONE.SV4").c_str());
-    EXPECT_FALSE(LoadEndsFrame());
+    EXPECT_FALSE(HarnessLoadEndsFrame());
 }
 
 TEST_F(SavedGameTest, ValidatorRejectsEachDamagedRegion)
@@ -767,11 +756,6 @@ TEST_F(SavedGameTest, CommandLineTooLongOrWildcardIsRefused)
     EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0);
 }
 
-}  // namespace
-
-#include "tests/Harness.h"
-
-namespace {
 
 // The generated data set's scenarios are what the game itself writes: every
 // one passes the checks unchanged, the bonus one once its nibbles are swapped back.
