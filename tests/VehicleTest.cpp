@@ -414,6 +414,29 @@ TEST_F(Vehicles, BrokenDownTrainUnloadsOnlyWithRiders) {
     EXPECT_EQ(head.status, VehicleStatusUnloadingPassengers);
 }
 
+// The train counts its riders off as it lets them go; one that gets off
+// only after the next rider sat down in its car leaves that rider counted,
+// so the train does not wait for ever for a rider it has.
+TEST_F(Vehicles, ARiderGettingOffLateLeavesTheNextOneSeated) {
+    Circuit();
+    Open();
+    Ride& r = gGameState.rides[ride];
+    Vehicle& head = *VehicleGet(r.trainHeads[0]);
+    const uint16_t empty = head.mass;
+    VehicleSeatAssign(head.index, 0, SpriteIndexNone, 0);
+    VehicleRiderBoard(head.index, 60);  // the last run's rider
+    head.status = VehicleStatusUnloadingPassengers;
+    for (int i = 0; i < 20 && head.status == VehicleStatusUnloadingPassengers; ++i) VehicleUpdate(head);
+    ASSERT_NE(head.status, VehicleStatusUnloadingPassengers);
+    EXPECT_EQ(head.ridersSeated, 0);
+    VehicleSeatAssign(head.index, 0, SpriteIndexNone, 0);
+    VehicleRiderBoard(head.index, 70);  // the next rider sits down
+    VehicleRiderAlight(head.index, 60);  // and the last one gets off
+    EXPECT_EQ(head.ridersSeated, 1);
+    EXPECT_EQ(head.ridersAssigned, 1);
+    EXPECT_EQ(head.mass, empty + 70);
+}
+
 // A car broken by a restraints breakdown holds its restraints only the way
 // the breakdown says; the other way the train goes on with its cycle.
 TEST_F(Vehicles, BrokenCarRestraintsFollowTheirBreakdown) {
