@@ -3,6 +3,7 @@
 // drag, collisions between trains, G-forces and the crash flight.
 #include "rides/VehicleMotion.h"
 #include "rides/VehiclePaint.h"
+#include "render/Viewport.h"
 #include <algorithm>
 #include <cstdlib>
 #include "rides/VehiclePaths.h"
@@ -323,6 +324,13 @@ void SpinUpdate(Vehicle& car, int32_t velocity) {
 
 void VehicleInvalidate(Vehicle& car) { SpriteInvalidate(SpriteOf(car)); }
 
+void VehicleSpriteMove(Vehicle& car, int16_t x, int16_t y, int16_t z) {
+    Sprite& s = SpriteOf(car);
+    const SpriteBox before = SpriteBoxOf(s);
+    SpriteMove(s, x, y, z);
+    SpriteInvalidateMoved(s, before);
+}
+
 bool VehicleTrackPosition(const Vehicle& car, TrackPosition* out) {
     MapElement* e = TrackFindElement(car.trackX, car.trackY, static_cast<uint8_t>(car.trackZ / 4), VehicleTrackType(car),
                                      VehicleTrackDirection(car), 0, car.ride);
@@ -372,6 +380,8 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
         if (f & CarFlagSpins) SpinUpdate(car, m.velocity);
         int32_t sum = VehiclePitchAccelerationTable[car.pitch < VehiclePitchCount ? car.pitch : car.pitch % VehiclePitchCount];
         int32_t steps = 1;
+        // Where the car's picture was: the steps move the sprite without marking it.
+        const SpriteBox before = SpriteBoxOf(SpriteOf(car));
         // A blocked end car holds the whole train where it is.
         const int32_t moved = (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards)) ? 0 : distance;
         // Saturating: a loaded park may hold any progress.
@@ -383,6 +393,7 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
             else MoveCarForwards<false>(m, car, sum, steps);
         }
         if (car.progress < 0) MoveCarBackwards(m, car, sum, steps);
+        if (steps > 1) SpriteInvalidateMoved(SpriteOf(car), before);
         VehicleUpdateAnimationFrame(car, std::abs(moved));
         // Most cars take a single step in a tick.
         car.acceleration = steps == 1 ? sum : sum / steps;
