@@ -126,6 +126,7 @@ TEST_F(RideRedrawFrames, NothingOfACarsOldPictureStaysBehind) {
         {"steel_coaster", 3, RideTypeSteelCoaster, VehicleStatusTravelling},
         {"swinging_ship", 8, RideTypeSwingingShip, VehicleStatusSwinging},
         {"log_flume", 9, RideTypeLogFlume, VehicleStatusTravelling},
+        {"boat_hire", 9, RideTypeBoatHire, VehicleStatusTravellingBoat},
         {"ferris_wheel", 15, RideTypeFerrisWheel, VehicleStatusFerrisWheelRotating},
         {"merry_go_round", 15, RideTypeMerryGoRound, VehicleStatusRotating},
         {"chairlift", 17, RideTypeChairlift, VehicleStatusTravelling},
