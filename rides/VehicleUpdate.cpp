@@ -593,6 +593,7 @@ void StatusCrashed(Train& t) {
     if (gGameState.scenarioTicks & 3) return;
     ForEachCar(*t.head, [](Vehicle& c) {
         c.animationFrame = static_cast<uint8_t>((c.animationFrame + 1) % ImageVehicleWreckCount);
+        VehicleInvalidate(c);
     });
 }
 
