@@ -168,6 +168,16 @@ TEST(ScenarioDescriptions, EveryBuiltInScenarioHasItsOwn) {
               "\x0a\x8eStarting from scratch, build a theme park around a large lake");
     EXPECT_EQ(ScenarioDescriptionText(ScenarioBuiltInCount), StringIdNone);
     EXPECT_EQ(ScenarioDescriptionText(-1), StringIdNone);
+    // Each tells of its own park: the one the renames name, or the rides they name there.
+    struct Told {
+        int number;
+        const char* what;
+    };
+    const Told told[] = {{5, "Ferris wheel"},     {7, "Tamsel's World"}, {8, "Dinky Park"}, {9, "Aqua Park"},
+                         {13, "Mothball Mountain"}, {16, "Big Pier"},     {17, "chairlifts"}, {18, "monorail"}};
+    for (const Told& t : told)
+        EXPECT_NE(std::string(StringTableGet(ScenarioDescriptionText(t.number))).find(t.what), std::string::npos)
+            << t.number;
 }
 
 // The pointer goes down the list row by row, resting on each until a tooltip
