@@ -17,10 +17,12 @@
 #include "world/MapInit.h"
 
 const DatagenScenario DatagenScenarios[DatagenScenarioCount] = {
-    {0, "Lakeside Meadow"},  {1, "Pine Hollow"},     {2, "Sunny Flats"},      {3, "Riverbend Park"},
-    {4, "Harbour Heights"},  {7, "Tamsel's World"},  {8, "Dinky Park"},       {9, "Aqua Park"},
-    {10, "Canyon Rise"},     {11, "Woodchip Valley"}, {12, "Summit Gardens"}, {15, "Fairground Fields"},
-    {17, "Chairlift Ridge"}, {18, "Windy Point"},
+    {0, "Lakeside Meadow"},    {1, "Pine Hollow"},      {2, "Sunny Flats"},     {3, "Riverbend Park"},
+    {4, "Harbour Heights"},    {5, "Willow Lake"},      {6, "Greenacre Plains"}, {7, "Tamsel's World"},
+    {8, "Dinky Park"},         {9, "Aqua Park"},        {10, "Canyon Rise"},    {11, "Woodchip Valley"},
+    {12, "Summit Gardens"},    {13, "Mothball Mountain"}, {14, "Reedwater Marsh"}, {15, "Fairground Fields"},
+    {16, "Big Pier"},          {17, "Chairlift Ridge"}, {18, "Windy Point"},    {19, "Boulder Gap"},
+    {20, "Far Horizons"},
 };
 const DatagenScenario DatagenBonusScenario = {21, "Starlight Isle"};
 

@@ -118,7 +118,7 @@ TEST_F(TitleGame, ScenarioWindowListsTheIndexAndStartsTheChosenScenario) {
     WindowEventSend(*list, WindowEventGetScrollSize, size);
     EXPECT_EQ(size.height, DatagenScenarioCount * 24);
 
-    // A locked row cannot be pressed: slot 7 is the sixth row.
+    // A locked row cannot be pressed: slot 5 is the sixth row.
     WindowEventArgs press{};
     press.y = 5 * 24 + 5;
     WindowEventSend(*list, WindowEventScrollMouseDown, press);
@@ -220,7 +220,7 @@ TEST_F(TitleGame, ScenarioTooltipFollowsTheRowUnderThePointer) {
     gScenarioIndex.lockMask = ScenarioLockMaskNew;
     const std::string locked = formatted(TipScenarioLocked);
     EXPECT_EQ(restOnRow(4, formatted(ScenarioDescriptionText(4))), formatted(ScenarioDescriptionText(4)));
-    EXPECT_EQ(restOnRow(5, locked), locked) << "scenario 7, locked";
+    EXPECT_EQ(restOnRow(5, locked), locked) << "scenario 5, locked";
 }
 
 // The objective is judged at the first month of the year after its deadline
@@ -356,7 +356,7 @@ TEST_F(TitleGame, ScreenshotsOfTheTitleScreenAndTheScenarioWindow) {
     EXPECT_GT(colours.size(), 20u) << "the title park shows";
     ScenarioSelectWindowOpen();
     Frame(25);
-    ScreenCheck("ScenarioWindow", 0x0a237fbe9d513d93ull);
+    ScreenCheck("ScenarioWindow", 0x5aefadf064f37daeull);
 }
 
 TEST(ScenarioIndexScramble, RoundTripsAndMatchesTheWordRule) {
