@@ -94,6 +94,12 @@ inline void GameStartReset() {
     gMousePosition = {320, 240};  // away from the screen's edges, which scroll the view
 }
 
+// Fixed random seeds for a started scenario, one pair per slot, so that its run repeats.
+inline void HarnessRandomSeed(uint8_t slot) {
+    gGameState.randomState[0] = 0x5C4A0000u + slot * 0x9E37u;
+    gGameState.randomState[1] = 0x0000B17Eu ^ (static_cast<uint32_t>(slot) << 20);
+}
+
 // Ends the start-up screens and starts a scenario of the index as its window
 // does (after the first game frame); then seeds the random state with fixed
 // values, so that the run repeats. True when the scenario runs.
@@ -103,8 +109,7 @@ inline bool HarnessScenarioStart(uint8_t slot) {
     gIntroState = 0;
     gHarnessStartSlot = slot;
     const bool returned = FrameExitRun(HarnessScenarioStartBody);
-    gGameState.randomState[0] = 0x5C4A0000u + slot * 0x9E37u;
-    gGameState.randomState[1] = 0x0000B17Eu ^ (static_cast<uint32_t>(slot) << 20);
+    HarnessRandomSeed(slot);
     // A scenario with an objective shows it in the park window; tests open
     // the windows they use themselves.
     const bool objectiveShown = WindowFindByClass(WindowClassPark, 0) != nullptr;

@@ -427,12 +427,13 @@ inline void WinInPlay() {
     ParkSetOpenParams open{1};
     ASSERT_NE(Player::Run(GameCommandParkSetOpen, &open), GameCommandFailure);
 
-    // Weekly look at the park: prices, and another coaster when the cash allows.
+    // Weekly look at the park (every fourth look at its guests): prices, and
+    // another coaster when the cash allows.
     GoingHome home;
-    while (gGameState.date.months + 1 < deadline || gGameState.date.fraction < 0xE000) {
+    for (int look = 1; gGameState.date.months + 1 < deadline || gGameState.date.fraction < 0xE000; ++look) {
         for (int i = 0; i < 512; ++i) GameTick();
         home.Look();
-        if (gGameState.scenarioTicks % 2048 != 0) continue;
+        if (look % 4 != 0) continue;
         player.PricesSet();
         player.SweepersHire();
         if (park.cash > CoasterReserve * 2 && player.coasters.size() < CoastersMax) player.CoasterAreaBuild(false);

@@ -10,25 +10,12 @@ namespace {
 
 using namespace scripted;
 
-struct ScenarioCase {
-    uint8_t slot;
-    const char* name;
-};
-// Every scenario the unlock rule opens, by slot.
-const ScenarioCase Cases[] = {
-    {0, "Lakeside Meadow"},    {1, "Pine Hollow"},        {2, "Sunny Flats"},     {3, "Riverbend Park"},
-    {4, "Harbour Heights"},    {5, "Willow Lake"},        {6, "Greenacre Plains"}, {7, "Tamsel's World"},
-    {8, "Dinky Park"},         {9, "Aqua Park"},          {10, "Canyon Rise"},    {11, "Woodchip Valley"},
-    {12, "Summit Gardens"},    {13, "Mothball Mountain"}, {14, "Reedwater Marsh"}, {15, "Fairground Fields"},
-    {16, "Big Pier"},          {17, "Chairlift Ridge"},   {18, "Windy Point"},    {19, "Boulder Gap"},
-    {20, "Far Horizons"},
-};
-
-void Play(const ScenarioCase& c) {
+// Scenario slot n, started as the list starts it, won by the scripted player.
+void Play(uint8_t slot) {
     StandInGame game;
     GameFrame();  // set-up, the title screen
-    ASSERT_TRUE(HarnessScenarioStart(c.slot));
-    ASSERT_STREQ(gGameState.scenarioName, c.name);
+    ASSERT_TRUE(HarnessScenarioStart(slot));
+    ASSERT_STREQ(gGameState.scenarioName, DatagenScenarios[slot].name);
     scripted::WinInPlay();
 }
 
@@ -96,29 +83,29 @@ TEST(ScenarioPlaythrough, StoredDiagonalCoasterRatesAsItsDesignSays) {
     EXPECT_TRUE(diagonal);
 }
 
-TEST(ScenarioPlaythrough, LakesideMeadow) { Play(Cases[0]); }
-TEST(ScenarioPlaythrough, PineHollow) { Play(Cases[1]); }
-TEST(ScenarioPlaythrough, SunnyFlats) { Play(Cases[2]); }
-TEST(ScenarioPlaythrough, RiverbendPark) { Play(Cases[3]); }
-TEST(ScenarioPlaythrough, HarbourHeights) { Play(Cases[4]); }
+TEST(ScenarioPlaythrough, LakesideMeadow) { Play(0); }
+TEST(ScenarioPlaythrough, PineHollow) { Play(1); }
+TEST(ScenarioPlaythrough, SunnyFlats) { Play(2); }
+TEST(ScenarioPlaythrough, RiverbendPark) { Play(3); }
+TEST(ScenarioPlaythrough, HarbourHeights) { Play(4); }
 // The later parks run for two to four years each; a suite for each deadline
 // year keeps each suite's process well inside the time a test may take.
-TEST(ScenarioPlaythroughToYear2, WillowLake) { Play(Cases[5]); }
-TEST(ScenarioPlaythroughToYear2, GreenacrePlains) { Play(Cases[6]); }
-TEST(ScenarioPlaythroughToYear2, TamselsWorld) { Play(Cases[7]); }
-TEST(ScenarioPlaythroughToYear2, DinkyPark) { Play(Cases[8]); }
-TEST(ScenarioPlaythroughToYear2, AquaPark) { Play(Cases[9]); }
-TEST(ScenarioPlaythroughToYear3, CanyonRise) { Play(Cases[10]); }
-TEST(ScenarioPlaythroughToYear3, WoodchipValley) { Play(Cases[11]); }
-TEST(ScenarioPlaythroughToYear3, SummitGardens) { Play(Cases[12]); }
-TEST(ScenarioPlaythroughToYear3, MothballMountain) { Play(Cases[13]); }
-TEST(ScenarioPlaythroughToYear3, ReedwaterMarsh) { Play(Cases[14]); }
-TEST(ScenarioPlaythroughToYear3, FairgroundFields) { Play(Cases[15]); }
-TEST(ScenarioPlaythroughToYear4, BigPier) { Play(Cases[16]); }
-TEST(ScenarioPlaythroughToYear4, ChairliftRidge) { Play(Cases[17]); }
-TEST(ScenarioPlaythroughToYear4, WindyPoint) { Play(Cases[18]); }
-TEST(ScenarioPlaythroughToYear4, BoulderGap) { Play(Cases[19]); }
-TEST(ScenarioPlaythroughToYear4, FarHorizons) { Play(Cases[20]); }
+TEST(ScenarioPlaythroughToYear2, WillowLake) { Play(5); }
+TEST(ScenarioPlaythroughToYear2, GreenacrePlains) { Play(6); }
+TEST(ScenarioPlaythroughToYear2, TamselsWorld) { Play(7); }
+TEST(ScenarioPlaythroughToYear2, DinkyPark) { Play(8); }
+TEST(ScenarioPlaythroughToYear2, AquaPark) { Play(9); }
+TEST(ScenarioPlaythroughToYear3, CanyonRise) { Play(10); }
+TEST(ScenarioPlaythroughToYear3, WoodchipValley) { Play(11); }
+TEST(ScenarioPlaythroughToYear3, SummitGardens) { Play(12); }
+TEST(ScenarioPlaythroughToYear3, MothballMountain) { Play(13); }
+TEST(ScenarioPlaythroughToYear3, ReedwaterMarsh) { Play(14); }
+TEST(ScenarioPlaythroughToYear3, FairgroundFields) { Play(15); }
+TEST(ScenarioPlaythroughToYear4, BigPier) { Play(16); }
+TEST(ScenarioPlaythroughToYear4, ChairliftRidge) { Play(17); }
+TEST(ScenarioPlaythroughToYear4, WindyPoint) { Play(18); }
+TEST(ScenarioPlaythroughToYear4, BoulderGap) { Play(19); }
+TEST(ScenarioPlaythroughToYear4, FarHorizons) { Play(20); }
 
 }  // namespace
 
