@@ -10,7 +10,9 @@
 #include "engine/RleStream.h"
 #include "engine/SpriteStore.h"
 #include "render/ImageData.h"
+#include "render/Viewport.h"
 #include "rides/Ride.h"
+#include "world/Surface.h"
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -34,6 +36,24 @@ struct RunningPark {
     uint16_t buckets[SpriteBucketCount];
     uint8_t landscape[sizeof(gLandscapeScratch)];
 };
+
+// Where the view opens: over the middle of the map (tile 64, 64), or over a
+// later park's own feature: Willow Lake's lake, the mountain, the pier.
+static SavedView ScenarioViewOf(int number)
+{
+    const DatagenLandFeatures f = DatagenLandFeaturesOf(number);
+    int x = MapSize / 2, y = MapSize / 2;
+    switch (number) {
+    case 5: x = f.lakeX, y = f.lakeY; break;
+    case 13: x = (f.plateauX0 + f.plateauX1) / 2, y = (f.plateauY0 + f.plateauY1) / 2; break;
+    case 16: x = f.lakeX, y = f.lakeY - f.lakeRadius / 2; break;
+    default: return {0, MapWorldSize / 2, 0, 0};
+    }
+    const MapElement* land = SurfaceFind(x * 32 + 16, y * 32 + 16);
+    const ViewPoint centre = ViewProject(x * 32 + 16, y * 32 + 16, land ? land->baseHeight * 4 : 0, 0);
+    // Kept as 16 bits, as the game keeps a view's position.
+    return {static_cast<uint16_t>(centre.x), static_cast<uint16_t>(centre.y), 0, 0};
+}
 
 static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& error)
 {
@@ -60,8 +80,7 @@ static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& err
     DatagenSceneryBuild(scenario.number);
     ElementPoolDefragment();
     SpritesWipeFree();
-    // The view opens over the middle of the map (tile 64, 64).
-    gGameState.savedView = {0, MapWorldSize / 2, 0, 0};
+    gGameState.savedView = ScenarioViewOf(scenario.number);
     snprintf(gGameState.scenarioName, sizeof(gGameState.scenarioName), "%s", scenario.name);
     gGameState.scenarioNumber = scenario.number;
     return true;
