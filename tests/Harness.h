@@ -91,6 +91,7 @@ inline void GameStartReset() {
     gFakeClockHook = nullptr;
     GameFrameClockSet(&FakeClock);
     MouseEventQueueClear();
+    gMouseWheel = 0;
     gMousePosition = {320, 240};  // away from the screen's edges, which scroll the view
 }
 
