@@ -1,7 +1,7 @@
 // The stand-in scenarios: each a new map made by the engine's own map
 // initialisation from a fixed seed, its land and park then built through the
-// game's commands, stored as the whole park block in a kind-1 run-length
-// stream. The running park is put back afterwards.
+// game's commands, its rides measured and rated, stored as the whole park
+// block in a kind-1 run-length stream. The running park is put back afterwards.
 #include "datagen/Datagen.h"
 #include "park/Park.h"
 #include "engine/GameState.h"
@@ -12,6 +12,9 @@
 #include "render/ImageData.h"
 #include "render/Viewport.h"
 #include "rides/Ride.h"
+#include "rides/RideRatings.h"
+#include "rides/RideUpdate.h"
+#include "rides/Vehicle.h"
 #include "world/Surface.h"
 #include <cstdio>
 #include <cstring>
@@ -55,6 +58,79 @@ static SavedView ScenarioViewOf(int number)
     return {static_cast<uint16_t>(centre.x), static_cast<uint16_t>(centre.y), 0, 0};
 }
 
+static void RunningParkKeep(RunningPark& park)
+{
+    memcpy(&park.state, &gGameState, sizeof(GameState));
+    memcpy(park.tileIndex, gTileIndex, sizeof(gTileIndex));
+    park.poolUsedEnd = gElementPoolUsedEnd;
+    memcpy(park.buckets, gSpriteBuckets, sizeof(gSpriteBuckets));
+    memcpy(park.landscape, gLandscapeScratch, sizeof(gLandscapeScratch));
+}
+
+static void RunningParkPutBack(const RunningPark& park)
+{
+    memcpy(&gGameState, &park.state, sizeof(GameState));
+    memcpy(gTileIndex, park.tileIndex, sizeof(gTileIndex));
+    gElementPoolUsedEnd = park.poolUsedEnd;
+    memcpy(gSpriteBuckets, park.buckets, sizeof(gSpriteBuckets));
+    memcpy(gLandscapeScratch, park.landscape, sizeof(gLandscapeScratch));
+}
+
+// Every ride that can be rated has been: stalls never are.
+static bool RidesRated()
+{
+    for (const Ride& ride : gGameState.rides)
+        if (ride.type < RideTypeCount && !(RideTypeFlagsGet(ride.type) & RideTypeFlagShop) &&
+            ride.excitement == RideRatingNone)
+            return false;
+    return true;
+}
+
+// The test run's results and the ratings they give.
+static void RideResultsCopy(const Ride& tested, Ride& ride)
+{
+    constexpr uint16_t Results = RideFlagTestComplete | RideFlagNoTrackMeasurements;
+    ride.flags = static_cast<uint16_t>((ride.flags & ~Results) | (tested.flags & Results));
+    constexpr size_t MeasuredFirst = offsetof(Ride, maxSpeed), MeasuredEnd = offsetof(Ride, periodCustomers);
+    memcpy(reinterpret_cast<uint8_t*>(&ride) + MeasuredFirst, reinterpret_cast<const uint8_t*>(&tested) + MeasuredFirst,
+           MeasuredEnd - MeasuredFirst);
+    ride.excitement = tested.excitement;
+    ride.intensity = tested.intensity;
+    ride.nausea = tested.nausea;
+    ride.value = tested.value;
+    ride.runningCost = tested.runningCost;
+    ride.reliabilityLoss = tested.reliabilityLoss;
+}
+
+// A shipped park's rides have made their test runs and been rated, so its
+// value counts them from the start. The trains run alone (no guests, no
+// date) until every ride is rated; then the park goes back to as it was
+// built, trains in their stations, and keeps only each ride's results.
+static bool ScenarioRidesRate(std::string& error)
+{
+    if (RidesRated()) return true;
+    auto built = std::make_unique<RunningPark>();
+    RunningParkKeep(*built);
+    constexpr int TicksMax = 20000;  // every stand-in ride is rated in under 4,000
+    for (int tick = 0; tick < TicksMax && !RidesRated(); tick++) {
+        gGameState.scenarioTicks++;
+        VehiclesUpdate();
+        RidesUpdate();
+        RideRatingsUpdate();
+    }
+    const bool rated = RidesRated();
+    auto tested = std::make_unique<Ride[]>(RideCount);
+    memcpy(tested.get(), gGameState.rides, sizeof(gGameState.rides));
+    RunningParkPutBack(*built);
+    if (!rated) {
+        error = "a ride was not rated in its test runs";
+        return false;
+    }
+    for (int i = 0; i < RideCount; i++)
+        if (gGameState.rides[i].type < RideTypeCount) RideResultsCopy(tested[i], gGameState.rides[i]);
+    return true;
+}
+
 static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& error)
 {
     memset(&gGameState, 0, sizeof(gGameState));
@@ -81,6 +157,12 @@ static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& err
     ElementPoolDefragment();
     SpritesWipeFree();
     gGameState.savedView = ScenarioViewOf(scenario.number);
+    if (!ScenarioRidesRate(error)) {
+        error = std::string(scenario.name) + ": " + error;
+        return false;
+    }
+    // The view opens over the middle of the map (tile 64, 64).
+    gGameState.savedView = {0, MapWorldSize / 2, 0, 0};
     snprintf(gGameState.scenarioName, sizeof(gGameState.scenarioName), "%s", scenario.name);
     gGameState.scenarioNumber = scenario.number;
     return true;
@@ -102,11 +184,7 @@ bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<
 {
     // The landscape brushes come from our own image set, whatever is loaded.
     auto running = std::make_unique<RunningPark>();
-    memcpy(&running->state, &gGameState, sizeof(GameState));
-    memcpy(running->tileIndex, gTileIndex, sizeof(gTileIndex));
-    running->poolUsedEnd = gElementPoolUsedEnd;
-    memcpy(running->buckets, gSpriteBuckets, sizeof(gSpriteBuckets));
-    memcpy(running->landscape, gLandscapeScratch, sizeof(gLandscapeScratch));
+    RunningParkKeep(*running);
     ImageDataSaved* images = ImageDataSave();
     bool ok = ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size());
     files.assign(DatagenScenarioCount, Bytes{});
@@ -124,11 +202,7 @@ bool DatagenScenariosBuild(const Bytes& index, const Bytes& pixels, std::vector<
             b = static_cast<uint8_t>((b << 4) | (b >> 4));
     }
     ImageDataRestore(images);
-    memcpy(&gGameState, &running->state, sizeof(GameState));
-    memcpy(gTileIndex, running->tileIndex, sizeof(gTileIndex));
-    gElementPoolUsedEnd = running->poolUsedEnd;
-    memcpy(gSpriteBuckets, running->buckets, sizeof(gSpriteBuckets));
-    memcpy(gLandscapeScratch, running->landscape, sizeof(gLandscapeScratch));
+    RunningParkPutBack(*running);
     if (!ok)
         error = built ? "cannot encode the scenarios" : buildError;
     return ok;

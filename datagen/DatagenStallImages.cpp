@@ -1,7 +1,8 @@
 // The stalls' and kiosks' structure images and the maze's hedges, drawn from
 // the steps that add them: each picture fills the box its step gives. A stall
-// is a booth in the one remap colour (counter, serving hatch, corner posts and
-// a striped roof) with what it sells on top; hedges are leafy green walls.
+// is a booth in the one remap colour (counter, serving hatch under a sign,
+// corner posts and a striped roof) with what it sells on top; hedges are
+// leafy green walls.
 #include <cmath>
 #include "datagen/DatagenCanvas.h"
 #include "render/ImageIds.h"
@@ -132,11 +133,30 @@ struct Box3 {
     float a, b, z, la, lb, h;
 };
 
+// A board standing on the eaves over the hatch on side r (as in Booth),
+// rising above the roof, so that a stall facing away still shows its way.
+void Sign(float a0, float b0, float a1, float b1, uint8_t r, float z0, float z1) {
+    const uint8_t face = Rgb(250, 236, 170), rim = Rgb(190, 40, 30);
+    const bool alongB = (r & 1) == 0;
+    const float side = r == 0 ? a0 : r == 1 ? b1 : r == 2 ? a1 : b0;
+    const float t0 = (alongB ? b0 : a0) + 4, t1 = (alongB ? b1 : a1) - 4;
+    for (float t = t0; t <= t1; t += 0.5f)
+        for (float z = z0; z <= z1; z += 0.5f) {
+            const uint8_t c = (t < t0 + 1 || t > t1 - 1 || z < z0 + 1 || z > z1 - 1) ? rim : face;
+            if (alongB) gCanvas.Plot(side, t, z, c);
+            else gCanvas.Plot(t, side, z, c);
+        }
+}
+
 // Which frame side the serving hatch looks out of in rotated direction r:
-// 0 -a, 1 +b, 2 +a, 3 -b; only +a and +b face the viewer.
-void Booth(const Box3& box, uint8_t r, ItemDraw item) {
+// 0 -a, 1 +b, 2 +a, 3 -b; only +a and +b face the viewer. A stall with one
+// hatch carries a sign over it; a kiosk serves on every side.
+void Booth(const Box3& box, uint8_t r, ItemDraw item, bool sign) {
     const float a0 = box.a, b0 = box.b, a1 = box.a + box.la, b1 = box.b + box.lb;
     const float counter = 12, roof0 = box.h > 32 ? 22 : 17, roof1 = roof0 + 6;
+    const float signTop = roof1 + 4;
+    const bool signBehind = r == 0 || r == 3;
+    if (sign && signBehind) Sign(a0, b0, a1, b1, r, roof0 - 1, signTop);
     gCanvas.Box(a0 + 1, b0 + 1, 0, a1 - 1, b1 - 1, counter, Remap(4), Remap(6), Remap(8));
     // The hatch and the counter ledge on the front.
     const uint8_t dark = Rgb(40, 30, 30), ledge = Rgb(235, 225, 205);
@@ -162,6 +182,7 @@ void Booth(const Box3& box, uint8_t r, ItemDraw item) {
             int shade = facingA ? (u > ca ? 5 : 7) : (v > cb ? 7 : 9);
             gCanvas.Plot(u, v, z, stripe ? white : Remap(shade));
         }
+    if (sign && !signBehind) Sign(a0, b0, a1, b1, r, roof0 - 1, signTop);
     // What it sells, on the roof's peak.
     int x = (int)std::floor(cb - ca), y = (int)std::floor((ca + cb) / 2 - roof1);
     int room = (int)(box.h - roof1);
@@ -240,7 +261,7 @@ void DatagenStallImagesSet(ImageSet& set) {
                     if (type == RideTypeBathroom)
                         BathroomWall(BoxOf(s));
                     else
-                        Booth(BoxOf(s), r, Items[i]);
+                        Booth(BoxOf(s), r, Items[i], type != RideTypeInformationKiosk);
                     gCanvas.Emit(set, s.image & 0x7FFFF);
                 }
             }

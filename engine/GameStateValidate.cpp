@@ -1,8 +1,46 @@
 // The checks a loaded park block passes before it replaces the running park.
 #include "engine/GameStateValidate.h"
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 GameStateChecks gGameStateChecks;
+
+namespace {
+
+// The first refusal of the last check, whole, for standard error.
+char sRefusal[256];
+
+}  // namespace
+
+const char* GameStateRefusal() { return sRefusal; }
+
+void GameStateRefusalClear() { sRefusal[0] = 0; }
+
+bool GameStateRefuse(const char* format, ...)
+{
+    if (sRefusal[0] != 0) return false;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(sRefusal, sizeof sRefusal, format, args);
+    va_end(args);
+    if (sRefusal[0] == 0) std::snprintf(sRefusal, sizeof sRefusal, "refused");
+    return false;
+}
+
+void GameStateRefusalPlace(const char* format, ...)
+{
+    char reason[sizeof sRefusal];
+    std::memcpy(reason, sRefusal, sizeof reason);
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(sRefusal, sizeof sRefusal, format, args);
+    va_end(args);
+    // The place, then ": " and the reason, as much as fits.
+    const size_t at = std::min(static_cast<size_t>(n < 0 ? 0 : n), sizeof sRefusal - 1);
+    std::snprintf(sRefusal + at, sizeof sRefusal - at, ": %s", reason[0] ? reason : "refused");
+}
 
 namespace {
 
@@ -15,7 +53,8 @@ constexpr uint8_t ViewRotationMax = 3;
 bool ElementCheck(const MapElement& e, const GameState& s)
 {
     const auto check = gGameStateChecks.element[MapElementTypeOf(e)];
-    return check && check(e, s);
+    if (!check) return GameStateRefuse("element type %d has no check", MapElementTypeOf(e));
+    return check(e, s);
 }
 
 // Every tile's run in tile order from the start of the pool, each closed by
@@ -26,16 +65,25 @@ bool ElementPoolValid(const GameState& s)
 {
     int slot = 0;
     for (int tile = 0; tile < MapTileCount; ++tile) {
+        const int x = tile % MapSize, y = tile / MapSize;
         int surfaces = 0;
-        for (;;) {
-            if (slot >= ElementPoolSize) return false;
+        for (int k = 0;; ++k) {
+            if (slot >= ElementPoolSize)
+                return GameStateRefuse("element pool: tile %d,%d runs past the pool's end", x, y);
             const MapElement& e = s.elementPool[slot++];
-            if (e.typeDirection == MapElementFree || MapElementTypeOf(e) >= ElementTypeCount) return false;
-            if (!ElementCheck(e, s)) return false;
+            if (e.typeDirection == MapElementFree)
+                return GameStateRefuse("element pool: tile %d,%d: element %d is a free slot", x, y, k);
+            if (MapElementTypeOf(e) >= ElementTypeCount)
+                return GameStateRefuse("element pool: tile %d,%d: element %d has unknown type %d", x, y, k,
+                                       MapElementTypeOf(e));
+            if (!ElementCheck(e, s)) {
+                GameStateRefusalPlace("element pool: tile %d,%d, element %d", x, y, k);
+                return false;
+            }
             surfaces += MapElementTypeOf(e) == MapElementTypeSurface;
             if (MapElementIsLast(e)) break;
         }
-        if (surfaces != 1) return false;
+        if (surfaces != 1) return GameStateRefuse("element pool: tile %d,%d has %d surfaces", x, y, surfaces);
     }
     return true;
 }
@@ -68,20 +116,27 @@ bool SpriteListsValid(const GameState& s)
         int count = 0;
         const int type = ListSpriteType(list);
         while (index != SpriteIndexNone) {
-            if (index >= SpriteCount || seen[index]) return false;
+            if (index >= SpriteCount)
+                return GameStateRefuse("sprite list %d: link %d past the sprites", list, index);
+            if (seen[index]) return GameStateRefuse("sprite list %d: sprite %d met twice", list, index);
             seen[index] = 1;
             const Sprite& sprite = s.sprites[index];
-            if (sprite.listId != list * 2 || sprite.previous != previous || sprite.index != index) return false;
+            if (sprite.listId != list * 2)
+                return GameStateRefuse("sprite list %d: sprite %d says list %d", list, index, sprite.listId);
+            if (sprite.previous != previous || sprite.index != index)
+                return GameStateRefuse("sprite list %d: sprite %d's back link or index is wrong", list, index);
             if (type >= 0 ? sprite.type != type : (sprite.type > SpriteTypeLitter && sprite.type != SpriteTypeFree))
-                return false;
+                return GameStateRefuse("sprite list %d: sprite %d has type %d", list, index, sprite.type);
             previous = index;
             index = sprite.next;
             ++count;
         }
-        if (count != s.spriteListCounts[list]) return false;
+        if (count != s.spriteListCounts[list])
+            return GameStateRefuse("sprite list %d: %d sprites but counted %d", list, count, s.spriteListCounts[list]);
         total += count;
     }
-    return total == SpriteCount;
+    if (total != SpriteCount) return GameStateRefuse("sprite lists: %d sprites on them of %d", total, SpriteCount);
+    return true;
 }
 
 bool WeatherValid(const GameState& s)
@@ -89,22 +144,24 @@ bool WeatherValid(const GameState& s)
     // The weather's own range check must find nothing to change.
     WeatherState copy = s.weather;
     WeatherStateValidate(copy);
-    return std::memcmp(&copy, &s.weather, sizeof copy) == 0;
+    if (std::memcmp(&copy, &s.weather, sizeof copy) != 0) return GameStateRefuse("weather: a value out of range");
+    return true;
 }
 
 // Each slot ends by its 32nd byte and no control code's argument bytes run
 // into the terminator: the form the user-string code keeps them in.
 bool UserStringsValid(const GameState& s)
 {
-    if (!gGameStateChecks.textControlArgBytes) return false;
-    for (const auto& slot : s.userStrings) {
-        if (slot[UserStringSize - 1] != 0) return false;
+    if (!gGameStateChecks.textControlArgBytes) return GameStateRefuse("user strings: no text check");
+    for (int n = 0; n < UserStringCount; ++n) {
+        const auto& slot = s.userStrings[n];
+        if (slot[UserStringSize - 1] != 0) return GameStateRefuse("user string %d: not terminated", n);
         for (int i = 0; i < UserStringSize - 1 && slot[i] != 0;) {
             uint8_t c = slot[i];
             int args = c < 0x20 ? gGameStateChecks.textControlArgBytes(c) : 0;
-            if (i + args >= UserStringSize - 1) return false;
-            for (int k = 1; k <= args; ++k)
-                if (slot[i + k] == 0) return false;
+            bool cut = i + args >= UserStringSize - 1;
+            for (int k = 1; k <= args && !cut; ++k) cut = slot[i + k] == 0;
+            if (cut) return GameStateRefuse("user string %d: code 0x%02x at %d lacks its arguments", n, c, i);
             i += 1 + args;
         }
     }
@@ -113,11 +170,26 @@ bool UserStringsValid(const GameState& s)
 
 bool ScenarioRecordValid(const GameState& s)
 {
-    if (std::memchr(s.scenarioName, 0, sizeof s.scenarioName) == nullptr) return false;
-    return s.savedView.zoom <= ViewZoomMax && s.savedView.rotation <= ViewRotationMax;
+    if (std::memchr(s.scenarioName, 0, sizeof s.scenarioName) == nullptr)
+        return GameStateRefuse("scenario name: not terminated");
+    if (s.savedView.zoom > ViewZoomMax || s.savedView.rotation > ViewRotationMax)
+        return GameStateRefuse("saved view: zoom %d or rotation %d out of range", s.savedView.zoom, s.savedView.rotation);
+    return true;
 }
 
-bool MapAnimationsValid(const GameState& s) { return s.mapAnimationCount <= MapAnimationCount; }
+bool MapAnimationsValid(const GameState& s)
+{
+    if (s.mapAnimationCount > MapAnimationCount)
+        return GameStateRefuse("map animations: count %d of %d", s.mapAnimationCount, MapAnimationCount);
+    return true;
+}
+
+// A region whose check belongs to another subsystem; without one, refused.
+bool OwnerCheck(bool (*check)(const GameState&), const char* region, const GameState& s)
+{
+    if (!check) return GameStateRefuse("%s: no check", region);
+    return check(s);
+}
 
 using RegionCheck = bool (*)(const GameState&);
 // One check per region owner. Ride, vehicle, person and effect records are
@@ -129,16 +201,17 @@ constexpr RegionCheck RegionChecks[] = {
     UserStringsValid,
     ScenarioRecordValid,
     MapAnimationsValid,
-    [](const GameState& s) { return gGameStateChecks.rides && gGameStateChecks.rides(s); },
-    [](const GameState& s) { return gGameStateChecks.vehicles && gGameStateChecks.vehicles(s); },
-    [](const GameState& s) { return gGameStateChecks.persons && gGameStateChecks.persons(s); },
-    [](const GameState& s) { return gGameStateChecks.miscSprites && gGameStateChecks.miscSprites(s); },
+    [](const GameState& s) { return OwnerCheck(gGameStateChecks.rides, "rides", s); },
+    [](const GameState& s) { return OwnerCheck(gGameStateChecks.vehicles, "vehicles", s); },
+    [](const GameState& s) { return OwnerCheck(gGameStateChecks.persons, "persons", s); },
+    [](const GameState& s) { return OwnerCheck(gGameStateChecks.miscSprites, "effects and litter", s); },
 };
 
 }  // namespace
 
 bool GameStateValidate(const GameState& state)
 {
+    GameStateRefusalClear();
     for (size_t i = 0; i < sizeof RegionChecks / sizeof RegionChecks[0]; ++i)
         if (!RegionChecks[i](state)) return false;
     return true;

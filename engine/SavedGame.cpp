@@ -83,15 +83,19 @@ void ParkBlockReplace(const GameState& block)
 
 bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& block)
 {
+    GameStateRefusalClear();
     // Read once into memory, then checked and decoded there.
     const int64_t length = channel.seekEnd(channel.context);
     if (length < 0 || length > static_cast<int64_t>(sizeof sFileBytes) || !channel.seekStart(channel.context))
-        return false;
-    if (!ReadExact(channel, sFileBytes, length)) return false;
+        return GameStateRefuse("file of %lld bytes, longer than any park", static_cast<long long>(length));
+    if (!ReadExact(channel, sFileBytes, length)) return GameStateRefuse("file could not be read whole");
     // The file holds the block and nothing more.
-    if (RleDecodeWholeFromMemory(sFileBytes, static_cast<size_t>(length), kind, &block, sizeof block) !=
-        RleReadResult::Ok)
-        return false;
+    switch (RleDecodeWholeFromMemory(sFileBytes, static_cast<size_t>(length), kind, &block, sizeof block)) {
+    case RleReadResult::Ok: break;
+    case RleReadResult::BadChecksum: return GameStateRefuse("checksum or kind of file wrong");
+    case RleReadResult::DataShort: return GameStateRefuse("file ends before the park does");
+    case RleReadResult::DataLong: return GameStateRefuse("file runs on past the park");
+    }
     return GameStateAccept(block);
 }
 
@@ -105,7 +109,10 @@ bool GameStateAccept(GameState& block)
 bool GameStateReadFile(const char* path, RleKind kind, GameState& block)
 {
     int32_t handle = FileOpenForRead(path);
-    if (handle == FileHandleNone) return false;
+    if (handle == FileHandleNone) {
+        GameStateRefusalClear();
+        return GameStateRefuse("file cannot be opened");
+    }
     bool ok = GameStateReadChannel(FileChannelOpen(&handle), kind, block);
     FileClose(handle);
     return ok;
@@ -113,7 +120,10 @@ bool GameStateReadFile(const char* path, RleKind kind, GameState& block)
 
 bool GameSave()
 {
-    if (gGameState.scenarioNumber == ScenarioNumberNone) return false;
+    if (gGameState.scenarioNumber == ScenarioNumberNone) {
+        std::fprintf(stderr, "save refused: the park has no scenario number\n");
+        return false;
+    }
     EngineHook(gEngineHooks.blockBringUpToDate);
     EngineHook(gEngineHooks.constructionWindowsClose);
     ElementPoolDefragment();
@@ -121,8 +131,14 @@ bool GameSave()
     SpritesWipeFree();
     EngineHook(gEngineHooks.savedViewStore);
     // Never a file the loader would refuse: the old file stays instead.
-    if (!GameStateValidate(gGameState)) return false;
-    if (!GameStateWriteFile(gLoadSaveFileName, RleKind::SavedGame, gGameState)) return false;
+    if (!GameStateValidate(gGameState)) {
+        std::fprintf(stderr, "save refused: %s\n", GameStateRefusal());
+        return false;
+    }
+    if (!GameStateWriteFile(gLoadSaveFileName, RleKind::SavedGame, gGameState)) {
+        std::fprintf(stderr, "save failed: %s could not be written\n", gLoadSaveFileName);
+        return false;
+    }
     EngineHook(gEngineHooks.screenInvalidateAll);
     gTicksSinceSave = 0;
     return true;
@@ -131,9 +147,15 @@ bool GameSave()
 bool GameLoad()
 {
     EngineHook(gEngineHooks.constructionWindowsClose);
-    if (!GameStateReadFile(gLoadSaveFileName, RleKind::SavedGame, sScratch)) return false;
+    if (!GameStateReadFile(gLoadSaveFileName, RleKind::SavedGame, sScratch)) {
+        std::fprintf(stderr, "load refused: %s: %s\n", gLoadSaveFileName, GameStateRefusal());
+        return false;
+    }
     // A park without a scenario number could never be saved again.
-    if (sScratch.scenarioNumber == ScenarioNumberNone) return false;
+    if (sScratch.scenarioNumber == ScenarioNumberNone) {
+        std::fprintf(stderr, "load refused: %s: the park has no scenario number\n", gLoadSaveFileName);
+        return false;
+    }
     ParkBlockReplace(sScratch);
     EngineHook(gEngineHooks.parkLoaded);
     LoadedParkShow();
@@ -159,6 +181,8 @@ void ScenarioStartFromFile(uint8_t slot, const char* path)
     EngineHook(gEngineHooks.constructionWindowsClose);
     if (!GameStateReadFile(path, RleKind::Scenario, sScratch) || sScratch.scenarioNumber != slot) {
         // Listed but no longer loading as indexed: changed or damaged since.
+        std::fprintf(stderr, "scenario refused: %s: %s\n", path,
+                     GameStateRefusal()[0] ? GameStateRefusal() : "its number is not its slot's");
         EngineErrorWindowOpen(StringIdScenarioDamaged, StringIdNone);
         return;
     }

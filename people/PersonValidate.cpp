@@ -79,9 +79,10 @@ bool PersonsStateValidate(const GameState& state)
     uint16_t index = state.spriteListHeads[SpriteListPersons / 2];
     for (int n = 0; index != SpriteIndexNone && index < SpriteCount && n < SpriteCount; ++n) {
         const Person* pRecord = SpriteAsPerson(state.sprites[index]);
-        if (!pRecord) return false;
+        if (!pRecord) return GameStateRefuse("person list: sprite %d is not a person", index);
         const Person& p = *pRecord;
-        if (p.personKind > PersonKindStaff) return false;
+        if (p.personKind > PersonKindStaff)
+            return GameStateRefuse("person %d: unknown kind %d", index, p.personKind);
         index = p.next;
     }
     return true;

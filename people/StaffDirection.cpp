@@ -145,27 +145,33 @@ bool HeadingForRide(const Person& p)
     return p.state == PersonStateAnswering || p.state == PersonStateHeadingToInspect;
 }
 
-// The footpath tile in front of the exit of the mechanic's ride and its exit direction.
-bool MechanicGoal(const Person& p, int32_t& x, int32_t& y, uint8_t& z, uint8_t& exitDirection)
+// Where a mechanic on a call heads: the exit of his ride's station and the
+// footpath tile in front of it (the exit less one step in its direction).
+struct MechanicGoal {
+    int32_t exitX, exitY;
+    int32_t x, y;
+    uint8_t z;
+    uint8_t exitDirection;
+};
+
+bool MechanicGoalFind(const Person& p, MechanicGoal& goal)
 {
     const Ride* ride = RideGet(p.currentRide);
     if (!ride) return false;
-    int32_t ex, ey;
-    const MapElement* exit = StationExitFind(*ride, p.currentStation, ex, ey);
+    const MapElement* exit = StationExitFind(*ride, p.currentStation, goal.exitX, goal.exitY);
     if (!exit) return false;
-    exitDirection = MapElementDirectionOf(*exit);
-    x = ex - TileOffsets[exitDirection][0];
-    y = ey - TileOffsets[exitDirection][1];
-    z = ride->stationHeights[p.currentStation & 3];
+    goal.exitDirection = MapElementDirectionOf(*exit);
+    goal.x = goal.exitX - TileOffsets[goal.exitDirection][0];
+    goal.y = goal.exitY - TileOffsets[goal.exitDirection][1];
+    goal.z = ride->stationHeights[p.currentStation & 3];
     return true;
 }
 
 bool MechanicChoose(Person& p)
 {
     const bool heading = HeadingForRide(p);
-    int32_t gx = 0, gy = 0;
-    uint8_t gz = 0, exitDirection = 0;
-    const bool goal = heading && MechanicGoal(p, gx, gy, gz, exitDirection);
+    MechanicGoal g{};
+    const bool goal = heading && MechanicGoalFind(p, g);
     const MapElement* path = PathUnder(p);
     uint8_t ways = path ? PathEdges(*path) : 0;
     if (!ways) {
@@ -173,7 +179,7 @@ bool MechanicChoose(Person& p)
         uint8_t d;
         if (goal && !(r & (1u << 30))) {
             // Toward the exit along the longer axis, then the turns, then the rest.
-            const int dx = gx + 16 - p.x, dy = gy + 16 - p.y;
+            const int dx = g.exitX + 16 - p.x, dy = g.exitY + 16 - p.y;
             const uint8_t first = std::abs(dx) >= std::abs(dy) ? (dx < 0 ? 0 : 2) : (dy > 0 ? 1 : 3);
             const uint8_t turn = (r & (1u << 24)) ? 1 : 3;
             const uint8_t order[3] = {first, static_cast<uint8_t>((first + turn) & 3),
@@ -201,23 +207,17 @@ bool MechanicChoose(Person& p)
         HeadFor(p, RandomWay(ways), Tolerance());
         return true;
     }
-    if (p.nextTileX == gx && p.nextTileY == gy) {
-        HeadFor(p, exitDirection, Tolerance());
+    if (p.nextTileX == g.x && p.nextTileY == g.y) {
+        HeadFor(p, g.exitDirection, Tolerance());
         return true;
     }
-    // Along a stretch of path there is nothing to search: a search there
-    // could turn him back, and it would fill his memory of junctions with
-    // plain path tiles, so that in a looped park he circles for ever.
-    if (single) {
-        HeadFor(p, RandomWay(ways), Tolerance());
-        return true;
-    }
-    gPersonGoalX = static_cast<int16_t>(gx);
-    gPersonGoalY = static_cast<int16_t>(gy);
-    gPersonGoalZ = gz;
+    // The search chooses among his ways, not the one he came by: the ways
+    // share one budget of junctions, and a way back searched first could use
+    // it up and win for that alone, so that he walks to and fro for ever.
+    gPersonGoalX = static_cast<int16_t>(g.x);
+    gPersonGoalY = static_cast<int16_t>(g.y);
+    gPersonGoalZ = g.z;
     gPersonSearchMode = PersonSearchModePark;
-    // The search chooses among his ways: turning back at a junction because
-    // the first way searched used up the budget would send him to and fro.
     const int d = PersonChooseDirection(&p, p.nextTileX, p.nextTileY, p.nextTileZ, ways);
     HeadFor(p, d >= 0 ? static_cast<uint8_t>(d) : RandomWay(ways), Tolerance());
     return true;

@@ -236,11 +236,7 @@ void TrackMouseUp(int widget) {
         else ConstructionSelectPreviousPiece();
         ConstructionWindowRefresh();
     } else if (widget == 32) {
-        if (c.state == ConstructionStateFirstPiece) {
-            c.direction = static_cast<uint8_t>((c.direction + 1) & 3);
-            c.cost = ConstructionCostNone;
-            ConstructionWindowRefresh();
-        }
+        ConstructionFirstPieceRotate();
     }
 }
 
@@ -476,6 +472,7 @@ void ConstructionWindowOpenForRide(uint8_t rideIndex) {
     TrackConstruction& c = gTrackConstruction;
     ConstructionRemoveGhost();
     c.state = ConstructionStateFirstPiece;
+    c.firstPieceHovered = 0;  // until the tool is over the map
     c.curve = static_cast<uint8_t>(CurveSpecial + RideTypeTrackPreviewTable[ride->type].firstPiece);
     c.slope = c.bank = c.jointSlope = c.jointBank = 0;
     c.chainLift = 0;

@@ -47,6 +47,9 @@ struct TrackConstruction {
     uint8_t ghostShown;
     int16_t ghostX, ghostY, ghostZ;
     uint8_t ghostType, ghostDirection;
+    // Placing the first piece: the tile under the pointer, where its ghost stands.
+    uint8_t firstPieceHovered;
+    int16_t hoverX, hoverY;
 };
 extern TrackConstruction gTrackConstruction;
 
@@ -75,6 +78,8 @@ void ConstructionResetChoices();
 void ConstructionSelectNextPiece();
 void ConstructionSelectPreviousPiece();
 void ConstructionRemoveGhost();
+// Shows the piece as the ghost (unless that very ghost is shown); false when it cannot stand there.
+bool ConstructionGhostPlace(const ConstructionPiece& piece);
 // Removes the ghost piece when the window shows one for this ride; true when it did.
 bool ConstructionGhostRemoveForRide(uint8_t ride);
 void ConstructionBlink();
@@ -90,6 +95,12 @@ void ConstructionChooseBank(uint8_t bank);
 void ConstructionToggleChain();
 // The first piece at a tile: a maze starts its cursor, track is built once.
 bool ConstructionPlaceFirstPiece(int32_t tileX, int32_t tileY);
+// The first piece as a click on the tile would build it; false off the map.
+bool ConstructionFirstPieceAt(int32_t tileX, int32_t tileY, ConstructionPiece* out);
+// Shows the first piece's footprint and ghost at the tile last under the pointer.
+void ConstructionFirstPieceShow();
+// Turns the first piece a quarter, its footprint and ghost with it.
+void ConstructionFirstPieceRotate();
 // A maze arrow k (0-3) pressed in the current maze mode.
 bool ConstructionMazeArrow(uint8_t k);
 // Places the entrance (or exit) of the station at the edge of a station tile.

@@ -218,25 +218,29 @@ bool ConstructionGhostRemoveForRide(uint8_t ride) {
     return true;
 }
 
-namespace {
-void GhostPlace() {
+bool ConstructionGhostPlace(const ConstructionPiece& p) {
     TrackConstruction& c = C();
-    ConstructionPiece p;
-    if (!ConstructionGetNextPiece(&p)) return;
+    const TrackBlock* b0 = TrackBlockGet(p.type, 0);
+    if (b0 == nullptr) return false;
+    const TrackPoint o = TrackRotate(b0->x, b0->y, p.direction);
+    const int16_t x = static_cast<int16_t>(p.x + o.x), y = static_cast<int16_t>(p.y + o.y);
+    const int16_t z = static_cast<int16_t>(p.z + b0->z);
+    if (c.ghostShown && c.ghostX == x && c.ghostY == y && c.ghostZ == z && c.ghostType == p.type &&
+        c.ghostDirection == p.direction)
+        return true;
+    ConstructionRemoveGhost();
     TrackPlaceParams params{p.x, p.y, p.z, c.ride, p.type, p.direction, p.chainLift, p.speed};
     const int32_t cost = GameCommandExecute(GameCommandTrackPlace, GhostPlaceFlags, &params);
-    if (cost == GameCommandFailure) return;
+    if (cost == GameCommandFailure) return false;
     c.cost = cost;
-    const TrackBlock* b0 = TrackBlockGet(p.type, 0);
-    const TrackPoint o = TrackRotate(b0->x, b0->y, p.direction);
     c.ghostShown = 1;
-    c.ghostX = static_cast<int16_t>(p.x + o.x);
-    c.ghostY = static_cast<int16_t>(p.y + o.y);
-    c.ghostZ = static_cast<int16_t>(p.z + b0->z);
+    c.ghostX = x;
+    c.ghostY = y;
+    c.ghostZ = z;
     c.ghostType = p.type;
     c.ghostDirection = p.direction;
+    return true;
 }
-}  // namespace
 
 void ConstructionBlink() {
     TrackConstruction& c = C();
@@ -248,8 +252,9 @@ void ConstructionBlink() {
         HighlightSet(c.blinkShown);
         return;
     }
+    ConstructionPiece p;
     if (c.blinkShown) {
-        GhostPlace();
+        if (ConstructionGetNextPiece(&p)) ConstructionGhostPlace(p);
     } else if (c.ghostShown) {
         c.ghostShown = 0;
         TrackRemoveParams r{c.ghostX, c.ghostY, c.ghostZ, c.ghostType, 0, c.ghostDirection};

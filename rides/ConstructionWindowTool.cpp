@@ -171,17 +171,11 @@ bool ConstructionPlaceEntrance(int32_t x, int32_t y, uint8_t direction, uint8_t 
     return true;
 }
 
-bool ConstructionPlaceFirstPiece(int32_t x, int32_t y) {
-    TrackConstruction& c = gTrackConstruction;
-    const Ride* ride = RideGet(c.ride);
-    if (ride == nullptr || ride->type >= RideTypeCount) return false;
-    if (!OnMap(x, y)) {
-        ErrorWindowOpen(StringCantConstruct, StringOffEdgeOfMap);
-        return false;
-    }
+bool ConstructionFirstPieceAt(int32_t x, int32_t y, ConstructionPiece* out) {
+    if (!OnMap(x, y)) return false;
     x &= ~(Tile - 1);
     y &= ~(Tile - 1);
-    const uint8_t type = FirstPieceType(), d = c.direction & 3;
+    const uint8_t type = FirstPieceType(), d = gTrackConstruction.direction & 3;
     int32_t z = GroundHeight(x, y);
     for (uint8_t i = 0; i < 16; ++i) {
         const TrackBlock* b = TrackBlockGet(type, i);
@@ -191,6 +185,45 @@ bool ConstructionPlaceFirstPiece(int32_t x, int32_t y) {
         const int32_t g = GroundHeight(x + o.x, y + o.y);
         if (g > z) z = g;
     }
+    *out = {type, static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(z), d, 0, 0};
+    return true;
+}
+
+void ConstructionFirstPieceShow() {
+    TrackConstruction& c = gTrackConstruction;
+    if (c.state != ConstructionStateFirstPiece || !c.firstPieceHovered) return;
+    FootprintSelect(c.hoverX, c.hoverY);
+    // A maze's first tile is carved by the maze command: it has no piece to show.
+    ConstructionPiece p;
+    if (RideGetType(c.ride) == RideTypeMaze || !ConstructionFirstPieceAt(c.hoverX, c.hoverY, &p)) return;
+    // Where it cannot stand there is no ghost: the footprint alone shows the tile.
+    ConstructionGhostPlace(p);
+}
+
+void ConstructionFirstPieceRotate() {
+    TrackConstruction& c = gTrackConstruction;
+    if (c.state != ConstructionStateFirstPiece) return;
+    ConstructionRemoveGhost();
+    c.direction = static_cast<uint8_t>((c.direction + 1) & 3);
+    c.cost = ConstructionCostNone;
+    ConstructionFirstPieceShow();
+    ConstructionWindowRefresh();
+}
+
+bool ConstructionPlaceFirstPiece(int32_t x, int32_t y) {
+    TrackConstruction& c = gTrackConstruction;
+    const Ride* ride = RideGet(c.ride);
+    if (ride == nullptr || ride->type >= RideTypeCount) return false;
+    ConstructionRemoveGhost();
+    ConstructionPiece first;
+    if (!ConstructionFirstPieceAt(x, y, &first)) {
+        ErrorWindowOpen(StringCantConstruct, StringOffEdgeOfMap);
+        return false;
+    }
+    x = first.x;
+    y = first.y;
+    const uint8_t type = first.type, d = first.direction;
+    const int32_t z = first.z;
     if (ride->type == RideTypeMaze) {
         gMazeCursor = {};
         gMazeCursor.x = static_cast<int16_t>(x + 8);
@@ -262,6 +295,10 @@ void ConstructionToolEvent(Window& w, uint8_t event, const WindowEventArgs& a) {
     const int16_t widget = gActiveTool.widget;
     if (event == WindowEventToolAbort) {
         if ((widget == WidgetEntrance || widget == WidgetExit) && !sToolSwitching) EntrancePlacementEnd();
+        if (widget == WidgetFirstPiece && c.state == ConstructionStateFirstPiece) {
+            ConstructionRemoveGhost();
+            c.firstPieceHovered = 0;
+        }
         return;
     }
     if (widget == WidgetFirstPiece && c.state == ConstructionStateFirstPiece) {
@@ -272,8 +309,14 @@ void ConstructionToolEvent(Window& w, uint8_t event, const WindowEventArgs& a) {
             return;
         }
         const int32_t tx = m.x & ~(Tile - 1), ty = m.y & ~(Tile - 1);
-        if (event == WindowEventToolUpdate) FootprintSelect(tx, ty);
-        else if (event == WindowEventToolDown) ConstructionPlaceFirstPiece(tx, ty);
+        if (event == WindowEventToolUpdate) {
+            c.firstPieceHovered = 1;
+            c.hoverX = static_cast<int16_t>(tx);
+            c.hoverY = static_cast<int16_t>(ty);
+            ConstructionFirstPieceShow();
+        } else if (event == WindowEventToolDown) {
+            ConstructionPlaceFirstPiece(tx, ty);
+        }
         return;
     }
     if ((widget == WidgetEntrance || widget == WidgetExit) && c.state == ConstructionStateEntranceExit) {

@@ -4,15 +4,22 @@
 #include "rides/Track.h"
 #include "rides/TrackPieceData.h"
 #include "engine/GameState.h"
+#include "engine/GameStateValidate.h"
 #include "world/ElementChecks.h"
 
 bool TrackElementValid(const MapElement& e, const GameState& state)
 {
     const uint8_t type = TrackElementTypeGet(e);
-    if (e.baseHeight > e.clearanceHeight || type >= TrackElementTypeCount) return false;
-    if (!RideIndexInUse(state, TrackElementRideGet(e))) return false;
+    if (e.baseHeight > e.clearanceHeight) return GameStateRefuse("track: base above clearance");
+    if (type >= TrackElementTypeCount) return GameStateRefuse("track piece of unknown type %d", type);
+    if (!RideIndexInUse(state, TrackElementRideGet(e)))
+        return GameStateRefuse("track piece %d of ride %d, which is not in use", type, TrackElementRideGet(e));
     // A maze tile keeps its wall bits where other pieces keep these.
     if (type == TrackMazeTile) return true;
-    if (TrackElementTileIndexGet(e) >= TrackPieceTileCount(type)) return false;
-    return !TrackElementIsStation(e) || TrackElementStationGet(e) < RideStationCount;
+    if (TrackElementTileIndexGet(e) >= TrackPieceTileCount(type))
+        return GameStateRefuse("track piece %d: tile %d of its %d", type, TrackElementTileIndexGet(e),
+                               TrackPieceTileCount(type));
+    if (TrackElementIsStation(e) && TrackElementStationGet(e) >= RideStationCount)
+        return GameStateRefuse("track piece %d of station %d", type, TrackElementStationGet(e));
+    return true;
 }

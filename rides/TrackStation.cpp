@@ -167,7 +167,10 @@ MapElement* StationBesideEntrance(uint8_t rideIndex, const MapElement& entrance,
     for (;; ++e) {
         if (TrackElementIs(*e) && TrackElementRideGet(*e) == rideIndex && e->baseHeight == entrance.baseHeight) {
             const uint8_t side = static_cast<uint8_t>((d - MapElementDirectionOf(*e) + 2) & 3);
-            if ((TrackElementTileFlags(TrackElementTypeGet(*e), TrackElementTileIndexGet(*e)) >> side) & 1) return e;
+            // A maze tile keeps walls where other pieces keep their tile index.
+            const uint8_t type = TrackElementTypeGet(*e);
+            const uint8_t tile = type == TrackMazeTile ? 0 : TrackElementTileIndexGet(*e);
+            if ((TrackElementTileFlags(type, tile) >> side) & 1) return e;
         }
         if (MapElementRunEnds(e)) return nullptr;
     }
@@ -186,9 +189,11 @@ void EntranceDrop(MapElement* e, int32_t x, int32_t y) {
 
 void RideSetStationIndexes(uint8_t rideIndex) {
     Ride* ride = RideGet(rideIndex);
-    if (ride == nullptr || ride->type == RideTypeMaze) return;
+    if (ride == nullptr) return;
     const bool everyPiece = (RideTypeFlagsGet(ride->type) & RideTypeFlagEveryPieceIsStation) != 0;
-    for (uint8_t s = 0; s < RideStationCount; s++) {
+    // A maze's tiles hold their walls where station pieces keep the index:
+    // only its entrance and exit are handed on.
+    for (uint8_t s = 0; s < RideStationCount && ride->type != RideTypeMaze; s++) {
         const uint16_t tile = ride->stationStarts[s];
         if (tile == RideTileNone) continue;
         const int32_t x = (tile & 0xFF) * 32, y = (tile >> 8) * 32;

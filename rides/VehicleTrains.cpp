@@ -190,25 +190,68 @@ bool TileHasWater(int32_t x, int32_t y) {
     return false;
 }
 
-// A random spot on the water tile (tx, ty) clear of the boats placed so far;
-// 64 tries at most (the bound is ours).
-bool BoatSpot(int32_t tx, int32_t ty, const uint16_t* created, int count, int32_t* x, int32_t* y) {
-    if (!TileHasWater(tx, ty)) return false;
-    for (int attempt = 0; attempt < 64; attempt++) {
-        const uint32_t r = RandomNext();
-        const int32_t px = tx + 4 + static_cast<int32_t>(r & 0x0F) + 4, py = ty + 4 + static_cast<int32_t>((r >> 8) & 0x0F) + 4;
-        bool clear = true;
-        for (int i = 0; i < count && clear; i++) {
-            const Sprite* other = SpriteGet(created[i]);
-            clear = other == nullptr || other->x == SpriteLocationNull || std::abs(other->x - px) + std::abs(other->y - py) >= 12;
-        }
-        if (clear) {
-            *x = px;
-            *y = py;
+constexpr int BoatSpotTries = 64;  // random tries before the boats are set out in turn
+constexpr int BoatSpotRange = 16;  // offsets 8-23 across the tile
+constexpr int BoatSpotApart = 12;  // boats start at least this far apart (|dx| + |dy|)
+
+struct BoatPlace {
+    int32_t x, y;
+};
+
+bool BoatSpotClear(BoatPlace p, const BoatPlace* taken, int count) {
+    for (int i = 0; i < count; i++)
+        if (std::abs(taken[i].x - p.x) + std::abs(taken[i].y - p.y) < BoatSpotApart) return false;
+    return true;
+}
+
+// The first spot in turn across the tile (tx, ty) clear of the taken ones.
+bool BoatSpotInTurn(int32_t tx, int32_t ty, const BoatPlace* taken, int count, BoatPlace* out) {
+    for (int k = 0; k < BoatSpotRange * BoatSpotRange; k++) {
+        const BoatPlace p{tx + 8 + k % BoatSpotRange, ty + 8 + k / BoatSpotRange};
+        if (BoatSpotClear(p, taken, count)) {
+            *out = p;
             return true;
         }
     }
     return false;
+}
+
+// A spot on the water tile (tx, ty) clear of the boats placed so far (the
+// created sprites already moved): a random one; failing that, every boat is
+// set out again in turn across the tile, since random spots can leave no
+// room for the last boats where the same number fits side by side.
+bool BoatSpot(int32_t tx, int32_t ty, const uint16_t* created, int count, int32_t* x, int32_t* y) {
+    if (!TileHasWater(tx, ty)) return false;
+    BoatPlace taken[RideTrainSlotCount * 13];
+    Sprite* boats[RideTrainSlotCount * 13];
+    int placed = 0;
+    for (int i = 0; i < count; i++) {
+        Sprite* other = SpriteGet(created[i]);
+        if (other == nullptr || other->x == SpriteLocationNull) continue;
+        boats[placed] = other;
+        taken[placed++] = {other->x, other->y};
+    }
+    for (int attempt = 0; attempt < BoatSpotTries; attempt++) {
+        const uint32_t r = RandomNext();
+        const BoatPlace p{tx + 8 + static_cast<int32_t>(r & 0x0F), ty + 8 + static_cast<int32_t>((r >> 8) & 0x0F)};
+        if (BoatSpotClear(p, taken, placed)) {
+            *x = p.x;
+            *y = p.y;
+            return true;
+        }
+    }
+    for (int i = 0; i <= placed; i++) {
+        BoatPlace p;
+        if (!BoatSpotInTurn(tx, ty, taken, i, &p)) return false;
+        taken[i] = p;
+    }
+    for (int i = 0; i < placed; i++) {
+        SpriteInvalidateZoom0(*boats[i]);
+        SpriteMove(*boats[i], static_cast<int16_t>(taken[i].x), static_cast<int16_t>(taken[i].y), boats[i]->z);
+    }
+    *x = taken[placed].x;
+    *y = taken[placed].y;
+    return true;
 }
 
 bool IsFlatRide(const Ride& ride) { return (RideTypeFlagsGet(ride.type) & RideTypeFlagFlatRide) != 0; }
@@ -440,27 +483,35 @@ uint16_t VehicleGetTrainNumber(const Sprite& vehicle) {
 #include "engine/GameStateValidate.h"
 // Train heads and car links of every ride must point at cars of that ride.
 bool VehiclesStateValidate(const GameState& state) {
-    for (const Ride& ride : state.rides) {
+    for (int r = 0; r < RideCount; r++) {
+        const Ride& ride = state.rides[r];
         if (ride.type == RideTypeNone || !(ride.flags & RideFlagTrainsExist)) continue;
-        for (uint16_t head : ride.trainHeads) {
+        for (int t = 0; t < RideTrainSlotCount; t++) {
+            const uint16_t head = ride.trainHeads[t];
             if (head == SpriteIndexNone) continue;
             int guard = 0;
             for (uint16_t i = head; i != SpriteIndexNone; guard++) {
-                if (i >= SpriteCount || guard > 64) return false;
+                if (i >= SpriteCount) return GameStateRefuse("ride %d, train %d: car link %d past the sprites", r, t, i);
+                if (guard > 64) return GameStateRefuse("ride %d, train %d: cars never end", r, t);
                 const Vehicle* car = SpriteAsVehicle(state.sprites[i]);
-                if (car == nullptr) return false;
+                if (car == nullptr) return GameStateRefuse("ride %d, train %d: sprite %d is not a car", r, t, i);
                 const Vehicle& v = *car;
-                if (v.previousOnRide >= SpriteCount || v.nextOnRide >= SpriteCount) return false;
+                if (v.previousOnRide >= SpriteCount || v.nextOnRide >= SpriteCount)
+                    return GameStateRefuse("ride %d, train %d: car %d's ride links past the sprites", r, t, i);
                 i = v.nextCar;
             }
         }
     }
-    for (const Sprite& s : state.sprites) {
+    for (int i = 0; i < SpriteCount; i++) {
+        const Sprite& s = state.sprites[i];
         const Vehicle* car = SpriteAsVehicle(s);
         if (car == nullptr || s.listId == SpriteListFree) continue;
         const Vehicle& v = *car;
-        if (v.status >= VehicleStatusCount || v.pathVariant >= 9 || v.carType >= CarTypeCount) return false;
-        if (v.nextCar != SpriteIndexNone && v.nextCar >= SpriteCount) return false;
+        if (v.status >= VehicleStatusCount) return GameStateRefuse("car %d: unknown status %d", i, v.status);
+        if (v.pathVariant >= 9) return GameStateRefuse("car %d: unknown path variant %d", i, v.pathVariant);
+        if (v.carType >= CarTypeCount) return GameStateRefuse("car %d: unknown car type %d", i, v.carType);
+        if (v.nextCar != SpriteIndexNone && v.nextCar >= SpriteCount)
+            return GameStateRefuse("car %d: next car %d past the sprites", i, v.nextCar);
     }
     return true;
 }

@@ -3,8 +3,10 @@
 // through the track commands, and the piece and button rules as tables.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <string>
 #include <vector>
 #include "tests/Harness.h"
+#include "tests/FrameCheck.h"
 #include "datagen/Datagen.h"
 #include "rides/VehicleRecord.h"
 #include "engine/SpriteStore.h"
@@ -440,6 +442,86 @@ TEST_F(Construction, EntranceToolOffersTheOuterEdgesOfAFlatRidesBase) {
     EXPECT_EQ(gGameState.rides[ride].stationEntrances[0], (40 << 8) | 42);
     RideSetStationIndexes(ride);  // an entrance with no open side beside it would be dropped here
     EXPECT_EQ(gGameState.rides[ride].stationEntrances[0], (40 << 8) | 42);
+}
+
+// The stall's ghost under the pointer, turned the window's way: its
+// direction, or 0xFF when none stands on the tile.
+uint8_t GhostFacing(int tx, int ty, uint8_t ride) {
+    for (MapElement* e = MapGetTileElements(tx * T, ty * T);; ++e) {
+        if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride && MapElementIsGhost(*e))
+            return MapElementDirectionOf(*e);
+        if (MapElementRunEnds(e)) return 0xFF;
+    }
+}
+
+ViewPoint PointOnTile(int tx, int ty) { return MainViewCentreOn(tx * T + 16, ty * T + 16, Land * 4); }
+
+// Placing a stall: its ghost stands on the tile under the pointer, facing
+// the window's way; the rotate button and the Z key turn it, and the click
+// builds it facing the last way shown.
+TEST_F(Construction, StallGhostTurnsWithTheRotateButtonAndTheKeyAndIsBuiltThatWay) {
+    const uint8_t ride = NewRide(RideTypeBurgerBar);
+    ASSERT_EQ(gTrackConstruction.state, ConstructionStateFirstPiece);
+    const ViewPoint p = PointOnTile(40, 40);
+    StandInGame::FrameWithPointer(p.x, p.y);
+    const uint8_t first = gTrackConstruction.direction & 3;
+    EXPECT_EQ(GhostFacing(40, 40, ride), first) << "no ghost under the pointer";
+    EXPECT_EQ(TrackCount(ride), 0);
+    Click(32);  // the pointer left the map for the button: the ghost stays and turns
+    EXPECT_EQ(GhostFacing(40, 40, ride), (first + 1) & 3);
+    KeyEventPush('Z');
+    StandInGame::FrameWithPointer(p.x, p.y);
+    EXPECT_EQ(GhostFacing(40, 40, ride), (first + 2) & 3);
+    // Elsewhere the ghost follows the pointer; only one stands at a time.
+    const ViewPoint q = PointOnTile(43, 40);
+    StandInGame::FrameWithPointer(q.x, q.y);
+    EXPECT_EQ(GhostFacing(43, 40, ride), (first + 2) & 3);
+    EXPECT_EQ(GhostFacing(40, 40, ride), 0xFF);
+    StandInGame::FrameWithPointer(q.x, q.y, {MouseLeftDown});
+    StandInGame::FrameWithPointer(q.x, q.y, {MouseLeftUp});
+    MapElement* built = TrackAt(43, 40, ride);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(MapElementDirectionOf(*built), (first + 2) & 3);
+    EXPECT_EQ(GhostFacing(43, 40, ride), 0xFF);
+    EXPECT_EQ(TrackCount(ride), 1);
+    EXPECT_EQ(ConstructionWindow(), nullptr);
+}
+
+// Leaving the placement takes the ghost away: the ride has nothing on the map
+// and is demolished with the window.
+TEST_F(Construction, FirstPieceGhostGoesWithTheTool) {
+    const uint8_t ride = NewRide(RideTypeBurgerBar);
+    const ViewPoint p = PointOnTile(40, 40);
+    StandInGame::FrameWithPointer(p.x, p.y);
+    ASSERT_NE(GhostFacing(40, 40, ride), 0xFF);
+    ToolCancel();
+    EXPECT_EQ(GhostFacing(40, 40, ride), 0xFF);
+    EXPECT_FALSE(gTrackConstruction.ghostShown);
+    Click(2);
+    EXPECT_EQ(RideGet(ride), nullptr);
+}
+
+// What the player sees of the ghost: the stall's counter on the side it
+// will face. Each picture is recorded; turned a quarter, it differs.
+TEST_F(Construction, StallGhostShowsItsFacing) {
+    NewRide(RideTypeBurgerBar);
+    gViewRotation = 0;
+    const ViewPoint p = PointOnTile(40, 40);
+    constexpr int W = 96, H = 88;
+    std::vector<std::vector<uint8_t>> shots;
+    const uint64_t recorded[4] = {0x346d07503207f344, 0x3d2863a9fed28aa, 0xf00add6af5ef9323, 0xd7c131b95fb17d8c};
+    for (int turn = 0; turn < 4; ++turn) {
+        if (turn > 0) Click(32);
+        StandInGame::FrameWithPointer(p.x, p.y);
+        StandInGame::FrameWithPointer(p.x, p.y);
+        std::vector<uint8_t> shot;
+        const DrawTarget& s = gScreenDrawTarget;
+        for (int y = p.y - H + 24; y < p.y + 24; ++y)
+            shot.insert(shot.end(), s.bits + y * DrawTargetStride(s) + p.x - W / 2, s.bits + y * DrawTargetStride(s) + p.x + W / 2);
+        FrameHashExpect("stall_ghost_facing_" + std::to_string(gTrackConstruction.direction & 3), W, H, shot, recorded[turn]);
+        for (const auto& other : shots) EXPECT_NE(shot, other) << "facing " << int(gTrackConstruction.direction & 3);
+        shots.push_back(shot);
+    }
 }
 
 TEST_F(Construction, MazeStartsItsCursorAndTheArrowsCarve) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 #include "engine/GameState.h"
 #include "engine/GameStateValidate.h"
@@ -117,42 +118,46 @@ TEST_F(ElementChecks, EachDamagedByteRefusesThePark)
         int tile;
         int index;  // 0 the surface, 1 the element above it
         std::function<void(MapElement&)> damage;
+        const char* reason;  // what the refusal on standard error says
     };
     const std::vector<Case> cases = {
-        {"surface below the lowest land", 0, 0, [](MapElement& e) { e.baseHeight = 2; }},
-        {"surface above the highest land", 0, 0, [](MapElement& e) { e.baseHeight = 0x80; }},
-        {"steep slope with two corners up", 0, 0, [](MapElement& e) { e.data[0] = 0x13; }},
-        {"edge style beyond the four", 0, 0, [](MapElement& e) { e.data[0] = 4 << 5; }},
-        {"second surface on a tile", TilePath, 1, [](MapElement& e) { e.typeDirection = 0, e.data[0] = e.data[1] = 0; }},
-        {"tile without surface", TilePath, 0, [](MapElement& e) { e = TileElement(TilePath); }},
-        {"unknown element type", TilePath, 1, [](MapElement& e) { e.typeDirection = 7 << 2; }},
-        {"path type beyond the table", TilePath, 1, [](MapElement& e) { e.data[0] = 6 << 4; }},
-        {"path addition beyond the table", TilePath, 1, [](MapElement& e) { e.data[1] = 14; }},
-        {"queue station beyond four", TilePath, 1, [](MapElement& e) { e.data[1] = 4 << 4; }},
-        {"path too high", TilePath, 1, [](MapElement& e) { e.baseHeight = 0xF4, e.clearanceHeight = 0xFC; }},
-        {"path top below its base", TilePath, 1, [](MapElement& e) { e.clearanceHeight = 8; }},
-        {"track piece 172", TileTrack, 1, [](MapElement& e) { e.data[0] = TrackElementTypeCount; }},
-        {"track of a free ride", TileTrack, 1, [](MapElement& e) { e.data[3] = RideFree; }},
-        {"track of ride 255", TileTrack, 1, [](MapElement& e) { e.data[3] = 0xFF; }},
-        {"track tile beyond its piece", TileTrack, 1, [](MapElement& e) { e.data[1] = 1; }},
-        {"station index beyond four", TileStation, 1, [](MapElement& e) { e.data[1] = 4 << 4; }},
-        {"maze of a free ride", TileMaze, 1, [](MapElement& e) { e.data[3] = RideFree; }},
-        {"small scenery type 137", TileSmallScenery, 1, [](MapElement& e) { e.data[0] = 137; }},
-        {"entrance kind 3", TileRideEntrance, 1, [](MapElement& e) { e.data[0] = 3; }},
-        {"ride entrance of a free ride", TileRideEntrance, 1, [](MapElement& e) { e.data[3] = RideFree; }},
-        {"ride exit station beyond four", TileRideEntrance, 1, [](MapElement& e) { e.data[0] = 1, e.data[1] = 4 << 4; }},
-        {"park entrance part 3", TileParkEntrance, 1, [](MapElement& e) { e.data[1] = 3; }},
-        {"wall type 37 on an edge", TileWall, 1, [](MapElement& e) { e.data[1] = 0x01, e.data[2] = 0xF9; }},
-        {"wall on its last edge beyond the table", TileWall, 1, [](MapElement& e) { e.data[3] = 0xEF; }},
-        {"wall with an impossible slope", TileWall, 1, [](MapElement& e) { e.data[0] = 0x11; }},
-        {"large scenery type 11", TileLargeScenery, 1, [](MapElement& e) { e.data[0] = 11, e.data[1] = 0; }},
-        {"large scenery tile beyond its type", TileLargeScenery, 1, [](MapElement& e) { e.data[1] = 36 << 2; }},
+        {"surface below the lowest land", 0, 0, [](MapElement& e) { e.baseHeight = 2; }, "surface at height 2"},
+        {"surface above the highest land", 0, 0, [](MapElement& e) { e.baseHeight = 0x80; }, "surface at height 128"},
+        {"steep slope with two corners up", 0, 0, [](MapElement& e) { e.data[0] = 0x13; }, "surface of slope"},
+        {"edge style beyond the four", 0, 0, [](MapElement& e) { e.data[0] = 4 << 5; }, "surface of edge style 4"},
+        {"second surface on a tile", TilePath, 1, [](MapElement& e) { e.typeDirection = 0, e.data[0] = e.data[1] = 0; }, "has 2 surfaces"},
+        {"tile without surface", TilePath, 0, [](MapElement& e) { e = TileElement(TilePath); }, "has 0 surfaces"},
+        {"unknown element type", TilePath, 1, [](MapElement& e) { e.typeDirection = 7 << 2; }, "unknown type 7"},
+        {"path type beyond the table", TilePath, 1, [](MapElement& e) { e.data[0] = 6 << 4; }, "path of type 6"},
+        {"path addition beyond the table", TilePath, 1, [](MapElement& e) { e.data[1] = 14; }, "path addition 14"},
+        {"queue station beyond four", TilePath, 1, [](MapElement& e) { e.data[1] = 4 << 4; }, "queue of station 4"},
+        {"path too high", TilePath, 1, [](MapElement& e) { e.baseHeight = 0xF4, e.clearanceHeight = 0xFC; }, "path at height 244"},
+        {"path top below its base", TilePath, 1, [](MapElement& e) { e.clearanceHeight = 8; }, "path at height"},
+        {"track piece 172", TileTrack, 1, [](MapElement& e) { e.data[0] = TrackElementTypeCount; }, "track piece of unknown type 172"},
+        {"track of a free ride", TileTrack, 1, [](MapElement& e) { e.data[3] = RideFree; }, "of ride 7, which is not in use"},
+        {"track of ride 255", TileTrack, 1, [](MapElement& e) { e.data[3] = 0xFF; }, "of ride 255, which is not in use"},
+        {"track tile beyond its piece", TileTrack, 1, [](MapElement& e) { e.data[1] = 1; }, ": tile 1 of its 1"},
+        {"station index beyond four", TileStation, 1, [](MapElement& e) { e.data[1] = 4 << 4; }, "of station 4"},
+        {"maze of a free ride", TileMaze, 1, [](MapElement& e) { e.data[3] = RideFree; }, "track piece 101 of ride 7, which is not in use"},
+        {"small scenery type 137", TileSmallScenery, 1, [](MapElement& e) { e.data[0] = 137; }, "small scenery of type 137"},
+        {"entrance kind 3", TileRideEntrance, 1, [](MapElement& e) { e.data[0] = 3; }, "entrance of unknown kind 3"},
+        {"ride entrance of a free ride", TileRideEntrance, 1, [](MapElement& e) { e.data[3] = RideFree; }, "ride entrance of ride 7, which is not in use"},
+        {"ride exit station beyond four", TileRideEntrance, 1, [](MapElement& e) { e.data[0] = 1, e.data[1] = 4 << 4; }, "ride exit of station 4"},
+        {"park entrance part 3", TileParkEntrance, 1, [](MapElement& e) { e.data[1] = 3; }, "park entrance part 3"},
+        {"wall type 37 on an edge", TileWall, 1, [](MapElement& e) { e.data[1] = 0x01, e.data[2] = 0xF9; }, "wall of type"},
+        {"wall on its last edge beyond the table", TileWall, 1, [](MapElement& e) { e.data[3] = 0xEF; }, "wall of type"},
+        {"wall with an impossible slope", TileWall, 1, [](MapElement& e) { e.data[0] = 0x11; }, "wall of slope 17"},
+        {"large scenery type 11", TileLargeScenery, 1, [](MapElement& e) { e.data[0] = 11, e.data[1] = 0; }, "large scenery of type 11"},
+        {"large scenery tile beyond its type", TileLargeScenery, 1, [](MapElement& e) { e.data[1] = 36 << 2; }, "large scenery 8: tile 36 of its 36"},
     };
     static GameState damaged;
     for (const Case& c : cases) {
         std::memcpy(&damaged, &sPark, sizeof damaged);
         c.damage(Slot(damaged, c.tile, c.index));
         EXPECT_FALSE(GameStateValidate(damaged)) << c.name;
+        const std::string refusal = GameStateRefusal();
+        EXPECT_NE(refusal.find(c.reason), std::string::npos) << c.name << ": " << refusal;
+        EXPECT_EQ(refusal.rfind("element pool: tile ", 0), 0u) << c.name << ": " << refusal;
     }
     // A ride whose type no table knows makes its track unusable too.
     std::memcpy(&damaged, &sPark, sizeof damaged);

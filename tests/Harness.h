@@ -10,6 +10,7 @@
 #include "engine/SavedGame.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
+#include "render/Viewport.h"
 #include "tests/StandInSet.h"
 #include "tests/TempDir.h"
 #include "ui/MouseInput.h"
@@ -117,6 +118,33 @@ inline bool HarnessScenarioStart(uint8_t slot) {
     WindowCloseByClass(WindowClassPark, 0);
     return !returned && gGameState.scenarioNumber == slot && !GameTitleMode() &&
            objectiveShown == (gGameState.park.objectiveType != 0);
+}
+
+// The main view at zoom 0 centred on the world point; where the point shows on the screen.
+inline ViewPoint MainViewCentreOn(int32_t x, int32_t y, int32_t z) {
+    Window* main = WindowFindByClass(WindowClassMainView, 0);
+    EXPECT_TRUE(main != nullptr && main->viewport != nullptr);
+    if (main == nullptr || main->viewport == nullptr) return {0, 0};
+    Viewport& vp = *main->viewport;
+    vp.zoom = 0;
+    const ViewPoint centre = ViewportCentreOn(vp, x, y, z);
+    vp.viewX = main->viewTargetX = static_cast<int16_t>(centre.x);
+    vp.viewY = main->viewTargetY = static_cast<int16_t>(centre.y);
+    const ViewPoint v = ViewProject(x, y, z, gViewRotation);
+    return {vp.screenX + (v.x - vp.viewX), vp.screenY + (v.y - vp.viewY)};
+}
+
+// A load through the game's own file, in a frame: true when it ended the
+// frame (a successful load); gHarnessLoadResult is what a refused load returned.
+inline bool gHarnessLoadReturned;
+inline bool gHarnessLoadResult;
+inline bool HarnessLoadEndsFrame() {
+    gHarnessLoadReturned = false;
+    const bool finished = FrameExitRun([] {
+        gHarnessLoadResult = GameLoad();
+        gHarnessLoadReturned = true;
+    });
+    return !finished && !gHarnessLoadReturned;
 }
 
 // The game over a fresh install: started by Start(), its windows closed and

@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x91a7e1499a3a61beull, 0x0ccb67e962c431b9ull, 0xdcf0fa2e138465ddull},
-        {0x252bc819ff28a068ull, 0x0e7b822067aed398ull, 0xd193cf3f3a120120ull},
-        {0x37fadaea5f019b37ull, 0xe7575133a1275cb2ull, 0x12a580f51ec77ae4ull},
-        {0xe9b1aba355345d78ull, 0x90edd8f6c36ddba7ull, 0x430b5a2bbee47c65ull},
+        {0x03cf46490dd3a127ull, 0x033bf72e2fc8194eull, 0x95c6a93fb488d133ull},
+        {0x252bc819ff28a068ull, 0xd77438c0814ab2d6ull, 0xe0c985bc5b847ec7ull},
+        {0x37fadaea5f019b37ull, 0xdf7bb11293226dedull, 0xe2d7e43f3ef422d6ull},
+        {0xe9b1aba355345d78ull, 0x092deeb46474957eull, 0xc2472a3d0ee5274bull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {

@@ -8,11 +8,13 @@
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "engine/InputRecord.h"
+#include "engine/MapElementStore.h"
 #include "engine/SavedGame.h"
 #include "park/Finance.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
 #include "render/Screen.h"
+#include "render/Viewport.h"
 #include "ui/Dropdown.h"
 #include "ui/ErrorWindow.h"
 #include "ui/MouseInput.h"
@@ -230,6 +232,42 @@ TEST_F(MainWindows, SavedParkLoadsBackIdentical) {
     EXPECT_EQ(WindowFindByClass(WindowClassSavePrompt, 0), nullptr);
     EXPECT_EQ(std::memcmp(&sSnapshot, &gGameState, sizeof sSnapshot), 0);
     EXPECT_NE(MainView(), nullptr);
+}
+
+// A view scrolled to the map's left or top corner has a negative centre in
+// view coordinates; the park opens where it was saved.
+TEST_F(MainWindows, SavedViewAtTheMapsCornerOpensThere) {
+    struct Case {
+        const char* name;
+        int32_t x, y, z;  // world point the view is centred on
+    };
+    const Case cases[] = {{"left corner", MapWorldSize, 0, 0}, {"top corner", 0, 0, 64}};
+    const std::string path = SavedGamePath("CORNER.SV4");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window* main = MainView();
+        ASSERT_TRUE(main && main->viewport);
+        Viewport& vp = *main->viewport;
+        const ViewPoint at = ViewportCentreOn(vp, c.x, c.y, c.z);
+        vp.viewX = main->viewTargetX = static_cast<int16_t>(at.x);
+        vp.viewY = main->viewTargetY = static_cast<int16_t>(at.y);
+        Frame(320, 200);
+        ASSERT_TRUE(vp.viewX + vp.viewWidth / 2 < 0 || vp.viewY + vp.viewHeight / 2 < 0) << "a negative centre";
+        const int16_t savedX = vp.viewX, savedY = vp.viewY;
+        FileDialogScriptAnswer(1, path.c_str());
+        FileMenuChoose(1);
+        ASSERT_EQ(WindowFindByClass(WindowClassError, 0), nullptr);
+
+        vp.viewX = main->viewTargetX = 0;
+        vp.viewY = main->viewTargetY = 1000;
+        Frame(320, 200);
+        FileDialogScriptAnswer(1, path.c_str());
+        FileMenuChoose(0);  // recently saved: loads without asking
+        main = MainView();
+        ASSERT_TRUE(main && main->viewport);
+        EXPECT_EQ(main->viewport->viewX, savedX);
+        EXPECT_EQ(main->viewport->viewY, savedY);
+    }
 }
 
 TEST_F(MainWindows, DamagedFileIsRefusedAndTheParkStays) {

@@ -1,4 +1,6 @@
 #include "tests/PersonFixture.h"
+#include "engine/GameStateValidate.h"
+#include "world/Entrance.h"
 #include "people/GuestWalk.h"
 #include "people/PersonStates.h"
 #include "rides/Maze.h"
@@ -104,6 +106,40 @@ TEST_F(Maze, RemovingTheRideTakesEveryTile) {
     EXPECT_EQ(Walls(5, 5), -1);
     EXPECT_EQ(Walls(6, 5), -1);
     EXPECT_EQ(R().slidePersonOrMazeTiles, 0);
+}
+
+// The maze's one station is marked present by its start and not counted:
+// the checks a save runs accept a maze however it was made.
+TEST_F(Maze, CarvedAndPlacedMazesPassTheSaveChecks) {
+    ASSERT_EQ(Build(192, 160, MazeModeBuild, MazeSideNone), NewTileCost);
+    ASSERT_EQ(PlaceTile(7, 5, 0x0000), NewTileCost);
+    ASSERT_EQ(PlaceEntrance(5, 5, ride, 0, 2), 0);
+    ASSERT_EQ(PlaceEntrance(8, 5, ride, 1, 0), 0);
+    ASSERT_EQ(R().stationCount, 0);
+    EXPECT_TRUE(RidesStateValidate(gGameState)) << GameStateRefusal();
+    // What the checks still refuse: a count the slots do not hold.
+    R().stationCount = 1;
+    EXPECT_FALSE(RidesStateValidate(gGameState));
+    EXPECT_STREQ(GameStateRefusal(), "ride 0 (Maze 1): station count 1 but 0 stations in use");
+}
+
+// Demolished, the maze leaves nothing standing: its entrance and exit go
+// with its tiles, and removing a maze's tiles refunds nothing.
+TEST_F(Maze, DemolishingTakesItsEntranceAndExitToo) {
+    ASSERT_EQ(Build(192, 160, MazeModeBuild, MazeSideNone), NewTileCost);
+    ASSERT_EQ(Build(224, 160, MazeModeBuild, 2), NewTileCost);
+    ASSERT_EQ(PlaceEntrance(5, 5, ride, 0, 2), 0);
+    ASSERT_EQ(PlaceEntrance(8, 5, ride, 1, 0), 0);
+    RideDemolishParams demolish{ride};
+    EXPECT_EQ(GameCommandExecute(GameCommandRideDemolish, GameCommandFlagApply, &demolish), 0);
+    EXPECT_EQ(R().type, RideTypeNone);
+    int left = 0;
+    for (int tx = 4; tx <= 9; ++tx)
+        for (const MapElement* e = MapGetTileElements(tx * 32, 5 * 32); e != nullptr; ++e) {
+            left += (TrackElementIs(*e) && TrackElementRideGet(*e) == ride) || EntranceIs(*e);
+            if (MapElementRunEnds(e)) break;
+        }
+    EXPECT_EQ(left, 0);
 }
 
 TEST_F(Maze, PlacedTileKeepsItsMaskAndRefusesAnOccupiedPoint) {

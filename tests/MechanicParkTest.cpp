@@ -38,19 +38,35 @@ constexpr int StaffListMechanicsTab = 5, StaffListHire = 11;
 constexpr int StaffWindowPatrol = 12;
 constexpr int16_t Step[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};  // one tile in each direction
 
+// The footpath element on the tile (tile origin), or none.
+const MapElement* PathOn(int32_t x, int32_t y) {
+    const MapElement* path = nullptr;
+    for (MapElement* e = MapGetTileElements(x, y); e; ++e) {
+        if (MapElementTypeOf(*e) == MapElementTypePath) path = e;
+        if (MapElementRunEnds(e)) break;
+    }
+    return path;
+}
+// The path tile just inside the park entrance (tile origin).
+void GatePath(int32_t& x, int32_t& y) {
+    const ParkEntranceRecord gate = ParkEntranceGet();
+    ASSERT_NE(gate.x, SpriteLocationNull);
+    for (uint8_t d = 0; d < 4; ++d) {
+        const int32_t nx = (gate.x & ~31) + Step[d][0], ny = (gate.y & ~31) + Step[d][1];
+        const MapElement* path = PathOn(nx, ny);
+        if (path && LandCheckConstructionRights(nx, ny, path->baseHeight * 4)) {
+            x = nx;
+            y = ny;
+            return;
+        }
+    }
+    FAIL() << "no path inside the park gate";
+}
+
 class MechanicPark : public GameDriver {
 protected:
     static Ride& TheCoaster() { return gGameState.rides[Coaster]; }
 
-    // The footpath element on the tile (tile origin), or none.
-    static const MapElement* PathOn(int32_t x, int32_t y) {
-        const MapElement* path = nullptr;
-        for (MapElement* e = MapGetTileElements(x, y); e; ++e) {
-            if (MapElementTypeOf(*e) == MapElementTypePath) path = e;
-            if (MapElementRunEnds(e)) break;
-        }
-        return path;
-    }
     // The path tile in front of the coaster's exit (tile origin).
     static void ExitPath(int32_t& x, int32_t& y) {
         const Ride& coaster = TheCoaster();
@@ -65,21 +81,6 @@ protected:
             }
             ASSERT_FALSE(MapElementRunEnds(e)) << "no exit element";
         }
-    }
-    // The path tile just inside the park entrance (tile origin).
-    static void GatePath(int32_t& x, int32_t& y) {
-        const ParkEntranceRecord gate = ParkEntranceGet();
-        ASSERT_NE(gate.x, SpriteLocationNull);
-        for (uint8_t d = 0; d < 4; ++d) {
-            const int32_t nx = (gate.x & ~31) + Step[d][0], ny = (gate.y & ~31) + Step[d][1];
-            const MapElement* path = PathOn(nx, ny);
-            if (path && LandCheckConstructionRights(nx, ny, path->baseHeight * 4)) {
-                x = nx;
-                y = ny;
-                return;
-            }
-        }
-        FAIL() << "no path inside the park gate";
     }
     // Centres the main view on the tile's footpath; the screen point where
     // a carried figure's feet stand on it.
@@ -278,5 +279,50 @@ INSTANTIATE_TEST_SUITE_P(Coaster, MechanicBreakdown, ::testing::ValuesIn(Breakdo
                                  if (std::isalnum(static_cast<unsigned char>(*s))) name += *s;
                              return name;
                          });
+
+}  // namespace
+
+namespace {
+
+// Every stand-in park: a mechanic hired inside the park gate reaches each
+// pre-built ride that breaks down and fixes it. The others run without
+// breakdowns, so that no other call takes him away.
+TEST(MechanicStandInParks, OneFromTheGateFixesEveryRide) {
+    StandInGame game;
+    GameFrame();
+    constexpr uint8_t AtOnce[] = {BreakdownSafetyCutOut, BreakdownControlFailure, BreakdownStationBrakesFailure};
+    int fixes = 0;
+    for (const DatagenScenario& park : DatagenScenarios) {
+        for (uint8_t r = 0; r < RideCount; ++r) {
+            ASSERT_TRUE(HarnessScenarioStart(static_cast<uint8_t>(park.number))) << park.name;
+            Ride& ride = gGameState.rides[r];
+            if (ride.type >= RideTypeCount) continue;
+            // A breakdown that shows at once, without riders.
+            int type = -1;
+            for (uint8_t t : AtOnce)
+                if (type < 0 && (RideTypeBreakdownMask[ride.type] & (1u << t))) type = t;
+            if (type < 0) continue;
+            SCOPED_TRACE(std::string(park.name) + ", ride " + std::to_string(r));
+            for (Ride& other : gGameState.rides) other.reliability = 0x6400;
+            int32_t gx = -1, gy = -1;
+            GatePath(gx, gy);
+            ASSERT_GE(gx, 0);
+            StaffHireParams hire{StaffTypeMechanic, static_cast<int16_t>(gx + 16), static_cast<int16_t>(gy + 16),
+                                 static_cast<int16_t>(PathOn(gx, gy)->baseHeight * 4), SpriteIndexNone};
+            ASSERT_EQ(GameCommandExecute(GameCommandStaffHire, GameCommandFlagApply, &hire), 0);
+            const Person* mechanic = StaffGet(hire.newSpriteIndex);
+            ASSERT_NE(mechanic, nullptr);
+            RideStartBreakdown(r, static_cast<uint8_t>(type));
+            const uint32_t start = gGameState.scenarioTicks;
+            // Eight game minutes from across the park.
+            StandInGame::FramesUntil(8 * 2048 / 4, [&] { return !(ride.flags & Faults); });
+            EXPECT_FALSE(ride.flags & Faults) << "still broken after " << gGameState.scenarioTicks - start
+                                              << " ticks, the mechanic in state " << int(mechanic->state) << " on tile "
+                                              << mechanic->x / 32 << "," << mechanic->y / 32;
+            fixes += mechanic->spentOnEntry;
+        }
+    }
+    EXPECT_GT(fixes, 0);
+}
 
 }  // namespace

@@ -189,6 +189,7 @@ TEST_F(RideWindows, PagesShowTheRideRecordsValuesUnderTheirOwnLabels) {
     r.maxNegativeVerticalG = -120;
     r.maxLateralG = 95;
     r.drops = 0x40 | 4;  // a lift and four drops
+    r.highestDrop = 0;
     r.inversions = 0x20 | 2;
     r.reliability = 87 << 8;
     r.downtime = 3;

@@ -19,6 +19,7 @@
 #include "rides/RideTables.h"
 #include "rides/RideUpdate.h"
 #include "render/Screen.h"
+#include "tests/Harness.h"
 #include "tests/TempDir.h"
 #include "ui/ErrorWindow.h"
 #include "ui/Window.h"
@@ -144,18 +145,6 @@ std::string Listing(const std::string& dir)
     return all;
 }
 
-bool sLoadReturned;
-bool sLoadResult;
-// Runs the load in a frame; true when it ended the frame (a successful load).
-bool LoadEndsFrame()
-{
-    sLoadReturned = false;
-    bool finished = FrameExitRun([] {
-        sLoadResult = GameLoad();
-        sLoadReturned = true;
-    });
-    return !finished && !sLoadReturned;
-}
 
 GameState gExpected;
 
@@ -198,7 +187,7 @@ TEST_F(SavedGameTest, SaveThenLoadGivesTheSameBlockAndTheFileIsItsEncoding)
 
     RunningParkBuild(4, "Another park");
     gTicksSinceSave = 99;
-    EXPECT_TRUE(LoadEndsFrame());
+    EXPECT_TRUE(HarnessLoadEndsFrame());
     EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0);
     EXPECT_FALSE(GameTitleMode());
     EXPECT_EQ(gTicksSinceSave, 0);
@@ -215,7 +204,7 @@ TEST_F(SavedGameTest, LoadClampsANegativeGuestCountAndRestartsTheSecond)
     gGameState.park.guestsInPark = 0xFFFF;
     SaveTo(path);
     gPeriodicTimerMs = 700;
-    EXPECT_TRUE(LoadEndsFrame());
+    EXPECT_TRUE(HarnessLoadEndsFrame());
     EXPECT_EQ(gGameState.park.guestsInPark, 0);
     EXPECT_EQ(gPeriodicTimerMs, 0);
 }
@@ -226,6 +215,39 @@ TEST_F(SavedGameTest, SaveRefusedWithoutScenarioNumber)
     std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/X.SV4").c_str());
     EXPECT_FALSE(GameSave());
     EXPECT_FALSE(fs::exists(dir / "Saved Games/X.SV4"));
+}
+
+// A refused save or load says on standard error what failed and why.
+TEST_F(SavedGameTest, RefusalsNameWhatFailedOnStandardError)
+{
+    const std::string path = dir / "Saved Games/PARK.SV4";
+    SaveTo(path);
+    static GameState kept;
+    std::memcpy(&kept, &gGameState, sizeof kept);
+    gGameState.rides[3].stationCount = 5;
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/BAD.SV4").c_str());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(GameSave());
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("save refused: ride 3 ("), std::string::npos) << said;
+    EXPECT_NE(said.find("): station count 5 past the 4 slots\n"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(dir / "Saved Games/BAD.SV4"));
+
+    std::memcpy(&gGameState, &kept, sizeof kept);
+    gGameState.rides[3].stationCount = 5;
+    std::ofstream(dir / "Saved Games/BAD.SV4", std::ios::binary) << AsString(Encode(gGameState, RleKind::SavedGame));
+    std::memcpy(&gGameState, &kept, sizeof kept);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(HarnessLoadEndsFrame());
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("load refused: " + (dir / "Saved Games/BAD.SV4") + ": ride 3 ("), std::string::npos) << said;
+
+    dir.Write("Saved Games/BAD.SV4", "not a park");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(HarnessLoadEndsFrame());
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("BAD.SV4: checksum or kind of file wrong"), std::string::npos) << said;
+    EXPECT_EQ(std::memcmp(&gGameState, &kept, sizeof kept), 0);
 }
 
 TEST_F(SavedGameTest, FailedSaveLeavesThePreviousFileWhole)
@@ -299,14 +321,14 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndChangeNothing)
         dir.Write("Saved Games/BAD.SV4", AsString(c.file));
         const std::string before = Listing(dir.path);
         std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/BAD.SV4").c_str());
-        EXPECT_FALSE(LoadEndsFrame()) << c.name;
-        EXPECT_FALSE(sLoadResult) << c.name;
+        EXPECT_FALSE(HarnessLoadEndsFrame()) << c.name;
+        EXPECT_FALSE(gHarnessLoadResult) << c.name;
         EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0) << c.name;
         EXPECT_EQ(Listing(dir.path), before) << c.name;
         EXPECT_TRUE(GameTitleMode()) << c.name;
     }
     std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (dir / "Saved Games/NONE.SV4").c_str());
-    EXPECT_FALSE(LoadEndsFrame());
+    EXPECT_FALSE(HarnessLoadEndsFrame());
 }
 
 TEST_F(SavedGameTest, ValidatorRejectsEachDamagedRegion)
@@ -322,62 +344,85 @@ TEST_F(SavedGameTest, ValidatorRejectsEachDamagedRegion)
     EXPECT_EQ(std::memcmp(&copy, &s, sizeof s), 0);
 
     const uint16_t person = gGameState.spriteListHeads[SpriteListPersons / 2];
+    // Each refusal says where and why, for standard error.
     struct Case {
         const char* name;
         void (*damage)(GameState&, uint16_t person);
+        const char* reason;
     };
     const Case cases[] = {
-        {"run never closes", [](GameState& g, uint16_t) { g.elementPool[MapTileCount].flags = 0; }},
-        {"unknown element type", [](GameState& g, uint16_t) { g.elementPool[40].typeDirection = 7 << 2; }},
-        {"free slot inside a run", [](GameState& g, uint16_t) { g.elementPool[5].typeDirection = MapElementFree; }},
-        {"list head outside", [](GameState& g, uint16_t) { g.spriteListHeads[2] = SpriteCount; }},
-        {"list count", [](GameState& g, uint16_t) { g.spriteListCounts[2]++; }},
-        {"list loops", [](GameState& g, uint16_t p) { g.sprites[p].next = p; }},
-        {"back link", [](GameState& g, uint16_t p) { g.sprites[p].previous = 17; }},
+        {"run never closes", [](GameState& g, uint16_t) { g.elementPool[MapTileCount].flags = 0; },
+         "tile 127,127: element 1 is a free slot"},
+        {"unknown element type", [](GameState& g, uint16_t) { g.elementPool[40].typeDirection = 7 << 2; },
+         "has unknown type 7"},
+        {"free slot inside a run", [](GameState& g, uint16_t) { g.elementPool[5].typeDirection = MapElementFree; },
+         "is a free slot"},
+        {"list head outside", [](GameState& g, uint16_t) { g.spriteListHeads[2] = SpriteCount; },
+         "sprite list 2: link 5000 past the sprites"},
+        {"list count", [](GameState& g, uint16_t) { g.spriteListCounts[2]++; }, "sprite list 2:"},
+        {"list loops", [](GameState& g, uint16_t p) { g.sprites[p].next = p; }, "met twice"},
+        {"back link", [](GameState& g, uint16_t p) { g.sprites[p].previous = 17; }, "back link"},
         {"sprite on two lists", [](GameState& g, uint16_t p) {
              g.spriteListHeads[4] = p;  // the litter list now starts with a person
-         }},
-        {"wrong type on list", [](GameState& g, uint16_t p) { g.sprites[p].type = SpriteTypeMisc; }},
-        {"list id", [](GameState& g, uint16_t p) { g.sprites[p].listId = SpriteListMisc; }},
-        {"weather climate", [](GameState& g, uint16_t) { g.weather.climate = 3; }},
-        {"weather type", [](GameState& g, uint16_t) { g.weather.nextType = 9; }},
-        {"user string unterminated", [](GameState& g, uint16_t) { std::memset(g.userStrings[7], 'A', 32); }},
+         }, "sprite list 4:"},
+        {"wrong type on list", [](GameState& g, uint16_t p) { g.sprites[p].type = SpriteTypeMisc; }, "has type 2"},
+        {"list id", [](GameState& g, uint16_t p) { g.sprites[p].listId = SpriteListMisc; }, "says list 6"},
+        {"weather climate", [](GameState& g, uint16_t) { g.weather.climate = 3; }, "weather"},
+        {"weather type", [](GameState& g, uint16_t) { g.weather.nextType = 9; }, "weather"},
+        {"user string unterminated", [](GameState& g, uint16_t) { std::memset(g.userStrings[7], 'A', 32); },
+         "user string 7: not terminated"},
         {"user string code cut", [](GameState& g, uint16_t) {
              std::memset(g.userStrings[8], 'A', 31);
              g.userStrings[8][29] = 0x17;  // wants four argument bytes
-         }},
-        {"scenario name unterminated", [](GameState& g, uint16_t) { std::memset(g.scenarioName, 'N', ScenarioNameSize); }},
-        {"map animation count", [](GameState& g, uint16_t) { g.mapAnimationCount = MapAnimationCount + 1; }},
-        {"saved zoom", [](GameState& g, uint16_t) { g.savedView.zoom = 4; }},
-        {"saved rotation", [](GameState& g, uint16_t) { g.savedView.rotation = 200; }},
-        {"ride type", [](GameState& g, uint16_t) { g.rides[3].type = RideTypeCount; }},
-        {"ride mode", [](GameState& g, uint16_t) { g.rides[3].mode = RideModeCount; }},
-        {"ride vehicle type", [](GameState& g, uint16_t) { g.rides[3].vehicleType = VehicleTypeCount; }},
-        {"ride status", [](GameState& g, uint16_t) { g.rides[3].status = 3; }},
-        {"station count above slots in use", [](GameState& g, uint16_t) { g.rides[3].stationCount = 4; }},
-        {"station count past the slots", [](GameState& g, uint16_t) { g.rides[3].stationCount = 5; }},
-        {"station off the map", [](GameState& g, uint16_t) { g.rides[3].stationStarts[2] = 0x0080; }},
-        {"exit off the map", [](GameState& g, uint16_t) { g.rides[3].stationExits[1] = 0x8000; }},
-        {"waiting train", [](GameState& g, uint16_t) { g.rides[3].stationWaitingTrain[0] = RideTrainSlotCount; }},
-        {"queue head", [](GameState& g, uint16_t) { g.rides[3].queueHeads[3] = SpriteCount; }},
-        {"train count", [](GameState& g, uint16_t) { g.rides[3].trainCount = RideTrainSlotCount + 1; }},
-        {"train head", [](GameState& g, uint16_t) { g.rides[3].trainHeads[11] = SpriteCount; }},
-        {"overview tile", [](GameState& g, uint16_t) { g.rides[3].overviewTile = 0x9000; }},
-        {"mechanic", [](GameState& g, uint16_t) { g.rides[3].mechanic = SpriteCount; }},
-        {"measurement index", [](GameState& g, uint16_t) { g.rides[3].measurement = RideMeasurementCount; }},
-        {"measurement station", [](GameState& g, uint16_t) { g.rideMeasurements[0].station = RideStationCount; }},
-        {"measurement train", [](GameState& g, uint16_t) { g.rideMeasurements[0].train = RideTrainSlotCount; }},
+         }, "user string 8: code 0x17 at 29"},
+        {"scenario name unterminated", [](GameState& g, uint16_t) { std::memset(g.scenarioName, 'N', ScenarioNameSize); },
+         "scenario name"},
+        {"map animation count", [](GameState& g, uint16_t) { g.mapAnimationCount = MapAnimationCount + 1; },
+         "map animations: count 1001"},
+        {"saved zoom", [](GameState& g, uint16_t) { g.savedView.zoom = 4; }, "saved view"},
+        {"saved rotation", [](GameState& g, uint16_t) { g.savedView.rotation = 200; }, "saved view"},
+        {"ride type", [](GameState& g, uint16_t) { g.rides[3].type = RideTypeCount; }, "ride 3 (unnamed): unknown ride type 49"},
+        {"ride mode", [](GameState& g, uint16_t) { g.rides[3].mode = RideModeCount; }, "ride 3 ("},
+        {"ride vehicle type", [](GameState& g, uint16_t) { g.rides[3].vehicleType = VehicleTypeCount; },
+         "unknown vehicle type"},
+        {"ride status", [](GameState& g, uint16_t) { g.rides[3].status = 3; }, "unknown status 3"},
+        {"station count above slots in use", [](GameState& g, uint16_t) { g.rides[3].stationCount = 4; },
+         "station count 4 but 3 stations in use"},
+        {"station count past the slots", [](GameState& g, uint16_t) { g.rides[3].stationCount = 5; },
+         "station count 5 past the 4 slots"},
+        {"station off the map", [](GameState& g, uint16_t) { g.rides[3].stationStarts[2] = 0x0080; },
+         "station 2 starts off the map"},
+        {"exit off the map", [](GameState& g, uint16_t) { g.rides[3].stationExits[1] = 0x8000; }, "station 1's entrance or exit"},
+        {"waiting train", [](GameState& g, uint16_t) { g.rides[3].stationWaitingTrain[0] = RideTrainSlotCount; },
+         "waits for train 12"},
+        {"queue head", [](GameState& g, uint16_t) { g.rides[3].queueHeads[3] = SpriteCount; }, "station 3's queue"},
+        {"train count", [](GameState& g, uint16_t) { g.rides[3].trainCount = RideTrainSlotCount + 1; }, "13 trains"},
+        {"train head", [](GameState& g, uint16_t) { g.rides[3].trainHeads[11] = SpriteCount; }, "train 11 starts"},
+        {"overview tile", [](GameState& g, uint16_t) { g.rides[3].overviewTile = 0x9000; }, "overview tile"},
+        {"mechanic", [](GameState& g, uint16_t) { g.rides[3].mechanic = SpriteCount; }, "mechanic is sprite 5000"},
+        {"measurement index", [](GameState& g, uint16_t) { g.rides[3].measurement = RideMeasurementCount; },
+         "measurement 8 past"},
+        {"measurement station", [](GameState& g, uint16_t) { g.rideMeasurements[0].station = RideStationCount; },
+         "ride measurement 0:"},
+        {"measurement train", [](GameState& g, uint16_t) { g.rideMeasurements[0].train = RideTrainSlotCount; },
+         "ride measurement 0:"},
         {"measurement sample", [](GameState& g, uint16_t) {
              g.rideMeasurements[0].current = RideMeasurementSamples + 1;
-         }},
-        {"music style", [](GameState& g, uint16_t) { g.rides[3].musicStyle = RideMusicStyleCount; }},
-        {"inspection interval", [](GameState& g, uint16_t) { g.rides[3].inspectionInterval = InspectionIntervalCount; }},
+         }, "ride measurement 0:"},
+        {"music style", [](GameState& g, uint16_t) { g.rides[3].musicStyle = RideMusicStyleCount; }, "music style"},
+        {"inspection interval", [](GameState& g, uint16_t) { g.rides[3].inspectionInterval = InspectionIntervalCount; },
+         "inspection interval"},
     };
     for (const Case& c : cases) {
         std::memcpy(&s, &copy, sizeof s);
         c.damage(s, person);
         EXPECT_FALSE(GameStateValidate(s)) << c.name;
+        EXPECT_NE(std::string(GameStateRefusal()).find(c.reason), std::string::npos)
+            << c.name << ": " << GameStateRefusal();
     }
+    std::memcpy(&s, &copy, sizeof s);
+    EXPECT_TRUE(GameStateValidate(s));
+    EXPECT_STREQ(GameStateRefusal(), "");
 }
 
 // Scenario files
@@ -545,6 +590,11 @@ TEST_F(SavedGameTest, RestoringTheViewShiftsTheSizeByTheZoomDifference)
     EXPECT_EQ(saved.centreY, 250);
     EXPECT_EQ(saved.zoom, 1);
     EXPECT_EQ(saved.rotation, 2);
+    // Left of the map's middle the centre is negative: its 16 bits come back signed.
+    const MainViewPlace left{-4400, -300, 640, 400, 0, 0};
+    out = MainViewRestored(left, MainViewSaved(&left));
+    EXPECT_EQ(out.viewX, -4400);
+    EXPECT_EQ(out.viewY, -300);
 }
 
 // Copies
@@ -706,11 +756,6 @@ TEST_F(SavedGameTest, CommandLineTooLongOrWildcardIsRefused)
     EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0);
 }
 
-}  // namespace
-
-#include "tests/Harness.h"
-
-namespace {
 
 // The generated data set's scenarios are what the game itself writes: every
 // one passes the checks unchanged, the bonus one once its nibbles are swapped back.

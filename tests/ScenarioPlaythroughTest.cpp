@@ -4,18 +4,67 @@
 // mechanic and a handyman, ride prices), the park opened and run on until
 // the game's own month-end check judges the objective.
 #include <gtest/gtest.h>
+#include "tests/Harness.h"
+#include "tests/ParkPlayer.h"
 #include "tests/ScenarioPlayer.h"
+#include "engine/GameCommand.h"
+#include "engine/Date.h"
+#include "engine/GameState.h"
+#include "engine/MapElement.h"
+#include "engine/MapElementStore.h"
+#include "engine/RideRecord.h"
+#include "engine/ViewRotation.h"
+#include "game/GameFrame.h"
+#include "park/Award.h"
+#include "park/Finance.h"
+#include "park/Park.h"
+#include "park/ParkCommands.h"
+#include "people/Person.h"
+#include "people/PersonStates.h"
+#include "people/Staff.h"
+#include "people/StaffCommands.h"
+#include "render/Viewport.h"
+#include "rides/Ride.h"
+#include "rides/RideCommands.h"
+#include "rides/RideEntrance.h"
+#include "rides/RideTables.h"
+#include "rides/TrackCommands.h"
+#include "rides/TrackDesign.h"
+#include "rides/TrackDesignFile.h"
+#include "rides/TrackElement.h"
+#include "engine/ScenarioIndex.h"
+#include "ui/Window.h"
+#include "world/Footpath.h"
+#include "world/Land.h"
+#include "engine/PathElement.h"
+#include "world/SmallScenery.h"
+#include "world/Surface.h"
+#include "world/Wall.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
-using namespace scripted;
+using namespace park_player;
 
-// Scenario slot n, started as the list starts it, won by the scripted player.
+// Scenario slot n, started as the list starts it: left alone it fails at
+// its deadline, though its own rides may be worth more than the objective at
+// first (new rides are worth more); the scripted player wins it.
 void Play(uint8_t slot) {
     StandInGame game;
     GameFrame();  // set-up, the title screen
     ASSERT_TRUE(HarnessScenarioStart(slot));
+    ParkRecord& park = gGameState.park;
     ASSERT_STREQ(gGameState.scenarioName, DatagenScenarios[slot].name);
+    const uint16_t deadline = static_cast<uint16_t>(park.objectiveYear * MonthsPerYear);
+    while (gGameState.date.months < deadline) GameTick();
+    ASSERT_EQ(park.objectiveResult, ObjectiveFailed) << "park value " << park.value << ", guests " << park.guestsInPark;
+    ASSERT_TRUE(HarnessScenarioStart(slot));
     scripted::WinInPlay();
 }
 
@@ -108,4 +157,3 @@ TEST(ScenarioPlaythroughToYear4, BoulderGap) { Play(19); }
 TEST(ScenarioPlaythroughToYear4, FarHorizons) { Play(20); }
 
 }  // namespace
-

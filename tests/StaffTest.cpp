@@ -5,6 +5,7 @@
 #include "tests/PersonFixture.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
+#include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
 #include "game/GameFrame.h"
@@ -41,6 +42,26 @@ protected:
         EXPECT_EQ(GameCommandExecute(GameCommandStaffSetPatrolArea, GameCommandFlagApply, &params), 0);
     }
     static int PersonCount() { return SpriteListCount(SpriteListPersons); }
+    // A mechanic hired on tile (tx, ty) and answering ride 0's call; the
+    // ride's exit on tile (ex, ey), walked into in direction d.
+    static Person* MechanicCalled(int tx, int ty, int ex, int ey, uint8_t d) {
+        MapElement* exit = MapElementInsert(ex * 32, ey * 32, Land, 0x0F);
+        exit->typeDirection = static_cast<uint8_t>(MapElementTypeEntrance << 2 | d);
+        exit->clearanceHeight = Land + 8;
+        exit->data[0] = EntranceKindRideExit;
+        exit->data[1] = 0;
+        exit->data[3] = 0;
+        Ride& ride = gGameState.rides[0];
+        ride.type = 1;
+        ride.stationExits[0] = static_cast<uint16_t>(ex | ey << 8);
+        ride.stationHeights[0] = Land;
+        ride.mechanicStatus = RideMechanicHeading;
+        Person* m = Hire(StaffTypeMechanic, tx, ty);
+        if (!m) return nullptr;
+        StaffMechanicSend(SpriteOf(*m), 0, 0, PersonStateAnswering);
+        m->subState = PersonMechanicStepHeading;
+        return m;
+    }
     static void Ticks(int n) {
         for (int i = 0; i < n; ++i) {
             PersonsUpdate();
@@ -250,6 +271,58 @@ TEST_F(StaffTest, MechanicGivesUpAfterTooLong) {
         EXPECT_EQ(m->state, c.stateAfter) << c.timer;
         EXPECT_EQ(ride.mechanicStatus, c.statusAfter) << c.timer;
     }
+}
+
+// A mechanic on a call chooses among the ways ahead of him, never the way
+// he came, though the exit lies behind him: a row along y 20 from x 14 (the
+// exit beyond it, at 13) to 24, with a dead-end spur south at x 20; he walks
+// east, past the exit's path.
+TEST_F(StaffTest, MechanicOnACallGoesOnPastTheWayHeCame) {
+    struct Case {
+        const char* name;
+        int x;  // his tile on the row
+    } cases[] = {
+        {"at the junction", 20},
+        {"on the straight", 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::vector<Tile> tiles;
+        Row(tiles, 14, 24, 20);
+        Column(tiles, 20, 21, 22);
+        PathsLay(tiles);
+        Path(14, 20)->data[2] |= 1 << 0;  // joined to the exit
+        Person* m = MechanicCalled(c.x, 20, 13, 20, 0);  // the exit walked into westward
+        ASSERT_NE(m, nullptr);
+        m->nextTileX = static_cast<uint16_t>(c.x * 32);
+        m->nextTileY = 20 * 32;
+        m->nextTileZ = Land;
+        m->nextTileSlope = 0;
+        m->walkDirection = 2;
+        ASSERT_TRUE(StaffChooseDirection(*m));
+        EXPECT_NE(m->walkDirection, 0) << "not back toward the exit";
+    }
+}
+
+// On bare land a mechanic on a call first tries the way toward the exit
+// tile along the longer axis: the exit two tiles east and three south of
+// him, its path tile in front of it (north) as far east as south.
+TEST_F(StaffTest, MechanicOnLandHeadsForTheExitTile) {
+    Person* m = MechanicCalled(20, 20, 22, 23, 1);  // the exit walked into southward
+    ASSERT_NE(m, nullptr);
+    m->nextTileSlope = PersonTileLand;
+    // The next draw has bit 30 clear: he takes the way toward the exit.
+    for (;;) {
+        const uint32_t s0 = gGameState.randomState[0], s1 = gGameState.randomState[1];
+        if (!(RandomNext() & (1u << 30))) {
+            gGameState.randomState[0] = s0;
+            gGameState.randomState[1] = s1;
+            break;
+        }
+    }
+    ASSERT_TRUE(StaffChooseDirection(*m));
+    EXPECT_EQ(m->walkDirection, 1);
 }
 
 // An entertainer's cheer lifts the walking guests near it and shortens the

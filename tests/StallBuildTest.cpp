@@ -47,18 +47,6 @@ protected:
             }
         return {-1, -1, 0};
     }
-    // The main view centred on the tile; the screen point of the tile's centre.
-    static ViewPoint PointAt(const Spot& s) {
-        Window* main = MainView();
-        EXPECT_TRUE(main != nullptr && main->viewport != nullptr);
-        Viewport& vp = *main->viewport;
-        vp.zoom = 0;
-        const ViewPoint centre = ViewportCentreOn(vp, s.x + 16, s.y + 16, s.z);
-        vp.viewX = main->viewTargetX = static_cast<int16_t>(centre.x);
-        vp.viewY = main->viewTargetY = static_cast<int16_t>(centre.y);
-        const ViewPoint v = ViewProject(s.x + 16, s.y + 16, s.z, gViewRotation);
-        return {vp.screenX + (v.x - vp.viewX), vp.screenY + (v.y - vp.viewY)};
-    }
     static const MapElement* TrackOf(const Spot& s, uint8_t ride) {
         for (const MapElement* e = MapGetTileElements(s.x, s.y); e != nullptr; ++e) {
             if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride && !MapElementIsGhost(*e)) return e;
@@ -90,7 +78,7 @@ TEST_F(StallBuild, ShopCardThenAClickBesideThePathBuildsAndChargesTheStall) {
     ASSERT_EQ(RideGetType(ride), type);
 
     const int32_t cash = gGameState.park.cash;
-    const ViewPoint p = PointAt(spot);
+    const ViewPoint p = MainViewCentreOn(spot.x + 16, spot.y + 16, spot.z);
     Frame(p.x, p.y);  // the tool shows the footprint
     Frame(p.x, p.y);
     Click(p.x, p.y);

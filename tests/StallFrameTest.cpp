@@ -234,8 +234,8 @@ struct StallScene {
 TEST(StallFrameTest, StallsAndMazeMatchTheirHashesInEveryRotation) {
     StallScene scene;
     const int w = 240, h = 180;
-    const uint64_t expected[4] = {0x28188a6cb9c0f4e9ull, 0x0044fdfd89435aa0ull, 0x2667c1d1104506d4ull,
-                                  0x968dac7ba0ebcd08ull};
+    const uint64_t expected[4] = {0xb09c72c8f2877246ull, 0x0f3787f48ef4c4e8ull, 0xeb7d292c4a9442b1ull,
+                                  0x63262067a6bd0bfaull};
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
+#include "engine/GameStateValidate.h"
 #include "engine/Settings.h"
 #include "engine/ViewRotation.h"
 #include "game/EngineHooksInstall.h"
@@ -74,6 +75,7 @@ void TestStateReset() {
     gGameRunFlags = 0;
     gIntroState = 0;
     gGameSettings = GameSettingsDefaults();
+    GameStateRefusalClear();
     MainViewGridlinesReset();
     MainViewUnderwaterReset();
     EngineHooksInstall();

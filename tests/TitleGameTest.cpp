@@ -346,17 +346,45 @@ TEST_F(TitleGame, EveryStandInScenarioStartsWithMoneyAnObjectiveAndResearch) {
     }
 }
 
+// A park that comes with rides is worth them from its first day: the rides
+// have been rated, and the park and company values
+// computed at the start count them.
+TEST_F(TitleGame, AScenarioWithRidesStartsWithTheirValue) {
+    int parksWithRides = 0;
+    for (const DatagenScenario& s : DatagenScenarios) {
+        ASSERT_TRUE(HarnessScenarioStart(static_cast<uint8_t>(s.number))) << s.name;
+        const ParkRecord& park = gGameState.park;
+        int64_t value = 0;
+        int rides = 0;
+        for (const Ride& ride : gGameState.rides) {
+            if (ride.type >= RideTypeCount || (RideTypeFlagsTable[ride.type].flags & RideTypeFlagShop)) continue;
+            ++rides;
+            EXPECT_NE(ride.excitement, RideRatingNone) << s.name << ", ride type " << int(ride.type);
+            EXPECT_NE(ride.value, 0xFFFF) << s.name << ", ride type " << int(ride.type);
+            if (ride.value == 0xFFFF) continue;
+            EXPECT_GT(ride.value, 0) << s.name << ", ride type " << int(ride.type);
+            value += 4 * RideTypeInfoTable[ride.type].guestValue * ride.value;
+        }
+        if (rides == 0) continue;
+        ++parksWithRides;
+        EXPECT_GT(park.value, 0) << s.name;
+        EXPECT_EQ(park.value, value) << s.name;
+        EXPECT_EQ(park.companyValue, park.value + park.cash - park.loan) << s.name;
+    }
+    EXPECT_GT(parksWithRides, 0);
+}
+
 TEST_F(TitleGame, ScreenshotsOfTheTitleScreenAndTheScenarioWindow) {
     MainWindowsLayout(640, 480);
     IntroRunOut();
     Frame(25);
-    ScreenCheck("TitleScreen", 0xe55d60c8334c8237ull);
+    ScreenCheck("TitleScreen", 0x72268adf8e7df932ull);
     std::set<uint8_t> colours;
     for (uint8_t p : Screen()) colours.insert(p);
     EXPECT_GT(colours.size(), 20u) << "the title park shows";
     ScenarioSelectWindowOpen();
     Frame(25);
-    ScreenCheck("ScenarioWindow", 0x5aefadf064f37daeull);
+    ScreenCheck("ScenarioWindow", 0x49b35f3ebc120217ull);
 }
 
 TEST(ScenarioIndexScramble, RoundTripsAndMatchesTheWordRule) {

@@ -520,6 +520,33 @@ TEST_F(VehiclesBoats, DockWithoutWaterFailsCleanly) {
 }  // namespace
 
 namespace {
+// Four boats fit beside the dock: opening never fails for the luck of where
+// the first ones were put.
+TEST_F(VehiclesBoats, BoatsThatFitAreAlwaysPlaced) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel});
+    SurfaceWaterLevelSet(*MapGetTileElements(X - 32, Y), 6);
+    Ride& r = gGameState.rides[ride];
+    r.vehicleType = 12;  // rowing boats
+    r.trainCount = 4;
+    r.carsPerTrain = 1;
+    TrackPosition dock{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)};
+    int failed = 0;
+    for (uint32_t seed = 0; seed < 300; ++seed) {
+        gGameState.randomState[0] = seed * 0x9E3779B9u;
+        gGameState.randomState[1] = seed ^ 0x5bd1e995u;
+        if (RideCreateTrains(ride, dock, true)) RideRemoveTrains(ride);
+        else ++failed;
+    }
+    EXPECT_EQ(failed, 0);
+    // More than the water beside the dock holds still fail, leaving nothing.
+    r.trainCount = 12;
+    const uint16_t free = SpriteListCount(SpriteListFree);
+    EXPECT_FALSE(RideCreateTrains(ride, dock, true));
+    EXPECT_EQ(SpriteListCount(SpriteListFree), free);
+}
+}  // namespace
+
+namespace {
 class VehiclesSync : public Vehicles {};
 
 // With synchronised departures a train waits for the one at the other station.

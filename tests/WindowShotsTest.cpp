@@ -61,13 +61,13 @@ const Shot WindowShotsInXvfb::Shots[] = {
          Toolbar(TopToolbarNewRide);
          ClickWidget(*WindowFindByClass(WindowClassNewRide, 0), 4 + 2);  // the roller coasters' cards
      }, 0xd8d153bdbfc8359a},
-    {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0x16994ce8b26a09f0},
+    {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0x5dc8cc58feafd450},
     {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0x78606823dcbbc87b},
     {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0xe2a1f8c6601328cd},
-    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x009ecac056452961},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0xc3c8a6d8238114b3},
     {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xdff9d9edd6550254},
-    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x91213096cd2dbd0b},
-    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x8e28a855e38c6891},
+    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0xec93169d18052c1b},
+    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0xee7f263d28ba10c0},
     {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0x41bde179f7a284ed},
     {"messages", WindowClassRecentMessages, [] { Toolbar(TopToolbarMessages); }, 0x2f3389ceaac48f8d},
     {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0xd0166877873a7e30},

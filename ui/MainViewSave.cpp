@@ -22,8 +22,10 @@ MainViewPlace MainViewRestored(const MainViewPlace& place, const SavedView& save
         out.viewWidth = place.viewWidth >> -d;
         out.viewHeight = place.viewHeight >> -d;
     }
-    out.viewX = saved.centreX - out.viewWidth / 2;
-    out.viewY = saved.centreY - out.viewHeight / 2;
+    // The block keeps the centre in 16 bits; left of or above the map's
+    // middle it is negative.
+    out.viewX = static_cast<int16_t>(saved.centreX) - out.viewWidth / 2;
+    out.viewY = static_cast<int16_t>(saved.centreY) - out.viewHeight / 2;
     return out;
 }
 

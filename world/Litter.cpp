@@ -85,9 +85,13 @@ void LitterRemoveAtHeight(int32_t x, int32_t y, int32_t z) {
 }
 
 bool MiscSpritesStateValidate(const GameState& state) {
-    for (const Sprite& s : state.sprites) {
-        if (s.type == SpriteTypeMisc && (s.subtype >= MiscSpriteKindCount || s.listId != SpriteListMisc)) return false;
-        if (s.type == SpriteTypeLitter && s.listId != SpriteListLitter) return false;
+    for (int i = 0; i < SpriteCount; i++) {
+        const Sprite& s = state.sprites[i];
+        if (s.type == SpriteTypeMisc && s.subtype >= MiscSpriteKindCount)
+            return GameStateRefuse("effect sprite %d: unknown kind %d", i, s.subtype);
+        if ((s.type == SpriteTypeMisc && s.listId != SpriteListMisc) ||
+            (s.type == SpriteTypeLitter && s.listId != SpriteListLitter))
+            return GameStateRefuse("sprite %d of type %d on list %d", i, s.type, s.listId);
     }
     return true;
 }

@@ -1,0 +1,251 @@
+// Rides a player builds beside a street in a stand-in park with hills (its
+// streets run through cuttings and embankments): a spiral slide whose
+// entrance and exit stand a path tile from the street and a stall, built
+// through the construction window's tools and joined with the path window's
+// land tool, on land levelled first and on the sloping land as it lies.
+// Guests come from the gate, ride and buy within a bounded game time.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <vector>
+#include "tests/Harness.h"
+#include "engine/GameCommand.h"
+#include "engine/GameState.h"
+#include "engine/MapElementStore.h"
+#include "engine/PathElement.h"
+#include "engine/TileQueries.h"
+#include "park/Finance.h"
+#include "park/ParkCommands.h"
+#include "render/Viewport.h"
+#include "rides/ConstructionWindow.h"
+#include "rides/Ride.h"
+#include "rides/RideCommands.h"
+#include "rides/RideTables.h"
+#include "rides/TrackElement.h"
+#include "ui/MainWindows.h"
+#include "ui/Tool.h"
+#include "ui/Window.h"
+#include "world/FootpathWindow.h"
+#include "world/Land.h"
+#include "world/Surface.h"
+
+namespace {
+
+constexpr int32_t T = 32;
+constexpr uint8_t PineHollow = 1;
+constexpr int Step[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+// A land slope whose two raised corners lie on side r: the land tool lays a path rising towards r on it.
+constexpr uint8_t LandRisingTowards[4] = {12, 9, 3, 6};
+constexpr int TickLimit = 2 * 16384;  // two game months
+
+struct Tile {
+    int x, y;
+};
+Tile Plus(Tile t, int d, int n = 1) { return {t.x + Step[d & 3][0] * n, t.y + Step[d & 3][1] * n}; }
+bool Same(Tile a, Tile b) { return a.x == b.x && a.y == b.y; }
+
+class GuestsReachRides : public ::testing::Test {
+protected:
+    StandInGame game;
+    uint8_t street = 0;  // the streets' height
+    std::vector<Tile> used;
+
+    void SetUp() override {
+        GameFrame();
+        ASSERT_TRUE(HarnessScenarioStart(PineHollow));
+        const ParkRecord& park = gGameState.park;
+        const Tile gate{park.entranceX / T, park.entranceY / T};
+        for (const MapElement* e = MapGetTileElements(Plus(gate, park.entranceDirection).x * T,
+                                                      Plus(gate, park.entranceDirection).y * T);
+             e; ++e) {
+            if (PathIs(*e)) street = e->baseHeight;
+            if (MapElementRunEnds(e)) break;
+        }
+        ASSERT_NE(street, 0);
+        FinanceSetLoanParams loan{park.maxLoan};
+        ASSERT_NE(GameCommandExecute(GameCommandFinanceSetLoan, GameCommandFlagApply, &loan), GameCommandFailure);
+    }
+
+    bool Street(Tile t) const {
+        for (const MapElement* e = MapGetTileElements(t.x * T, t.y * T); e; ++e) {
+            if (PathIs(*e) && !PathIsQueue(*e) && !PathIsSloped(*e) && e->baseHeight == street) return true;
+            if (MapElementRunEnds(e)) break;
+        }
+        return false;
+    }
+    // Owned dry land with nothing on it, not taken by another ride of the test.
+    bool Bare(Tile t) const {
+        if (t.x < 2 || t.y < 2 || t.x >= MapSize - 2 || t.y >= MapSize - 2) return false;
+        for (const Tile& u : used)
+            if (Same(u, t)) return false;
+        const MapElement* e = MapGetTileElements(t.x * T, t.y * T);
+        const MapElement* land = SurfaceFind(t.x * T, t.y * T);
+        return e != nullptr && MapElementRunEnds(e) && land != nullptr &&
+               (SurfaceOwnershipGet(*land) & SurfaceLandOwned) && SurfaceWaterLevelGet(*land) == 0;
+    }
+    static const MapElement& Land(Tile t) { return *SurfaceFind(t.x * T, t.y * T); }
+    // Land falling away from the street by a step: the land tool's path on it meets the street.
+    bool Ramp(Tile t, int away) const {
+        return Bare(t) && Land(t).baseHeight + 4 == street && SurfaceSlopeGet(Land(t)) == LandRisingTowards[(away + 2) & 3];
+    }
+    void Take(std::initializer_list<Tile> tiles) { used.insert(used.end(), tiles); }
+    static void Level(Tile t, uint8_t height) {
+        LandSetHeightParams p{static_cast<int16_t>(t.x * T), static_cast<int16_t>(t.y * T), height, 0};
+        ASSERT_NE(GameCommandExecute(GameCommandLandSetHeight, GameCommandFlagApply, &p), GameCommandFailure);
+    }
+
+    static void ClickAt(const ViewPoint& p) {
+        StandInGame::FrameWithPointer(p.x, p.y);
+        StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftDown});
+        StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftUp});
+    }
+    static ViewPoint OnLand(Tile t) {
+        return MainViewCentreOn(t.x * T + 16, t.y * T + 16, MapGetLandHeight(t.x * T + 16, t.y * T + 16).land);
+    }
+
+    // A new ride of the type from the new ride window, its first piece turned
+    // with the rotate button and placed by a click on the tile.
+    static uint8_t FirstPiecePlace(uint8_t type, Tile at, uint8_t direction) {
+        EXPECT_TRUE(RideCreateFromWindow(type));
+        const uint8_t ride = gTrackConstruction.ride;
+        for (int i = 0; i < 4 && (gTrackConstruction.direction & 3) != direction; ++i)
+            StandInGame::ClickWidget(WindowFindByClass(WindowClassConstruction, 0), 32);
+        EXPECT_EQ(gTrackConstruction.direction & 3, direction);
+        ClickAt(OnLand(at));
+        return ride;
+    }
+    // The entrance tool moved along the edge of the station tile facing `out`
+    // until it offers the tile beyond, and clicked there; where the ride and
+    // its gates hide the edge, the view is turned.
+    static void EntranceClick(Tile station, uint8_t out, uint8_t ride) {
+        const int32_t z = RideStationHeightGet(ride, 0) * 4;
+        const Tile want = Plus(station, out);
+        const uint8_t along = static_cast<uint8_t>((out + 1) & 3);
+        for (int turn = 0; turn < 4; ++turn, StandInGame::ClickWidget(WindowFindByClass(WindowClassTopToolbar, 0), TopToolbarRotate))
+        for (int inward = 4; inward <= 12; inward += 4)
+            for (int side = -12; side <= 12; side += 4) {
+                const ViewPoint p = MainViewCentreOn(station.x * T + 16 + Step[out][0] * (16 - inward) + Step[along][0] * side,
+                                            station.y * T + 16 + Step[out][1] * (16 - inward) + Step[along][1] * side, z);
+                StandInGame::FrameWithPointer(p.x, p.y);
+                const TrackConstruction& c = gTrackConstruction;
+                if (c.entranceDirection != ((out + 2) & 3) || c.entranceX != want.x * T || c.entranceY != want.y * T)
+                    continue;
+                ClickAt(p);
+                return;
+            }
+        ADD_FAILURE() << "the entrance tool offers no spot at " << want.x << "," << want.y;
+    }
+    // The path window's land tool on each tile.
+    static void PathsLay(std::initializer_list<Tile> tiles) {
+        FootpathWindowOpen();
+        for (const Tile& t : tiles) ClickAt(OnLand(t));
+        WindowCloseByClass(WindowClassFootpath, 0);
+    }
+    static void Open(uint8_t ride) {
+        RideSetStatusParams open{ride, RideStatusOpen};
+        EXPECT_NE(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &open), GameCommandFailure);
+    }
+
+    // A slide two columns wide behind its entrance and exit, a path tile
+    // between them and the street; each path tile on a ramp when sloped.
+    struct SlideSite {
+        Tile street;
+        uint8_t away, side;
+        Tile At(int k, int j) const { return Plus(Plus(street, away, k), side, j); }
+    };
+    bool SlideSiteFits(const SlideSite& s, bool sloped) const {
+        if (!Street(s.At(0, 0)) || !Street(s.At(0, 1))) return false;
+        int top = 0;
+        for (int j = 0; j < 2; ++j) {
+            for (int k = 1; k <= 4; ++k)
+                if (!Bare(s.At(k, j))) return false;
+            if (!sloped) continue;
+            if (!Ramp(s.At(1, j), s.away) || SurfaceTop(Land(s.At(2, j))) > street - 4) return false;
+            for (int k = 3; k <= 4; ++k) top = std::max<int>(top, SurfaceTop(Land(s.At(k, j))));
+        }
+        return !sloped || top == street - 4;
+    }
+    // Returns the slide, built and opened; the tiles it needs are taken.
+    uint8_t SlideBuild(bool sloped) {
+        SlideSite s{};
+        bool found = false;
+        for (int y = 2; y < MapSize - 2 && !found; ++y)
+            for (int x = 2; x < MapSize - 2 && !found; ++x)
+                for (uint8_t d = 0; d < 4 && !found; ++d) {
+                    s = {{x, y}, d, static_cast<uint8_t>((d + 1) & 3)};
+                    found = SlideSiteFits(s, sloped);
+                }
+        EXPECT_TRUE(found) << "no site for a slide";
+        if (!found) return RideTypeNone;
+        for (int j = 0; j < 2; ++j)
+            for (int k = 1; k <= 4; ++k) {
+                Take({s.At(k, j)});
+                if (!sloped) Level(s.At(k, j), street);
+            }
+        // The base's first tile is its corner of least x and y when unturned.
+        Tile origin = s.At(3, 0);
+        for (int k = 3; k <= 4; ++k)
+            for (int j = 0; j < 2; ++j) origin = {std::min(origin.x, s.At(k, j).x), std::min(origin.y, s.At(k, j).y)};
+        const uint8_t ride = FirstPiecePlace(RideTypeSpiralSlide, origin, 0);
+        const uint8_t towardsStreet = static_cast<uint8_t>((s.away + 2) & 3);
+        EXPECT_EQ(RideStationHeightGet(ride, 0), sloped ? street - 4 : street);
+        EXPECT_EQ(gTrackConstruction.state, ConstructionStateEntranceExit);
+        EntranceClick(s.At(3, 0), towardsStreet, ride);
+        EntranceClick(s.At(3, 1), towardsStreet, ride);
+        const Ride& r = gGameState.rides[ride];
+        EXPECT_EQ(r.stationEntrances[0], s.At(2, 0).x | s.At(2, 0).y << 8);
+        EXPECT_EQ(r.stationExits[0], s.At(2, 1).x | s.At(2, 1).y << 8);
+        EXPECT_EQ(WindowFindByClass(WindowClassConstruction, 0), nullptr);
+        PathsLay({s.At(1, 0), s.At(1, 1)});
+        Open(ride);
+        return ride;
+    }
+
+    // A stall facing the street: beside it on level land, a path tile away on the slope.
+    uint8_t StallBuild(bool sloped) {
+        Tile site{}, path{};
+        uint8_t away = 0;
+        bool found = false;
+        for (int y = 2; y < MapSize - 2 && !found; ++y)
+            for (int x = 2; x < MapSize - 2 && !found; ++x)
+                for (uint8_t d = 0; d < 4 && !found; ++d) {
+                    const Tile s{x, y};
+                    if (!Street(s)) continue;
+                    away = d;
+                    path = Plus(s, d);
+                    site = sloped ? Plus(s, d, 2) : path;
+                    found = sloped ? Ramp(path, d) && Bare(site) && SurfaceSlopeGet(Land(site)) != 0 &&
+                                         SurfaceTop(Land(site)) == street - 4
+                                   : Bare(site);
+                }
+        EXPECT_TRUE(found) << "no site for a stall";
+        if (!found) return RideTypeNone;
+        Take({site, path});
+        if (!sloped) Level(site, street);
+        const uint8_t ride = FirstPiecePlace(RideTypeBurgerBar, site, static_cast<uint8_t>((away + 2) & 3));
+        EXPECT_EQ(RideStationHeightGet(ride, 0), sloped ? street - 4 : street);
+        if (sloped) PathsLay({path});
+        Open(ride);
+        return ride;
+    }
+
+    void GuestsRideAndBuy(bool sloped) {
+        const uint8_t slide = SlideBuild(sloped);
+        const uint8_t stall = StallBuild(sloped);
+        ASSERT_NE(slide, RideTypeNone);
+        ASSERT_NE(stall, RideTypeNone);
+        ParkSetOpenParams open{1};
+        ASSERT_NE(GameCommandExecute(GameCommandParkSetOpen, GameCommandFlagApply, &open), GameCommandFailure);
+        const Ride& s = gGameState.rides[slide];
+        const Ride& b = gGameState.rides[stall];
+        int ticks = 0;
+        for (; ticks < TickLimit && (s.totalCustomers == 0 || b.totalCustomers == 0); ++ticks) GameTick();
+        RecordProperty("ticks", ticks);
+        EXPECT_GT(s.totalCustomers, 0u) << "nobody rode the slide in " << ticks << " ticks";
+        EXPECT_GT(b.totalCustomers, 0u) << "nobody bought at the stall in " << ticks << " ticks";
+    }
+};
+
+TEST_F(GuestsReachRides, OnLevelledLand) { GuestsRideAndBuy(false); }
+TEST_F(GuestsReachRides, OnTheSlopeAsItLies) { GuestsRideAndBuy(true); }
+
+}  // namespace

@@ -1,0 +1,453 @@
+// A ride of any type built by the scripted player beside a street of a
+// stand-in park: chosen in the new ride window, its stored design placed or
+// its track laid piece by piece through the track command as construction
+// lays it, its entrance and exit each joined to a street by a straight queue
+// line or path, and opened.
+#pragma once
+#include "tests/ParkPlayer.h"
+#include "datagen/DatagenRides.h"
+#include "park/Research.h"
+#include "rides/ConstructionWindow.h"
+#include "rides/NewRideWindow.h"
+#include "rides/TrackDesignFile.h"
+#include "rides/TrackElement.h"
+#include "rides/TrackGeometry.h"
+#include "rides/TrackPieceData.h"
+#include "world/Water.h"
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace park_player {
+
+constexpr int GateLineMost = 6;       // the longest queue line or exit path
+constexpr int CircuitStationPieces = 3;
+constexpr int ChairliftStationPieces = 3;
+constexpr int NewRideBuildWidget = 11;  // the new ride window's "Build this..."
+
+// An entrance or exit and the straight line of path tiles from it to a street.
+struct GateLine {
+    Tile gate;
+    uint8_t facing;  // from the gate to its station
+    bool exit;
+    std::vector<Tile> path;
+};
+
+// What the player built, for the checks that follow.
+struct RideBuilt {
+    uint8_t ride = 0xFF;
+    int32_t trackSpend = 0;  // paid for the track, maze tiles or base alone
+    std::vector<GateLine> gates;
+};
+
+// The map as the player sees it for building: each tile free to clear and
+// level, a street, or taken.
+class Spots {
+public:
+    static constexpr uint8_t Free = 0, Street = 1, Taken = 2;
+    explicit Spots(const Player& p) : spot(MapTileCount) {
+        for (int y = 0; y < MapSize; ++y)
+            for (int x = 0; x < MapSize; ++x)
+                spot[y * MapSize + x] = p.StreetAt({x, y}) ? Street : p.ClearCost({x, y}) >= 0 ? Free : Taken;
+    }
+    uint8_t At(Tile t) const {
+        return t.x < 0 || t.y < 0 || t.x >= MapSize || t.y >= MapSize ? Taken : spot[t.y * MapSize + t.x];
+    }
+
+private:
+    std::vector<uint8_t> spot;
+};
+
+using TileSet = std::set<std::pair<int, int>>;
+inline bool In(const TileSet& s, Tile t) { return s.count({t.x, t.y}) != 0; }
+
+// The straight line from a gate, away from its station, to a street: at
+// least one path tile, free tiles with nothing beside them for a path to
+// join. Its tiles join the taken set.
+inline bool GateLineFind(const Spots& spots, TileSet& taken, GateLine& g) {
+    const int d = (g.facing + 2) & 3;
+    if (spots.At(g.gate) != Spots::Free || In(taken, g.gate)) return false;
+    g.path.clear();
+    for (int k = 1; k <= GateLineMost; ++k) {
+        const Tile t = Plus(g.gate, d, k);
+        if (spots.At(t) == Spots::Street) {
+            if (k < 2) return false;
+            taken.insert({g.gate.x, g.gate.y});
+            for (const Tile& p : g.path) taken.insert({p.x, p.y});
+            return true;
+        }
+        if (spots.At(t) != Spots::Free || In(taken, t)) return false;
+        for (int side : {(d + 1) & 3, (d + 3) & 3})
+            if (spots.At(Plus(t, side)) != Spots::Free || In(taken, Plus(t, side))) return false;
+        g.path.push_back(t);
+    }
+    return false;
+}
+
+// Where a ride goes: the track (and a boat pond), and an entrance and exit
+// for every station.
+struct RideSite {
+    Tile start{};
+    uint8_t direction = 0;
+    std::vector<Tile> track, pond;
+    std::vector<GateLine> gates;
+};
+
+// A place beside a station tile where a gate may stand, by station run;
+// a stored maze's entrance and exit are fixed by its design.
+enum class GateRole : uint8_t { Either, Entrance, Exit };
+struct GateSpot {
+    int run;
+    Tile gate;
+    uint8_t facing;
+    GateRole role = GateRole::Either;
+};
+
+// What a ride covers built from tile (0, 0) in one direction: its track's
+// tiles and the gate spots beside its stations; moved to a site by adding
+// the site's tile.
+struct RideShape {
+    std::vector<Tile> track;
+    std::vector<GateSpot> gates;
+};
+
+// A plan's shape, its gate spots from the station pieces' tile flags.
+inline RideShape PlanShape(const DatagenTrackPlan& plan, uint8_t direction) {
+    RideShape shape;
+    TrackJoint at{0, 0, 0, direction};
+    for (const DatagenTrackTile& t : DatagenTrackTiles(at, plan.pieces)) shape.track.push_back({t.x, t.y});
+    int run = -1;
+    bool inRun = false;
+    for (size_t i = 0; i < plan.pieces.size(); ++i) {
+        const uint8_t type = plan.pieces[i];
+        const bool station = TrackElementTileFlags(type, 0) & TrackTileFlagStation;
+        if (station && !inRun) ++run;
+        inRun = station;
+        for (const TrackBlock* b = TrackElementSequenceTable[type]; b->index != 0xFF && station; ++b) {
+            const uint8_t flags = TrackElementTileFlags(type, b->index);
+            const TrackPoint o = TrackRotate(b->x, b->y, at.direction);
+            const Tile t{(at.x + o.x) >> 5, (at.y + o.y) >> 5};
+            for (int s = 0; s < 4; ++s)
+                if (flags & (1 << s)) {
+                    const int side = (s + at.direction) & 3;
+                    shape.gates.push_back({run, Plus(t, side), static_cast<uint8_t>((side + 2) & 3)});
+                }
+        }
+        at = DatagenTrackFollow(at, {type});
+    }
+    return shape;
+}
+
+// The chosen stored coaster's shape: every tile of its pieces laid from
+// (0, 0) (the preview leaves out the corners of curves), and its station:
+// the first piece, the front of the station, and those behind it that
+// close the circuit.
+inline RideShape DesignShape(uint8_t direction) {
+    RideShape shape;
+    const TrackDesignBuffer& d = gTrackDesignBuffer;
+    int32_t x = 0, y = 0;
+    uint8_t dir = direction;
+    for (int i = 0; i < TrackDesignPieceCount(d); ++i) {
+        const uint8_t type = d.list[i * 2];
+        for (const TrackBlock* b = TrackElementSequenceTable[type]; b->index != 0xFF; ++b) {
+            const TrackPoint o = TrackRotate(b->x, b->y, dir & 3);
+            shape.track.push_back({(x + o.x) >> 5, (y + o.y) >> 5});
+        }
+        const TrackGeometry& g = TrackElementGeometryTable[type];
+        const TrackPoint e = TrackRotate(g.endX, g.endY, dir & 3);
+        x += e.x;
+        y += e.y;
+        dir = static_cast<uint8_t>((((dir & 3) + g.endDirection - g.startDirection) & 3) | (g.endDirection & 4));
+        if (!(g.endDirection & 4)) {
+            x += TrackDirectionOffset[dir & 3][0];
+            y += TrackDirectionOffset[dir & 3][1];
+        }
+    }
+    for (int k = 0; k < Player::DesignStationPieces(); ++k)
+        for (int side : {(direction + 1) & 3, (direction + 3) & 3})
+            shape.gates.push_back({0, Plus(Plus({0, 0}, direction, -k), side), static_cast<uint8_t>((side + 2) & 3)});
+    return shape;
+}
+
+// A site for the shape at (start, direction): every tile free, each
+// station's entrance and exit with their lines to a street, boats on a pond
+// round their dock (the gates' side left dry).
+inline bool RideSiteCheck(const Spots& spots, uint8_t type, const RideShape& shape, RideSite& site) {
+    const auto at = [&](Tile t) { return Tile{t.x + site.start.x, t.y + site.start.y}; };
+    TileSet taken;
+    site.track.clear();
+    site.pond.clear();
+    site.gates.clear();
+    for (const Tile& rel : shape.track) {
+        const Tile t = at(rel);
+        if (spots.At(t) != Spots::Free) return false;
+        if (taken.insert({t.x, t.y}).second) site.track.push_back(t);
+    }
+    const TileSet track = taken;
+    int runs = 0;
+    for (const GateSpot& g : shape.gates) runs = std::max(runs, g.run + 1);
+    // Boats keep their gates on one side, the pond round the others.
+    const bool oneSide = DatagenRideKindOf(type) == DatagenRideKind::Boats;
+    int side = -1;
+    for (int run = 0; run < runs; ++run) {
+        bool found = false;
+        for (size_t a = 0; a < shape.gates.size() && !found; ++a)
+            for (size_t b = shape.gates.size(); b-- > 0 && !found;) {
+                const GateSpot &in = shape.gates[a], &out = shape.gates[b];
+                if (in.run != run || out.run != run) continue;
+                if (in.role == GateRole::Exit || out.role == GateRole::Entrance) continue;
+                if (oneSide && (in.facing != out.facing || (side >= 0 && in.facing != side))) continue;
+                if (std::abs(in.gate.x - out.gate.x) + std::abs(in.gate.y - out.gate.y) < 2) continue;
+                if (In(track, at(in.gate)) || In(track, at(out.gate))) continue;
+                TileSet trial = taken;
+                GateLine entrance{at(in.gate), in.facing, false, {}}, exit{at(out.gate), out.facing, true, {}};
+                if (!GateLineFind(spots, trial, entrance) || !GateLineFind(spots, trial, exit)) continue;
+                taken = trial;
+                site.gates.push_back(entrance);
+                site.gates.push_back(exit);
+                side = in.facing;
+                found = true;
+            }
+        if (!found) return false;
+    }
+    if (DatagenRideKindOf(type) == DatagenRideKind::Boats) {
+        int x0 = MapSize, x1 = -1, y0 = MapSize, y1 = -1;
+        for (const Tile& t : site.track)
+            x0 = std::min(x0, t.x), x1 = std::max(x1, t.x), y0 = std::min(y0, t.y), y1 = std::max(y1, t.y);
+        // The gates face their station from the side (side + 2): no water there.
+        const int dry = (side + 2) & 3;
+        x0 -= dry == 0 ? 0 : 2, x1 += dry == 2 ? 0 : 2, y0 -= dry == 3 ? 0 : 2, y1 += dry == 1 ? 0 : 2;
+        // The dock and its course stand in the water too.
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                if (spots.At({x, y}) != Spots::Free || (In(taken, {x, y}) && !In(track, {x, y}))) return false;
+                site.pond.push_back({x, y});
+            }
+    }
+    return true;
+}
+
+// The free site nearest the park gate for the shape (by direction).
+template <typename ShapeOf>
+bool RideSiteFind(const Player& p, uint8_t type, ShapeOf shapeOf, RideSite& site) {
+    const Spots spots(p);
+    RideShape shapes[4];
+    for (uint8_t d = 0; d < 4; ++d) shapes[d] = shapeOf(d);
+    const ParkRecord& park = gGameState.park;
+    const Tile gate{park.entranceX / 32, park.entranceY / 32};
+    std::vector<Tile> order;
+    for (int y = 2; y < MapSize - 2; ++y)
+        for (int x = 2; x < MapSize - 2; ++x)
+            if (spots.At({x, y}) == Spots::Free) order.push_back({x, y});
+    std::stable_sort(order.begin(), order.end(), [&](const Tile& a, const Tile& b) {
+        return std::abs(a.x - gate.x) + std::abs(a.y - gate.y) < std::abs(b.x - gate.x) + std::abs(b.y - gate.y);
+    });
+    for (const Tile& t : order)
+        for (uint8_t d = 0; d < 4; ++d) {
+            site.start = t;
+            site.direction = d;
+            if (RideSiteCheck(spots, type, shapes[d], site)) return true;
+        }
+    return false;
+}
+
+// The chosen stored maze's shape: its tiles and its entrance and exit out
+// of the design's records, turned by direction about its first tile.
+inline RideShape MazeShape(uint8_t direction) {
+    RideShape shape;
+    const TrackDesignBuffer& d = gTrackDesignBuffer;
+    const int records = TrackDesignMazeRecordCount(d);
+    for (int i = 0; i < records; ++i) {
+        const uint8_t* r = d.list + i * 4;
+        const TrackPoint o = TrackRotate(static_cast<int8_t>(r[0]), static_cast<int8_t>(r[1]), direction);
+        if (i < records - 2) {
+            shape.track.push_back({o.x, o.y});
+            continue;
+        }
+        const bool exit = r[3] == TrackDesignMazeExit;
+        shape.gates.push_back({0, {o.x, o.y}, static_cast<uint8_t>((r[2] + direction) & 3),
+                               exit ? GateRole::Exit : GateRole::Entrance});
+    }
+    return shape;
+}
+
+// Clears and levels the site's tiles, lowers and floods the pond.
+inline bool SiteClear(const Player& p, const RideSite& site) {
+    std::vector<Tile> all = site.track;
+    all.insert(all.end(), site.pond.begin(), site.pond.end());
+    for (const GateLine& g : site.gates) {
+        all.push_back(g.gate);
+        all.insert(all.end(), g.path.begin(), g.path.end());
+    }
+    for (const Tile& t : all)
+        if (!p.Clear(t)) return p.Fail("clearing the ride's site");
+    // The pond: its bed a step under the streets, its water level with them.
+    for (const Tile& t : site.pond) {
+        LandSetHeightParams bed{static_cast<int16_t>(t.x * 32), static_cast<int16_t>(t.y * 32),
+                                static_cast<uint8_t>(p.height - 4), 0};
+        if (Player::Run(GameCommandLandSetHeight, &bed) == GameCommandFailure) return p.Fail("the pond's bed");
+    }
+    for (const Tile& t : site.pond) {
+        WaterSetHeightParams water{static_cast<int16_t>(t.x * 32), static_cast<int16_t>(t.y * 32), p.height};
+        if (Player::Run(GameCommandWaterSetHeight, &water) == GameCommandFailure) return p.Fail("the pond's water");
+    }
+    return true;
+}
+
+// The gates placed (each by the station beside it) and their lines laid:
+// a queue to the entrance, a path from the exit.
+inline bool GatesBuild(const Player& p, uint8_t ride, const std::vector<GateLine>& gates) {
+    for (const GateLine& g : gates) {
+        const Tile beside = Plus(g.gate, g.facing);
+        uint8_t station = 0;
+        for (const MapElement* e = MapGetTileElements(beside.x * 32, beside.y * 32); e; ++e) {
+            if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride && TrackElementTypeGet(*e) != TrackMazeTile)
+                station = TrackElementStationGet(*e);
+            if (MapElementRunEnds(e)) break;
+        }
+        RideEntrancePlaceParams place{static_cast<int16_t>(g.gate.x * 32), static_cast<int16_t>(g.gate.y * 32), ride,
+                                      static_cast<uint8_t>(g.exit), g.facing, station};
+        if (Player::Run(GameCommandRideEntrancePlace, &place) == GameCommandFailure)
+            return p.Fail(g.exit ? "the exit" : "the entrance");
+        for (const Tile& t : g.path) {
+            FootpathPlaceParams path{static_cast<int16_t>(t.x * 32), static_cast<int16_t>(t.y * 32), p.height, 0,
+                                     g.exit ? PathTarmac : FootpathTypeQueue, 0};
+            if (Player::Run(GameCommandFootpathPlace, &path) == GameCommandFailure)
+                return p.Fail(g.exit ? "the exit path" : "the queue line");
+        }
+    }
+    return true;
+}
+
+// Research has made the type and its first vehicle available, so the new
+// ride window offers it and lists its stored designs.
+inline void RideTypeInvent(uint8_t type) {
+    ResearchItemComplete(ResearchItemRideType(type));
+    const uint8_t vehicle = RideTypeVehicleLists[type][0];
+    if (vehicle != RideListEnd) ResearchItemComplete(ResearchItemVehicle(type, vehicle));
+}
+
+// "Build this..." in the new ride window for the type: the design list
+// opens when the park holds designs for it, else construction of a new ride.
+inline bool NewRideChoose(const Player& p, uint8_t type) {
+    NewRideWindowOpen();
+    NewRideWindowShowRideType(type);
+    Window* w = WindowFindByClass(WindowClassNewRide, 0);
+    if (!w) return p.Fail("no new ride window");
+    WindowEventArgs a{};
+    a.widget = NewRideBuildWidget;
+    WindowEventSend(*w, WindowEventMouseUp, a);
+    return true;
+}
+
+// The stored design of the list opened for the type, placed on a site the
+// player finds for it (its gates' lines to a street), as the list's tool
+// places it.
+inline bool DesignBuild(Player& p, uint8_t type, const char* design, RideBuilt& built) {
+    Window* list = WindowFindByClass(WindowClassTrackDesignList, 0);
+    if (!list) return p.Fail("no design list");
+    int row = -1;
+    for (int i = 0; gTrackDesignNameList[i][0]; ++i)
+        if (std::strcmp(gTrackDesignNameList[i], design) == 0) row = i;
+    if (row < 0) return p.Fail("no stored design of that name");
+    WindowEventArgs a{};
+    a.widget = 3;
+    a.y = static_cast<int16_t>((row + 1) * 16 + 4);
+    WindowEventSend(*list, WindowEventScrollMouseDown, a);
+    RideSite site;
+    const bool maze = type == RideTypeMaze;
+    if (!RideSiteFind(p, type, maze ? MazeShape : DesignShape, site)) return p.Fail("no site for the design");
+    if (!SiteClear(p, site)) return false;
+    const int32_t z = TrackDesignGetPlaceHeight(site.start.x * 32, site.start.y * 32, site.direction);
+    if (z != p.height * 4) return p.Fail("the design does not stand at the streets' height");
+    TrackDesignPlaceParams place{static_cast<int16_t>(site.start.x * 32), static_cast<int16_t>(site.start.y * 32),
+                                 static_cast<int16_t>(z), site.direction};
+    gGameCommandErrorTitle = StringIdCantCreateRide;
+    const int32_t cost = Player::Run(GameCommandTrackDesignPlace, &place);
+    if (cost == GameCommandFailure) return p.Fail("placing the design");
+    WindowCloseByClass(WindowClassTrackDesignList, 0);
+    WindowCloseByClass(WindowClassConstruction, 0);
+    built.ride = gTrackDesignLastPlacedRide;
+    built.trackSpend = cost;
+    built.gates = site.gates;
+    if (!maze) return GatesBuild(p, built.ride, site.gates);
+    // A maze's design places its entrance and exit: only their lines are laid.
+    for (const GateLine& g : site.gates)
+        for (const Tile& t : g.path) {
+            FootpathPlaceParams path{static_cast<int16_t>(t.x * 32), static_cast<int16_t>(t.y * 32), p.height, 0,
+                                     g.exit ? PathTarmac : FootpathTypeQueue, 0};
+            if (Player::Run(GameCommandFootpathPlace, &path) == GameCommandFailure) return p.Fail("a maze path");
+        }
+    return true;
+}
+
+// A ride laid from its type's plan on the construction window's new ride:
+// the pieces by the track command, the window closed after.
+inline bool PlanBuild(Player& p, uint8_t type, RideBuilt& built) {
+    if (!WindowFindByClass(WindowClassConstruction, 0)) return p.Fail("no construction window");
+    const uint8_t ride = gTrackConstruction.ride;
+    const DatagenRideKind kind = DatagenRideKindOf(type);
+    const DatagenTrackPlan plan =
+        DatagenTrackPlanOf(type, kind == DatagenRideKind::Chairlift ? ChairliftStationPieces : CircuitStationPieces);
+    if (plan.pieces.empty()) return p.Fail("no plan for the type");
+    RideSite site;
+    if (!RideSiteFind(p, type, [&](uint8_t d) { return PlanShape(plan, d); }, site))
+        return p.Fail("no site for the ride");
+    if (!SiteClear(p, site)) return false;
+    TrackJoint at{site.start.x * 32, site.start.y * 32, p.height * 4, site.direction};
+    for (size_t i = 0; i < plan.pieces.size(); ++i) {
+        const uint8_t piece = plan.pieces[i];
+        const int32_t z = at.z - TrackElementGeometryTable[piece].startZ;
+        TrackPlaceParams place{static_cast<int16_t>(at.x), static_cast<int16_t>(at.y), static_cast<int16_t>(z), ride,
+                               piece, at.direction, static_cast<uint8_t>(i >= plan.liftFirst && i < plan.liftEnd), 0};
+        const int32_t cost = Player::Run(GameCommandTrackPlace, &place);
+        if (cost == GameCommandFailure) return p.Fail("a piece of track");
+        built.trackSpend += cost;
+        const MapElement* placed = nullptr;
+        for (const MapElement* e = MapGetTileElements(at.x, at.y); e; ++e) {
+            if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride && e->baseHeight == z / 4 &&
+                TrackElementTypeGet(*e) == piece && TrackElementTileIndexGet(*e) == 0)
+                placed = e;
+            if (MapElementRunEnds(e)) break;
+        }
+        if (!placed || !TrackPieceEndJoint(*placed, at.x, at.y, &at)) return p.Fail("the track does not join");
+    }
+    WindowCloseByClass(WindowClassConstruction, 0);
+    if (!GatesBuild(p, ride, site.gates)) return false;
+    built.ride = ride;
+    built.gates = site.gates;
+    return true;
+}
+
+// The type invented, chosen in the new ride window and built beside a
+// street; opened. Stalls stand beside the street nearest the park gate.
+inline bool RideBuildBesideStreet(Player& p, uint8_t type, const char* design, RideBuilt& built) {
+    RideTypeInvent(type);
+    if (!NewRideChoose(p, type)) return false;
+    const DatagenRideKind kind = DatagenRideKindOf(type);
+    if (design) {
+        if (!DesignBuild(p, type, design, built)) return false;
+    } else if (kind == DatagenRideKind::Stall) {
+        // Construction waits for the stall's first piece: the street decides where.
+        if (!WindowFindByClass(WindowClassConstruction, 0)) return p.Fail("no construction window");
+        const ParkRecord& park = gGameState.park;
+        if (!p.StallBuild(type, {park.entranceX / 32, park.entranceY / 32}, gTrackConstruction.ride)) return false;
+        WindowCloseByClass(WindowClassConstruction, 0);
+        built.ride = p.lastStall;
+        built.trackSpend = p.lastStallSpend;
+        return true;
+    } else if (!PlanBuild(p, type, built)) {
+        return false;
+    }
+    RideSetStatusParams open{built.ride, RideStatusOpen};
+    if (Player::Run(GameCommandRideSetStatus, &open) == GameCommandFailure) return p.Fail("opening the ride");
+    // A ride breaks down now and then: a mechanic to mend it, patrolling
+    // round its exit path.
+    Tile exitPath{-1, -1};
+    for (const GateLine& g : built.gates)
+        if (g.exit && !g.path.empty()) exitPath = g.path.front();
+    if (RideTypeBreakdownMask[type] != 0 && !p.StaffHire(StaffTypeMechanic, exitPath)) return false;
+    return true;
+}
+
+}  // namespace park_player
