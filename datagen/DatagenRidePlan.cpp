@@ -24,7 +24,10 @@ DatagenTrackPlan CircuitPlan(uint8_t type, int stationPieces) {
     const bool hill = (bits & BitSlopes) && (bits & BitLift);
     const TrackJoint start{0, 0, 0, 0};
     // The lift starts at the station's end, so the train climbs before it
-    // can stall on the level.
+    // can stall on the level. The drop falls short of the station's level
+    // and the rest of the height is a dip into the station: a train held up
+    // there behind one that loads rolls in once the way is clear, where on
+    // the level it would stand for good.
     for (int m = 0; m <= 12; m++)
         for (int n = 0; n <= 16; n++) {
             DatagenTrackPlan plan;
@@ -35,12 +38,12 @@ DatagenTrackPlan CircuitPlan(uint8_t type, int stationPieces) {
                                    {TrackLevelToSlopeUp, TrackSlopeUp, TrackSlopeUp, TrackSlopeUpToLevel});
             plan.liftEnd = plan.pieces.size();
             if (hill)
-                plan.pieces.insert(plan.pieces.end(),
-                                   {TrackLevelToSlopeDown, TrackSlopeDown, TrackSlopeDown, TrackSlopeDownToLevel});
+                plan.pieces.insert(plan.pieces.end(), {TrackLevelToSlopeDown, TrackSlopeDown, TrackSlopeDownToLevel});
             plan.pieces.insert(plan.pieces.end(), static_cast<size_t>(m), TrackLevel);
             plan.pieces.insert(plan.pieces.end(), {curve, curve});
             plan.pieces.insert(plan.pieces.end(), static_cast<size_t>(n), TrackLevel);
             plan.pieces.insert(plan.pieces.end(), {curve, curve});
+            if (hill) plan.pieces.insert(plan.pieces.end(), {TrackLevelToSlopeDown, TrackSlopeDownToLevel});
             const TrackJoint end = DatagenTrackFollow(start, plan.pieces);
             if (end.x == start.x && end.y == start.y && end.z == start.z && end.direction == start.direction)
                 return plan;

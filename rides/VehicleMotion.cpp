@@ -3,6 +3,7 @@
 // drag, collisions between trains, G-forces and the crash flight.
 #include "rides/VehicleMotion.h"
 #include "rides/VehiclePaint.h"
+#include "render/Viewport.h"
 #include <algorithm>
 #include <cstdlib>
 #include "rides/VehiclePaths.h"
@@ -101,6 +102,14 @@ bool OfTrain(const Vehicle& head, const Vehicle& car) {
     return false;
 }
 
+// The head of the car's train, which holds the train's speed: the other
+// cars' speeds are only copies from the train's last move.
+Vehicle& TrainHeadOf(const Ride& ride, Vehicle& car) {
+    for (uint16_t index : ride.trainHeads)
+        if (Vehicle* head = VehicleGet(index); head != nullptr && OfTrain(*head, car)) return *head;
+    return car;
+}
+
 bool HitsCarAhead(MoveContext& m, Vehicle& car) {
     Vehicle* front = VehicleGet(car.previousOnRide);
     if (front == nullptr || front == &car || front->ride != car.ride) return false;
@@ -108,14 +117,15 @@ bool HitsCarAhead(MoveContext& m, Vehicle& car) {
     if (front->status == VehicleStatusCrashing || front->status == VehicleStatusCrashed) return false;
     if (!Collides(car, *front)) return false;
     car.progress = VehicleStepThreshold - 1;
-    const int32_t relative = std::abs(m.velocity - front->velocity);
+    Vehicle& ahead = TrainHeadOf(*m.ride, *front);
+    const int32_t relative = std::abs(m.velocity - ahead.velocity);
     if (relative > 14 * OneSpeed && !(CarFlags(car).flags & CarFlagBumps)) m.flags |= VehicleMotionCrashCollision;
     if (CarFlags(car).flags & CarFlagTwoLanes) {
         m.velocity -= m.velocity / 4;
     } else {
         const int32_t mine = m.velocity;
-        m.velocity = front->velocity / 2;
-        front->velocity = mine / 2;
+        m.velocity = ahead.velocity / 2;
+        ahead.velocity = mine / 2;
     }
     m.flags |= VehicleMotionCollision;
     return true;
@@ -231,9 +241,10 @@ void MoveCarBackwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps
             if (behind != nullptr && behind != &car && behind->ride == car.ride && !OfTrain(*m.head, *behind) &&
                 Collides(*behind, car)) {
                 car.progress = 0;
+                Vehicle& following = TrainHeadOf(*m.ride, *behind);
                 const int32_t mine = m.velocity;
-                m.velocity = behind->velocity / 2;
-                behind->velocity = mine / 2;
+                m.velocity = following.velocity / 2;
+                following.velocity = mine / 2;
                 m.flags |= VehicleMotionCollisionBackwards;
                 return;
             }
@@ -313,6 +324,13 @@ void SpinUpdate(Vehicle& car, int32_t velocity) {
 
 void VehicleInvalidate(Vehicle& car) { SpriteInvalidate(SpriteOf(car)); }
 
+void VehicleSpriteMove(Vehicle& car, int16_t x, int16_t y, int16_t z) {
+    Sprite& s = SpriteOf(car);
+    const SpriteBox before = SpriteBoxOf(s);
+    SpriteMove(s, x, y, z);
+    SpriteInvalidateMoved(s, before);
+}
+
 bool VehicleTrackPosition(const Vehicle& car, TrackPosition* out) {
     MapElement* e = TrackFindElement(car.trackX, car.trackY, static_cast<uint8_t>(car.trackZ / 4), VehicleTrackType(car),
                                      VehicleTrackDirection(car), 0, car.ride);
@@ -362,6 +380,8 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
         if (f & CarFlagSpins) SpinUpdate(car, m.velocity);
         int32_t sum = VehiclePitchAccelerationTable[car.pitch < VehiclePitchCount ? car.pitch : car.pitch % VehiclePitchCount];
         int32_t steps = 1;
+        // Where the car's picture was: the steps move the sprite without marking it.
+        const SpriteBox before = SpriteBoxOf(SpriteOf(car));
         // A blocked end car holds the whole train where it is.
         const int32_t moved = (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards)) ? 0 : distance;
         // Saturating: a loaded park may hold any progress.
@@ -373,6 +393,7 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
             else MoveCarForwards<false>(m, car, sum, steps);
         }
         if (car.progress < 0) MoveCarBackwards(m, car, sum, steps);
+        if (steps > 1) SpriteInvalidateMoved(SpriteOf(car), before);
         VehicleUpdateAnimationFrame(car, std::abs(moved));
         // Most cars take a single step in a tick.
         car.acceleration = steps == 1 ? sum : sum / steps;
@@ -402,7 +423,9 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
     a -= v >> 12;
     if (totalMass > 0) {
         const int64_t s = v >> 8;
-        const int64_t drag = (s * s) >> 4;
+        // The square takes the speed's sign before the shift, which rounds
+        // a backward drag away from zero.
+        const int64_t drag = (s * s + (v < 0 ? 15 : 0)) >> 4;
         // The narrow division is the quicker, and fits at any usual speed.
         const int64_t share = drag <= INT32_MAX ? int64_t(uint32_t(drag) / uint32_t(totalMass)) : drag / totalMass;
         a -= v < 0 ? -share : share;
@@ -429,6 +452,10 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
         else a += p;
     }
     if (VehicleTrackType(head) == TrackWaterSplash && head.subPosition >= 48 && head.subPosition <= 128) a -= v >> 6;
+    // Below the speed that covers any distance the friction term rounds to
+    // nothing, so a train with nothing else acting on it would keep that
+    // speed for ever without moving: it comes to rest.
+    if (a == 0 && v > 0 && (v >> 10) == 0) a = -v;
     head.acceleration = static_cast<int32_t>(std::clamp<int64_t>(a, INT32_MIN, INT32_MAX));
     (void)m.head;
     if (station) *station = m.station;

@@ -20,3 +20,5 @@ bool VehicleCrashFlight(Vehicle& head);
 bool VehicleTrackPosition(const Vehicle& car, TrackPosition* out);
 // Redraws the car where it is.
 void VehicleInvalidate(Vehicle& car);
+// Moves a car and marks where its picture was and is, for the views to redraw.
+void VehicleSpriteMove(Vehicle& car, int16_t x, int16_t y, int16_t z);

@@ -73,11 +73,10 @@ void VehicleRiderBoard(uint16_t car, uint8_t mass) {
     }
 }
 
+// The car counted its riders off when it let them go, and may have seated
+// the next load's by the time one gets off: only the rider's mass leaves.
 void VehicleRiderAlight(uint16_t car, uint8_t mass) {
-    if (Vehicle* v = VehicleGet(car)) {
-        if (v->ridersSeated > 0) v->ridersSeated--;
-        v->mass = v->mass > mass ? (uint16_t)(v->mass - mass) : 0;
-    }
+    if (Vehicle* v = VehicleGet(car)) v->mass = v->mass > mass ? (uint16_t)(v->mass - mass) : 0;
 }
 
 namespace {

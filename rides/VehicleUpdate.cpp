@@ -426,7 +426,7 @@ bool TowerMove(Vehicle& cabin, int32_t z) {
     const int dz = z > cabin.z ? 1 : -1;
     for (int guard = 0; cabin.progress >= VehicleStepThreshold && cabin.z != z && guard < 64; guard++) {
         cabin.progress -= VehicleStepDistanceTable[4];
-        SpriteMove(SpriteOf(cabin), cabin.x, cabin.y, static_cast<int16_t>(cabin.z + dz));
+        VehicleSpriteMove(cabin, cabin.x, cabin.y, static_cast<int16_t>(cabin.z + dz));
     }
     return cabin.z == z;
 }
@@ -649,7 +649,7 @@ bool Roam(Vehicle& car, Allowed allowed, bool randomTurns, int32_t goalX, int32_
             break;
         }
         car.progress -= VehicleStepDistanceTable[(dx != 0 ? 1 : 0) | (dy != 0 ? 2 : 0)];
-        SpriteMove(SpriteOf(car), static_cast<int16_t>(nx), static_cast<int16_t>(ny), car.z);
+        VehicleSpriteMove(car, static_cast<int16_t>(nx), static_cast<int16_t>(ny), car.z);
     }
     return goalX != SpriteLocationNull && (car.x >> 5) == (goalX >> 5) && (car.y >> 5) == (goalY >> 5);
 }
@@ -677,8 +677,8 @@ bool CourseRejoin(Vehicle& car, int32_t x, int32_t y) {
     car.direction = p.direction;
     car.pitch = p.pitch;
     car.bank = p.bank;
-    SpriteMove(SpriteOf(car), static_cast<int16_t>(car.trackX + p.x),
-               static_cast<int16_t>(car.trackY + p.y), static_cast<int16_t>(car.trackZ + p.z + vz));
+    VehicleSpriteMove(car, static_cast<int16_t>(car.trackX + p.x), static_cast<int16_t>(car.trackY + p.y),
+                      static_cast<int16_t>(car.trackZ + p.z + vz));
     return true;
 }
 

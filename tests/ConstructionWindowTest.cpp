@@ -64,6 +64,22 @@ protected:
             gGameState.park.researchSpecialTrackBits[t] = InitialSpecialTrackBits[t];
         gTrackConstruction = {};
     }
+    // The park's trees, walls and statues off the tiles from (x0, y0) to (x1, y1).
+    static void SceneryClear(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+        for (int32_t ty = y0; ty <= y1; ++ty)
+            for (int32_t tx = x0; tx <= x1; ++tx)
+                for (MapElement* e = MapGetTileElements(tx * T, ty * T); e != nullptr;) {
+                    const uint8_t kind = MapElementTypeOf(*e);
+                    if (kind == MapElementTypeSmallScenery || kind == MapElementTypeWall ||
+                        kind == MapElementTypeLargeScenery) {
+                        MapElementRemove(e);
+                        e = MapGetTileElements(tx * T, ty * T);
+                        continue;
+                    }
+                    if (MapElementRunEnds(e)) break;
+                    ++e;
+                }
+    }
     static Window* ConstructionWindow() { return WindowFindByClass(WindowClassConstruction, 0); }
     static void Press(int widget) {
         Window* w = ConstructionWindow();
@@ -700,6 +716,7 @@ TEST_F(Construction, SmallCoastersCloseACircuitAndTheirTrainsRun) {
     const uint8_t types[] = {RideTypeWoodenCrazyRodentCoaster, RideTypeSingleRailCoaster,
                              RideTypeCarRide,                  RideTypeBobsledCoaster,
                              RideTypeSuspendedSingleRailCoaster, RideTypeVerticalCoaster};
+    SceneryClear(36, 26, 52, 76);  // the rows the rides go in: the park's trees may stand there
     int row = 0;
     for (uint8_t type : types) {
         SCOPED_TRACE(int(type));

@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x03cf46490dd3a127ull, 0x033bf72e2fc8194eull, 0x95c6a93fb488d133ull},
-        {0x252bc819ff28a068ull, 0xd77438c0814ab2d6ull, 0xe0c985bc5b847ec7ull},
-        {0x37fadaea5f019b37ull, 0xdf7bb11293226dedull, 0xe2d7e43f3ef422d6ull},
-        {0xe9b1aba355345d78ull, 0x092deeb46474957eull, 0xc2472a3d0ee5274bull},
+        {0x46012550e2987033ull, 0x287218746843baddull, 0x4c56c8cb46f79975ull},
+        {0xca4588a125946e6aull, 0x9ce95c6cfb631624ull, 0x977ddd5854dcda83ull},
+        {0xdb054831ae1ecef6ull, 0x57ac663c7572f1eeull, 0x948de0a070881eabull},
+        {0xca7acaa3952123d1ull, 0xf2c95ad14c3e48e9ull, 0xa9baba14213f1710ull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {

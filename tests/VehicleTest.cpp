@@ -414,6 +414,29 @@ TEST_F(Vehicles, BrokenDownTrainUnloadsOnlyWithRiders) {
     EXPECT_EQ(head.status, VehicleStatusUnloadingPassengers);
 }
 
+// The train counts its riders off as it lets them go; one that gets off
+// only after the next rider sat down in its car leaves that rider counted,
+// so the train does not wait for ever for a rider it has.
+TEST_F(Vehicles, ARiderGettingOffLateLeavesTheNextOneSeated) {
+    Circuit();
+    Open();
+    Ride& r = gGameState.rides[ride];
+    Vehicle& head = *VehicleGet(r.trainHeads[0]);
+    const uint16_t empty = head.mass;
+    VehicleSeatAssign(head.index, 0, SpriteIndexNone, 0);
+    VehicleRiderBoard(head.index, 60);  // the last run's rider
+    head.status = VehicleStatusUnloadingPassengers;
+    for (int i = 0; i < 20 && head.status == VehicleStatusUnloadingPassengers; ++i) VehicleUpdate(head);
+    ASSERT_NE(head.status, VehicleStatusUnloadingPassengers);
+    EXPECT_EQ(head.ridersSeated, 0);
+    VehicleSeatAssign(head.index, 0, SpriteIndexNone, 0);
+    VehicleRiderBoard(head.index, 70);  // the next rider sits down
+    VehicleRiderAlight(head.index, 60);  // and the last one gets off
+    EXPECT_EQ(head.ridersSeated, 1);
+    EXPECT_EQ(head.ridersAssigned, 1);
+    EXPECT_EQ(head.mass, empty + 70);
+}
+
 // A car broken by a restraints breakdown holds its restraints only the way
 // the breakdown says; the other way the train goes on with its cycle.
 TEST_F(Vehicles, BrokenCarRestraintsFollowTheirBreakdown) {
@@ -1049,6 +1072,99 @@ TEST_F(VehicleRing, ALoneTrainNeverRunsIntoItsOwnLastCar) {
         const uint16_t f = VehicleMoveAlongTrack(head, nullptr);
         EXPECT_EQ((f & VehicleMotionCollision) != 0, !sameTrain);
         EXPECT_EQ(head.velocity > 4 * One, sameTrain);  // a hit swaps halves of the speeds
+    }
+}
+
+// A run into the train ahead trades halves of the two trains' speeds, which
+// their heads hold: the cars behind a head that stopped keep the speed of the
+// train's last move. The relative speed of the trains decides a crash.
+TEST_F(VehicleRing, ARunIntoTheTrainAheadTradesSpeedsWithThatTrain) {
+    struct Case {
+        const char* name;
+        int32_t mine, ahead, aheadLastCar;  // speeds before the hit
+        int32_t mineAfter, aheadAfter;
+        bool crash;
+    };
+    const Case cases[] = {
+        {"into a standing train", 6 * One, 0, 2 * One, 0, 3 * One, false},
+        {"into a moving train", 6 * One, 4 * One, 4 * One, 2 * One, 3 * One, false},
+        {"faster than 14.0 into a standing train", 15 * One, 0, 2 * One, 0, 15 * One / 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Layout({TrackLevel, TrackLevel, TrackLevel, TrackLevel});
+        Vehicle& head = LoneCar();
+        head.flags &= static_cast<uint16_t>(~VehicleFlagJustCreated);
+        // The train ahead: its head and, just within the mover's reach, its last car.
+        Vehicle* cars[2];
+        for (int k = 0; k < 2; k++) {
+            Sprite* s = SpriteCreate(false);
+            ASSERT_NE(s, nullptr);
+            const uint16_t index = s->index;
+            s->type = SpriteTypeVehicle;
+            cars[k] = SpriteAsVehicle(*s);
+            *cars[k] = head;
+            cars[k]->index = index;
+            cars[k]->subtype = static_cast<uint8_t>(k);
+            SpriteMove(*s, static_cast<int16_t>(head.x - 20 - 34 * (1 - k)), head.y, head.z);
+        }
+        Vehicle &aheadHead = *cars[0], &aheadLast = *cars[1];
+        aheadHead.nextCar = aheadLast.index;
+        aheadLast.nextCar = SpriteIndexNone;
+        head.previousOnRide = aheadLast.index, aheadLast.nextOnRide = head.index;
+        aheadLast.previousOnRide = aheadHead.index, aheadHead.nextOnRide = aheadLast.index;
+        aheadHead.previousOnRide = head.index, head.nextOnRide = aheadHead.index;
+        gGameState.rides[ride].trainHeads[1] = aheadHead.index;
+        aheadHead.velocity = c.ahead;
+        aheadLast.velocity = c.aheadLastCar;
+        head.velocity = c.mine;
+        head.progress = 0;
+        head.acceleration = 0;
+        const uint16_t f = VehicleMoveAlongTrack(head, nullptr);
+        ASSERT_TRUE(f & VehicleMotionCollision);
+        EXPECT_EQ(head.velocity, c.mineAfter);
+        EXPECT_EQ(aheadHead.velocity, c.aheadAfter);
+        EXPECT_EQ((f & VehicleMotionCrashCollision) != 0, c.crash);
+    }
+}
+
+// Where the motion's integer rounding meets the lowest speeds: a train too
+// slow to cover any distance comes to rest instead of keeping that speed for
+// ever; one just fast enough crawls on, its friction rounding to nothing; the
+// drag of a train going backwards takes the speed's sign before its shift.
+TEST_F(Vehicles, MotionRoundingAtTheLowestSpeeds) {
+    struct Case {
+        const char* name;
+        int32_t speed;
+        uint16_t mass;
+        int32_t acceleration;  // of the train after one move on the level
+        bool moves;
+    };
+    const Case cases[] = {
+        {"too slow to move", 1015, 550, -1015, false},
+        {"just fast enough to move", 1024, 550, 0, true},
+        {"backwards, slowest", -1, 550, 1, true},
+        {"forwards, drag rounded down", 258 << 8, 73, -(16 + 4160 / 73), true},
+        {"backwards, drag rounded away from zero", -(258 << 8), 73, 17 + 4161 / 73, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Layout({TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLevel});
+        Vehicle& head = LoneCar();
+        head.mass = c.mass;
+        head.velocity = c.speed;
+        head.acceleration = 0;
+        head.progress = VehicleStepThreshold / 2;
+        const int32_t progress = head.progress;
+        VehicleMoveAlongTrack(head, nullptr);
+        EXPECT_EQ(head.acceleration, c.acceleration);
+        EXPECT_EQ(head.progress != progress, c.moves);
+        VehicleMoveAlongTrack(head, nullptr);
+        if (c.speed > 0 && !c.moves) {
+            EXPECT_EQ(head.velocity, 0);
+        }
     }
 }
 

@@ -52,7 +52,7 @@ protected:
 };
 
 const Shot WindowShotsInXvfb::Shots[] = {
-    {"map", WindowClassMap, [] { Key(KeyTab); }, 0x933ca25d68a647ab},
+    {"map", WindowClassMap, [] { Key(KeyTab); }, 0x2766c957aab4216c},
     {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x9d3f97eda1d740cb},
     {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0x14b290fe0f9074e2},
     {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0xd58a0f6cdbdd989d},
@@ -64,10 +64,10 @@ const Shot WindowShotsInXvfb::Shots[] = {
     {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0x5dc8cc58feafd450},
     {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0x78606823dcbbc87b},
     {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0xe2a1f8c6601328cd},
-    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0xc3c8a6d8238114b3},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0xa6555440313c3d52},
     {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xdff9d9edd6550254},
     {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0xec93169d18052c1b},
-    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0xee7f263d28ba10c0},
+    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0xd563bcd1a7812bec},
     {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0x41bde179f7a284ed},
     {"messages", WindowClassRecentMessages, [] { Toolbar(TopToolbarMessages); }, 0x2f3389ceaac48f8d},
     {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0xd0166877873a7e30},
