@@ -49,13 +49,14 @@ Bytes DatagenTutorialBuild();
 // the game run headless in a child process: a short game that plants trees.
 bool DatagenTutorialRecord(const std::string& folder, std::string& error);
 
-// The scenarios written to "Scenarios\SC<number>.SC4": the first five and the
-// title parks; the bonus scenario goes to "Data\MP.DAT".
+// The scenarios written to "Scenarios\SC<number>.SC4": one for every number
+// the unlock rule opens (0-20), in number order; the bonus scenario goes to
+// "Data\MP.DAT".
 struct DatagenScenario {
     uint16_t number;
     const char* name;
 };
-constexpr int DatagenScenarioCount = 14;
+constexpr int DatagenScenarioCount = 21;
 extern const DatagenScenario DatagenScenarios[DatagenScenarioCount];
 extern const DatagenScenario DatagenBonusScenario;
 // Builds every scenario's park block through the engine's own map start,
@@ -90,10 +91,18 @@ int DatagenSceneryBuild(int number);
 // The large scenery type that park sets out.
 uint8_t DatagenParkLargeScenery(int number);
 
-// Where a park's plateau (tile rectangle) and lake (centre and radius) lie.
+// Where a park's plateau (tile rectangle) and lake (centre and radius) lie,
+// and what the later parks have of their own: a mountain rising in the
+// plateau's rectangle (its peak in steps over the land around; 0: a plateau
+// with sheer sides), the terrain styles its regions draw from and how many
+// hills rise near the middle.
+constexpr int DatagenTerrainChoicesMax = 3;
 struct DatagenLandFeatures {
     int plateauX0, plateauX1, plateauY0, plateauY1;
     int lakeX, lakeY, lakeRadius;
+    int mountainPeak = 0;
+    uint8_t terrains[DatagenTerrainChoicesMax] = {0xFF, 0xFF, 0xFF};  // 0xFF: none; none at all: the common mix
+    int hills = 6;
 };
 DatagenLandFeatures DatagenLandFeaturesOf(int seed);
 // A slope byte and base step for four corner heights (steps of 4 height

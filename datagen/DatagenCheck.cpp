@@ -5,6 +5,8 @@
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/RleStream.h"
+#include "engine/ScenarioIndex.h"
+#include "park/Award.h"
 #include "rides/Track.h"
 #include "rides/TrackElement.h"
 #include "render/ColourRemap.h"
@@ -357,7 +359,10 @@ bool ParkCheck(const GameState& state, bool titlePark, const std::string& name, 
     return true;
 }
 
-bool ScenarioCheck(const Bytes& file, const DatagenScenario& scenario, const std::string& name, std::string& error)
+// A scenario of the campaign can be won: the month-end check decides its
+// objective. The bonus park, installed at the campaign's end, need not be.
+bool ScenarioCheck(const Bytes& file, const DatagenScenario& scenario, const std::string& name, bool campaign,
+                   std::string& error)
 {
     auto state = std::make_unique<GameState>();
     RleReadResult result = RleDecodeFromMemory(file.data(), file.size(), RleKind::Scenario, state.get(),
@@ -380,6 +385,12 @@ bool ScenarioCheck(const Bytes& file, const DatagenScenario& scenario, const std
         error = name + ": holds another scenario";
         return false;
     }
+    const ParkRecord& park = state->park;
+    if (campaign && ((park.objectiveType != ObjectiveGuestsAndRating && park.objectiveType != ObjectiveParkValue) ||
+                     park.objectiveYear == 0)) {
+        error = name + ": an objective the month-end check never decides";
+        return false;
+    }
     return ParkCheck(*state, DatagenIsTitlePark(scenario.number), name, error);
 }
 
@@ -394,6 +405,13 @@ bool DatagenSelfCheck(const std::string& folder, std::string& error)
     }
     if (!ImagesCheck(c))
         return false;
+    // Every scenario the unlock rule opens is there, in slot order.
+    static_assert(DatagenScenarioCount == ScenarioCompletableCount);
+    for (int slot = 0; slot < DatagenScenarioCount; slot++)
+        if (DatagenScenarios[slot].number != slot) {
+            error = "no scenario " + std::to_string(slot);
+            return false;
+        }
     Bytes file;
     for (const DatagenScenario& scenario : DatagenScenarios) {
         std::string name = "Scenarios/SC" + std::to_string(scenario.number) + ".SC4";
@@ -401,7 +419,7 @@ bool DatagenSelfCheck(const std::string& folder, std::string& error)
             error = name + " cannot be read";
             return false;
         }
-        if (!ScenarioCheck(file, scenario, name, error))
+        if (!ScenarioCheck(file, scenario, name, true, error))
             return false;
     }
     if (!FileLoad(folder + "/Data/MP.DAT", file)) {
@@ -410,5 +428,5 @@ bool DatagenSelfCheck(const std::string& folder, std::string& error)
     }
     for (uint8_t& b : file)
         b = static_cast<uint8_t>((b << 4) | (b >> 4));
-    return ScenarioCheck(file, DatagenBonusScenario, "Data/MP.DAT", error);
+    return ScenarioCheck(file, DatagenBonusScenario, "Data/MP.DAT", false, error);
 }

@@ -59,7 +59,41 @@ void DatagenSlopeFromCorners(const int corner[4], uint8_t& slope, int& baseStep)
 DatagenLandFeatures DatagenLandFeaturesOf(int seed) {
     // Around the middle of the map, moved a little per park.
     int shift = (int)(Hash(seed, 1, 7) % 9) - 4;
-    return {67 + shift, 78 + shift, 54, 63, 56 - shift, 70, 6};
+    DatagenLandFeatures f{67 + shift, 78 + shift, 54, 63, 56 - shift, 70, 6};
+    // The later parks' land follows their names.
+    switch (seed) {
+    case 5:  // the rides wait by a wide lake
+        f.lakeRadius = 9;
+        break;
+    case 6:  // open grassland, gently rolling
+        f.terrains[0] = TerrainGrass;
+        f.hills = 4;
+        break;
+    case 13:  // a mountain in the middle, with a rocky top, over grass, heath and scree
+        f.plateauX0 = 62, f.plateauX1 = 88, f.plateauY0 = 38, f.plateauY1 = 63;
+        f.mountainPeak = 26;
+        f.terrains[0] = TerrainGrass, f.terrains[1] = TerrainBrownDirt, f.terrains[2] = TerrainGreyRocky;
+        f.hills = 8;
+        break;
+    case 14:  // poor land round a lake of its own
+        f.lakeX = 80, f.lakeY = 82, f.lakeRadius = 9;
+        f.terrains[0] = TerrainBrownDirt, f.terrains[1] = TerrainSand, f.terrains[2] = TerrainGrass;
+        break;
+    case 16:  // a bay along the park's south side, for the pier to reach out over
+        f.lakeX = 60, f.lakeY = 98, f.lakeRadius = 15;
+        break;
+    case 19:  // rocky, hilly land round a broad plateau
+        f.plateauX0 = 64, f.plateauX1 = 82, f.plateauY0 = 52, f.plateauY1 = 64;
+        f.terrains[0] = TerrainGreyRocky, f.terrains[1] = TerrainBrownDirt;
+        f.hills = 12;
+        break;
+    case 20:  // wide and open, far from anywhere
+        f.terrains[0] = TerrainGrass, f.terrains[1] = TerrainSand;
+        f.hills = 3;
+        break;
+    default: break;
+    }
+    return f;
 }
 
 bool DatagenLandShape(int seed, std::string* error) {
@@ -72,7 +106,7 @@ bool DatagenLandShape(int seed, std::string* error) {
 
     const DatagenLandFeatures f = DatagenLandFeaturesOf(seed);
     // Hills near the middle, where the view opens: cones falling one step per tile.
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < f.hills; ++i) {
         int cx = 46 + (int)(Hash(seed, i, 11) % 36), cy = 44 + (int)(Hash(seed, i, 12) % 40);
         int peak = 2 + (int)(Hash(seed, i, 13) % 4);
         for (int y = cy - peak - 1; y <= cy + peak + 1; ++y)
@@ -80,6 +114,20 @@ bool DatagenLandShape(int seed, std::string* error) {
                 if (x < 0 || y < 0 || x >= MapSize || y >= MapSize) continue;
                 float d = std::sqrt((float)((x - cx) * (x - cx) + (y - cy) * (y - cy)));
                 int h = 5 + peak - (int)std::lround(d);
+                uint8_t& at = gLandscapeScratch[y * LandscapeScratchSide + x];
+                if (h > at) at = (uint8_t)h;
+            }
+    }
+    // A mountain: a cone from the rim of the plateau's rectangle up to its
+    // peak, rough and steep enough for crags, meeting the land around at its foot.
+    if (f.mountainPeak > 0) {
+        const float cx = (f.plateauX0 + f.plateauX1) / 2.0f, cy = (f.plateauY0 + f.plateauY1) / 2.0f;
+        const float radius = (f.plateauX1 - f.plateauX0) / 2.0f;
+        for (int y = f.plateauY0 - 1; y <= f.plateauY1; ++y)
+            for (int x = f.plateauX0 - 1; x <= f.plateauX1; ++x) {
+                const float d = std::sqrt((x + 0.5f - cx) * (x + 0.5f - cx) + (y + 0.5f - cy) * (y + 0.5f - cy));
+                const int rise = (int)std::lround(f.mountainPeak * (1.0f - d / radius));
+                const int h = 5 + rise + (int)(Hash(x, y, seed + 17) % 3) - 1;
                 uint8_t& at = gLandscapeScratch[y * LandscapeScratchSide + x];
                 if (h > at) at = (uint8_t)h;
             }
@@ -104,7 +152,7 @@ bool DatagenLandShape(int seed, std::string* error) {
                 floor = floor > 3 ? 3 : floor;
                 bool shore = dx * dx + dy * dy > (f.lakeRadius - 1) * (f.lakeRadius - 1);
                 for (int& c : corner) c = shore ? floor + 1 : floor;
-            } else if (plateau) {
+            } else if (plateau && f.mountainPeak == 0) {
                 for (int& c : corner) c += 3;  // sheer sides: the neighbours keep their own corners
             }
             uint8_t slope;
@@ -122,6 +170,9 @@ bool DatagenLandShape(int seed, std::string* error) {
         for (int rx = 0; rx * 12 < MapSize; ++rx) {
             uint32_t region = Hash(rx, ry, seed);
             uint8_t terrain = (region & 1) ? 0 : (uint8_t)(1 + (region >> 1) % 5);
+            int choices = 0;
+            while (choices < DatagenTerrainChoicesMax && f.terrains[choices] != 0xFF) ++choices;
+            if (choices > 0) terrain = f.terrains[(region >> 1) % choices];
             uint8_t edge = (uint8_t)((region >> 8) % 4);
             int x0 = rx * 12 < 1 ? 1 : rx * 12, y0 = ry * 12 < 1 ? 1 : ry * 12;
             int x1 = rx * 12 + 11 > MapSize - 2 ? MapSize - 2 : rx * 12 + 11;
@@ -130,8 +181,11 @@ bool DatagenLandShape(int seed, std::string* error) {
                                    terrain, edge};
             if (!DatagenCommandRun(GameCommandLandChangeType, &p, p.x0, p.y0, error)) return false;
         }
-    LandChangeTypeParams rock{(int16_t)(f.plateauX0 * 32), (int16_t)(f.plateauY0 * 32), (int16_t)(f.plateauX1 * 32),
-                              (int16_t)(f.plateauY1 * 32), TerrainGreyRocky, 0xFF};
+    // Rock on the plateau, or on a mountain's upper half.
+    const int inset = f.mountainPeak > 0 ? (f.plateauX1 - f.plateauX0) / 4 : 0;
+    LandChangeTypeParams rock{(int16_t)((f.plateauX0 + inset) * 32), (int16_t)((f.plateauY0 + inset) * 32),
+                              (int16_t)((f.plateauX1 - inset) * 32), (int16_t)((f.plateauY1 - inset) * 32),
+                              TerrainGreyRocky, 0xFF};
     if (!DatagenCommandRun(GameCommandLandChangeType, &rock, rock.x0, rock.y0, error)) return false;
     for (int ty = 1; ty < MapSize - 1; ++ty)
         for (int tx = 1; tx < MapSize - 1; ++tx) {

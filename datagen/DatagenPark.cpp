@@ -69,7 +69,21 @@ const ParkRides ParkRideLists[] = {
           RideTypeFriesStall, RideTypeCottonCandyStall, RideTypeBalloonStall, RideTypeBurgerBar, ListEnd}},
     {17, {RideTypeChairlift, RideTypeChairlift, TitleCoaster, TitleStall, ListEnd}},
     {18, {RideTypeMonorail, TitleCoaster, TitleStall, RideTypeSteelCoaster, ListEnd}},
+    {5, {RideTypeSteelCoaster, RideTypeDrinkStall, RideTypeFriesStall, RideTypeFerrisWheel, ListEnd}},
+    {16, {RideTypeDrinkStall, RideTypeIceCreamStall, RideTypeFriesStall, ListEnd}},
 };
+// Parks whose rides are sought from the lake outwards, nearest first.
+constexpr uint16_t RidesByTheLake[] = {5};
+
+// A pier from a street straight out over the water (column x, rows y0 to
+// y1) to a head across its end (headHalf tiles to each side). The park's
+// stalls stand on it: at the head's two ends and beyond its tip, facing it.
+struct Pier {
+    uint16_t park;
+    int x, y0, y1, headHalf;
+};
+const Pier Piers[] = {{16, 60, 80, 96, 4}};
+constexpr int PierStallSites = 3;
 // Names the parks give their own rides: where a rename would give a later
 // ride the default name of an earlier one, the earlier one has a name of its own.
 struct RideName {
@@ -243,6 +257,30 @@ bool CoasterPlan(Plan& plan, std::string& error) {
     return true;
 }
 
+const Pier* PierOf(int number) {
+    for (const Pier& p : Piers)
+        if (p.park == number) return &p;
+    return nullptr;
+}
+
+// The pier's path from its street out over the water and across its head,
+// and the sites of its stalls (in ride-number order), marked in the plan.
+bool PierPlan(Plan& plan, const Pier& pier, RideSite sites[PierStallSites], std::string& error) {
+    if (plan.At(pier.x, pier.y0 - 1) != PlanPath) {
+        error = "the pier starts from no street";
+        return false;
+    }
+    for (int y = pier.y0; y <= pier.y1; y++) plan.tile[y][pier.x] = PlanPath;
+    for (int x = pier.x - pier.headHalf; x <= pier.x + pier.headHalf; x++) plan.tile[pier.y1][x] = PlanPath;
+    const int ends[PierStallSites][3] = {{pier.x - pier.headHalf - 1, pier.y1, 2},
+                                         {pier.x + pier.headHalf + 1, pier.y1, 0},
+                                         {pier.x, pier.y1 + 1, 3}};
+    for (int k = 0; k < PierStallSites; k++) {
+        sites[k].x = ends[k][0], sites[k].y = ends[k][1], sites[k].direction = static_cast<uint8_t>(ends[k][2]);
+        plan.tile[sites[k].y][sites[k].x] = PlanRide;
+    }
+    return true;
+}
 
 bool Inside(int x, int y) { return x > OwnedX0 && x < OwnedX1 && y > OwnedY0 && y < OwnedY1; }
 
@@ -365,8 +403,20 @@ bool RidePlan(Plan& plan, int number, int index, uint8_t type, RideSite& site, s
     }
     constexpr int Count = MapSize * MapSize;
     const int first = static_cast<int>(Hash(number, index + 11) % Count);
+    bool byLake = false;
+    for (uint16_t park : RidesByTheLake) byLake = byLake || park == number;
+    static uint16_t order[Count];
+    for (int i = 0; i < Count; i++) order[i] = static_cast<uint16_t>((first + i) % Count);
+    if (byLake) {
+        const auto lakeDistance = [&plan](uint16_t t) {
+            const int dx = t % MapSize - plan.f.lakeX, dy = t / MapSize - plan.f.lakeY;
+            return dx * dx + dy * dy;
+        };
+        std::stable_sort(order, order + Count,
+                         [&](uint16_t a, uint16_t b) { return lakeDistance(a) < lakeDistance(b); });
+    }
     for (int i = 0; i < Count; i++) {
-        const int t = (first + i) % Count;
+        const int t = order[i];
         site.x = t % MapSize, site.y = t / MapSize;
         if (!Inside(site.x, site.y)) continue;
         for (int d = 0; d < 4; d++) {
@@ -605,7 +655,14 @@ bool DatagenParkBuild(int number, std::string& error)
     if (title) QueuesPlan(plan, number);
     const ParkRides& rides = RidesOf(number, title);
     static RideSite sites[RideListMax];
-    for (int i = 0; i < RideListMax && rides.types[i] != ListEnd; i++) {
+    // A pier's stalls are the park's first rides; the rest find their own sites.
+    int planned = 0;
+    if (const Pier* pier = PierOf(number)) {
+        if (!PierPlan(plan, *pier, sites, error)) return false;
+        for (; planned < PierStallSites && rides.types[planned] != ListEnd; planned++)
+            sites[planned].type = rides.types[planned];
+    }
+    for (int i = planned; i < RideListMax && rides.types[i] != ListEnd; i++) {
         const uint8_t type = rides.types[i];
         if (type != TitleCoaster && type != TitleStall && !RidePlan(plan, number, i, type, sites[i], error))
             return false;

@@ -52,27 +52,37 @@ struct ScenarioTerms {
     int32_t parkValue;
     int32_t cash, loan, maxLoan;
 };
-// Graded from the first park to the last: deadlines from year 1 to year 4,
-// guests from 300 to 450, park values from 2,500.0 to 4,200.0. A ride's value
-// falls as it ages, so a park value by a later year asks for less than the
-// same park would be worth sooner. A scripted player building the stored
-// coaster, stalls and staff ends each park with a third more than it asks
-// or better (the last park's value by a tenth).
+// Graded in the order the parks unlock. The first five, open from the
+// start, ask for a park value by the end of year 1, from 2,500.0 to 3,300.0.
+// The later ones give years 2 (5-9), 3 (10-15) and 4 (16-20), and each asks
+// a larger share of what a scripted player building the stored coaster,
+// stalls and staff reaches there by that deadline: half of it in the first
+// (Willow Lake) and two hundredths more in each after, to four fifths in the
+// last (Far Horizons), rounded down to a tidy figure. A ride's value falls as
+// it ages, so a park value by a later year asks for less than the same park
+// would be worth sooner.
 const ScenarioTerms Terms[] = {
     {0, ObjectiveParkValue, 1, 0, 25000, 100000, 100000, 200000},
     {1, ObjectiveParkValue, 1, 0, 27000, 100000, 100000, 250000},
     {2, ObjectiveParkValue, 1, 0, 29000, 150000, 100000, 300000},
     {3, ObjectiveParkValue, 1, 0, 31000, 100000, 100000, 300000},
     {4, ObjectiveParkValue, 1, 0, 33000, 200000, 150000, 400000},
-    {7, ObjectiveGuestsAndRating, 2, 300, 0, 100000, 100000, 300000},
-    {8, ObjectiveHaveFun, 0, 0, 0, 200000, 100000, 500000},
-    {9, ObjectiveParkValue, 2, 0, 36000, 150000, 150000, 400000},
-    {10, ObjectiveGuestsAndRating, 3, 350, 0, 100000, 100000, 350000},
-    {11, ObjectiveBuildBestRide, 0, 0, 0, 250000, 100000, 500000},
-    {12, ObjectiveGuestsAndRating, 3, 400, 0, 100000, 150000, 400000},
-    {15, ObjectiveParkValue, 3, 0, 39000, 150000, 150000, 500000},
-    {17, ObjectiveGuestsAndRating, 4, 450, 0, 100000, 150000, 450000},
-    {18, ObjectiveParkValue, 4, 0, 42000, 200000, 200000, 600000},
+    {5, ObjectiveParkValue, 2, 0, 29000, 100000, 100000, 300000},
+    {6, ObjectiveGuestsAndRating, 2, 210, 0, 100000, 100000, 300000},
+    {7, ObjectiveGuestsAndRating, 2, 330, 0, 100000, 100000, 300000},
+    {8, ObjectiveParkValue, 2, 0, 32000, 200000, 100000, 500000},
+    {9, ObjectiveParkValue, 2, 0, 27000, 150000, 150000, 400000},
+    {10, ObjectiveGuestsAndRating, 3, 420, 0, 100000, 100000, 350000},
+    {11, ObjectiveGuestsAndRating, 3, 290, 0, 250000, 100000, 500000},
+    {12, ObjectiveGuestsAndRating, 3, 480, 0, 100000, 150000, 400000},
+    {13, ObjectiveGuestsAndRating, 3, 470, 0, 100000, 150000, 400000},
+    {14, ObjectiveGuestsAndRating, 3, 430, 0, 150000, 150000, 500000},
+    {15, ObjectiveParkValue, 3, 0, 50000, 150000, 150000, 500000},
+    {16, ObjectiveParkValue, 4, 0, 45000, 100000, 150000, 450000},
+    {17, ObjectiveGuestsAndRating, 4, 480, 0, 100000, 150000, 450000},
+    {18, ObjectiveParkValue, 4, 0, 36000, 200000, 200000, 600000},
+    {19, ObjectiveGuestsAndRating, 4, 590, 0, 100000, 150000, 450000},
+    {20, ObjectiveGuestsAndRating, 4, 510, 0, 200000, 200000, 600000},
     {21, ObjectiveHaveFun, 0, 0, 0, 300000, 100000, 800000},
 };
 

@@ -10,20 +10,24 @@
 #include "engine/RleStream.h"
 #include "engine/SpriteStore.h"
 #include "render/ImageData.h"
+#include "render/Viewport.h"
 #include "rides/Ride.h"
 #include "rides/RideRatings.h"
 #include "rides/RideUpdate.h"
 #include "rides/Vehicle.h"
+#include "world/Surface.h"
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include "world/MapInit.h"
 
 const DatagenScenario DatagenScenarios[DatagenScenarioCount] = {
-    {0, "Lakeside Meadow"},  {1, "Pine Hollow"},     {2, "Sunny Flats"},      {3, "Riverbend Park"},
-    {4, "Harbour Heights"},  {7, "Tamsel's World"},  {8, "Dinky Park"},       {9, "Aqua Park"},
-    {10, "Canyon Rise"},     {11, "Woodchip Valley"}, {12, "Summit Gardens"}, {15, "Fairground Fields"},
-    {17, "Chairlift Ridge"}, {18, "Windy Point"},
+    {0, "Lakeside Meadow"},    {1, "Pine Hollow"},      {2, "Sunny Flats"},     {3, "Riverbend Park"},
+    {4, "Harbour Heights"},    {5, "Willow Lake"},      {6, "Greenacre Plains"}, {7, "Tamsel's World"},
+    {8, "Dinky Park"},         {9, "Aqua Park"},        {10, "Canyon Rise"},    {11, "Woodchip Valley"},
+    {12, "Summit Gardens"},    {13, "Mothball Mountain"}, {14, "Reedwater Marsh"}, {15, "Fairground Fields"},
+    {16, "Big Pier"},          {17, "Chairlift Ridge"}, {18, "Windy Point"},    {19, "Boulder Gap"},
+    {20, "Far Horizons"},
 };
 const DatagenScenario DatagenBonusScenario = {21, "Starlight Isle"};
 
@@ -35,6 +39,24 @@ struct RunningPark {
     uint16_t buckets[SpriteBucketCount];
     uint8_t landscape[sizeof(gLandscapeScratch)];
 };
+
+// Where the view opens: over the middle of the map (tile 64, 64), or over a
+// later park's own feature: Willow Lake's lake, the mountain, the pier.
+static SavedView ScenarioViewOf(int number)
+{
+    const DatagenLandFeatures f = DatagenLandFeaturesOf(number);
+    int x = MapSize / 2, y = MapSize / 2;
+    switch (number) {
+    case 5: x = f.lakeX, y = f.lakeY; break;
+    case 13: x = (f.plateauX0 + f.plateauX1) / 2, y = (f.plateauY0 + f.plateauY1) / 2; break;
+    case 16: x = f.lakeX, y = f.lakeY - f.lakeRadius / 2; break;
+    default: return {0, MapWorldSize / 2, 0, 0};
+    }
+    const MapElement* land = SurfaceFind(x * 32 + 16, y * 32 + 16);
+    const ViewPoint centre = ViewProject(x * 32 + 16, y * 32 + 16, land ? land->baseHeight * 4 : 0, 0);
+    // Kept as 16 bits, as the game keeps a view's position.
+    return {static_cast<uint16_t>(centre.x), static_cast<uint16_t>(centre.y), 0, 0};
+}
 
 static void RunningParkKeep(RunningPark& park)
 {
@@ -134,6 +156,7 @@ static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& err
     DatagenSceneryBuild(scenario.number);
     ElementPoolDefragment();
     SpritesWipeFree();
+    gGameState.savedView = ScenarioViewOf(scenario.number);
     if (!ScenarioRidesRate(error)) {
         error = std::string(scenario.name) + ": " + error;
         return false;

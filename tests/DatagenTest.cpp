@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include "datagen/Datagen.h"
+#include "park/Award.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "render/ColourRemap.h"
@@ -203,6 +204,18 @@ TEST(Datagen, SelfCheckFindsParksGuestsCannotReach)
         FileWriteBytes(scenario, good);
     }
     EXPECT_TRUE(DatagenSelfCheck(install.dir.path, error)) << error;
+}
+
+// A scenario the month-end check never judges stops the campaign there.
+TEST(Datagen, SelfCheckFindsAScenarioThatCannotBeWon)
+{
+    StandInInstall install;
+    std::string error;
+    const std::string scenario = install.dir / "Scenarios/SC8.SC4";
+    ScenarioDamage(scenario, [](GameState& g) { g.park.objectiveType = ObjectiveHaveFun; });
+    EXPECT_FALSE(DatagenSelfCheck(install.dir.path, error));
+    EXPECT_NE(error.find("SC8"), std::string::npos) << error;
+    EXPECT_NE(error.find("never decides"), std::string::npos) << error;
 }
 
 TEST(Datagen, GeneratingLeavesTheRunningParkAndImagesAlone)

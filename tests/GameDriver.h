@@ -25,6 +25,13 @@ protected:
     StandInGame game;
 
     void SetUp() override {
+        InputStart();
+        Frame(320, 200);  // set-up, the title screen
+        EXPECT_TRUE(HarnessScenarioStart(StandInGame::StartScenario));
+        Frame(320, 200);
+    }
+    // The mouse, the keyboard and the dialogs fed by the test; nothing run yet.
+    void InputStart() {
         using namespace driver;
         sMouse = {};
         std::memset(sKeys, 0, sizeof sKeys);
@@ -48,9 +55,6 @@ protected:
         FileDialogScriptClear();
         TextEntryDialogScriptClear();
         KeyEventQueueClear();
-        Frame(320, 200);  // set-up, the title screen
-        EXPECT_TRUE(HarnessScenarioStart(StandInGame::StartScenario));
-        Frame(320, 200);
     }
     void TearDown() override {
         InputDevicesStop();

@@ -92,7 +92,14 @@ inline void GameStartReset() {
     gFakeClockHook = nullptr;
     GameFrameClockSet(&FakeClock);
     MouseEventQueueClear();
+    gMouseWheel = 0;
     gMousePosition = {320, 240};  // away from the screen's edges, which scroll the view
+}
+
+// Fixed random seeds for a started scenario, one pair per slot, so that its run repeats.
+inline void HarnessRandomSeed(uint8_t slot) {
+    gGameState.randomState[0] = 0x5C4A0000u + slot * 0x9E37u;
+    gGameState.randomState[1] = 0x0000B17Eu ^ (static_cast<uint32_t>(slot) << 20);
 }
 
 // Ends the start-up screens and starts a scenario of the index as its window
@@ -104,8 +111,7 @@ inline bool HarnessScenarioStart(uint8_t slot) {
     gIntroState = 0;
     gHarnessStartSlot = slot;
     const bool returned = FrameExitRun(HarnessScenarioStartBody);
-    gGameState.randomState[0] = 0x5C4A0000u + slot * 0x9E37u;
-    gGameState.randomState[1] = 0x0000B17Eu ^ (static_cast<uint32_t>(slot) << 20);
+    HarnessRandomSeed(slot);
     // A scenario with an objective shows it in the park window; tests open
     // the windows they use themselves.
     const bool objectiveShown = WindowFindByClass(WindowClassPark, 0) != nullptr;

@@ -174,6 +174,8 @@ TEST(StandInPark, EveryRenameLandsOnARideOfItsKind) {
     const Case cases[] = {
         {3, 3, "Roller Coaster 1", {Wooden, Steel}},
         {3, 4, "Indiana Railroad", {RideTypeMiniatureRailroad, RideTypeMiniatureRailroad}},
+        {5, 0, "Roller Coaster 1", {Wooden, Steel}},
+        {5, 3, "Ferris Wheel 1", {RideTypeFerrisWheel, RideTypeFerrisWheel}},
         {7, 5, "Miniature Railroad 1", {RideTypeMiniatureRailroad, RideTypeMiniatureRailroad}},
         {8, 3, "Swinging Ship 1", {RideTypeSwingingShip, RideTypeSwingingShip}},
         {9, 0, "Water Slide 1", {RideTypeWaterSlide, RideTypeWaterSlide}},
@@ -209,5 +211,28 @@ TEST(StandInPark, EveryRenameLandsOnARideOfItsKind) {
             EXPECT_NE(r.stationEntrances[0], RideTileNone);
             EXPECT_NE(r.stationExits[0], RideTileNone);
         }
+    }
+}
+
+// The parks the renames name are in the set, and load under those names.
+TEST(StandInPark, EveryParkRenameNamesAParkOfTheSet) {
+    struct Case {
+        uint16_t scenario;
+        const char* name;
+    };
+    const Case cases[] = {{7, "Tamsel's World"}, {8, "Dinky Park"}, {9, "Aqua Park"},
+                          {13, "Mothball Mountain"}, {16, "Big Pier"}};
+    StandInInstall install;
+    GameCommandTableInstall();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool held = false;
+        for (const DatagenScenario& s : DatagenScenarios) held = held || s.number == c.scenario;
+        ASSERT_TRUE(held) << "a scenario the set does not hold";
+        const std::string file = install.dir / ("Scenarios/SC" + std::to_string(c.scenario) + ".SC4");
+        ASSERT_TRUE(ScenarioLoad(file.c_str()));
+        char name[TextBufferSize];
+        TextFormat(gGameState.park.name, &gGameState.park.nameArgs, 4, name, sizeof name);
+        EXPECT_STREQ(name, c.name);
     }
 }

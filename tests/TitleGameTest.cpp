@@ -118,7 +118,7 @@ TEST_F(TitleGame, ScenarioWindowListsTheIndexAndStartsTheChosenScenario) {
     WindowEventSend(*list, WindowEventGetScrollSize, size);
     EXPECT_EQ(size.height, DatagenScenarioCount * 24);
 
-    // A locked row cannot be pressed: slot 7 is the sixth row.
+    // A locked row cannot be pressed: slot 5 is the sixth row.
     WindowEventArgs press{};
     press.y = 5 * 24 + 5;
     WindowEventSend(*list, WindowEventScrollMouseDown, press);
@@ -168,6 +168,16 @@ TEST(ScenarioDescriptions, EveryBuiltInScenarioHasItsOwn) {
               "\x0a\x8eStarting from scratch, build a theme park around a large lake");
     EXPECT_EQ(ScenarioDescriptionText(ScenarioBuiltInCount), StringIdNone);
     EXPECT_EQ(ScenarioDescriptionText(-1), StringIdNone);
+    // Each tells of its own park: the one the renames name, or the rides they name there.
+    struct Told {
+        int number;
+        const char* what;
+    };
+    const Told told[] = {{5, "Ferris wheel"},     {7, "Tamsel's World"}, {8, "Dinky Park"}, {9, "Aqua Park"},
+                         {13, "Mothball Mountain"}, {16, "Big Pier"},     {17, "chairlifts"}, {18, "monorail"}};
+    for (const Told& t : told)
+        EXPECT_NE(std::string(StringTableGet(ScenarioDescriptionText(t.number))).find(t.what), std::string::npos)
+            << t.number;
 }
 
 // The pointer goes down the list row by row, resting on each until a tooltip
@@ -210,7 +220,7 @@ TEST_F(TitleGame, ScenarioTooltipFollowsTheRowUnderThePointer) {
     gScenarioIndex.lockMask = ScenarioLockMaskNew;
     const std::string locked = formatted(TipScenarioLocked);
     EXPECT_EQ(restOnRow(4, formatted(ScenarioDescriptionText(4))), formatted(ScenarioDescriptionText(4)));
-    EXPECT_EQ(restOnRow(5, locked), locked) << "scenario 7, locked";
+    EXPECT_EQ(restOnRow(5, locked), locked) << "scenario 5, locked";
 }
 
 // The objective is judged at the first month of the year after its deadline
@@ -374,7 +384,7 @@ TEST_F(TitleGame, ScreenshotsOfTheTitleScreenAndTheScenarioWindow) {
     EXPECT_GT(colours.size(), 20u) << "the title park shows";
     ScenarioSelectWindowOpen();
     Frame(25);
-    ScreenCheck("ScenarioWindow", 0x5c5cbfd41b3bcbdcull);
+    ScreenCheck("ScenarioWindow", 0xd350a3e0c5121885ull);
 }
 
 TEST(ScenarioIndexScramble, RoundTripsAndMatchesTheWordRule) {
