@@ -68,54 +68,58 @@ const CarTypeEntry CarTypeTable[CarTypeCount] = {
     {0x38000, 300, 0, 4},  // 60 'log' car
 };
 
+// The screen boxes (half width, height above, height below) bound every
+// picture the stand-in set draws for the car: each pose and frame, riders,
+// restraints, spray and wakes, and the wreck. The flat-ride structures are
+// drawn, and redrawn, by their rides' tiles.
 const CarTypeFlagsEntry CarTypeFlagsTable[CarTypeCount] = {
-    {0x0011, 10, 15, 5, 0, 0, 0},  // 0 coaster front car
-    {0x0011, 10, 15, 5, 0, 0, 0},  // 1 coaster car
-    {0x0011, 10, 15, 5, 0, 0, 0},  // 2 wooden coaster car
-    {0x0011, 10, 8, 24, 0, 0, 0},  // 3 suspended chair car
-    {0x0033, 10, 8, 22, 0, 0, 0},  // 4 suspended swinging car
-    {0x0011, 9, 13, 4, 0, 0, 0},  // 5 'ladybird' car
-    {0x0011, 10, 18, 5, 0, 0, 0},  // 6 stand-up car
-    {0x0015, 9, 13, 4, 0, 0, 0},  // 7 spinning car
-    {0x0033, 8, 8, 22, 0, 0, 0},  // 8 single-person swinging chair
-    {0x0148, 10, 12, 2, 5, 8, 0},  // 9 swan boat
-    {0x0009, 11, 16, 4, 16, 100, 0},  // 10 monorail middle car
-    {0x0009, 11, 16, 4, 16, 100, 0},  // 11 monorail front car
-    {0x0009, 11, 16, 4, 16, 100, 0},  // 12 monorail rear car
-    {0x8049, 8, 10, 3, 4, 8, 0},  // 13 canoe
-    {0x8049, 9, 10, 3, 4, 8, 0},  // 14 rowing boat
-    {0x0008, 10, 16, 4, 18, 240, 0},  // 15 steam tender
-    {0x0008, 10, 20, 4, 18, 240, 0},  // 16 steam locomotive
-    {0x0009, 10, 16, 4, 18, 240, 0},  // 17 railroad carriage
-    {0x0011, 9, 13, 4, 0, 0, 0},  // 18 mouse car
-    {0x0011, 10, 15, 5, 0, 0, 0},  // 19 coaster car (backwards)
-    {0x0011, 10, 15, 5, 0, 0, 0},  // 20 wooden coaster car (backwards)
-    {0x0011, 9, 13, 4, 0, 0, 0},  // 21 'rocket' car
-    {0x0011, 8, 14, 4, 0, 0, 0},  // 22 horse
-    {0x0009, 9, 12, 3, 12, 20, 0},  // 23 sportscar
-    {0x0033, 10, 8, 20, 0, 0, 0},  // 24 lying-down swinging car
-    {0x0011, 9, 13, 4, 0, 0, 0},  // 25 mine truck
-    {0x0833, 10, 8, 24, 0, 0, 0},  // 26 swinging airplane car
-    {0x0009, 9, 14, 4, 14, 90, 0},  // 27 small monorail car
-    {0x0011, 9, 12, 3, 0, 0, 0},  // 28 bobsleigh car
-    {0x0011, 10, 10, 3, 0, 0, 0},  // 29 dinghy
-    {0x8049, 8, 12, 3, 4, 8, 0},  // 30 water tricycle
-    {0x1009, 10, 24, 4, 10, 200, 0},  // 31 whoa belly car
-    {0x0011, 10, 15, 4, 0, 0, 0},  // 32 mine train car
-    {0x0000, 10, 18, 4, 0, 0, 0},  // 33 mine train locomotive
-    {0x1001, 14, 30, 4, 6, 100, 0},  // 34 rotating cabin
-    {0x1001, 8, 6, 26, 3, 100, 0},  // 35 chairlift car
-    {0x0011, 10, 15, 5, 0, 0, 0},  // 36 corkscrew coaster car
-    {0x0011, 8, 14, 4, 0, 0, 0},  // 37 motorbike
-    {0x0009, 9, 12, 3, 14, 20, 0},  // 38 racing car
-    {0x0009, 9, 14, 3, 12, 20, 0},  // 39 truck
-    {0x0011, 10, 15, 5, 0, 0, 0},  // 40 corkscrew coaster front car
-    {0x0011, 11, 15, 5, 0, 0, 0},  // 41 vertical coaster front car
-    {0x8049, 8, 12, 3, 6, 10, 0},  // 42 bumper car
-    {0x4048, 8, 10, 3, 40, 35, 0},  // 43 go kart
-    {0x0015, 14, 12, 4, 0, 0, 0},  // 44 rapids boat
-    {0x0011, 9, 12, 4, 0, 0, 0},  // 45 log flume boat
-    {0x80c9, 9, 10, 3, 5, 8, 0},  // 46 bumper boat
+    {0x0011, 27, 32, 23, 0, 0, 0},  // 0 coaster front car
+    {0x0011, 27, 32, 19, 0, 0, 0},  // 1 coaster car
+    {0x0011, 41, 32, 25, 0, 0, 0},  // 2 wooden coaster car
+    {0x0011, 25, 32, 17, 0, 0, 0},  // 3 suspended chair car
+    {0x0033, 25, 32, 15, 0, 0, 0},  // 4 suspended swinging car
+    {0x0011, 22, 32, 16, 0, 0, 0},  // 5 'ladybird' car
+    {0x0011, 29, 32, 19, 0, 0, 0},  // 6 stand-up car
+    {0x0015, 21, 32, 15, 0, 0, 0},  // 7 spinning car
+    {0x0033, 22, 32, 11, 0, 0, 0},  // 8 single-person swinging chair
+    {0x0148, 25, 32, 15, 5, 8, 0},  // 9 swan boat
+    {0x0009, 31, 32, 21, 16, 100, 0},  // 10 monorail middle car
+    {0x0009, 31, 32, 21, 16, 100, 0},  // 11 monorail front car
+    {0x0009, 31, 32, 21, 16, 100, 0},  // 12 monorail rear car
+    {0x8049, 20, 32, 16, 4, 8, 0},  // 13 canoe
+    {0x8049, 21, 32, 16, 4, 8, 0},  // 14 rowing boat
+    {0x0008, 21, 32, 15, 18, 240, 0},  // 15 steam tender
+    {0x0008, 36, 32, 22, 18, 240, 0},  // 16 steam locomotive
+    {0x0009, 32, 32, 21, 18, 240, 0},  // 17 railroad carriage
+    {0x0011, 21, 32, 14, 0, 0, 0},  // 18 mouse car
+    {0x0011, 27, 32, 19, 0, 0, 0},  // 19 coaster car (backwards)
+    {0x0011, 41, 32, 25, 0, 0, 0},  // 20 wooden coaster car (backwards)
+    {0x0011, 22, 32, 16, 0, 0, 0},  // 21 'rocket' car
+    {0x0011, 21, 32, 13, 0, 0, 0},  // 22 horse
+    {0x0009, 21, 32, 16, 12, 20, 0},  // 23 sportscar
+    {0x0033, 25, 32, 15, 0, 0, 0},  // 24 lying-down swinging car
+    {0x0011, 21, 32, 15, 0, 0, 0},  // 25 mine truck
+    {0x0833, 25, 32, 15, 0, 0, 0},  // 26 swinging airplane car
+    {0x0009, 27, 32, 18, 14, 90, 0},  // 27 small monorail car
+    {0x0011, 20, 32, 14, 0, 0, 0},  // 28 bobsleigh car
+    {0x0011, 24, 32, 17, 0, 0, 0},  // 29 dinghy
+    {0x8049, 20, 32, 14, 4, 8, 0},  // 30 water tricycle
+    {0x1009, 17, 49, 14, 10, 200, 0},  // 31 whoa belly car
+    {0x0011, 25, 32, 17, 0, 0, 0},  // 32 mine train car
+    {0x0000, 25, 32, 16, 0, 0, 0},  // 33 mine train locomotive
+    {0x1001, 17, 46, 6, 6, 100, 0},  // 34 rotating cabin
+    {0x1001, 32, 32, 6, 3, 100, 0},  // 35 chairlift car
+    {0x0011, 27, 32, 19, 0, 0, 0},  // 36 corkscrew coaster car
+    {0x0011, 19, 32, 11, 0, 0, 0},  // 37 motorbike
+    {0x0009, 20, 32, 14, 14, 20, 0},  // 38 racing car
+    {0x0009, 22, 32, 16, 12, 20, 0},  // 39 truck
+    {0x0011, 27, 32, 19, 0, 0, 0},  // 40 corkscrew coaster front car
+    {0x0011, 27, 32, 20, 0, 0, 0},  // 41 vertical coaster front car
+    {0x8049, 19, 32, 9, 6, 10, 0},  // 42 bumper car
+    {0x4048, 13, 32, 7, 40, 35, 0},  // 43 go kart
+    {0x0015, 41, 32, 25, 0, 0, 0},  // 44 rapids boat
+    {0x0011, 41, 32, 25, 0, 0, 0},  // 45 log flume boat
+    {0x80c9, 19, 32, 9, 5, 8, 0},  // 46 bumper boat
     {0x0401, 32, 64, 8, 0, 0, 0},  // 47 swinging ship
     {0x0401, 32, 64, 8, 0, 0, 0},  // 48 swinging inverter ship
     {0x0401, 32, 48, 8, 0, 0, 0},  // 49 carousel
@@ -124,12 +128,12 @@ const CarTypeFlagsEntry CarTypeFlagsTable[CarTypeCount] = {
     {0x0400, 32, 64, 8, 0, 0, 0},  // 52 cinema building
     {0x0401, 32, 64, 8, 0, 0, 0},  // 53 gravitron car
     {0x0401, 32, 48, 8, 0, 0, 0},  // 54 space rings
-    {0x0011, 11, 16, 5, 0, 0, 0},  // 55 reverse whoa belly car
-    {0x0011, 11, 15, 5, 0, 0, 0},  // 56 vertical coaster car
-    {0x0011, 9, 13, 4, 0, 0, 0},  // 57 'cat' car
+    {0x0011, 26, 32, 18, 0, 0, 0},  // 55 reverse whoa belly car
+    {0x0011, 28, 32, 20, 0, 0, 0},  // 56 vertical coaster car
+    {0x0011, 22, 32, 16, 0, 0, 0},  // 57 'cat' car
     {0x0401, 32, 48, 8, 0, 0, 0},  // 58 scrambled eggs arms
     {0x0400, 32, 64, 8, 0, 0, 0},  // 59 haunted house building
-    {0x0011, 9, 13, 4, 0, 0, 0},  // 60 'log' car
+    {0x0011, 22, 32, 16, 0, 0, 0},  // 60 'log' car
 };
 
 const CarTypeSoundEntry CarTypeSoundTable[CarTypeCount] = {

@@ -593,6 +593,7 @@ void StatusCrashed(Train& t) {
     if (gGameState.scenarioTicks & 3) return;
     ForEachCar(*t.head, [](Vehicle& c) {
         c.animationFrame = static_cast<uint8_t>((c.animationFrame + 1) % ImageVehicleWreckCount);
+        VehicleInvalidate(c);
     });
 }
 
@@ -644,7 +645,9 @@ bool Roam(Vehicle& car, Allowed allowed, bool randomTurns, int32_t goalX, int32_
         const int dy = (VehicleDirectionY[car.direction & 31] > 300) - (VehicleDirectionY[car.direction & 31] < -300);
         const int32_t nx = car.x + dx, ny = car.y + dy;
         if (!allowed(nx, ny)) {
+            // It turns where it stands: its picture changes in place.
             car.direction = static_cast<uint8_t>((car.direction + 8) & 31);
+            VehicleInvalidate(car);
             car.progress = VehicleStepThreshold - 1;
             break;
         }

@@ -58,8 +58,9 @@ struct BusyParkTest : ::testing::Test {
 
 // Any change to what the tick does shows here; a faster tick must keep it.
 // Recorded again when a car's faults came to call a mechanic and the test
-// runs came to measure heights in height units. Reached with the guests
-// riding, queuing, buying and walking.
+// runs came to measure heights in height units, and when the cars' screen
+// boxes (kept in their records) grew to hold their pictures. Reached with
+// the guests riding, queuing, buying and walking.
 TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     Ticks(6000);
     int riding = 0, queuing = 0, bought = 0;
@@ -73,7 +74,7 @@ TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     EXPECT_GT(riding, 0);
     EXPECT_GT(queuing, 0);
     EXPECT_GT(bought, 0);
-    EXPECT_EQ(BlockHash(), 0x494a9f9e34088ad0ull);
+    EXPECT_EQ(BlockHash(), 0x23cf6ad63501a405ull);
 }
 
 TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {

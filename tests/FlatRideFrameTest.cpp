@@ -192,9 +192,9 @@ TEST(FlatRideFrameTest, EveryFlatRideInMotionMatchesItsHashes) {
     const FlatCase cases[] = {
         {RideTypeBumperCars,
          {{0, 0, 0, 0, 1}, {0, 0, 0, 6, 1}, {0, 0, 0, 20, 0}},
-         {{0x5dfe713e51f4e3afu, 0x9102e8a570d00937u, 0xdf727cb4a7dd434fu, 0x6c744aa69b90f156u},
-          {0xd0a01eb94149e9d0u, 0xf29a6d83e3834f26u, 0x7bbbea9900784434u, 0x5f175b78bd4c98eau},
-          {0x1397da30fde585b8u, 0x98dfddefbdc64c33u, 0x8ea8751b78c59884u, 0xef6d924ee4b63ad6u}}},
+         {{0x5ccf6a4784dbfaa8u, 0x82e49847570bb772u, 0xc369d5c2a3871e01u, 0x82c16c9e80b01664u},
+          {0xf747db9258201ec0u, 0x8ee3d766d53fe3abu, 0xd05aef3c6222b6ebu, 0xdfeb30ea549a5187u},
+          {0x9e18f5de8ef623d3u, 0x523d106d159f8f7du, 0x31edb340b2c8f8e8u, 0xf6aeb7143675aefcu}}},
         {RideTypeSwingingShip,
          {{0, 0, 0, 0, 6}, {5, 0, 0, 0, 16}, {static_cast<uint8_t>(-8), 0, 0, 0, 3}},
          {{0x448b7af14752be61u, 0xe0808b8f12f8de9du, 0x7b556b321b1b25e5u, 0xbfb6caffa2c47b25u},
@@ -247,9 +247,9 @@ TEST(FlatRideFrameTest, EveryFlatRideInMotionMatchesItsHashes) {
           {0xc19a67e43dd5f8bcu, 0x0eee3fb88591c23cu, 0x54dbe0fa59044afeu, 0x56d29393025c3aeeu}}},
         {RideTypeBoatHire,
          {{0, 0, 0, 0, 1}, {0, 0, 0, 8, 2}, {0, 0, 0, 22, 1}},
-         {{0x223f9fcabdd0f32du, 0x517e01f2d440c08cu, 0xb9d763c488110bc7u, 0x8fe297d690c77a6cu},
-          {0xdfa4dbb625598e78u, 0xc3ae73334959f9d9u, 0x011006c01dec585cu, 0x027ecc6d5203e246u},
-          {0x2b099deb1855f00fu, 0x866e13d16a455f21u, 0x1a41b7050e78d262u, 0xd8403da03a4d5c51u}}},
+         {{0x223f9fcabdd0f32du, 0xcef10040937137deu, 0xb9d763c488110bc7u, 0xbea7f23dcdc16735u},
+          {0x6e25b9fea1e3f9b5u, 0xfc46f8aa8b76afa3u, 0x2d4fddb137f03802u, 0xd512db840f51d742u},
+          {0x9407a4ef91d05f89u, 0x40279a6d73f25766u, 0x66bbe3d3c8e2c5cbu, 0xa5a7038499c4944du}}},
     };
     FlatScene scene;
     for (const FlatCase& c : cases)

@@ -43,7 +43,7 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
         {0x46012550e2987033ull, 0x287218746843baddull, 0x4c56c8cb46f79975ull},
         {0xca4588a125946e6aull, 0x9ce95c6cfb631624ull, 0x977ddd5854dcda83ull},
         {0xdb054831ae1ecef6ull, 0x57ac663c7572f1eeull, 0x948de0a070881eabull},
-        {0xca7acaa3952123d1ull, 0xf2c95ad14c3e48e9ull, 0xa9baba14213f1710ull},
+        {0xca7acaa3952123d1ull, 0x43d5551efed74a45ull, 0xa9baba14213f1710ull},
     };
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {

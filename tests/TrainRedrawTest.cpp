@@ -1,10 +1,13 @@
-// Moving trains are redrawn where they were and where they go: a car that
-// moves in view marks both places for the frame to redraw, so no picture
-// of it stays behind where nothing else redraws the ground.
+// Moving cars are redrawn where they were and where they go: a car that
+// moves or changes in view marks its pictures for the frame to redraw, so
+// nothing of it stays behind where nothing else redraws the ground.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <bit>
 #include <cstring>
-#include "tests/Harness.h"
+#include "tests/FrameCheck.h"
+#include "tests/GameDriver.h"
+#include "render/DrawRect.h"
 #include "render/Screen.h"
 #include "render/Viewport.h"
 #include "rides/Ride.h"
@@ -12,6 +15,7 @@
 #include "rides/Vehicle.h"
 #include "rides/VehicleRecord.h"
 #include "ui/MainWindows.h"
+#include "ui/ScreenRefresh.h"
 #include "ui/Window.h"
 #include <vector>
 
@@ -24,18 +28,25 @@ bool Marked(const Viewport& v, int32_t viewX, int32_t viewY) {
     return gDirtyGrid[(y / DirtyGridBlockHeight) * gDirtyGridColumns + (x >> shift)] != 0;
 }
 
+// The main view at the station of the park's first ride of the type: the
+// ride, or none.
+const Ride* RideInView(uint8_t rideType) {
+    MainWindowsLayout(640, 480);
+    for (const Ride& r : gGameState.rides)
+        if (r.type == rideType) {
+            const uint16_t start = r.stationStarts[0];
+            MainViewCentreOn((start & 0xFF) * 32 + 16, (start >> 8) * 32 + 16, r.stationHeights[0] * 4);
+            return &r;
+        }
+    return nullptr;
+}
+
 TEST(TrainRedraw, ACarMovingInViewIsMarkedWhereItWasAndWhereItIs) {
     StandInGame game;
     game.Start();
-    MainWindowsLayout(640, 480);
-    uint8_t coaster = RideCount;
-    for (int r = 0; r < RideCount && coaster == RideCount; ++r)
-        if (gGameState.rides[r].type == RideTypeSteelCoaster) coaster = static_cast<uint8_t>(r);
-    ASSERT_LT(coaster, RideCount);
-    const Ride& ride = gGameState.rides[coaster];
-    const uint16_t start = ride.stationStarts[0];
-    MainViewCentreOn((start & 0xFF) * 32 + 16, (start >> 8) * 32 + 16, ride.stationHeights[0] * 4);
-    const Vehicle* head = VehicleGet(ride.trainHeads[0]);
+    const Ride* coaster = RideInView(RideTypeSteelCoaster);
+    ASSERT_NE(coaster, nullptr);
+    const Vehicle* head = VehicleGet(coaster->trainHeads[0]);
     ASSERT_NE(head, nullptr);
     StandInGame::FramesUntil(2000, [&] { return head->status == VehicleStatusTravelling; });
     ASSERT_EQ(head->status, VehicleStatusTravelling);
@@ -61,6 +72,80 @@ TEST(TrainRedraw, ACarMovingInViewIsMarkedWhereItWasAndWhereItIs) {
             << "where car " << s.car->index << " is";
     }
     EXPECT_GT(moved, 0);
+}
+
+// The frames of a park's ride at work: where a frame changes what the
+// view shows, its redraw of what was marked shows it, so nothing of a car's
+// old picture stays where the car was. (A redraw of part of the view may
+// layer overlapping pictures a little differently from a whole redraw: only
+// pixels left as they were count.)
+class RideRedrawFrames : public GameDriver {
+protected:
+    static std::vector<uint8_t> WholeRedraw() {
+        DrawTargetClear(gScreenDrawTarget, 0xEE);
+        ScreenInvalidateAll();
+        ScreenFlushDirty();
+        return ScreenPixels();
+    }
+    // Pixels of the main view that a frame left as they were where a whole
+    // redraw now differs, over some frames.
+    void NoPixelLeftBehind(const char* name, int frames) {
+        const Window& main = *WindowFindByClass(WindowClassMainView, 0);
+        std::vector<uint8_t> before = WholeRedraw();
+        for (int frame = 0; frame < frames; ++frame) {
+            Frames(1);
+            const std::vector<uint8_t> drawn = ScreenPixels();
+            const std::vector<uint8_t> now = WholeRedraw();
+            int stale = 0, left = main.x + main.width, top = main.y + main.height, right = 0, bottom = 0;
+            for (int y = main.y; y < main.y + main.height; ++y)
+                for (int x = main.x; x < main.x + main.width; ++x) {
+                    const size_t at = static_cast<size_t>(y) * gScreenSize.width + static_cast<size_t>(x);
+                    if (now[at] == before[at] || drawn[at] != before[at]) continue;
+                    stale++;
+                    left = std::min(left, x), top = std::min(top, y);
+                    right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+                }
+            if (stale != 0) {
+                FrameWrite(std::string(name) + "_redrawn", gScreenSize.width, gScreenSize.height, drawn);
+                FrameWrite(std::string(name) + "_whole", gScreenSize.width, gScreenSize.height, now);
+                ADD_FAILURE() << name << ": " << stale << " pixels of frame " << frame << " left as they were, from ("
+                              << left << ", " << top << ") to (" << right << ", " << bottom << ")";
+                return;
+            }
+            before = now;
+        }
+    }
+};
+
+TEST_F(RideRedrawFrames, NothingOfACarsOldPictureStaysBehind) {
+    struct Case {
+        const char* name;
+        uint8_t scenario, rideType, status;
+    };
+    const Case cases[] = {
+        {"steel_coaster", 3, RideTypeSteelCoaster, VehicleStatusTravelling},
+        {"swinging_ship", 8, RideTypeSwingingShip, VehicleStatusSwinging},
+        {"log_flume", 9, RideTypeLogFlume, VehicleStatusTravelling},
+        {"boat_hire", 9, RideTypeBoatHire, VehicleStatusTravellingBoat},
+        {"ferris_wheel", 15, RideTypeFerrisWheel, VehicleStatusFerrisWheelRotating},
+        {"merry_go_round", 15, RideTypeMerryGoRound, VehicleStatusRotating},
+        {"chairlift", 17, RideTypeChairlift, VehicleStatusTravelling},
+        {"monorail", 18, RideTypeMonorail, VehicleStatusTravelling},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(HarnessScenarioStart(c.scenario)) << c.name;
+        const Ride* ride = RideInView(c.rideType);
+        ASSERT_NE(ride, nullptr) << c.name;
+        // Until one of its trains (or boats) is at work.
+        auto working = [&] {
+            for (uint16_t t : ride->trainHeads)
+                if (const Vehicle* head = VehicleGet(t); head != nullptr && head->status == c.status) return true;
+            return false;
+        };
+        StandInGame::FramesUntil(4000, working);
+        ASSERT_TRUE(working()) << c.name;
+        NoPixelLeftBehind(c.name, 80);
+    }
 }
 
 }  // namespace

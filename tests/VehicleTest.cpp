@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 #include "TrackFixture.h"
+#include "tests/ScreenFixture.h"
+#include "ui/ViewportWindow.h"
 #include "world/Entrance.h"
 #include "rides/RideEntrance.h"
 #include "render/FormatArgs.h"
@@ -397,6 +400,25 @@ TEST_F(Vehicles, EndOfOpenTrackThenCrash) {
     }
     EXPECT_EQ(head.status, VehicleStatusCrashed);
     EXPECT_TRUE(smoked);
+}
+
+// In a view, a wreck is redrawn on the ticks its smoke changes, and only then.
+TEST_F(Vehicles, AWreckIsRedrawnAsItsSmokeRises) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel});
+    Vehicle& wreck = LoneCar();
+    wreck.status = VehicleStatusCrashed;
+    wreck.spriteFlags |= VehicleSpriteFlagWreck;
+    ScreenFixture screen{640, 480};
+    Window* w = TestWindowOpen(11, 0, 0, 0, 640, 480);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(ViewportCreate(*w, 0, 0, 640, 480, {SpriteIndexNone, wreck.x, wreck.y, wreck.z, 0}), nullptr);
+    for (uint32_t t = 1; t <= 8; t++) {
+        gGameState.scenarioTicks = t;
+        const uint8_t frame = wreck.animationFrame;
+        std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
+        VehicleUpdate(wreck);
+        EXPECT_EQ(screen.DirtyCount() > 0, wreck.animationFrame != frame) << "tick " << t;
+    }
 }
 
 TEST_F(Vehicles, BrokenDownTrainUnloadsOnlyWithRiders) {
