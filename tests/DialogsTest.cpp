@@ -240,6 +240,31 @@ TEST_F(DialogsOnDummyVideo, SaveAsksBeforeReplacingAFile) {
     EXPECT_EQ(std::string(path), d.path + "\\park.SV4");
 }
 
+// The game writes every save as NAME.SV4 whatever extension is typed: the
+// question is asked of that file, not of the name as typed.
+TEST_F(DialogsOnDummyVideo, SaveAsksOfTheFileThatWillBeWritten) {
+    TempDir d;
+    d.Write("park.SV4", "old");
+    for (const char* typed : {"park", "park.sv", "park.SVx"}) {
+        SCOPED_TRACE(typed);
+        std::string start = d.path + "\\";
+        char path[FilePathSize];
+        std::snprintf(path, sizeof path, "%s", start.c_str());
+        HostEventQueueText(typed);
+        HostEventQueueKey("Return");  // the question, answered No: the dialog stays
+        HostEventQueueKey("Escape");
+        EXPECT_EQ(FileDialogRun(FileDialogSave, "Save", path, sizeof path, "*.SV4", "Saved games"), 0);
+        EXPECT_EQ(TempDir::Read(d / "park.SV4"), "old");
+    }
+    // A new name is taken with the extension the game gives it.
+    char path0[FilePathSize];
+    std::snprintf(path0, sizeof path0, "%s", (d.path + "\\").c_str());
+    HostEventQueueText("fresh.txt");
+    HostEventQueueKey("Return");
+    ASSERT_EQ(FileDialogRun(FileDialogSave, "Save", path0, sizeof path0, "*.SV4", "Saved games"), 1);
+    EXPECT_EQ(std::string(path0), d.path + "\\fresh.SV4");
+}
+
 // The drawn text-entry dialog, compared by a hash of its pixels (tests/HashRecord.h).
 TEST(DialogPicture, TextEntryLooksAsBefore) {
     int w, h;

@@ -41,6 +41,19 @@ void FileDialogRequestBuild(uint32_t kind, const char* title, char* path, uint32
     std::memcpy(r->filter + dn + 1, p, pn);
 }
 
+void FileDialogSaveNameForce(const FileDialogRequest& request, const char* typed, char* out, uint32_t capacity) {
+    if (capacity == 0) return;
+    CopyBounded(out, capacity, typed, std::strlen(typed));
+    const char* pattern = request.filter + std::strlen(request.filter) + 1;
+    if (pattern[0] != '*' || pattern[1] != '.' || std::strpbrk(pattern + 1, "*?;") != nullptr) return;
+    const char* extension = pattern + 1;
+    const char* dot = std::strchr(typed, '.');
+    const size_t stem = dot ? (size_t)(dot - typed) : std::strlen(typed);
+    if (stem + std::strlen(extension) + 1 > capacity) return;
+    std::memcpy(out, typed, stem);
+    std::memcpy(out + stem, extension, std::strlen(extension) + 1);
+}
+
 struct FileDialogAnswer {
     int32_t result;
     char path[FilePathSize];

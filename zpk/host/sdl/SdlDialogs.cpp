@@ -433,16 +433,21 @@ bool FileExists(const char* path) {
 // an existing file asks first.
 int FileDialogAccept(FileDialogState* d) {
     if (d->name.length == 0) return 0;
-    FileDialogPathJoin(d->request->initialDirectory, d->name.text, d->chosen, sizeof d->chosen);
+    char name[FilePathSize];
+    if (d->request->kind == FileDialogSave)
+        FileDialogSaveNameForce(*d->request, d->name.text, name, sizeof name);
+    else
+        std::snprintf(name, sizeof name, "%s", d->name.text);
+    FileDialogPathJoin(d->request->initialDirectory, name, d->chosen, sizeof d->chosen);
     bool exists = FileExists(d->chosen);
     char text[FilePathSize + 64];
     if (d->request->kind == FileDialogOpen && !exists) {
-        std::snprintf(text, sizeof text, "%s\nFile not found.\nCheck the file name and try again.", d->name.text);
+        std::snprintf(text, sizeof text, "%s\nFile not found.\nCheck the file name and try again.", name);
         MessageBoxShow(d->request->title, text, MessageBoxOk | MessageBoxIconWarning);
         return 0;
     }
     if (d->request->kind == FileDialogSave && exists) {
-        std::snprintf(text, sizeof text, "%s already exists.\nDo you want to replace it?", d->name.text);
+        std::snprintf(text, sizeof text, "%s already exists.\nDo you want to replace it?", name);
         if (MessageBoxShow(d->request->title, text, MessageBoxYesNo | MessageBoxIconWarning) != MessageBoxResultYes)
             return 0;
     }
