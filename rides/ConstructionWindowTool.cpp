@@ -3,6 +3,8 @@
 // and exits at station tiles.
 #include "render/MapSelection.h"
 #include "rides/ConstructionWindow.h"
+#include <algorithm>
+#include "engine/EntranceElement.h"
 #include "engine/GameCommand.h"
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"
@@ -10,6 +12,7 @@
 #include "render/PaintPick.h"
 #include "rides/Maze.h"
 #include "rides/Ride.h"
+#include "rides/RideTables.h"
 #include "rides/Track.h"
 #include "rides/TrackElement.h"
 #include "rides/TrackGeometry.h"
@@ -78,24 +81,74 @@ struct EntranceSpot {
     int32_t x, y;
     uint8_t direction, station;
 };
+
+// A station tile of the ride at the base height (tile 0's byte makes a piece a
+// station piece), or null.
+const MapElement* StationElementAt(int32_t tileX, int32_t tileY, uint8_t ride, uint8_t baseHeight) {
+    if (!OnMap(tileX, tileY)) return nullptr;
+    for (const MapElement* e = MapGetTileElements(tileX, tileY); e != nullptr; ++e) {
+        if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride && e->baseHeight == baseHeight &&
+            !MapElementIsGhost(*e) && (TrackElementTileFlags(TrackElementTypeGet(*e), 0) & TrackTileFlagStation))
+            return e;
+        if (MapElementRunEnds(e)) break;
+    }
+    return nullptr;
+}
+
+// The open edge (bit d: map direction d) on the pointer's side of the tile's
+// middle: a station's two long sides split it along the track, a rim tile
+// offers only its outer half, and where two open edges meet at a corner the
+// nearer one wins. 0xFF: none.
+uint8_t EntranceEdgeAt(int32_t dx, int32_t dy, uint8_t openEdges) {
+    const uint8_t halfX = dx < Tile / 2 ? 0 : 2, halfY = dy < Tile / 2 ? 3 : 1;
+    const bool x = openEdges & (1u << halfX), y = openEdges & (1u << halfY);
+    if (x && y) return TileEdgeOf(dx, dy);
+    return x ? halfX : y ? halfY : 0xFF;
+}
+
 bool EntranceSpotAt(int32_t sx, int32_t sy, EntranceSpot* out) {
+    const uint8_t ride = gTrackConstruction.ride;
     const PickResult pick = ViewportPickAtScreenPoint(sx, sy, PickRidesOnly);
     if (pick.kind != ViewportInteractionRide || pick.element == nullptr) return false;
-    const MapElement& e = *static_cast<const MapElement*>(pick.element);
-    if (!TrackElementIs(e) || TrackElementRideGet(e) != gTrackConstruction.ride) return false;
-    // Tile 0's byte makes the piece a station piece; the picked tile's own
-    // byte names the sides an entrance may join (a flat ride's base: its rim).
-    const uint8_t type = TrackElementTypeGet(e);
-    if (!(TrackElementTileFlags(type, 0) & TrackTileFlagStation)) return false;
-    const MapPoint m = ViewportScreenToMapAtHeight(sx, sy, e.baseHeight * 4);
+    const MapElement& picked = *static_cast<const MapElement*>(pick.element);
+    const bool track = TrackElementIs(picked) && TrackElementRideGet(picked) == ride;
+    // The ride's own entrance or exit may stand in front of its platforms.
+    const bool gate = EntranceIs(picked) && EntranceKindGet(picked) != EntranceKindPark && EntranceRideGet(picked) == ride;
+    if (!track && !gate) return false;
+    const uint8_t rideType = RideGetType(ride);
+    if (rideType >= RideTypeCount) return false;
+    // The pointer read at the height of the floor persons walk on: a
+    // platform's pixels land on its own side of the track, and a part of the
+    // ride drawn over a farther tile (a canopy, a fence, the entrance) gives
+    // way to the floor under the pointer.
+    const MapPoint m =
+        ViewportScreenToMapAtHeight(sx, sy, picked.baseHeight * 4 + RideTypeInfoTable[rideType].personZ);
     if (m.x == MapPointNone) return false;
-    const uint8_t edge = TileEdgeOf(m.x - pick.mapX, m.y - pick.mapY);
-    const uint8_t side = static_cast<uint8_t>((edge - MapElementDirectionOf(e)) & 3);
-    if (!(TrackElementTileFlags(type, TrackElementTileIndexGet(e)) & (1u << side))) return false;
-    out->x = pick.mapX + TrackDirectionOffset[edge][0];
-    out->y = pick.mapY + TrackDirectionOffset[edge][1];
+    int32_t tileX = m.x & ~(Tile - 1), tileY = m.y & ~(Tile - 1);
+    const MapElement* e = StationElementAt(tileX, tileY, ride, picked.baseHeight);
+    if (e == nullptr && track) {
+        // A part standing out of its tile (a tall fence, the supports below):
+        // the picked tile, at its nearest point.
+        tileX = pick.mapX;
+        tileY = pick.mapY;
+        e = StationElementAt(tileX, tileY, ride, picked.baseHeight);
+    }
+    if (e == nullptr) return false;
+    const int32_t dx = std::clamp(m.x - tileX, 0, Tile - 1), dy = std::clamp(m.y - tileY, 0, Tile - 1);
+    // The tile's own byte names the sides an entrance may join (a flat ride's
+    // base: its rim). A maze tile keeps its walls where others keep the tile
+    // index: it is always its piece's only tile.
+    const uint8_t type = TrackElementTypeGet(*e);
+    const uint8_t index = type == TrackMazeTile ? 0 : TrackElementTileIndexGet(*e);
+    const uint8_t sides = TrackElementTileFlags(type, index) & 0x0F;
+    const uint8_t d = MapElementDirectionOf(*e);
+    const uint8_t open = static_cast<uint8_t>(((sides << d) | (sides >> (4 - d))) & 0x0F);
+    const uint8_t edge = EntranceEdgeAt(dx, dy, open);
+    if (edge == 0xFF) return false;
+    out->x = tileX + TrackDirectionOffset[edge][0];
+    out->y = tileY + TrackDirectionOffset[edge][1];
     out->direction = static_cast<uint8_t>(edge ^ 2);
-    out->station = TrackElementTypeGet(e) == TrackMazeTile ? 0 : TrackElementStationGet(e);
+    out->station = type == TrackMazeTile ? 0 : TrackElementStationGet(*e);
     return true;
 }
 
@@ -326,6 +379,9 @@ void ConstructionToolEvent(Window& w, uint8_t event, const WindowEventArgs& a) {
             EntranceToolUpdate(a.x, a.y);
             if (c.entranceDirection != 0xFF)
                 ConstructionPlaceEntrance(c.entranceX, c.entranceY, c.entranceDirection, c.entranceStation);
+            else  // a click beside no station side is a refusal too: it says so
+                ErrorWindowOpen(c.entranceIsExit ? StringCantBuildExit : StringCantBuildEntrance,
+                                StringIdNeedsStation);
         }
     }
 }

@@ -226,38 +226,51 @@ public:
     }
 
     // A stored coaster (the wooden one unless named) chosen in the design
-    // list and placed by the command the list's tool issues.
-    bool CoasterBuild(uint8_t rideType = RideTypeWoodenCoaster, const char* design = "Wooden Ring.TD4") {
+    // list and placed by the command the list's tool issues, on a site
+    // beside a street; its ride number, or 0xFF.
+    uint8_t CoasterPlace(CoasterSite& site, uint8_t rideType = RideTypeWoodenCoaster,
+                         const char* design = "Wooden Ring.TD4") {
+        const auto None = [this](const char* what) {
+            Fail(what);
+            return uint8_t{0xFF};
+        };
         TrackDesignListWindowOpen(rideType);
         Window* list = WindowFindByClass(WindowClassTrackDesignList, 0);
-        if (!list) return Fail("no design list");
+        if (!list) return None("no design list");
         int row = -1;
         for (int i = 0; gTrackDesignNameList[i][0]; ++i)
             if (std::strcmp(gTrackDesignNameList[i], design) == 0) row = i;
-        if (row < 0) return Fail("no stored coaster of that name");
+        if (row < 0) return None("no stored coaster of that name");
         WindowEventArgs a{};
         a.widget = 3;
         a.y = static_cast<int16_t>((row + 1) * 16 + 4);
         WindowEventSend(*list, WindowEventScrollMouseDown, a);
         // The site: where the design's preview fits beside a street.
-        CoasterSite site;
         if (!CoasterSiteFind(site)) {
             WindowCloseByClass(WindowClassTrackDesignList, 0);
-            return Fail("no site for a coaster");
+            return None("no site for a coaster");
         }
         for (const Tile& t : site.tiles)
-            if (!Clear(t)) return Fail("clearing the coaster's site");
+            if (!Clear(t)) return None("clearing the coaster's site");
         const int before = RideCountUsed();
         const int32_t z = TrackDesignGetPlaceHeight(site.origin.x * 32, site.origin.y * 32, site.direction);
-        if (z != height * 4) return Fail("the design does not stand at the streets' height");
+        if (z != height * 4) return None("the design does not stand at the streets' height");
         TrackDesignPlaceParams p{static_cast<int16_t>(site.origin.x * 32), static_cast<int16_t>(site.origin.y * 32),
                                  static_cast<int16_t>(z), site.direction};
         gGameCommandErrorTitle = StringIdCantCreateRide;
         lastDesignSpend = Run(GameCommandTrackDesignPlace, &p);
-        if (lastDesignSpend == GameCommandFailure) return Fail("placing the design");
+        if (lastDesignSpend == GameCommandFailure) return None("placing the design");
         WindowCloseByClass(WindowClassTrackDesignList, 0);
-        if (RideCountUsed() != before + 1) return Fail("the design made no ride");
-        const uint8_t ride = gTrackDesignLastPlacedRide;
+        if (RideCountUsed() != before + 1) return None("the design made no ride");
+        return gTrackDesignLastPlacedRide;
+    }
+
+    // The stored coaster placed, its entrance and exit on the street's side
+    // joined to the street, and opened.
+    bool CoasterBuild(uint8_t rideType = RideTypeWoodenCoaster, const char* design = "Wooden Ring.TD4") {
+        CoasterSite site;
+        const uint8_t ride = CoasterPlace(site, rideType, design);
+        if (ride == 0xFF) return false;
         WindowCloseByClass(WindowClassConstruction, 0);
         const int d = site.direction, right = site.side;
         const uint8_t facing = static_cast<uint8_t>((right + 2) & 3);
