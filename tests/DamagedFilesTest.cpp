@@ -87,8 +87,7 @@ TEST(FileText, NamesFormattedFromAFileNeverEndInsideACode) {
 }
 
 // A mapped file cut to nothing under its view: the view still reads whole,
-// small or large (a large copy is made in huge pages, then trimmed to its
-// length's pages).
+// small or large.
 TEST(FileText, AViewOutlivesItsFileBeingCut) {
     TempDir d;
     for (const size_t size : {size_t{3 * 4096 + 17}, size_t{1} << 20, (size_t{2} << 20) + 17, size_t{5} << 20}) {
