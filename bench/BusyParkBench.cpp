@@ -1,3 +1,5 @@
+// Benchmarks of whole game ticks of the busy park: with no view open
+// (BusyParkTicks) and with the main view open and flushed (BusyParkTicksWithView).
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include "bench/CpuClock.h"

@@ -1,3 +1,5 @@
+// Benchmark of drawing a 1024 x 768 view of the busy park at zooms 0, 1 and 2,
+// against a memcpy of the 8-bit frame.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include "bench/CpuClock.h"

@@ -1,3 +1,4 @@
+// Benchmark of drawing one 64 x 64 row-run image at zoom 0.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>

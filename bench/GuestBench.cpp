@@ -1,3 +1,5 @@
+// Benchmark of game ticks with 2,000 guests walking and queuing on a path grid
+// that covers the whole map.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include "engine/GameState.h"

@@ -1,3 +1,5 @@
+// Benchmark of a 1024 x 768 view of a stand-in park's land painted, sorted and
+// drawn with the real land painter, at zooms 0 and 2.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>

@@ -1,3 +1,5 @@
+// Benchmark of one junction search of the path finder across a 64 x 64 grid of
+// footpaths.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include "engine/GameState.h"

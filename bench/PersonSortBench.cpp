@@ -1,3 +1,4 @@
+// Benchmark of placing a newly named guest into the name-sorted list of 2,000.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include "engine/GameState.h"

@@ -1,3 +1,5 @@
+// Benchmark of presenting a 1024 x 768 frame in a window, with and without a
+// palette change, against a plain 8-to-32-bit conversion of the frame.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include "bench/CpuClock.h"

@@ -1,3 +1,5 @@
+// Benchmarks of saving and loading the park block: the run-length stream in
+// memory and the busy park through a file, each against a memcpy of the block.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>

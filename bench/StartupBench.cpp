@@ -1,3 +1,5 @@
+// Benchmark of the QVN program's start-up to its first frame, run headless as a
+// child process over a stand-in install.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

@@ -1,3 +1,5 @@
+// Benchmarks of the stores: a map element inserted and removed, and a person
+// sprite moved across tiles among 2,000.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include "engine/MapElementStore.h"

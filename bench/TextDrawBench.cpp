@@ -1,3 +1,5 @@
+// Benchmarks of text: a 40-character line drawn on a 640 x 480 screen, and a
+// scrolling sign text rendered afresh.
 #include <benchmark/benchmark.h>
 #include <vector>
 #include <cstring>

@@ -1,3 +1,5 @@
+// Benchmark of every wooden coaster track-paint routine run on one tile in
+// every direction.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include "datagen/Datagen.h"

@@ -1,3 +1,4 @@
+// Benchmark of the trains' tick: eight wooden coasters running 3-car trains.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include "engine/GameCommand.h"

@@ -1,3 +1,5 @@
+// Benchmark of a whole 1024 x 768 view painted, sorted and drawn over stand-in
+// land and scenery elements, at zooms 0 and 2.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>

@@ -1,3 +1,5 @@
+// Benchmark of the busy park's frames in a real window on an X display
+// (BusyParkInWindow): the whole process's processor time a frame.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Tests of the stand-in data set generator: the same bytes every run, its
+// self-check, the images, fonts, sounds and ride previews it writes.
 #include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <fstream>

@@ -1,3 +1,5 @@
+// Tests of the game date: reset, the day, quarter, half-month and month steps
+// the ticks give, and the month counter's wrap.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

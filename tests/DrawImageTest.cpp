@@ -1,3 +1,5 @@
+// Tests of image drawing: row-run and plain images, clipping, zoom, remap and
+// translucent modes, and the pick test.
 #include <gtest/gtest.h>
 #include "render/ColourRemap.h"
 #include "render/DrawImage.h"

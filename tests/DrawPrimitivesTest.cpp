@@ -1,3 +1,5 @@
+// Tests of the drawing primitives: filled, checkerboard and translucent
+// rectangles, and lines with their clipping.
 #include <gtest/gtest.h>
 #include "render/ColourRemap.h"
 #include "render/DrawLine.h"

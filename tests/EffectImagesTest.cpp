@@ -1,3 +1,5 @@
+// Tests that every effect image of the stand-in set (crash particles, puffs,
+// balloons, splashes, fountain jets, litter, water birds) draws and animates.
 #include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <cstdlib>

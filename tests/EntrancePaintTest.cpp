@@ -1,3 +1,5 @@
+// Tests of the entrance painters: ride and park entrances by kind, part and
+// rotation, their boxes and height marks, and their scrolling signs.
 #include "PathPaintFixture.h"
 #include "engine/GameState.h"
 #include "park/Park.h"

@@ -1,3 +1,5 @@
+// Tests of ride entrances, exits and park entrances: placing, moving,
+// removing, queue links and riders put out at the exit.
 #include "tests/PathFixture.h"
 #include "engine/SpriteStore.h"
 #include "world/PersonRecord.h"

@@ -1,3 +1,5 @@
+// Tests of the error trapper and its report: formatting, bounded appends,
+// named signals, real faults in a child process and the exit code.
 #include "zpk/ErrorTrap.h"
 #include "zpk/MessageBox.h"
 #include <gtest/gtest.h>

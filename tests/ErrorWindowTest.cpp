@@ -1,3 +1,5 @@
+// Tests of the error window: where it opens, replacement by a new error,
+// closing itself, and a refused open.
 #include <gtest/gtest.h>
 #include "tests/ScreenFixture.h"
 #include "ui/ErrorWindow.h"

@@ -1,3 +1,5 @@
+// Tests of the platform's file layer and file dialog: results as the game
+// tests them, paths ignoring case, handles, searches, views, temporaries.
 #include "tests/TempDir.h"
 #include "zpk/FileDialog.h"
 #include "zpk/Files.h"

@@ -1,3 +1,5 @@
+// Tests of the park's finances: interest, payments by column, the loan,
+// marketing campaigns, the entrance fee and the finance window's graphs.
 #include <gtest/gtest.h>
 #include "rides/Ride.h"
 #include "engine/GameCommand.h"

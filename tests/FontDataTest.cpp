@@ -1,3 +1,5 @@
+// Tests that the stand-in set's glyphs fit the font rules and that the fonts
+// start over the generated images.
 #include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <set>

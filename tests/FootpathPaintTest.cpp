@@ -1,3 +1,5 @@
+// Tests of the footpath painter: surfaces by edges, corners and slope,
+// railings, additions, queue banners, tunnels and supports, height marks.
 #include "PathPaintFixture.h"
 #include "world/FootpathPaint.h"
 

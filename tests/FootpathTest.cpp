@@ -1,3 +1,5 @@
+// Tests of the footpath commands and joins: placing, changing and removing
+// paths, their costs and errors, edge and corner bits, slopes, litter bins.
 #include "tests/PathFixture.h"
 #include "world/Wall.h"
 

@@ -1,3 +1,5 @@
+// Tests of the command dispatcher over fake handlers (query and apply passes,
+// nesting, payment, errors, paused rules) and of the game's command table.
 #include <gtest/gtest.h>
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"

@@ -1,3 +1,5 @@
+// Tests of the game frame (ticks per frame, pause, frame exits, fatal errors,
+// the start-up probe) and of the QVN program run headless.
 #include <gtest/gtest.h>
 #include "tests/Harness.h"
 #include "engine/FrameExit.h"

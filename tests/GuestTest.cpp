@@ -1,3 +1,5 @@
+// Tests of the guests: creation, the park gate, queues, choosing and rating
+// rides, buying items, needs, thoughts, seats and litter bins.
 #include "tests/PersonFixture.h"
 #include "engine/Random.h"
 #include "park/Marketing.h"

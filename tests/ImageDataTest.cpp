@@ -1,3 +1,5 @@
+// Tests of the image data reader: the compressed stream, damaged or short
+// index entries, and the run-time bitmaps.
 #include <gtest/gtest.h>
 #include "tests/ImageFixture.h"
 

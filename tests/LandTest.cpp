@@ -1,3 +1,5 @@
+// Tests of the land commands: setting, raising, lowering and smoothing
+// heights, changing terrain type, ownership checks, and walls in the way.
 #include <gtest/gtest.h>
 #include "tests/FlatLandFixture.h"
 #include <cstring>

@@ -1,3 +1,5 @@
+// Tests of the map animation list: adding, dropping, the order, which ticks
+// mark for redrawing, and its capacity.
 #include <gtest/gtest.h>
 #include "world/MapAnimation.h"
 #include "world/ParkFlags.h"

@@ -1,3 +1,5 @@
+// Tests of the map element store: a new map, insert and remove, compaction,
+// a full or damaged pool.
 #include <gtest/gtest.h>
 #include <cstring>
 #include <vector>

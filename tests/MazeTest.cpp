@@ -1,3 +1,5 @@
+// Tests of mazes: building and filling tiles, costs, removing and demolishing,
+// the save checks, the cursor, and a guest walking one to its exit.
 #include "tests/PersonFixture.h"
 #include "engine/GameStateValidate.h"
 #include "world/Entrance.h"

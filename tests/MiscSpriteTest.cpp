@@ -1,3 +1,5 @@
+// Tests of the effect sprites: money effects, balloons, crash particles, water
+// birds, litter and jumping fountains.
 #include <gtest/gtest.h>
 #include <vector>
 #include "engine/GameState.h"

@@ -1,3 +1,5 @@
+// Tests of drawing the paint list: which box is in front, later passes,
+// children and attachments, a full buffer, see-through views.
 #include "PaintFixture.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// Tests of building the paint list: entries per column in every rotation,
+// quadrants, attachments, the buffer budget, tunnels and off-map tiles.
 #include "PaintFixture.h"
 #include "render/ViewportPaint.h"
 

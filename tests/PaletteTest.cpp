@@ -1,3 +1,5 @@
+// Tests of the palette's fades, lightning and colour cycle, and of the rain
+// overlay.
 #include <gtest/gtest.h>
 #include "engine/GameFlags.h"
 #include "engine/FrameExit.h"

@@ -1,3 +1,5 @@
+// Tests of the park record: the rating, the guests' arrival chance, litter
+// age, reset defaults, weekly histories and owned tiles.
 #include <gtest/gtest.h>
 #include "rides/Ride.h"
 #include "engine/GameState.h"

@@ -1,3 +1,5 @@
+// Tests of the path finder: junction choices, junction memory and budgets,
+// queue lines, look-ahead, dead ends and land walkers.
 #include "tests/PersonFixture.h"
 #include <cstring>
 #include "world/Entrance.h"

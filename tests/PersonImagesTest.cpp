@@ -1,3 +1,5 @@
+// Tests that every frame of every person image set in the stand-in data is a
+// figure in the two remap colours, inside its animation's screen box.
 #include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include "datagen/Datagen.h"

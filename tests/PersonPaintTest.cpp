@@ -1,3 +1,5 @@
+// Tests of the person painter: one image for the frame and facing, in the
+// person's colours.
 #include "tests/PaintFixture.h"
 #include "people/Person.h"
 #include "people/PersonAnimations.h"

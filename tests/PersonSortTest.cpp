@@ -1,3 +1,5 @@
+// Tests of the guest list's sorting by name: numbers in full, equal names,
+// renaming, and the special names' marks.
 #include "tests/PersonFixture.h"
 #include "people/Guest.h"
 #include "people/PersonSort.h"

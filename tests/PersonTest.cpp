@@ -1,3 +1,6 @@
+// Tests of the persons walk and the common person routines: update rates,
+// lists changed during the walk, thought ageing, movement, animations, loaded
+// persons repaired.
 #include "tests/PersonFixture.h"
 #include "engine/GameStateValidate.h"
 #include "engine/ByteChannel.h"

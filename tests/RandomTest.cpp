@@ -1,3 +1,4 @@
+// Tests of the random number generator's steps from a zero state.
 #include <gtest/gtest.h>
 #include "engine/GameState.h"
 #include "engine/Random.h"

@@ -1,3 +1,5 @@
+// Tests of research: the list's layout, reset, funding and its weekly
+// payment, picking by priority, scenery sets, the stand-in parks' vehicles.
 #include <gtest/gtest.h>
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"

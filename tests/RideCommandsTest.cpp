@@ -1,3 +1,5 @@
+// Tests of the ride commands: create, name, open and close with their checks,
+// operating settings, vehicles, prices, colours and demolish.
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>

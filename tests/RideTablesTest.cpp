@@ -1,3 +1,5 @@
+// Tests of the ride and vehicle type tables: lists ended and in range, shops'
+// items, display order, car rules, and the rides' reset.
 #include <gtest/gtest.h>
 #include <cstring>
 #include <set>

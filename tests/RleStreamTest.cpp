@@ -1,3 +1,5 @@
+// Tests of the run-length stream: encoding and decoding, trailers, checksum,
+// refusals of short or damaged data, and the park block's round trip.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>

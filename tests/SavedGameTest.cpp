@@ -1,3 +1,5 @@
+// Tests of saved games and scenarios: save and load round trips, refusals
+// named and leaving the park as it was, the checks by region, fix-ups.
 #include <gtest/gtest.h>
 #include <bit>
 #include <cstring>

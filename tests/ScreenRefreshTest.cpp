@@ -1,3 +1,5 @@
+// Tests of the screen's dirty grid and refresh: marking, flushing, scrolling
+// views, moving blocks, periodic and flash events, display mode fallback.
 #include <gtest/gtest.h>
 #include "engine/GameFlags.h"
 #include "engine/Settings.h"

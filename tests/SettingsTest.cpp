@@ -1,3 +1,5 @@
+// Tests of the settings file (round trip, damaged or out-of-range fields, a
+// failed save) and of finding data files under the setup's folders.
 #include "tests/TempDir.h"
 #include "engine/DataFiles.h"
 #include "engine/Settings.h"

@@ -1,3 +1,5 @@
+// Tests of the setup file's search order and keys, the text-entry dialog's
+// bounds, the single-instance guard and the machine facts.
 #include "tests/TempDir.h"
 #include "zpk/Setup.h"
 #include "zpk/System.h"

@@ -1,3 +1,5 @@
+// Tests of the sound bank, the software mixer, the streamed channels and the
+// sound device, with damaged files refused cleanly.
 #include "datagen/Datagen.h"
 #include "tests/TempDir.h"
 #include "zpk/SoundDevice.h"

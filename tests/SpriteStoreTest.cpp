@@ -1,3 +1,5 @@
+// Tests of the sprite store: create and remove, list limits, the tile
+// buckets, moves, screen boxes by rotation and the free list.
 #include <gtest/gtest.h>
 #include <cstring>
 #include <vector>

@@ -1,3 +1,5 @@
+// Tests of the text table: the quoted texts exact (tests/data/QuotedTexts.tsv),
+// and a text for every id the code names.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>

@@ -1,3 +1,5 @@
+// Tests of the support painters: wooden and metal columns by base, water and
+// slope, their refusals, and invisible supports.
 #include "LandPaintFixture.h"
 #include "render/Supports.h"
 

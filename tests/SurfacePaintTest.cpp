@@ -1,3 +1,5 @@
+// Tests of the land surface painter: slopes and edges, tunnels, water, park
+// fences, ownership and patrol marks, height marks.
 #include "LandPaintFixture.h"
 #include "world/SurfacePaint.h"
 

@@ -1,3 +1,5 @@
+// Tests of text drawing (glyphs, clipping, wrapping, control codes, sign
+// texts) and of the mends to user strings and money text.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>

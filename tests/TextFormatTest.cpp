@@ -1,3 +1,5 @@
+// Tests of text formatting: numbers, money, dates, durations, units, nested
+// texts and their arguments, held texts, and its bounds.
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of the tile queries: land height by slope, finding elements at a
+// point, the map border, ghosts, land and water results, selections.
 #include <gtest/gtest.h>
 #include <cstring>
 #include "render/MapSelection.h"

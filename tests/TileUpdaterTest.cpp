@@ -1,3 +1,5 @@
+// Tests of the periodic tile updater: one visit of every tile a cycle, grass
+// growth and small scenery's age.
 #include <gtest/gtest.h>
 #include <vector>
 #include "world/TileUpdater.h"

@@ -1,3 +1,5 @@
+// Tests of the track commands: place and remove with their costs and checks,
+// stations, tower sections, photo sections, brake speeds, circuits.
 #include "tests/ScreenFixture.h"
 #include "ui/ViewportWindow.h"
 #include "TrackFixture.h"

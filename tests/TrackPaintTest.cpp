@@ -1,3 +1,5 @@
+// Tests of the track painter's dispatch: ride colours handed over, pieces out
+// of range, height marks.
 #include "PaintFixture.h"
 #include <vector>
 #include "rides/Ride.h"

@@ -1,3 +1,5 @@
+// Tests of the track piece tables (rows, rotated blocks, flags) and of walking
+// to the next and previous piece.
 #include "TrackFixture.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// Tests of the user string table: allocation, duplicates, long names, a full
+// table, freeing, and a slot without its end.
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>

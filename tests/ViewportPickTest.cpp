@@ -1,3 +1,5 @@
+// Tests of picking in a view (what lies under a point) and of converting
+// screen to map positions.
 #include "PaintFixture.h"
 #include "engine/TileQueries.h"
 #include "render/PaintPick.h"

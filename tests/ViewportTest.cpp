@@ -1,3 +1,5 @@
+// Tests of viewports: creation and centring, zoom, rotation, and marking what
+// moving sprites and changed tiles cover in each view.
 #include <gtest/gtest.h>
 #include "engine/FrameExit.h"
 #include "engine/Settings.h"

@@ -1,3 +1,5 @@
+// Tests of the weather: picks by month and climate, the timer, drift, rain
+// levels, and damaged loaded bytes.
 #include <gtest/gtest.h>
 #include <bit>
 #include <cstring>

@@ -1,3 +1,5 @@
+// Tests of the window manager: stacking and raising, eviction, placement,
+// closing, finding windows and widgets at a point, invalidation, ticks.
 #include <gtest/gtest.h>
 #include "tests/ScreenFixture.h"
 #include "ui/ViewportWindow.h"
