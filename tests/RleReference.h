@@ -71,6 +71,7 @@ struct Decoded {
     bool verified = false;  // the trailer matched
     bool filled = false;    // blockSize bytes came out before the runs ran out
     bool accepted = false;  // and no run was left over
+    bool runsWhole = false; // the runs ran out where a control byte was due
     std::vector<uint8_t> block;
 };
 
@@ -104,7 +105,10 @@ inline Decoded Decode(const std::vector<uint8_t>& file, int kind, size_t blockSi
             else if (!input(x)) return d;
         } else {
             uint8_t c;
-            if (!input(c)) return d;
+            if (!input(c)) {
+                d.runsWhole = true;
+                return d;
+            }
             literal = c <= 0x7F;
             k = literal ? c : -int(int8_t(c));
             if (!input(literal ? x : b)) return d;
