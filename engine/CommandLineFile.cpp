@@ -6,6 +6,7 @@
 #include "engine/GameFlags.h"
 #include "engine/ScenarioIndex.h"
 #include "engine/EngineHooks.h"
+#include "engine/GameStateValidate.h"
 #include "zpk/Files.h"
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,8 @@ namespace {
 char sCommandLine[SaveNameSize];
 bool sCommandLineTooLong;
 bool sCommandLineTaken;
+// The extension of a command line too long to keep, for its refusal's window.
+char sTooLongExtension[5];
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -67,6 +70,16 @@ bool DestinationBuild(char* path, const char* searchPattern, char* out, size_t s
     return n >= 0 && static_cast<size_t>(n) < size;
 }
 
+// The window a file of this extension gets when it is refused, or
+// StringIdNone for none of the game's kinds.
+StringId RefusalTitle(const char* extension)
+{
+    if (ExtensionIs(extension, ".SV4")) return StringIdGameLoadFailed;
+    if (ExtensionIs(extension, ".SC4")) return StringIdScenarioDamaged;
+    if (ExtensionIs(extension, ".TD4") || ExtensionIs(extension, ".TP4")) return StringDesignLoadFailed;
+    return StringIdNone;
+}
+
 void SavedGameOpen(const char* path)
 {
     gIntroState = 0;
@@ -80,7 +93,9 @@ void ScenarioInstall(char* path)
     gIntroState = 0;
     char destination[SaveNameSize];
     if (!ScenarioLoad(path)) {
+        std::fprintf(stderr, "scenario refused: %s: %s\n", path, GameStateRefusal());
         EngineGameReset();
+        EngineErrorWindowOpen(StringIdScenarioDamaged, StringIdNone);
         return;
     }
     if (!DestinationBuild(path, gScenarioSearchPattern, destination, sizeof destination) ||
@@ -99,6 +114,13 @@ void TrackDesignInstall(char* path, char* extension)
     gIntroState = 0;
     char destination[SaveNameSize];
     std::memcpy(extension, ".TD4", 4);
+    // A damaged design is not installed as if it were one (a missing one
+    // fails the copy below).
+    if (const char* damage = gEngineHooks.trackDesignDamage ? gEngineHooks.trackDesignDamage(path) : nullptr) {
+        std::fprintf(stderr, "track design refused: %s: %s\n", path, damage);
+        EngineErrorWindowOpen(StringDesignLoadFailed, StringIdNone);
+        return;
+    }
     if (!DestinationBuild(path, gTrackDesignSearchPattern, destination, sizeof destination) ||
         !FileCopyIfAbsent(path, destination)) {
         // Nothing was installed: no success message after this one.
@@ -124,10 +146,17 @@ void CommandLineFileSet(const char* text)
     while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\t' || text[n - 1] == '\n' || text[n - 1] == '\r')) --n;
     // A path longer than the game's file names is refused, never cut.
     sCommandLineTooLong = n >= SaveNameSize;
+    sTooLongExtension[0] = 0;
     if (!sCommandLineTooLong) {
         std::memcpy(sCommandLine, text, n);
         sCommandLine[n] = 0;
+        return;
     }
+    std::memcpy(sTooLongExtension, text + n - 4, 4);
+    sTooLongExtension[4] = 0;
+    if (RefusalTitle(sTooLongExtension) != StringIdNone)
+        std::fprintf(stderr, "command line refused: %.*s: a path of %zu characters, longer than %d\n",
+                     static_cast<int>(n), text, n, SaveNameSize - 1);
 }
 
 void CommandLineFileProcess()
@@ -141,7 +170,15 @@ void CommandLineFileProcess()
         return;
     }
     sCommandLineTaken = true;
-    if (sCommandLineTooLong || sCommandLine[0] == 0) return;
+    if (sCommandLineTooLong) {
+        const StringId title = RefusalTitle(sTooLongExtension);
+        if (title != StringIdNone) {
+            gIntroState = 0;
+            EngineErrorWindowOpen(title, StringIdNone);
+        }
+        return;
+    }
+    if (sCommandLine[0] == 0) return;
     char path[SaveNameSize];
     std::memcpy(path, sCommandLine, sizeof path);
     LongNameTake(path);

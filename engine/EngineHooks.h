@@ -26,6 +26,9 @@ struct EngineHooks {
     void (*parkLoaded)();                   // a saved game is the running park
     void (*scenarioLoaded)();               // a scenario's block is the running park
     void (*scenarioStarted)();              // a new game from it begins
+    // Why a design file that can be read holds no design the game can use,
+    // or null when it does (or cannot be read at all).
+    const char* (*trackDesignDamage)(const char* path);
 
     void (*gameReset)();  // back to the title screen
     void (*tutorialDisplaySet)();  // the display the tutorial was recorded on

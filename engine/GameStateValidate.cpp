@@ -1,5 +1,6 @@
 // The checks a loaded park block passes before it replaces the running park.
 #include "engine/GameStateValidate.h"
+#include "engine/UserStringStore.h"
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -156,14 +157,9 @@ bool UserStringsValid(const GameState& s)
     for (int n = 0; n < UserStringCount; ++n) {
         const auto& slot = s.userStrings[n];
         if (slot[UserStringSize - 1] != 0) return GameStateRefuse("user string %d: not terminated", n);
-        for (int i = 0; i < UserStringSize - 1 && slot[i] != 0;) {
-            uint8_t c = slot[i];
-            int args = c < 0x20 ? gGameStateChecks.textControlArgBytes(c) : 0;
-            bool cut = i + args >= UserStringSize - 1;
-            for (int k = 1; k <= args && !cut; ++k) cut = slot[i + k] == 0;
-            if (cut) return GameStateRefuse("user string %d: code 0x%02x at %d lacks its arguments", n, c, i);
-            i += 1 + args;
-        }
+        const int whole = UserStringWholeCodesLength(slot, UserStringTextMax);
+        if (slot[whole] != 0)
+            return GameStateRefuse("user string %d: code 0x%02x at %d lacks its arguments", n, slot[whole], whole);
     }
     return true;
 }

@@ -32,6 +32,7 @@
 #include "render/TextFormat.h"
 #include "rides/Ride.h"
 #include "rides/Track.h"
+#include "rides/TrackDesignFile.h"
 #include "rides/VehiclePaint.h"
 #include "ui/Cursor.h"
 #include "ui/ErrorWindow.h"
@@ -133,6 +134,7 @@ void EngineHooksInstall() {
     gEngineHooks.parkLoaded = ParkGuestCountClamp;
     gEngineHooks.scenarioLoaded = ScenarioFixupsApply;
     gEngineHooks.scenarioStarted = ScenarioStarted;
+    gEngineHooks.trackDesignDamage = TrackDesignFileDamage;
     gEngineHooks.gameReset = GameReset;
     gEngineHooks.tutorialDisplaySet = TutorialDisplaySet;
     gEngineHooks.busyCursorShow = BusyCursorShow;

@@ -25,6 +25,7 @@
 #include "ui/Window.h"
 #include "world/SceneryWindow.h"
 #include "zpk/Display.h"
+#include "zpk/Files.h"
 #include "zpk/SoundDevice.h"
 #include "zpk/StartupMessage.h"
 #include <cstdio>
@@ -67,12 +68,16 @@ void TitleParkLoad(uint8_t ordinal) {
     DirectoryOfPath(gScenarioSearchPattern, directory, sizeof directory);
     const int n = std::snprintf(path, sizeof path, "%sSC%d.SC4", directory, number);
     // A bad file is named and the title goes on over the park it had.
+    char shown[FilePathSize];
     if (number < 0 || n < 0 || n >= static_cast<int>(sizeof path) || !ScenarioLoad(path)) {
-        StartupMessage("the title park %s is missing or damaged; the title goes on without it", path);
+        FilePathShown(path, shown, sizeof shown);
+        StartupMessage("the title park %s is missing or damaged; the title goes on without it", shown);
         return;
     }
-    if (gGameState.scenarioNumber != number)
-        StartupMessage("the title park %s holds scenario %u, not %d", path, gGameState.scenarioNumber, number);
+    if (gGameState.scenarioNumber != number) {
+        FilePathShown(path, shown, sizeof shown);
+        StartupMessage("the title park %s holds scenario %u, not %d", shown, gGameState.scenarioNumber, number);
+    }
     MapRebuildTileIndex();
     SpritesRebuildBuckets();
     MainViewRestore();

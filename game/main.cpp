@@ -3,7 +3,6 @@
 #include "render/PngWrite.h"
 #include "render/Screen.h"
 #include "zpk/Display.h"
-#include "zpk/NetSession.h"
 #include "zpk/Setup.h"
 #include "zpk/Shell.h"
 #include "zpk/StartupMessage.h"
@@ -36,27 +35,8 @@ bool ScreenshotWrite(const char* path) {
     return PngWrite(path, t.width, t.height, pixels.data(), palette);
 }
 
-// A session the setup record names is hosted once the first frame has read
-// the record; every frame then looks at its connections, without waiting.
-void HostedSessionStep() {
-    static bool hosted;
-    if (!hosted && gSetupNetSession[0]) {
-        hosted = true;
-        if (NetConnectionTableBuild() && NetSessionHost(gSetupNetSession, "host", "Host"))
-            StartupMessage("network: hosting \"%s\" on %s port %u", gSetupNetSession, NetListenAddress(), NetSessionPort());
-        else
-            StartupMessage("network: \"%s\" could not be hosted on %s", gSetupNetSession, NetListenAddress());
-    }
-    NetSessionPoll();
-}
-
-void FrameWithNet() {
-    GameFrame();
-    HostedSessionStep();
-}
-
 void FrameWithScreenshot() {
-    FrameWithNet();
+    GameFrame();
     if (++sFramesRun == sScreenshotFrame && !ScreenshotWrite(sScreenshotPath))
         std::fprintf(stderr, "screenshot %s could not be written\n", sScreenshotPath);
 }
@@ -81,7 +61,7 @@ int main(int argc, char** argv) {
     sScreenshotPath = std::getenv("QVN_SCREENSHOT");
     if (const char* at = std::getenv("QVN_SCREENSHOT_FRAME")) sScreenshotFrame = (uint32_t)std::strtoul(at, nullptr, 10);
     gShellWithSound = 1;
-    int code = WinMain(commandLine, sScreenshotPath && *sScreenshotPath ? FrameWithScreenshot : FrameWithNet);
+    int code = WinMain(commandLine, sScreenshotPath && *sScreenshotPath ? FrameWithScreenshot : GameFrame);
     const char* report = std::getenv("QVN_REPORT_FRAMES");
     if (report && std::strcmp(report, "1") == 0) std::printf("presented %u frames, shown %u in a window\n", gDisplayPresentCount, gDisplayShownCount);
     return code;

@@ -23,7 +23,11 @@ void GraphicsLoad() {
     if (file != -1) FileClose(file);
     if (!loaded) FatalErrorExitWithTitle(StringGameInitFailed, StringGraphicDataUnreadable);
     // Damaged entries are left out rather than drawn as noise; the player is told.
-    if (uint32_t damaged = ImageDataRejectedCount())
+    if (uint32_t damaged = ImageDataRejectedCount()) {
+        char index[FilePathSize], pixels[FilePathSize];
+        FilePathShown(DataFileGetPath(DataFileImageIndex), index, sizeof index);
+        FilePathShown(DataFileGetPath(DataFileImages), pixels, sizeof pixels);
         StartupMessage("the image data is damaged: %u of %u images in %s do not fit %s and are not drawn", damaged,
-                       ImageCount, DataFileNameTable[DataFileImageIndex], DataFileNameTable[DataFileImages]);
+                       ImageCount, index, pixels);
+    }
 }

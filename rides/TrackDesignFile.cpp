@@ -88,6 +88,18 @@ TrackDesignLoadResult TrackDesignLoadFile(const char* path, TrackDesignBuffer& o
     return result;
 }
 
+const char* TrackDesignFileDamage(const char* path)
+{
+    static TrackDesignBuffer scratch;
+    switch (TrackDesignLoadFile(path, scratch)) {
+    case TrackDesignLoadResult::Ok:
+    case TrackDesignLoadResult::Missing: return nullptr;
+    case TrackDesignLoadResult::Damaged: return "checksum or length of the file wrong";
+    case TrackDesignLoadResult::Invalid: return "a design no ride can build";
+    }
+    return nullptr;
+}
+
 bool TrackDesignLoad() { return TrackDesignLoadFile(gLoadSaveFileName, gTrackDesignBuffer) == TrackDesignLoadResult::Ok; }
 
 bool TrackDesignSave()

@@ -87,6 +87,9 @@ bool TrackDesignSave();
 // Reads gLoadSaveFileName; the buffer changes only when the design is good.
 bool TrackDesignLoad();
 TrackDesignLoadResult TrackDesignLoadFile(const char* path, TrackDesignBuffer& out);
+// Why a design file that can be read cannot be loaded, or null when it
+// loads or cannot be read at all.
+const char* TrackDesignFileDamage(const char* path);
 TrackDesignLoadResult TrackDesignReadChannel(const ByteChannel& channel, TrackDesignBuffer& out);
 // Everything a design from outside must pass before it is listed or built:
 // ride type, vehicle, mode and colour scheme in range, every piece a known

@@ -17,6 +17,7 @@
 #include "ui/MainWindows.h"
 #include "ui/ErrorWindow.h"
 #include "zpk/Files.h"
+#include "zpk/System.h"
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -86,8 +87,7 @@ TEST(FileText, NamesFormattedFromAFileNeverEndInsideACode) {
 }
 
 // A mapped file cut to nothing under its view: the view still reads whole,
-// small or large (a large copy is made in huge pages, then trimmed to its
-// length's pages).
+// small or large.
 TEST(FileText, AViewOutlivesItsFileBeingCut) {
     TempDir d;
     for (const size_t size : {size_t{3 * 4096 + 17}, size_t{1} << 20, (size_t{2} << 20) + 17, size_t{5} << 20}) {
@@ -356,6 +356,79 @@ TEST_F(DamagedFiles, ScenarioDamagedAfterIndexingSaysSo) {
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->classVariables[ErrorWindowVarTitle], StringIdScenarioDamaged);
     RedrawAll();
+}
+
+// Damaged files named on the command line: each is refused with the window
+// its kind gets from the game's own lists and a line on standard error that
+// names it; nothing is installed and the game stays at the title.
+TEST_F(DamagedFiles, DamagedFilesOnTheCommandLineSaySo) {
+    const std::string scenario = TempDir::Read(install.dir / "Scenarios/SC3.SC4");
+    const std::string design = TempDir::Read(install.dir / "Tracks/Wooden Ring.TD4");
+    ASSERT_GT(scenario.size(), 1000u);
+    ASSERT_GT(design.size(), 100u);
+    const auto flipped = [](std::string bytes) {
+        for (size_t i = 40; i < 80; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0xA5);
+        return bytes;
+    };
+    std::string outOfRange = scenario;  // its trailer right, a ride beyond its table
+    {
+        static GameState state;
+        ASSERT_EQ(RleDecodeFromMemory(reinterpret_cast<const uint8_t*>(scenario.data()), scenario.size(),
+                                      RleKind::Scenario, &state, sizeof state),
+                  RleReadResult::Ok);
+        state.rides[0].type = RideTypeWoodenCoaster;
+        state.rides[0].stationCount = 9;
+        std::vector<uint8_t> out(RleEncodedSizeMax(sizeof state));
+        size_t size = 0;
+        ASSERT_TRUE(RleEncodeToMemory(&state, sizeof state, RleKind::Scenario, out.data(), out.size(), &size));
+        outOfRange.assign(reinterpret_cast<const char*>(out.data()), size);
+    }
+    const std::string longName = std::string(250, 'L');
+    struct Case {
+        const char* name;
+        std::string file;   // under the install folder
+        std::string bytes;
+        uint16_t window;
+        std::string said;       // the start of the line on standard error, before the path
+        std::string installed;  // where an install would have put it, "" none
+    };
+    const Case cases[] = {
+        {"scenario of junk", "in/Junk.SC4", "not a scenario", StringIdScenarioDamaged, "scenario refused: ", "Scenarios/Junk.SC4"},
+        {"scenario with bytes changed", "in/Flip.SC4", flipped(scenario), StringIdScenarioDamaged, "scenario refused: ",
+         "Scenarios/Flip.SC4"},
+        {"scenario cut short", "in/Cut.SC4", scenario.substr(0, scenario.size() / 2), StringIdScenarioDamaged,
+         "scenario refused: ", "Scenarios/Cut.SC4"},
+        {"scenario the checks refuse", "in/Ride.SC4", outOfRange, StringIdScenarioDamaged, "scenario refused: ",
+         "Scenarios/Ride.SC4"},
+        {"scenario path too long", "in/" + longName + ".SC4", scenario, StringIdScenarioDamaged,
+         "command line refused: ", "Scenarios/" + longName + ".SC4"},
+        {"saved game of junk", "in/Junk.SV4", "not a park", StringIdGameLoadFailed, "load refused: ", ""},
+        {"design of junk", "in/Junk.TD4", "not a design", StringDesignLoadFailed, "track design refused: ",
+         "Tracks/Junk.TD4"},
+        {"design with bytes changed", "in/Flip.TD4", flipped(design), StringDesignLoadFailed, "track design refused: ",
+         "Tracks/Flip.TD4"},
+    };
+    for (const Case& c : cases) {
+        install.dir.Write(c.file, c.bytes);
+        const std::string path = install.dir / c.file;
+        // Each case a game started afresh, as the program is.
+        SingleInstanceRelease();
+        GameStartReset();
+        gCommandLine = path.c_str();
+        testing::internal::CaptureStderr();
+        GameFrame();
+        const std::string said = testing::internal::GetCapturedStderr();
+        gCommandLine = "";
+        const Window* error = Error();
+        ASSERT_NE(error, nullptr) << c.name;
+        EXPECT_EQ(error->classVariables[ErrorWindowVarTitle], c.window) << c.name;
+        EXPECT_NE(said.find(c.said + path + ": "), std::string::npos) << c.name << ": " << said;
+        EXPECT_TRUE(GameTitleMode()) << c.name;
+        if (!c.installed.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(install.dir / c.installed)) << c.name;
+        }
+        RedrawAll(1);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "zpk/Files.h"
 #include "zpk/host/posix/PosixHost.h"
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -146,35 +147,59 @@ TEST(Files, MappedViewsCarryTheirLength) {
     EXPECT_EQ(FileMapView(Game(d, "empty.dat").c_str(), 0, 0).data, nullptr);
 }
 
-// A read-only view keeps the bytes it was made with whatever is done to the
-// file while it is in use: another program rewriting it (it waits until the
-// view is copied) or this one cutting it. A view made after sees the new bytes.
+// A read-only view is the file as it was read: another program may cut or
+// rewrite the file at once (opening it without waiting, as `truncate` does,
+// never meets "Resource temporarily unavailable"), and the view keeps its
+// bytes. A view made after sees the new bytes.
+static bool ViewHolds(const FileView& v, const std::string& bytes) {
+    return v.data && v.length == bytes.size() && std::memcmp(v.data, bytes.data(), bytes.size()) == 0;
+}
+
 TEST(Files, ReadOnlyViewsKeepTheirBytesWhenTheFileChanges) {
     TempDir d;
     std::string before(300000, 0), after(200000, 'z');
     for (size_t i = 0; i < before.size(); ++i) before[i] = static_cast<char>(i * 7 + i / 4096);
-    d.Write("v.dat", before);
     const std::string path = d / "v.dat";
-    FileView v = FileMapView(Game(d, "v.dat").c_str(), 0, 0);
-    ASSERT_NE(v.data, nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
-        const bool ok = fd >= 0 && write(fd, after.data(), after.size()) == static_cast<ssize_t>(after.size());
-        _exit(ok ? 0 : 1);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(v.data), v.length), before);
+    struct Change {
+        const char* name;
+        int flags;
+        const std::string* bytes;  // written after opening; null: cut to nothing
+    } changes[] = {
+        {"cut as truncate does", O_WRONLY | O_CREAT | O_NONBLOCK, nullptr},
+        {"rewritten", O_WRONLY | O_TRUNC | O_NONBLOCK, &after},
+    };
+    for (const Change& c : changes) {
+        d.Write("v.dat", before);
+        FileView v = FileMapView(Game(d, "v.dat").c_str(), 0, 0);
+        ASSERT_NE(v.data, nullptr) << c.name;
+        const pid_t child = fork();
+        if (child == 0) {
+            const int fd = open(path.c_str(), c.flags, 0644);
+            if (fd < 0) _exit(errno == EAGAIN ? 2 : 1);
+            bool ok = c.bytes ? write(fd, c.bytes->data(), c.bytes->size()) == static_cast<ssize_t>(c.bytes->size())
+                              : ftruncate(fd, 0) == 0;
+            _exit(ok ? 0 : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name << ": exit " << WEXITSTATUS(status);
+        EXPECT_TRUE(ViewHolds(v, before)) << c.name;
 
-    FileView w = FileMapView(Game(d, "v.dat").c_str(), 0, 0);
-    ASSERT_NE(w.data, nullptr);
-    ASSERT_EQ(truncate(path.c_str(), 0), 0);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(w.data), w.length), after);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(v.data), v.length), before);
-    FileUnmapView(&w);
-    FileUnmapView(&v);
+        const std::string now = c.bytes ? *c.bytes : std::string();
+        EXPECT_TRUE(TempDir::Read(path) == now) << c.name;
+        FileView w = FileMapView(Game(d, "v.dat").c_str(), 0, 0);
+        if (now.empty()) {
+            EXPECT_EQ(w.data, nullptr) << c.name;
+        } else {
+            ASSERT_NE(w.data, nullptr) << c.name;
+            // This program cuts the file under both views; neither changes.
+            ASSERT_EQ(truncate(path.c_str(), 0), 0);
+            EXPECT_TRUE(ViewHolds(w, now)) << c.name;
+        }
+        EXPECT_TRUE(ViewHolds(v, before)) << c.name;
+        FileUnmapView(&w);
+        FileUnmapView(&v);
+    }
 }
 
 TEST(FileDialog, PathSplitsIntoFolderAndName) {

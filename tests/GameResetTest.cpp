@@ -183,7 +183,7 @@ TEST_F(GameResetTest, EveryBranchOfTheScenarioInstallLeavesABlankParkThatSaves)
         std::string expected;   // its bytes
     };
     const Case cases[] = {
-        {"damaged", dir / "in/BAD.SC4", 0, "BAD.SC4", ""},
+        {"damaged", dir / "in/BAD.SC4", StringIdScenarioDamaged, "BAD.SC4", ""},
         {"already installed", dir / "in/SC3.SC4", StringIdScenarioPresent, "SC3.SC4", "the installed one"},
         {"no folder in the path", "LOCAL.SC4", StringIdScenarioPresent, "LOCAL.SC4", ""},
         {"new", dir / "in/NEW.SC4", StringIdScenarioInstalled, "NEW.SC4", TempDir::Read(dir / "in/NEW.SC4")},

@@ -199,17 +199,32 @@ void FirstFrameRun()
 }
 
 // A damaged start-up park or image data is named at start; the game goes
-// on, at the title with a blank park or without the damaged images.
+// on, at the title with a blank park or without the damaged images. The
+// park is named by its path on this system: '/' only, and the file's own
+// name where its case differs.
 TEST(InstallFiles, DamagedStartupParkIsReported)
 {
-    StandInInstall install;
-    std::string park = TempDir::Read(install.dir / "Scenarios/SC3.SC4");
-    park[park.size() / 2] ^= 0x20;
-    install.dir.Write("Scenarios/SC3.SC4", park);
-    FirstFrameRun();
-    EXPECT_NE(std::string(gStartupMessageLast).find("SC3.SC4 is missing or damaged"), std::string::npos)
-        << gStartupMessageLast;
-    EXPECT_TRUE(GameTitleMode());
+    struct Case {
+        const char* name;
+        const char* fileNow;  // the first title park's file as it lies; null: none
+        const char* shown;
+    } cases[] = {
+        {"damaged", "Scenarios/SC3.SC4", "/Scenarios/SC3.SC4"},
+        {"damaged, named in lower case", "Scenarios/sc3.sc4", "/Scenarios/sc3.sc4"},
+        {"missing", nullptr, "/Scenarios/SC3.SC4"},
+    };
+    for (const Case& c : cases) {
+        StandInInstall install;
+        std::string park = TempDir::Read(install.dir / "Scenarios/SC3.SC4");
+        park[park.size() / 2] ^= 0x20;
+        std::filesystem::remove(install.dir / "Scenarios/SC3.SC4");
+        if (c.fileNow) install.dir.Write(c.fileNow, park);
+        FirstFrameRun();
+        EXPECT_EQ(std::string(gStartupMessageLast), "the title park " + install.dir.path + c.shown +
+                                                         " is missing or damaged; the title goes on without it")
+            << c.name;
+        EXPECT_TRUE(GameTitleMode()) << c.name;
+    }
 }
 
 TEST(InstallFiles, DamagedImageIndexIsReported)
@@ -220,7 +235,10 @@ TEST(InstallFiles, DamagedImageIndexIsReported)
     install.dir.Write("Data/QZG1I.DAT", index);
     FirstFrameRun();
     EXPECT_EQ(ImageDataRejectedCount(), 100u);
-    EXPECT_NE(std::string(gStartupMessageLast).find("100 of 38365 images"), std::string::npos) << gStartupMessageLast;
+    EXPECT_NE(std::string(gStartupMessageLast).find("100 of 38365 images in " + install.dir.path + "/Data/QZG1I.DAT do not fit " +
+                                                     install.dir.path + "/Data/QZG1.DAT"),
+              std::string::npos)
+        << gStartupMessageLast;
     EXPECT_EQ(gGameState.scenarioNumber, 3);  // the first title park still opens
 }
 

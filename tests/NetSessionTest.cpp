@@ -8,9 +8,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include "tests/TempDir.h"
 #include "zpk/NetSession.h"
-#include "zpk/Setup.h"
 #include "zpk/StartupMessage.h"
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -374,31 +372,26 @@ TEST_F(NetHostile, ListingGivesUpOnATricklingHostAndKeepsTheOthers) {
     sHosts = nullptr;
 }
 
-// A hosted session answers on this machine's own address only, unless the
-// setup record names another; 127.0.0.2 is this machine by another address.
-TEST_F(NetHostile, ListeningAddressIsLoopbackUnlessTheSetupRecordSaysOtherwise) {
-    TempDir d;
+// A hosted session answers on this machine's own address only, unless its
+// host names another; 127.0.0.2 is this machine by another address.
+TEST_F(NetHostile, ListeningAddressIsLoopbackUnlessTheHostNamesAnother) {
     struct Case {
-        const char* line;
+        const char* address;
+        bool taken;
         bool reachedFromOtherAddress;
-        const char* said;
     } cases[] = {
-        {"", false, ""},
-        {"NetAddress=0.0.0.0\n", true, ""},
-        {"NetAddress=127.0.0.2\n", true, ""},
-        {"NetAddress=every network\n", false, "NetAddress every network is no IPv4 address"},
+        {nullptr, true, false},
+        {"0.0.0.0", true, true},
+        {"127.0.0.2", true, true},
+        {"every network", false, false},
     };
     for (const Case& c : cases) {
-        d.Write("setup.ini", std::string("Path=") + d.path + "\nNetSession=Shared\n" + c.line);
-        EnvSet env("QUORVANE_SETUP", (d / "setup.ini").c_str());
-        SetupSettings record{};
-        gStartupMessageLast[0] = 0;
-        ASSERT_EQ(SetupSettingsRead(&record, "Quorvane Setup"), 1);
-        EXPECT_STREQ(gSetupNetSession, "Shared");
-        EXPECT_TRUE(Said(c.said)) << c.line << gStartupMessageLast;
+        const char* name = c.address ? c.address : "(default)";
+        EXPECT_EQ(NetListenAddressSet(c.address), c.taken) << name;
+        EXPECT_STREQ(NetListenAddress(), c.address && c.taken ? c.address : NetListenAddressDefault) << name;
         Host();
         const int other = Connect("127.0.0.2");
-        EXPECT_EQ(other >= 0, c.reachedFromOtherAddress) << c.line;
+        EXPECT_EQ(other >= 0, c.reachedFromOtherAddress) << name;
         NetClose();
     }
 }

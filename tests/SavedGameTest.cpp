@@ -714,16 +714,24 @@ TEST_F(SavedGameTest, CommandLineDamagedScenarioIsNotInstalled)
 {
     dir.Write("BAD.SC4", "garbage");
     EXPECT_FALSE(CommandLineEndsFrame(dir / "BAD.SC4"));
-    EXPECT_EQ(ErrorWindowShown().opened, 0);
+    EXPECT_EQ(ErrorWindowShown().title, StringIdScenarioDamaged);
+    EXPECT_EQ(ErrorWindowShown().opened, 1);
     EXPECT_FALSE(fs::exists(dir / "Scenarios/BAD.SC4"));
+}
+
+// A design the game itself wrote: what the install takes.
+std::string StandInDesign()
+{
+    return TempDir::Read(StandInSetFolder() + "/Tracks/Wooden Ring.TD4");
 }
 
 TEST_F(SavedGameTest, CommandLineTrackPictureCopiesDesignAndPicture)
 {
-    dir.Write("in/Loop.TD4", "design");
+    const std::string design = StandInDesign();
+    dir.Write("in/Loop.TD4", design);
     dir.Write("in/Loop.TP4", "picture");
     EXPECT_FALSE(CommandLineEndsFrame(dir / "in/Loop.TP4"));
-    EXPECT_EQ(TempDir::Read(dir / "Tracks/Loop.TD4"), "design");
+    EXPECT_EQ(TempDir::Read(dir / "Tracks/Loop.TD4"), design);
     EXPECT_EQ(TempDir::Read(dir / "Tracks/Loop.TP4"), "picture");
     EXPECT_EQ(ErrorWindowShown().title, StringIdTrackDesignInstalled);
     EXPECT_EQ(ErrorWindowShown().opened, 1);
@@ -737,7 +745,7 @@ TEST_F(SavedGameTest, CommandLineFailedTrackInstallReportsOnlyTheFailure)
     EXPECT_EQ(ErrorWindowShown().opened, 1);
     EXPECT_FALSE(fs::exists(dir / "Tracks/Gone.TP4"));
 
-    dir.Write("in/Old.TD4", "new design");
+    dir.Write("in/Old.TD4", StandInDesign());
     dir.Write("Tracks/Old.TD4", "old design");
     WindowManagerReset();
     EXPECT_FALSE(CommandLineEndsFrame(dir / "in/Old.TD4"));
@@ -751,7 +759,8 @@ TEST_F(SavedGameTest, CommandLineTooLongOrWildcardIsRefused)
     dir.Write("Saved Games/A.SV4", "x");
     std::memcpy(&gExpected, &gGameState, sizeof gExpected);
     EXPECT_FALSE(CommandLineEndsFrame(dir.path + "/" + std::string(300, 'a') + ".SV4"));
-    EXPECT_EQ(gIntroState, 8);
+    EXPECT_EQ(ErrorWindowShown().title, StringIdGameLoadFailed);
+    EXPECT_EQ(gIntroState, 0);
     EXPECT_FALSE(CommandLineEndsFrame(dir / "Saved Games/*.SV4"));
     EXPECT_EQ(std::memcmp(&gGameState, &gExpected, sizeof gExpected), 0);
 }

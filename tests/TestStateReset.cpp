@@ -23,6 +23,7 @@
 #include "world/Land.h"
 #include "world/SceneryWindow.h"
 #include "world/Water.h"
+#include "zpk/Shell.h"
 #include "zpk/SoundDevice.h"
 #include "zpk/System.h"
 
@@ -76,6 +77,7 @@ void TestStateReset() {
     gIntroState = 0;
     gGameSettings = GameSettingsDefaults();
     GameStateRefusalClear();
+    gCommandLine = "";  // a game started by a later test names no file
     MainViewGridlinesReset();
     MainViewUnderwaterReset();
     EngineHooksInstall();

@@ -1,7 +1,13 @@
 // Typed names: the ride window's Name button renames the ride through the
 // text-entry dialog, codes never reach a name, and one input at a time.
 #include "tests/GameDriver.h"
+#include "engine/GameCommand.h"
 #include "engine/GameState.h"
+#include "engine/GameStateValidate.h"
+#include "engine/UserStringStore.h"
+#include "engine/SavedGame.h"
+#include "park/ParkCommands.h"
+#include "rides/RideCommands.h"
 #include "render/TextFormat.h"
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"
@@ -42,6 +48,79 @@ TEST_F(TextEntry, RideRenamedByTypingLosesItsCodes) {
     ClickWidget(*WindowFindByClass(WindowClassRide, static_cast<uint16_t>(ride)), RideNameButton);
     Frames(2);
     EXPECT_EQ(RideName(ride), "Big Dipper");
+}
+
+// The park saved and loaded again through its file: true when both worked.
+bool SavesAndLoads(const std::string& path) {
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", path.c_str());
+    if (!GameSave()) return false;
+    return HarnessLoadEndsFrame();
+}
+
+// Names typed with codes at their end, whole or cut there by the 31 bytes a
+// name keeps: the codes never reach the name, so it is stored whole up to
+// them and the park with it saves and loads.
+TEST_F(TextEntry, TypedNamesEndingInACutCodeSaveAndLoad) {
+    const int ride = FirstRide();
+    ASSERT_GE(ride, 0);
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"image code at the end", "Loop\x17", "Loop"},
+        {"image code with two of its bytes", "Loop\x17" "AB", "LoopAB"},
+        {"move code cut by the name's end", std::string(29, 'M') + "\x11" "XY", std::string(29, 'M') + "XY"},
+        {"image code past the 31 bytes", std::string(31, 'N') + "\x17", std::string(31, 'N')},
+        {"format code taking two bytes", "Go\x83", "Go"},
+    };
+    for (const Case& c : cases) {
+        RideWindowOpen(static_cast<uint8_t>(ride));
+        TextEntryDialogScriptAnswer(TextInputOk, c.typed.c_str());
+        ClickWidget(*WindowFindByClass(WindowClassRide, static_cast<uint16_t>(ride)), RideNameButton);
+        Frames(2);
+        EXPECT_EQ(RideName(ride), c.stored) << c.name;
+        EXPECT_TRUE(SavesAndLoads(game.install.dir / "Saved Games/NAMED.SV4")) << c.name << ": " << GameStateRefusal();
+        EXPECT_EQ(RideName(ride), c.stored) << c.name;
+    }
+}
+
+// A name handed to the rename commands with a code cut off at its end (no
+// typed name is, but a caller that skips the text input might) is stored up
+// to that code, never as a name the save would refuse.
+TEST_F(TextEntry, NamesGivenWithACutCodeAreStoredUpToIt) {
+    const int ride = FirstRide();
+    ASSERT_GE(ride, 0);
+    struct Case {
+        const char* name;
+        bool park;          // the park's name, else the ride's
+        std::string given;  // 36 bytes at most
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"image code at the end", false, "Loop\x17", "Loop"},
+        {"image code with two of its bytes", true, "Pier\x17" "AB", "Pier"},
+        {"tab code cut by the name's 31 bytes", false, std::string(30, 'T') + "\x01" "5", std::string(30, 'T')},
+        {"move code with one byte in the 31", true, std::string(29, 'P') + "\x11" "XY", std::string(29, 'P')},
+        {"whole move code kept", true, "A\x11" "BC", "A\x11" "BC"},
+    };
+    for (const Case& c : cases) {
+        char bytes[36] = {};
+        std::memcpy(bytes, c.given.data(), c.given.size());
+        const uint8_t steps[3] = {1, 2, 0};
+        for (int i = 0; i < 3; ++i) {
+            RideSetNameParams r{static_cast<uint8_t>(ride), steps[i], {}};
+            ParkSetNameParams p{steps[i], {}};
+            std::memcpy(c.park ? p.name : r.name, bytes + 12 * i, 12);
+            if (c.park) GameCommandExecute(GameCommandParkSetName, GameCommandFlagApply, &p);
+            else GameCommandExecute(GameCommandRideSetName, GameCommandFlagApply, &r);
+        }
+        const StringId id = c.park ? gGameState.park.name : gGameState.rides[ride].name;
+        ASSERT_TRUE(UserStringIdValid(id)) << c.name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(gGameState.userStrings[id & 0x3FF])), c.stored) << c.name;
+        EXPECT_TRUE(SavesAndLoads(game.install.dir / "Saved Games/GIVEN.SV4")) << c.name << ": " << GameStateRefusal();
+    }
 }
 
 // Windows of their own that record what TextInput brought them.

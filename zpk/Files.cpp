@@ -119,6 +119,15 @@ bool FileViewRead(const FileView& view, uint32_t offset, void* out, uint32_t cou
     return true;
 }
 
+void FilePathShown(const char* path, char* out, size_t capacity) {
+    if (capacity == 0) return;
+    if (!path) path = "";
+    if (HostPathResolve(path, out, capacity)) return;
+    std::snprintf(out, capacity, "%s", path);  // too long to resolve: shown cut
+    for (char* p = out; *p; ++p)
+        if (*p == '\\') *p = '/';
+}
+
 uint32_t DirectoryGetCurrent(char* buffer, uint32_t capacity) {
     if (!buffer || capacity == 0) return 0;
     char cwd[4096];

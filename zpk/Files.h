@@ -3,6 +3,7 @@
 // Results as the game tests them: a failed handle or transfer is -1, a
 // failed view has no data.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 constexpr int32_t FileHandleNone = -1;
@@ -87,6 +88,10 @@ void FileUnmapView(FileView* view);
 const uint8_t* FileViewAt(const FileView& view, uint32_t offset, uint32_t count);
 // Copies count bytes from offset; false (and nothing copied) when outside.
 bool FileViewRead(const FileView& view, uint32_t offset, void* out, uint32_t count);
+
+// A game path as this system names it, for messages: '/' in place of '\',
+// and each existing folder and file as it is spelled on disk.
+void FilePathShown(const char* path, char* out, size_t capacity);
 
 // The current directory, at most 128 characters; its length. Nothing calls it.
 uint32_t DirectoryGetCurrent(char* buffer, uint32_t capacity);

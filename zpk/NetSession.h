@@ -1,8 +1,8 @@
 // Two-player sessions over TCP: the one connection kind, hosting a session,
 // finding the sessions of a machine, joining one by address, and messages
-// with the one peer. The game hosts a session only when the setup record
-// names one; a hosted session listens on the loopback address unless the
-// player chooses another. Nothing here waits on the other end: a peer that
+// with the one peer. Nothing in the game hosts or joins one: the layer stands
+// beside it. A hosted session listens on the loopback address unless its
+// host names another. Nothing here waits on the other end: a peer that
 // is too slow or says too much is dropped with a line on standard error.
 #pragma once
 #include <cstddef>

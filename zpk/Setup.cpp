@@ -1,6 +1,5 @@
 // Reading the setup record from its key=value file.
 #include "zpk/Setup.h"
-#include "zpk/StartupMessage.h"
 #include "zpk/host/posix/PosixHost.h"
 #include <cerrno>
 #include <climits>
@@ -15,7 +14,6 @@ DialogFont gDialogFont;
 char gSetupPathProblem[SetupProblemSize];
 char gTextInputOkPrompt[260];
 char gTextInputCancelPrompt[260];
-char gSetupNetSession[NetNameSize];
 
 static bool IsFile(const char* path) {
     struct stat st;
@@ -89,8 +87,6 @@ int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
     if (!f) return 0;
     gSetupPathProblem[0] = 0;
     bool havePath = false;
-    gSetupNetSession[0] = 0;
-    NetListenAddressSet(nullptr);
 
     bool havePointSize = false, haveCharSet = false;
     uint32_t pointSize = 0, charSet = 0;
@@ -133,10 +129,6 @@ int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
         else if (!std::strcmp(key, "FontFaceName")) TextSet(faceName, sizeof faceName, value);
         else if (!std::strcmp(key, "OKPrompt")) TextSet(gTextInputOkPrompt, sizeof gTextInputOkPrompt, value);
         else if (!std::strcmp(key, "CancelPrompt")) TextSet(gTextInputCancelPrompt, sizeof gTextInputCancelPrompt, value);
-        else if (!std::strcmp(key, "NetSession")) TextSet(gSetupNetSession, sizeof gSetupNetSession, value);
-        else if (!std::strcmp(key, "NetAddress") && !NetListenAddressSet(value))
-            StartupMessage("%s: NetAddress %s is no IPv4 address; a hosted session listens on %s", path, value,
-                           NetListenAddress());
     }
     std::fclose(f);
     if (!gSetupPathProblem[0] && (!havePath || !record->path[0]))

@@ -6,7 +6,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include "zpk/NetSession.h"
 
 struct SetupSettings {
     uint32_t installLevel;
@@ -27,10 +26,6 @@ struct DialogFont {
 extern DialogFont gDialogFont;
 extern char gTextInputOkPrompt[260];
 extern char gTextInputCancelPrompt[260];
-// NetSession=NAME hosts a session of that name while the game runs (empty:
-// none); NetAddress=ADDRESS is where it listens, this machine only unless
-// the player names another address ("0.0.0.0" for every network).
-extern char gSetupNetSession[NetNameSize];
 
 // Fills the record from the setup file; 1, or 0 (record untouched) when
 // there is none. The product name is kept for the callers' sake. A Path

@@ -157,12 +157,7 @@ void FileDialogPathJoin(const char* directory, const char* name, char* out, uint
 void FileDialogFolderShown(const char* folder, char* out, uint32_t capacity) {
     if (capacity == 0) return;
     out[0] = 0;
-    if (!folder || !*folder) folder = ".";
-    if (!HostPathResolve(folder, out, capacity)) {
-        std::snprintf(out, capacity, "%s", folder);
-        for (char* p = out; *p; ++p)
-            if (*p == '\\') *p = '/';
-    }
+    FilePathShown(folder && *folder ? folder : ".", out, capacity);
     const size_t n = std::strlen(out);
     if (n > 0 && out[n - 1] != '/' && n + 1 < capacity) {
         out[n] = '/';
