@@ -20,12 +20,12 @@
 // Saving and loading the park block, beside a memcpy of the block timed in
 // the same iterations: in memory over a park-like block, and through a file
 // with the busy park (2,000 guests). "ratio" is the time against the memcpy;
-// the goals are at most 15 for saving and 8 for loading ("goal" 1 or less
-// meets it).
+// the goal is a park saved or loaded in at most 5 ms of one core ("goal",
+// the time over 5 ms, 1 or less meets it).
 namespace {
 
 using Clock = CpuClock;
-constexpr double SaveGoal = 15.0, LoadGoal = 8.0;
+constexpr double GoalMs = 5.0;
 
 // A GameState-sized block: mostly zero, with stretches of varied bytes and
 // short runs, as a played park has.
@@ -42,7 +42,7 @@ std::vector<uint8_t> ParkLikeBlock()
 
 // Times work and a memcpy of size bytes in every iteration; sets the counters.
 template <class Work>
-void AgainstMemcpy(benchmark::State& state, size_t size, double goal, Work work)
+void AgainstMemcpy(benchmark::State& state, size_t size, double goalMs, Work work)
 {
     std::vector<uint8_t> from(size, 1), to(size);
     double workUs = 0, copyUs = 0;
@@ -59,36 +59,36 @@ void AgainstMemcpy(benchmark::State& state, size_t size, double goal, Work work)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
     state.counters["memcpy_us"] = copyUs / double(state.iterations());
     state.counters["ratio"] = workUs / copyUs;
-    if (goal > 0) state.counters["goal"] = workUs / copyUs / goal;
+    if (goalMs > 0) state.counters["goal"] = workUs / double(state.iterations()) / (1000 * goalMs);
 }
 
-void EncodeBlock(benchmark::State& state, const std::vector<uint8_t>& block, double goal)
+void EncodeBlock(benchmark::State& state, const std::vector<uint8_t>& block, double goalMs)
 {
     std::vector<uint8_t> out(RleEncodedSizeMax(block.size()));
     size_t size = 0;
-    AgainstMemcpy(state, block.size(), goal, [&] {
+    AgainstMemcpy(state, block.size(), goalMs, [&] {
         RleEncodeToMemory(block.data(), block.size(), RleKind::SavedGame, out.data(), out.size(), &size);
         benchmark::DoNotOptimize(out.data());
     });
     state.counters["encoded"] = double(size);
 }
 
-void DecodeBlock(benchmark::State& state, const std::vector<uint8_t>& block, double goal)
+void DecodeBlock(benchmark::State& state, const std::vector<uint8_t>& block, double goalMs)
 {
     std::vector<uint8_t> file(RleEncodedSizeMax(block.size()));
     size_t size = 0;
     RleEncodeToMemory(block.data(), block.size(), RleKind::SavedGame, file.data(), file.size(), &size);
     std::vector<uint8_t> back(block.size());
-    AgainstMemcpy(state, block.size(), goal, [&] {
+    AgainstMemcpy(state, block.size(), goalMs, [&] {
         RleReadResult result = RleDecodeFromMemory(file.data(), size, RleKind::SavedGame, back.data(), back.size());
         benchmark::DoNotOptimize(result);
     });
 }
 
 void BM_RleEncodeZeroGameState(benchmark::State& state) { EncodeBlock(state, std::vector<uint8_t>(sizeof(GameState)), 0); }
-void BM_RleEncodeParkLikeGameState(benchmark::State& state) { EncodeBlock(state, ParkLikeBlock(), SaveGoal); }
+void BM_RleEncodeParkLikeGameState(benchmark::State& state) { EncodeBlock(state, ParkLikeBlock(), GoalMs); }
 void BM_RleDecodeZeroGameState(benchmark::State& state) { DecodeBlock(state, std::vector<uint8_t>(sizeof(GameState)), 0); }
-void BM_RleDecodeParkLikeGameState(benchmark::State& state) { DecodeBlock(state, ParkLikeBlock(), LoadGoal); }
+void BM_RleDecodeParkLikeGameState(benchmark::State& state) { DecodeBlock(state, ParkLikeBlock(), GoalMs); }
 
 // The busy park saved to a file and loaded again as the game does it (the
 // load with its checks), in a memory-backed folder where there is one so the
@@ -113,10 +113,10 @@ void BM_ParkFileSaveLoad(benchmark::State& state)
     }
     static GameState loaded;
     if (state.range(0) == 0) {
-        AgainstMemcpy(state, sizeof(GameState), SaveGoal,
+        AgainstMemcpy(state, sizeof(GameState), GoalMs,
                       [&] { benchmark::DoNotOptimize(GameStateWriteFile(path.c_str(), RleKind::SavedGame, gGameState)); });
     } else {
-        AgainstMemcpy(state, sizeof(GameState), LoadGoal,
+        AgainstMemcpy(state, sizeof(GameState), GoalMs,
                       [&] { benchmark::DoNotOptimize(GameStateReadFile(path.c_str(), RleKind::SavedGame, loaded)); });
     }
     state.counters["file"] = double(std::filesystem::file_size(path));

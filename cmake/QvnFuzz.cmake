@@ -33,11 +33,14 @@ ExternalProject_Add_Step(qvn_fuzz_tree sources COMMAND ${CMAKE_COMMAND} -E true
 # in turn instead of running twice the jobs asked for.
 add_dependencies(qvn_fuzz_tree qvn_tests)
 
+# The fast saved-game and scenario targets (load only) share the corpus of
+# the full ones.
 foreach(_loader savedgame scenario rlestream settings imageindex imagepixels soundbank wave setup upgrade
-                trackdesign midi)
+                trackdesign midi savedgame_load scenario_load)
+  string(REGEX REPLACE "_load$" "" _corpus ${_loader})
   add_test(NAME Fuzz.${_loader}
            COMMAND ${QVN_FUZZ_DIR}/tests/fuzz/qvn_fuzz_${_loader} -runs=0 -rss_limit_mb=4096
-                   ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${_loader})
+                   ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${_corpus})
   # The targets start over the run's stand-in set instead of writing their own.
   set_tests_properties(Fuzz.${_loader} PROPERTIES
                        ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QVN_STANDIN_SET=${QVN_STANDIN_SET}"

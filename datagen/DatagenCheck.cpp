@@ -368,7 +368,9 @@ bool ScenarioCheck(const Bytes& file, const DatagenScenario& scenario, const std
     RleReadResult result = RleDecodeFromMemory(file.data(), file.size(), RleKind::Scenario, state.get(),
                                                sizeof(GameState));
     if (result != RleReadResult::Ok) {
-        error = name + (result == RleReadResult::BadChecksum ? ": bad checksum" : ": shorter than the park block");
+        error = name + (result == RleReadResult::BadChecksum ? ": bad checksum"
+                        : result == RleReadResult::DataLong  ? ": longer than the park block"
+                                                              : ": shorter than the park block");
         return false;
     }
     // Every tile's run of elements is closed inside the pool, so the map loads.

@@ -1,8 +1,8 @@
 // RleStream: the run-length encoding with a checksum trailer in which saved
 // games, scenarios, track designs and the scenario index are stored. Streams
 // work through 1024-byte buffers on a ByteChannel, so blocks can be written
-// or read one after another as one stream; whole blocks are encoded and
-// decoded straight in memory.
+// or read one after another as one stream; whole blocks are also decoded
+// straight from a file held in memory.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -62,17 +62,15 @@ bool RleReadRewind(RleStream& stream, const ByteChannel& channel);
 // Fails when the encoded data ends before count bytes are decoded.
 bool RleReadBlock(RleStream& stream, void* bytes, size_t count);
 
-// Whole blocks in memory. The runs are summed while they are decoded, so a
-// refused stream (a bad checksum too) may have written the block: decode
-// into a scratch block where that matters.
+// Whole blocks in memory. The whole file's checksum is checked first, then
+// the runs must make exactly the block: a refused file never writes it.
 enum class RleReadResult : uint8_t { Ok, BadChecksum, DataShort, DataLong };
 // Enough room for any block of this size with its trailer.
 constexpr size_t RleEncodedSizeMax(size_t size) { return size + size / 3 + 8; }
 // Encodes a block with its trailer; false when it does not fit.
 bool RleEncodeToMemory(const void* block, size_t size, RleKind kind, uint8_t* out, size_t capacity,
                        size_t* encodedSize);
+// DataShort: the runs end before the block does, or a run lacks its bytes;
+// DataLong: the runs go on past the block's end.
 RleReadResult RleDecodeFromMemory(const uint8_t* bytes, size_t size, RleKind kind, void* block,
                                   size_t blockSize);
-// The same, and DataLong unless the runs end with the block.
-RleReadResult RleDecodeWholeFromMemory(const uint8_t* bytes, size_t size, RleKind kind, void* block,
-                                       size_t blockSize);

@@ -90,7 +90,7 @@ bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& b
         return GameStateRefuse("file of %lld bytes, longer than any park", static_cast<long long>(length));
     if (!ReadExact(channel, sFileBytes, length)) return GameStateRefuse("file could not be read whole");
     // The file holds the block and nothing more.
-    switch (RleDecodeWholeFromMemory(sFileBytes, static_cast<size_t>(length), kind, &block, sizeof block)) {
+    switch (RleDecodeFromMemory(sFileBytes, static_cast<size_t>(length), kind, &block, sizeof block)) {
     case RleReadResult::Ok: break;
     case RleReadResult::BadChecksum: return GameStateRefuse("checksum or kind of file wrong");
     case RleReadResult::DataShort: return GameStateRefuse("file ends before the park does");

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 #include "engine/GameState.h"
 #include "engine/RleStream.h"
@@ -241,6 +242,50 @@ TEST(RleStream, ShortDataFailsTheDecode)
            3000, RleReadResult::DataShort);
 }
 
+TEST(RleStream, HostileFilesAreRefusedUnwritten)
+{
+    // Each decoded into a heap block of exactly its size, so that a sanitizer
+    // sees any byte written past it; a refused file leaves the block as it was.
+    struct Case { const char* what; Bytes file; RleKind kind; size_t block; RleReadResult expected; };
+    const Bytes overflow = Concat({{0x80, 0x41, 0x7E}, Counting(127)});
+    Bytes wrongTrailer = WithTrailer(overflow, RleKind::SavedGame);
+    wrongTrailer.back() ^= 0x40;
+    const Case cases[] = {
+        {"0x80 repeat at the block's end", WithTrailer(overflow, RleKind::SavedGame), RleKind::SavedGame, 128,
+         RleReadResult::DataLong},
+        {"0x80 repeat one byte past the block", WithTrailer(Concat({{0x7F}, Counting(128), {0x80, 9}}), RleKind::SavedGame),
+         RleKind::SavedGame, 256, RleReadResult::DataLong},
+        {"0x80 repeats, the block one short", WithTrailer(Concat({Bytes{0x80, 1}, {0x80, 2}, {0x80, 3}}), RleKind::Scenario),
+         RleKind::Scenario, 3 * 129 - 1, RleReadResult::DataLong},
+        {"literal past the end", WithTrailer(Concat({{0x7F}, Counting(128)}), RleKind::SavedGame), RleKind::SavedGame, 100,
+         RleReadResult::DataLong},
+        {"repeat past the end", WithTrailer(Concat({{0x05}, Counting(6), {0xC0, 7}}), RleKind::SavedGame), RleKind::SavedGame,
+         60, RleReadResult::DataLong},
+        {"runs go on after the block is full", WithTrailer({0xFF, 0x41, 0x00, 0x42}, RleKind::SavedGame), RleKind::SavedGame,
+         2, RleReadResult::DataLong},
+        {"literal longer than the file", WithTrailer(Concat({{0x7F}, Counting(50)}), RleKind::SavedGame), RleKind::SavedGame,
+         128, RleReadResult::DataShort},
+        {"repeat without its byte", WithTrailer({0x01, 0x41, 0x42, 0xFF}, RleKind::SavedGame), RleKind::SavedGame, 4,
+         RleReadResult::DataShort},
+        {"runs stop short of the block", WithTrailer({0xFF, 0x41, 0xFF, 0x41}, RleKind::SavedGame), RleKind::SavedGame, 5,
+         RleReadResult::DataShort},
+        {"wrong checksum over runs that would overflow", wrongTrailer, RleKind::SavedGame, 128, RleReadResult::BadChecksum},
+        {"trailer of another kind", WithTrailer(overflow, RleKind::Scenario), RleKind::SavedGame, 256,
+         RleReadResult::BadChecksum},
+        {"empty file", {}, RleKind::SavedGame, 16, RleReadResult::BadChecksum},
+        {"only a trailer", WithTrailer({}, RleKind::Scenario), RleKind::Scenario, 16, RleReadResult::BadChecksum},
+        {"design shorter than its minimum", WithTrailer(Concat({{0x07}, Counting(8)}), RleKind::Design), RleKind::Design,
+         8, RleReadResult::BadChecksum},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<uint8_t[]> block(new uint8_t[c.block]);
+        std::memset(block.get(), 0xEE, c.block);
+        EXPECT_EQ(RleDecodeFromMemory(c.file.data(), c.file.size(), c.kind, block.get(), c.block), c.expected);
+        EXPECT_TRUE(std::all_of(block.get(), block.get() + c.block, [](uint8_t b) { return b == 0xEE; }));
+    }
+}
+
 TEST(RleStream, WriterReportsAFullChannel)
 {
     Bytes input = Counting(3000);
@@ -390,79 +435,72 @@ TEST(RleStream, ParkLikeBlockEncodesAsRecorded)
 
 namespace {
 
-// What the stream reader, one run at a time, makes of a file: the result the
-// in-memory decoder must give, and the block it must leave when it decodes.
-RleReadResult StreamDecode(const Bytes& file, RleKind kind, size_t size, bool whole, Bytes& block)
+// Random runs of every control value, each with the bytes it needs.
+Bytes RandomRuns(std::mt19937& random, size_t runs)
 {
-    block.assign(size, 0);
-    MemoryChannel memory = MemoryChannelForReading(file.data(), file.size());
-    const ByteChannel channel = MemoryChannelOpen(memory);
-    RleStream stream;
-    if (!RleVerifyChecksum(stream, channel, kind)) return RleReadResult::BadChecksum;
-    if (!RleReadRewind(stream, channel) || !RleReadBlock(stream, block.data(), size)) return RleReadResult::DataShort;
-    const bool runsLeft = stream.decoderLeft != 0 || stream.inputLeft != 0 || stream.bufferPosition != stream.bufferFill;
-    return whole && runsLeft ? RleReadResult::DataLong : RleReadResult::Ok;
-}
-
-// Bytes that alternate between two values which, read as control bytes, skip
-// just as far as the 125-byte literals they are stored in: a decoder that
-// starts inside such a literal never lands on a true control byte.
-Bytes ControlLookalikes(size_t n)
-{
-    Bytes bytes(n);
-    for (size_t i = 0; i < n; i++) bytes[i] = i % 2 ? 0x7C : 0x7B;
-    return bytes;
+    Bytes out;
+    for (size_t r = 0; r < runs; r++) {
+        const uint32_t draw = random();
+        // Mostly short runs, as a park's, and some of each extreme.
+        uint8_t c = static_cast<uint8_t>(draw % 4 == 0 ? draw >> 8 : (draw & 0x80) | (draw >> 8) % 4);
+        if (draw % 16 == 1) c = draw & 1 ? 0x80 : 0x7F;
+        out.push_back(c);
+        const size_t data = c < 0x80 ? c + 1u : 1u;
+        for (size_t i = 0; i < data; i++) out.push_back(static_cast<uint8_t>(random() % 5));
+    }
+    return out;
 }
 
 }  // namespace
 
-TEST(RleStream, MemoryDecodeMatchesTheStreamReader)
+TEST(RleStream, ReaderAgreesWithTheDescribedDecoder)
 {
-    // Long stretches are decoded from two places in the runs at once: the
-    // second place falls inside literals, on control bytes and in repeats as
-    // the front grows, and the files are whole, cut, extended and damaged.
-    struct Texture { const char* what; Bytes input; };
-    const Texture textures[] = {
-        {"choppy", Stretch(12000, 11, 96, 256)},
-        {"park-like", Concat({Stretch(9000, 12, 96, 256), Filled(20000, 0)})},
-        {"few values", Stretch(12000, 13, 40, 3)},
-        {"long literals", Stretch(12000, 14, 0, 256)},
-        {"long runs", Stretch(60000, 15, 250, 256)},
-        {"control lookalikes", ControlLookalikes(12000)},
-        {"short", Stretch(300, 16, 96, 256)},
-    };
-    struct Damage { const char* what; std::function<Bytes(Bytes)> runs; bool trailerAfter; };
-    const Damage damages[] = {
-        {"whole", [](Bytes r) { return r; }, true},
-        {"last byte cut", [](Bytes r) { r.pop_back(); return r; }, true},
-        {"cut in the middle", [](Bytes r) { r.resize(r.size() / 2 + 1); return r; }, true},
-        {"lone control after", [](Bytes r) { r.push_back(0x80); return r; }, true},
-        {"runs after", [](Bytes r) { return Concat({r, {0x02, 1, 2, 3, 0xF0, 9}}); }, true},
-        {"middle control changed", [](Bytes r) { r[r.size() / 2] ^= 0x81; return r; }, true},
-        {"byte changed, old trailer", [](Bytes r) { r[r.size() / 3] ^= 0x10; return r; }, false},
-    };
-    const size_t fronts[] = {0, 1, 2, 3, 5, 8, 13, 40, 129};
-    for (const Texture& t : textures) {
-        for (size_t front : fronts) {
-            const Bytes input = Concat({Counting(front), t.input});
-            const Bytes runs = EncodeRuns(input);
-            for (const Damage& d : damages) {
-                Bytes file = d.trailerAfter ? WithTrailer(d.runs(runs), RleKind::SavedGame)
-                                            : d.runs(WithTrailer(runs, RleKind::SavedGame));
-                for (size_t size : {input.size(), input.size() + 100, input.size() - 100}) {
-                    SCOPED_TRACE(testing::Message() << t.what << ", front " << front << ", " << d.what << ", block " << size);
-                    for (bool whole : {false, true}) {
-                        Bytes expected;
-                        const RleReadResult result = StreamDecode(file, RleKind::SavedGame, size, whole, expected);
-                        Bytes block(size, 0);
-                        EXPECT_EQ((whole ? RleDecodeWholeFromMemory : RleDecodeFromMemory)(file.data(), file.size(), RleKind::SavedGame,
-                                                                                          block.data(), size),
-                                  result);
-                        if (result == RleReadResult::Ok || result == RleReadResult::DataLong) {
-                            EXPECT_TRUE(block == expected);
-                        }
-                    }
-                }
+    // Generated streams, whole and damaged, under good and bad trailers of
+    // every kind, read into blocks of exactly the size they make and near
+    // it: the in-memory reader takes a block exactly when the described
+    // decoder does, with the same bytes, and the stream reader gives the same
+    // bytes wherever the runs fill the block.
+    std::mt19937 random(4711);
+    for (int round = 0; round < 3000; round++) {
+        Bytes runs = RandomRuns(random, 1 + random() % 40);
+        const size_t made = rle_reference::Decode(WithTrailer(runs, RleKind::SavedGame), 0, SIZE_MAX / 2).block.size();
+        switch (random() % 6) {
+        case 0: break;
+        case 1: runs.resize(random() % (runs.size() + 1)); break;  // cut anywhere
+        case 2: runs[random() % runs.size()] = static_cast<uint8_t>(random()); break;
+        case 3: runs.push_back(static_cast<uint8_t>(0x80 | random())); break;  // a lone repeat control
+        case 4: {
+            const Bytes more = RandomRuns(random, 1 + random() % 3);
+            runs.insert(runs.end(), more.begin(), more.end());
+            break;
+        }
+        case 5: runs = Stretch(random() % 300, static_cast<uint32_t>(random()), 40, 256); break;
+        }
+        const RleKind kind = static_cast<RleKind>(random() % 3);
+        Bytes file = WithTrailer(runs, kind);
+        if (random() % 5 == 0) file[random() % file.size()] ^= static_cast<uint8_t>(1 + random() % 255);
+        const size_t sizes[] = {made, made + 1, made - (made > 0), made > 129 ? made - 129 : made / 2,
+                                static_cast<size_t>(random() % 400)};
+        for (size_t size : sizes) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", block " << size);
+            const rle_reference::Decoded expected = rle_reference::Decode(file, static_cast<int>(kind), size);
+            Bytes block(size, 0xEE);
+            const RleReadResult result = RleDecodeFromMemory(file.data(), file.size(), kind, block.data(), size);
+            ASSERT_EQ(result == RleReadResult::Ok, expected.accepted);
+            ASSERT_EQ(result == RleReadResult::BadChecksum, !expected.verified);
+            if (expected.accepted) {
+                ASSERT_TRUE(block == expected.block);
+            } else {
+                ASSERT_TRUE(block == Bytes(size, 0xEE));
+            }
+            if (!expected.verified) continue;
+            MemoryChannel memory = MemoryChannelForReading(file.data(), file.size());
+            RleStream stream;
+            Bytes streamed(size, 0xEE);
+            ASSERT_EQ(RleReadRewind(stream, MemoryChannelOpen(memory)) && RleReadBlock(stream, streamed.data(), size),
+                      expected.filled);
+            if (expected.filled) {
+                ASSERT_TRUE(streamed == expected.block);
             }
         }
     }

@@ -2,9 +2,10 @@
 // write themselves: saved games, scenarios, the run-length stream, the
 // settings file, the image index and pixels, the sound bank, WAVE files, the
 // setup file, the update file and track designs with their pictures. One source, one binary per loader
-// (QVN_FUZZ_LOADER). A park that passes the checks is then played for a few
-// hundred ticks and painted whole, so what the game does with an accepted
-// park is fuzzed too.
+// (QVN_FUZZ_LOADER). Saved games and scenarios have two targets each: a fast
+// one that decodes, checks and loads, and one that then plays an accepted park
+// for a few hundred ticks and paints it whole, so what the game does with it
+// is fuzzed too.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 #include "datagen/Datagen.h"
@@ -23,6 +25,7 @@
 #include "engine/GameStateValidate.h"
 #include "engine/MapElementStore.h"
 #include "engine/RleStream.h"
+#include "engine/ScenarioIndex.h"
 #include "engine/SavedGame.h"
 #include "engine/Settings.h"
 #include "rides/TrackDesignFile.h"
@@ -47,6 +50,7 @@
 #include "zpk/Setup.h"
 #include "zpk/SoundDevice.h"
 #include "zpk/WaveFile.h"
+#include "tests/RleReference.h"
 
 namespace {
 
@@ -63,8 +67,11 @@ enum Loader {
     LoaderUpgrade = 9,
     LoaderTrackDesign = 10,
     LoaderMidi = 11,
+    LoaderSavedGameLoad = 12,
+    LoaderScenarioLoad = 13,
 };
 constexpr bool ParkLoader = QVN_FUZZ_LOADER == LoaderSavedGame || QVN_FUZZ_LOADER == LoaderScenario ||
+                            QVN_FUZZ_LOADER == LoaderSavedGameLoad || QVN_FUZZ_LOADER == LoaderScenarioLoad ||
                             QVN_FUZZ_LOADER == LoaderTrackDesign;
 
 // What an accepted park is put through.
@@ -88,15 +95,16 @@ void FileWriteBytes(const std::string& path, const uint8_t* data, size_t size)
 
 void FolderRemove() { std::filesystem::remove_all(sFolder); }
 
-// The input as edits of a block: (offset u24, length u8, bytes)...
-void EditsApply(const uint8_t* data, size_t size, uint8_t* block, size_t blockSize)
+// The input as edits of a block: (offset u24, length u8, bytes)... With
+// undo, the edited ranges are put back from it instead.
+void EditsApply(const uint8_t* data, size_t size, uint8_t* block, size_t blockSize, const uint8_t* undo = nullptr)
 {
     for (size_t at = 0; at + 4 <= size;) {
         uint32_t offset = (data[at] | data[at + 1] << 8 | data[at + 2] << 16) % blockSize;
         size_t length = data[at + 3];
         at += 4;
         length = std::min({length, size - at, blockSize - offset});
-        std::memcpy(block + offset, data + at, length);
+        std::memcpy(block + offset, undo ? undo + offset : data + at, length);
         at += length;
     }
 }
@@ -141,6 +149,7 @@ void GameStart()
     SpritesRebuildBuckets();
     SpritesWipeFree();
     std::memcpy(&sBase, &gGameState, sizeof sBase);
+    std::memcpy(&sEdited, &sBase, sizeof sEdited);
     if (!GameStateValidate(sBase)) {
         std::fprintf(stderr, "fuzz: the played stand-in park fails its own checks\n");
         std::abort();
@@ -168,8 +177,10 @@ void PaintAll()
 }
 
 // What a load does once the block passed: the run-time tables are rebuilt
-// from it and must come out whole; then the park is played and painted.
-void LoadedBlockUse(const GameState& block)
+// from it and must come out whole, and the sprites placed again. The slow
+// targets then open the main view on the park as a load does (which draws
+// it), play it and paint it whole.
+void LoadedBlockUse(const GameState& block, bool play)
 {
     std::memcpy(&gGameState, &block, sizeof gGameState);
     if (!MapRebuildTileIndex()) std::abort();  // the checks let a damaged pool through
@@ -177,6 +188,10 @@ void LoadedBlockUse(const GameState& block)
     ParkGuestCountClamp();
     UserStringsValidate();
     if (std::memcmp(&gGameState.userStrings, &block.userStrings, sizeof block.userStrings) != 0) std::abort();
+    if (!play) {
+        SpritesRepositionAll();
+        return;
+    }
     gGameRunFlags &= ~GameRunFlagTitleMode;
     gPauseFlags = 0;
     WindowManagerReset();
@@ -188,30 +203,74 @@ void LoadedBlockUse(const GameState& block)
     FrameExitRun(PaintAll);
 }
 
-void ParkLoad(const uint8_t* data, size_t size, RleKind kind)
+void ParkLoad(const uint8_t* data, size_t size, RleKind kind, bool play)
 {
     // The input as a whole file, then with its trailer made to match.
     MemoryChannel memory = MemoryChannelForReading(data, size);
-    if (GameStateReadChannel(MemoryChannelOpen(memory), kind, sDecoded)) LoadedBlockUse(sDecoded);
+    if (GameStateReadChannel(MemoryChannelOpen(memory), kind, sDecoded)) LoadedBlockUse(sDecoded, play);
     static uint8_t forged[1 << 16];
     size_t n = TrailerForge(data, size, kind, forged, sizeof forged);
     memory = MemoryChannelForReading(forged, n);
-    if (GameStateReadChannel(MemoryChannelOpen(memory), kind, sDecoded)) LoadedBlockUse(sDecoded);
+    if (GameStateReadChannel(MemoryChannelOpen(memory), kind, sDecoded)) LoadedBlockUse(sDecoded, play);
 
     // The input as edits of a played park; the stream itself is covered above.
-    std::memcpy(&sEdited, &sBase, sizeof sEdited);
-    EditsApply(data, size, reinterpret_cast<uint8_t*>(&sEdited), sizeof sEdited);
-    if (GameStateAccept(sEdited)) LoadedBlockUse(sEdited);
+    // sEdited is sBase between inputs: a refused edit is undone range by
+    // range, an accepted one (which the repair may have changed anywhere) by
+    // a whole copy.
+    uint8_t* const edited = reinterpret_cast<uint8_t*>(&sEdited);
+    EditsApply(data, size, edited, sizeof sEdited);
+    if (GameStateAccept(sEdited)) {
+        LoadedBlockUse(sEdited, play);
+        std::memcpy(&sEdited, &sBase, sizeof sEdited);
+    } else {
+        EditsApply(data, size, edited, sizeof sEdited, reinterpret_cast<const uint8_t*>(&sBase));
+    }
 }
 
+// The reader given a heap block of exactly blockSize bytes, so that a
+// sanitizer sees any byte written past it. It must agree with the decoder
+// written from the stream's description, which gave all the bytes the runs
+// make: the block taken exactly when the runs are whole and make blockSize
+// bytes, a refused block left as it was, and the stream reader filling a
+// block wherever the runs do.
+void RleDecodeCheck(const Bytes& file, RleKind kind, size_t blockSize, const rle_reference::Decoded& all)
+{
+    const bool filled = all.verified && all.block.size() >= blockSize;
+    const bool accepted = filled && all.runsWhole && all.block.size() == blockSize;
+    const std::unique_ptr<uint8_t[]> block(new uint8_t[blockSize]);
+    std::memset(block.get(), 0xEE, blockSize);
+    const RleReadResult result = RleDecodeFromMemory(file.data(), file.size(), kind, block.get(), blockSize);
+    if ((result == RleReadResult::Ok) != accepted || (result == RleReadResult::BadChecksum) == all.verified) std::abort();
+    const Bytes left = accepted ? all.block : Bytes(blockSize, 0xEE);
+    if (blockSize != 0 && std::memcmp(block.get(), left.data(), blockSize) != 0) std::abort();
+    if (!all.verified) return;
+    MemoryChannel memory = MemoryChannelForReading(file.data(), file.size());
+    static RleStream stream;
+    const std::unique_ptr<uint8_t[]> streamed(new uint8_t[blockSize]);
+    if ((RleReadRewind(stream, MemoryChannelOpen(memory)) && RleReadBlock(stream, streamed.get(), blockSize)) != filled)
+        std::abort();
+    if (filled && blockSize != 0 && std::memcmp(streamed.get(), all.block.data(), blockSize) != 0) std::abort();
+}
+
+// The input as a file of each kind, as given and with its trailer made to
+// match, into blocks of the size its runs make, one byte either side, half
+// of it, the input's own size (mostly smaller than the runs make) and the
+// sizes the game reads (the scenario index, a track design).
 void RleLoad(const uint8_t* data, size_t size)
 {
-    static uint8_t block[14864];
     static uint8_t forged[1 << 16];
+    const Bytes given(data, data + size);
     for (int kind = 0; kind < 3; ++kind) {
-        RleDecodeFromMemory(data, size, static_cast<RleKind>(kind), block, sizeof block);
-        size_t n = TrailerForge(data, size, static_cast<RleKind>(kind), forged, sizeof forged);
-        RleDecodeFromMemory(forged, n, static_cast<RleKind>(kind), block, kind == 2 ? 8058 : sizeof block);
+        const RleKind k = static_cast<RleKind>(kind);
+        const Bytes file(forged, forged + TrailerForge(data, size, k, forged, sizeof forged));
+        const rle_reference::Decoded all = rle_reference::Decode(file, kind, SIZE_MAX);
+        const rle_reference::Decoded allGiven = rle_reference::Decode(given, kind, SIZE_MAX);
+        const size_t made = all.block.size();
+        const size_t read = kind == 2 ? sizeof(TrackDesignBuffer) : sizeof(ScenarioIndex);
+        for (size_t blockSize : {made, made + 1, made - (made > 0), made / 2, size, read}) {
+            RleDecodeCheck(given, k, blockSize, allGiven);
+            RleDecodeCheck(file, k, blockSize, all);
+        }
     }
 }
 
@@ -434,8 +493,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     switch (QVN_FUZZ_LOADER) {
-    case LoaderSavedGame: ParkLoad(data, size, RleKind::SavedGame); break;
-    case LoaderScenario: ParkLoad(data, size, RleKind::Scenario); break;
+    case LoaderSavedGame: ParkLoad(data, size, RleKind::SavedGame, true); break;
+    case LoaderScenario: ParkLoad(data, size, RleKind::Scenario, true); break;
+    case LoaderSavedGameLoad: ParkLoad(data, size, RleKind::SavedGame, false); break;
+    case LoaderScenarioLoad: ParkLoad(data, size, RleKind::Scenario, false); break;
     case LoaderRleStream: RleLoad(data, size); break;
     case LoaderSettings: SettingsFileLoad(data, size); break;
     case LoaderImageIndex: ImageLoad(data, size, true); break;
