@@ -118,6 +118,14 @@ bool GameStateReadFile(const char* path, RleKind kind, GameState& block)
     return ok;
 }
 
+namespace {
+// A path as this system names it ("/" only), for the lines on standard error.
+struct PathShown {
+    char text[SaveNameSize];
+    explicit PathShown(const char* path) { FilePathShown(path, text, sizeof text); }
+};
+}  // namespace
+
 bool GameSave()
 {
     if (gGameState.scenarioNumber == ScenarioNumberNone) {
@@ -136,7 +144,7 @@ bool GameSave()
         return false;
     }
     if (!GameStateWriteFile(gLoadSaveFileName, RleKind::SavedGame, gGameState)) {
-        std::fprintf(stderr, "save failed: %s could not be written\n", gLoadSaveFileName);
+        std::fprintf(stderr, "save failed: %s could not be written\n", PathShown(gLoadSaveFileName).text);
         return false;
     }
     EngineHook(gEngineHooks.screenInvalidateAll);
@@ -148,12 +156,12 @@ bool GameLoad()
 {
     EngineHook(gEngineHooks.constructionWindowsClose);
     if (!GameStateReadFile(gLoadSaveFileName, RleKind::SavedGame, sScratch)) {
-        std::fprintf(stderr, "load refused: %s: %s\n", gLoadSaveFileName, GameStateRefusal());
+        std::fprintf(stderr, "load refused: %s: %s\n", PathShown(gLoadSaveFileName).text, GameStateRefusal());
         return false;
     }
     // A park without a scenario number could never be saved again.
     if (sScratch.scenarioNumber == ScenarioNumberNone) {
-        std::fprintf(stderr, "load refused: %s: the park has no scenario number\n", gLoadSaveFileName);
+        std::fprintf(stderr, "load refused: %s: the park has no scenario number\n", PathShown(gLoadSaveFileName).text);
         return false;
     }
     ParkBlockReplace(sScratch);
@@ -181,7 +189,7 @@ void ScenarioStartFromFile(uint8_t slot, const char* path)
     EngineHook(gEngineHooks.constructionWindowsClose);
     if (!GameStateReadFile(path, RleKind::Scenario, sScratch) || sScratch.scenarioNumber != slot) {
         // Listed but no longer loading as indexed: changed or damaged since.
-        std::fprintf(stderr, "scenario refused: %s: %s\n", path,
+        std::fprintf(stderr, "scenario refused: %s: %s\n", PathShown(path).text,
                      GameStateRefusal()[0] ? GameStateRefusal() : "its number is not its slot's");
         EngineErrorWindowOpen(StringIdScenarioDamaged, StringIdNone);
         return;

@@ -250,6 +250,13 @@ TEST_F(SavedGameTest, RefusalsNameWhatFailedOnStandardError)
     said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("BAD.SV4: checksum or kind of file wrong"), std::string::npos) << said;
     EXPECT_EQ(std::memcmp(&gGameState, &kept, sizeof kept), 0);
+
+    // The game joins its folders with a backslash: the line shows "/".
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s\\Saved Games\\BAD.SV4", dir.path.c_str());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(HarnessLoadEndsFrame());
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("load refused: " + (dir / "Saved Games/BAD.SV4") + ": checksum"), std::string::npos) << said;
 }
 
 TEST_F(SavedGameTest, FailedSaveLeavesThePreviousFileWhole)
