@@ -10,6 +10,7 @@
 #include "render/DrawRect.h"
 #include "render/Screen.h"
 #include "render/Viewport.h"
+#include "engine/SavedGame.h"
 #include "rides/Ride.h"
 #include "rides/RideTables.h"
 #include "rides/Vehicle.h"
@@ -88,12 +89,13 @@ protected:
         return ScreenPixels();
     }
     // Pixels of the main view that a frame left as they were where a whole
-    // redraw now differs, over some frames.
-    void NoPixelLeftBehind(const char* name, int frames) {
+    // redraw now differs, over some frames of some ticks each.
+    void NoPixelLeftBehind(const char* name, int frames, uint32_t ticksPerFrame = 1) {
         const Window& main = *WindowFindByClass(WindowClassMainView, 0);
         std::vector<uint8_t> before = WholeRedraw();
         for (int frame = 0; frame < frames; ++frame) {
-            Frames(1);
+            if (ticksPerFrame == 1) Frames(1);
+            else StandInGame::Frame(31 * ticksPerFrame);
             const std::vector<uint8_t> drawn = ScreenPixels();
             const std::vector<uint8_t> now = WholeRedraw();
             int stale = 0, left = main.x + main.width, top = main.y + main.height, right = 0, bottom = 0;
@@ -146,6 +148,31 @@ TEST_F(RideRedrawFrames, NothingOfACarsOldPictureStaysBehind) {
         ASSERT_TRUE(working()) << c.name;
         NoPixelLeftBehind(c.name, 80);
     }
+}
+
+// A park saved by an earlier build holds its cars with the smaller screen
+// boxes of then (the car types' pictures have grown since): loaded, its
+// trains on the lift and the drop are redrawn whole, frame by frame.
+TEST_F(RideRedrawFrames, ALoadedParksTrainsLeaveNothingOnTheLiftOrTheDrop) {
+    ASSERT_TRUE(HarnessScenarioStart(18));  // Windy Point
+    const Ride* coaster = RideInView(RideTypeWoodenCoaster);
+    ASSERT_NE(coaster, nullptr);
+    for (Sprite& s : gGameState.sprites)
+        if (s.type == SpriteTypeVehicle) s.boxHalfWidth = 10, s.boxHeightAbove = 15, s.boxDepthBelow = 5;
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (game.install.dir / "OLDER.SV4").c_str());
+    ASSERT_TRUE(GameSave());
+    ASSERT_TRUE(HarnessLoadEndsFrame());
+    coaster = RideInView(RideTypeWoodenCoaster);
+    ASSERT_NE(coaster, nullptr);
+    // The view over the lift hill and the curve down from it, behind the station.
+    const uint16_t start = coaster->stationStarts[0];
+    MainViewCentreOn((start & 0xFF) * 32 + 80, (start >> 8) * 32 - 80, coaster->stationHeights[0] * 4);
+    const Vehicle* head = VehicleGet(coaster->trainHeads[0]);
+    ASSERT_NE(head, nullptr);
+    StandInGame::FramesUntil(4000, [&] { return (head->flags & VehicleFlagOnLift) != 0; });
+    ASSERT_TRUE(head->flags & VehicleFlagOnLift);
+    // Up the lift, over the top and down, two ticks a frame.
+    NoPixelLeftBehind("loaded_wooden_coaster", 300, 2);
 }
 
 }  // namespace
