@@ -74,6 +74,7 @@ void VehicleSeatAssign(uint16_t car, uint8_t seat, uint16_t person, uint8_t colo
     v->riders[seat] = person;
     v->riderColours[seat] = colour;
     if (v->ridersAssigned < VehicleSeatCount) v->ridersAssigned++;
+    VehicleInvalidate(*v);  // the rider shows in the car from now
 }
 
 void VehicleRiderBoard(uint16_t car, uint8_t mass) {

@@ -75,6 +75,22 @@ TEST(TrainRedraw, ACarMovingInViewIsMarkedWhereItWasAndWhereItIs) {
     EXPECT_GT(moved, 0);
 }
 
+TEST(TrainRedraw, ACarGivenARiderIsMarked) {
+    StandInGame game;
+    game.Start();
+    const Ride* coaster = RideInView(RideTypeSteelCoaster);
+    ASSERT_NE(coaster, nullptr);
+    const Vehicle* head = VehicleGet(coaster->trainHeads[0]);
+    ASSERT_NE(head, nullptr);
+    StandInGame::FramesUntil(2000, [&] { return head->status == VehicleStatusWaitingForPassengers; });
+    ASSERT_EQ(head->status, VehicleStatusWaitingForPassengers);
+    const Viewport& v = *WindowFindByClass(WindowClassMainView, 0)->viewport;
+    std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
+    std::memset(gDirtyGridRowBits, 0, sizeof gDirtyGridRowBits);
+    VehicleSeatAssign(head->index, 0, SpriteIndexNone, 5);
+    EXPECT_TRUE(Marked(v, (head->boxLeft + head->boxRight) / 2, (head->boxTop + head->boxBottom) / 2));
+}
+
 // The frames of a park's ride at work: where a frame changes what the
 // view shows, its redraw of what was marked shows it, so nothing of a car's
 // old picture stays where the car was. (A redraw of part of the view may
@@ -173,6 +189,39 @@ TEST_F(RideRedrawFrames, ALoadedParksTrainsLeaveNothingOnTheLiftOrTheDrop) {
     ASSERT_TRUE(head->flags & VehicleFlagOnLift);
     // Up the lift, over the top and down, two ticks a frame.
     NoPixelLeftBehind("loaded_wooden_coaster", 300, 2);
+}
+
+// A train standing in the station changes its cars' pictures where they
+// stand: restraints open and close (each stage its own picture) and riders
+// get off. The frames show each change.
+TEST_F(RideRedrawFrames, ACarsRestraintsAndRidersChangeInViewWhereItStands) {
+    struct Case {
+        const char* name;
+        uint8_t status, subState, restraints, riders;
+    };
+    const Case cases[] = {
+        {"restraints_open", VehicleStatusUnloadingPassengers, 0, 0, 2},
+        {"riders_get_off", VehicleStatusUnloadingPassengers, 0, 255, 2},
+        {"restraints_close", VehicleStatusWaitingForPassengers, VehicleStepClosingRestraints, 255, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(HarnessScenarioStart(3)) << c.name;
+        const Ride* coaster = RideInView(RideTypeSteelCoaster);
+        ASSERT_NE(coaster, nullptr) << c.name;
+        Vehicle* head = VehicleGet(coaster->trainHeads[0]);
+        ASSERT_NE(head, nullptr) << c.name;
+        StandInGame::FramesUntil(2000, [&] { return head->status == VehicleStatusWaitingForPassengers; });
+        ASSERT_EQ(head->status, VehicleStatusWaitingForPassengers) << c.name;
+        head->status = c.status;
+        head->subState = c.subState;
+        for (Vehicle* car = head; car != nullptr; car = VehicleGet(car->nextCar)) {
+            car->restraints = c.restraints;
+            // Seated riders with no guest records behind them: the car opens
+            // up for them, and none is let off.
+            car->ridersAssigned = car->ridersSeated = c.riders;
+        }
+        NoPixelLeftBehind(c.name, 20);
+    }
 }
 
 }  // namespace
