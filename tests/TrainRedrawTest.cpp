@@ -42,15 +42,26 @@ const Ride* RideInView(uint8_t rideType) {
     return nullptr;
 }
 
+// The head of the park's steel coaster's first train, in the view, once it
+// has the status; or none.
+Vehicle* CoasterHeadOnceIn(uint8_t status) {
+    const Ride* coaster = RideInView(RideTypeSteelCoaster);
+    Vehicle* head = coaster ? VehicleGet(coaster->trainHeads[0]) : nullptr;
+    if (head == nullptr) return nullptr;
+    StandInGame::FramesUntil(2000, [&] { return head->status == status; });
+    return head->status == status ? head : nullptr;
+}
+
+void DirtyGridClear() {
+    std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
+    std::memset(gDirtyGridRowBits, 0, sizeof gDirtyGridRowBits);
+}
+
 TEST(TrainRedraw, ACarMovingInViewIsMarkedWhereItWasAndWhereItIs) {
     StandInGame game;
     game.Start();
-    const Ride* coaster = RideInView(RideTypeSteelCoaster);
-    ASSERT_NE(coaster, nullptr);
-    const Vehicle* head = VehicleGet(coaster->trainHeads[0]);
+    const Vehicle* head = CoasterHeadOnceIn(VehicleStatusTravelling);
     ASSERT_NE(head, nullptr);
-    StandInGame::FramesUntil(2000, [&] { return head->status == VehicleStatusTravelling; });
-    ASSERT_EQ(head->status, VehicleStatusTravelling);
     const Viewport& v = *WindowFindByClass(WindowClassMainView, 0)->viewport;
 
     struct Seen {
@@ -61,8 +72,7 @@ TEST(TrainRedraw, ACarMovingInViewIsMarkedWhereItWasAndWhereItIs) {
     std::vector<Seen> cars;
     for (const Vehicle* c = head; c != nullptr; c = VehicleGet(c->nextCar))
         cars.push_back({c, c->x, c->y, c->z, (c->boxLeft + c->boxRight) / 2, (c->boxTop + c->boxBottom) / 2});
-    std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
-    std::memset(gDirtyGridRowBits, 0, sizeof gDirtyGridRowBits);
+    DirtyGridClear();
     VehiclesUpdate();
     int moved = 0;
     for (const Seen& s : cars) {
@@ -78,15 +88,10 @@ TEST(TrainRedraw, ACarMovingInViewIsMarkedWhereItWasAndWhereItIs) {
 TEST(TrainRedraw, ACarGivenARiderIsMarked) {
     StandInGame game;
     game.Start();
-    const Ride* coaster = RideInView(RideTypeSteelCoaster);
-    ASSERT_NE(coaster, nullptr);
-    const Vehicle* head = VehicleGet(coaster->trainHeads[0]);
+    const Vehicle* head = CoasterHeadOnceIn(VehicleStatusWaitingForPassengers);
     ASSERT_NE(head, nullptr);
-    StandInGame::FramesUntil(2000, [&] { return head->status == VehicleStatusWaitingForPassengers; });
-    ASSERT_EQ(head->status, VehicleStatusWaitingForPassengers);
     const Viewport& v = *WindowFindByClass(WindowClassMainView, 0)->viewport;
-    std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
-    std::memset(gDirtyGridRowBits, 0, sizeof gDirtyGridRowBits);
+    DirtyGridClear();
     VehicleSeatAssign(head->index, 0, SpriteIndexNone, 5);
     EXPECT_TRUE(Marked(v, (head->boxLeft + head->boxRight) / 2, (head->boxTop + head->boxBottom) / 2));
 }
@@ -206,12 +211,8 @@ TEST_F(RideRedrawFrames, ACarsRestraintsAndRidersChangeInViewWhereItStands) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(HarnessScenarioStart(3)) << c.name;
-        const Ride* coaster = RideInView(RideTypeSteelCoaster);
-        ASSERT_NE(coaster, nullptr) << c.name;
-        Vehicle* head = VehicleGet(coaster->trainHeads[0]);
+        Vehicle* head = CoasterHeadOnceIn(VehicleStatusWaitingForPassengers);
         ASSERT_NE(head, nullptr) << c.name;
-        StandInGame::FramesUntil(2000, [&] { return head->status == VehicleStatusWaitingForPassengers; });
-        ASSERT_EQ(head->status, VehicleStatusWaitingForPassengers) << c.name;
         head->status = c.status;
         head->subState = c.subState;
         for (Vehicle* car = head; car != nullptr; car = VehicleGet(car->nextCar)) {
