@@ -32,6 +32,7 @@
 #include "render/TextFormat.h"
 #include "rides/Ride.h"
 #include "rides/Track.h"
+#include "rides/Vehicle.h"
 #include "rides/TrackDesignFile.h"
 #include "rides/VehiclePaint.h"
 #include "ui/Cursor.h"
@@ -106,6 +107,12 @@ void BlockingNameSet(const MapElement& e) {
     }
 }
 
+// A loaded block's records made fit to run and to draw.
+void LoadedBlockRepair(GameState& block) {
+    PersonsStateRepair(block);
+    VehiclesBoxSizesRepair(block);
+}
+
 }  // namespace
 
 void EngineHooksInstall() {
@@ -130,7 +137,7 @@ void EngineHooksInstall() {
     gEngineHooks.mainWindowsOpen = LoadedParkWindowsOpen;
     gEngineHooks.savedViewStore = MainViewStore;
     gEngineHooks.windowTimersReset = WindowOneSecondTimerReset;
-    gEngineHooks.blockRepair = PersonsStateRepair;
+    gEngineHooks.blockRepair = LoadedBlockRepair;
     gEngineHooks.parkLoaded = ParkGuestCountClamp;
     gEngineHooks.scenarioLoaded = ScenarioFixupsApply;
     gEngineHooks.scenarioStarted = ScenarioStarted;

@@ -22,6 +22,11 @@ void RideApplyVehicleColours(uint8_t ride);
 void RideChooseVehicleColours(uint8_t ride);
 // Clears the test-run flag of every train head of the ride.
 void RideTrainsClearTestRun(uint8_t ride);
+// A loaded park's cars take their car types' screen-box sizes: a park saved
+// by an earlier build keeps the smaller boxes of then, which mark less of
+// the screen than the cars now draw. Their boxes are placed when the park is shown.
+struct GameState;
+void VehiclesBoxSizesRepair(GameState& state);
 
 // Swinging ships: the signed frame (the car's pitch byte) of step n of one
 // swing at amplitude 0-3, or VehicleSwingFramesEnd past the swing's end. Each

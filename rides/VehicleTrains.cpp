@@ -17,6 +17,16 @@
 #include "world/Surface.h"
 #include <cstdlib>
 
+namespace {
+// How far each picture of the car type reaches about its position.
+void BoxSizesSet(Vehicle& v) {
+    const CarTypeFlagsEntry& cf = CarTypeFlagsTable[v.carType < CarTypeCount ? v.carType : 0];
+    v.boxHalfWidth = cf.halfWidth;
+    v.boxHeightAbove = cf.heightAbove;
+    v.boxDepthBelow = cf.heightBelow;
+}
+}  // namespace
+
 uint8_t VehicleStatusGet(uint16_t car) {
     const Vehicle* v = VehicleGet(car);
     return v ? v->status : 0;
@@ -64,6 +74,7 @@ void VehicleSeatAssign(uint16_t car, uint8_t seat, uint16_t person, uint8_t colo
     v->riders[seat] = person;
     v->riderColours[seat] = colour;
     if (v->ridersAssigned < VehicleSeatCount) v->ridersAssigned++;
+    VehicleInvalidate(*v);  // the rider shows in the car from now
 }
 
 void VehicleRiderBoard(uint16_t car, uint8_t mass) {
@@ -317,9 +328,7 @@ bool RideCreateTrains(uint8_t rideIndex, const TrackPosition& station, bool appl
             v.capacity = ct.capacity;
             v.poweredSpeed = cf.poweredSpeed;
             v.poweredAcceleration = cf.poweredAcceleration;
-            v.boxHalfWidth = cf.halfWidth;
-            v.boxHeightAbove = cf.heightAbove;
-            v.boxDepthBelow = cf.heightBelow;
+            BoxSizesSet(v);
             v.sound1Id = v.sound2Id = VehicleSoundNone;
             v.scream = VehicleSoundNone;
             for (auto& r : v.riders) r = SpriteIndexNone;
@@ -513,4 +522,9 @@ bool VehiclesStateValidate(const GameState& state) {
             return GameStateRefuse("car %d: next car %d past the sprites", i, v.nextCar);
     }
     return true;
+}
+
+void VehiclesBoxSizesRepair(GameState& state) {
+    for (Sprite& s : state.sprites)
+        if (Vehicle* car = SpriteAsVehicle(s); car != nullptr && s.listId != SpriteListFree) BoxSizesSet(*car);
 }

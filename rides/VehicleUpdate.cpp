@@ -107,6 +107,8 @@ void MoveRestraints(Vehicle& head, bool open, uint8_t breakdownType) {
         }
         const int r = c.restraints;
         c.restraints = static_cast<uint8_t>(open ? std::min(255, r + 20) : std::max(0, r - 20));
+        // Each quarter of the way is a picture of its own.
+        if ((r >> 6) != (c.restraints >> 6)) VehicleInvalidate(c);
     });
 }
 bool RestraintsAt(Vehicle& head, uint8_t value) {
@@ -577,6 +579,7 @@ void StatusUnloading(Train& t) {
             c.riders[s] = SpriteIndexNone;
         }
         c.ridersSeated = 0;
+        if (c.ridersAssigned != 0) VehicleInvalidate(c);  // its riders are drawn no more
         c.ridersAssigned = 0;
     });
     if (anyLeft) return;

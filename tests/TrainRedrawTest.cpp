@@ -10,6 +10,7 @@
 #include "render/DrawRect.h"
 #include "render/Screen.h"
 #include "render/Viewport.h"
+#include "engine/SavedGame.h"
 #include "rides/Ride.h"
 #include "rides/RideTables.h"
 #include "rides/Vehicle.h"
@@ -41,15 +42,26 @@ const Ride* RideInView(uint8_t rideType) {
     return nullptr;
 }
 
+// The head of the park's steel coaster's first train, in the view, once it
+// has the status; or none.
+Vehicle* CoasterHeadOnceIn(uint8_t status) {
+    const Ride* coaster = RideInView(RideTypeSteelCoaster);
+    Vehicle* head = coaster ? VehicleGet(coaster->trainHeads[0]) : nullptr;
+    if (head == nullptr) return nullptr;
+    StandInGame::FramesUntil(2000, [&] { return head->status == status; });
+    return head->status == status ? head : nullptr;
+}
+
+void DirtyGridClear() {
+    std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
+    std::memset(gDirtyGridRowBits, 0, sizeof gDirtyGridRowBits);
+}
+
 TEST(TrainRedraw, ACarMovingInViewIsMarkedWhereItWasAndWhereItIs) {
     StandInGame game;
     game.Start();
-    const Ride* coaster = RideInView(RideTypeSteelCoaster);
-    ASSERT_NE(coaster, nullptr);
-    const Vehicle* head = VehicleGet(coaster->trainHeads[0]);
+    const Vehicle* head = CoasterHeadOnceIn(VehicleStatusTravelling);
     ASSERT_NE(head, nullptr);
-    StandInGame::FramesUntil(2000, [&] { return head->status == VehicleStatusTravelling; });
-    ASSERT_EQ(head->status, VehicleStatusTravelling);
     const Viewport& v = *WindowFindByClass(WindowClassMainView, 0)->viewport;
 
     struct Seen {
@@ -60,8 +72,7 @@ TEST(TrainRedraw, ACarMovingInViewIsMarkedWhereItWasAndWhereItIs) {
     std::vector<Seen> cars;
     for (const Vehicle* c = head; c != nullptr; c = VehicleGet(c->nextCar))
         cars.push_back({c, c->x, c->y, c->z, (c->boxLeft + c->boxRight) / 2, (c->boxTop + c->boxBottom) / 2});
-    std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
-    std::memset(gDirtyGridRowBits, 0, sizeof gDirtyGridRowBits);
+    DirtyGridClear();
     VehiclesUpdate();
     int moved = 0;
     for (const Seen& s : cars) {
@@ -72,6 +83,17 @@ TEST(TrainRedraw, ACarMovingInViewIsMarkedWhereItWasAndWhereItIs) {
             << "where car " << s.car->index << " is";
     }
     EXPECT_GT(moved, 0);
+}
+
+TEST(TrainRedraw, ACarGivenARiderIsMarked) {
+    StandInGame game;
+    game.Start();
+    const Vehicle* head = CoasterHeadOnceIn(VehicleStatusWaitingForPassengers);
+    ASSERT_NE(head, nullptr);
+    const Viewport& v = *WindowFindByClass(WindowClassMainView, 0)->viewport;
+    DirtyGridClear();
+    VehicleSeatAssign(head->index, 0, SpriteIndexNone, 5);
+    EXPECT_TRUE(Marked(v, (head->boxLeft + head->boxRight) / 2, (head->boxTop + head->boxBottom) / 2));
 }
 
 // The frames of a park's ride at work: where a frame changes what the
@@ -88,12 +110,13 @@ protected:
         return ScreenPixels();
     }
     // Pixels of the main view that a frame left as they were where a whole
-    // redraw now differs, over some frames.
-    void NoPixelLeftBehind(const char* name, int frames) {
+    // redraw now differs, over some frames of some ticks each.
+    void NoPixelLeftBehind(const char* name, int frames, uint32_t ticksPerFrame = 1) {
         const Window& main = *WindowFindByClass(WindowClassMainView, 0);
         std::vector<uint8_t> before = WholeRedraw();
         for (int frame = 0; frame < frames; ++frame) {
-            Frames(1);
+            if (ticksPerFrame == 1) Frames(1);
+            else StandInGame::Frame(31 * ticksPerFrame);
             const std::vector<uint8_t> drawn = ScreenPixels();
             const std::vector<uint8_t> now = WholeRedraw();
             int stale = 0, left = main.x + main.width, top = main.y + main.height, right = 0, bottom = 0;
@@ -145,6 +168,60 @@ TEST_F(RideRedrawFrames, NothingOfACarsOldPictureStaysBehind) {
         StandInGame::FramesUntil(4000, working);
         ASSERT_TRUE(working()) << c.name;
         NoPixelLeftBehind(c.name, 80);
+    }
+}
+
+// A park saved by an earlier build holds its cars with the smaller screen
+// boxes of then (the car types' pictures have grown since): loaded, its
+// trains on the lift and the drop are redrawn whole, frame by frame.
+TEST_F(RideRedrawFrames, ALoadedParksTrainsLeaveNothingOnTheLiftOrTheDrop) {
+    ASSERT_TRUE(HarnessScenarioStart(18));  // Windy Point
+    const Ride* coaster = RideInView(RideTypeWoodenCoaster);
+    ASSERT_NE(coaster, nullptr);
+    for (Sprite& s : gGameState.sprites)
+        if (s.type == SpriteTypeVehicle) s.boxHalfWidth = 10, s.boxHeightAbove = 15, s.boxDepthBelow = 5;
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (game.install.dir / "OLDER.SV4").c_str());
+    ASSERT_TRUE(GameSave());
+    ASSERT_TRUE(HarnessLoadEndsFrame());
+    coaster = RideInView(RideTypeWoodenCoaster);
+    ASSERT_NE(coaster, nullptr);
+    // The view over the lift hill and the curve down from it, behind the station.
+    const uint16_t start = coaster->stationStarts[0];
+    MainViewCentreOn((start & 0xFF) * 32 + 80, (start >> 8) * 32 - 80, coaster->stationHeights[0] * 4);
+    const Vehicle* head = VehicleGet(coaster->trainHeads[0]);
+    ASSERT_NE(head, nullptr);
+    StandInGame::FramesUntil(4000, [&] { return (head->flags & VehicleFlagOnLift) != 0; });
+    ASSERT_TRUE(head->flags & VehicleFlagOnLift);
+    // Up the lift, over the top and down, two ticks a frame.
+    NoPixelLeftBehind("loaded_wooden_coaster", 300, 2);
+}
+
+// A train standing in the station changes its cars' pictures where they
+// stand: restraints open and close (each stage its own picture) and riders
+// get off. The frames show each change.
+TEST_F(RideRedrawFrames, ACarsRestraintsAndRidersChangeInViewWhereItStands) {
+    struct Case {
+        const char* name;
+        uint8_t status, subState, restraints, riders;
+    };
+    const Case cases[] = {
+        {"restraints_open", VehicleStatusUnloadingPassengers, 0, 0, 2},
+        {"riders_get_off", VehicleStatusUnloadingPassengers, 0, 255, 2},
+        {"restraints_close", VehicleStatusWaitingForPassengers, VehicleStepClosingRestraints, 255, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(HarnessScenarioStart(3)) << c.name;
+        Vehicle* head = CoasterHeadOnceIn(VehicleStatusWaitingForPassengers);
+        ASSERT_NE(head, nullptr) << c.name;
+        head->status = c.status;
+        head->subState = c.subState;
+        for (Vehicle* car = head; car != nullptr; car = VehicleGet(car->nextCar)) {
+            car->restraints = c.restraints;
+            // Seated riders with no guest records behind them: the car opens
+            // up for them, and none is let off.
+            car->ridersAssigned = car->ridersSeated = c.riders;
+        }
+        NoPixelLeftBehind(c.name, 20);
     }
 }
 
