@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Fails when a person's or vehicle's sub-state is written or compared as a
 # bare number (the steps are named in world/PersonRecord.h and
-# rides/VehicleRecord.h), or when a map element's bytes are read or written
-# raw (`.data[n]`, n a number) outside the element accessors' headers. Other
-# arrays named data are indexed by a variable and pass.
+# rides/VehicleRecord.h), when a map element's bytes are read or written
+# raw (`.data[n]`, n a number) outside the element accessors' headers (other
+# arrays named data are indexed by a variable and pass), or when a sprite
+# list is walked by hand from its head instead of through SpriteListWalk.
 # Usage: named-states-check.sh [SOURCE_ROOT]
 set -euo pipefail
 root=${1:-$(dirname "$0")/..}
 folders=(zpk engine render ui world rides trackdraw park people game)
 accessors=(engine/MapElement.h engine/SurfaceElement.h engine/PathElement.h engine/EntranceElement.h
            engine/TrackElementBytes.h rides/Maze.h world/SmallScenery.h world/LargeScenery.h world/Wall.h)
+# Files that read a sprite list's head for another reason than a walk: the
+# store and the walk themselves, the checks of a loaded block (not yet the
+# live state), the persons' sorted insert (it relinks the list), and the
+# batched person walk (its own guard).
+listOwners=(engine/GameState.h engine/SpriteStore.h engine/SpriteStore.cpp engine/SpriteListWalk.h
+            engine/GameStateValidate.cpp people/PersonValidate.cpp people/PersonSort.cpp people/Person.cpp)
 bad=0
 dirs=()
 for folder in "${folders[@]}"; do [[ -d "$root/$folder" ]] && dirs+=("$root/$folder"); done
@@ -41,4 +48,13 @@ while IFS=: read -r file line text; do
     echo "$name:$line:$text  (raw element bytes: use the accessors)"
     bad=1
 done < <(grep -rnE --include='*.h' --include='*.cpp' '(\.|->)data\[[[:space:]]*[0-9]+[[:space:]]*\]' "${dirs[@]}")
+# A walk over a sprite list by hand: it starts at the list's head.
+declare -A owner
+for a in "${listOwners[@]}"; do owner[$a]=1; done
+while IFS=: read -r file line text; do
+    name=${file#"$root"/}
+    [[ -n "${owner[$name]:-}" ]] && continue
+    echo "$name:$line:$text  (sprite list walked by hand: use SpriteListWalk)"
+    bad=1
+done < <(grep -rnE --include='*.h' --include='*.cpp' 'SpriteListHead[[:space:]]*\(|spriteListHeads[[:space:]]*\[' "${dirs[@]}")
 exit $bad
