@@ -39,22 +39,22 @@ if find "${dirs[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs 
     END { exit found ? 0 : 1 }'; then
     bad=1
 fi
+# Lines that match a pattern outside the files allowed it, each with why.
+refuse() {
+    local pattern=$1 why=$2 a name file line text
+    shift 2
+    local -A allowed=()
+    for a in "$@"; do allowed[$a]=1; done
+    while IFS=: read -r file line text; do
+        name=${file#"$root"/}
+        [[ -n "${allowed[$name]:-}" ]] && continue
+        echo "$name:$line:$text  ($why)"
+        bad=1
+    done < <(grep -rnE --include='*.h' --include='*.cpp' "$pattern" "${dirs[@]}")
+}
 # Raw element bytes: none outside the accessors.
-declare -A skip
-for a in "${accessors[@]}"; do skip[$a]=1; done
-while IFS=: read -r file line text; do
-    name=${file#"$root"/}
-    [[ -n "${skip[$name]:-}" ]] && continue
-    echo "$name:$line:$text  (raw element bytes: use the accessors)"
-    bad=1
-done < <(grep -rnE --include='*.h' --include='*.cpp' '(\.|->)data\[[[:space:]]*[0-9]+[[:space:]]*\]' "${dirs[@]}")
+refuse '(\.|->)data\[[[:space:]]*[0-9]+[[:space:]]*\]' 'raw element bytes: use the accessors' "${accessors[@]}"
 # A walk over a sprite list by hand: it starts at the list's head.
-declare -A owner
-for a in "${listOwners[@]}"; do owner[$a]=1; done
-while IFS=: read -r file line text; do
-    name=${file#"$root"/}
-    [[ -n "${owner[$name]:-}" ]] && continue
-    echo "$name:$line:$text  (sprite list walked by hand: use SpriteListWalk)"
-    bad=1
-done < <(grep -rnE --include='*.h' --include='*.cpp' 'SpriteListHead[[:space:]]*\(|spriteListHeads[[:space:]]*\[' "${dirs[@]}")
+refuse 'SpriteListHead[[:space:]]*\(|spriteListHeads[[:space:]]*\[' 'sprite list walked by hand: use SpriteListWalk' \
+    "${listOwners[@]}"
 exit $bad
