@@ -2,6 +2,8 @@
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/EngineHooks.h"
+#include <cstdio>
+#include <cstdlib>
 
 GameCommandEntry gGameCommandTable[GameCommandCount];
 uint16_t gGameCommandErrorTitle;
@@ -9,6 +11,21 @@ uint16_t gGameCommandErrorText = StringIdNone;
 GameCommandPositionRecord gGameCommandPosition = {GameCommandNoPosition, 0, 0};
 uint8_t gExpenditureCategory;
 uint8_t gGameCommandNesting;
+
+// A handler whose apply pass costs other than its query promised: the
+// player's build charges the lower as always, test builds stop here.
+static void GameCommandApplyCostCheck(uint8_t command, int32_t query, int32_t applied) {
+#if QVN_CHECKED
+    const GameCommandEntry& entry = gGameCommandTable[command];
+    if (entry.cost == GameCommandCostRule::CostAsQuery && applied != query) {
+        std::fprintf(stderr, "game command %d (%s): the apply pass costs %d, the query %d\n", command,
+                     entry.name ? entry.name : "?", applied, query);
+        std::abort();
+    }
+#else
+    (void)command, (void)query, (void)applied;
+#endif
+}
 
 static int32_t GameCommandFail(uint16_t flags) {
     gGameCommandNesting--;
@@ -45,6 +62,7 @@ int32_t GameCommandExecute(uint8_t command, uint16_t flags, void* params) {
     // the query promised, so nothing is charged.
     const int32_t applied = handler(flags, params);
     if (applied == GameCommandFailure) return GameCommandFail(flags);
+    GameCommandApplyCostCheck(command, cost, applied);
     if (applied <= cost) cost = applied;
 
     gGameCommandNesting--;
@@ -59,13 +77,13 @@ int32_t GameCommandExecute(uint8_t command, uint16_t flags, void* params) {
 bool GameCommandPausedRefuses(uint8_t command, uint16_t flags) {
     if (gPauseFlags == 0 || command >= GameCommandCount) return false;
     const GameCommandPausedRule rule = gGameCommandTable[command].paused;
-    const bool refused = rule == GameCommandPausedRefused ||
-                         (rule == GameCommandPausedRefusedLoud && !(flags & GameCommandFlagQuiet));
+    const bool refused = rule == GameCommandPausedRule::Refused ||
+                         (rule == GameCommandPausedRule::RefusedUnlessQuiet && !(flags & GameCommandFlagQuiet));
     if (refused) gGameCommandErrorText = StringIdConstructionPaused;
     return refused;
 }
 
 bool GameCommandPausedIdles(uint8_t command) {
     return gPauseFlags != 0 && command < GameCommandCount &&
-           gGameCommandTable[command].paused == GameCommandPausedIdle;
+           gGameCommandTable[command].paused == GameCommandPausedRule::DoesNothing;
 }

@@ -77,18 +77,27 @@ enum GameCommandId : uint8_t {
 using GameCommandHandler = int32_t (*)(uint16_t flags, void* params);
 
 // What a command does while the game is paused.
-enum GameCommandPausedRule : uint8_t {
-    GameCommandPausedRuns,           // runs as usual
-    GameCommandPausedRefused,        // fails with 2029
-    GameCommandPausedRefusedLoud,    // fails with 2029 unless Quiet
-    GameCommandPausedIdle,           // succeeds, does nothing, costs 0
-    GameCommandPausedNestedRefused,  // its nested height commands fail
+enum class GameCommandPausedRule : uint8_t {
+    Runs,                // runs as usual
+    Refused,             // fails with 2029
+    RefusedUnlessQuiet,  // fails with 2029 unless Quiet
+    DoesNothing,         // succeeds, does nothing, costs 0
+    NestedRefused,       // its nested height commands fail
+};
+
+// How the apply pass's cost stands to the query's. The dispatcher charges
+// the lower of the two either way; test and sanitizer builds stop at an
+// apply cost that differs from the query's where the command says they agree.
+enum class GameCommandCostRule : uint8_t {
+    CostAsQuery,    // the apply pass costs what the query said
+    CostFromApply,  // only the apply pass knows the cost (refunds of what it removes, steps that see earlier ones)
 };
 
 struct GameCommandEntry {
     GameCommandHandler handler;
     const char* name;  // for diagnostics
-    GameCommandPausedRule paused = GameCommandPausedRuns;
+    GameCommandPausedRule paused = GameCommandPausedRule::Runs;
+    GameCommandCostRule cost = GameCommandCostRule::CostAsQuery;
 };
 
 // Filled at start-up by the game library from its one row per command

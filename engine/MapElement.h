@@ -14,6 +14,8 @@ enum MapElementType : uint8_t {
     MapElementTypeLargeScenery = 6,
 };
 
+constexpr uint8_t MapElementTypeBits = 0x3C;     // byte 0
+constexpr uint8_t MapElementQuarterBits = 0x0F;  // flags
 constexpr uint8_t MapElementFlagGhost = 0x10;
 constexpr uint8_t MapElementFlagLast = 0x80;
 constexpr uint8_t MapElementFree = 0xFF;
@@ -33,7 +35,12 @@ static_assert(offsetof(MapElement, data) == 4);
 
 inline uint8_t MapElementTypeOf(const MapElement& e) { return (e.typeDirection >> 2) & 0x0F; }
 // Compares in place, sparing the shift on the walks that look for one kind.
-inline bool MapElementTypeIs(const MapElement& e, uint8_t type) { return (e.typeDirection & 0x3C) == (type << 2); }
+inline bool MapElementTypeIs(const MapElement& e, uint8_t type) {
+    return (e.typeDirection & MapElementTypeBits) == (type << 2);
+}
+// A byte 0 with every type bit set is a free slot, not an element.
+inline bool MapElementIsFree(const MapElement& e) { return (e.typeDirection & MapElementTypeBits) == MapElementTypeBits; }
 inline uint8_t MapElementDirectionOf(const MapElement& e) { return e.typeDirection & 3; }
 inline bool MapElementIsLast(const MapElement& e) { return (e.flags & MapElementFlagLast) != 0; }
 inline bool MapElementIsGhost(const MapElement& e) { return (e.flags & MapElementFlagGhost) != 0; }
+inline uint8_t MapElementQuartersOf(const MapElement& e) { return e.flags & MapElementQuarterBits; }

@@ -51,9 +51,6 @@ const MapElement* TileSurface(const MapElement* e) {
 
 bool OnBorder(int32_t x, int32_t y) { return x < 32 || y < 32 || x >= MapWorldSize - 32 || y >= MapWorldSize - 32; }
 
-// A byte 0 with every type bit set is a free slot, not an element.
-bool IsFreeType(const MapElement& e) { return (e.typeDirection & 0x3C) == 0x3C; }
-
 // Quarter bit of a point by its offsets within the tile.
 uint8_t QuarterOf(int32_t x, int32_t y) {
     bool highX = (x & 31) >= 16, highY = (y & 31) >= 16;
@@ -93,7 +90,7 @@ MapElement* MapFindElementAtPoint(int32_t x, int32_t y, int32_t z) {
     uint8_t quarter = QuarterOf(x, y);
     int32_t h = z / 4;
     for (;;) {
-        if (e->baseHeight <= h && h < e->clearanceHeight && (e->flags & quarter)) return e;
+        if (e->baseHeight <= h && h < e->clearanceHeight && (MapElementQuartersOf(*e) & quarter)) return e;
         if (MapElementRunEnds(e)) return nullptr;
         ++e;
     }
@@ -140,8 +137,8 @@ bool MapCheckClearance(int32_t x, int32_t y, uint8_t base, uint8_t clearance, ui
                     }
                 }
             }
-        } else if (!MapElementIsGhost(*e) && !IsFreeType(*e)) {
-            if (base < e->clearanceHeight && clearance > e->baseHeight && (e->flags & quarters & 0x0F)) {
+        } else if (!MapElementIsGhost(*e) && !MapElementIsFree(*e)) {
+            if (base < e->clearanceHeight && clearance > e->baseHeight && (MapElementQuartersOf(*e) & quarters)) {
                 MapSetBlockingError(*e);
                 return false;
             }
@@ -158,8 +155,8 @@ bool MapCheckEdgeClearance(int32_t x, int32_t y, uint8_t base, uint8_t clearance
     }
     const MapElement* e = MapGetTileElements(x, y);
     for (;; ++e) {
-        if (MapElementTypeOf(*e) != MapElementTypeSurface && !MapElementIsGhost(*e) && !IsFreeType(*e) &&
-            base < e->clearanceHeight && clearance > e->baseHeight && (e->flags & 0x0F) &&
+        if (MapElementTypeOf(*e) != MapElementTypeSurface && !MapElementIsGhost(*e) && !MapElementIsFree(*e) &&
+            base < e->clearanceHeight && clearance > e->baseHeight && MapElementQuartersOf(*e) &&
             BlocksEdge(*e, edge & 3)) {
             MapSetBlockingError(*e);
             return false;

@@ -1,4 +1,4 @@
-// The command table: one row per command with its handler and its rule while paused.
+// The command table: one row per command with its handler, its rule while paused and its cost rule.
 #include "game/GameCommandTable.h"
 #include "engine/GameCommand.h"
 #include "park/Finance.h"
@@ -34,71 +34,69 @@ int32_t HandlerCall(uint16_t flags, void* params) {
     return Handler(flags, static_cast<Params*>(params));
 }
 
-// What each command does while the game is paused.
-constexpr GameCommandPausedRule Y = GameCommandPausedRuns;
-constexpr GameCommandPausedRule N = GameCommandPausedRefused;
-constexpr GameCommandPausedRule Q = GameCommandPausedRefusedLoud;
-constexpr GameCommandPausedRule S = GameCommandPausedIdle;
-constexpr GameCommandPausedRule Sub = GameCommandPausedNestedRefused;
+// The rules by their names at the rows.
+using enum GameCommandPausedRule;
+using enum GameCommandCostRule;
 
 struct CommandRow {
     GameCommandId id;
     GameCommandEntry entry;
 };
 
-#define ROW(id, handler, paused) CommandRow{id, GameCommandEntry{HandlerCall<handler>, #handler, paused}}
+#define ROW(id, handler, paused, cost) CommandRow{id, GameCommandEntry{HandlerCall<handler>, #handler, paused, cost}}
 
-// One row per command: its id, its handler and its rule while paused.
+// One row per command: its id, its handler, its rule while paused and how
+// its apply cost stands to its query's.
 constexpr CommandRow CommandRows[] = {
-    ROW(GameCommandRideSetColours, RideSetColoursCommand, Y),
-    ROW(GameCommandLandSetHeight, LandSetHeightCommand, N),
-    ROW(GameCommandPauseToggle, PauseToggleCommand, Y),
-    ROW(GameCommandTrackPlace, TrackPlaceCommand, Q),
-    ROW(GameCommandTrackRemove, TrackRemoveCommand, Q),
-    ROW(GameCommandGameLoadOrQuit, GameLoadOrQuitCommand, Y),
-    ROW(GameCommandRideCreate, RideCreateCommand, Y),
-    ROW(GameCommandRideDemolish, RideDemolishCommand, N),
-    ROW(GameCommandRideSetStatus, RideSetStatusCommand, Y),
-    ROW(GameCommandRideSetVehicles, RideSetVehiclesCommand, Y),
-    ROW(GameCommandRideSetName, RideSetNameCommand, Y),
-    ROW(GameCommandRideSetOperatingSetting, RideSetOperatingSettingCommand, Y),
-    ROW(GameCommandRideEntrancePlace, RideEntrancePlaceCommand, N),
-    ROW(GameCommandRideEntranceRemove, RideEntranceRemoveCommand, N),
-    ROW(GameCommandSmallSceneryRemove, SmallSceneryRemoveCommand, N),
-    ROW(GameCommandSmallSceneryPlace, SmallSceneryPlaceCommand, N),
-    ROW(GameCommandWaterSetHeight, WaterSetHeightCommand, N),
-    ROW(GameCommandFootpathPlace, FootpathPlaceCommand, Q),
-    ROW(GameCommandFootpathRemove, FootpathRemoveCommand, Q),
-    ROW(GameCommandLandChangeType, LandChangeTypeCommand, S),
-    ROW(GameCommandRideSetPrice, RideSetPriceCommand, Y),
-    ROW(GameCommandPersonSetName, PersonSetNameCommand, Y),
-    ROW(GameCommandLandRaise, LandRaiseCommand, Sub),
-    ROW(GameCommandLandLower, LandLowerCommand, Sub),
-    ROW(GameCommandLandSmooth, LandSmoothCommand, Sub),
-    ROW(GameCommandWaterRaise, WaterRaiseCommand, Sub),
-    ROW(GameCommandWaterLower, WaterLowerCommand, Sub),
-    ROW(GameCommandTrackSetBrakeSpeed, TrackSetBrakeSpeedCommand, Y),
-    ROW(GameCommandStaffHire, StaffHireCommand, Y),
-    ROW(GameCommandStaffSetPatrolArea, StaffSetPatrolAreaCommand, Y),
-    ROW(GameCommandStaffFire, StaffFireCommand, Y),
-    ROW(GameCommandStaffSetOrders, StaffSetOrdersCommand, Y),
-    ROW(GameCommandParkSetName, ParkSetNameCommand, Y),
-    ROW(GameCommandParkSetOpen, ParkSetOpenCommand, Y),
-    ROW(GameCommandLandSetOwnership, LandSetOwnershipCommand, Y),
-    ROW(GameCommandParkEntrancePlace, ParkEntrancePlaceCommand, Y),
-    ROW(GameCommandParkEntranceRemove, ParkEntranceRemoveCommand, Y),
-    ROW(GameCommandMazeBuild, MazeBuildCommand, Q),
-    ROW(GameCommandParkSetEntranceFee, ParkSetEntranceFeeCommand, Y),
-    ROW(GameCommandStaffSetUniformColour, StaffSetUniformColourCommand, Y),
-    ROW(GameCommandWallPlace, WallPlaceCommand, N),
-    ROW(GameCommandWallRemove, WallRemoveCommand, N),
-    ROW(GameCommandLargeSceneryPlace, LargeSceneryPlaceCommand, N),
-    ROW(GameCommandLargeSceneryRemove, LargeSceneryRemoveCommand, N),
-    ROW(GameCommandFinanceSetLoan, FinanceSetLoanCommand, Y),
-    ROW(GameCommandResearchSetOptions, ResearchSetOptionsCommand, Y),
-    ROW(GameCommandTrackDesignPlace, TrackDesignPlaceCommand, Q),
-    ROW(GameCommandMarketingStartCampaign, MarketingStartCampaignCommand, Y),
-    ROW(GameCommandMazePlaceTile, MazePlaceTileCommand, Q),
+    ROW(GameCommandRideSetColours, RideSetColoursCommand, Runs, CostAsQuery),
+    ROW(GameCommandLandSetHeight, LandSetHeightCommand, Refused, CostAsQuery),
+    ROW(GameCommandPauseToggle, PauseToggleCommand, Runs, CostAsQuery),
+    ROW(GameCommandTrackPlace, TrackPlaceCommand, RefusedUnlessQuiet, CostAsQuery),
+    ROW(GameCommandTrackRemove, TrackRemoveCommand, RefusedUnlessQuiet, CostAsQuery),
+    ROW(GameCommandGameLoadOrQuit, GameLoadOrQuitCommand, Runs, CostAsQuery),
+    ROW(GameCommandRideCreate, RideCreateCommand, Runs, CostAsQuery),
+    ROW(GameCommandRideDemolish, RideDemolishCommand, Refused, CostFromApply),
+    ROW(GameCommandRideSetStatus, RideSetStatusCommand, Runs, CostAsQuery),
+    ROW(GameCommandRideSetVehicles, RideSetVehiclesCommand, Runs, CostAsQuery),
+    ROW(GameCommandRideSetName, RideSetNameCommand, Runs, CostAsQuery),
+    ROW(GameCommandRideSetOperatingSetting, RideSetOperatingSettingCommand, Runs, CostAsQuery),
+    ROW(GameCommandRideEntrancePlace, RideEntrancePlaceCommand, Refused, CostAsQuery),
+    ROW(GameCommandRideEntranceRemove, RideEntranceRemoveCommand, Refused, CostAsQuery),
+    ROW(GameCommandSmallSceneryRemove, SmallSceneryRemoveCommand, Refused, CostAsQuery),
+    ROW(GameCommandSmallSceneryPlace, SmallSceneryPlaceCommand, Refused, CostAsQuery),
+    ROW(GameCommandWaterSetHeight, WaterSetHeightCommand, Refused, CostAsQuery),
+    ROW(GameCommandFootpathPlace, FootpathPlaceCommand, RefusedUnlessQuiet, CostAsQuery),
+    ROW(GameCommandFootpathRemove, FootpathRemoveCommand, RefusedUnlessQuiet, CostAsQuery),
+    ROW(GameCommandLandChangeType, LandChangeTypeCommand, DoesNothing, CostAsQuery),
+    ROW(GameCommandRideSetPrice, RideSetPriceCommand, Runs, CostAsQuery),
+    ROW(GameCommandPersonSetName, PersonSetNameCommand, Runs, CostAsQuery),
+    ROW(GameCommandLandRaise, LandRaiseCommand, NestedRefused, CostAsQuery),
+    ROW(GameCommandLandLower, LandLowerCommand, NestedRefused, CostAsQuery),
+    ROW(GameCommandLandSmooth, LandSmoothCommand, NestedRefused, CostFromApply),
+    ROW(GameCommandWaterRaise, WaterRaiseCommand, NestedRefused, CostAsQuery),
+    ROW(GameCommandWaterLower, WaterLowerCommand, NestedRefused, CostAsQuery),
+    ROW(GameCommandTrackSetBrakeSpeed, TrackSetBrakeSpeedCommand, Runs, CostAsQuery),
+    ROW(GameCommandStaffHire, StaffHireCommand, Runs, CostAsQuery),
+    ROW(GameCommandStaffSetPatrolArea, StaffSetPatrolAreaCommand, Runs, CostAsQuery),
+    ROW(GameCommandStaffFire, StaffFireCommand, Runs, CostAsQuery),
+    ROW(GameCommandStaffSetOrders, StaffSetOrdersCommand, Runs, CostAsQuery),
+    ROW(GameCommandParkSetName, ParkSetNameCommand, Runs, CostAsQuery),
+    ROW(GameCommandParkSetOpen, ParkSetOpenCommand, Runs, CostAsQuery),
+    ROW(GameCommandLandSetOwnership, LandSetOwnershipCommand, Runs, CostAsQuery),
+    ROW(GameCommandParkEntrancePlace, ParkEntrancePlaceCommand, Runs, CostAsQuery),
+    ROW(GameCommandParkEntranceRemove, ParkEntranceRemoveCommand, Runs, CostAsQuery),
+    ROW(GameCommandMazeBuild, MazeBuildCommand, RefusedUnlessQuiet, CostAsQuery),
+    ROW(GameCommandParkSetEntranceFee, ParkSetEntranceFeeCommand, Runs, CostAsQuery),
+    ROW(GameCommandStaffSetUniformColour, StaffSetUniformColourCommand, Runs, CostAsQuery),
+    ROW(GameCommandWallPlace, WallPlaceCommand, Refused, CostAsQuery),
+    ROW(GameCommandWallRemove, WallRemoveCommand, Refused, CostAsQuery),
+    ROW(GameCommandLargeSceneryPlace, LargeSceneryPlaceCommand, Refused, CostAsQuery),
+    ROW(GameCommandLargeSceneryRemove, LargeSceneryRemoveCommand, Refused, CostAsQuery),
+    ROW(GameCommandFinanceSetLoan, FinanceSetLoanCommand, Runs, CostAsQuery),
+    ROW(GameCommandResearchSetOptions, ResearchSetOptionsCommand, Runs, CostAsQuery),
+    ROW(GameCommandTrackDesignPlace, TrackDesignPlaceCommand, RefusedUnlessQuiet, CostAsQuery),
+    ROW(GameCommandMarketingStartCampaign, MarketingStartCampaignCommand, Runs, CostAsQuery),
+    ROW(GameCommandMazePlaceTile, MazePlaceTileCommand, RefusedUnlessQuiet, CostAsQuery),
 };
 #undef ROW
 

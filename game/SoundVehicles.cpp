@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "engine/Settings.h"
 #include "engine/SpriteStore.h"
+#include "engine/SpriteListWalk.h"
 #include "render/Screen.h"
 #include "rides/RideTables.h"
 #include "rides/VehicleRecord.h"
@@ -110,14 +111,9 @@ void VehicleSoundsUpdate() {
     Gathered g{};
     // Trains of several cars first, then single cars.
     for (int pass = 0; pass < 2 && g.count < CandidateMax; pass++) {
-        for (uint16_t i = SpriteListHead(SpriteListTrainHeads); i != SpriteIndexNone;) {
-            Sprite* s = SpriteGet(i);
-            if (!s) break;
-            i = s->next;
-            const Vehicle* head = SpriteAsVehicle(*s);
-            if (!head) continue;
-            const bool single = head->nextCar == SpriteIndexNone;
-            if (single == (pass == 1)) CandidateAdd(g, *head, view);
+        for (const Vehicle& head : SpriteListWalk<Vehicle>(SpriteListTrainHeads)) {
+            const bool single = head.nextCar == SpriteIndexNone;
+            if (single == (pass == 1)) CandidateAdd(g, head, view);
         }
     }
     const SoundBackend& b = *gSoundBackend;

@@ -5,6 +5,7 @@
 #include "world/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
+#include "engine/SpriteListWalk.h"
 #include "engine/TileQueries.h"
 #include "people/Guest.h"
 #include "people/GuestNeeds.h"
@@ -142,13 +143,8 @@ uint8_t GuestScanSurroundings(int32_t x, int32_t y, int32_t z)
             }
         }
     }
-    uint16_t index = SpriteListHead(SpriteListLitter);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        const Sprite* litter = SpriteGet(index);
-        if (!litter) break;
-        index = litter->next;
-        if (std::max(std::abs(litter->x - x), std::abs(litter->y - y)) <= LitterRange) ++untidy;
-    }
+    for (const Sprite& litter : SpriteListWalk<>(SpriteListLitter))
+        if (std::max(std::abs(litter.x - x), std::abs(litter.y - y)) <= LitterRange) ++untidy;
     if (fountains >= 5 && untidy < 20) return 3;
     if (scenery >= 40 && untidy < 8) return 1;
     if (music == 1 && untidy < 20) return 4;

@@ -476,7 +476,7 @@ bool PersonFindWalkableTile(int32_t x, int32_t y)
         const uint8_t type = MapElementTypeOf(*e);
         const bool ignored = type == MapElementTypeSurface || type == MapElementTypePath ||
                              type == MapElementTypeWall ||
-                             (type == MapElementTypeSmallScenery && (e->flags & 0x0f) != 0x0f);
+                             (type == MapElementTypeSmallScenery && MapElementQuartersOf(*e) != MapElementQuarterBits);
         if (!ignored && e->baseHeight < top && e->clearanceHeight > base) return false;
         if (MapElementRunEnds(e)) return true;
     }

@@ -1,4 +1,5 @@
 // Person names as texts, and the Persons list kept in name order.
+#include "engine/SpriteListWalk.h"
 #include "engine/SpriteStore.h"
 #include "people/Person.h"
 #include "people/PersonSort.h"
@@ -48,15 +49,13 @@ void PersonsSortByName(Person& person)
     NameFormat(me, mine);
     Sprite* before = nullptr;  // the first listed person with a greater name
     Sprite* last = nullptr;
-    // A damaged list cannot hold more persons than the store has records.
-    int guard = 0;
-    for (Sprite* s = SpriteGet(head); s != nullptr && guard < SpriteCount; s = SpriteGet(s->next), ++guard) {
-        NameFormat(*s, theirs);
+    for (Sprite& s : SpriteListWalk<>(SpriteListPersons)) {
+        NameFormat(s, theirs);
         if (std::strcmp(mine, theirs) < 0) {  // strcmp compares as unsigned bytes
-            before = s;
+            before = &s;
             break;
         }
-        last = s;
+        last = &s;
     }
     gNumberPadding = 0x30;
 

@@ -164,7 +164,7 @@ void OntoParkGate(Person& g, const MapElement& e, int16_t x, int16_t y)
         PersonTurnBack(g);
         return;
     }
-    const uint8_t gateDirection = e.typeDirection & 3;
+    const uint8_t gateDirection = MapElementDirectionOf(e);
     ParkRecord& park = gGameState.park;
     const bool open = (park.flags & ParkFlagOpen) != 0;
     if (g.walkDirection == gateDirection) {

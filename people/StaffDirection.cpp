@@ -5,6 +5,7 @@
 #include "engine/MapElementStore.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
+#include "engine/SpriteListWalk.h"
 #include "engine/TileQueries.h"
 #include "people/Person.h"
 #include "people/PersonPath.h"
@@ -70,15 +71,11 @@ int LitterDirection(const Person& p)
 {
     const Sprite* best = nullptr;
     int bestDistance = 0;
-    uint16_t index = SpriteListHead(SpriteListLitter);
-    for (int guard = 0; index != SpriteIndexNone && guard < SpriteCount; ++guard) {
-        const Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        const int d = std::abs(s->x - p.x) + std::abs(s->y - p.y) + 4 * std::abs(s->z - p.z);
+    for (const Sprite& s : SpriteListWalk<>(SpriteListLitter)) {
+        const int d = std::abs(s.x - p.x) + std::abs(s.y - p.y) + 4 * std::abs(s.z - p.z);
         if (d > LitterSeekRange || (best && d > bestDistance)) continue;
-        if (!StaffIsInPatrolArea(SpriteOf(p), s->x, s->y)) continue;
-        best = s;
+        if (!StaffIsInPatrolArea(SpriteOf(p), s.x, s.y)) continue;
+        best = &s;
         bestDistance = d;
     }
     if (!best) return -1;

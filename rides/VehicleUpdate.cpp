@@ -22,6 +22,7 @@
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
+#include "engine/SpriteListWalk.h"
 #include "engine/Random.h"
 #include "world/MiscSprites.h"
 #include "world/News.h"
@@ -1062,13 +1063,7 @@ void VehicleUpdate(Vehicle& head) {
 }
 
 void VehiclesUpdate() {
-    uint16_t index = SpriteListHead(SpriteListTrainHeads);
-    for (int guard = 0; guard < SpriteCount && index != SpriteIndexNone; guard++) {
-        Vehicle* head = VehicleGet(index);
-        if (head == nullptr) break;
-        index = head->next;
-        VehicleUpdate(*head);
-    }
+    for (Vehicle& head : SpriteListWalk<Vehicle>(SpriteListTrainHeads)) VehicleUpdate(head);
 }
 
 void VehicleCrashRemoveRiders(Vehicle& head) {

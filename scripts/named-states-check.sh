@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Fails when a person's or vehicle's sub-state is written or compared as a
 # bare number (the steps are named in world/PersonRecord.h and
-# rides/VehicleRecord.h), or when a map element's bytes are read or written
-# raw (`.data[n]`, n a number) outside the element accessors' headers. Other
-# arrays named data are indexed by a variable and pass.
+# rides/VehicleRecord.h), when a map element's bytes are read or written
+# raw (`.data[n]`, n a number) outside the element accessors' headers (other
+# arrays named data are indexed by a variable and pass), or when a sprite
+# list is walked by hand from its head instead of through SpriteListWalk.
 # Usage: named-states-check.sh [SOURCE_ROOT]
 set -euo pipefail
 root=${1:-$(dirname "$0")/..}
 folders=(zpk engine render ui world rides trackdraw park people game)
 accessors=(engine/MapElement.h engine/SurfaceElement.h engine/PathElement.h engine/EntranceElement.h
            engine/TrackElementBytes.h rides/Maze.h world/SmallScenery.h world/LargeScenery.h world/Wall.h)
+# Files that read a sprite list's head for another reason than a walk: the
+# store and the walk themselves, the checks of a loaded block (not yet the
+# live state), the persons' sorted insert (it relinks the list), and the
+# batched person walk (its own guard).
+listOwners=(engine/GameState.h engine/SpriteStore.h engine/SpriteStore.cpp engine/SpriteListWalk.h
+            engine/GameStateValidate.cpp people/PersonValidate.cpp people/PersonSort.cpp people/Person.cpp)
 bad=0
 dirs=()
 for folder in "${folders[@]}"; do [[ -d "$root/$folder" ]] && dirs+=("$root/$folder"); done
@@ -32,13 +39,22 @@ if find "${dirs[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs 
     END { exit found ? 0 : 1 }'; then
     bad=1
 fi
+# Lines that match a pattern outside the files allowed it, each with why.
+refuse() {
+    local pattern=$1 why=$2 a name file line text
+    shift 2
+    local -A allowed=()
+    for a in "$@"; do allowed[$a]=1; done
+    while IFS=: read -r file line text; do
+        name=${file#"$root"/}
+        [[ -n "${allowed[$name]:-}" ]] && continue
+        echo "$name:$line:$text  ($why)"
+        bad=1
+    done < <(grep -rnE --include='*.h' --include='*.cpp' "$pattern" "${dirs[@]}")
+}
 # Raw element bytes: none outside the accessors.
-declare -A skip
-for a in "${accessors[@]}"; do skip[$a]=1; done
-while IFS=: read -r file line text; do
-    name=${file#"$root"/}
-    [[ -n "${skip[$name]:-}" ]] && continue
-    echo "$name:$line:$text  (raw element bytes: use the accessors)"
-    bad=1
-done < <(grep -rnE --include='*.h' --include='*.cpp' '(\.|->)data\[[[:space:]]*[0-9]+[[:space:]]*\]' "${dirs[@]}")
+refuse '(\.|->)data\[[[:space:]]*[0-9]+[[:space:]]*\]' 'raw element bytes: use the accessors' "${accessors[@]}"
+# A walk over a sprite list by hand: it starts at the list's head.
+refuse 'SpriteListHead[[:space:]]*\(|spriteListHeads[[:space:]]*\[' 'sprite list walked by hand: use SpriteListWalk' \
+    "${listOwners[@]}"
 exit $bad

@@ -61,7 +61,9 @@ class GameCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (GameCommandEntry& entry : gGameCommandTable) entry = {};
-        gGameCommandTable[TestCommand] = {FakeHandler, "Fake"};
+        // The fake's two costs are each case's to choose.
+        gGameCommandTable[TestCommand] = {FakeHandler, "Fake", GameCommandPausedRule::Runs,
+                                          GameCommandCostRule::CostFromApply};
         gGameCommandTable[InnerCommand] = {FakeHandler, "FakeInner"};
         gGameCommandNesting = 0;
         gGameCommandErrorTitle = 999;
@@ -137,6 +139,17 @@ TEST_F(GameCommandTest, ContractTable) {
         EXPECT_EQ(gGameCommandErrorText, c.errorText);
         EXPECT_EQ(gGameCommandNesting, 0);
     }
+}
+
+// Where a command's row says its two passes cost the same, a test build stops
+// at an apply pass that costs otherwise; the player's build charges the lower.
+TEST_F(GameCommandTest, ApplyCostOtherThanPromisedStopsATestBuild) {
+    gGameCommandTable[TestCommand].cost = GameCommandCostRule::CostAsQuery;
+    gGameState.park.cash = 1000;
+    FakeParams same{100, 100, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(GameCommandExecute(TestCommand, Apply, &same), 100);
+    FakeParams other{100, 60, 0, 0, 0, 0, 0, 0};
+    EXPECT_DEATH(GameCommandExecute(TestCommand, Apply, &other), "game command 7 \\(Fake\\): the apply pass costs 60, the query 100");
 }
 
 TEST_F(GameCommandTest, QueryPassSeesNoApplyFlag) {

@@ -400,6 +400,14 @@ TEST_F(GameSound, RainFadesInAndOut) {
     EXPECT_EQ(sLog.back(), "release 28");
 }
 
+// A damaged train list that links back to itself still ends the gathering.
+TEST_F(GameSound, ALoopingTrainListEnds) {
+    Vehicle& train = TrainHead(-10, 8 << 16, 0, false);
+    train.next = train.index;
+    VehicleSoundsUpdate();
+    EXPECT_EQ(gSound.slots[0].sprite, train.index);
+}
+
 TEST_F(GameSound, ThunderLeftThenRightEvenInMonoAndTheParksRandomIsUntouched) {
     gGameSettings.stereo = 0;
     gGameState.weather.effect = 2;

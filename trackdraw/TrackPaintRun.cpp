@@ -41,7 +41,7 @@ static bool EntranceBeside(const TrackPaintContext& c, uint8_t side) {
 static bool StationGoesOn(const TrackPaintContext& c, uint8_t side) {
     static const int16_t Step[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
     const MapElement& e = *c.element;
-    uint8_t direction = e.typeDirection & 3;
+    uint8_t direction = MapElementDirectionOf(e);
     int sign = side ? -1 : 1;
     int32_t x = c.tileX + sign * Step[direction][0], y = c.tileY + sign * Step[direction][1];
     if (x < 0 || y < 0 || x >= MapWorldSize || y >= MapWorldSize) return false;
@@ -69,7 +69,7 @@ static uint32_t TestApply(uint8_t test, int32_t amount, uint32_t index, const Tr
     const MapElement& e = *c.element;
     switch (test) {
     case TrackPaintTestLift:
-        if (e.typeDirection & 0x80) index += amount;
+        if (TrackElementHasChainLift(e)) index += amount;
         break;
     case TrackPaintTestStationLight:
         if (TrackElementSignalGreen(e)) index += amount;

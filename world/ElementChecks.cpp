@@ -42,8 +42,8 @@ bool SmallSceneryElementValid(const MapElement& e, const GameState&)
     const uint8_t type = SmallSceneryTypeOf(e.data);
     if (!HeightsOrdered(e)) return GameStateRefuse("small scenery: base above clearance");
     if (type >= SmallSceneryTypeCount) return GameStateRefuse("small scenery of type %d", type);
-    if ((e.flags & 0x0F) != SmallSceneryQuartersOf(type, (uint8_t)(e.typeDirection >> 6)))
-        return GameStateRefuse("small scenery %d: quarters 0x%x", type, e.flags & 0x0F);
+    if (MapElementQuartersOf(e) != SmallSceneryQuartersOf(type, SmallSceneryQuarterOf(e)))
+        return GameStateRefuse("small scenery %d: quarters 0x%x", type, MapElementQuartersOf(e));
     return true;
 }
 
@@ -67,7 +67,7 @@ bool LargeSceneryElementValid(const MapElement& e, const GameState&)
     const uint8_t tile = LargeSceneryTileIndexOf(e.data);
     if (tile >= LargeSceneryTileCountTable[type])
         return GameStateRefuse("large scenery %d: tile %d of its %d", type, tile, LargeSceneryTileCountTable[type]);
-    if ((e.flags & 0x0F) != LargeSceneryTileQuarters(type, tile, MapElementDirectionOf(e)))
-        return GameStateRefuse("large scenery %d: quarters 0x%x", type, e.flags & 0x0F);
+    if (MapElementQuartersOf(e) != LargeSceneryTileQuarters(type, tile, MapElementDirectionOf(e)))
+        return GameStateRefuse("large scenery %d: quarters 0x%x", type, MapElementQuartersOf(e));
     return true;
 }

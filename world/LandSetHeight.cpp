@@ -20,8 +20,6 @@ namespace {
 constexpr Money LandSetHeightCost = 200;
 constexpr Money EdgeStyleCost = 100;
 
-bool IsFreeType(const MapElement& e) { return (e.typeDirection & 0x3C) == 0x3C; }
-
 bool LandscapeForbidden() { return (ParkFlagsGet() & ParkFlagLandscapeForbidden) != 0; }
 
 bool NeedsLevelLand(const MapElement& e) {
@@ -38,7 +36,7 @@ bool TileAllowsHeight(int32_t x, int32_t y, uint8_t base, uint8_t slope) {
         return false;
     }
     for (MapElement* e = first;; ++e) {
-        if (!IsFreeType(*e)) {
+        if (!MapElementIsFree(*e)) {
             uint8_t type = MapElementTypeOf(*e);
             if (type == MapElementTypeSmallScenery || (type == MapElementTypeLargeScenery && NeedsLevelLand(*e))) {
                 MapSetBlockingError(*e);
@@ -48,7 +46,7 @@ bool TileAllowsHeight(int32_t x, int32_t y, uint8_t base, uint8_t slope) {
         if (MapElementRunEnds(e)) break;
     }
     for (MapElement* e = first;; ++e) {
-        if (!IsFreeType(*e) && MapElementTypeOf(*e) == MapElementTypeTrack && e->clearanceHeight >= base) {
+        if (!MapElementIsFree(*e) && MapElementTypeOf(*e) == MapElementTypeTrack && e->clearanceHeight >= base) {
             const uint8_t ride = TrackElementRideGet(*e);
             const int limit = gWorldHooks.rideMaxSupportHeight ? gWorldHooks.rideMaxSupportHeight(ride) : 255;
             if ((e->clearanceHeight - base) / 4 > limit) {
@@ -68,7 +66,7 @@ bool TileAllowsHeight(int32_t x, int32_t y, uint8_t base, uint8_t slope) {
 
     // The clearance test must not see the land being moved.
     const uint8_t surfaceByte0 = surface->typeDirection;
-    surface->typeDirection = 0x3C;
+    surface->typeDirection = MapElementTypeBits;  // reads as a free slot
     bool clear = MapCheckClearance(x, y, base, top, 0x0F, 0);
     surface->typeDirection = surfaceByte0;
     if (!clear) return false;
@@ -77,7 +75,7 @@ bool TileAllowsHeight(int32_t x, int32_t y, uint8_t base, uint8_t slope) {
     for (MapElement* e = first;; ++e) {
         if (e == surface) {
             belowLand = false;
-        } else if (!IsFreeType(*e) && MapElementTypeOf(*e) != MapElementTypeWall && !MapElementIsGhost(*e)) {
+        } else if (!MapElementIsFree(*e) && MapElementTypeOf(*e) != MapElementTypeWall && !MapElementIsGhost(*e)) {
             if (belowLand ? base < e->clearanceHeight : top > e->baseHeight) {
                 MapSetBlockingError(*e);
                 return false;

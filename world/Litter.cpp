@@ -6,6 +6,7 @@
 #include "engine/MapElementStore.h"
 #include "world/MiscSprites.h"
 #include "engine/SpriteStore.h"
+#include "engine/SpriteListWalk.h"
 #include "ui/Window.h"
 #include "world/LandOwnership.h"
 #include "engine/PathElement.h"
@@ -28,16 +29,10 @@ bool PathTakesLitter(int32_t x, int32_t y, int32_t z) {
 void LitterRemoveNewest() {
     Sprite* newest = nullptr;
     uint32_t stamp = 0;
-    uint16_t index = SpriteListHead(SpriteListLitter);
-    for (int guard = 0; guard < SpriteCount; ++guard) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;
-        const LitterSprite* litter = SpriteAsLitter(*s);
-        if (!litter) continue;
-        const uint32_t t = litter->createdTick;
+    for (LitterSprite& litter : SpriteListWalk<LitterSprite>(SpriteListLitter)) {
+        const uint32_t t = litter.createdTick;
         if (!newest || t >= stamp) {
-            newest = s;
+            newest = &SpriteOf(litter);
             stamp = t;
         }
     }

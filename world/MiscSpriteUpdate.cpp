@@ -4,6 +4,7 @@
 #include "world/MiscSprites.h"
 #include "engine/Random.h"
 #include "engine/SpriteStore.h"
+#include "engine/SpriteListWalk.h"
 #include "render/FormatArgs.h"
 #include "render/Text.h"
 #include "render/TextFormat.h"
@@ -123,13 +124,9 @@ Sprite* MiscSpriteNew(uint8_t kind, int16_t x, int16_t y, int16_t z) {
 }
 
 void MiscSpritesUpdate() {
-    uint16_t index = SpriteListHead(SpriteListMisc);
-    for (int guard = 0; guard < SpriteCount; ++guard) {
-        Sprite* s = SpriteGet(index);
-        if (!s) break;
-        index = s->next;  // the update may free this one
-        if (s->subtype < MiscSpriteKindCount) MiscUpdateTable[s->subtype](*s);
-    }
+    // The walk reads the next link first: the update may free this one.
+    for (Sprite& s : SpriteListWalk<>(SpriteListMisc))
+        if (s.subtype < MiscSpriteKindCount) MiscUpdateTable[s.subtype](s);
 }
 
 void MiscSpriteCreateVehiclePuff(int16_t x, int16_t y, int16_t z) {

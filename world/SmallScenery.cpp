@@ -123,7 +123,7 @@ void SmallSceneryPaint(MapElement& element, uint8_t r, int32_t z) {
     PaintInteractionSet(ViewportInteractionScenery, &element);
     r &= 3;
     const bool full = (t.flags & SmallSceneryFullTile) != 0;
-    const uint8_t v = (uint8_t)(((element.typeDirection >> 6) + gViewRotation) & 3);
+    const uint8_t v = (uint8_t)((SmallSceneryQuarterOf(element) + gViewRotation) & 3);
     const int8_t ox = full ? 15 : SmallSceneryQuarterCentres[v].x;
     const int8_t oy = full ? 15 : SmallSceneryQuarterCentres[v].y;
     const int8_t boxHeight = (int8_t)((t.height < 128 ? t.height : 128) - 1);

@@ -63,6 +63,8 @@ void SmallSceneryPaint(MapElement& element, uint8_t direction, int32_t z);
 // Bytes 4-5: the type and the age (0 when placed, counted up to 255 by the
 // tile updater); bytes 6-7 unused.
 inline uint8_t SmallSceneryTypeOf(const MapElement& e) { return e.data[0]; }
+// Byte 0 bits 6-7: the quarter a quarter-tile object stands in (0 for a full tile).
+inline uint8_t SmallSceneryQuarterOf(const MapElement& e) { return e.typeDirection >> 6; }
 inline uint8_t SmallSceneryAgeGet(const MapElement& e) { return e.data[1]; }
 inline void SmallSceneryAgeSet(MapElement& e, uint8_t age) { e.data[1] = age; }
 // A new object's four bytes: its type, age 0.

@@ -14,3 +14,9 @@ unsigned char ArgByte(const TextArgs& a, int at)
 {
     return a.data[at];
 }
+
+// A sprite list walked by hand, without the walk's guard.
+void LitterCount(int& n)
+{
+    for (uint16_t i = SpriteListHead(SpriteListLitter); i != SpriteIndexNone; i = SpriteGet(i)->next) ++n;
+}
