@@ -73,6 +73,8 @@ protected:
         std::memset(&gGameState.park, 0, sizeof gGameState.park);
         WindowManagerReset();
     }
+    // The tests after these find the game's own rows again.
+    void TearDown() override { GameCommandTableInstall(); }
 };
 
 // What the open error window shows; opened 0 when there is none.
