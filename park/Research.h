@@ -38,14 +38,6 @@ enum ResearchCategory : uint8_t {
 };
 constexpr int ResearchCategoryCount = 6;
 
-// The category a ride type is researched under (by its new-ride tab).
-ResearchCategory ResearchCategoryOfRideType(uint8_t rideType);
-
-// Lays out a research list from its three parts (swap pairs: an even count of
-// entries). False, with the list untouched, when they do not fit.
-bool ResearchListBuild(ResearchListEntry* list, const ResearchListEntry* researched, int researchedCount,
-                       const ResearchListEntry* toResearch, int toResearchCount, const ResearchListEntry* swapPairs,
-                       int swapPairCount);
 
 enum ResearchStage : uint8_t {
     ResearchStageInitial = 0,    // picking the next item
