@@ -45,8 +45,9 @@ char* TextCopyFileText(const char* text, size_t size, char* out, size_t capacity
 char* TextWriteInteger(char* out, size_t capacity, int32_t value);
 char* TextWriteIntegerCommas(char* out, size_t capacity, int32_t value);
 char* TextWriteDecimal2(char* out, size_t capacity, int32_t value);
-// Money with decimals in the player's currency, for direct callers (none yet).
-char* TextWriteMoney(char* out, size_t capacity, int32_t amount);
+// The two money forms in the player's currency, for direct callers (none yet).
+char* TextWriteMoney(char* out, size_t capacity, int32_t amount);       // with decimals
+char* TextWriteMoneyWhole(char* out, size_t capacity, int32_t amount);  // whole units
 char* TextWriteMonthName(char* out, size_t capacity, uint16_t value);
 char* TextWriteMonthYear(char* out, size_t capacity, uint16_t months);
 

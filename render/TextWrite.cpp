@@ -127,6 +127,9 @@ char* TextWriteDecimal2(char* out, size_t capacity, int32_t value) { TEXT_WRITER
 char* TextWriteMoney(char* out, size_t capacity, int32_t amount) {
     TEXT_WRITER(TextOutMoney(o, amount, TextCurrencyGet(), false))
 }
+char* TextWriteMoneyWhole(char* out, size_t capacity, int32_t amount) {
+    TEXT_WRITER(TextOutMoney(o, amount, TextCurrencyGet(), true))
+}
 #undef TEXT_WRITER
 
 bool TextCompare(const char* a, const char* b) {
