@@ -15,9 +15,6 @@ constexpr uint32_t ResearchItemRideType(uint8_t rideType) { return ResearchItemR
 constexpr uint32_t ResearchItemVehicle(uint8_t rideType, uint8_t vehicle) {
     return ResearchItemVehicleBase + (uint32_t)rideType * 256 + vehicle;
 }
-constexpr uint32_t ResearchItemSpecialTrack(uint8_t rideType, uint8_t track) {
-    return ResearchItemSpecialTrackBase + (uint32_t)rideType * 256 + track;
-}
 
 // The research list: the researched items, ResearchMarkerResearched, the
 // items still to research in order, ResearchMarkerToResearch, pairs of items

@@ -3,9 +3,6 @@
 #pragma once
 #include <cstdint>
 #include <cstddef>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/Sprite.h"
 #include "engine/ViewRotation.h"
@@ -84,57 +81,20 @@ inline bool ViewportShows(const Viewport& v, int32_t left, int32_t top, int32_t 
     return ((vl - right) & (left - vl - v.viewWidth) & (vt - bottom) & (top - vt - v.viewHeight) &
             (static_cast<int32_t>(v.zoom) - maxZoom - 1)) < 0;
 }
-// Whether a sprite's move may show in the view v, up to zoom 1: the box
-// around both places (a box not drawn holds anything: it only widens it)
-// against the view. The plain form answers exactly; the SSE2 form may also
-// answer yes for a box that only touches the view (the marking then tests
-// exactly). Both are built where SSE2 is, so that the tests hold each to
-// the other.
-inline bool SpriteMoveMayShowPlain(const Viewport& v, const Sprite& s, const SpriteBox& before) {
-    const int32_t left = before.left < s.boxLeft ? before.left : s.boxLeft;
-    const int32_t right = before.right > s.boxRight ? before.right : s.boxRight;
-    const int32_t top = before.top < s.boxTop ? before.top : s.boxTop;
-    const int32_t bottom = before.bottom > s.boxBottom ? before.bottom : s.boxBottom;
-    return ViewportShows(v, left, top, right, bottom, 1);
-}
-#if defined(__SSE2__)
-// The four sides at once, as 16-bit lanes: (left, top, ~right, ~bottom) of
-// both boxes, whose least is the box around both (the bitwise not turns the
-// greater into the less), against (view right, view bottom, ~view left,
-// ~view top); the sums saturate. The box and the view both lie in four
-// 16-bit words.
-inline bool SpriteMoveMayShowSse2(const Viewport& v, const Sprite& s, const SpriteBox& before) {
-    static_assert(offsetof(Sprite, boxTop) == offsetof(Sprite, boxLeft) + 2 &&
-                  offsetof(Sprite, boxRight) == offsetof(Sprite, boxLeft) + 4 &&
-                  offsetof(Sprite, boxBottom) == offsetof(Sprite, boxLeft) + 6);
-    static_assert(offsetof(Viewport, viewY) == offsetof(Viewport, viewX) + 2 &&
-                  offsetof(Viewport, viewWidth) == offsetof(Viewport, viewX) + 4 &&
-                  offsetof(Viewport, viewHeight) == offsetof(Viewport, viewX) + 6);
-    const __m128i farSides = _mm_set_epi16(0, 0, 0, 0, -1, -1, 0, 0);
-    const __m128i after = _mm_xor_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&s.boxLeft)), farSides);
-    const __m128i was = _mm_xor_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&before)), farSides);
-    const __m128i box = _mm_min_epi16(after, was);
-    const __m128i view = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&v.viewX));
-    const __m128i ends = _mm_adds_epi16(view, _mm_srli_si128(view, 4));  // view right, view bottom
-    const __m128i starts = _mm_xor_si128(view, _mm_set1_epi16(-1));      // ~view left, ~view top
-    const __m128i limits = _mm_unpacklo_epi32(ends, starts);
-    return (_mm_movemask_epi8(_mm_cmpgt_epi16(box, limits)) & 0xFF) == 0 && v.zoom <= 1;
-}
-#endif
-inline bool SpriteMoveMayShow(const Viewport& v, const Sprite& s, const SpriteBox& before) {
-#if defined(__SSE2__)
-    return SpriteMoveMayShowSse2(v, s, before);
-#else
-    return SpriteMoveMayShowPlain(v, s, before);
-#endif
-}
 // Marks (up to zoom 1) what a sprite covered before a move and covers now.
 // Inline: most steps are taken outside the one view there mostly is, and
-// the box around both places tells so with a few compares.
+// the box around both places (a box not drawn holds anything: it only widens
+// it) tells so with a few compares.
 inline void SpriteInvalidateMoved(const Sprite& s, const SpriteBox& before) {
     const Viewport* v = gActiveViewportList[0];
     if (!v) return;
-    if (!gActiveViewportList[1] && !SpriteMoveMayShow(*v, s, before)) return;
+    if (!gActiveViewportList[1]) {
+        const int32_t left = before.left < s.boxLeft ? before.left : s.boxLeft;
+        const int32_t right = before.right > s.boxRight ? before.right : s.boxRight;
+        const int32_t top = before.top < s.boxTop ? before.top : s.boxTop;
+        const int32_t bottom = before.bottom > s.boxBottom ? before.bottom : s.boxBottom;
+        if (!ViewportShows(*v, left, top, right, bottom, 1)) return;
+    }
     SpriteInvalidateMovedMarks(s, before);
 }
 void MapInvalidateTile(int32_t x, int32_t y, int32_t topZ, int32_t bottomZ);

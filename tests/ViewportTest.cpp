@@ -9,8 +9,6 @@
 #include "ui/ViewportWindow.h"
 #include "tests/ScreenFixture.h"
 #include "zpk/ErrorReport.h"
-#include <algorithm>
-#include <string>
 #include <vector>
 
 namespace {
@@ -104,23 +102,9 @@ TEST_F(ViewportTest, RotateTurnsAroundTheViewCentreAndTellsEveryWindow) {
     EXPECT_EQ(screen.DirtyCount(), 10 * 60);
 }
 
-// The quick answer of a move in its forms: the game's choice, and each
-// form built here followed by the marking, as the game's choice is.
-using MoveMayShow = bool (*)(const Viewport&, const Sprite&, const SpriteBox&);
-const struct {
-    const char* name;
-    MoveMayShow form;  // null: SpriteInvalidateMoved itself
-} MoveForms[] = {
-    {"game", nullptr},
-    {"plain", SpriteMoveMayShowPlain},
-#if defined(__SSE2__)
-    {"sse2", SpriteMoveMayShowSse2},
-#endif
-};
-
 // A move marks both boxes as one when they overlap, each on its own when
 // not, and nothing when neither shows in the one view (zoom 0, 256 x 256 at
-// the screen's corner) or that view is zoomed out past 1; in every form.
+// the screen's corner) or that view is zoomed out past 1.
 TEST_F(ViewportTest, MoveMarksWhatTheSpriteCoveredAndCovers) {
     Window* a = TestWindowOpen(11, 0, 0, 0, 256, 256);
     Viewport* v = ViewportCreate(*a, 0, 0, 256, 256, {SpriteIndexNone, 0, 0, 0, 0});
@@ -145,20 +129,15 @@ TEST_F(ViewportTest, MoveMarksWhatTheSpriteCoveredAndCovers) {
         {"in a view at zoom 1", {100, 16, 110, 30}, {102, 17, 112, 31}, 1, {{0, 1}}},
         {"in a view at zoom 2", {100, 16, 110, 30}, {102, 17, 112, 31}, 2, {}},
     };
-    for (const auto& form : MoveForms)
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(form.name) + ": " + c.name);
-            v->zoom = c.zoom;
-            std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
-            Sprite s{};
-            s.boxLeft = c.after.left, s.boxTop = c.after.top, s.boxRight = c.after.right, s.boxBottom = c.after.bottom;
-            if (!form.form)
-                SpriteInvalidateMoved(s, c.before);
-            else if (form.form(*v, s, c.before))
-                SpriteInvalidateMovedMarks(s, c.before);
-            for (const auto& [column, row] : c.blocks) EXPECT_TRUE(screen.Dirty(column, row)) << column << "," << row;
-            EXPECT_EQ(screen.DirtyCount(), static_cast<int>(c.blocks.size()));
-        }
+    for (const auto& c : cases) {
+        v->zoom = c.zoom;
+        std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
+        Sprite s{};
+        s.boxLeft = c.after.left, s.boxTop = c.after.top, s.boxRight = c.after.right, s.boxBottom = c.after.bottom;
+        SpriteInvalidateMoved(s, c.before);
+        for (const auto& [column, row] : c.blocks) EXPECT_TRUE(screen.Dirty(column, row)) << c.name << " " << column << "," << row;
+        EXPECT_EQ(screen.DirtyCount(), static_cast<int>(c.blocks.size())) << c.name;
+    }
     v->width = 0;
     a->viewport = nullptr;
     ViewportListRebuild();
@@ -197,53 +176,5 @@ TEST_F(ViewportTest, SpriteAndTileInvalidationMapToEachView) {
     va->width = vb->width = 0;
     a->viewport = b->viewport = nullptr;
     ViewportListRebuild();
-}
-
-// Over boxes and views on and around every edge, out to the ends of the
-// 16-bit range: no form misses a move the plain form shows, and the SSE2
-// form answers yes past it only for a box on an edge of the view.
-TEST(ViewportMoveTest, TheFormsAgreeButOnTheViewsEdges) {
-#if !defined(__SSE2__)
-    GTEST_SKIP() << "built without SSE2: the plain form is the game's";
-#else
-    const Viewport views[] = {
-        {256, 256, 0, 0, 0, 0, 256, 256, 0, 0},
-        {512, 384, 0, 0, -700, 300, 1024, 768, 1, 0},
-        {1024, 768, 0, 0, 32000, -32768, 4096, 3072, 2, 0},  // right and bottom past the 16-bit range
-        {100, 100, 0, 0, -32768, 32700, 200, 200, 1, 0},
-    };
-    const int32_t offsets[] = {-32768, -5000, -2, -1, 0, 1, 2, 5000, 32767};
-    uint32_t seed = 12345;
-    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
-    // A side's value: near one of the view's edges or anywhere.
-    const auto side = [&](const Viewport& v) {
-        const int32_t edges[] = {v.viewX, v.viewY, v.viewX + v.viewWidth, v.viewY + v.viewHeight, 0};
-        int32_t value = edges[next() % 5] + offsets[next() % 9] / (next() % 2 ? 1 : 1000);
-        return static_cast<int16_t>(std::clamp(value, -32768, 32767));
-    };
-    int shown = 0, onAnEdge = 0;
-    for (const Viewport& v : views)
-        for (int i = 0; i < 100000; ++i) {
-            Sprite s{};
-            s.boxLeft = side(v), s.boxTop = side(v), s.boxRight = side(v), s.boxBottom = side(v);
-            const SpriteBox before{side(v), side(v), side(v), side(v)};
-            const bool plain = SpriteMoveMayShowPlain(v, s, before);
-            const bool sse2 = SpriteMoveMayShowSse2(v, s, before);
-            shown += plain;
-            if (plain) {
-                ASSERT_TRUE(sse2) << i;
-            } else if (sse2) {
-                const int32_t left = std::min(before.left, s.boxLeft), right = std::max(before.right, s.boxRight);
-                const int32_t top = std::min(before.top, s.boxTop), bottom = std::max(before.bottom, s.boxBottom);
-                const bool edge = right == v.viewX || left == v.viewX + v.viewWidth || bottom == v.viewY ||
-                                  top == v.viewY + v.viewHeight;
-                ASSERT_TRUE(edge) << i << ": " << left << "," << top << "," << right << "," << bottom;
-                ++onAnEdge;
-            }
-        }
-    // The sweep reached both answers and the edges.
-    EXPECT_GT(shown, 1000);
-    EXPECT_GT(onAnEdge, 100);
-#endif
 }
 }  // namespace
