@@ -66,12 +66,3 @@ uint16_t InputWordActionFromMouseKind(uint32_t kind) {
     }
 }
 
-uint32_t InputWordActionToMouseKind(uint16_t action) {
-    switch (action) {
-    case InputWordLeftDown: return MouseLeftDown;
-    case InputWordLeftUp: return MouseLeftUp;
-    case InputWordRightDown: return MouseRightDown;
-    case InputWordRightUp: return MouseRightUp;
-    default: return 0;
-    }
-}

@@ -52,10 +52,9 @@ InputWordCapture InputWordsGetCapture(InputWordNext next);
 // release with the last motion, else a move).
 bool InputWordCaptureEnds(const InputWordCapture& c);
 
-// Between the platform queue's kinds (1 left down, 2 right down, 3 left up,
-// 4 right up) and the word actions; 0 for anything else.
+// From the platform queue's kinds (1 left down, 2 right down, 3 left up,
+// 4 right up) to the word actions; 0 for anything else.
 uint16_t InputWordActionFromMouseKind(uint32_t kind);
-uint32_t InputWordActionToMouseKind(uint16_t action);
 
 // The file holds the words little-endian, with no header.
 inline void InputWordStore(uint8_t* p, uint16_t word) {

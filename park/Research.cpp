@@ -52,31 +52,6 @@ uint16_t ScenerySetName(uint32_t set) {
 
 }  // namespace
 
-ResearchCategory ResearchCategoryOfRideType(uint8_t rideType) {
-    if (rideType >= RideTypeCount) return ResearchCategoryGentle;
-    switch (RideTypeInfoTable[rideType].newRideTab) {
-    case RideCategoryRollerCoaster: return ResearchCategoryRollerCoaster;
-    case RideCategoryThrill: return ResearchCategoryThrill;
-    case RideCategoryShop: return ResearchCategoryShop;
-    default: return ResearchCategoryGentle;
-    }
-}
-
-bool ResearchListBuild(ResearchListEntry* list, const ResearchListEntry* researched, int researchedCount,
-                       const ResearchListEntry* toResearch, int toResearchCount, const ResearchListEntry* swapPairs,
-                       int swapPairCount) {
-    if (researchedCount < 0 || toResearchCount < 0 || swapPairCount < 0 || (swapPairCount & 1)) return false;
-    if (researchedCount + toResearchCount + swapPairCount + 3 > ResearchListCount) return false;
-    int n = 0;
-    for (int i = 0; i < researchedCount; i++) list[n++] = researched[i];
-    list[n++] = {ResearchMarkerResearched, 0};
-    for (int i = 0; i < toResearchCount; i++) list[n++] = toResearch[i];
-    list[n++] = {ResearchMarkerToResearch, 0};
-    for (int i = 0; i < swapPairCount; i++) list[n++] = swapPairs[i];
-    list[n++] = {ResearchMarkerEnd, 0};
-    return true;
-}
-
 int32_t ResearchMonthlyCost() { return ResearchCostTable[Park().researchFundingLevel & 3]; }
 
 void ResearchPayFunding() {

@@ -15,9 +15,6 @@ constexpr uint32_t ResearchItemRideType(uint8_t rideType) { return ResearchItemR
 constexpr uint32_t ResearchItemVehicle(uint8_t rideType, uint8_t vehicle) {
     return ResearchItemVehicleBase + (uint32_t)rideType * 256 + vehicle;
 }
-constexpr uint32_t ResearchItemSpecialTrack(uint8_t rideType, uint8_t track) {
-    return ResearchItemSpecialTrackBase + (uint32_t)rideType * 256 + track;
-}
 
 // The research list: the researched items, ResearchMarkerResearched, the
 // items still to research in order, ResearchMarkerToResearch, pairs of items
@@ -38,14 +35,6 @@ enum ResearchCategory : uint8_t {
 };
 constexpr int ResearchCategoryCount = 6;
 
-// The category a ride type is researched under (by its new-ride tab).
-ResearchCategory ResearchCategoryOfRideType(uint8_t rideType);
-
-// Lays out a research list from its three parts (swap pairs: an even count of
-// entries). False, with the list untouched, when they do not fit.
-bool ResearchListBuild(ResearchListEntry* list, const ResearchListEntry* researched, int researchedCount,
-                       const ResearchListEntry* toResearch, int toResearchCount, const ResearchListEntry* swapPairs,
-                       int swapPairCount);
 
 enum ResearchStage : uint8_t {
     ResearchStageInitial = 0,    // picking the next item

@@ -48,11 +48,8 @@ char* TextWriteDecimal2(char* out, size_t capacity, int32_t value);
 // The two money forms in the player's currency, for direct callers (none yet).
 char* TextWriteMoney(char* out, size_t capacity, int32_t amount);       // with decimals
 char* TextWriteMoneyWhole(char* out, size_t capacity, int32_t amount);  // whole units
-char* TextWriteMoneyIn(char* out, size_t capacity, int32_t amount, uint8_t currency, bool whole);
 char* TextWriteMonthName(char* out, size_t capacity, uint16_t value);
 char* TextWriteMonthYear(char* out, size_t capacity, uint16_t months);
-char* TextWriteSpeed(char* out, size_t capacity, int16_t mph, uint8_t metric);
-char* TextWriteLength(char* out, size_t capacity, uint16_t metres, uint8_t metric);
 
 // Byte-for-byte equality up to the NUL.
 bool TextCompare(const char* a, const char* b);

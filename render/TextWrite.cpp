@@ -130,13 +130,6 @@ char* TextWriteMoney(char* out, size_t capacity, int32_t amount) {
 char* TextWriteMoneyWhole(char* out, size_t capacity, int32_t amount) {
     TEXT_WRITER(TextOutMoney(o, amount, TextCurrencyGet(), true))
 }
-char* TextWriteMoneyIn(char* out, size_t capacity, int32_t amount, uint8_t currency, bool whole) {
-    TEXT_WRITER(TextOutMoney(o, amount, currency, whole))
-}
-char* TextWriteSpeed(char* out, size_t capacity, int16_t mph, uint8_t metric) { TEXT_WRITER(TextOutSpeed(o, mph, metric)) }
-char* TextWriteLength(char* out, size_t capacity, uint16_t metres, uint8_t metric) {
-    TEXT_WRITER(TextOutLength(o, metres, metric))
-}
 #undef TEXT_WRITER
 
 bool TextCompare(const char* a, const char* b) {

@@ -3,9 +3,6 @@
 #pragma once
 #include <cstdint>
 #include <cstddef>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/Sprite.h"
 #include "engine/ViewRotation.h"
@@ -92,36 +89,11 @@ inline void SpriteInvalidateMoved(const Sprite& s, const SpriteBox& before) {
     const Viewport* v = gActiveViewportList[0];
     if (!v) return;
     if (!gActiveViewportList[1]) {
-#if defined(__SSE2__)
-        // The four sides at once, as 16-bit lanes: (left, top, ~right,
-        // ~bottom) of both boxes, whose least is the box around both (the
-        // bitwise not turns the greater into the less), against (view right,
-        // view bottom, ~view left, ~view top). It may answer yes where the
-        // box only touches the view (the sums saturate, edges count): the
-        // marking tests exactly. The box and the view both lie in four
-        // 16-bit words.
-        static_assert(offsetof(Sprite, boxTop) == offsetof(Sprite, boxLeft) + 2 &&
-                      offsetof(Sprite, boxRight) == offsetof(Sprite, boxLeft) + 4 &&
-                      offsetof(Sprite, boxBottom) == offsetof(Sprite, boxLeft) + 6);
-        static_assert(offsetof(Viewport, viewY) == offsetof(Viewport, viewX) + 2 &&
-                      offsetof(Viewport, viewWidth) == offsetof(Viewport, viewX) + 4 &&
-                      offsetof(Viewport, viewHeight) == offsetof(Viewport, viewX) + 6);
-        const __m128i farSides = _mm_set_epi16(0, 0, 0, 0, -1, -1, 0, 0);
-        const __m128i after = _mm_xor_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&s.boxLeft)), farSides);
-        const __m128i was = _mm_xor_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&before)), farSides);
-        const __m128i box = _mm_min_epi16(after, was);
-        const __m128i view = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&v->viewX));
-        const __m128i ends = _mm_adds_epi16(view, _mm_srli_si128(view, 4));  // view right, view bottom
-        const __m128i starts = _mm_xor_si128(view, _mm_set1_epi16(-1));      // ~view left, ~view top
-        const __m128i limits = _mm_unpacklo_epi32(ends, starts);
-        if ((_mm_movemask_epi8(_mm_cmpgt_epi16(box, limits)) & 0xFF) != 0 || v->zoom > 1) return;
-#else
         const int32_t left = before.left < s.boxLeft ? before.left : s.boxLeft;
         const int32_t right = before.right > s.boxRight ? before.right : s.boxRight;
         const int32_t top = before.top < s.boxTop ? before.top : s.boxTop;
         const int32_t bottom = before.bottom > s.boxBottom ? before.bottom : s.boxBottom;
         if (!ViewportShows(*v, left, top, right, bottom, 1)) return;
-#endif
     }
     SpriteInvalidateMovedMarks(s, before);
 }

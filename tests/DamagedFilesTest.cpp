@@ -98,9 +98,9 @@ TEST(FileText, AViewOutlivesItsFileBeingCut) {
         ASSERT_NE(v.data, nullptr) << size;
         ASSERT_EQ(v.length, size);
         ASSERT_EQ(truncate((d / "cut.dat").c_str(), 0), 0);
-        std::string seen(v.length, 0);
-        ASSERT_TRUE(FileViewRead(v, 0, seen.data(), v.length));
-        EXPECT_EQ(seen, bytes) << size;
+        const uint8_t* seen = FileViewAt(v, 0, v.length);
+        ASSERT_NE(seen, nullptr) << size;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(seen), v.length), bytes) << size;
         FileUnmapView(&v);
     }
 }

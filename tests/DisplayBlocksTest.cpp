@@ -64,7 +64,6 @@ int RunCollect(const DisplayRect& r, void*) {
 
 struct RunCase {
     const char* what;
-    bool rows;
     int width, height;
     Blocks blocks;
     std::vector<std::vector<int>> runs;
@@ -72,23 +71,17 @@ struct RunCase {
 
 TEST(DisplayBlocks, RunMerging) {
     const RunCase cases[] = {
-        {"columns: runs go down", false, 640, 480, {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {1, 1}},
+        {"columns: runs go down", 640, 480, {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {1, 1}},
          {{0, 0, 64, 24}, {0, 32, 64, 40}, {64, 8, 128, 16}}},
-        {"columns: only within the client", false, 100, 480, {{0, 0}, {2, 0}}, {{0, 0, 64, 8}}},
-        {"columns: cut to the client", false, 100, 20, {{1, 2}, {1, 3}}, {{64, 16, 100, 20}}},
-        {"rows: runs go right", true, 640, 480, {{0, 0}, {1, 0}, {2, 0}, {5, 0}, {0, 1}},
-         {{0, 0, 192, 8}, {320, 0, 384, 8}, {0, 8, 64, 16}}},
-        {"rows: cut to the client", true, 100, 480, {{0, 0}, {1, 0}, {2, 0}}, {{0, 0, 100, 8}}},
+        {"columns: only within the client", 100, 480, {{0, 0}, {2, 0}}, {{0, 0, 64, 8}}},
+        {"columns: cut to the client", 100, 20, {{1, 2}, {1, 3}}, {{64, 16, 100, 20}}},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.what);
         DisplayDirtyClear();
         for (auto [col, row] : c.blocks) gDirtyBlockMap[row * DirtyBlockColumns + col] = 1;
         gRuns.clear();
-        if (c.rows)
-            DisplayRunsWalkRows(c.width, c.height, RunCollect, nullptr);
-        else
-            DisplayRunsWalkColumns(c.width, c.height, RunCollect, nullptr);
+        DisplayRunsWalkColumns(c.width, c.height, RunCollect, nullptr);
         EXPECT_EQ(gRuns, c.runs);
     }
     DisplayDirtyClear();

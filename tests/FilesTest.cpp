@@ -129,9 +129,8 @@ TEST(Files, MappedViewsCarryTheirLength) {
     FileView v = FileMapView(Game(d, "M.DAT").c_str(), 0, 0);
     ASSERT_NE(v.data, nullptr);
     EXPECT_EQ(v.length, 100u);
-    uint32_t word;
-    EXPECT_TRUE(FileViewRead(v, 96, &word, 4));
-    EXPECT_FALSE(FileViewRead(v, 97, &word, 4));
+    EXPECT_EQ(FileViewAt(v, 96, 4), v.data + 96);
+    EXPECT_EQ(FileViewAt(v, 97, 4), nullptr);
     EXPECT_EQ(FileViewAt(v, 0xFFFFFFFF, 2), nullptr);
     EXPECT_EQ(FileViewAt(v, 100, 0), v.data + 100);
     FileUnmapView(&v);

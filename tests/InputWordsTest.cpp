@@ -65,12 +65,8 @@ TEST(InputWords, ActionsAndQueueKindsNumberDifferently) {
         uint32_t kind;
         uint16_t action;
     } cases[] = {{MouseLeftDown, 1}, {MouseLeftUp, 2}, {MouseRightDown, 3}, {MouseRightUp, 4}};
-    for (auto c : cases) {
-        EXPECT_EQ(InputWordActionFromMouseKind(c.kind), c.action);
-        EXPECT_EQ(InputWordActionToMouseKind(c.action), c.kind);
-    }
+    for (auto c : cases) EXPECT_EQ(InputWordActionFromMouseKind(c.kind), c.action);
     EXPECT_EQ(InputWordActionFromMouseKind(9), 0);
-    EXPECT_EQ(InputWordActionToMouseKind(0), 0u);
 }
 
 TEST(InputWords, FileBytesAreLittleEndian) {

@@ -11,6 +11,7 @@
 #include "park/Park.h"
 #include "park/ParkCommands.h"
 #include "park/Research.h"
+#include "tests/ResearchListFixture.h"
 #include "render/FormatArgs.h"
 #include "render/TextFormat.h"
 #include "ui/MainWindows.h"

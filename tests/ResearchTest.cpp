@@ -9,6 +9,7 @@
 #include "world/News.h"
 #include "park/Park.h"
 #include "park/Research.h"
+#include "tests/ResearchListFixture.h"
 #include "rides/Ride.h"
 #include "rides/RideTables.h"
 #include "datagen/Datagen.h"
@@ -63,21 +64,6 @@ protected:
         return steps;
     }
 };
-
-TEST_F(ResearchTest, ListBuildLaysOutTheThreePartsWithTheirMarkers) {
-    List({Ride(Stall)}, {Ride(Wooden), Ride(Steel)}, {Ride(Wooden), Ride(Steel)});
-    const uint32_t expect[] = {ResearchItemRideType(Stall), ResearchMarkerResearched, ResearchItemRideType(Wooden),
-                               ResearchItemRideType(Steel), ResearchMarkerToResearch, ResearchItemRideType(Wooden),
-                               ResearchItemRideType(Steel), ResearchMarkerEnd};
-    for (int i = 0; i < 8; i++) EXPECT_EQ(Item(i), expect[i]) << i;
-    EXPECT_EQ(+Park().researchList[0].category, +ResearchCategoryShop);
-    EXPECT_EQ(+Park().researchList[2].category, +ResearchCategoryRollerCoaster);
-
-    std::vector<ResearchListEntry> many(198, Ride(Wooden));
-    EXPECT_FALSE(ResearchListBuild(Park().researchList, many.data(), 198, nullptr, 0, nullptr, 0));
-    EXPECT_FALSE(ResearchListBuild(Park().researchList, nullptr, 0, many.data(), 0, many.data(), 3));  // odd pairs
-    EXPECT_EQ(Item(0), ResearchItemRideType(Stall));                            // untouched
-}
 
 TEST_F(ResearchTest, ResetInventsOnlyTheResearchedItems) {
     List({Ride(Stall), {ResearchItemVehicle(Stall, 30), ResearchCategoryRideImprovements}}, {Ride(Wooden)});

@@ -52,15 +52,16 @@ namespace {
 
 using namespace park_player;
 
-// Scenario slot n, started as the list starts it: left alone it fails at
-// its deadline, though its own rides may be worth more than the objective at
+// Scenario slot n, started as the list starts it, its deadline in the year
+// given: left alone it fails at its deadline, though its own rides may be worth more than the objective at
 // first (new rides are worth more); the scripted player wins it.
-void Play(uint8_t slot) {
+void Play(uint8_t slot, uint8_t year) {
     StandInGame game;
     GameFrame();  // set-up, the title screen
     ASSERT_TRUE(HarnessScenarioStart(slot));
     ParkRecord& park = gGameState.park;
     ASSERT_STREQ(gGameState.scenarioName, DatagenScenarios[slot].name);
+    ASSERT_EQ(park.objectiveYear, year);
     const uint16_t deadline = static_cast<uint16_t>(park.objectiveYear * MonthsPerYear);
     while (gGameState.date.months < deadline) GameTick();
     ASSERT_EQ(park.objectiveResult, ObjectiveFailed) << "park value " << park.value << ", guests " << park.guestsInPark;
@@ -132,28 +133,44 @@ TEST(ScenarioPlaythrough, StoredDiagonalCoasterRatesAsItsDesignSays) {
     EXPECT_TRUE(diagonal);
 }
 
-TEST(ScenarioPlaythrough, LakesideMeadow) { Play(0); }
-TEST(ScenarioPlaythrough, PineHollow) { Play(1); }
-TEST(ScenarioPlaythrough, SunnyFlats) { Play(2); }
-TEST(ScenarioPlaythrough, RiverbendPark) { Play(3); }
-TEST(ScenarioPlaythrough, HarbourHeights) { Play(4); }
-// The later parks run for two to four years each; a suite for each deadline
-// year keeps each suite's process well inside the time a test may take.
-TEST(ScenarioPlaythroughToYear2, WillowLake) { Play(5); }
-TEST(ScenarioPlaythroughToYear2, GreenacrePlains) { Play(6); }
-TEST(ScenarioPlaythroughToYear2, TamselsWorld) { Play(7); }
-TEST(ScenarioPlaythroughToYear2, DinkyPark) { Play(8); }
-TEST(ScenarioPlaythroughToYear2, AquaPark) { Play(9); }
-TEST(ScenarioPlaythroughToYear3, CanyonRise) { Play(10); }
-TEST(ScenarioPlaythroughToYear3, WoodchipValley) { Play(11); }
-TEST(ScenarioPlaythroughToYear3, SummitGardens) { Play(12); }
-TEST(ScenarioPlaythroughToYear3, MothballMountain) { Play(13); }
-TEST(ScenarioPlaythroughToYear3, ReedwaterMarsh) { Play(14); }
-TEST(ScenarioPlaythroughToYear3, FairgroundFields) { Play(15); }
-TEST(ScenarioPlaythroughToYear4, BigPier) { Play(16); }
-TEST(ScenarioPlaythroughToYear4, ChairliftRidge) { Play(17); }
-TEST(ScenarioPlaythroughToYear4, WindyPoint) { Play(18); }
-TEST(ScenarioPlaythroughToYear4, BoulderGap) { Play(19); }
-TEST(ScenarioPlaythroughToYear4, FarHorizons) { Play(20); }
+// Every scenario by its slot, in suites by deadline year: the later parks
+// run for two to four years each, and a suite for each year keeps each
+// suite's process well inside the time a test may take.
+struct Playthrough {
+    const char* name;
+    uint8_t slot;
+    uint8_t year;  // the objective's deadline
+};
+
+const Playthrough Playthroughs[] = {
+    {"LakesideMeadow", 0, 1},   {"PineHollow", 1, 1},      {"SunnyFlats", 2, 1},
+    {"RiverbendPark", 3, 1},    {"HarbourHeights", 4, 1},  {"WillowLake", 5, 2},
+    {"GreenacrePlains", 6, 2},  {"TamselsWorld", 7, 2},    {"DinkyPark", 8, 2},
+    {"AquaPark", 9, 2},         {"CanyonRise", 10, 3},     {"WoodchipValley", 11, 3},
+    {"SummitGardens", 12, 3},   {"MothballMountain", 13, 3}, {"ReedwaterMarsh", 14, 3},
+    {"FairgroundFields", 15, 3}, {"BigPier", 16, 4},       {"ChairliftRidge", 17, 4},
+    {"WindyPoint", 18, 4},      {"BoulderGap", 19, 4},     {"FarHorizons", 20, 4},
+};
+
+void PrintTo(const Playthrough& p, std::ostream* os) { *os << p.name; }
+
+std::vector<Playthrough> DueInYear(uint8_t year) {
+    std::vector<Playthrough> due;
+    for (const Playthrough& p : Playthroughs)
+        if (p.year == year) due.push_back(p);
+    return due;
+}
+
+class ScenarioPlaythrough : public ::testing::TestWithParam<Playthrough> {};
+
+TEST_P(ScenarioPlaythrough, WonInPlay) { Play(GetParam().slot, GetParam().year); }
+
+const auto PlaythroughName = [](const ::testing::TestParamInfo<Playthrough>& info) {
+    return std::string(info.param.name);
+};
+INSTANTIATE_TEST_SUITE_P(Year1, ScenarioPlaythrough, ::testing::ValuesIn(DueInYear(1)), PlaythroughName);
+INSTANTIATE_TEST_SUITE_P(Year2, ScenarioPlaythrough, ::testing::ValuesIn(DueInYear(2)), PlaythroughName);
+INSTANTIATE_TEST_SUITE_P(Year3, ScenarioPlaythrough, ::testing::ValuesIn(DueInYear(3)), PlaythroughName);
+INSTANTIATE_TEST_SUITE_P(Year4, ScenarioPlaythrough, ::testing::ValuesIn(DueInYear(4)), PlaythroughName);
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "render/ColourRemap.h"
 #include "render/FormatArgs.h"
 #include "render/Text.h"
+#include "render/TextFormat.h"
 #include "render/TextSprite.h"
 #include "render/UserString.h"
 #include "engine/GameState.h"
+#include "engine/Settings.h"
 #include "engine/GameCommand.h"
 #include "tests/ImageFixture.h"
 
@@ -332,39 +334,21 @@ TEST(UserStringMends, EmptyNamesAreRefused)
         EXPECT_EQ(slot[0], 0);
 }
 
-TEST(UserStringMends, ValidateCutsCodesWhoseArgumentsRunPastTheEnd)
-{
-    UserStringsReset();
-    const struct { const char* in; size_t n; const char* want; } cases[] = {
-        {"AB\x17\x01\x02", 5, "AB"},       // image id runs into the NUL
-        {"AB\x02", 3, "AB"},
-        {"X\x01\x05Y", 4, "X\x01\x05Y"},  // whole codes stay
-        {"\x11\x01", 2, ""},
-    };
-    for (size_t i = 0; i < std::size(cases); i++)
-        memcpy(gGameState.userStrings[i], cases[i].in, cases[i].n);
-    memset(gGameState.userStrings[10], 'z', UserStringSize);  // no NUL at all
-    memset(gGameState.userStrings[11], 'y', UserStringSize);
-    gGameState.userStrings[11][29] = 0x11;  // arguments would take bytes 30 and 31
-    gGameState.userStrings[11][30] = 1;
-    UserStringsValidate();
-    for (size_t i = 0; i < std::size(cases); i++) {
-        EXPECT_STREQ(reinterpret_cast<const char*>(gGameState.userStrings[i]), cases[i].want) << i;
-        for (size_t k = strlen(cases[i].want); k < UserStringSize; k++)
-            EXPECT_EQ(gGameState.userStrings[i][k], 0);
-    }
-    EXPECT_EQ(gGameState.userStrings[10][31], 0);
-    EXPECT_EQ(strlen(reinterpret_cast<const char*>(gGameState.userStrings[10])), 31u);
-    EXPECT_EQ(strlen(reinterpret_cast<const char*>(gGameState.userStrings[11])), 29u);
-}
-
 TEST(MoneyMends, ExtremeAmountsInEveryCurrencyDoNotOverflow)
 {
-    char out[TextBufferSize];
-    TextWriteMoneyIn(out, sizeof out, INT32_MIN, 4, false);
-    EXPECT_STREQ(out, "-\xa5" "21,474,836,480");
-    TextWriteMoneyIn(out, sizeof out, INT32_MAX, 6, true);
-    EXPECT_STREQ(out, "L21,474,836,470");
-    TextWriteMoneyIn(out, sizeof out, INT32_MIN, 0, false);
-    EXPECT_STREQ(out, "-\xa3" "214,748,364.80");
+    // Through the money codes (0x80 with decimals, 0x81 whole) in the chosen currency.
+    const auto money = [](int32_t amount, uint8_t currency, bool whole) {
+        gGameSettings.currency = currency;
+        uint8_t args[4];
+        std::memcpy(args, &amount, sizeof args);
+        char out[TextBufferSize];
+        TextArgs a = TextArgsOf(args, sizeof args);
+        TextFormatRaw(whole ? "\x81" : "\x80", a, out, sizeof out);
+        return std::string(out);
+    };
+    const uint8_t chosen = gGameSettings.currency;
+    EXPECT_EQ(money(INT32_MIN, 4, false), "-\xa5" "21,474,836,480");
+    EXPECT_EQ(money(INT32_MAX, 6, true), "L21,474,836,470");
+    EXPECT_EQ(money(INT32_MIN, 0, false), "-\xa3" "214,748,364.80");
+    gGameSettings.currency = chosen;
 }

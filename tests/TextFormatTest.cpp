@@ -40,9 +40,22 @@ std::string Write(Writer f, int32_t v) {
     return out;
 }
 
+// An amount through the money codes (0x80 with decimals, 0x81 whole) with
+// the currency setting as given.
 std::string Money(int32_t amount, uint8_t currency, bool whole) {
-    char out[64];
-    TextWriteMoneyIn(out, sizeof out, amount, currency, whole);
+    const uint8_t chosen = gGameSettings.currency;
+    gGameSettings.currency = currency;
+    const std::string out = Raw(whole ? "\x81" : "\x80", Args{}.d(static_cast<uint32_t>(amount)));
+    gGameSettings.currency = chosen;
+    return out;
+}
+
+// A speed (0x87) or length (0x8c) with the units setting as given.
+std::string Measure(const char* code, uint16_t value, uint8_t metric) {
+    const uint8_t chosen = gGameSettings.metricUnits;
+    gGameSettings.metricUnits = metric;
+    const std::string out = Raw(code, Args{}.w(value));
+    gGameSettings.metricUnits = chosen;
     return out;
 }
 
@@ -108,14 +121,12 @@ TEST_F(TextFormatTest, MoneyPerCurrency) {
         {8, 15, "1.50kr", "1kr"},
         {9, 15, "\xb5" "1.50", "\xb5" "1"},
         {200, 15, "\xa3" "1.50", "\xa3" "1"},  // a damaged setting reads as the first currency
+        {0x81, 15, "$1.50", "$1"},             // the setting's top bit is not the currency's
     };
     for (auto& c : cases) {
         EXPECT_EQ(Money(c.amount, c.currency, false), c.decimals) << int(c.currency) << " " << c.amount;
         EXPECT_EQ(Money(c.amount, c.currency, true), c.whole) << int(c.currency) << " " << c.amount;
     }
-    // The format codes follow the chosen currency.
-    EXPECT_EQ(Raw("\x80 \x81", Args{}.d(15).d(15)),
-              Money(15, TextCurrencyGet(), false) + " " + Money(15, TextCurrencyGet(), true));
 }
 
 TEST_F(TextFormatTest, NumberCodesConsumeInOrder) {
@@ -150,7 +161,6 @@ TEST_F(TextFormatTest, Durations) {
 }
 
 TEST_F(TextFormatTest, SpeedsAndLengthsInBothUnits) {
-    char out[32];
     struct { int16_t mph; const char* imperial; const char* metric; } speeds[] = {
         {50, "50mph", "80kmh\xb9"},
         {0, "0mph", "0kmh\xb9"},
@@ -158,10 +168,8 @@ TEST_F(TextFormatTest, SpeedsAndLengthsInBothUnits) {
         {1000, "1,000mph", "1,609kmh\xb9"},
     };
     for (auto& s : speeds) {
-        TextWriteSpeed(out, sizeof out, s.mph, 0);
-        EXPECT_STREQ(out, s.imperial);
-        TextWriteSpeed(out, sizeof out, s.mph, 1);
-        EXPECT_STREQ(out, s.metric);
+        EXPECT_EQ(Measure("\x87", static_cast<uint16_t>(s.mph), 0), s.imperial);
+        EXPECT_EQ(Measure("\x87", static_cast<uint16_t>(s.mph), 1), s.metric);
     }
     struct { uint16_t m; const char* imperial; const char* metric; } lengths[] = {
         {10, "32ft", "10m"},
@@ -169,15 +177,9 @@ TEST_F(TextFormatTest, SpeedsAndLengthsInBothUnits) {
         {65535, "215,036ft", "65,535m"},
     };
     for (auto& l : lengths) {
-        TextWriteLength(out, sizeof out, l.m, 0);
-        EXPECT_STREQ(out, l.imperial);
-        TextWriteLength(out, sizeof out, l.m, 1);
-        EXPECT_STREQ(out, l.metric);
+        EXPECT_EQ(Measure("\x8c", l.m, 0), l.imperial);
+        EXPECT_EQ(Measure("\x8c", l.m, 1), l.metric);
     }
-    TextWriteSpeed(out, sizeof out, 50, TextMeasurementUnitsGet());
-    EXPECT_EQ(Raw("\x87", Args{}.w(50)), out);
-    TextWriteLength(out, sizeof out, 10, TextMeasurementUnitsGet());
-    EXPECT_EQ(Raw("\x8c", Args{}.w(10)), out);
 }
 
 TEST_F(TextFormatTest, NestedTextsShareTheArguments) {

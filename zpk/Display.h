@@ -124,12 +124,11 @@ void DisplayInvalidateRect(int32_t left, int32_t top, int32_t right, int32_t bot
 // reports an update region of several rectangles, each of those.
 void DisplayInvalidate(const DisplayRect* rect, const DisplayRect* region = nullptr, int regionCount = 1);
 
-// Walks the dirty map in column order (or row order) over the area
-// width x height and hands each merged run, cut to that area, to the copier,
-// clearing the blocks it takes. Returns the number of runs handed over.
+// Walks the dirty map in column order over the area width x height and
+// hands each merged run, cut to that area, to the copier, clearing the
+// blocks it takes. Returns the number of runs handed over.
 using DisplayRunCopier = int (*)(const DisplayRect& run, void* context);
 int DisplayRunsWalkColumns(int width, int height, DisplayRunCopier copier, void* context);
-int DisplayRunsWalkRows(int width, int height, DisplayRunCopier copier, void* context);
 void DisplayDirtyClear();
 
 int DisplaySetMode(uint32_t mode);

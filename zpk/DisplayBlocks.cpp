@@ -63,27 +63,3 @@ int DisplayRunsWalkColumns(int width, int height, DisplayRunCopier copier, void*
     return runs;
 }
 
-int DisplayRunsWalkRows(int width, int height, DisplayRunCopier copier, void* context) {
-    int runs = 0;
-    for (int r = 0; r < DirtyBlockRows && r * DirtyBlockHeight < height; r++) {
-        int c = 0;
-        while (c < DirtyBlockColumns) {
-            if (!gDirtyBlockMap[r * DirtyBlockColumns + c]) {
-                c++;
-                continue;
-            }
-            int start = c;
-            while (c < DirtyBlockColumns && gDirtyBlockMap[r * DirtyBlockColumns + c]) {
-                gDirtyBlockMap[r * DirtyBlockColumns + c] = 0;
-                c++;
-            }
-            DisplayRect run = {start * DirtyBlockWidth, r * DirtyBlockHeight, c * DirtyBlockWidth,
-                               (r + 1) * DirtyBlockHeight};
-            if (RunClip(run, width, height)) {
-                copier(run, context);
-                runs++;
-            }
-        }
-    }
-    return runs;
-}

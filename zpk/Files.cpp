@@ -112,13 +112,6 @@ const uint8_t* FileViewAt(const FileView& view, uint32_t offset, uint32_t count)
     return view.data + offset;
 }
 
-bool FileViewRead(const FileView& view, uint32_t offset, void* out, uint32_t count) {
-    const uint8_t* p = FileViewAt(view, offset, count);
-    if (!p) return false;
-    std::memcpy(out, p, count);
-    return true;
-}
-
 void FilePathShown(const char* path, char* out, size_t capacity) {
     if (capacity == 0) return;
     if (!path) path = "";

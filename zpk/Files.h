@@ -86,8 +86,6 @@ FileView FileMapView(const char* path, uint32_t access, uint32_t size);
 void FileUnmapView(FileView* view);
 // The count bytes at offset, or null when they do not lie inside the view.
 const uint8_t* FileViewAt(const FileView& view, uint32_t offset, uint32_t count);
-// Copies count bytes from offset; false (and nothing copied) when outside.
-bool FileViewRead(const FileView& view, uint32_t offset, void* out, uint32_t count);
 
 // A game path as this system names it, for messages: '/' in place of '\',
 // and each existing folder and file as it is spelled on disk.

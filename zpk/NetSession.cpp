@@ -606,17 +606,6 @@ int NetReceive(void* buffer, uint32_t* size, const NetPlayer** sender)
     }
 }
 
-int NetPlayerNamesSet(const char* shortName, const char* longName)
-{
-    if (!sSession.open) return 0;
-    NameCopy(sSession.local.shortName, NetPlayerNameSize, shortName);
-    NameCopy(sSession.local.longName, NetPlayerNameSize, longName);
-    if (sSession.peer < 0) return 1;
-    uint8_t names[NamesSize];
-    NamesPack(sSession.local, names);
-    return PeerSend(NetMessagePlayerNames, names, sizeof names) ? 1 : 0;
-}
-
 const NetPlayer* NetPlayerFirst() { return sSession.remoteKnown ? &sSession.remote : nullptr; }
 
 void NetClose()

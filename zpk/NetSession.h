@@ -67,8 +67,6 @@ int NetSessionPoll();
 int NetSend(const void* data, uint32_t size);
 // size in: the buffer's size; out: the message's. sender gets the peer.
 int NetReceive(void* buffer, uint32_t* size, const NetPlayer** sender = nullptr);
-// The local player's new names, sent to the peer.
-int NetPlayerNamesSet(const char* shortName, const char* longName);
 const NetPlayer* NetPlayerFirst();
 void NetClose();
 // The IPv4 address a hosted session listens on ("0.0.0.0" hosts for every

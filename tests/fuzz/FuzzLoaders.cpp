@@ -186,8 +186,9 @@ void LoadedBlockUse(const GameState& block, bool play)
     if (!MapRebuildTileIndex()) std::abort();  // the checks let a damaged pool through
     SpritesRebuildBuckets();
     ParkGuestCountClamp();
-    UserStringsValidate();
-    if (std::memcmp(&gGameState.userStrings, &block.userStrings, sizeof block.userStrings) != 0) std::abort();
+    // Every accepted slot ends by its last byte, no code's arguments cut off.
+    for (const auto& slot : gGameState.userStrings)
+        if (slot[UserStringSize - 1] != 0 || slot[UserStringWholeCodesLength(slot, UserStringTextMax)] != 0) std::abort();
     if (!play) {
         SpritesRepositionAll();
         return;

@@ -1,0 +1,90 @@
+// The steel, mine train, suspended and inverted coasters' pieces on
+// generated images, framed in rotations 0, 1 and 3 and compared by hash
+// (tests/HashRecord.h): one scene a row.
+#include <gtest/gtest.h>
+#include "tests/FrameCheck.h"
+#include <string>
+#include <vector>
+#include "SteelSceneFixture.h"
+
+namespace {
+
+// A station and a lift heading -x, a vertical loop beyond, a small
+// helix and a half corkscrew beside them.
+const std::vector<SteelScenePiece> SteelPieces = {
+    {72, 66, 2, 0, 8, false}, {71, 66, 3, 0, 8, false}, {70, 66, 1, 0, 8, false}, {69, 66, 0, 0, 8, true},
+    {68, 66, 6, 0, 8, true},  {67, 66, 4, 0, 10, true}, {66, 66, 9, 0, 14, true}, {65, 66, 0, 0, 16, false},
+    {64, 66, 40, 0, 16, false}, {68, 60, 87, 1, 8, false}, {62, 60, 58, 0, 8, false},
+};
+
+// A station and a lift hill heading -x into a small curve; a small helix, a steep climb, a curve to the diagonal and diagonal slopes up and
+// down beside them.
+const std::vector<SteelScenePiece> MineTrainPieces = {
+    {72, 66, 2, 0, 8, false}, {71, 66, 3, 0, 8, false},  {70, 66, 1, 0, 8, false},
+    {69, 66, 0, 0, 8, true},  {68, 66, 6, 0, 8, true},   {67, 66, 4, 0, 10, true},
+    {66, 66, 9, 0, 14, true}, {65, 66, 0, 0, 16, false}, {64, 66, 42, 0, 16, false},
+    {68, 60, 87, 1, 8, false}, {74, 60, 5, 1, 8, false}, {60, 60, 133, 0, 8, false},
+    {60, 66, 142, 0, 8, false}, {60, 70, 148, 2, 8, false},
+};
+
+// A station and a lift heading -x, a curve beyond; the suspended coaster
+// adds an S-bend, the inverted coaster an in-line twist and a half loop.
+const std::vector<SteelScenePiece> HangingPieces = {
+    {72, 66, 2, 0, 8, false}, {71, 66, 3, 0, 8, false}, {70, 66, 1, 0, 8, false}, {69, 66, 0, 0, 8, true},
+    {68, 66, 6, 0, 8, true},  {67, 66, 4, 0, 10, true}, {66, 66, 9, 0, 14, true}, {65, 66, 0, 0, 16, false},
+    {64, 66, 16, 0, 16, false},
+};
+std::vector<SteelScenePiece> With(std::vector<SteelScenePiece> pieces, std::initializer_list<SteelScenePiece> more) {
+    pieces.insert(pieces.end(), more);
+    return pieces;
+}
+const std::vector<SteelScenePiece> SuspendedPieces = With(HangingPieces, {{70, 60, 38, 0, 8, false}});
+const std::vector<SteelScenePiece> InvertedPieces =
+    With(HangingPieces, {{70, 60, 52, 0, 8, false}, {62, 58, 56, 2, 8, false}});
+
+struct FrameCase {
+    const char* name;  // the hash's name: this, then the rotation
+    uint8_t rideType;
+    const std::vector<SteelScenePiece>* pieces;
+    int width, height;
+    // Hanging rides clear more above their elements and are framed lower.
+    uint8_t mainColour, additionalColour, clearance;
+    int cx, cy, cz;
+    uint64_t expected[3];  // rotations 0, 1, 3
+};
+
+const FrameCase Cases[] = {
+    {"SteelFrame15_", 15, &SteelPieces, 480, 420, 1, 18, 6, 65, 63, 100,
+     {0x0866ba981ea0c276ull, 0x08e31eb25d40b2e2ull, 0x404641974e5441a0ull}},
+    {"SteelFrame19_", 19, &SteelPieces, 480, 420, 1, 18, 6, 65, 63, 100,
+     {0x54da85802b551c08ull, 0xa35677affd871784ull, 0xc2c052ce49a4ee30ull}},
+    {"MineTrainFrame_", 17, &MineTrainPieces, 560, 440, 1, 18, 6, 65, 64, 100,
+     {0xa7a9c6b54dad38dbull, 0x39303fb53592aa30ull, 0xce9797cc21652c4dull}},
+    {"HangingFrame2_", 2, &SuspendedPieces, 480, 420, 7, 14, 12, 68, 63, 40,
+     {0x0943ef829837f290ull, 0x77af60150d9d99c0ull, 0x72eb3827f7f3b87cull}},
+    {"HangingFrame3_", 3, &InvertedPieces, 480, 420, 7, 14, 12, 68, 63, 40,
+     {0x35cdf194cdff63a8ull, 0x08c902a30ff1784full, 0x2ae9b32f3b12ed3full}},
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
+class CoasterTrackFrameTest : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(CoasterTrackFrameTest, PiecesMatchTheirHashes) {
+    const FrameCase& c = GetParam();
+    const uint8_t rotations[3] = {0, 1, 3};
+    SteelScene scene(c.rideType, *c.pieces, c.mainColour, c.additionalColour, c.clearance);
+    for (int i = 0; i < 3; ++i) {
+        gViewRotation = rotations[i];
+        std::vector<uint8_t> frame = scene.Frame(c.width, c.height, c.cx, c.cy, c.cz);
+        FrameHashExpect(c.name + std::to_string(rotations[i]), c.width, c.height, frame, c.expected[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Coasters, CoasterTrackFrameTest, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<FrameCase>& info) {
+                             std::string name = info.param.name;
+                             return name.substr(0, name.size() - 1);  // without the trailing underscore
+                         });
+
+}  // namespace
