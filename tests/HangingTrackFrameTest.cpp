@@ -36,7 +36,7 @@ TEST(HangingTrackFrameTest, HangingPiecesMatchTheirHashes) {
             gViewRotation = rotations[i];
             std::vector<uint8_t> frame = scene.Frame(w, h, 68, 63, 40);
             FrameHashExpect("HangingFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotations[i]), w, h,
-                            frame, c.expected[i]);
+                            frame, scene.FrameWithoutTrack(w, h, 68, 63, 40), c.expected[i]);
         }
     }
 }

@@ -28,6 +28,7 @@ TEST(MineTrainTrackFrameTest, PiecesMatchTheirHashes) {
     for (int i = 0; i < 3; ++i) {
         gViewRotation = rotations[i];
         std::vector<uint8_t> frame = scene.Frame(w, h, 65, 64);
-        FrameHashExpect("MineTrainFrame_" + std::to_string(rotations[i]), w, h, frame, expected[i]);
+        FrameHashExpect("MineTrainFrame_" + std::to_string(rotations[i]), w, h, frame,
+                        scene.FrameWithoutTrack(w, h, 65, 64), expected[i]);
     }
 }

@@ -33,7 +33,7 @@ TEST(SteelTrackFrameTest, SteelPiecesMatchTheirHashes) {
             gViewRotation = rotations[i];
             std::vector<uint8_t> frame = scene.Frame(w, h);
             FrameHashExpect("SteelFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotations[i]), w, h,
-                            frame, c.expected[i]);
+                            frame, scene.FrameWithoutTrack(w, h), c.expected[i]);
         }
     }
 }

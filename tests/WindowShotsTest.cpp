@@ -1,17 +1,20 @@
 // One picture per window: the game in a real window under Xvfb opens each
 // window through its toolbar button, shortcut or list, lets it run a moment,
-// and the window's area of the screen must hash to the value recorded when
-// its picture was last looked at; a differing window is written as a PNG.
+// and the window's area of what the real window shows (read back from the
+// display, in colour) must hash to the value recorded when its picture was
+// last looked at; a differing window is written as a PNG.
 #include "tests/GameDriver.h"
 #include "tests/FrameCheck.h"
 #include "engine/GameState.h"
 #include "ui/Keyboard.h"
 #include "ui/Tool.h"
+#include "render/PngWrite.h"
 #include "zpk/Display.h"
 #include "zpk/host/sdl/WindowHost.h"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace {
@@ -78,13 +81,25 @@ const Shot WindowShotsInXvfb::Shots[] = {
      }, 0x6b4d1e0910956b83},
 };
 
-// The window's area of the screen.
-std::vector<uint8_t> WindowArea(const Window& w, const std::vector<uint8_t>& screen) {
-    std::vector<uint8_t> out;
+// What the real window shows once the frame is presented, 0xRRGGBB a pixel.
+std::vector<uint32_t> DisplayShown() {
+    DisplayPresent();
+    std::vector<uint32_t> shown((size_t)gScreenSize.width * gScreenSize.height, 0);
+    EXPECT_TRUE(HostDisplayReadPicture(shown.data(), gScreenSize.width, gScreenSize.height));
+    return shown;
+}
+
+// The game window's area of a whole-screen picture.
+std::vector<uint32_t> WindowArea(const Window& w, const std::vector<uint32_t>& screen) {
+    std::vector<uint32_t> out;
     for (int y = std::max<int>(w.y, 0); y < std::min<int>(w.y + w.height, gScreenSize.height); ++y)
         for (int x = std::max<int>(w.x, 0); x < std::min<int>(w.x + w.width, gScreenSize.width); ++x)
             out.push_back(screen[(size_t)y * gScreenSize.width + x]);
     return out;
+}
+
+std::span<const uint8_t> Bytes(const std::vector<uint32_t>& pixels) {
+    return {reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * sizeof pixels[0]};
 }
 
 TEST_F(WindowShotsInXvfb, EachWindowMatchesItsPicture) {
@@ -95,15 +110,24 @@ TEST_F(WindowShotsInXvfb, EachWindowMatchesItsPicture) {
         ToolCancel();
         ShortcutRun(ShortcutCloseAllWindows);
         Frames(2);
+        const std::vector<uint32_t> before = DisplayShown();
         s.open();
         Frames(20);
-        DisplayPresent();
+        const std::vector<uint32_t> shown = DisplayShown();
         const Window* w = WindowFindByClass(s.windowClass | WindowClassAnyNumber, 0);
         EXPECT_NE(w, nullptr);
         if (!w) continue;
-        const std::vector<uint8_t> area = WindowArea(*w, ScreenPixels());
+        // The same area before the window opened is its baseline.
+        const std::vector<uint32_t> area = WindowArea(*w, shown);
         const int width = std::min<int>(w->x + w->width, gScreenSize.width) - std::max<int>(w->x, 0);
-        FrameHashExpect(std::string("window_") + s.name, width, (int)(area.size() / (size_t)width), area, s.hash);
+        const int height = (int)(area.size() / (size_t)width);
+        const std::span<const uint8_t> bytes = Bytes(area);
+        PictureHashExpect(std::string("window_") + s.name, bytes, Bytes(WindowArea(*w, before)),
+                          Fnv1a(std::vector<uint8_t>(bytes.begin(), bytes.end())), s.hash,
+                          [&](const std::string& path) {
+                              return PngWriteRgb(path + ".png", width, height, area.data()) ? path + ".png"
+                                                                                             : std::string();
+                          });
     }
 }
 }  // namespace
