@@ -275,7 +275,9 @@ TEST(FlatRideFrameTest, EveryFlatRideInMotionMatchesItsHashes) {
                 previous[rotation] = frame;
             }
             // The motion is drawn: each frame differs from the one before, seen from some side.
-            if (f > 0) EXPECT_EQ(moved, !c.still) << "ride type " << int(c.rideType) << ", frame " << f;
+            if (f > 0) {
+                EXPECT_EQ(moved, !c.still) << "ride type " << int(c.rideType) << ", frame " << f;
+            }
         }
     }
 }
