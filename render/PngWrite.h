@@ -1,5 +1,5 @@
-// A tiny PNG writer for screenshots and failing frame checks: 8-bit palette images in
-// stored (uncompressed) deflate blocks, so it needs no library.
+// A tiny PNG writer for screenshots and failing frame checks: 8-bit palette and RGB images
+// in stored (uncompressed) deflate blocks, so it needs no library.
 #pragma once
 #include "zpk/Files.h"
 #include <cstdint>
@@ -15,9 +15,11 @@ inline uint32_t PngCrc(const uint8_t* data, size_t length, uint32_t crc = 0xFFFF
     return crc;
 }
 
-// pixels: width x height palette indices; palette: 256 RGB triples.
-inline bool PngWrite(const std::string& path, int width, int height, const uint8_t* pixels,
-                     const uint8_t palette[256][3]) {
+// Writes a PNG of the given colour type (3 palette, 2 RGB) whose rows come
+// filtered-free from rows(y, out), with the palette chunk when given.
+template <class RowFn>
+bool PngFileWrite(const std::string& path, int width, int height, uint8_t colourType, const uint8_t* palette,
+                  RowFn rows) {
     auto be32 = [](std::vector<uint8_t>& v, uint32_t x) {
         for (int s = 24; s >= 0; s -= 8) v.push_back((uint8_t)(x >> s));
     };
@@ -32,13 +34,13 @@ inline bool PngWrite(const std::string& path, int width, int height, const uint8
     std::vector<uint8_t> header;
     be32(header, (uint32_t)width);
     be32(header, (uint32_t)height);
-    header.insert(header.end(), {8, 3, 0, 0, 0});
+    header.insert(header.end(), {8, colourType, 0, 0, 0});
     chunk("IHDR", header);
-    chunk("PLTE", std::vector<uint8_t>(&palette[0][0], &palette[0][0] + 768));
+    if (palette) chunk("PLTE", std::vector<uint8_t>(palette, palette + 768));
     std::vector<uint8_t> raw;
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);
-        raw.insert(raw.end(), pixels + (size_t)y * (size_t)width, pixels + (size_t)(y + 1) * (size_t)width);
+        rows(y, raw);
     }
     std::vector<uint8_t> z = {0x78, 0x01};
     uint32_t s1 = 1, s2 = 0;
@@ -65,4 +67,22 @@ inline bool PngWrite(const std::string& path, int width, int height, const uint8
     if (!FileReplacementBegin(out, path.c_str())) return false;
     bool ok = FileWrite(out.handle, file.data(), (uint32_t)file.size()) == (int32_t)file.size();
     return FileReplacementEnd(out, ok, FileReplacementMode::Replace);
+}
+
+// pixels: width x height palette indices; palette: 256 RGB triples.
+inline bool PngWrite(const std::string& path, int width, int height, const uint8_t* pixels,
+                     const uint8_t palette[256][3]) {
+    return PngFileWrite(path, width, height, 3, &palette[0][0], [&](int y, std::vector<uint8_t>& raw) {
+        raw.insert(raw.end(), pixels + (size_t)y * (size_t)width, pixels + (size_t)(y + 1) * (size_t)width);
+    });
+}
+
+// rgb: width x height pixels, 0xRRGGBB each, as a display shows them.
+inline bool PngWriteRgb(const std::string& path, int width, int height, const uint32_t* rgb) {
+    return PngFileWrite(path, width, height, 2, nullptr, [&](int y, std::vector<uint8_t>& raw) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t c = rgb[(size_t)y * (size_t)width + (size_t)x];
+            raw.insert(raw.end(), {(uint8_t)(c >> 16), (uint8_t)(c >> 8), (uint8_t)c});
+        }
+    });
 }

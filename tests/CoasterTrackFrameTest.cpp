@@ -77,7 +77,8 @@ TEST_P(CoasterTrackFrameTest, PiecesMatchTheirHashes) {
     for (int i = 0; i < 3; ++i) {
         gViewRotation = rotations[i];
         std::vector<uint8_t> frame = scene.Frame(c.width, c.height, c.cx, c.cy, c.cz);
-        FrameHashExpect(c.name + std::to_string(rotations[i]), c.width, c.height, frame, c.expected[i]);
+        FrameHashExpect(c.name + std::to_string(rotations[i]), c.width, c.height, frame,
+                        scene.FrameWithoutTrack(c.width, c.height, c.cx, c.cy, c.cz), c.expected[i]);
     }
 }
 

@@ -526,15 +526,24 @@ TEST_F(Construction, StallGhostShowsItsFacing) {
     constexpr int W = 96, H = 88;
     std::vector<std::vector<uint8_t>> shots;
     const uint64_t recorded[4] = {0x346d07503207f344, 0x3d2863a9fed28aa, 0xf00add6af5ef9323, 0xd7c131b95fb17d8c};
-    for (int turn = 0; turn < 4; ++turn) {
-        if (turn > 0) Click(32);
-        StandInGame::FrameWithPointer(p.x, p.y);
-        StandInGame::FrameWithPointer(p.x, p.y);
+    auto shoot = [&](int x, int y) {
+        StandInGame::FrameWithPointer(x, y);
+        StandInGame::FrameWithPointer(x, y);
         std::vector<uint8_t> shot;
         const DrawTarget& s = gScreenDrawTarget;
-        for (int y = p.y - H + 24; y < p.y + 24; ++y)
-            shot.insert(shot.end(), s.bits + y * DrawTargetStride(s) + p.x - W / 2, s.bits + y * DrawTargetStride(s) + p.x + W / 2);
-        FrameHashExpect("stall_ghost_facing_" + std::to_string(gTrackConstruction.direction & 3), W, H, shot, recorded[turn]);
+        for (int row = p.y - H + 24; row < p.y + 24; ++row)
+            shot.insert(shot.end(), s.bits + row * DrawTargetStride(s) + p.x - W / 2,
+                        s.bits + row * DrawTargetStride(s) + p.x + W / 2);
+        return shot;
+    };
+    // The tile before the ghost came over it: the pointer six tiles to the left.
+    std::vector<uint8_t> before = shoot(p.x - 200, p.y);
+    for (int turn = 0; turn < 4; ++turn) {
+        if (turn > 0) Click(32);
+        const std::vector<uint8_t> shot = shoot(p.x, p.y);
+        FrameHashExpect("stall_ghost_facing_" + std::to_string(gTrackConstruction.direction & 3), W, H, shot, before,
+                        recorded[turn]);
+        before = shot;
         for (const auto& other : shots) EXPECT_NE(shot, other) << "facing " << int(gTrackConstruction.direction & 3);
         shots.push_back(shot);
     }

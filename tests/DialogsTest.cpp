@@ -269,17 +269,22 @@ TEST_F(DialogsOnDummyVideo, SaveAsksOfTheFileThatWillBeWritten) {
 TEST(DialogPicture, TextEntryLooksAsBefore) {
     int w, h;
     HostTextDialogSize(&w, &h);
-    std::unique_ptr<uint32_t[]> pixels(new uint32_t[(size_t)w * h]());
+    // The snapshot is drawn over the empty picture.
+    const std::vector<uint32_t> blank((size_t)w * h, 0);
+    std::vector<uint32_t> pixels = blank;
     TextInputDialogRequest request{"Quorvane", "Please insert the Quorvane CD-ROM, or type where it is:", "OK",
                                    "Cancel", nullptr, 255};
-    ASSERT_TRUE(HostTextDialogSnapshot(request, "D:\\", pixels.get()));
+    ASSERT_TRUE(HostTextDialogSnapshot(request, "D:\\", pixels.data()));
     uint32_t hash = 2166136261u;  // FNV-1a over the pixels
     for (size_t i = 0; i < (size_t)w * h; i++) {
         hash ^= pixels[i] & 0xFFFFFF;
         hash *= 16777619u;
     }
-    HashRecordExpect("TextEntryDialog", hash, 0x697dae37u, [&](const std::string& path) {
-        return HostImageSave((path + ".bmp").c_str(), pixels.get(), w, h) ? path + ".bmp" : std::string();
+    auto bytes = [](const std::vector<uint32_t>& v) {
+        return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(v.data()), v.size() * sizeof v[0]);
+    };
+    PictureHashExpect("TextEntryDialog", bytes(pixels), bytes(blank), hash, 0x697dae37u, [&](const std::string& path) {
+        return HostImageSave((path + ".bmp").c_str(), pixels.data(), w, h) ? path + ".bmp" : std::string();
     });
 }
 

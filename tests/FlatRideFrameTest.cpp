@@ -183,6 +183,8 @@ struct FlatCase {
     uint8_t rideType;
     CarLook frames[3];
     uint64_t expected[3][4];  // by frame and view rotation
+    // A ride whose look does not move: its frames are drawn alike.
+    bool still = false;
 };
 
 }  // namespace
@@ -220,11 +222,14 @@ TEST(FlatRideFrameTest, EveryFlatRideInMotionMatchesItsHashes) {
          {{0xe5b395340cf6dad8u, 0x73ac38d4646a6aaeu, 0xab7dfd7a00f94f4au, 0x1dc85060bce9b3c2u},
           {0x0f903ef882fdfab6u, 0xc527ad8bd23e5a98u, 0xab7dfd7a00f94f4au, 0x1dc85060bce9b3c2u},
           {0xce73332ebdc6637au, 0x3b0171eb45c4ad21u, 0xb81f6589ed268619u, 0x036f0a56dfe63157u}}},
+        // The cinema is a closed building, nothing of it animated: the film and
+        // its riders are inside, so empty, half full and full look alike.
         {RideTypeCinema3D,
          {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 10}, {0, 0, 0, 0, 20}},
          {{0x5e048002c523fdcdu, 0x41e972bdd4173971u, 0x88dd3e7fb1e01970u, 0x0188b52803445204u},
           {0x5e048002c523fdcdu, 0x41e972bdd4173971u, 0x88dd3e7fb1e01970u, 0x0188b52803445204u},
-          {0x5e048002c523fdcdu, 0x41e972bdd4173971u, 0x88dd3e7fb1e01970u, 0x0188b52803445204u}}},
+          {0x5e048002c523fdcdu, 0x41e972bdd4173971u, 0x88dd3e7fb1e01970u, 0x0188b52803445204u}},
+         true},
         {RideTypeGravitron,
          {{0, 0, 0, 0, 4}, {12, 5, 0, 0, 8}, {30, 11, 0, 0, 8}},
          {{0x43cfb15ac12aba5eu, 0xaf8a05d60031dff8u, 0x8fff3c9ffec7425fu, 0xa247bf6488dba02cu},
@@ -252,18 +257,29 @@ TEST(FlatRideFrameTest, EveryFlatRideInMotionMatchesItsHashes) {
           {0x9407a4ef91d05f89u, 0x40279a6d73f25766u, 0x66bbe3d3c8e2c5cbu, 0xa5a7038499c4944du}}},
     };
     FlatScene scene;
-    for (const FlatCase& c : cases)
-        for (int f = 0; f < 3; ++f)
+    for (const FlatCase& c : cases) {
+        std::vector<uint8_t> previous[4];
+        for (int f = 0; f < 3; ++f) {
+            bool moved = false;
             for (uint8_t rotation = 0; rotation < 4; ++rotation) {
                 // The cars' screen boxes follow the view's rotation when they are placed.
                 gViewRotation = rotation;
                 scene.Reset(c.rideType, c.rideType == RideTypeBoatHire);
+                const std::vector<uint8_t> ground = FlatScene::Frame(w, h, LandBase * 4 + 40);
                 SceneBuild(c.rideType, c.frames[f]);
                 const std::vector<uint8_t> frame = FlatScene::Frame(w, h, LandBase * 4 + 40);
                 FrameHashExpect("FlatRideFrame" + std::to_string(c.rideType) + "_" + std::to_string(f) + "_" +
                                     std::to_string(rotation),
-                                w, h, frame, c.expected[f][rotation]);
+                                w, h, frame, ground, c.expected[f][rotation]);
+                moved |= f > 0 && frame != previous[rotation];
+                previous[rotation] = frame;
             }
+            // The motion is drawn: each frame differs from the one before, seen from some side.
+            if (f > 0) {
+                EXPECT_EQ(moved, !c.still) << "ride type " << int(c.rideType) << ", frame " << f;
+            }
+        }
+    }
 }
 
 // Every image of the flat rides' ranges is drawn: none is left the marker an

@@ -2,12 +2,17 @@
 // and the frame written as a PNG in the stand-in palette when it differs.
 #pragma once
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <source_location>
 #include <string>
 #include <vector>
 #include "datagen/Datagen.h"
+#include "render/Paint.h"
 #include "render/PngWrite.h"
+#include "render/SpritePaint.h"
 #include "tests/HashRecord.h"
 
 inline uint64_t Fnv1a(const std::vector<uint8_t>& bytes) {
@@ -38,10 +43,34 @@ inline void FrameWrite(const std::string& name, int width, int height, const std
     ADD_FAILURE() << "frame differs; written to " << path;
 }
 
-// The frame's hash against the one recorded in the calling test's source.
+// The frame's hash against the one recorded in the calling test's source,
+// once the frame differs from its baseline (PictureHashExpect).
 inline bool FrameHashExpect(const std::string& name, int width, int height, const std::vector<uint8_t>& frame,
-                            uint64_t expected, std::source_location where = std::source_location::current()) {
-    return HashRecordExpect(
-        name, Fnv1a(frame), expected,
+                            const std::vector<uint8_t>& baseline, uint64_t expected,
+                            std::source_location where = std::source_location::current()) {
+    return PictureHashExpect(
+        name, frame, baseline, Fnv1a(frame), expected,
         [&](const std::string& path) { return FramePngWrite(path, width, height, frame); }, where);
+}
+
+// A baseline: the view framed with the painters of the element kinds given
+// left out, as it was before the test's subject was placed on it.
+template <class FrameFn>
+std::vector<uint8_t> FrameWithoutElements(std::initializer_list<uint8_t> kinds, FrameFn frame) {
+    ElementPainter saved[7];
+    std::copy(std::begin(ElementPaintTable), std::end(ElementPaintTable), saved);
+    for (uint8_t kind : kinds) ElementPaintTable[kind] = nullptr;
+    std::vector<uint8_t> out = frame();
+    std::copy(std::begin(saved), std::end(saved), ElementPaintTable);
+    return out;
+}
+
+// A baseline: the view framed with the painter of one sprite kind left out.
+template <class FrameFn>
+std::vector<uint8_t> FrameWithoutSprites(uint8_t kind, FrameFn frame) {
+    const SpritePainter saved = SpritePaintTable[kind];
+    SpritePaintTable[kind] = nullptr;
+    std::vector<uint8_t> out = frame();
+    SpritePaintTable[kind] = saved;
+    return out;
 }

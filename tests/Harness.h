@@ -10,6 +10,7 @@
 #include "engine/SavedGame.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
+#include "render/Palette.h"
 #include "render/Viewport.h"
 #include "tests/StandInSet.h"
 #include "tests/TempDir.h"
@@ -108,7 +109,9 @@ inline void HarnessRandomSeed(uint8_t slot) {
 inline uint8_t gHarnessStartSlot;
 inline void HarnessScenarioStartBody() { ScenarioStart(gHarnessStartSlot); }
 inline bool HarnessScenarioStart(uint8_t slot) {
+    // As their end does: the game's palette back in place of the screens' faded one.
     gIntroState = 0;
+    PaletteLoad();
     gHarnessStartSlot = slot;
     const bool returned = FrameExitRun(HarnessScenarioStartBody);
     HarnessRandomSeed(slot);

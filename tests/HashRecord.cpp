@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -131,4 +132,15 @@ bool HashRecordExpect(const std::string& name, uint64_t got, uint64_t expected, 
                 source.c_str(), picture.c_str());
     ListAppend(name + " " + Hex(expected) + " " + Hex(got) + " " + source + " " + picture + "\n");
     return true;
+}
+
+bool PictureHashExpect(const std::string& name, std::span<const uint8_t> picture, std::span<const uint8_t> baseline,
+                       uint64_t got, uint64_t expected, const HashPictureWriter& write, std::source_location where) {
+    if (picture.size() == baseline.size() && std::equal(picture.begin(), picture.end(), baseline.begin())) {
+        const std::string path = write(HashReviewFolder() + "/" + name);
+        ADD_FAILURE_AT(where.file_name(), (int)where.line())
+            << name << ": the picture is its baseline, nothing of what it shows was drawn; picture " << path;
+        return false;
+    }
+    return HashRecordExpect(name, got, expected, write, where);
 }

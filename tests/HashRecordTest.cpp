@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include "tests/HashRecord.h"
 
 namespace {
@@ -54,6 +55,28 @@ TEST(HashRecord, DifferingHashFailsAndWritesItsPicture) {
     EXPECT_EQ(written, HashReviewFolder() + "/HashRecordDiffers.txt");
     EXPECT_TRUE(std::filesystem::exists(written));
     std::filesystem::remove(written);
+    if (saved) setenv("QVN_HASH_RECORD", keep.c_str(), 1);
+}
+
+// A picture equal to its baseline shows nothing of the change it is meant to
+// show: it fails before its hash is looked at, even while hashes are being
+// recorded, so an empty picture is never recorded.
+TEST(HashRecord, PictureEqualToItsBaselineFailsEvenWhileRecording) {
+    const char* saved = std::getenv("QVN_HASH_RECORD");
+    const std::string keep = saved ? saved : "";
+    setenv("QVN_HASH_RECORD", "1", 1);
+    std::string written;
+    auto write = [&](const std::string& path) {
+        written = path + ".txt";
+        std::ofstream(written) << "picture";
+        return written;
+    };
+    const std::vector<uint8_t> drawn = {1, 2, 3}, empty = {0, 0, 0};
+    EXPECT_NONFATAL_FAILURE(PictureHashExpect("HashRecordUnchanged", empty, empty, 7, 8, write), "baseline");
+    EXPECT_EQ(written, HashReviewFolder() + "/HashRecordUnchanged.txt");
+    std::filesystem::remove(written);
+    unsetenv("QVN_HASH_RECORD");
+    EXPECT_TRUE(PictureHashExpect("HashRecordChanged", drawn, empty, 7, 7, write));
     if (saved) setenv("QVN_HASH_RECORD", keep.c_str(), 1);
 }
 

@@ -61,7 +61,9 @@ TEST(LandFrameTest, GeneratedLandAtZoomZeroMatchesItsHash) {
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h, 0, 64 * 32, 64 * 32, 80);
-        FrameHashExpect("LandFrame" + std::to_string(rotation), w, h, frame, expected[rotation]);
+        const std::vector<uint8_t> bare = FrameWithoutElements(
+            {MapElementTypeSurface}, [&] { return scene.Frame(w, h, 0, 64 * 32, 64 * 32, 80); });
+        FrameHashExpect("LandFrame" + std::to_string(rotation), w, h, frame, bare, expected[rotation]);
     }
     gViewRotation = 0;
 }

@@ -45,13 +45,16 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
         {0xdb054831ae1ecef6ull, 0x57ac663c7572f1eeull, 0x948de0a070881eabull},
         {0xca7acaa3952123d1ull, 0x43d5551efed74a45ull, 0xa9baba14213f1710ull},
     };
+    // Each picture against the one before the turn or zoom, the first against the empty view.
+    std::vector<uint8_t> before((size_t)640 * 416, 0);
     for (int rotation = 0; rotation < 4; ++rotation) {
         for (int zoom = 0; zoom < 3; ++zoom) {
             ASSERT_EQ(view->viewport->zoom, zoom);
             ASSERT_EQ(gViewRotation, rotation);
             const std::vector<uint8_t> frame = MainViewFrame(*view);
-            FrameHashExpect("MainView" + std::to_string(rotation) + std::to_string(zoom), 640, 416, frame,
+            FrameHashExpect("MainView" + std::to_string(rotation) + std::to_string(zoom), 640, 416, frame, before,
                             expected[rotation][zoom]);
+            before = frame;
             if (zoom < 2) ViewportZoomOut(*view);
         }
         ViewportZoomIn(*view);

@@ -112,7 +112,9 @@ TEST_F(PathSceneTest, FrameHashInEveryRotation) {
     for (uint8_t r = 0; r < 4; r++) {
         SCOPED_TRACE(r);
         const std::vector<uint8_t> pixels = Frame(r, W, H);
-        FrameHashExpect("PathScene_r" + std::to_string(r), W, H, pixels, expected[r]);
+        const std::vector<uint8_t> bare =
+            FrameWithoutElements({MapElementTypePath, MapElementTypeEntrance}, [&] { return Frame(r, W, H); });
+        FrameHashExpect("PathScene_r" + std::to_string(r), W, H, pixels, bare, expected[r]);
     }
 }
 

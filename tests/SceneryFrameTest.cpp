@@ -113,7 +113,10 @@ TEST(SceneryFrameTest, EveryFamilyInFourRotationsMatchesItsHash) {
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h, 62 * 32 + 16, 60 * 32, 48);
-        FrameHashExpect("SceneryFrame" + std::to_string(rotation), w, h, frame, expected[rotation]);
+        const std::vector<uint8_t> bare =
+            FrameWithoutElements({MapElementTypeSmallScenery, MapElementTypeWall, MapElementTypeLargeScenery},
+                                 [&] { return scene.Frame(w, h, 62 * 32 + 16, 60 * 32, 48); });
+        FrameHashExpect("SceneryFrame" + std::to_string(rotation), w, h, frame, bare, expected[rotation]);
     }
     gViewRotation = 0;
 }

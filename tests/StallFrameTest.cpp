@@ -239,7 +239,8 @@ TEST(StallFrameTest, StallsAndMazeMatchTheirHashesInEveryRotation) {
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h);
-        FrameHashExpect("StallFrame" + std::to_string(rotation), w, h, frame, expected[rotation]);
+        const std::vector<uint8_t> bare = FrameWithoutElements({MapElementTypeTrack}, [&] { return scene.Frame(w, h); });
+        FrameHashExpect("StallFrame" + std::to_string(rotation), w, h, frame, bare, expected[rotation]);
     }
 }
 

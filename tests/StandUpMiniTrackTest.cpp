@@ -119,7 +119,7 @@ TEST(StandUpMiniFrameTest, ScenesMatchTheirHashes) {
             gViewRotation = rotation;
             std::vector<uint8_t> frame = scene.Frame(w, h, 67, 64);
             FrameHashExpect("StandUpMiniFrame" + std::to_string(c.rideType) + "_" + std::to_string(rotation), w, h,
-                            frame, c.expected[rotation]);
+                            frame, scene.FrameWithoutTrack(w, h, 67, 64), c.expected[rotation]);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 #include "TrackPaintFixture.h"
+#include "tests/FrameCheck.h"
 #include "datagen/Datagen.h"
 #include "rides/TrackGeometry.h"
 #include "render/ViewportPaint.h"
@@ -76,6 +77,10 @@ struct SteelScene {
         vp.viewY = (int16_t)at.y;
         ViewportPaint(vp, target);
         return screen;
+    }
+    // The same frame before the track was laid: the pieces' baseline.
+    std::vector<uint8_t> FrameWithoutTrack(int width, int height, int cx = 65, int cy = 63, int cz = 100) {
+        return FrameWithoutElements({MapElementTypeTrack}, [&] { return Frame(width, height, cx, cy, cz); });
     }
 };
 

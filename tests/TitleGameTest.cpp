@@ -57,8 +57,10 @@ protected:
             std::memcpy(&pixels[(size_t)y * t.width], t.bits + (size_t)y * DrawTargetStride(t), t.width);
         return pixels;
     }
-    void ScreenCheck(const char* name, uint64_t expected, std::source_location where = std::source_location::current()) {
-        FrameHashExpect(name, gScreenDrawTarget.width, gScreenDrawTarget.height, Screen(), expected, where);
+    // The screen against its recorded hash, once it differs from the screen before.
+    void ScreenCheck(const char* name, const std::vector<uint8_t>& before, uint64_t expected,
+                     std::source_location where = std::source_location::current()) {
+        FrameHashExpect(name, gScreenDrawTarget.width, gScreenDrawTarget.height, Screen(), before, expected, where);
     }
     static bool RideTypeInvented(uint8_t type) {
         return gGameState.park.researchInventedRideTypes[type / 8] >> (type % 8) & 1;
@@ -377,14 +379,16 @@ TEST_F(TitleGame, AScenarioWithRidesStartsWithTheirValue) {
 TEST_F(TitleGame, ScreenshotsOfTheTitleScreenAndTheScenarioWindow) {
     MainWindowsLayout(640, 480);
     IntroRunOut();
+    const std::vector<uint8_t> lastIntro = Screen();
     Frame(25);
-    ScreenCheck("TitleScreen", 0xc72e5ba85a356b34ull);
+    ScreenCheck("TitleScreen", lastIntro, 0xc72e5ba85a356b34ull);
     std::set<uint8_t> colours;
     for (uint8_t p : Screen()) colours.insert(p);
     EXPECT_GT(colours.size(), 20u) << "the title park shows";
+    const std::vector<uint8_t> title = Screen();
     ScenarioSelectWindowOpen();
     Frame(25);
-    ScreenCheck("ScenarioWindow", 0xd350a3e0c5121885ull);
+    ScreenCheck("ScenarioWindow", title, 0xd350a3e0c5121885ull);
 }
 
 TEST(ScenarioIndexScramble, RoundTripsAndMatchesTheWordRule) {

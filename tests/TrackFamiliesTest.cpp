@@ -590,7 +590,7 @@ TEST(TrackFamiliesFrameTest, ScenesMatchTheirHashesInEveryRotation) {
             gViewRotation = rotation;
             std::vector<uint8_t> frame = scene.Frame(s.w, s.h, s.centreX, s.centreY, s.centreZ);
             FrameHashExpect(std::string("FamilyFrame") + s.name + "_" + std::to_string(rotation), s.w, s.h, frame,
-                            s.expected[rotation]);
+                            scene.FrameWithoutTrack(s.w, s.h, s.centreX, s.centreY, s.centreZ), s.expected[rotation]);
         }
     }
 }

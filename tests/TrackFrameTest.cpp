@@ -96,7 +96,9 @@ TEST(TrackFrameTest, WoodenCoasterSceneMatchesItsHashes) {
         for (uint8_t zoom = 0; zoom < 3; ++zoom) {
             gViewRotation = rotation;
             std::vector<uint8_t> frame = scene.Frame(w, h, zoom);
-            FrameHashExpect("TrackFrame" + std::to_string(rotation) + std::to_string(zoom), w, h, frame,
+            const std::vector<uint8_t> bare =
+                FrameWithoutElements({MapElementTypeTrack}, [&] { return scene.Frame(w, h, zoom); });
+            FrameHashExpect("TrackFrame" + std::to_string(rotation) + std::to_string(zoom), w, h, frame, bare,
                             expected[rotation][zoom]);
         }
 }

@@ -187,15 +187,19 @@ TEST(VehicleFrameTest, GeneratedCarsInEveryDirection) {
     for (uint8_t rotation = 0; rotation < 4; rotation++) {
         gViewRotation = rotation;
         for (Sprite* s : cars) SpriteMove(*s, s->x, s->y, s->z);  // screen boxes of this rotation
-        std::vector<uint8_t> screen(static_cast<size_t>(w) * h, 0);
-        DrawTarget target{screen.data(), 0, 0, static_cast<uint16_t>(w), static_cast<uint16_t>(h), 0, 0};
-        Viewport vp{static_cast<uint16_t>(w), static_cast<uint16_t>(h), 0, 0, 0, 0, static_cast<uint16_t>(w),
-                    static_cast<uint16_t>(h), 0, 0};
-        ViewPoint at = ViewportCentreOn(vp, 64 * 32 + 16, 64 * 32 + 16, 24);
-        vp.viewX = static_cast<int16_t>(at.x);
-        vp.viewY = static_cast<int16_t>(at.y);
-        ViewportPaint(vp, target);
-        FrameHashExpect("VehicleFrame" + std::to_string(rotation), w, h, screen, expected[rotation]);
+        auto frame = [&] {
+            std::vector<uint8_t> screen(static_cast<size_t>(w) * h, 0);
+            DrawTarget target{screen.data(), 0, 0, static_cast<uint16_t>(w), static_cast<uint16_t>(h), 0, 0};
+            Viewport vp{static_cast<uint16_t>(w), static_cast<uint16_t>(h), 0, 0, 0, 0, static_cast<uint16_t>(w),
+                        static_cast<uint16_t>(h), 0, 0};
+            ViewPoint at = ViewportCentreOn(vp, 64 * 32 + 16, 64 * 32 + 16, 24);
+            vp.viewX = static_cast<int16_t>(at.x);
+            vp.viewY = static_cast<int16_t>(at.y);
+            ViewportPaint(vp, target);
+            return screen;
+        };
+        FrameHashExpect("VehicleFrame" + std::to_string(rotation), w, h, frame(),
+                        FrameWithoutSprites(SpriteTypeVehicle, frame), expected[rotation]);
     }
     gViewRotation = 0;
     ImageDataUnload();

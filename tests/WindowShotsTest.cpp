@@ -1,17 +1,23 @@
 // One picture per window: the game in a real window under Xvfb opens each
 // window through its toolbar button, shortcut or list, lets it run a moment,
-// and the window's area of the screen must hash to the value recorded when
-// its picture was last looked at; a differing window is written as a PNG.
+// and the window's area of what the real window shows (read back from the
+// display, in colour) must hash to the value recorded when its picture was
+// last looked at; a differing window is written as a PNG.
 #include "tests/GameDriver.h"
 #include "tests/FrameCheck.h"
 #include "engine/GameState.h"
 #include "ui/Keyboard.h"
 #include "ui/Tool.h"
+#include "render/PngWrite.h"
 #include "zpk/Display.h"
+#include "zpk/Shell.h"
 #include "zpk/host/sdl/WindowHost.h"
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace {
@@ -32,6 +38,8 @@ protected:
     void SetUp() override {
         if (!std::getenv(ShotsVariable)) GTEST_SKIP() << "run by WindowShots.UnderXvfb";
         ASSERT_TRUE(HostVideoStart());
+        // As the program's start does: a full-screen window covers the desktop it read.
+        DisplayMetricsRead();
         GameDriver::SetUp();
     }
     void TearDown() override {
@@ -52,39 +60,76 @@ protected:
 };
 
 const Shot WindowShotsInXvfb::Shots[] = {
-    {"map", WindowClassMap, [] { Key(KeyTab); }, 0x2766c957aab4216c},
-    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x9d3f97eda1d740cb},
-    {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0x14b290fe0f9074e2},
-    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0xd58a0f6cdbdd989d},
-    {"footpath", WindowClassFootpath, [] { Toolbar(TopToolbarPath); }, 0x56ea8f7cf4527c33},
+    {"map", WindowClassMap, [] { Key(KeyTab); }, 0xd8bc371092f5647c},
+    {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x9e4be4d9c833260f},
+    {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0x69692cbe8efe3ac2},
+    {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0xb40cd95e0a1183ef},
+    {"footpath", WindowClassFootpath, [] { Toolbar(TopToolbarPath); }, 0xf5441c9a2817c36b},
     {"newride", WindowClassNewRide, [] {
          Toolbar(TopToolbarNewRide);
          ClickWidget(*WindowFindByClass(WindowClassNewRide, 0), 4 + 2);  // the roller coasters' cards
-     }, 0xd8d153bdbfc8359a},
-    {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0x5dc8cc58feafd450},
-    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0x78606823dcbbc87b},
-    {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0xe2a1f8c6601328cd},
-    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0xa6555440313c3d52},
-    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xdff9d9edd6550254},
-    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0xec93169d18052c1b},
-    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0xd563bcd1a7812bec},
-    {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0x41bde179f7a284ed},
-    {"messages", WindowClassRecentMessages, [] { Toolbar(TopToolbarMessages); }, 0x2f3389ceaac48f8d},
-    {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0xd0166877873a7e30},
+     }, 0xb6bbbccc3854a1e9},
+    {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0x68b68a6d4200b1ee},
+    {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0x9abf3c6fe7ee745a},
+    {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0x237b5affcc040e9b},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0xcb34ff1dc034db2e},
+    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0xf77e14f5cbdb1f35},
+    {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x4a274dc8c8e1ca3b},
+    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x40869eb00dc84753},
+    {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0x9f7a2eaac4119600},
+    {"messages", WindowClassRecentMessages, [] { Toolbar(TopToolbarMessages); }, 0xa10f4c33786b295d},
+    {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0xf750a107bcc4538b},
     // A handyman hired from the staff list: his own window, him on the pointer.
     {"staff", WindowClassPerson, [] {
          Toolbar(TopToolbarStaff);
          ClickWidget(*WindowFindByClass(WindowClassStaffList, 0), 11);
-     }, 0x6b4d1e0910956b83},
+     }, 0x2dac4987501e2a9c},
 };
 
-// The window's area of the screen.
-std::vector<uint8_t> WindowArea(const Window& w, const std::vector<uint8_t>& screen) {
-    std::vector<uint8_t> out;
-    for (int y = std::max<int>(w.y, 0); y < std::min<int>(w.y + w.height, gScreenSize.height); ++y)
-        for (int x = std::max<int>(w.x, 0); x < std::min<int>(w.x + w.width, gScreenSize.width); ++x)
-            out.push_back(screen[(size_t)y * gScreenSize.width + x]);
+// What the real window shows once the frame is presented, 0xRRGGBB a pixel:
+// a full-screen window covers the desktop with the picture scaled to fit.
+struct Shown {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+Shown DisplayShown() {
+    DisplayPresent();
+    Shown s;
+    if (HostFullScreen()) {
+        s.width = gDesktopWidth;
+        s.height = gDesktopHeight;
+    } else {
+        HostClientSize(&s.width, &s.height);
+    }
+    s.pixels.assign((size_t)s.width * s.height, 0);
+    EXPECT_TRUE(HostDisplayReadPicture(s.pixels.data(), s.width, s.height));
+    return s;
+}
+
+// The game window's area as the real window shows it, the screen's
+// coordinates scaled and centred as the picture is.
+std::vector<uint32_t> WindowArea(const Window& w, const Shown& shown, int* width) {
+    const double scale = std::min((double)shown.width / gScreenSize.width, (double)shown.height / gScreenSize.height);
+    const double offsetX = (shown.width - gScreenSize.width * scale) / 2;
+    const double offsetY = (shown.height - gScreenSize.height * scale) / 2;
+    auto at = [](double v, double scale, double offset, int limit) {
+        return std::clamp((int)std::lround(v * scale + offset), 0, limit);
+    };
+    const int left = at(std::max<int>(w.x, 0), scale, offsetX, shown.width);
+    const int right = at(std::min<int>(w.x + w.width, gScreenSize.width), scale, offsetX, shown.width);
+    const int top = at(std::max<int>(w.y, 0), scale, offsetY, shown.height);
+    const int bottom = at(std::min<int>(w.y + w.height, gScreenSize.height), scale, offsetY, shown.height);
+    std::vector<uint32_t> out;
+    for (int y = top; y < bottom; ++y)
+        out.insert(out.end(), shown.pixels.begin() + (long)y * shown.width + left,
+                   shown.pixels.begin() + (long)y * shown.width + right);
+    *width = right - left;
     return out;
+}
+
+std::span<const uint8_t> Bytes(const std::vector<uint32_t>& pixels) {
+    return {reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * sizeof pixels[0]};
 }
 
 TEST_F(WindowShotsInXvfb, EachWindowMatchesItsPicture) {
@@ -95,15 +140,26 @@ TEST_F(WindowShotsInXvfb, EachWindowMatchesItsPicture) {
         ToolCancel();
         ShortcutRun(ShortcutCloseAllWindows);
         Frames(2);
+        const Shown before = DisplayShown();
         s.open();
         Frames(20);
-        DisplayPresent();
+        const Shown shown = DisplayShown();
         const Window* w = WindowFindByClass(s.windowClass | WindowClassAnyNumber, 0);
         EXPECT_NE(w, nullptr);
         if (!w) continue;
-        const std::vector<uint8_t> area = WindowArea(*w, ScreenPixels());
-        const int width = std::min<int>(w->x + w->width, gScreenSize.width) - std::max<int>(w->x, 0);
-        FrameHashExpect(std::string("window_") + s.name, width, (int)(area.size() / (size_t)width), area, s.hash);
+        // The same area before the window opened is its baseline.
+        int width = 0;
+        const std::vector<uint32_t> area = WindowArea(*w, shown, &width);
+        const std::vector<uint32_t> under = WindowArea(*w, before, &width);
+        ASSERT_GT(width, 0);
+        const int height = (int)(area.size() / (size_t)width);
+        const std::span<const uint8_t> bytes = Bytes(area);
+        PictureHashExpect(std::string("window_") + s.name, bytes, Bytes(under),
+                          Fnv1a(std::vector<uint8_t>(bytes.begin(), bytes.end())), s.hash,
+                          [&](const std::string& path) {
+                              return PngWriteRgb(path + ".png", width, height, area.data()) ? path + ".png"
+                                                                                             : std::string();
+                          });
     }
 }
 }  // namespace
