@@ -8,9 +8,7 @@
 // Writes count pixels to dst[0..count-1] from src[0], src[step], ...
 using ImageSpanFn = void (*)(uint8_t* dst, const uint8_t* src, int count, int step);
 
-// The loops of row-run data by remap mode, here so that a blitter with a
-// step known when compiling can have them inlined.
-// A run is at most 127 pixels, and most are short: fixed-size copies, the
+// A run is at most 127 pixels and most rows drawn are short: fixed-size copies, the
 // last one overlapping the one before, spare the start-up cost of a general
 // copy (the source never overlaps the target).
 inline void ImageSpanCopyShort(uint8_t* dst, const uint8_t* src, int count)
@@ -33,6 +31,8 @@ inline void ImageSpanCopyShort(uint8_t* dst, const uint8_t* src, int count)
     }
 }
 
+// The loops of row-run data by remap mode, here so that a blitter with a
+// step known when compiling can have them inlined.
 inline void ImageSpanCopy(uint8_t* dst, const uint8_t* src, int count, int step)
 {
     if (step == 1) {

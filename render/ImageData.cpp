@@ -1,6 +1,7 @@
 // The image table: loading the index against the pixel data, and checking each
 // entry so that no drawing routine reads outside the data it was given.
 #include "render/ImageData.h"
+#include <bit>
 #include <cstring>
 
 static ImageEntry gImageTable[ImageCount];
@@ -48,6 +49,16 @@ bool ImageLzUnpack(const uint8_t* src, size_t srcLen, uint8_t* out, size_t outLe
 constexpr size_t ImageRunMost = 2 + 0x7F;
 constexpr size_t ImageRunsBlock = 4 * ImageRunMost + 2;  // four runs and the next header
 
+// Where a row's runs begin (a little-endian offset from the image's data).
+static inline size_t ImageRowStart(const uint8_t* data, size_t row)
+{
+    uint16_t start;
+    memcpy(&start, data + row * 2, 2);  // one load: the bytes one by one cost a row four instructions more
+    if constexpr (std::endian::native == std::endian::big)
+        start = static_cast<uint16_t>(start << 8 | start >> 8);
+    return start;
+}
+
 // Steps over the run at at; true when it was its row's last.
 static inline bool ImageRunStep(const uint8_t* data, size_t& at)
 {
@@ -88,9 +99,7 @@ static bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* data, size
         return false;
     if (length < 0xFFFF + ImageRunsBlock) {
         for (size_t row = 0; row < rows; row++) {
-            uint16_t start;
-            memcpy(&start, data + row * 2, 2);
-            if (!ImageRowRunsValid(data, length, start))
+            if (!ImageRowRunsValid(data, length, ImageRowStart(data, row)))
                 return false;
         }
         return true;
@@ -98,9 +107,7 @@ static bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* data, size
     // Far from the end: a row starts below 0x10000, so its first four runs
     // and the header after them lie inside the data.
     for (size_t row = 0; row < rows; row++) {
-        uint16_t start;
-        memcpy(&start, data + row * 2, 2);
-        size_t at = start;
+        size_t at = ImageRowStart(data, row);
         if (!ImageRunsStep4(data, at) && !ImageRowRunsValid(data, length, at))
             return false;
     }
