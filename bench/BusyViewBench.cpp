@@ -18,7 +18,8 @@
 // A busy 1024 x 768 view drawn at zooms 0, 1 and 2: the busy park with its
 // 2,000 guests and running trains over the stand-in images, beside a memcpy
 // of the 8-bit frame timed in the same iterations. "ratio" is the drawing
-// against the memcpy; the goal is at most 200 ("goal" 1 or less meets it).
+// against the memcpy; the goal is at most 60 at zoom 0, where the game
+// redraws most, and 200 at zooms 1 and 2 ("goal" 1 or less meets it).
 namespace {
 
 constexpr int Width = 1024, Height = 768;
@@ -71,7 +72,7 @@ void BusyView1024x768(benchmark::State& state) {
     }
     state.counters["memcpy_us"] = copyUs / (double)state.iterations();
     state.counters["ratio"] = paintUs / copyUs;
-    state.counters["goal"] = paintUs / copyUs / 200.0;
+    state.counters["goal"] = paintUs / copyUs / (zoom == 0 ? 60.0 : 200.0);
     ImageDataUnload();
 }
 BENCHMARK(BusyView1024x768)->ArgName("zoom")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

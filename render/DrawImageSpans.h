@@ -8,12 +8,35 @@
 // Writes count pixels to dst[0..count-1] from src[0], src[step], ...
 using ImageSpanFn = void (*)(uint8_t* dst, const uint8_t* src, int count, int step);
 
+// A run is at most 127 pixels and most rows drawn are short: fixed-size copies, the
+// last one overlapping the one before, spare the start-up cost of a general
+// copy (the source never overlaps the target).
+inline void ImageSpanCopyShort(uint8_t* dst, const uint8_t* src, int count)
+{
+    if (count >= 16) {
+        for (int i = 0; i + 16 < count; i += 16)
+            memcpy(dst + i, src + i, 16);
+        memcpy(dst + count - 16, src + count - 16, 16);
+    } else if (count >= 8) {
+        memcpy(dst, src, 8);
+        memcpy(dst + count - 8, src + count - 8, 8);
+    } else if (count >= 4) {
+        memcpy(dst, src, 4);
+        memcpy(dst + count - 4, src + count - 4, 4);
+    } else if (count >= 2) {
+        memcpy(dst, src, 2);
+        memcpy(dst + count - 2, src + count - 2, 2);
+    } else if (count == 1) {
+        dst[0] = src[0];
+    }
+}
+
 // The loops of row-run data by remap mode, here so that a blitter with a
 // step known when compiling can have them inlined.
 inline void ImageSpanCopy(uint8_t* dst, const uint8_t* src, int count, int step)
 {
     if (step == 1) {
-        memcpy(dst, src, count);
+        ImageSpanCopyShort(dst, src, count);
         return;
     }
     for (int i = 0; i < count; i++)

@@ -1,6 +1,7 @@
 // The image table: loading the index against the pixel data, and checking each
 // entry so that no drawing routine reads outside the data it was given.
 #include "render/ImageData.h"
+#include <bit>
 #include <cstring>
 
 static ImageEntry gImageTable[ImageCount];
@@ -41,24 +42,73 @@ bool ImageLzUnpack(const uint8_t* src, size_t srcLen, uint8_t* out, size_t outLe
     return true;
 }
 
+// An ImageRle image is valid when every run of every row ends inside the
+// data; the run after a run that is not its row's last begins where that run
+// ends, and a header needs its two bytes. Start-up checks every row of the
+// whole set, most of them a single run, so the common case is kept short.
+constexpr size_t ImageRunMost = 2 + 0x7F;
+constexpr size_t ImageRunsBlock = 4 * ImageRunMost + 2;  // four runs and the next header
+
+// Where a row's runs begin (a little-endian offset from the image's data).
+static inline size_t ImageRowStart(const uint8_t* data, size_t row)
+{
+    uint16_t start;
+    memcpy(&start, data + row * 2, 2);  // one load: the bytes one by one cost a row four instructions more
+    if constexpr (std::endian::native == std::endian::big)
+        start = static_cast<uint16_t>(start << 8 | start >> 8);
+    return start;
+}
+
+// Steps over the run at at; true when it was its row's last.
+static inline bool ImageRunStep(const uint8_t* data, size_t& at)
+{
+    const uint8_t header = data[at];
+    at += static_cast<size_t>(header & 0x7F) + 2;
+    return header & 0x80;
+}
+
+// Steps over up to four runs from at without testing the bounds (the caller
+// knows ImageRunsBlock bytes lie there); true when the row's last run was
+// among them, at then where it ends.
+static inline bool ImageRunsStep4(const uint8_t* data, size_t& at)
+{
+    return ImageRunStep(data, at) || ImageRunStep(data, at) || ImageRunStep(data, at) || ImageRunStep(data, at);
+}
+
+// The rest of a row's runs from at, each header tested against the data's
+// end (four at a time while they cannot reach it).
+static bool ImageRowRunsValid(const uint8_t* data, size_t length, size_t at)
+{
+    for (;;) {
+        if (at + 2 > length)
+            return false;
+        if (length - at >= ImageRunsBlock) {
+            if (ImageRunsStep4(data, at))
+                break;
+        } else if (ImageRunStep(data, at)) {
+            break;
+        }
+    }
+    return at <= length;
+}
+
 static bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* data, size_t length)
 {
-    size_t rows = entry.height;
+    const size_t rows = entry.height;
     if (rows * 2 > length)
         return false;
-    for (size_t row = 0; row < rows; row++) {
-        size_t at = data[row * 2] | (data[row * 2 + 1] << 8);
-        // A run that ends past the data is caught by the next run's header
-        // test, or after the row's last run.
-        for (;;) {
-            if (at + 2 > length)
+    if (length < 0xFFFF + ImageRunsBlock) {
+        for (size_t row = 0; row < rows; row++) {
+            if (!ImageRowRunsValid(data, length, ImageRowStart(data, row)))
                 return false;
-            uint8_t header = data[at];
-            at += 2 + (header & 0x7F);
-            if (header & 0x80)
-                break;
         }
-        if (at > length)
+        return true;
+    }
+    // Far from the end: a row starts below 0x10000, so its first four runs
+    // and the header after them lie inside the data.
+    for (size_t row = 0; row < rows; row++) {
+        size_t at = ImageRowStart(data, row);
+        if (!ImageRunsStep4(data, at) && !ImageRowRunsValid(data, length, at))
             return false;
     }
     return true;

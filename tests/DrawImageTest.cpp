@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "render/ColourRemap.h"
 #include "render/DrawImage.h"
+#include "render/DrawImageSpans.h"
 #include "tests/ImageFixture.h"
 
 namespace {
@@ -213,4 +214,20 @@ TEST(DrawImage, RleEveryZoomAndRemapMode)
                 }
         }
     ImageDataUnload();
+}
+
+// A run's pixels are copied in fixed-size pieces that overlap at the end:
+// every length a run can have writes exactly its pixels and nothing beside.
+TEST(DrawImage, RunCopyWritesExactlyItsPixels)
+{
+    for (int count = 0; count <= 0x7F; count++) {
+        std::vector<uint8_t> src(static_cast<size_t>(count));
+        for (int i = 0; i < count; i++) src[static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);
+        std::vector<uint8_t> dst(static_cast<size_t>(count) + 32, 0xEE);
+        ImageSpanCopy(dst.data() + 16, src.data(), count, 1);
+        for (int i = 0; i < count + 32; i++) {
+            const bool inside = i >= 16 && i < 16 + count;
+            ASSERT_EQ(dst[static_cast<size_t>(i)], inside ? i - 15 : 0xEE) << "count " << count << " byte " << i;
+        }
+    }
 }

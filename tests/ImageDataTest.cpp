@@ -1,6 +1,7 @@
 // Tests of the image data reader: the compressed stream, damaged or short
 // index entries, and the run-time bitmaps.
 #include <gtest/gtest.h>
+#include <random>
 #include "tests/ImageFixture.h"
 
 TEST(ImageData, LzBackReferencesRepeatWhenDistanceIsBelowCount)
@@ -72,4 +73,80 @@ TEST(ImageData, RunTimeBitmapsOnlyForEntryZeroAndSigns)
     EXPECT_FALSE(ImageEntrySet(ImageSignFirst + 16, sign, bitmap, sizeof(bitmap)));
     EXPECT_FALSE(ImageEntrySet(0, sign, bitmap, sizeof(bitmap) - 1));
     ImageDataUnload();
+}
+
+namespace {
+
+// Row-run data checked row by row, each run's header and end tested against
+// the data's end: what the loader's check must accept and refuse.
+bool RleRowsWalkValid(size_t rows, const uint8_t* data, size_t length)
+{
+    if (rows * 2 > length) return false;
+    for (size_t row = 0; row < rows; row++) {
+        size_t at = data[row * 2] | (data[row * 2 + 1] << 8);
+        for (;;) {
+            if (at + 2 > length) return false;
+            const uint8_t header = data[at];
+            at += 2 + (header & 0x7F);
+            if (header & 0x80) break;
+        }
+        if (at > length) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Random row-run data of every length class (short, ending within reach of a
+// row's first runs, and far longer) with row starts and runs that end just
+// inside, at or past the data's end: the check agrees with the walk, and an
+// exact-length copy lets the sanitizer see any read past the end.
+TEST(ImageData, RleCheckAgreesWithRowByRowWalk)
+{
+    std::mt19937 random(4711);
+    // Headers mostly ending their row, or long chains that run to the end.
+    std::vector<uint8_t> noise[2];
+    for (uint32_t kind = 0; kind < 2; kind++) {
+        noise[kind].resize(140000);
+        for (uint8_t& b : noise[kind])
+            b = static_cast<uint8_t>((random() & 0x7F) | (random() % 256 < (kind ? 128u : 8u) ? 0x80 : 0));
+    }
+    uint32_t refused = 0, accepted = 0;
+    for (int trial = 0; trial < 6000; trial++) {
+        const size_t lengths[] = {2 + random() % 600, 0xFFFF + 518 - 300 + random() % 600, 66000 + random() % 4000};
+        const size_t length = lengths[trial % 3];
+        const std::vector<uint8_t>& from = noise[trial % 4 == 0 ? 0 : 1];
+        const size_t at = random() % (from.size() - length);
+        std::vector<uint8_t> data(from.begin() + static_cast<ptrdiff_t>(at),
+                                  from.begin() + static_cast<ptrdiff_t>(at + length));
+        const size_t rows = 1 + random() % 6;
+        for (size_t row = 0; row < rows && row * 2 + 1 < length; row++) {
+            size_t start;
+            switch (random() % 4) {
+            case 0: start = length - std::min<size_t>(length, random() % 140); break;  // near the end
+            case 1: start = 0xFFFF - random() % 8; break;                               // the highest starts
+            default: start = rows * 2 + random() % 600; break;
+            }
+            start = std::min<size_t>(start, 0xFFFF);
+            data[row * 2] = static_cast<uint8_t>(start);
+            data[row * 2 + 1] = static_cast<uint8_t>(start >> 8);
+        }
+        ImageEntry entry{0, 1, static_cast<uint16_t>(rows), 0, 0, ImageFlagRle, 0};
+        const bool want = RleRowsWalkValid(rows, data.data(), data.size());
+        ASSERT_EQ(ImageEntryDataValid(entry, data.data(), data.size()), want) << "trial " << trial;
+        (want ? accepted : refused)++;
+    }
+    // The last row start, four of the longest runs from it ending one byte
+    // past the data, and exactly at its end.
+    for (size_t over : {1, 0}) {
+        std::vector<uint8_t> data(0xFFFF + 4 * 129 - over, 0);
+        data[0] = 0xFF;
+        data[1] = 0xFF;
+        for (size_t run = 0; run < 4; run++) data[0xFFFF + run * 129] = run == 3 ? 0xFF : 0x7F;
+        ImageEntry entry{0, 1, 1, 0, 0, ImageFlagRle, 0};
+        EXPECT_EQ(ImageEntryDataValid(entry, data.data(), data.size()), over == 0) << over;
+    }
+    // Both answers were asked for often.
+    EXPECT_GT(accepted, 500u);
+    EXPECT_GT(refused, 500u);
 }
