@@ -43,7 +43,10 @@ bool DisplayUp(uint32_t mode, int width, int height, const char*& error) {
         HostVideoStop();
         return false;
     }
-    if (mode == DisplayModeWindowed) WindowProcedure(MessageSize, SizeRestored, MessagePosition(width, height));
+    if (mode == DisplayModeWindowed) {
+        HostWindowSizeSet(width, height);
+        WindowProcedure(MessageSize, SizeRestored, MessagePosition(width, height));
+    }
     gWindowStateFlags.active = 1;
     if (gClientWidth != width || gClientHeight != height || gScreenBuffer.width < width ||
         gScreenBuffer.height < height) {

@@ -21,9 +21,9 @@ TEST(SpanScan, VectorFormAnswersAsThePlainOne) {
     for (int low = 0; low < 256; low++)
         for (int span = 0; span < 256; span++)
             for (size_t at = 0; at < frame.size(); at += 16) {
-                const bool plain = AnyInSpan16Plain(&frame[at], (uint8_t)low, (uint8_t)span);
-                hits += plain;
-                if (AnyInSpan16Sse2(&frame[at], (uint8_t)low, (uint8_t)span) != plain && differ++ == 0)
+                const uint32_t plain = SpanMask16Plain(&frame[at], (uint8_t)low, (uint8_t)span);
+                hits += plain != 0;
+                if (SpanMask16Sse2(&frame[at], (uint8_t)low, (uint8_t)span) != plain && differ++ == 0)
                     ADD_FAILURE() << "low " << low << " span " << span << " at " << at;
             }
     EXPECT_EQ(differ, 0);

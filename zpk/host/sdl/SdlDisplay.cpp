@@ -14,6 +14,7 @@
 #include "zpk/Shell.h"
 #include <SDL.h>
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -514,13 +515,16 @@ static void PalettePass(int width, int height) {
             uint8_t& block = blocks[x0 / DirtyBlockWidth];
             if (block & BlockConvert) continue;
             const int n = std::min(16, width - x0);
-            if (n == 16 && !AnyInSpan16(s + x0, low, span)) continue;
+            // Only the pixels whose entry lies in the changed span are looked up.
+            uint32_t candidates = n == 16 ? SpanMask16(s + x0, low, span) : (1u << n) - 1;
             bool hit = false;
-            for (int x = x0; x < x0 + n; x++)
+            for (; candidates; candidates &= candidates - 1) {
+                const int x = x0 + std::countr_zero(candidates);
                 if (sEntryChanged[s[x]]) {
                     d[x] = sColour32[s[x]];
                     hit = true;
                 }
+            }
             if (hit) block |= BlockPut;
         }
     }
