@@ -80,22 +80,31 @@ void FrameDraw(const std::vector<uint8_t>& noise, int shift) {
     }
 }
 
+// The display up in the mode, showing the first frame of noise through a
+// palette of the given colours.
+bool FirstFrameShow(uint32_t mode, int width, int height, std::vector<uint8_t>& noise, PaletteColour (&colours)[256],
+                    const char*& error) {
+    if (!DisplayUp(mode, width, height, error)) return false;
+    noise = Noise(gScreenBuffer.width, gScreenBuffer.height);
+    FrameDraw(noise, 0);
+    for (int i = 0; i < 256; i++) colours[i] = {(uint8_t)i, (uint8_t)(255 - i), (uint8_t)(i * 3), 0};
+    DisplaySetPaletteEntries(colours, 0, 256);
+    gDisplayWholeScreenChanged = 1;
+    DisplayPresent();
+    return true;
+}
+
 void Present1024x768(benchmark::State& state) {
     const uint32_t mode = state.range(0) ? DisplayModeFullScreen1024x768 : DisplayModeWindowed;
     const bool wholeFrame = state.range(1) != 0;
     const bool paletteChange = state.range(2) != 0;
     const char* error = nullptr;
-    if (!DisplayUp(mode, Width, Height, error)) {
+    std::vector<uint8_t> noise;
+    PaletteColour colours[256];
+    if (!FirstFrameShow(mode, Width, Height, noise, colours, error)) {
         state.SkipWithError(error);
         return;
     }
-    const std::vector<uint8_t> noise = Noise(gScreenBuffer.width, gScreenBuffer.height);
-    FrameDraw(noise, 0);
-    PaletteColour colours[256];
-    for (int i = 0; i < 256; i++) colours[i] = {(uint8_t)i, (uint8_t)(255 - i), (uint8_t)(i * 3), 0};
-    DisplaySetPaletteEntries(colours, 0, 256);
-    gDisplayWholeScreenChanged = 1;
-    DisplayPresent();
 
     // The reference: the same frame through a 256-entry table.
     uint32_t table[256];
@@ -166,17 +175,12 @@ double ProcessCpuMs() {
 // ("goal" 1 or less meets it).
 void PresentDefaultMode(benchmark::State& state) {
     const char* error = nullptr;
-    if (!DisplayUp(DisplayModeFullScreen640x480, 640, 480, error)) {
+    std::vector<uint8_t> noise;
+    PaletteColour colours[256];
+    if (!FirstFrameShow(DisplayModeFullScreen640x480, 640, 480, noise, colours, error)) {
         state.SkipWithError(error);
         return;
     }
-    const std::vector<uint8_t> noise = Noise(gScreenBuffer.width, gScreenBuffer.height);
-    FrameDraw(noise, 0);
-    PaletteColour colours[256];
-    for (int i = 0; i < 256; i++) colours[i] = {(uint8_t)i, (uint8_t)(255 - i), (uint8_t)(i * 3), 0};
-    DisplaySetPaletteEntries(colours, 0, 256);
-    gDisplayWholeScreenChanged = 1;
-    DisplayPresent();
     int frames = 0;
     const double cpu0 = ProcessCpuMs();
     for (auto _ : state) {
