@@ -24,10 +24,10 @@
 // one): each iteration is a frame as the game runs it, one tick, the dirty
 // redraw, the colour cycle, the present and the event pump. Counted is the
 // whole process's processor time (every thread, user and system) a frame;
-// the goal is at most 5 ms ("goal" 1 or less meets it).
+// the goal is at most 5 ms ("goal" 1 or less meets it). With mode 1 the
+// same frames show in the mode the game starts in, Full Screen 640 x 480
+// scaled to the desktop; the goal there is at most 3 ms.
 namespace {
-
-constexpr int Width = 1024, Height = 768;
 
 double ProcessCpuMs() {
     rusage u{};
@@ -35,7 +35,7 @@ double ProcessCpuMs() {
     return (double)(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (double)(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
-bool WindowReady(std::string& error) {
+bool WindowReady(bool fullScreen, int width, int height, std::string& error) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         error = "no X display (run under xvfb-run)";
@@ -49,29 +49,31 @@ bool WindowReady(std::string& error) {
         return false;
     }
     DisplayMetricsRead();
-    if (DisplaySetMode(DisplayModeWindowed) != 1) {
-        error = "no windowed mode";
+    if (DisplaySetMode(fullScreen ? DisplayModeFullScreen640x480 : DisplayModeWindowed) != 1) {
+        error = "the mode does not start";
         return false;
     }
-    HostWindowSizeSet(Width, Height);
-    for (int i = 0; i < 200 && (gClientWidth != Width || gClientHeight != Height); i++) {
+    HostWindowSizeSet(width, height);
+    for (int i = 0; i < 200 && (gClientWidth != width || gClientHeight != height); i++) {
         HostEventsPump();
         timespec step{0, 5000000};
         nanosleep(&step, nullptr);
     }
-    if (gClientWidth != Width || gClientHeight != Height || gScreenBuffer.width < Width ||
-        gScreenBuffer.height < Height) {
-        error = "the window is not 1024 x 768 (the desktop must be at least that)";
+    if (gClientWidth != width || gClientHeight != height || gScreenBuffer.width < width ||
+        gScreenBuffer.height < height) {
+        error = "the window is not of the frame's size (the desktop must be at least 1024 x 768)";
         return false;
     }
     return true;
 }
 
 void BusyParkInWindow(benchmark::State& state) {
+    const bool fullScreen = state.range(0) != 0;
+    const int width = fullScreen ? 640 : 1024, height = fullScreen ? 480 : 768;
     std::string error;
     static Bytes index, pixels;
     if (index.empty()) DatagenImagesBuild(index, pixels);
-    if (!WindowReady(error)) {
+    if (!WindowReady(fullScreen, width, height, error)) {
         state.SkipWithError(error.c_str());
         DisplayShutdown();
         HostVideoStop();
@@ -92,7 +94,7 @@ void BusyParkInWindow(benchmark::State& state) {
     for (int t = 0; t < 1000; ++t) GameTick();
     PaletteLoad();
     DisplaySync();
-    Window* view = MainViewOpen(Width, Height);
+    Window* view = MainViewOpen(width, height);
     if (!view) {
         state.SkipWithError("no main view");
         return;
@@ -115,12 +117,12 @@ void BusyParkInWindow(benchmark::State& state) {
     }
     const double cpuMs = (ProcessCpuMs() - cpu0) / frames;
     state.counters["process_cpu_ms"] = cpuMs;
-    state.counters["goal"] = cpuMs / 5.0;
+    state.counters["goal"] = cpuMs / (fullScreen ? 3.0 : 5.0);
     WindowManagerReset();
     DisplayShutdown();
     HostVideoStop();
     ImageDataUnload();
 }
-BENCHMARK(BusyParkInWindow)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(BusyParkInWindow)->ArgName("fullscreen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 }  // namespace

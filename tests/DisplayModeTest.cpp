@@ -151,6 +151,8 @@ void PresentsShowTheFrame(int frames) {
             }
             if (frame % 3 != 2)
                 for (int i = 230; i < 243; i += 1 + frame % 2) colours[i].red = (uint8_t)(colours[i].red + 17);
+            // Entries far apart: the span of changed entries is wider than half the palette.
+            if (frame % 5 == 4) colours[12].blue = (uint8_t)(colours[12].blue + 9);
             DisplaySetPaletteEntries(colours, 10, 236);
             if (frame % 4 == 3) gDisplayWholeScreenChanged = 1;
         }
@@ -247,6 +249,26 @@ TEST_F(DisplayMode, FullScreenPresentsDirectlyIntoTheDisplay) {
     gDisplayWholeScreenChanged = 1;
     DisplayPresent();
     EXPECT_EQ(gPresentStatistics.path, 4u);
+}
+
+// The whole screen presented again in full screen with one pixel changed:
+// only that pixel's block is converted and handed on.
+TEST_F(DisplayMode, FullScreenWholeScreenHandsOnOnlyTheBlocksThatChanged) {
+    ASSERT_EQ(DisplaySetMode(DisplayModeFullScreen640x480), 1);
+    gWindowStateFlags.active = 1;
+    Fill(42);
+    gDisplayWholeScreenChanged = 1;
+    DisplayPresent();
+    gScreenBuffer.pixels[300 * gScreenBuffer.pitch + 500] = 43;
+    gDisplayWholeScreenChanged = 1;
+    DisplayPresent();
+    EXPECT_EQ(gPresentStatistics.path, 1u);
+    EXPECT_LE(HostDisplayPixelsPut(), (uint32_t)(DirtyBlockWidth * DirtyBlockHeight));
+    uint8_t* primary;
+    int32_t pitch;
+    ASSERT_EQ(DisplayLockPrimarySurface(&primary, &pitch), 1);
+    EXPECT_EQ(primary[300 * pitch + 500], 43);
+    DisplayUnlockPrimarySurface();
 }
 
 TEST_F(DisplayMode, PresentStaysInsideBufferAndDisplay) {

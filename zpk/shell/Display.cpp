@@ -184,15 +184,33 @@ struct DirectCopy {
     int32_t pitch;
 };
 
+// Copies a run into the primary block by block: only a block whose indices
+// differ is copied and handed on, so presenting the whole screen again costs
+// a compare where nothing moved.
 static int RunDirectCopy(const DisplayRect& run, void* context) {
     DirectCopy* d = (DirectCopy*)context;
     int right = std::min(run.right, (int)gDisplaySize.width);
     int bottom = std::min(run.bottom, (int)gDisplaySize.height);
     if (right <= run.left || bottom <= run.top) return 1;
-    for (int y = run.top; y < bottom; y++)
-        std::memcpy(d->primary + (size_t)y * d->pitch + run.left,
-                    gScreenBuffer.pixels + (size_t)y * gScreenBuffer.pitch + run.left, (size_t)(right - run.left));
-    HostPrimaryChanged({run.left, run.top, right, bottom});
+    for (int top = run.top; top < bottom;) {
+        const int blockBottom = std::min((top / DirtyBlockHeight + 1) * DirtyBlockHeight, bottom);
+        for (int left = run.left; left < right;) {
+            const int blockRight = std::min((left / DirtyBlockWidth + 1) * DirtyBlockWidth, right);
+            const size_t n = (size_t)(blockRight - left);
+            bool differs = false;
+            for (int y = top; y < blockBottom; y++) {
+                uint8_t* to = d->primary + (size_t)y * d->pitch + left;
+                const uint8_t* from = gScreenBuffer.pixels + (size_t)y * gScreenBuffer.pitch + left;
+                if (differs || std::memcmp(to, from, n) != 0) {
+                    std::memcpy(to, from, n);
+                    differs = true;
+                }
+            }
+            if (differs) HostPrimaryChanged({left, top, blockRight, blockBottom});
+            left = blockRight;
+        }
+        top = blockBottom;
+    }
     gPresentStatistics.rectangles++;
     return 1;
 }

@@ -1,23 +1,23 @@
 // The one display back end on SDL: off-screen 8-bit surfaces in our own
 // memory, the shown picture as an 8-bit primary image and its colours kept
-// converted beside it. A present converts only the 64 x 8 blocks whose
-// indices changed and, after a palette change, only the pixels of the
-// entries that changed, and hands just those rectangles to the window:
-// through the window surface when the picture is shown unscaled (windowed
-// modes, a resizable window), through a texture updated by rectangle when it
-// is scaled (full-screen modes, desktop full screen scaled from their size).
+// converted in the window's own pixels: the window surface when the picture
+// is shown unscaled (windowed modes, a resizable window), a streaming
+// texture when it is scaled (full-screen modes, desktop full screen scaled
+// from their size). A present converts only the 64 x 8 blocks whose indices
+// changed and, after a palette change, only the pixels of the entries that
+// changed, straight into those pixels, and hands just those rectangles on.
 #include "zpk/host/sdl/WindowHost.h"
 #include "zpk/host/sdl/SdlHost.h"
 #include "zpk/host/sdl/Dialogs.h"
+#include "zpk/host/sdl/SpanScan.h"
 #include "zpk/MessageBox.h"
 #include "zpk/Shell.h"
 #include <SDL.h>
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <iterator>
 
 static bool sVideoUp;
 static SDL_Window* sWindow;
@@ -30,15 +30,20 @@ static uint32_t sKind;
 static bool sFullScreen;
 static int sModeWidth, sModeHeight;
 
-// The shown picture: 8-bit indices, and their colours (same layout, 4 bytes
-// a pixel) as the window last got them.
+// The shown picture's 8-bit indices.
 static uint8_t* sPrimary;
-static uint32_t* sConverted;
 static int sPrimaryWidth, sPrimaryHeight;
 static bool sPrimaryLocked;
+// Their colours, 4 bytes a pixel, during a present: the window surface's
+// pixels or the locked texture's (pitch in pixels).
+static uint32_t* sStore;
+static int sStorePitch;
 // The top-left part of the converted picture that is current with the
 // indices and the palette; only the shown part is kept current.
 static int sCurrentWidth, sCurrentHeight;
+// The texture keeps its pixels from one lock to the next (SDL's own
+// renderers do); when it does not, every present converts the picture whole.
+static bool sTextureKeeps;
 
 // Blocks of the picture to convert (their indices changed) or to hand to the
 // window (the palette pass already converted the pixels that changed).
@@ -204,9 +209,8 @@ static void SlotShutdown() {
         sSurfaces = next;
     }
     std::free(sPrimary);
-    std::free(sConverted);
     sPrimary = nullptr;
-    sConverted = nullptr;
+    sStore = nullptr;
     sPrimaryWidth = sPrimaryHeight = 0;
     sCurrentWidth = sCurrentHeight = 0;
     sPrimaryLocked = false;
@@ -335,23 +339,83 @@ static void SlotsFill() {
 
 // ---- start ----
 
+// OpenGL drivers that draw on the processor: their threads would cost
+// several times what the whole game does to scale each frame.
+static const char* const SoftwareGlRenderers[] = {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"};
+
+// True when the renderer draws through an OpenGL driver that runs on the processor.
+static bool RendererGlInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    // The renderer's context is current after its creation.
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GlRendererName = 0x1F01;
+    GetString getString = (GetString)SDL_GL_GetProcAddress("glGetString");
+    const char* name = getString ? (const char*)getString(GlRendererName) : nullptr;
+    if (!name) return false;
+    for (const char* software : SoftwareGlRenderers)
+        if (std::strstr(name, software)) return true;
+    return false;
+}
+
+// Whether the texture's pixels outlive an unlock: a mark written through one
+// lock is read back through the next.
+static bool TextureKeepsPixels() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    constexpr uint32_t Mark = 0xFF123456u;
+    if (SDL_LockTexture(sTexture, nullptr, &pixels, &pitch) != 0) return false;
+    std::memcpy(pixels, &Mark, 4);
+    SDL_UnlockTexture(sTexture);
+    if (SDL_LockTexture(sTexture, nullptr, &pixels, &pitch) != 0) return false;
+    uint32_t read = 0;
+    std::memcpy(&read, pixels, 4);
+    SDL_UnlockTexture(sTexture);
+    return read == Mark;
+}
+
+// The converted colours' layout, with or without the top byte: the one of
+// the window where the renderer takes it, so that drawing the picture is a
+// plain copy or stretch rather than a conversion of every pixel.
+static Uint32 TextureFormat() {
+    SDL_RendererInfo info;
+    if (SDL_GetWindowPixelFormat(sWindow) == SDL_PIXELFORMAT_RGB888 && SDL_GetRendererInfo(sRenderer, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; i++)
+            if (info.texture_formats[i] == SDL_PIXELFORMAT_RGB888) return SDL_PIXELFORMAT_RGB888;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 // The scaled picture's renderer and texture.
 static bool TextureOpen(int width, int height) {
     sRenderer = SDL_CreateRenderer(sWindow, -1, 0);
+    if (sRenderer && RendererGlInSoftware(sRenderer)) {
+        // Without a graphics processor SDL's own scaling costs a fraction of it.
+        SDL_DestroyRenderer(sRenderer);
+        sRenderer = nullptr;
+    }
     if (!sRenderer) sRenderer = SDL_CreateRenderer(sWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!sRenderer) return false;
     // Full screen shows the mode's picture scaled and letterboxed; SDL maps
     // mouse positions back into the mode's coordinates.
     if (sFullScreen && SDL_RenderSetLogicalSize(sRenderer, width, height) != 0) return false;
-    sTexture = SDL_CreateTexture(sRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sPrimaryWidth,
-                                 sPrimaryHeight);
+    sTexture = SDL_CreateTexture(sRenderer, TextureFormat(), SDL_TEXTUREACCESS_STREAMING, sPrimaryWidth, sPrimaryHeight);
     if (!sTexture) return false;
+    sTextureKeeps = TextureKeepsPixels();
     // The picture is opaque: copied, never blended over what is under it.
     SDL_SetTextureBlendMode(sTexture, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
     sThroughSurface = false;
     sWindowStale = true;
     return true;
+}
+
+// A window surface that can show the picture as it is: its pixels are the
+// converted colours' layout and, in full screen, it is of the mode's size.
+static bool SurfaceShowsPicture(const SDL_Surface* surface) {
+    if (!surface) return false;
+    const SDL_PixelFormat* f = surface->format;
+    return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF &&
+           surface->pitch % 4 == 0 && (!sFullScreen || (surface->w == sModeWidth && surface->h == sModeHeight));
 }
 
 static bool WindowOpen(int width, int height, int fullScreen, int x, int y) {
@@ -363,8 +427,12 @@ static bool WindowOpen(int width, int height, int fullScreen, int x, int y) {
     if (!sWindow) return false;
     sWindowStale = true;
     sSurfaceSeen = nullptr;
-    // Unscaled, the window surface takes the picture as it is.
-    if (!fullScreen && SDL_GetWindowSurface(sWindow)) {
+    // Unscaled (a window, or full screen on a desktop of the mode's size),
+    // the window surface takes the picture as it is.
+    int shownWidth = 0, shownHeight = 0;
+    SDL_GetWindowSize(sWindow, &shownWidth, &shownHeight);
+    const bool unscaled = !fullScreen || (shownWidth == width && shownHeight == height);
+    if (unscaled && SurfaceShowsPicture(SDL_GetWindowSurface(sWindow))) {
         sThroughSurface = true;
         return true;
     }
@@ -387,12 +455,10 @@ int HostBackendStart(uint32_t kind, int width, int height, int bits, int fullScr
         sPrimaryHeight = std::clamp((int)gDesktopHeight, height, DisplayBufferMaxHeight);
     }
     sPrimary = (uint8_t*)std::calloc((size_t)sPrimaryWidth * sPrimaryHeight, 1);
-    // The colours are kept only for a window; every pixel is written before it shows.
-    if (sVideoUp) sConverted = (uint32_t*)std::malloc((size_t)sPrimaryWidth * sPrimaryHeight * 4);
     sCurrentWidth = sCurrentHeight = 0;
     std::memset(sBlocks, 0, sizeof sBlocks);
     SlotsFill();
-    if (!sPrimary || (sVideoUp && !sConverted)) {
+    if (!sPrimary) {
         SlotShutdown();
         return 0;
     }
@@ -436,19 +502,6 @@ void HostWindowCaptionSet(const char* text) {
     if (sWindow) SDL_SetWindowTitle(sWindow, text);
 }
 
-// True when a byte of p[0..15] lies in [low, low + span].
-static inline bool AnyInSpan16(const uint8_t* p, uint8_t low, uint8_t span) {
-#if defined(__SSE2__)
-    const __m128i v = _mm_sub_epi8(_mm_loadu_si128((const __m128i*)p), _mm_set1_epi8((char)low));
-    const __m128i in = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8((char)span)), v);
-    return _mm_movemask_epi8(in) != 0;
-#else
-    bool any = false;
-    for (int i = 0; i < 16; i++) any |= (uint8_t)(p[i] - low) <= span;
-    return any;
-#endif
-}
-
 // After a palette change: the pixels of the entries that changed take their
 // new colours, outside the blocks that are converted whole anyway; the
 // blocks that held such pixels are handed to the window.
@@ -456,19 +509,22 @@ static void PalettePass(int width, int height) {
     const uint8_t low = (uint8_t)sEntryChangedLow, span = (uint8_t)(sEntryChangedHigh - sEntryChangedLow);
     for (int y = 0; y < height; y++) {
         const uint8_t* s = sPrimary + (size_t)y * sPrimaryWidth;
-        uint32_t* d = sConverted + (size_t)y * sPrimaryWidth;
+        uint32_t* d = sStore + (size_t)y * sStorePitch;
         uint8_t* blocks = &sBlocks[(y / DirtyBlockHeight) * DirtyBlockColumns];
         for (int x0 = 0; x0 < width; x0 += 16) {
             uint8_t& block = blocks[x0 / DirtyBlockWidth];
             if (block & BlockConvert) continue;
             const int n = std::min(16, width - x0);
-            if (n == 16 && !AnyInSpan16(s + x0, low, span)) continue;
+            // Only the pixels whose entry lies in the changed span are looked up.
+            uint32_t candidates = n == 16 ? SpanMask16(s + x0, low, span) : (1u << n) - 1;
             bool hit = false;
-            for (int x = x0; x < x0 + n; x++)
+            for (; candidates; candidates &= candidates - 1) {
+                const int x = x0 + std::countr_zero(candidates);
                 if (sEntryChanged[s[x]]) {
                     d[x] = sColour32[s[x]];
                     hit = true;
                 }
+            }
             if (hit) block |= BlockPut;
         }
     }
@@ -481,14 +537,14 @@ static void EntriesForget() {
     sEntryChangedHigh = -1;
 }
 
-// Converts a rectangle of the picture through the palette.
-static void Convert(const SDL_Rect& r) {
-    const uint32_t* colour = sColour32;
-    for (int y = r.y; y < r.y + r.h; y++) {
-        const uint8_t* s = sPrimary + (size_t)y * sPrimaryWidth + r.x;
-        uint32_t* d = sConverted + (size_t)y * sPrimaryWidth + r.x;
+// Converts h rows of w indices through the colour table. Out of line and
+// with its pointers known apart: inlined into the present, the compiler kept
+// them on the stack and reloaded them for every four pixels.
+[[gnu::noinline]] static void ConvertRows(const uint8_t* __restrict s, int sourcePitch, uint32_t* __restrict d,
+                                          int targetPitch, int w, int h, const uint32_t* __restrict colour) {
+    for (int y = 0; y < h; y++, s += sourcePitch, d += targetPitch) {
         int x = 0;
-        for (; x + 4 <= r.w; x += 4) {
+        for (; x + 4 <= w; x += 4) {
             uint32_t four;
             std::memcpy(&four, s + x, 4);
             d[x] = colour[four & 0xFF];
@@ -496,8 +552,18 @@ static void Convert(const SDL_Rect& r) {
             d[x + 2] = colour[(four >> 16) & 0xFF];
             d[x + 3] = colour[four >> 24];
         }
-        for (; x < r.w; x++) d[x] = colour[s[x]];
+        for (; x < w; x++) d[x] = colour[s[x]];
     }
+}
+
+// Converts a rectangle of the picture through the palette.
+static void Convert(const SDL_Rect& r) {
+    ConvertRows(sPrimary + (size_t)r.y * sPrimaryWidth + r.x, sPrimaryWidth, sStore + (size_t)r.y * sStorePitch + r.x,
+                sStorePitch, r.w, r.h, sColour32);
+}
+
+static bool BlocksAny() {
+    return std::any_of(std::begin(sBlocks), std::end(sBlocks), [](uint8_t b) { return b != 0; });
 }
 
 // Converts the marked blocks and gathers every marked block, cut to the
@@ -535,43 +601,43 @@ static void BlocksTake(int width, int height) {
     std::memset(sBlocks, 0, sizeof sBlocks);
 }
 
-// Copies a rectangle of the converted picture into the window surface.
-static void SurfacePut(SDL_Surface* surface, const SDL_Rect& r) {
-    SDL_Rect cut;
-    const SDL_Rect all = {0, 0, surface->w, surface->h};
-    if (!SDL_IntersectRect(&r, &all, &cut)) return;
-    const SDL_PixelFormat* f = surface->format;
-    if (f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF) {
-        for (int y = cut.y; y < cut.y + cut.h; y++)
-            std::memcpy((uint8_t*)surface->pixels + (size_t)y * surface->pitch + (size_t)cut.x * 4,
-                        sConverted + (size_t)y * sPrimaryWidth + cut.x, (size_t)cut.w * 4);
-        return;
-    }
-    // Another layout: SDL converts.
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(sConverted + (size_t)cut.y * sPrimaryWidth + cut.x, cut.w,
-                                                           cut.h, 32, sPrimaryWidth * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!from) return;
-    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-    SDL_Rect at = cut;
-    SDL_BlitSurface(from, nullptr, surface, &at);
-    SDL_FreeSurface(from);
-}
-
 static int ShownWidth() { return sFullScreen ? std::min(sModeWidth, sPrimaryWidth) : VisibleWidth(); }
 static int ShownHeight() { return sFullScreen ? std::min(sModeHeight, sPrimaryHeight) : VisibleHeight(); }
 
-// The whole shown picture into the window surface, black beyond it.
-static void SurfacePutWhole(SDL_Surface* surface) {
-    const int w = ShownWidth(), h = ShownHeight();
-    if (surface->w > w) {
-        SDL_Rect right = {w, 0, surface->w - w, surface->h};
-        SDL_FillRect(surface, &right, SDL_MapRGB(surface->format, 0, 0, 0));
+// The part of the window surface the picture covers.
+static SDL_Rect SurfaceShown(const SDL_Surface* surface) {
+    return SDL_Rect{0, 0, std::min(ShownWidth(), surface->w), std::min(ShownHeight(), surface->h)};
+}
+
+// The window surface holds the converted picture.
+static void SurfaceStoreTake(SDL_Surface* surface) {
+    sStore = (uint32_t*)surface->pixels;
+    sStorePitch = surface->pitch / 4;
+}
+
+// Puts the picture back into a rectangle of the window surface (a dialog
+// was drawn there): converted again within the picture, black beyond it.
+static void SurfaceRestore(SDL_Surface* surface, const SDL_Rect& r) {
+    SDL_Rect cut, picture;
+    const SDL_Rect all = {0, 0, surface->w, surface->h}, shown = SurfaceShown(surface);
+    if (!SDL_IntersectRect(&r, &all, &cut)) return;
+    const bool inPicture = SDL_IntersectRect(&cut, &shown, &picture);
+    if (!inPicture || !SDL_RectEquals(&picture, &cut)) SDL_FillRect(surface, &cut, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (inPicture) Convert(picture);
+}
+
+// Black where the window surface reaches beyond the picture.
+static void SurfaceBorderFill(SDL_Surface* surface) {
+    const SDL_Rect shown = SurfaceShown(surface);
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    if (surface->w > shown.w) {
+        SDL_Rect right = {shown.w, 0, surface->w - shown.w, surface->h};
+        SDL_FillRect(surface, &right, black);
     }
-    if (surface->h > h) {
-        SDL_Rect below = {0, h, std::min(w, surface->w), surface->h - h};
-        SDL_FillRect(surface, &below, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (surface->h > shown.h) {
+        SDL_Rect below = {0, shown.h, shown.w, surface->h - shown.h};
+        SDL_FillRect(surface, &below, black);
     }
-    if (w > 0 && h > 0) SurfacePut(surface, SDL_Rect{0, 0, w, h});
 }
 
 // The window surface; a new one (the window changed size) is filled whole.
@@ -594,14 +660,14 @@ static void SurfaceDialogShow(SDL_Surface* surface, bool dialogDirty) {
     bool overlapped = false;
     for (int i = 0; i < sRectCount && !overlapped; i++) overlapped = SDL_HasIntersection(&sRects[i], &now);
     if (sDialogDrawn && (!open || !SDL_RectEquals(&now, &sDialogShown))) {
-        SurfacePut(surface, sDialogShown);
+        SurfaceRestore(surface, sDialogShown);
         sRects[sRectCount++] = sDialogShown;
         sDialogDrawn = false;
     }
     if (!open || (sDialogDrawn && !dialogDirty && !overlapped && !sWindowStale)) return;
     SDL_Renderer* r = HostSdlRenderer();
     if (!r) return;
-    SurfacePut(surface, now);
+    SurfaceRestore(surface, now);
     HostModelessDialogDraw(r);
     SDL_RenderFlush(r);
     sDialogShown = now;
@@ -616,10 +682,22 @@ static void RectsCount() {
 
 uint32_t HostDisplayPixelsPut() { return sPixelsPut; }
 
+// Draws the texture's picture, clearing only a border it leaves uncovered.
+static bool TexturePictureDraw() {
+    SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
+    int outputWidth = 0, outputHeight = 0;
+    if (SDL_GetRendererOutputSize(sRenderer, &outputWidth, &outputHeight) != 0 || outputWidth > shown.w ||
+        outputHeight > shown.h) {
+        SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(sRenderer);
+    }
+    return !sTexture || shown.w <= 0 || shown.h <= 0 || SDL_RenderCopy(sRenderer, sTexture, &shown, &shown) == 0;
+}
+
 void HostDisplayFlush() {
     if (!sPrimary) return;
     const bool paletteChanged = sEntryChangedHigh >= sEntryChangedLow;
-    if (!sWindow || !sConverted) {
+    if (!sWindow) {
         // Nothing shows: the picture is converted whole once a window does.
         EntriesForget();
         std::memset(sBlocks, 0, sizeof sBlocks);
@@ -627,18 +705,40 @@ void HostDisplayFlush() {
         return;
     }
     SDL_Surface* surface = nullptr;
-    if (sThroughSurface && !(surface = WindowSurface())) {
-        // The surface is gone: show the picture through a texture from now on.
+    if (sThroughSurface && !SurfaceShowsPicture(surface = WindowSurface())) {
+        // The surface is gone or would scale: show the picture through a texture from now on.
+        surface = nullptr;
         if (sRenderer) SDL_DestroyRenderer(sRenderer);
         sRenderer = nullptr;
         sDialogDrawn = false;
         if (!TextureOpen(sModeWidth, sModeHeight)) return FailedBlit();
     }
-    const int shownWidth = ShownWidth(), shownHeight = ShownHeight();
-    // What is not shown is not kept current: it is converted when it shows again.
+    int shownWidth = ShownWidth(), shownHeight = ShownHeight();
+    if (surface) {
+        const SDL_Rect shown = SurfaceShown(surface);
+        shownWidth = shown.w;
+        shownHeight = shown.h;
+    }
+    // A window that lost its picture, or a texture that forgets its pixels,
+    // is converted whole; what is not shown is converted when it shows again.
+    if (sWindowStale || (!surface && !sTextureKeeps)) sCurrentWidth = sCurrentHeight = 0;
     sCurrentWidth = std::min(sCurrentWidth, shownWidth);
     sCurrentHeight = std::min(sCurrentHeight, shownHeight);
-    if (sCurrentWidth < shownWidth || sCurrentHeight < shownHeight) {
+    const bool whole = sCurrentWidth < shownWidth || sCurrentHeight < shownHeight;
+    const bool converting = whole || paletteChanged || BlocksAny();
+    if (surface) {
+        SurfaceStoreTake(surface);
+    } else if (converting) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(sTexture, nullptr, &pixels, &pitch) != 0) {
+            sCurrentWidth = sCurrentHeight = 0;
+            return FailedBlit();
+        }
+        sStore = (uint32_t*)pixels;
+        sStorePitch = pitch / 4;
+    }
+    if (whole) {
         BlocksMark(0, 0, shownWidth, shownHeight, BlockConvert);
         sCurrentWidth = shownWidth;
         sCurrentHeight = shownHeight;
@@ -648,15 +748,14 @@ void HostDisplayFlush() {
     }
     EntriesForget();
     BlocksTake(shownWidth, shownHeight);
+    if (!surface && converting) SDL_UnlockTexture(sTexture);
     // The modeless dialog over the picture shows its changes too.
     const bool dialogDirty = HostModelessDialogDirty();
 
     if (surface) {
         if (sWindowStale) {
-            SurfacePutWhole(surface);
+            SurfaceBorderFill(surface);
             sRectCount = 0;
-        } else {
-            for (int i = 0; i < sRectCount; i++) SurfacePut(surface, sRects[i]);
         }
         SurfaceDialogShow(surface, dialogDirty);
         int result = 0;
@@ -675,25 +774,11 @@ void HostDisplayFlush() {
         return;
     }
 
+    sStore = nullptr;
     if (sRectCount == 0 && !dialogDirty && !sWindowStale) return;
     sWindowStale = false;
     RectsCount();
-    for (int i = 0; i < sRectCount; i++) {
-        const SDL_Rect& r = sRects[i];
-        if (SDL_UpdateTexture(sTexture, &r, sConverted + (size_t)r.y * sPrimaryWidth + r.x, sPrimaryWidth * 4) != 0) {
-            sCurrentWidth = sCurrentHeight = 0;
-            return FailedBlit();
-        }
-    }
-    SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
-    // Only a border the picture leaves uncovered needs clearing.
-    int outputWidth = 0, outputHeight = 0;
-    if (sFullScreen || SDL_GetRendererOutputSize(sRenderer, &outputWidth, &outputHeight) != 0 ||
-        outputWidth > shown.w || outputHeight > shown.h) {
-        SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
-        SDL_RenderClear(sRenderer);
-    }
-    if (shown.w > 0 && shown.h > 0 && SDL_RenderCopy(sRenderer, sTexture, &shown, &shown) != 0) return FailedBlit();
+    if (!TexturePictureDraw()) return FailedBlit();
     HostModelessDialogDraw(sRenderer);
     SDL_RenderPresent(sRenderer);
     gDisplayShownCount++;
@@ -881,18 +966,14 @@ SDL_Renderer* HostSdlRenderer() {
 
 void HostSdlPictureDraw() {
     if (sThroughSurface) {
-        if (SDL_Surface* s = WindowSurface()) SurfacePutWhole(s);
+        SDL_Surface* s = WindowSurface();
+        if (SurfaceShowsPicture(s)) {
+            SurfaceStoreTake(s);
+            Convert(SurfaceShown(s));
+            SurfaceBorderFill(s);
+        }
         sDialogDrawn = false;
         return;
     }
-    if (!sRenderer) return;
-    SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
-    // Only a border the picture leaves uncovered needs clearing.
-    int outputWidth = 0, outputHeight = 0;
-    if (sFullScreen || SDL_GetRendererOutputSize(sRenderer, &outputWidth, &outputHeight) != 0 ||
-        outputWidth > shown.w || outputHeight > shown.h) {
-        SDL_SetRenderDrawColor(sRenderer, 0, 0, 0, 255);
-        SDL_RenderClear(sRenderer);
-    }
-    if (sTexture && shown.w > 0 && shown.h > 0) SDL_RenderCopy(sRenderer, sTexture, &shown, &shown);
+    if (sRenderer) TexturePictureDraw();
 }
