@@ -9,3 +9,14 @@ uint16_t gGameRunFlags;
 uint8_t gIntroState;
 uint16_t gTicksSinceSave;
 uint16_t gMapFlashFlags;
+
+void GameFlagsReset() {
+    gFrameStartMs = 0;
+    gFrameDeltaMs = 0;
+    gUnpausedTimeMs = 0;
+    gPauseFlags = 0;
+    gGameRunFlags = 0;
+    gIntroState = 0;
+    gTicksSinceSave = 0;
+    gMapFlashFlags = 0;
+}

@@ -32,5 +32,6 @@ extern uint16_t gGameRunFlags;     // GameRunFlag bits
 extern uint8_t gIntroState;        // start-up screens run while not 0
 extern uint16_t gTicksSinceSave;   // stops at 65535
 extern uint16_t gMapFlashFlags;    // MapFlashFlag bits
+void GameFlagsReset();             // all of them as a fresh program has them
 
 inline bool GameTitleMode() { return (gGameRunFlags & GameRunFlagTitleMode) != 0; }

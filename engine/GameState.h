@@ -299,3 +299,5 @@ extern GameState gGameState;
 // Counts the times the running block was replaced or reset: counters kept
 // outside it for its records start afresh when this moves.
 extern uint32_t gGameStateGeneration;
+// The block all zero, as at start; a new generation.
+void GameStateClear();

@@ -109,3 +109,16 @@ void InputRecordingStart(const char* path)
     ScenarioStart(static_cast<uint8_t>(ScenarioNumberOfOrdinal(TutorialScenarioOrdinal)));
     InputRecordingStopAndSave();
 }
+
+void InputRecordReset()
+{
+    // A recording left open is dropped unsaved; a playback is let go without
+    // the screen redraw its end asks for.
+    if (sRecordOpen) FileReplacementEnd(sRecordFile, false, FileReplacementMode::Replace);
+    sRecordOpen = false;
+    sRecordFill = 0;
+    FileUnmapView(&sPlayback);
+    sPlayback = FileView{nullptr, 0};
+    sPlaybackPosition = 0;
+    gInputRecordMode = InputRecordOff;
+}

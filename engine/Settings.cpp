@@ -68,3 +68,5 @@ bool SettingsSave() {
     bool ok = FileWrite(file.handle, &gGameSettings, sizeof gGameSettings) == (int32_t)sizeof gGameSettings;
     return FileReplacementEnd(file, ok, FileReplacementMode::Replace);
 }
+
+void SettingsReset() { gGameSettings = GameSettingsDefaults(); }

@@ -68,6 +68,8 @@ static_assert(offsetof(GameSettings, startupState) == 94);
 extern GameSettings gGameSettings;
 
 GameSettings GameSettingsDefaults();
+// The defaults, as before the first frame reads the settings file.
+void SettingsReset();
 // Reads Data\GAME.CFG over the settings. A missing file, another magic or a
 // short file keeps them; a field out of its range keeps its current value.
 void SettingsLoad();

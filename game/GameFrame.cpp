@@ -176,4 +176,17 @@ uint8_t gGameFrameInitialised;
 
 void GameFrameClockSet(const FrameClock* clock) { sClock = clock ? clock : &FrameClockReal; }
 
+void GameFrameStateReset() {
+    sFrameEndMs = 0;
+    sFrameEndKnown = false;
+    sBetweenFramesMs = 0;
+    sProbeX = sProbeY = 0;
+    sProbePixels = 0;
+}
+
+void GameFrameRestart() {
+    gGameFrameInitialised = 0;
+    GameFrameClockSet(nullptr);
+}
+
 void GameFrame() { FrameExitRun(GameFrameBody); }

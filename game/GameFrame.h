@@ -17,6 +17,10 @@ extern const FrameClock FrameClockReal;  // TimeGetMs and a sleeping wait
 void GameFrameClockSet(const FrameClock* clock);  // null: the real clock
 
 extern uint8_t gGameFrameInitialised;  // 0 until the first call has set everything up
+// The pacing between frames and the start-up probe's pointer as at start.
+void GameFrameStateReset();
+// The next call is the first again, with its set-up, on the real clock.
+void GameFrameRestart();
 
 void GameFrame();
 void GameTick();

@@ -1,9 +1,6 @@
 // The first frame's set-up of every subsystem, in its fixed order.
 #include "game/GameFrame.h"
-#include "game/GameCommandTable.h"
-#include "game/EngineHooksInstall.h"
-#include "game/SimHooks.h"
-#include "game/RenderUiHooks.h"
+#include "game/ProgramStateReset.h"
 #include "engine/Date.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -36,10 +33,9 @@ constexpr uint8_t IntroStateLegalNotice = 8;
 constexpr uint8_t ColourStartScreen = 10;
 
 void GameFirstCallInit(const FrameClock& clock) {
-    GameCommandTableInstall();
-    EngineHooksInstall();
-    SimHooksInstall();
-    RenderUiHooksInstall();
+    // What an earlier game in this process left behind goes first: the
+    // set-up below then starts from a fresh program's state.
+    ProgramStateReset();
     gGameFrameInitialised = 1;
     gGameState.globalTicks = 0;
     CommandLineFileSet(gCommandLine);

@@ -21,6 +21,7 @@
 #include "world/SceneryWindow.h"
 #include "world/MapInit.h"
 #include "world/Land.h"
+#include "world/LandOwnership.h"
 #include "world/Water.h"
 
 void GameReset()
@@ -50,6 +51,7 @@ void GameReset()
     // the main view is let go with them.
     MainViewGridlinesReset();
     MainViewUnderwaterReset();
+    MainViewOwnershipMarksReset();
     WindowManagerReset();
     NewsItemsClear();
     MainWindowsOpen();

@@ -253,6 +253,13 @@ void IntroStepRun() {
 
 }  // namespace
 
+void TitleStateReset() {
+    IntroSoundStop();
+    sIntroCounter = 0;
+    sScriptAt = 0;
+    sScriptWait = 0;
+}
+
 void TitleScriptStart() {
     sScriptAt = 0;
     sScriptWait = 0;

@@ -9,3 +9,5 @@ void TitleScriptStart();
 void TitleScriptUpdate();
 // The byte offset of the next opcode of the title script.
 size_t TitleScriptPosition();
+// The intro sound let go, the intro counter and the script as at start.
+void TitleStateReset();

@@ -27,6 +27,8 @@ constexpr int DirtyGridMaxColumns = 40;
 extern uint64_t gDirtyGridRowBits[DirtyGridMaxColumns][2];
 extern uint32_t gScreenFrameCounter;       // frames since the last display mode change
 extern uint16_t gPeriodicTimerMs;
+// The screen's records above as before any display was set up.
+void ScreenStateReset();
 
 // Marks the screen rectangle (left, top inclusive; right, bottom exclusive) to be redrawn.
 void ScreenInvalidateRect(int32_t left, int32_t top, int32_t right, int32_t bottom);

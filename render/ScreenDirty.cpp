@@ -120,3 +120,21 @@ void ScreenFill(uint8_t colour) {
     gDisplayWholeScreenChanged = 1;
 }
 
+
+void ScreenStateReset() {
+    // No screen until the next game sets its display up: a test that drew
+    // into a buffer of its own, or shut the display down, must not leave the
+    // next one drawing there.
+    gScreenDrawTarget = {};
+    gScreenClipTarget = {};
+    gDrawingEnabled = 0;
+    gScreenSize = {};
+    gClientSize = {};
+    gBufferSize = {};
+    std::memset(gDirtyGrid, 0, sizeof gDirtyGrid);
+    gDirtyGridBlockWidth = 64;
+    gDirtyGridColumns = gDirtyGridRows = 0;
+    std::memset(gDirtyGridRowBits, 0, sizeof gDirtyGridRowBits);
+    gScreenFrameCounter = 0;
+    gPeriodicTimerMs = 0;
+}

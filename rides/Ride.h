@@ -42,6 +42,8 @@ uint8_t RideTypeMaxSupportHeight(uint8_t rideType);
 struct RideSignInfo;
 bool RideSignGet(uint8_t rideIndex, RideSignInfo& info);
 bool RideSignsChangedTake();
+// Every ride's signs as read before any update, and no change to take.
+void RideSignStatesReset();
 // Whether a ride's signs read open: open and not broken down.
 inline bool RideSignReadsOpen(const Ride& ride) {
     return ride.status == RideStatusOpen && !(ride.flags & RideFlagBrokenDown);

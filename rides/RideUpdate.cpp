@@ -3,6 +3,7 @@
 #include "rides/TrackElement.h"
 #include "rides/RideHooks.h"
 #include "world/PersonRecord.h"
+#include <cstring>
 #include <algorithm>
 #include <climits>
 #include "engine/GameState.h"
@@ -298,6 +299,11 @@ namespace {
 uint8_t sSignStates[RideCount];
 bool sSignsChanged;
 }  // namespace
+
+void RideSignStatesReset() {
+    std::memset(sSignStates, 0, sizeof sSignStates);
+    sSignsChanged = false;
+}
 
 bool RideSignsChangedTake() {
     const bool changed = sSignsChanged;

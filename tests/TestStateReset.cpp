@@ -1,29 +1,18 @@
 // Every test starts from the state a fresh test process has, so that the
-// whole program also passes run as one process: the game keeps its state in
-// globals, and a test that leaves images loaded, windows open or a hook
-// swapped must not change what the next one sees.
+// whole program also passes run as one process, in any order: the game keeps
+// its state in globals, each put back by its owner's reset, which the first
+// frame's set-up calls too. Here only what tests alone change: the dispatch
+// tables they swap entries of, and what the platform and the program's entry
+// set up before a first frame.
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <cstring>
-#include "engine/GameFlags.h"
-#include "engine/GameState.h"
-#include "engine/GameStateValidate.h"
 #include "engine/Settings.h"
-#include "engine/ViewRotation.h"
-#include "game/EngineHooksInstall.h"
 #include "game/GameFrame.h"
-#include "game/RenderUiHooks.h"
-#include "game/SimHooks.h"
+#include "game/ProgramStateReset.h"
 #include "people/Person.h"
 #include "render/Paint.h"
-#include "render/Screen.h"
-#include "render/ImageData.h"
-#include "render/Viewport.h"
 #include "ui/Window.h"
-#include "world/Land.h"
-#include "world/SceneryWindow.h"
-#include "world/Water.h"
-#include "zpk/Shell.h"
+#include "zpk/PlatformStateReset.h"
 #include "zpk/SoundDevice.h"
 #include "zpk/System.h"
 
@@ -49,40 +38,16 @@ void TablesRestore() {
 
 void TestStateReset() {
     TablesRestore();
-    SoundSystemStop();
-    // A game started in an earlier test holds its single-instance lock.
-    SingleInstanceRelease();
     // Closed through their close events, which free what the windows hold.
     for (int i = 0; i < WindowCount && gWindowNextSlot > gWindows; ++i) WindowClose(gWindowNextSlot[-1]);
-    ImageDataUnload();
-    std::memset(&gGameState, 0, sizeof gGameState);
-    std::memset(gWindows, 0, sizeof gWindows);
-    gWindowNextSlot = gWindows;
-    ViewportsReset();
-    gViewRotation = 0;
-    gSceneryWindow = {};
-    // The next game frame is the first, with its set-up, on the real clock.
-    gGameFrameInitialised = 0;
-    // No screen until the next game sets its display up: a test that drew into
-    // a buffer of its own, or shut the display down, must not leave the next
-    // one drawing there.
-    gBufferSize = {};
-    gClientSize = {};
-    gScreenSize = {};
-    gScreenDrawTarget = {};
-    gDrawingEnabled = 0;
-    GameFrameClockSet(nullptr);
-    gPauseFlags = 0;
-    gGameRunFlags = 0;
-    gIntroState = 0;
-    gGameSettings = GameSettingsDefaults();
-    GameStateRefusalClear();
-    gCommandLine = "";  // a game started by a later test names no file
-    MainViewGridlinesReset();
-    MainViewUnderwaterReset();
-    EngineHooksInstall();
-    SimHooksInstall();
-    RenderUiHooksInstall();
+    ProgramStateReset();
+    // What a program run holds until its end: the sound devices, and the
+    // single-instance lock of a game started by an earlier test.
+    SoundSystemStop();
+    SingleInstanceRelease();
+    PlatformStateReset();
+    SettingsReset();
+    GameFrameRestart();
 }
 
 class TestStateResetListener : public ::testing::EmptyTestEventListener {

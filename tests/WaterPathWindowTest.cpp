@@ -300,6 +300,23 @@ TEST_F(WaterAndPaths, PathWindowMarksTheViewAfterAReturnToTheTitle) {
     EXPECT_FALSE(ViewFlags() & ViewFlagUnderwater);
 }
 
+// Back to the title with the buy-land tool on, its window dropped without
+// closing: the next park's buy-land tool still marks the land.
+TEST_F(WaterAndPaths, BuyLandToolMarksTheViewAfterAReturnToTheTitle) {
+    constexpr int BuyLand = 15;
+    ParkWindowOpen();
+    StandInGame::ClickWidget(WindowFindByClass(WindowClassPark, 0), BuyLand);
+    ASSERT_TRUE(ViewFlags() & ViewFlagLandOwnershipMarks);
+    GameReset();
+    ASSERT_TRUE(HarnessScenarioStart(StandInGame::StartScenario));
+    ASSERT_FALSE(ViewFlags() & ViewFlagLandOwnershipMarks);
+    ParkWindowOpen();
+    StandInGame::ClickWidget(WindowFindByClass(WindowClassPark, 0), BuyLand);
+    EXPECT_TRUE(ViewFlags() & ViewFlagLandOwnershipMarks);
+    ToolCancel();
+    EXPECT_FALSE(ViewFlags() & ViewFlagLandOwnershipMarks);
+}
+
 // The park window's buy-land tool: the view marks the land while it is on,
 // and a click buys the tile for sale under the pointer at the scenario's price.
 TEST_F(WaterAndPaths, ParkWindowBuysLandForSale) {

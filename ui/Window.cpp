@@ -233,6 +233,10 @@ void WindowSetDisabledWidgets(Window& window, uint32_t mask) {
 
 void WindowManagerReset() {
     InterfaceColourTableBuild();
+    WindowManagerStateReset();
+}
+
+void WindowManagerStateReset() {
     std::memset(gWindows, 0, sizeof gWindows);
     gWindowNextSlot = gWindows;
     gWidgetAnimationCounter = 0;

@@ -178,8 +178,11 @@ void WindowInvalidateByClass(uint8_t windowClass, uint16_t number, int widget = 
 void WindowInvalidateWidget(const Window& window, int widget);
 void WindowSetDisabledWidgets(Window& window, uint32_t mask);
 
-
+// No windows, viewports, input state, tooltip wait or map selection, as at
+// start (the windows dropped without their close events); the full reset
+// also builds the interface colour table from the loaded images.
 void WindowManagerReset();
+void WindowManagerStateReset();
 void WindowTickAll();
 void WindowsUpdateFrame();
 void WindowsPeriodic();

@@ -173,3 +173,7 @@ void MainViewConstructionRightsAcquire() {
 void MainViewConstructionRightsRelease() {
     MarksRelease(gConstructionRightsMarksCount, ViewFlagConstructionRightsMarks);
 }
+void MainViewOwnershipMarksReset() {
+    gLandOwnershipMarksCount = 0;
+    gConstructionRightsMarksCount = 0;
+}

@@ -24,3 +24,5 @@ void MainViewLandOwnershipAcquire();
 void MainViewLandOwnershipRelease();
 void MainViewConstructionRightsAcquire();
 void MainViewConstructionRightsRelease();
+// Neither held: the windows that held them were dropped with a reset.
+void MainViewOwnershipMarksReset();

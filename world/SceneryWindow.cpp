@@ -32,6 +32,7 @@
 #include "engine/PathElement.h"
 #include "world/SmallScenery.h"
 #include "world/Wall.h"
+#include <cstring>
 
 SceneryWindowState gSceneryWindow;
 
@@ -489,6 +490,14 @@ void GhostPlace(const ToolPick& p, uint16_t item) {
 }
 
 }  // namespace
+
+void SceneryWindowStateReset() {
+    gSceneryWindow = {};
+    std::memset(sAvailable, 0, sizeof sAvailable);
+    std::memset(sAvailableCount, 0, sizeof sAvailableCount);
+    sHovered = -1;
+    sGhost = {};
+}
 
 void SceneryWindowReset() {
     gSceneryWindow.tab = 0;

@@ -18,6 +18,8 @@ extern SceneryWindowState gSceneryWindow;
 
 // Tab 0, rotation 2, the default colours, and each tab's first item chosen.
 void SceneryWindowReset();
+// As at start: nothing chosen, no tab laid out, no preview placed.
+void SceneryWindowStateReset();
 // Copies each tab's available items and lays out the tabs that have any.
 void SceneryTabsRebuild();
 // The items of a tab on offer now (SceneryItemNone ends), and their count.

@@ -9,8 +9,9 @@
 #include <cstring>
 #include <strings.h>
 
+constexpr const char* MidiClientListSystem = "/proc/asound/seq/clients";
 uint32_t gMidiDeviceKind;
-const char* gMidiClientListPath = "/proc/asound/seq/clients";
+const char* gMidiClientListPath = MidiClientListSystem;
 
 namespace {
 constexpr uint32_t MciErrorUnrecognised = 261;
@@ -21,7 +22,8 @@ constexpr const char* MciOpenSuffix = " type sequencer alias MUSIC";
 constexpr uint32_t MidiKindSynth = 1, MidiKindFm = 2, MidiKindWavetable = 3;
 
 bool sVolumeSaved, sVolumeChanged;
-uint32_t sVolume = 0xFFFFFFFFu, sVolumeSavedValue;
+constexpr uint32_t VolumeFull = 0xFFFFFFFFu;
+uint32_t sVolume = VolumeFull, sVolumeSavedValue;
 bool sMusicOpen;
 bool sMusicPlaying;
 
@@ -144,4 +146,14 @@ int32_t MusicResume() { return MciSendString("play MUSIC", nullptr, 0) == 0 ? 1 
 int32_t MusicIsPlaying() {
     char mode[32];
     return MciSendString("status MUSIC mode", mode, sizeof mode) == 0 && std::strcmp(mode, "playing") == 0 ? 1 : 0;
+}
+
+void MidiStateReset() {
+    // A test may have left the client list pointing into memory it freed.
+    MidiStop();
+    gMidiDeviceKind = 0;
+    gMidiClientListPath = MidiClientListSystem;
+    sVolume = VolumeFull;
+    sVolumeSavedValue = 0;
+    MidiPlayerOutputReset();
 }

@@ -9,6 +9,9 @@ extern uint32_t gMidiDeviceKind;
 extern const char* gMidiClientListPath;
 
 uint32_t MidiDeviceKindDetect();
+// Music closed, the volume put back, no device, the system's client list and
+// the system's sequencer, as at start.
+void MidiStateReset();
 // Runs one command string ("close all", "open FILE type sequencer alias
 // MUSIC", "play MUSIC [from 0]", "stop MUSIC", "status MUSIC mode"); 0 on
 // success, else an error number. The status reply goes to reply.

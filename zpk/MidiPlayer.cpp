@@ -4,8 +4,14 @@
 #include "zpk/host/posix/HostMidiClock.h"
 #include <mutex>
 
+constexpr uint32_t MidiClockPeriodMs = 5;
 const MidiOutput* gMidiOutput = HostMidiOutput();
-uint32_t gMidiClockPeriod = 5;
+uint32_t gMidiClockPeriod = MidiClockPeriodMs;
+
+void MidiPlayerOutputReset() {
+    gMidiOutput = HostMidiOutput();
+    gMidiClockPeriod = MidiClockPeriodMs;
+}
 
 namespace {
 

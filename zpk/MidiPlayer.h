@@ -19,6 +19,8 @@ const MidiOutput* HostMidiOutput();
 extern const MidiOutput* gMidiOutput;
 // The clock thread's period; 0 starts no thread and leaves the time to the caller.
 extern uint32_t gMidiClockPeriod;
+// The system's sequencer on the clock thread again, as at start.
+void MidiPlayerOutputReset();
 
 // Takes the song and opens the output; false (nothing open) when there is none.
 bool MidiPlayerOpen(MidiSong&& song);

@@ -5,6 +5,7 @@
 #include "zpk/ErrorReport.h"
 #include "zpk/InputQueues.h"
 #include "zpk/InputDevices.h"
+#include "zpk/PlatformStateReset.h"
 #include "zpk/SoundDevice.h"
 #include "zpk/SoundStream.h"
 #include "zpk/System.h"
@@ -70,20 +71,8 @@ void ApplicationMain(FrameFunction frame) {
 }
 
 int WinMain(const char* commandLine, FrameFunction frame) {
+    PlatformStateReset();
     gCommandLine = commandLine ? commandLine : "";
-    std::memset(gKeyStateBitmap, 0, sizeof gKeyStateBitmap);
-    KeyEventQueueClear();
-    MouseEventQueueClear();
-    gLastCharacter = 0;
-    gLastKeyDown = 0;
-    gLeftButtonDown = gRightButtonDown = 0;
-    gMouseMotion = {};
-    gMouseWheel = 0;
-    ErrorReportReset();
-    std::snprintf(gWindowCaption, sizeof gWindowCaption, "%s", ProductName);
-    gShellFailed = 0;
-    ApplicationQuitReset();
-    FrameTimerReset();
 
     // A processor fault from here on is reported and ends the program.
     gErrorTrapShutdownHook = DisplayShutdown;
