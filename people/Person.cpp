@@ -119,6 +119,14 @@ void StallRefusalAge(Person& p, unsigned ticks)
     p.lastRefusedStall = PersonRideNone;
 }
 
+// A guest's refused stall and thoughts, one tick on.
+void GuestAgeOneTick(Person& p)
+{
+    if (p.lastRefusedStall != PersonRideNone && ++p.lastRefusedStallAge >= StallRefusalForgetAge)
+        p.lastRefusedStall = PersonRideNone;
+    ThoughtsAge(p);
+}
+
 // A guest's refused stall and thoughts, ticks on: the quiet ticks at once,
 // each other one as the tick ages them, so the result is that of ageing on
 // every tick.
@@ -136,11 +144,11 @@ void GuestAge(Person& p, unsigned ticks)
     }
 }
 
-// Ageing every guest on every tick is about a sixth of the tick, most of it
-// counting the slots on: the walk counts the ticks here instead, by sprite
-// index, and they are applied when something reads or changes the thoughts
-// or the refused stall, at the latest every AgeingOwedMax ticks. Outside the
-// park block, which holds them applied once PersonAgeingCatchUp has run.
+// Ageing every guest on every tick is about 15% of a busy park's tick: the
+// walk counts the ticks here instead, by sprite index, and they are applied
+// when something reads or changes the thoughts or the refused stall, at the
+// latest every AgeingOwedMax ticks. Outside the park block, which holds them
+// applied once PersonAgeingCatchUp has run.
 uint16_t sAgeingOwed[SpriteCount];
 constexpr uint16_t AgeingOwedMax = 128;
 // The block and tick the counts belong to: a block replaced since, or with
@@ -196,7 +204,7 @@ void PersonsAgeingEagerSet(bool eager)
 void PersonTickUpdate(Person& p)
 {
     if (p.personKind == PersonKindGuest && p.index < SpriteCount) {
-        if (sAgeingEager) GuestAge(p, 1);
+        if (sAgeingEager) GuestAgeOneTick(p);
         else if (++sAgeingOwed[p.index] >= AgeingOwedMax) PersonAgeingCatchUp(p);
     }
     const uint32_t sum = p.stepAccumulator + (uint32_t{p.energy} >> ((p.personFlags & PersonFlagSlowWalk) != 0));
