@@ -144,7 +144,7 @@ void GuestAge(Person& p, unsigned ticks)
     }
 }
 
-// Ageing every guest on every tick is about 15% of a busy park's tick: the
+// Ageing every guest on every tick is about 14% of a busy park's tick: the
 // walk counts the ticks here instead, by sprite index, and they are applied
 // when something reads or changes the thoughts or the refused stall, at the
 // latest every AgeingOwedMax ticks. Outside the park block, which holds them
