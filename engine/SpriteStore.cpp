@@ -7,7 +7,6 @@
 #include "engine/MiscSprite.h"
 
 uint16_t gSpriteBuckets[SpriteBucketCount];
-uint32_t gSpriteListRelinks;
 
 
 namespace {
@@ -100,7 +99,6 @@ Sprite* SpriteCreate(bool wantMisc) {
 
 void SpriteMoveToList(Sprite& sprite, SpriteListId list) {
     if (sprite.listId == list) return;
-    if (sprite.listId == SpriteListPersons || list == SpriteListPersons) ++gSpriteListRelinks;
     int oldSlot = ListSlot(sprite.listId);
     Sprite* prev = SpriteGet(sprite.previous);
     Sprite* next = SpriteGet(sprite.next);

@@ -10,9 +10,6 @@ constexpr int SpriteMiscReserve = 300;
 
 // Head of each bucket's chain, 0xFFFF empty; the last one holds every record off the map.
 extern uint16_t gSpriteBuckets[SpriteBucketCount];
-// Moves on every relink of the persons list: a walk that read its links
-// ahead knows by it whether they still hold.
-extern uint32_t gSpriteListRelinks;
 
 
 // The record of an index, or null for an index outside the store.

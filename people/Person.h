@@ -25,6 +25,12 @@ void PersonAgeingCatchUp(Person& person);
 void PersonsAgeingCatchUpAll();
 // A record set up afresh owes no ticks.
 void PersonAgeingForget(Person& person);
+// Writes into copy, a copy of the block, the ticks its guests owe; the
+// counters are left as they are.
+void PersonsAgeingAppliedTo(GameState& copy);
+// Eager: the walk ages each guest on its visit instead of counting the tick
+// (the form the counts stand in for, run beside them by the tests).
+void PersonsAgeingEagerSet(bool eager);
 
 using PersonStateRoutine = void (*)(Person& person);
 // By PersonState; null where a state has no routine.

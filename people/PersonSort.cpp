@@ -37,7 +37,6 @@ void PersonsSortByName(Person& person)
     Sprite& me = SpriteOf(person);
     if (me.listId != SpriteListPersons) return;
     uint16_t& head = gGameState.spriteListHeads[PersonsSlot];
-    ++gSpriteListRelinks;
     // Unlink.
     if (Sprite* prev = SpriteGet(me.previous)) prev->next = me.next;
     else head = me.next;

@@ -13,10 +13,9 @@ accessors=(engine/MapElement.h engine/SurfaceElement.h engine/PathElement.h engi
            engine/TrackElementBytes.h rides/Maze.h world/SmallScenery.h world/LargeScenery.h world/Wall.h)
 # Files that read a sprite list's head for another reason than a walk: the
 # store and the walk themselves, the checks of a loaded block (not yet the
-# live state), the persons' sorted insert (it relinks the list), and the
-# batched person walk (its own guard).
+# live state) and the persons' sorted insert (it relinks the list).
 listOwners=(engine/GameState.h engine/SpriteStore.h engine/SpriteStore.cpp engine/SpriteListWalk.h
-            engine/GameStateValidate.cpp people/PersonValidate.cpp people/PersonSort.cpp people/Person.cpp)
+            engine/GameStateValidate.cpp people/PersonValidate.cpp people/PersonSort.cpp)
 bad=0
 dirs=()
 for folder in "${folders[@]}"; do [[ -d "$root/$folder" ]] && dirs+=("$root/$folder"); done

@@ -17,6 +17,7 @@
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "engine/SavedGame.h"
+#include "engine/SpriteListWalk.h"
 #include "game/GameFrame.h"
 #include "ui/Window.h"
 
@@ -30,6 +31,44 @@ uint64_t BlockHash() {
     const auto* b = reinterpret_cast<const uint8_t*>(&gGameState);
     for (size_t i = 0; i < sizeof gGameState; ++i) h = (h ^ b[i]) * 1099511628211ull;
     return h;
+}
+
+// The whole block, eight bytes at a time.
+uint64_t WordsHash(const GameState& state) {
+    uint64_t h = 1469598103934665603ull;
+    const auto* b = reinterpret_cast<const uint8_t*>(&state);
+    size_t i = 0;
+    for (uint64_t w; i + sizeof w <= sizeof state; i += sizeof w) {
+        std::memcpy(&w, b + i, sizeof w);
+        h = (h ^ w) * 1099511628211ull;
+    }
+    for (; i < sizeof state; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
+// Gives the guests thoughts of every age and refused stalls at every count,
+// many of them a few ticks from falling due: the same in every run.
+void GuestsAgeingSeed() {
+    int k = 0;
+    for (Person& p : PersonsWalk()) {
+        if (p.personKind != PersonKindGuest) continue;
+        const uint8_t c = static_cast<uint8_t>(k * 37);
+        const Thought none{ThoughtNone, 0xff, 0, 0};
+        const Thought pattern[4][PersonThoughtCount] = {
+            {{ThoughtTired, 0xff, 0, 0}, {ThoughtLost, 0xff, 1, static_cast<uint8_t>(c % 220)}, {ThoughtTired, 0xff, 27, c}, none, none},
+            {{ThoughtLost, 0xff, 1, static_cast<uint8_t>(200 + c % 20)}, {ThoughtTired, 0xff, 0, 0}, {ThoughtLost, 0xff, 0, 0},
+             {ThoughtTired, 0xff, static_cast<uint8_t>(2 + k % 26), c}, {ThoughtLost, 0xff, 27, 0xff}},
+            {{ThoughtTired, 0xff, 0, 0}, {ThoughtLost, 0xff, 26, c}, {ThoughtTired, 0xff, 27, static_cast<uint8_t>(c / 2)}, none, none},
+            {none, none, none, none, none},
+        };
+        std::memcpy(p.thoughts, pattern[k % 4], sizeof p.thoughts);
+        if (k % 3 != 2) {
+            p.lastRefusedStall = 0;
+            const uint16_t ages[2] = {static_cast<uint16_t>(0xffff - k % 4), static_cast<uint16_t>(600 + k % 200)};
+            p.lastRefusedStallAge = ages[k % 3];
+        }
+        ++k;
+    }
 }
 
 std::vector<uint8_t> FileBytes(const std::string& path) {
@@ -101,6 +140,40 @@ TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {
     size_t first = 0;
     while (first < sizeof straight && a[first] == b[first]) ++first;
     EXPECT_EQ(first, sizeof straight) << "the blocks first differ at offset 0x" << std::hex << first;
+}
+
+// The guests' ageing is counted by the walk and applied when read. Run
+// beside the plain form, which ages each guest on its visit, from the same
+// park: after every tick the block with the counted ticks applied is the
+// plain form's block.
+TEST_F(BusyParkTest, CountedAgeingKeepsTheBlockOfAgeingOnEveryVisit) {
+    struct EagerBack {
+        ~EagerBack() { PersonsAgeingEagerSet(false); }
+    } back;
+    constexpr int TickCount = 1200;  // every seeded thought and stall falls due
+    static GameState plain, counted;
+    std::vector<uint64_t> plainHashes;
+    PersonsAgeingEagerSet(true);
+    GuestsAgeingSeed();
+    for (int t = 0; t < TickCount; ++t) {
+        GameTick();
+        plainHashes.push_back(WordsHash(gGameState));
+    }
+    std::memcpy(&plain, &gGameState, sizeof plain);
+
+    PersonsAgeingEagerSet(false);
+    std::string error;
+    ASSERT_TRUE(busy_park::Build(SmallBusyPark, error)) << error;
+    gGameState.scenarioNumber = 1;
+    GuestsAgeingSeed();
+    for (int t = 0; t < TickCount; ++t) {
+        GameTick();
+        std::memcpy(&counted, &gGameState, sizeof counted);
+        PersonsAgeingAppliedTo(counted);
+        ASSERT_EQ(WordsHash(counted), plainHashes[t]) << "tick " << t;
+    }
+    PersonsAgeingCatchUpAll();
+    EXPECT_EQ(std::memcmp(&gGameState, &plain, sizeof plain), 0);
 }
 
 }  // namespace

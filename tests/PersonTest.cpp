@@ -141,7 +141,7 @@ TEST_F(Persons, AListReorderedBetweenTicksIsWalkedInItsNewOrder) {
     EXPECT_EQ(visits, order);
 }
 
-// A seated rider's step is skipped; one freed by a routine earlier in the
+// A seated rider's step does nothing; one freed by a routine earlier in the
 // same walk takes its step as a walker at once, as if visited after it.
 TEST_F(Persons, ARiderFreedEarlierInTheWalkStepsInTheSameTick) {
     PersonUpdateTable[PersonStateWalking] = RunFreeRiders;
