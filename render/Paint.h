@@ -160,6 +160,10 @@ extern bool gPaintPassHeld;
 inline void PaintPassNext() { ++gPaintPass; }
 // Resets the per-tile state for the tile at (x, y).
 void PaintTileStateReset(int16_t x, int16_t y);
+// Puts back what painting leaves behind between views (the tile being
+// painted, its box offset, the current subject and flags) and empties the
+// lists: a game's start, and every test, begins from no painting at all.
+void PaintStateReset();
 
 // The add-image primitives. Null when refused (full buffer, image outside the target).
 PaintEntry* PaintAddImageAsParent(uint32_t image, int8_t a, int8_t b, int16_t z, int16_t lengthA, int16_t lengthB,

@@ -78,3 +78,15 @@ bool TunnelListAdd(int list, uint8_t height, uint8_t kind) {
     l.count++;
     return true;
 }
+
+void PaintStateReset() {
+    gPaintPassHeld = false;
+    PaintSessionReset();
+    gPaintTarget = {};
+    gPaintViewFlags = 0;
+    gPaintTileOrigin = {};
+    PaintInteractionSet(0, nullptr);
+    gTilePaintFlags = 0;
+    gPaintBoxOffset = {};
+    PaintTileStateReset(0, 0);
+}

@@ -1,6 +1,7 @@
 // The render folder's run-time state put back, through each owner's reset.
 #include "render/RenderStateReset.h"
 #include "render/ImageData.h"
+#include "render/Paint.h"
 #include "render/Screen.h"
 #include "render/Viewport.h"
 
@@ -8,4 +9,5 @@ void RenderStateReset() {
     ImageDataUnload();
     ViewportsReset();
     ScreenStateReset();
+    PaintStateReset();
 }

@@ -113,6 +113,7 @@ TEST(Midi, DeviceKindFromTheClientList) {
         if (c.list) dir.Write("clients", c.list);
         gMidiClientListPath = c.list ? path.c_str() : "/nonexistent/clients";
         gMidiOutput = c.output ? &FakeOutput : nullptr;
+        sFakeOpens = true;  // another test may have left the output refusing
         sFakeOpen = 0;
         MidiStart();
         EXPECT_EQ(gMidiDeviceKind, c.kind) << (c.list ? c.list : "no list");
