@@ -1,7 +1,9 @@
-// The dirty-block map: marking rectangles and merging blocks into runs.
+// The dirty-block map: marking rectangles, merging blocks into runs, and
+// copying only the blocks that changed.
 #include <gtest/gtest.h>
 #include "zpk/Display.h"
 #include "zpk/Shell.h"
+#include <cstring>
 #include <set>
 #include <utility>
 #include <vector>
@@ -111,6 +113,51 @@ TEST(DisplayBlocks, UpdateRegions) {
     DisplayInvalidate(nullptr);
     EXPECT_EQ(gDisplayWholeScreenChanged, 1u);
     DisplayDirtyClear();
+}
+
+// A 150 x 30 rectangle at (10, 3) of two 200 x 40 pictures, some pixels of
+// the source changed: exactly the blocks holding them are handed on (cut to
+// the rectangle) and the target then equals the source there, untouched
+// outside it.
+struct CopyChangedCase {
+    const char* what;
+    std::vector<std::pair<int, int>> changed;  // (x, y)
+    std::vector<DisplayRect> handedOn;
+};
+
+TEST(DisplayBlocks, CopyChangedHandsOnTheBlocksThatDiffer) {
+    const CopyChangedCase cases[] = {
+        {"nothing changed", {}, {}},
+        {"the rectangle's first pixel", {{10, 3}}, {{10, 3, 64, 8}}},
+        {"a band's last row only", {{70, 7}}, {{64, 3, 128, 8}}},
+        {"two blocks of a band at different rows", {{20, 12}, {140, 9}}, {{10, 8, 64, 16}, {128, 8, 160, 16}}},
+        {"the rectangle's last pixel", {{159, 32}}, {{128, 32, 160, 33}}},
+        {"a pixel beside the rectangle", {{160, 20}, {5, 20}}, {}},
+    };
+    constexpr int W = 200, H = 40, X = 10, Y = 3, RW = 150, RH = 30;
+    for (const CopyChangedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> from(W * H), to(W * H);
+        for (int i = 0; i < W * H; i++) from[i] = to[i] = (uint8_t)(i * 7);
+        for (auto [x, y] : c.changed) from[y * W + x] ^= 0x55;
+        const std::vector<uint8_t> before = to;
+        std::vector<DisplayRect> handedOn;
+        DisplayBlocksCopyChanged(
+            to.data() + Y * W + X, W, from.data() + Y * W + X, W, X, Y, RW, RH,
+            [](const DisplayRect& b, void* list) { ((std::vector<DisplayRect>*)list)->push_back(b); }, &handedOn);
+        ASSERT_EQ(handedOn.size(), c.handedOn.size());
+        for (size_t i = 0; i < handedOn.size(); i++) {
+            EXPECT_EQ(handedOn[i].left, c.handedOn[i].left);
+            EXPECT_EQ(handedOn[i].top, c.handedOn[i].top);
+            EXPECT_EQ(handedOn[i].right, c.handedOn[i].right);
+            EXPECT_EQ(handedOn[i].bottom, c.handedOn[i].bottom);
+        }
+        for (int y = 0; y < H; y++)
+            for (int x = 0; x < W; x++) {
+                const bool inside = x >= X && x < X + RW && y >= Y && y < Y + RH;
+                ASSERT_EQ(to[y * W + x], inside ? from[y * W + x] : before[y * W + x]) << x << ", " << y;
+            }
+    }
 }
 
 }  // namespace

@@ -175,6 +175,15 @@ TEST_F(DisplayMode, WindowShowsTheFrameThroughEveryPresent) {
     PresentsShowTheFrame(12);
 }
 
+// A window whose width ends inside a block: the cut block's pixels too.
+TEST_F(DisplayMode, NarrowWindowShowsTheFrameThroughEveryPresent) {
+    ASSERT_EQ(DisplaySetMode(DisplayModeWindowed), 1);
+    HostWindowSizeSet(610, 300);
+    WindowProcedure(MessageSize, SizeRestored, MessagePosition(610, 300));
+    ASSERT_EQ(gClientWidth, 610);
+    PresentsShowTheFrame(12);
+}
+
 // Full screen shows the picture scaled: through a texture, here at 1:1.
 TEST_F(DisplayMode, FullScreenShowsTheFrameThroughEveryPresent) {
     if (gDesktopWidth != 1024 || gDesktopHeight != 768) GTEST_SKIP() << "the dummy desktop is not 1024 x 768";

@@ -31,6 +31,9 @@ class ShellLoop : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("QVN_HEADLESS", "1", 1);
+        // A program's loop starts with no display: one an earlier test left
+        // up would present once more at the loop's first invalidate.
+        DisplayShutdown();
         gFrames = 0;
         gShellFrameLimit = 0;
     }

@@ -131,6 +131,15 @@ using DisplayRunCopier = int (*)(const DisplayRect& run, void* context);
 int DisplayRunsWalkColumns(int width, int height, DisplayRunCopier copier, void* context);
 void DisplayDirtyClear();
 
+// Copies a w x h rectangle of 8-bit indices from `from` onto `to`, both
+// pointing at its top-left pixel, which is (x, y) on the block grid, and
+// hands on each block (cut to the rectangle) whose indices differed. A block
+// that did not change is neither written nor handed on, so presenting the
+// whole screen again costs a compare where nothing moved.
+using DisplayBlockChanged = void (*)(const DisplayRect& block, void* context);
+void DisplayBlocksCopyChanged(uint8_t* to, int toPitch, const uint8_t* from, int fromPitch, int x, int y, int w, int h,
+                              DisplayBlockChanged changed, void* context);
+
 int DisplaySetMode(uint32_t mode);
 uint32_t DisplayModeTry(uint32_t mode);  // the nearest mode that starts; nothing calls it
 int DisplayPresent();

@@ -1,5 +1,5 @@
-// The dirty-block map: marking changed rectangles and merging marked blocks
-// into runs for presentation.
+// The dirty-block map: marking changed rectangles, merging marked blocks
+// into runs for presentation, and copying only the blocks that changed.
 #include "zpk/Display.h"
 #include "zpk/Shell.h"
 #include <algorithm>
@@ -63,3 +63,33 @@ int DisplayRunsWalkColumns(int width, int height, DisplayRunCopier copier, void*
     return runs;
 }
 
+
+void DisplayBlocksCopyChanged(uint8_t* to, int toPitch, const uint8_t* from, int fromPitch, int x, int y, int w, int h,
+                              DisplayBlockChanged changed, void* context) {
+    if (w <= 0 || h <= 0) return;
+    for (int top = y; top < y + h;) {
+        const int bottom = std::min((top / DirtyBlockHeight + 1) * DirtyBlockHeight, y + h);
+        // Most presents change little: the band's rows are compared whole,
+        // and block by block only from the first row that differs.
+        int first = top;
+        while (first < bottom && std::memcmp(to + (size_t)(first - y) * toPitch, from + (size_t)(first - y) * fromPitch,
+                                             (size_t)w) == 0)
+            first++;
+        for (int left = x; first < bottom && left < x + w;) {
+            const int right = std::min((left / DirtyBlockWidth + 1) * DirtyBlockWidth, x + w);
+            const size_t n = (size_t)(right - left);
+            bool differs = false;
+            for (int row = first; row < bottom; row++) {
+                uint8_t* d = to + (size_t)(row - y) * toPitch + (left - x);
+                const uint8_t* s = from + (size_t)(row - y) * fromPitch + (left - x);
+                if (differs || std::memcmp(d, s, n) != 0) {
+                    std::memcpy(d, s, n);
+                    differs = true;
+                }
+            }
+            if (differs) changed({left, top, right, bottom}, context);
+            left = right;
+        }
+        top = bottom;
+    }
+}

@@ -192,25 +192,11 @@ static int RunDirectCopy(const DisplayRect& run, void* context) {
     int right = std::min(run.right, (int)gDisplaySize.width);
     int bottom = std::min(run.bottom, (int)gDisplaySize.height);
     if (right <= run.left || bottom <= run.top) return 1;
-    for (int top = run.top; top < bottom;) {
-        const int blockBottom = std::min((top / DirtyBlockHeight + 1) * DirtyBlockHeight, bottom);
-        for (int left = run.left; left < right;) {
-            const int blockRight = std::min((left / DirtyBlockWidth + 1) * DirtyBlockWidth, right);
-            const size_t n = (size_t)(blockRight - left);
-            bool differs = false;
-            for (int y = top; y < blockBottom; y++) {
-                uint8_t* to = d->primary + (size_t)y * d->pitch + left;
-                const uint8_t* from = gScreenBuffer.pixels + (size_t)y * gScreenBuffer.pitch + left;
-                if (differs || std::memcmp(to, from, n) != 0) {
-                    std::memcpy(to, from, n);
-                    differs = true;
-                }
-            }
-            if (differs) HostPrimaryChanged({left, top, blockRight, blockBottom});
-            left = blockRight;
-        }
-        top = blockBottom;
-    }
+    DisplayBlocksCopyChanged(
+        d->primary + (size_t)run.top * d->pitch + run.left, d->pitch,
+        gScreenBuffer.pixels + (size_t)run.top * gScreenBuffer.pitch + run.left, (int)gScreenBuffer.pitch, run.left,
+        run.top, right - run.left, bottom - run.top, [](const DisplayRect& b, void*) { HostPrimaryChanged(b); },
+        nullptr);
     gPresentStatistics.rectangles++;
     return 1;
 }

@@ -134,28 +134,10 @@ static int CopyToDisplay(const Surface* source, const DisplayRect& rect, int x, 
     sr = std::min(sr, sl + VisibleWidth() - x);
     sb = std::min(sb, st + VisibleHeight() - y);
     if (sr <= sl || sb <= st) return 1;
-    int w = sr - sl, h = sb - st;
-    // Block by block: only a block whose indices differ is copied and marked,
-    // so presenting the whole screen again costs a compare where nothing moved.
-    for (int top = y; top < y + h;) {
-        const int bottom = std::min((top / DirtyBlockHeight + 1) * DirtyBlockHeight, y + h);
-        for (int left = x; left < x + w;) {
-            const int right = std::min((left / DirtyBlockWidth + 1) * DirtyBlockWidth, x + w);
-            const size_t n = (size_t)(right - left);
-            bool differs = false;
-            for (int row = top; row < bottom; row++) {
-                uint8_t* d = sPrimary + (size_t)row * sPrimaryWidth + left;
-                const uint8_t* from = source->pixels + (size_t)(st + row - y) * source->pitch + sl + (left - x);
-                if (differs || std::memcmp(d, from, n) != 0) {
-                    std::memcpy(d, from, n);
-                    differs = true;
-                }
-            }
-            if (differs) sBlocks[(top / DirtyBlockHeight) * DirtyBlockColumns + left / DirtyBlockWidth] |= BlockConvert;
-            left = right;
-        }
-        top = bottom;
-    }
+    DisplayBlocksCopyChanged(
+        sPrimary + (size_t)y * sPrimaryWidth + x, sPrimaryWidth, source->pixels + (size_t)st * source->pitch + sl,
+        (int)source->pitch, x, y, sr - sl, sb - st,
+        [](const DisplayRect& b, void*) { BlocksMark(b.left, b.top, b.right, b.bottom, BlockConvert); }, nullptr);
     return 1;
 }
 
@@ -503,29 +485,41 @@ void HostWindowCaptionSet(const char* text) {
 }
 
 // After a palette change: the pixels of the entries that changed take their
-// new colours, outside the blocks that are converted whole anyway; the
-// blocks that held such pixels are handed to the window.
+// new colours, and the blocks that held such pixels are handed to the window.
 static void PalettePass(int width, int height) {
+    static_assert(DirtyBlockWidth == 64, "a block's row is one 64-bit mask");
+    static_assert(PaletteLastAnimated - PaletteFirstAnimated < 255, "the scan's span is below 255");
     const uint8_t low = (uint8_t)sEntryChangedLow, span = (uint8_t)(sEntryChangedHigh - sEntryChangedLow);
+    int found[DirtyBlockColumns];
     for (int y = 0; y < height; y++) {
         const uint8_t* s = sPrimary + (size_t)y * sPrimaryWidth;
         uint32_t* d = sStore + (size_t)y * sStorePitch;
         uint8_t* blocks = &sBlocks[(y / DirtyBlockHeight) * DirtyBlockColumns];
-        for (int x0 = 0; x0 < width; x0 += 16) {
-            uint8_t& block = blocks[x0 / DirtyBlockWidth];
-            if (block & BlockConvert) continue;
-            const int n = std::min(16, width - x0);
-            // Only the pixels whose entry lies in the changed span are looked up.
-            uint32_t candidates = n == 16 ? SpanMask16(s + x0, low, span) : (1u << n) - 1;
-            bool hit = false;
+        // The blocks whose row holds a pixel in the changed span, outside
+        // those converted whole anyway, gathered without a branch on what
+        // the row holds: most hold none, and which do is too random to
+        // predict. A block cut by the picture's edge is looked at anyway.
+        int count = 0, c = 0;
+        for (; (c + 1) * DirtyBlockWidth <= width; c++) {
+            if (blocks[c] & BlockConvert) continue;
+            found[count] = c;
+            count += SpanAny64(s + c * DirtyBlockWidth, low, span);
+        }
+        if (c * DirtyBlockWidth < width && !(blocks[c] & BlockConvert)) found[count++] = c;
+        // Every pixel in the span takes its colour (the same one where its
+        // entry did not change), so the only branch is the count of them.
+        for (int f = 0; f < count; f++) {
+            const int x0 = found[f] * DirtyBlockWidth, n = std::min(DirtyBlockWidth, width - x0);
+            uint64_t candidates =
+                n == DirtyBlockWidth ? SpanMask64(s + x0, low, span) : SpanMaskPlain(s + x0, n, low, span);
+            uint8_t hit = 0;
             for (; candidates; candidates &= candidates - 1) {
                 const int x = x0 + std::countr_zero(candidates);
-                if (sEntryChanged[s[x]]) {
-                    d[x] = sColour32[s[x]];
-                    hit = true;
-                }
+                const uint8_t entry = s[x];
+                d[x] = sColour32[entry];
+                hit |= sEntryChanged[entry];
             }
-            if (hit) block |= BlockPut;
+            blocks[found[f]] |= hit ? BlockPut : 0;
         }
     }
 }
