@@ -1,6 +1,7 @@
 // The polled devices and the mouse capture over a made-up input library.
 #include <gtest/gtest.h>
 #include "zpk/InputDevices.h"
+#include "zpk/PlatformStateReset.h"
 #include "zpk/Shell.h"
 #include "zpk/System.h"
 #include <cstring>
@@ -98,6 +99,18 @@ TEST_F(InputDevices, KeyboardIsAcquiredAtStartAndPolled) {
     EXPECT_EQ(gKeyboardState.keys[ScanLeftControl], 0x80);
     EXPECT_EQ(gKeyboardState.keys[ScanUp], 0x80);
     EXPECT_EQ(gKeyboardState.keys[ScanDown], 0);
+}
+
+// What one run polled is gone after the platform's reset: a key left held
+// would scroll the next game's view every tick.
+TEST_F(InputDevices, PlatformResetLetsGoOfHeldKeys) {
+    ASSERT_EQ(InputDevicesStart(), 1);
+    sFake.keys[ScanUp] = 0x80;
+    InputDevicesPoll();
+    ASSERT_EQ(gKeyboardState.keys[ScanUp], 0x80);
+    PlatformStateReset();
+    EXPECT_EQ(gKeyboardState.valid, 0u);
+    EXPECT_EQ(gKeyboardState.keys[ScanUp], 0);
 }
 
 TEST_F(InputDevices, LostKeyboardIsInvalidUntilItIsAcquiredAgain) {

@@ -19,11 +19,15 @@ static void MouseButtonsClear() {
     gMouseState.anyButton = 0;
 }
 
-int32_t InputDevicesStart() {
+void InputDevicesStateReset() {
     std::memset(&gKeyboardState, 0, sizeof gKeyboardState);
     gInputCapture = {};
     gMouseState.valid = 0;
     MouseButtonsClear();
+}
+
+int32_t InputDevicesStart() {
+    InputDevicesStateReset();
     gInputSystemInfo = {};
     sSystem = sMouseDevice = sKeyboardDevice = false;
     const InputDeviceHooks& h = gInputDeviceHooks;

@@ -82,6 +82,9 @@ extern InputDeviceHooks gInputDeviceHooks;
 
 // 1, or 0 when the input library is missing (then neither device exists).
 int32_t InputDevicesStart();
+// Puts the polled keyboard and mouse state and the capture back as a fresh
+// program has them: nothing held, nothing read yet.
+void InputDevicesStateReset();
 void InputDevicesStop();
 // Keyboard then mouse; at the end of every message pump.
 void InputDevicesPoll();

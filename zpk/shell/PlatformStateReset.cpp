@@ -1,6 +1,7 @@
 // The platform's run-time state put back, through each owner's reset.
 #include "zpk/PlatformStateReset.h"
 #include "zpk/ErrorTrap.h"
+#include "zpk/InputDevices.h"
 #include "zpk/InputQueues.h"
 #include "zpk/Midi.h"
 #include "zpk/Shell.h"
@@ -9,6 +10,8 @@
 
 void PlatformStateReset() {
     std::memset(gKeyStateBitmap, 0, sizeof gKeyStateBitmap);
+    // A key left held would scroll the view every tick.
+    InputDevicesStateReset();
     KeyEventQueueClear();
     MouseEventQueueClear();
     gLastCharacter = 0;
