@@ -48,13 +48,23 @@ bool JointsMatch(const MapElement& from, const MapElement& to) {
     return a.endSlope == b.startSlope && a.endBank == b.startBank;
 }
 
+// Where a path entry puts a car on the piece whose origin is (tx, ty, tz).
+struct PathSpot {
+    int16_t x, y, z;
+    uint8_t direction;
+};
+[[gnu::always_inline]] inline PathSpot PathSpotOf(int32_t tx, int32_t ty, int32_t tz, const VehiclePathPoint& p,
+                                                  int32_t vehicleZ) {
+    return {static_cast<int16_t>(tx + p.x), static_cast<int16_t>(ty + p.y), static_cast<int16_t>(tz + p.z + vehicleZ),
+            p.direction};
+}
+
 // Takes position, attitude and the step cost from the path entry.
 // Level only is the car's swings-on-level-only flag, known once per car.
 [[gnu::always_inline]] inline int32_t PlaceOnPath(Vehicle& car, const VehiclePathPoint& p, int32_t vehicleZ, bool levelOnly) {
-    const int16_t x = static_cast<int16_t>(car.trackX + p.x), y = static_cast<int16_t>(car.trackY + p.y),
-                  z = static_cast<int16_t>(car.trackZ + p.z + vehicleZ);
+    const auto [x, y, z, direction] = PathSpotOf(car.trackX, car.trackY, car.trackZ, p, vehicleZ);
     const int index = (x != car.x ? 1 : 0) | (y != car.y ? 2 : 0) | (z != car.z ? 4 : 0);
-    car.direction = p.direction;
+    car.direction = direction;
     car.pitch = p.pitch;
     car.bank = p.bank;
     SpriteMove(SpriteOf(car), x, y, z);
@@ -74,14 +84,19 @@ void ApplyPieceEntry(Vehicle& car, const MapElement& e) {
     }
 }
 
-// Whether car c moving forwards runs into the car in front f.
-bool Collides(const Vehicle& c, const Vehicle& f) {
+// Whether car c runs into car f with a step to the spot: within reach of f
+// and heading about the same way, and the step takes it nearer. The car
+// stays put on a hit, so a blocked train never creeps into the one ahead;
+// the nearing tells the car in front from the car behind, which are one car
+// when two trains of a car each run.
+bool Closes(const Vehicle& c, const PathSpot& to, const Vehicle& f) {
     if (c.flags & VehicleFlagJustCreated) return false;
     if (&c == &f) return false;
     const int32_t reach = ((int32_t(c.spacing) + f.spacing) / 2 * 30) >> 8;
-    const int32_t d = std::abs(c.x - f.x) + std::abs(c.y - f.y) + std::abs(c.z - f.z);
-    if (d >= reach) return false;
-    return ((c.direction - f.direction + 7) & 31) < 15;
+    const int32_t now = std::abs(c.x - f.x) + std::abs(c.y - f.y) + std::abs(c.z - f.z);
+    if (now >= reach) return false;
+    if (((c.direction - f.direction + 7) & 31) >= 15) return false;
+    return std::abs(to.x - f.x) + std::abs(to.y - f.y) + std::abs(to.z - f.z) < now;
 }
 
 struct MoveContext {
@@ -110,12 +125,14 @@ Vehicle& TrainHeadOf(const Ride& ride, Vehicle& car) {
     return car;
 }
 
-bool HitsCarAhead(MoveContext& m, Vehicle& car) {
+// Whether the head stepping to the spot runs into the car in front (the
+// last car of the train ahead); on a hit the trains trade speeds.
+bool HitsCarAhead(MoveContext& m, Vehicle& car, const PathSpot& to) {
     Vehicle* front = VehicleGet(car.previousOnRide);
     if (front == nullptr || front == &car || front->ride != car.ride) return false;
     if (OfTrain(*m.head, *front)) return false;
     if (front->status == VehicleStatusCrashing || front->status == VehicleStatusCrashed) return false;
-    if (!Collides(car, *front)) return false;
+    if (!Closes(car, to, *front)) return false;
     car.progress = VehicleStepThreshold - 1;
     Vehicle& ahead = TrainHeadOf(*m.ride, *front);
     const int32_t relative = std::abs(m.velocity - ahead.velocity);
@@ -165,11 +182,12 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
                 car.holdingBrakeTimer = 90;
             }
         }
-        // The head tests the car in front (the last car of the train ahead)
-        // before it steps, so a blocked train never creeps through.
-        if (Head && HitsCarAhead(m, car)) return;
+        // The head tests the car in front before it steps.
         uint16_t sub = static_cast<uint16_t>(car.subPosition + 1);
-        if (sub >= now.count) {
+        if (sub < now.count) {
+            if (Head && HitsCarAhead(m, car, PathSpotOf(car.trackX, car.trackY, car.trackZ, now.points[sub], m.vehicleZ)))
+                return;
+        } else {
             TrackPosition at, next;
             // The way back of a shuttle runs the pieces in reverse.
             const bool back = car.pathVariant == VehiclePathBackward || car.pathVariant == VehiclePathTurnAtLast;
@@ -195,6 +213,14 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
                 else if (variant == VehiclePathBackward && tile == m.ride->firstTerminalTile &&
                          next.element->baseHeight == m.ride->firstTerminalHeight)
                     variant = VehiclePathTurnAtFirst;
+            }
+            if (Head) {
+                // A lane change starts in the lane the car is in.
+                const VehiclePath onto =
+                    VehiclePathGet(variant, static_cast<uint16_t>(nextType << 2 | MapElementDirectionOf(*next.element)));
+                if (onto.count > 0 && HitsCarAhead(m, car, PathSpotOf(next.x, next.y, next.element->baseHeight * 4,
+                                                                      onto.points[0], m.vehicleZ)))
+                    return;
             }
             if ((carFlags & CarFlagTwoLanes) && nextType == TrackLevel) {
                 const bool held = (car.flags & VehicleFlagHeldUpByCar) != 0;
@@ -230,16 +256,39 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
 }
 
 void MoveCarBackwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps) {
+    // The train's last car tests the car behind it (the head of the train behind).
+    Vehicle* behind = nullptr;
+    if (car.nextCar == SpriteIndexNone && !(car.flags & VehicleFlagJustCreated)) {
+        behind = VehicleGet(car.nextOnRide);
+        if (behind != nullptr && (behind == &car || behind->ride != car.ride || OfTrain(*m.head, *behind))) behind = nullptr;
+    }
+    VehiclePath now = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
     for (int guard = 0; car.progress < 0 && guard < 1000; guard++) {
         const uint8_t type = VehicleTrackType(car);
         if (type == TrackBrakes && m.velocity < -(int32_t(car.brakeSpeed) << 16))
             sum = Clamp32(-int64_t(m.velocity) * 16);
         if (type == TrackLevel && m.ride->type == RideTypeReverseWhoaBellyCoaster && m.velocity < -8 * OneSpeed)
             sum = Clamp32(-int64_t(m.velocity) * 2);
-        if (car.nextCar == SpriteIndexNone && !(car.flags & VehicleFlagJustCreated)) {
-            Vehicle* behind = VehicleGet(car.nextOnRide);
-            if (behind != nullptr && behind != &car && behind->ride == car.ride && !OfTrain(*m.head, *behind) &&
-                Collides(*behind, car)) {
+        TrackPosition previous{};
+        VehiclePath onto = now;
+        uint16_t sub = static_cast<uint16_t>(car.subPosition - 1);
+        if (car.subPosition == 0) {
+            TrackPosition at;
+            if (!VehicleTrackPosition(car, &at) || !TrackPreviousElement(at, &previous) ||
+                !JointsMatch(*previous.element, *at.element)) {
+                m.flags |= VehicleMotionEndOfTrack;
+                car.progress = 0;
+                return;
+            }
+            onto = VehiclePathGet(car.pathVariant, static_cast<uint16_t>(TrackElementTypeGet(*previous.element) << 2 |
+                                                                           MapElementDirectionOf(*previous.element)));
+            sub = static_cast<uint16_t>(onto.count > 0 ? onto.count - 1 : 0);
+        }
+        if (behind != nullptr && onto.count > 0) {
+            const int32_t tx = previous.element ? previous.x : car.trackX, ty = previous.element ? previous.y : car.trackY;
+            const int32_t tz = previous.element ? previous.element->baseHeight * 4 : car.trackZ;
+            const VehiclePathPoint& p = onto.points[std::min<int>(sub, onto.count - 1)];
+            if (Closes(car, PathSpotOf(tx, ty, tz, p, m.vehicleZ), *behind)) {
                 car.progress = 0;
                 Vehicle& following = TrainHeadOf(*m.ride, *behind);
                 const int32_t mine = m.velocity;
@@ -249,22 +298,12 @@ void MoveCarBackwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps
                 return;
             }
         }
-        if (car.subPosition == 0) {
-            TrackPosition at, previous;
-            if (!VehicleTrackPosition(car, &at) || !TrackPreviousElement(at, &previous) ||
-                !JointsMatch(*previous.element, *at.element)) {
-                m.flags |= VehicleMotionEndOfTrack;
-                car.progress = 0;
-                return;
-            }
+        if (previous.element) {
             TrackStepOn(car, previous, car.pathVariant);
             ApplyPieceEntry(car, *previous.element);
-            const VehiclePath path = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
-            car.subPosition = static_cast<uint16_t>(path.count > 0 ? path.count - 1 : 0);
-        } else {
-            car.subPosition--;
+            now = onto;
         }
-        const VehiclePath now = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
+        car.subPosition = sub;
         if (now.count == 0) {
             m.flags |= VehicleMotionEndOfTrack;
             car.progress = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 #include "TrackFixture.h"
 #include "tests/ScreenFixture.h"
@@ -1061,20 +1062,18 @@ TEST_F(VehicleTurning, AnimatedRidesPlayTheirFilmOrMode) {
 }  // namespace
 
 namespace {
-class VehicleRing : public Vehicles {};
-
-// The ring of a ride's cars closes from a lone train's head back to its own
-// last car: that car lies behind the head, so the head never runs into it; a
-// car of another train in the same place is run into.
-TEST_F(VehicleRing, ALoneTrainNeverRunsIntoItsOwnLastCar) {
-    for (const bool sameTrain : {true, false}) {
-        SCOPED_TRACE(sameTrain);
-        SetUp();
+class VehicleRing : public Vehicles {
+protected:
+    // A lone car on straight track heading -x, and a second car dx from it,
+    // the last car of its train or the head of another train of one car;
+    // the two make the ride's ring. The head is set to move a step or more.
+    std::pair<Vehicle*, Vehicle*> TwoCars(bool sameTrain, int dx) {
         Layout({TrackLevel, TrackLevel, TrackLevel, TrackLevel});
         Vehicle& head = LoneCar();
         head.flags &= static_cast<uint16_t>(~VehicleFlagJustCreated);
         Sprite* s = SpriteCreate(false);
-        ASSERT_NE(s, nullptr);
+        EXPECT_NE(s, nullptr);
+        if (s == nullptr) return {&head, nullptr};
         const uint16_t index = s->index;
         s->type = SpriteTypeVehicle;
         Vehicle& other = *SpriteAsVehicle(*s);
@@ -1083,17 +1082,53 @@ TEST_F(VehicleRing, ALoneTrainNeverRunsIntoItsOwnLastCar) {
         other.subtype = sameTrain ? 1 : 0;
         other.nextCar = SpriteIndexNone;
         if (sameTrain) head.nextCar = other.index;
+        else gGameState.rides[ride].trainHeads[1] = other.index;
         head.previousOnRide = head.nextOnRide = other.index;
         other.previousOnRide = other.nextOnRide = head.index;
-        // Just ahead of the head, well within its reach.
-        SpriteMove(*s, static_cast<int16_t>(head.x - 20), head.y, head.z);
+        SpriteMove(*s, static_cast<int16_t>(head.x + dx), head.y, head.z);
         other.velocity = 0;
         head.velocity = 6 * One;  // a step or more this tick
         head.progress = 0;
         head.acceleration = 0;
-        const uint16_t f = VehicleMoveAlongTrack(head, nullptr);
+        return {&head, &other};
+    }
+};
+
+// The ring of a ride's cars closes from a lone train's head back to its own
+// last car: that car lies behind the head, so the head never runs into it; a
+// car of another train in the same place is run into.
+TEST_F(VehicleRing, ALoneTrainNeverRunsIntoItsOwnLastCar) {
+    for (const bool sameTrain : {true, false}) {
+        SCOPED_TRACE(sameTrain);
+        SetUp();
+        // Just ahead of the head, well within its reach.
+        auto [head, other] = TwoCars(sameTrain, -20);
+        ASSERT_NE(other, nullptr);
+        const uint16_t f = VehicleMoveAlongTrack(*head, nullptr);
         EXPECT_EQ((f & VehicleMotionCollision) != 0, !sameTrain);
-        EXPECT_EQ(head.velocity > 4 * One, sameTrain);  // a hit swaps halves of the speeds
+        EXPECT_EQ(head->velocity > 4 * One, sameTrain);  // a hit swaps halves of the speeds
+    }
+}
+
+// Two trains of one car each: the car in front of each on the ring is also
+// the car right behind it. A head holds only for the car it closes on: one
+// leaving the station with the other train just behind moves away from it.
+TEST_F(VehicleRing, TwoOneCarTrainsHoldOnlyForTheCarClosedOn) {
+    struct Case {
+        const char* name;
+        int dx;  // where the other car stands; the head heads -x
+        bool hit;
+    };
+    const Case cases[] = {{"the other car just ahead", -20, true}, {"the other car just behind", 20, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto [head, other] = TwoCars(false, c.dx);
+        ASSERT_NE(other, nullptr);
+        const int16_t x = head->x;
+        const uint16_t f = VehicleMoveAlongTrack(*head, nullptr);
+        EXPECT_EQ((f & VehicleMotionCollision) != 0, c.hit);
+        EXPECT_EQ(head->x == x, c.hit);  // a held head stays where it was
     }
 }
 
