@@ -8,14 +8,24 @@
 constexpr uint8_t TrackFlagHighlight = 0x40;  // byte 0
 constexpr uint8_t TrackFlagChainLift = 0x80;  // byte 0
 
+// The maze's one piece: a tile of it keeps its hedge mask in bytes 1 and 2,
+// where other pieces keep their tile index and station. It is the only tile
+// of its piece and belongs to station 0.
+constexpr uint8_t TrackElementTypeMazeTile = 101;
+
 inline bool TrackElementIs(const MapElement& e) { return MapElementTypeIs(e, MapElementTypeTrack); }
 inline uint8_t TrackElementTypeGet(const MapElement& e) { return e.data[0]; }
 inline void TrackElementTypeSet(MapElement& e, uint8_t type) { e.data[0] = type; }
-inline uint8_t TrackElementTileIndexGet(const MapElement& e) { return e.data[1] & 0x0F; }
+inline bool TrackElementIsMazeTile(const MapElement& e) { return e.data[0] == TrackElementTypeMazeTile; }
+inline uint8_t TrackElementTileIndexGet(const MapElement& e) {
+    return TrackElementIsMazeTile(e) ? 0 : e.data[1] & 0x0F;
+}
 inline void TrackElementTileIndexSet(MapElement& e, uint8_t index) {
     e.data[1] = static_cast<uint8_t>((e.data[1] & 0xF0) | (index & 0x0F));
 }
-inline uint8_t TrackElementStationGet(const MapElement& e) { return (e.data[1] >> 4) & 7; }
+inline uint8_t TrackElementStationGet(const MapElement& e) {
+    return TrackElementIsMazeTile(e) ? 0 : (e.data[1] >> 4) & 7;
+}
 inline void TrackElementStationSet(MapElement& e, uint8_t station) {
     e.data[1] = static_cast<uint8_t>((e.data[1] & 0x8F) | ((station & 7) << 4));
 }

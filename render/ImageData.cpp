@@ -2,6 +2,8 @@
 // entry so that no drawing routine reads outside the data it was given.
 #include "render/ImageData.h"
 #include <bit>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 static ImageEntry gImageTable[ImageCount];
@@ -48,6 +50,34 @@ bool ImageLzUnpack(const uint8_t* src, size_t srcLen, uint8_t* out, size_t outLe
 // whole set, most of them a single run, so the common case is kept short.
 constexpr size_t ImageRunMost = 2 + 0x7F;
 constexpr size_t ImageRunsBlock = 4 * ImageRunMost + 2;  // four runs and the next header
+// A row's first runs are walked as they come; the headers after them are
+// marked as the load's check passes them.
+constexpr size_t ImageRunsUnmarked = 4;
+constexpr size_t ImageRowsSeenSlots = 4096;
+
+// What one load's check has learnt of the pixel data, so that however the
+// entries share it the work stays within its size: the run headers past a
+// row's first runs known to lead to their row's end inside the data (good)
+// or not (bad), by byte of the pixel data; and for the images last checked,
+// by their data's place, how many of their first rows are good and which
+// row was found bad (another entry naming the same data, or more of its
+// rows, goes on from there).
+struct ImageRowsSeen {
+    uint64_t key;  // the data's offset + 1; 0 for an empty slot
+    size_t good;
+    size_t bad;
+};
+struct ImageCheckMemo {
+    const uint8_t* pixels;
+    ImageRowsSeen* seen;  // ImageRowsSeenSlots of them
+    uint64_t* good;
+    uint64_t* bad;
+};
+static uint64_t gImageCheckWork;
+
+static inline bool ImageBitGet(const uint64_t* bits, size_t at) { return (bits[at >> 6] >> (at & 63)) & 1; }
+static inline void ImageBitSet(uint64_t* bits, size_t at) { bits[at >> 6] |= uint64_t{1} << (at & 63); }
+static inline void ImageBitClear(uint64_t* bits, size_t at) { bits[at >> 6] &= ~(uint64_t{1} << (at & 63)); }
 
 // Where a row's runs begin (a little-endian offset from the image's data).
 static inline size_t ImageRowStart(const uint8_t* data, size_t row)
@@ -75,58 +105,131 @@ static inline bool ImageRunsStep4(const uint8_t* data, size_t& at)
     return ImageRunStep(data, at) || ImageRunStep(data, at) || ImageRunStep(data, at) || ImageRunStep(data, at);
 }
 
-// The rest of a row's runs from at, each header tested against the data's
-// end (four at a time while they cannot reach it).
-static bool ImageRowRunsValid(const uint8_t* data, size_t length, size_t at)
+// The rest of a long row from at, each header marked as it is passed: one
+// already known ends the walk with its answer, so no header of the data is
+// walked twice in a load.
+static bool ImageRowRunsValidMarked(const uint8_t* data, size_t length, size_t at, ImageCheckMemo& memo)
 {
+    const size_t base = static_cast<size_t>(data - memo.pixels);
+    const size_t from = at;
+    bool valid;
     for (;;) {
+        if (at + 2 > length) {
+            valid = false;
+            break;
+        }
+        if (ImageBitGet(memo.good, base + at) || ImageBitGet(memo.bad, base + at)) {
+            valid = ImageBitGet(memo.good, base + at);
+            break;
+        }
+        ImageBitSet(memo.good, base + at);
+        gImageCheckWork++;
+        if (ImageRunStep(data, at)) {
+            valid = at <= length;
+            break;
+        }
+    }
+    if (!valid) {
+        // The headers just passed lead outside the data as well.
+        for (size_t p = from; p < at; ImageRunStep(data, p)) {
+            ImageBitClear(memo.good, base + p);
+            ImageBitSet(memo.bad, base + p);
+        }
+    }
+    return valid;
+}
+
+// The rest of a row's runs from at, each header tested against the data's
+// end (four at a time while they cannot reach it); with a memo, the headers
+// past the row's first runs are marked.
+static bool ImageRowRunsValid(const uint8_t* data, size_t length, size_t at, ImageCheckMemo* memo)
+{
+    for (size_t runs = 0;;) {
         if (at + 2 > length)
             return false;
+        if (memo != nullptr && runs >= ImageRunsUnmarked)
+            return ImageRowRunsValidMarked(data, length, at, *memo);
         if (length - at >= ImageRunsBlock) {
+            runs += 4;
             if (ImageRunsStep4(data, at))
                 break;
-        } else if (ImageRunStep(data, at)) {
-            break;
+        } else {
+            runs++;
+            if (ImageRunStep(data, at))
+                break;
         }
     }
     return at <= length;
 }
 
-static bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* data, size_t length)
+// The first row from first whose runs do not end inside the data, or rows
+// when none.
+static size_t ImageRleBadRow(size_t rows, const uint8_t* data, size_t length, size_t first, ImageCheckMemo* memo)
+{
+    if (length < 0xFFFF + ImageRunsBlock) {
+        for (size_t row = first; row < rows; row++) {
+            if (!ImageRowRunsValid(data, length, ImageRowStart(data, row), memo))
+                return row;
+        }
+        return rows;
+    }
+    // Far from the end: a row starts below 0x10000, so its first four runs
+    // and the header after them lie inside the data.
+    for (size_t row = first; row < rows; row++) {
+        size_t at = ImageRowStart(data, row);
+        if (!ImageRunsStep4(data, at) && !ImageRowRunsValid(data, length, at, memo))
+            return row;
+    }
+    return rows;
+}
+
+static bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* data, size_t length, ImageCheckMemo* memo)
 {
     const size_t rows = entry.height;
     if (rows * 2 > length)
         return false;
-    if (length < 0xFFFF + ImageRunsBlock) {
-        for (size_t row = 0; row < rows; row++) {
-            if (!ImageRowRunsValid(data, length, ImageRowStart(data, row)))
-                return false;
-        }
+    if (memo == nullptr)
+        return ImageRleBadRow(rows, data, length, 0, nullptr) == rows;
+    const uint64_t key = static_cast<uint64_t>(data - memo->pixels) + 1;
+    ImageRowsSeen& seen = memo->seen[(static_cast<uint32_t>(key) * 0x9E3779B1u) >> 20];
+    static_assert(ImageRowsSeenSlots == 1u << (32 - 20));
+    if (seen.key != key)
+        seen = {key, 0, SIZE_MAX};
+    if (rows <= seen.good)
         return true;
+    if (seen.bad < rows)
+        return false;
+    gImageCheckWork += rows - seen.good;
+    const size_t bad = ImageRleBadRow(rows, data, length, seen.good, memo);
+    if (bad < rows) {
+        seen.bad = bad;
+        return false;
     }
-    // Far from the end: a row starts below 0x10000, so its first four runs
-    // and the header after them lie inside the data.
-    for (size_t row = 0; row < rows; row++) {
-        size_t at = ImageRowStart(data, row);
-        if (!ImageRunsStep4(data, at) && !ImageRowRunsValid(data, length, at))
-            return false;
-    }
+    seen.good = rows;
     return true;
 }
 
-bool ImageEntryDataValid(const ImageEntry& entry, const uint8_t* data, size_t length)
+static bool ImageEntryDataValidWith(const ImageEntry& entry, const uint8_t* data, size_t length,
+                                    ImageCheckMemo* memo)
 {
     if (entry.width == 0 || entry.height == 0)
         return true;  // nothing is ever read
     if (data == nullptr)
         return false;
     if (entry.flags & ImageFlagRle)
-        return ImageRleRowsValid(entry, data, length);
+        return ImageRleRowsValid(entry, data, length, memo);
     size_t size = static_cast<size_t>(entry.width) * entry.height;
     if (entry.flags & ImageFlagLz)
         return size <= ImageLzScratchSize && ImageLzUnpack(data, length, gImageCheckScratch, size);
     return size <= length;
 }
+
+bool ImageEntryDataValid(const ImageEntry& entry, const uint8_t* data, size_t length)
+{
+    return ImageEntryDataValidWith(entry, data, length, nullptr);
+}
+
+uint64_t ImageDataCheckWork() { return gImageCheckWork; }
 
 void ImageDataUnload()
 {
@@ -139,6 +242,7 @@ void ImageDataUnload()
     memset(gImageLength, 0, sizeof(gImageLength));
     gImageDataLoaded = false;
     gImageRejected = 0;
+    gImageCheckWork = 0;
 }
 
 struct ImageDataSaved {
@@ -173,6 +277,17 @@ void ImageDataRestore(ImageDataSaved* saved)
 // The table, just read, checked against the pixel data.
 static void ImageTableCheck(const uint8_t* pixelBytes, size_t pixelLen)
 {
+    // The memo's marks, a bit a byte of pixel data, are touched only where
+    // long rows lie: zeroed pages are left to the system until then. Without
+    // room for it every row is walked as it comes.
+    const size_t words = pixelLen / 64 + 1;
+    void* block = std::calloc(1, ImageRowsSeenSlots * sizeof(ImageRowsSeen) + 2 * words * sizeof(uint64_t));
+    ImageCheckMemo memo{pixelBytes, static_cast<ImageRowsSeen*>(block), nullptr, nullptr};
+    if (block != nullptr) {
+        memo.good = reinterpret_cast<uint64_t*>(memo.seen + ImageRowsSeenSlots);
+        memo.bad = memo.good + words;
+    }
+    gImageCheckWork = 0;
     for (uint32_t i = 0; i < ImageCount; i++) {
         ImageEntry& entry = gImageTable[i];
         if (entry.width == 0 || entry.height == 0)
@@ -180,7 +295,7 @@ static void ImageTableCheck(const uint8_t* pixelBytes, size_t pixelLen)
         bool inside = pixelBytes != nullptr && entry.data < pixelLen;
         const uint8_t* data = inside ? pixelBytes + entry.data : nullptr;
         size_t length = inside ? pixelLen - entry.data : 0;
-        if (!inside || !ImageEntryDataValid(entry, data, length)) {
+        if (!inside || !ImageEntryDataValidWith(entry, data, length, block != nullptr ? &memo : nullptr)) {
             entry.width = 0;
             entry.height = 0;
             gImageRejected++;
@@ -189,6 +304,7 @@ static void ImageTableCheck(const uint8_t* pixelBytes, size_t pixelLen)
         gImagePixels[i] = data;
         gImageLength[i] = length;
     }
+    std::free(block);
     gImageDataLoaded = true;
 }
 

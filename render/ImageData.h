@@ -61,6 +61,10 @@ ImageDataSaved* ImageDataSave();
 void ImageDataRestore(ImageDataSaved* saved);
 // Entries rejected by the last load.
 uint32_t ImageDataRejectedCount();
+// The rows and long rows' runs the last load's check looked at: at most a
+// row of each image and a run of each pixel byte, however the entries share
+// their data.
+uint64_t ImageDataCheckWork();
 
 // The image's record, or null when the number is out of range or the image
 // data is not loaded.

@@ -136,11 +136,8 @@ bool EntranceSpotAt(int32_t sx, int32_t sy, EntranceSpot* out) {
     if (e == nullptr) return false;
     const int32_t dx = std::clamp(m.x - tileX, 0, Tile - 1), dy = std::clamp(m.y - tileY, 0, Tile - 1);
     // The tile's own byte names the sides an entrance may join (a flat ride's
-    // base: its rim). A maze tile keeps its walls where others keep the tile
-    // index: it is always its piece's only tile.
-    const uint8_t type = TrackElementTypeGet(*e);
-    const uint8_t index = type == TrackMazeTile ? 0 : TrackElementTileIndexGet(*e);
-    const uint8_t sides = TrackElementTileFlags(type, index) & 0x0F;
+    // base: its rim).
+    const uint8_t sides = TrackElementTileFlags(TrackElementTypeGet(*e), TrackElementTileIndexGet(*e)) & 0x0F;
     const uint8_t d = MapElementDirectionOf(*e);
     const uint8_t open = static_cast<uint8_t>(((sides << d) | (sides >> (4 - d))) & 0x0F);
     const uint8_t edge = EntranceEdgeAt(dx, dy, open);
@@ -148,7 +145,7 @@ bool EntranceSpotAt(int32_t sx, int32_t sy, EntranceSpot* out) {
     out->x = tileX + TrackDirectionOffset[edge][0];
     out->y = tileY + TrackDirectionOffset[edge][1];
     out->direction = static_cast<uint8_t>(edge ^ 2);
-    out->station = type == TrackMazeTile ? 0 : TrackElementStationGet(*e);
+    out->station = TrackElementStationGet(*e);
     return true;
 }
 

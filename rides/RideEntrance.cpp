@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr uint8_t TrackElementMaze = 0x65;
-
 int32_t Fail(uint16_t text) {
     gGameCommandErrorText = text;
     return GameCommandFailure;
@@ -39,7 +37,7 @@ MapElement* MazeBeside(const MapElement& entrance, int32_t x, int32_t y) {
     MapElement* e = MapGetTileElements(x + TrackDirectionOffset[d][0], y + TrackDirectionOffset[d][1]);
     if (!e) return nullptr;
     for (;; ++e) {
-        if (MapElementTypeOf(*e) == MapElementTypeTrack && TrackElementTypeGet(*e) == TrackElementMaze &&
+        if (MapElementTypeOf(*e) == MapElementTypeTrack && TrackElementIsMazeTile(*e) &&
             TrackElementRideGet(*e) == EntranceRideGet(entrance) && e->baseHeight == entrance.baseHeight)
             return e;
         if (MapElementRunEnds(e)) return nullptr;

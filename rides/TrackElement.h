@@ -34,7 +34,7 @@ enum TrackElementTypeId : uint8_t {
     TrackHelixUpLargeLeft = 91,
     TrackBrakes = 99,
     TrackBooster = 100,
-    TrackMazeTile = 101,
+    TrackMazeTile = TrackElementTypeMazeTile,
     TrackBaseSize2x2 = 110,
     TrackBaseSize4x4 = 111,
     TrackWaterfalls = 112,

@@ -14,8 +14,6 @@ bool TrackElementValid(const MapElement& e, const GameState& state)
     if (type >= TrackElementTypeCount) return GameStateRefuse("track piece of unknown type %d", type);
     if (!RideIndexInUse(state, TrackElementRideGet(e)))
         return GameStateRefuse("track piece %d of ride %d, which is not in use", type, TrackElementRideGet(e));
-    // A maze tile keeps its wall bits where other pieces keep these.
-    if (type == TrackMazeTile) return true;
     if (TrackElementTileIndexGet(e) >= TrackPieceTileCount(type))
         return GameStateRefuse("track piece %d: tile %d of its %d", type, TrackElementTileIndexGet(e),
                                TrackPieceTileCount(type));

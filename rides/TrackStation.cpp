@@ -167,10 +167,7 @@ MapElement* StationBesideEntrance(uint8_t rideIndex, const MapElement& entrance,
     for (;; ++e) {
         if (TrackElementIs(*e) && TrackElementRideGet(*e) == rideIndex && e->baseHeight == entrance.baseHeight) {
             const uint8_t side = static_cast<uint8_t>((d - MapElementDirectionOf(*e) + 2) & 3);
-            // A maze tile keeps walls where other pieces keep their tile index.
-            const uint8_t type = TrackElementTypeGet(*e);
-            const uint8_t tile = type == TrackMazeTile ? 0 : TrackElementTileIndexGet(*e);
-            if ((TrackElementTileFlags(type, tile) >> side) & 1) return e;
+            if ((TrackElementTileFlags(TrackElementTypeGet(*e), TrackElementTileIndexGet(*e)) >> side) & 1) return e;
         }
         if (MapElementRunEnds(e)) return nullptr;
     }
@@ -270,9 +267,7 @@ void RideSetStationIndexes(uint8_t rideIndex) {
             }
             if (e == nullptr) continue;
             MapElement* track = StationBesideEntrance(rideIndex, *e, x, y);
-            const uint8_t station = track == nullptr || TrackElementTypeGet(*track) == TrackMazeTile
-                                        ? 0
-                                        : static_cast<uint8_t>(TrackElementStationGet(*track) & 3);
+            const uint8_t station = track == nullptr ? 0 : static_cast<uint8_t>(TrackElementStationGet(*track) & 3);
             uint16_t* slot = found[k].kind == EntranceKindRideExit ? &ride->stationExits[station]
                                                                     : &ride->stationEntrances[station];
             if (track != nullptr && *slot == RideTileNone) {

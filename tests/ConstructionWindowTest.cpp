@@ -572,6 +572,26 @@ TEST_F(Construction, MazeStartsItsCursorAndTheArrowsCarve) {
     EXPECT_NE(RideGet(ride), nullptr);  // a maze with tiles stays
 }
 
+// A maze tile picked with the right button opens construction with the
+// maze cursor on it, whatever hedges the tile keeps.
+TEST_F(Construction, PickedMazeTileStartsTheCursorOnIt) {
+    const uint8_t ride = NewRide(RideTypeMaze);
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    gViewRotation = 0;
+    Press(26);
+    Press(26);  // into the next tile: its first quarter carved, its outer hedge kept
+    Press(2);
+    ASSERT_EQ(ConstructionWindow(), nullptr);
+    MapElement* tile = TrackAt(41, 40, ride);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(MazeWallsGet(*tile) & 0x0F, 0);
+    ConstructionWindowOpenAtElement(41 * T, 40 * T, *tile);
+    ASSERT_NE(ConstructionWindow(), nullptr);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateMazeBuild);
+    EXPECT_EQ(gMazeCursor.x, 41 * T + 8);
+    EXPECT_EQ(gMazeCursor.y, 40 * T + 8);
+}
+
 TEST_F(Construction, VerticalLoopNeedsARisingJoint) {
     NewRide(RideTypeSteelCorkscrewCoaster);
     TrackConstruction& c = gTrackConstruction;

@@ -150,3 +150,97 @@ TEST(ImageData, RleCheckAgreesWithRowByRowWalk)
     EXPECT_GT(accepted, 500u);
     EXPECT_GT(refused, 500u);
 }
+
+namespace {
+
+// The image of RleSharedRows named by the first entries of the index (the
+// rest empty), its last run ending inside the data or past its end.
+struct SharedRowsCase {
+    const char* name;
+    uint32_t entries;
+    bool lastRunPastTheEnd;
+};
+
+}  // namespace
+
+// However many entries name the image, its rows and runs are looked at about
+// once: the check's work stays within the data's size (walking every run of
+// every row of every entry took minutes); the image is refused just when a
+// row-by-row walk refuses it.
+TEST(ImageData, RowsSharedByEveryEntryAreCheckedOnce)
+{
+    const SharedRowsCase cases[] = {
+        {"one entry", 1, false},
+        {"every entry", ImageCount, false},
+        {"one entry, last run past the end", 1, true},
+        {"every entry, last run past the end", ImageCount, true},
+    };
+    for (const SharedRowsCase& c : cases) {
+        const std::vector<uint8_t> pixels = RleSharedRows(c.lastRunPastTheEnd);
+        std::vector<uint8_t> index(ImageIndexFileSize, 0);
+        const ImageEntry entry{0, 1, RleSharedRowsHeight, 0, 0, ImageFlagRle, 0};
+        for (uint32_t i = 0; i < c.entries; i++) memcpy(index.data() + i * sizeof(ImageEntry), &entry, sizeof(entry));
+        ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size())) << c.name;
+        const bool refused = !RleRowsWalkValid(entry.height, pixels.data(), pixels.size());
+        EXPECT_EQ(refused, c.lastRunPastTheEnd) << c.name;
+        EXPECT_EQ(ImageDataRejectedCount(), refused ? c.entries : 0u) << c.name;
+        EXPECT_EQ(ImagePixelsGet(c.entries - 1, nullptr) != nullptr, !refused) << c.name;
+        EXPECT_LE(ImageDataCheckWork(), pixels.size()) << c.name;
+        ImageDataUnload();
+    }
+}
+
+// Entries whose rows and runs overlap, as the load's check meets them: long
+// rows running into rows already walked (ending inside the data or past it),
+// the same data named again with more rows, row starts near the end. Every
+// entry is kept just when a row-by-row walk of its own rows accepts it.
+TEST(ImageData, LoadAgreesWithRowByRowWalkWhereEntriesShareData)
+{
+    std::mt19937 random(1913);
+    uint32_t refused = 0, accepted = 0;
+    for (int trial = 0; trial < 24; trial++) {
+        const size_t lengths[] = {3000 + random() % 3000, 0xFFFF + 518 - 300 + random() % 600, 70000 + random() % 4000};
+        std::vector<uint8_t> pixels(lengths[trial % 3]);
+        // Mostly headers that do not end their row: rows of tens of runs.
+        const uint32_t lastEvery = trial % 2 ? 40 : 12;
+        for (uint8_t& b : pixels) b = static_cast<uint8_t>((random() & 0x0F) | (random() % lastEvery == 0 ? 0x80 : 0));
+        std::vector<uint8_t> index(ImageIndexFileSize, 0);
+        struct Named {
+            uint32_t image;
+            size_t offset, rows;
+        };
+        std::vector<Named> named;
+        for (uint32_t image = 1; image <= 400; image++) {
+            // A third name the data of an entry before them again, some with more rows.
+            Named n{image, random() % (pixels.size() - 16), 1 + random() % 5};
+            if (!named.empty() && random() % 3 == 0) {
+                const Named& before = named[random() % named.size()];
+                n.offset = before.offset;
+                n.rows = before.rows + random() % 3;
+            } else {
+                for (size_t row = 0; row < n.rows && n.offset + row * 2 + 1 < pixels.size(); row++) {
+                    const size_t room = pixels.size() - n.offset;
+                    size_t start = random() % 2 ? room - std::min<size_t>(room, random() % 200) : random() % room;
+                    start = std::min<size_t>(start, 0xFFFF);
+                    pixels[n.offset + row * 2] = static_cast<uint8_t>(start);
+                    pixels[n.offset + row * 2 + 1] = static_cast<uint8_t>(start >> 8);
+                }
+            }
+            const ImageEntry e{static_cast<uint32_t>(n.offset), 1, static_cast<uint16_t>(n.rows), 0, 0, ImageFlagRle, 0};
+            memcpy(index.data() + image * sizeof(ImageEntry), &e, sizeof(e));
+            named.push_back(n);
+        }
+        // Exact-length copy so the sanitizer sees any read past the end.
+        const std::vector<uint8_t> data(pixels);
+        ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), data.data(), data.size()));
+        for (const Named& n : named) {
+            const bool want = RleRowsWalkValid(n.rows, data.data() + n.offset, data.size() - n.offset);
+            ASSERT_EQ(ImagePixelsGet(n.image, nullptr) != nullptr, want) << "trial " << trial << " image " << n.image;
+            (want ? accepted : refused)++;
+        }
+        EXPECT_LE(ImageDataCheckWork(), data.size() + 400 * 8) << "trial " << trial;
+        ImageDataUnload();
+    }
+    EXPECT_GT(accepted, 500u);
+    EXPECT_GT(refused, 500u);
+}

@@ -54,3 +54,18 @@ inline std::vector<uint8_t> RleBuild(const std::vector<std::vector<std::pair<int
     out.insert(out.end(), runs.begin(), runs.end());
     return out;
 }
+
+// Crafted row-run data within the format: an image of 32,767 rows, every row
+// the same 256 runs of no pixels; its last run ends at the data's end, or
+// one byte past it.
+constexpr uint16_t RleSharedRowsHeight = 32767;
+inline std::vector<uint8_t> RleSharedRows(bool lastRunPastTheEnd)
+{
+    constexpr size_t Runs = 256;
+    constexpr uint16_t start = RleSharedRowsHeight * 2;
+    std::vector<uint8_t> data;
+    for (size_t row = 0; row < RleSharedRowsHeight; row++) data.insert(data.end(), {start & 0xFF, start >> 8});
+    for (size_t run = 0; run + 1 < Runs; run++) data.insert(data.end(), {0x00, 0x00});
+    data.insert(data.end(), {static_cast<uint8_t>(lastRunPastTheEnd ? 0x81 : 0x80), 0x00});
+    return data;
+}

@@ -23,6 +23,7 @@
 #include "render/FormatArgs.h"
 #include "render/TextFormat.h"
 #include "tests/Harness.h"
+#include "tests/ImageFixture.h"
 #include "zpk/ErrorReport.h"
 #include "zpk/Shell.h"
 #include "zpk/StartupMessage.h"
@@ -240,6 +241,36 @@ TEST(InstallFiles, DamagedImageIndexIsReported)
               std::string::npos)
         << gStartupMessageLast;
     EXPECT_EQ(gGameState.scenarioNumber, 3);  // the first title park still opens
+}
+
+// Crafted image data within the format, named by a hundred entries that
+// cannot be drawn from it and a hundred that can: the start checks each row
+// and run of it about once, and names the refused ones as it names any
+// damaged image data.
+TEST(InstallFiles, CraftedImageDataIsCheckedOnceAndReported)
+{
+    StandInInstall install;
+    std::string pixels = TempDir::Read(install.dir / "Data/QZG1.DAT");
+    std::string index = TempDir::Read(install.dir / "Data/QZG1I.DAT");
+    // The refused image last: its last run ends a byte past the file's end.
+    for (bool refused : {false, true}) {
+        const ImageEntry entry{static_cast<uint32_t>(pixels.size()), 1, RleSharedRowsHeight, 0, 0, ImageFlagRle, 0};
+        const std::vector<uint8_t> data = RleSharedRows(refused);
+        pixels.append(data.begin(), data.end());
+        const size_t first = refused ? 1100 : 1000;
+        for (size_t i = first; i < first + 100; i++) index.replace(i * 16, 16, reinterpret_cast<const char*>(&entry), 16);
+    }
+    install.dir.Write("Data/QZG1.DAT", pixels);
+    install.dir.Write("Data/QZG1I.DAT", index);
+    FirstFrameRun();
+    EXPECT_EQ(ImageDataRejectedCount(), 100u);
+    EXPECT_NE(ImagePixelsGet(1000, nullptr), nullptr);
+    EXPECT_EQ(ImagePixelsGet(1100, nullptr), nullptr);
+    EXPECT_NE(std::string(gStartupMessageLast).find("100 of 38365 images in " + install.dir.path +
+                                                     "/Data/QZG1I.DAT do not fit " + install.dir.path + "/Data/QZG1.DAT"),
+              std::string::npos)
+        << gStartupMessageLast;
+    EXPECT_LE(ImageDataCheckWork(), pixels.size());
 }
 
 // The index is read straight into the image table: one that cannot be read

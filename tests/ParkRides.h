@@ -1,13 +1,20 @@
 // A ride of any type built by the scripted player beside a street of a
-// stand-in park: chosen in the new ride window, its stored design placed or
+// stand-in park: chosen in the new ride window, its stored design placed,
 // its track laid piece by piece through the track command as construction
-// lays it, its entrance and exit each joined to a street by a straight queue
-// line or path, and opened.
+// lays it, or a maze carved through the construction window's arrows; its
+// entrance and exit each joined to a street by a straight queue line or
+// path, and opened.
 #pragma once
+#include "tests/Harness.h"
 #include "tests/ParkPlayer.h"
 #include "datagen/DatagenRides.h"
+#include "engine/SpriteListWalk.h"
+#include "game/GameFrame.h"
+#include "park/Finance.h"
 #include "park/Research.h"
+#include "people/PersonStates.h"
 #include "rides/ConstructionWindow.h"
+#include "rides/Maze.h"
 #include "rides/NewRideWindow.h"
 #include "rides/TrackDesignFile.h"
 #include "rides/TrackElement.h"
@@ -24,6 +31,16 @@ constexpr int GateLineMost = 6;       // the longest queue line or exit path
 constexpr int CircuitStationPieces = 3;
 constexpr int ChairliftStationPieces = 3;
 constexpr int NewRideBuildWidget = 11;  // the new ride window's "Build this..."
+constexpr int DesignListWidget = 3;     // the design list's rows, "Build Custom Design" first
+constexpr int MazeArrowWidgetFirst = 24;  // the construction window's maze arrows, one a side on screen
+
+// The park's ticks up to the same day of the next month.
+inline void MonthRun() {
+    const GameDate end{static_cast<uint16_t>(gGameState.date.months + 1), gGameState.date.fraction};
+    while (gGameState.date.months < end.months ||
+           (gGameState.date.months == end.months && gGameState.date.fraction < end.fraction))
+        GameTick();
+}
 
 // An entrance or exit and the straight line of path tiles from it to a street.
 struct GateLine {
@@ -271,6 +288,47 @@ inline RideShape MazeShape(uint8_t direction) {
     return shape;
 }
 
+// A maze carved by hand from its first tile: each step moves the cursor half
+// a tile to one side (sides as if the maze faced direction 0), snaking
+// through every quarter of three tiles by two and across their edges.
+constexpr uint8_t MazeCarveSteps[] = {1, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0, 1, 2, 2, 2, 2, 2};
+
+// The cursor's points from the first tile's corner for the maze turned by
+// direction: where the construction window starts it, then one a step.
+inline std::vector<TrackPoint> MazeCarvePoints(uint8_t direction) {
+    std::vector<TrackPoint> points{{8, 8}};
+    for (uint8_t step : MazeCarveSteps) {
+        const uint8_t side = static_cast<uint8_t>((step + direction) & 3);
+        const TrackPoint p = points.back();
+        points.push_back({p.x + TrackDirectionOffset[side][0] / 2, p.y + TrackDirectionOffset[side][1] / 2});
+    }
+    return points;
+}
+inline Tile MazePointTile(const TrackPoint& p) { return {p.x >> 5, p.y >> 5}; }
+
+// The carved maze's tiles; its entrance beside the first point's quarter
+// and its exit beside the last one's, on an edge with no maze tile beyond
+// (an entrance or exit opens the two quarters along its side).
+inline RideShape MazeCarveShape(uint8_t direction) {
+    RideShape shape;
+    const std::vector<TrackPoint> points = MazeCarvePoints(direction);
+    TileSet tiles;
+    for (const TrackPoint& p : points) {
+        const Tile t = MazePointTile(p);
+        if (tiles.insert({t.x, t.y}).second) shape.track.push_back(t);
+    }
+    for (bool exit : {false, true}) {
+        const TrackPoint& p = exit ? points.back() : points.front();
+        for (int side : {(p.x & 31) < 16 ? 0 : 2, (p.y & 31) < 16 ? 3 : 1}) {
+            const Tile gate = Plus(MazePointTile(p), side);
+            if (!In(tiles, gate))
+                shape.gates.push_back({0, gate, static_cast<uint8_t>((side + 2) & 3),
+                                       exit ? GateRole::Exit : GateRole::Entrance});
+        }
+    }
+    return shape;
+}
+
 // Clears and levels the site's tiles, lowers and floods the pond.
 inline bool SiteClear(const Player& p, const RideSite& site) {
     std::vector<Tile> all = site.track;
@@ -419,14 +477,58 @@ inline bool PlanBuild(Player& p, uint8_t type, RideBuilt& built) {
     return true;
 }
 
+// A maze carved by hand on a site found for it: "Build Custom Design" at the
+// top of the design list (construction opens straight away when the park
+// holds no maze design), the first tile clicked on the main view, then the
+// construction window's arrows clicked through the steps in its build mode,
+// each carving the quarter the cursor moves into; its gates placed.
+inline bool MazeCarveBuild(Player& p, RideBuilt& built) {
+    if (Window* list = WindowFindByClass(WindowClassTrackDesignList, 0)) {
+        WindowEventArgs a{};
+        a.widget = DesignListWidget;
+        a.y = 4;
+        WindowEventSend(*list, WindowEventScrollMouseDown, a);
+    }
+    if (!WindowFindByClass(WindowClassConstruction, 0)) return p.Fail("no construction window");
+    const uint8_t ride = gTrackConstruction.ride;
+    RideSite site;
+    if (!RideSiteFind(p, RideTypeMaze, MazeCarveShape, site)) return p.Fail("no site for the maze");
+    if (!SiteClear(p, site)) return false;
+    const int32_t cash = gGameState.park.cash;
+    const int32_t x = site.start.x * 32, y = site.start.y * 32;
+    const ViewPoint first = MainViewCentreOn(x + 16, y + 16, p.height * 4);
+    StandInGame::Click(first.x, first.y);
+    if (!MazeTileFind(x, y, p.height, ride)) return p.Fail("the maze's first tile");
+    for (const TrackPoint& at : MazeCarvePoints(site.direction)) {
+        const int32_t dx = x + at.x - gMazeCursor.x, dy = y + at.y - gMazeCursor.y;
+        if (dx == 0 && dy == 0) continue;  // the first point, where the click put the cursor
+        uint8_t side = 0;
+        while (side < 4 && (TrackDirectionOffset[side][0] / 2 != dx || TrackDirectionOffset[side][1] / 2 != dy))
+            ++side;
+        if (side == 4) return p.Fail("the maze cursor went astray");
+        // The arrows point the ways the screen shows: turned with the view.
+        StandInGame::ClickWidget(WindowFindByClass(WindowClassConstruction, 0),
+                                 MazeArrowWidgetFirst + ((side + gViewRotation) & 3));
+        if (gMazeCursor.x != x + at.x || gMazeCursor.y != y + at.y) return p.Fail("a maze step");
+    }
+    WindowCloseByClass(WindowClassConstruction, 0);
+    built.ride = ride;
+    built.trackSpend = cash - gGameState.park.cash;
+    built.gates = site.gates;
+    return GatesBuild(p, ride, site.gates);
+}
+
 // The type invented, chosen in the new ride window and built beside a
-// street; opened. Stalls stand beside the street nearest the park gate.
+// street; opened. Stalls stand beside the street nearest the park gate; a
+// maze without a design is carved by hand.
 inline bool RideBuildBesideStreet(Player& p, uint8_t type, const char* design, RideBuilt& built) {
     RideTypeInvent(type);
     if (!NewRideChoose(p, type)) return false;
     const DatagenRideKind kind = DatagenRideKindOf(type);
     if (design) {
         if (!DesignBuild(p, type, design, built)) return false;
+    } else if (kind == DatagenRideKind::Maze) {
+        if (!MazeCarveBuild(p, built)) return false;
     } else if (kind == DatagenRideKind::Stall) {
         // Construction waits for the stall's first piece: the street decides where.
         if (!WindowFindByClass(WindowClassConstruction, 0)) return p.Fail("no construction window");
@@ -448,6 +550,51 @@ inline bool RideBuildBesideStreet(Player& p, uint8_t type, const char* design, R
         if (g.exit && !g.path.empty()) exitPath = g.path.front();
     if (RideTypeBreakdownMask[type] != 0 && !p.StaffHire(StaffTypeMechanic, exitPath)) return false;
     return true;
+}
+
+// The scenario started as its window starts it, the loan taken and the park
+// opened a month before: guests about, who have used its rides.
+inline void ParkStartAMonthAgo(uint8_t slot, Player& player) {
+    GameFrame();
+    ASSERT_TRUE(HarnessScenarioStart(slot));
+    ASSERT_TRUE(player.Begin());
+    FinanceSetLoanParams loan{gGameState.park.maxLoan};
+    ASSERT_NE(Player::Run(GameCommandFinanceSetLoan, &loan), GameCommandFailure);
+    ParkSetOpenParams open{1};
+    ASSERT_NE(Player::Run(GameCommandParkSetOpen, &open), GameCommandFailure);
+    MonthRun();
+}
+
+// The park's ticks until a guest has come through the maze or a month has
+// passed: how many came through (in at its entrance, over more than one of
+// its tiles, out by its exit onto the path tile out, as each must), and in
+// entered how many went in.
+inline int MazeWalkersThrough(uint8_t maze, Tile out, int& entered) {
+    // Each guest in the maze, by sprite: the maze tiles it has stood on.
+    std::vector<std::set<std::pair<int, int>>> walked(SpriteCount);
+    std::vector<bool> inside(SpriteCount);
+    int through = 0;
+    entered = 0;
+    const uint16_t month = gGameState.date.months;
+    while (through == 0 && gGameState.date.months <= month) {
+        GameTick();
+        for (const Person& g : PersonsWalk()) {
+            const bool inMaze = g.currentRide == maze && g.state == PersonStateInRideArea &&
+                                g.subState == PersonRideStepMaze;
+            if (inMaze) {
+                entered += !inside[g.index];
+                walked[g.index].insert({g.x / 32, g.y / 32});
+                inside[g.index] = true;
+            } else if (inside[g.index] && g.state != PersonStateLeavingRide) {
+                EXPECT_EQ(g.x / 32, out.x);
+                EXPECT_EQ(g.y / 32, out.y);
+                through += walked[g.index].size() > 1;
+                inside[g.index] = false;
+                walked[g.index].clear();
+            }
+        }
+    }
+    return through;
 }
 
 }  // namespace park_player

@@ -148,27 +148,6 @@ int Customers(uint8_t ride) {
     return n;
 }
 
-// The park's ticks up to the same day of the next month.
-void MonthRun() {
-    const GameDate end{static_cast<uint16_t>(gGameState.date.months + 1), gGameState.date.fraction};
-    while (gGameState.date.months < end.months ||
-           (gGameState.date.months == end.months && gGameState.date.fraction < end.fraction))
-        GameTick();
-}
-
-// The scenario started as its window starts it, the loan taken and the park
-// opened a month before: guests about, who have used its rides.
-void ParkStartAMonthAgo(uint8_t slot, Player& player) {
-    GameFrame();
-    ASSERT_TRUE(HarnessScenarioStart(slot));
-    ASSERT_TRUE(player.Begin());
-    FinanceSetLoanParams loan{gGameState.park.maxLoan};
-    ASSERT_NE(Player::Run(GameCommandFinanceSetLoan, &loan), GameCommandFailure);
-    ParkSetOpenParams open{1};
-    ASSERT_NE(Player::Run(GameCommandParkSetOpen, &open), GameCommandFailure);
-    MonthRun();
-}
-
 class RideLife : public ::testing::TestWithParam<RideLifeCase> {};
 
 TEST_P(RideLife, BuiltRiddenSavedLoadedAndDemolished) {
@@ -242,35 +221,12 @@ TEST(RideLifeMaze, GuestsWalkTheMazeAndLeaveByItsExit) {
     ASSERT_NO_FATAL_FAILURE(ParkStartAMonthAgo(0, player));
     RideBuilt built;
     ASSERT_TRUE(RideBuildBesideStreet(player, RideTypeMaze, "Hedge Maze.TD4", built)) << player.failure;
-    const uint8_t maze = built.ride;
     Tile out{-1, -1};
     for (const GateLine& g : built.gates)
         if (g.exit) out = g.path.front();
     ASSERT_GE(out.x, 0);
-    // Each guest in the maze, by sprite: the maze tiles it has stood on.
-    std::vector<std::set<std::pair<int, int>>> walked(SpriteCount);
-    std::vector<bool> inside(SpriteCount);
-    int through = 0, entered = 0;
-    const uint16_t month = gGameState.date.months;
-    while (through == 0 && gGameState.date.months <= month) {
-        GameTick();
-        for (const Person& g : PersonsWalk()) {
-            const bool inMaze = g.currentRide == maze && g.state == PersonStateInRideArea &&
-                                g.subState == PersonRideStepMaze;
-            if (inMaze) {
-                entered += !inside[g.index];
-                walked[g.index].insert({g.x / 32, g.y / 32});
-                inside[g.index] = true;
-            } else if (inside[g.index] && g.state != PersonStateLeavingRide) {
-                // Out of the maze: on the exit's path, having walked more than one tile.
-                EXPECT_EQ(g.x / 32, out.x);
-                EXPECT_EQ(g.y / 32, out.y);
-                through += walked[g.index].size() > 1;
-                inside[g.index] = false;
-                walked[g.index].clear();
-            }
-        }
-    }
+    int entered = 0;
+    const int through = MazeWalkersThrough(built.ride, out, entered);
     EXPECT_GT(entered, 0);
     EXPECT_GT(through, 0) << "nobody came through the maze in a month";
 }
