@@ -274,7 +274,7 @@ void SubGettingOff(Person& g)
     if ((++g.stateVar & 3) != 0) return;
     const uint16_t car = CarOf(g, *ride);
     if (const Sprite* s = car == RideSpriteNone ? nullptr : SpriteGet(car)) {
-        VehicleRiderAlight(car, g.mass);
+        VehicleRiderAlight(car, g.currentSeat, g.index, g.mass);
         GuestRideMoveTo(g, s->x, s->y, s->z);
     } else if (g.x == SpriteLocationNull) {
         const uint16_t start = ride->stationStarts[g.currentStation & 3];

@@ -64,7 +64,7 @@ uint8_t VehicleCapacityGet(uint16_t car);        // bits 0-6 seats, bit 7 riders
 uint8_t VehicleRidersAssignedGet(uint16_t car);
 // Gives the next seat to the person; the car keeps its index and colour.
 void VehicleSeatAssign(uint16_t car, uint8_t seat, uint16_t person, uint8_t colour);
-// A rider sits down (seated count and mass up) or gets off (mass down: the
-// car counted its riders off as it let them go).
+// A rider sits down (seated count and mass up) or gets off from its seat
+// (seat freed, seated count and mass down).
 void VehicleRiderBoard(uint16_t car, uint8_t mass);
-void VehicleRiderAlight(uint16_t car, uint8_t mass);
+void VehicleRiderAlight(uint16_t car, uint8_t seat, uint16_t person, uint8_t mass);

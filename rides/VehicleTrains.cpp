@@ -84,10 +84,14 @@ void VehicleRiderBoard(uint16_t car, uint8_t mass) {
     }
 }
 
-// The car counted its riders off when it let them go, and may have seated
-// the next load's by the time one gets off: only the rider's mass leaves.
-void VehicleRiderAlight(uint16_t car, uint8_t mass) {
-    if (Vehicle* v = VehicleGet(car)) v->mass = v->mass > mass ? (uint16_t)(v->mass - mass) : 0;
+// Only the rider the seat still holds counts itself off: the car gave up the
+// seat of one that went another way.
+void VehicleRiderAlight(uint16_t car, uint8_t seat, uint16_t person, uint8_t mass) {
+    Vehicle* v = VehicleGet(car);
+    if (v == nullptr || seat >= VehicleSeatCount || v->riders[seat] != person) return;
+    v->riders[seat] = SpriteIndexNone;
+    if (v->ridersSeated > 0) v->ridersSeated--;
+    v->mass = v->mass > mass ? (uint16_t)(v->mass - mass) : 0;
 }
 
 namespace {

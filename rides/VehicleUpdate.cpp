@@ -240,9 +240,31 @@ bool LoadReached(Train& t) {
     }
 }
 
-bool AllSeated(Vehicle& head) {
+// Where the person in a seat of car `car` of the train stands: aboard (seated
+// or getting off), still on the way in to it, or gone from it some other way
+// (removed, set down outside, on another ride).
+enum class SeatHolder { Gone, Aboard, Coming };
+SeatHolder SeatHolderOf(const Train& t, uint8_t car, uint8_t seat, uint16_t index) {
+    Sprite* s = SpriteGet(index);
+    const Person* p = s ? SpriteAsPerson(*s) : nullptr;
+    if (p == nullptr || p->currentRide != t.head->ride || p->currentTrain != t.index || p->currentCar != car ||
+        p->currentSeat != seat)
+        return SeatHolder::Gone;
+    if (p->state == PersonStateOnRide || (p->state == PersonStateLeavingRide && p->subState == PersonRideStepGettingOff))
+        return SeatHolder::Aboard;
+    return p->state == PersonStateInRideArea ? SeatHolder::Coming : SeatHolder::Gone;
+}
+
+// No rider given a seat is still on the way to it. A rider going in when
+// its train unloaded kept its seat, which may stand past empty ones.
+bool AllSeated(const Train& t) {
     bool all = true;
-    ForEachCar(head, [&](Vehicle& c) { all = all && c.ridersSeated == c.ridersAssigned; });
+    uint8_t k = 0;
+    ForEachCar(*t.head, [&](Vehicle& c) {
+        const uint8_t car = k++;
+        for (uint8_t s = 0; s < c.ridersAssigned && s < VehicleSeatCount; s++)
+            if (c.riders[s] != SpriteIndexNone && SeatHolderOf(t, car, s, c.riders[s]) == SeatHolder::Coming) all = false;
+    });
     return all;
 }
 
@@ -283,7 +305,7 @@ void StatusWaitingForPassengers(Train& t) {
         } else if (h.waitTimer < 20) {
             ready = false;
         }
-        if (!ready || !AllSeated(h)) return;
+        if (!ready || !AllSeated(t)) return;
         h.subState = VehicleStepClosingRestraints;
         return;
     }
@@ -335,11 +357,7 @@ void StatusWaitingToDepart(Train& t) {
         VehicleStatusShowingFilm, VehicleStatusGravitronOperating, VehicleStatusGravitronOperating,
         VehicleStatusHauntedHouseOperating};
     const uint8_t flat = ride.mode < RideModeCount ? FlatStatus[ride.mode] : 0;
-    // Bumper cars roam too, but in their heat: the flat mode decides first.
-    if ((CarFlags(h).flags & CarFlagRoams) && flat == 0) {
-        SetStatus(h, VehicleStatusTravellingBoat);
-        h.waitTimer = 0;
-    } else if (flat != 0) {
+    if (flat != 0) {
         SetStatus(h, flat);
         // The sub-state picks the film or mode; each run starts its sequence afresh.
         h.subState = FlatRideFilmOfMode(ride.mode);
@@ -356,6 +374,17 @@ void StatusWaitingToDepart(Train& t) {
         SetStatus(h, VehicleStatusDepartingId);
     }
     if (ride.stationWaitingTrain[h.station & 3] == t.index && flat != 0) ride.stationWaitingTrain[h.station & 3] = 0xFF;
+}
+
+// The train is clear of its station: the next may load there once the
+// light has counted down.
+void StationLeave(Train& t) {
+    Ride& ride = *t.ride;
+    const uint8_t station = t.head->station & 3;
+    if (ride.stationWaitingTrain[station] == t.index) ride.stationWaitingTrain[station] = 0xFF;
+    if (ride.mode == RideModeRace) return;
+    const int wait = (ride.departureFlags & RideDepartureMinimumWait) ? ride.minWaitingTime : 0;
+    ride.stationSignals[station] = static_cast<uint8_t>((ride.stationSignals[station] & 0x80) | std::clamp(wait, 3, 127));
 }
 
 void StatusDeparting(Train& t) {
@@ -383,6 +412,13 @@ void StatusDeparting(Train& t) {
             return;
         }
     }
+    if (CarFlags(h).flags & CarFlagRoams) {
+        // A hired boat waits beside the dock, off the course: it is away at once.
+        StationLeave(t);
+        SetStatus(h, VehicleStatusTravellingBoat);
+        h.waitTimer = 0;
+        return;
+    }
     switch (ride.mode) {
     case RideModeReverseInclineLaunchedShuttle:
         if (h.velocity > -Speed201) h.acceleration = -CreepAcceleration;
@@ -399,12 +435,7 @@ void StatusDeparting(Train& t) {
     LiftPull(t);
     const uint16_t f = Move(t);
     if (f & VehicleMotionOnStation) return;
-    const uint8_t station = h.station & 3;
-    if (ride.stationWaitingTrain[station] == t.index) ride.stationWaitingTrain[station] = 0xFF;
-    if (ride.mode != RideModeRace) {
-        const int wait = (ride.departureFlags & RideDepartureMinimumWait) ? ride.minWaitingTime : 0;
-        ride.stationSignals[station] = static_cast<uint8_t>((ride.stationSignals[station] & 0x80) | std::clamp(wait, 3, 127));
-    }
+    StationLeave(t);
     SetStatus(h, VehicleStatusTravelling);
 }
 
@@ -557,31 +588,48 @@ void StatusArriving(Train& t) {
     SetStatus(h, VehicleStatusUnloadingPassengers);
 }
 
+// Riders leave the cars whose restraints are fully open; each counts itself
+// off as it gets off, and the train waits until all have gone. A seat whose
+// rider went another way is given up here, so no train waits for it.
 void StatusUnloading(Train& t) {
     Vehicle& h = *t.head;
     Ride& ride = *t.ride;
     MoveRestraints(h, true, ride.breakdownType);
     bool anyLeft = false;
+    uint8_t k = 0;
     ForEachCar(h, [&](Vehicle& c) {
-        if (c.restraints != 255) {
-            // A car stuck closed in the station puts its breakdown into effect.
-            if ((c.flags & VehicleFlagCarBrokenDown) && BreakdownStuckClosed(ride.breakdownType) &&
-                (ride.flags & RideFlagBreakdownPending))
-                RideBreakdownTakeEffect(h.ride, h.station);
-            anyLeft = anyLeft || c.ridersSeated > 0;
+        const uint8_t car = k++;
+        const bool open = c.restraints == 255;
+        // A car stuck closed in the station puts its breakdown into effect.
+        if (!open && (c.flags & VehicleFlagCarBrokenDown) && BreakdownStuckClosed(ride.breakdownType) &&
+            (ride.flags & RideFlagBreakdownPending))
+            RideBreakdownTakeEffect(h.ride, h.station);
+        int aboard = 0, kept = 0;
+        for (uint8_t s = 0; s < VehicleSeatCount; s++) {
+            if (c.riders[s] == SpriteIndexNone) continue;
+            const SeatHolder holder = SeatHolderOf(t, car, s, c.riders[s]);
+            if (holder == SeatHolder::Gone) {
+                c.riders[s] = SpriteIndexNone;
+                continue;
+            }
+            kept = s + 1;
+            if (holder == SeatHolder::Coming) continue;
+            aboard++;
+            Person& p = *SpriteAsPerson(*SpriteGet(c.riders[s]));
+            if (open && p.state == PersonStateOnRide && gRideHooks.riderUnload) gRideHooks.riderUnload(p);
+        }
+        if (c.ridersSeated > aboard) c.ridersSeated = static_cast<uint8_t>(aboard);
+        if (aboard > 0) {
+            anyLeft = true;
             return;
         }
-        for (int s = 0; s < VehicleSeatCount; s++) {
-            Sprite* rider = SpriteGet(c.riders[s]);
-            Person* riderPerson = rider ? SpriteAsPerson(*rider) : nullptr;
-            if (riderPerson == nullptr) continue;
-            Person& p = *riderPerson;
-            if (gRideHooks.riderUnload) gRideHooks.riderUnload(p);
-            c.riders[s] = SpriteIndexNone;
+        // Empty: the seats still held are those of riders on their way in,
+        // who add their mass as they sit down.
+        if (c.ridersAssigned != kept) {
+            c.ridersAssigned = static_cast<uint8_t>(kept);
+            VehicleInvalidate(c);  // its riders are drawn no more
         }
-        c.ridersSeated = 0;
-        if (c.ridersAssigned != 0) VehicleInvalidate(c);  // its riders are drawn no more
-        c.ridersAssigned = 0;
+        c.mass = CarTypeTable[c.carType < CarTypeCount ? c.carType : 0].mass;
     });
     if (anyLeft) return;
     VehicleTestRunUnloaded(h);
@@ -1077,7 +1125,11 @@ void VehicleCrashRemoveRiders(Vehicle& head) {
         NewsItemAdd(NewsTypeRide, NewsCrashDeaths, head.ride);
     }
     ForEachCar(head, [&](Vehicle& c) {
-        if (c.ridersSeated != c.ridersAssigned) return;
+        // A seat kept for a rider on its way in may stand past empty ones:
+        // the seats held are counted, not the next free one.
+        int held = 0;
+        for (uint16_t seat : c.riders) held += seat != SpriteIndexNone;
+        if (c.ridersSeated != held) return;
         for (auto& seat : c.riders) {
             Sprite* s = SpriteGet(seat);
             seat = SpriteIndexNone;

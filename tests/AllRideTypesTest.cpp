@@ -39,20 +39,8 @@ struct Way {
     uint8_t inward = 0;
 };
 
-class AllRideTypes : public TrackFixture {
+class AllRideTypes : public OpenParkFixture {
 protected:
-    void SetUp() override {
-        TrackFixture::SetUp();
-        ParkReset();
-        gGameState.park.cash = 100000000;
-        gGameState.park.flags |= ParkFlagOpen;
-        // Fine and warm: nothing sold on the stalls is refused for the weather.
-        gGameState.weather.temperature = 24;
-        gGameState.weather.rainLevel = 0;
-    }
-    static int32_t Run(uint16_t command, void* params) {
-        return GameCommandExecute(command, GameCommandFlagApply, params);
-    }
     static void PlotOrigin(uint8_t type, int& tx, int& ty) {
         tx = 8 + (type % 7) * PlotSize;
         ty = 8 + (type / 7) * PlotSize;

@@ -18,6 +18,7 @@
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
 #include "world/Footpath.h"
+#include "world/ParkFlags.h"
 #include "world/Surface.h"
 
 class TrackFixture : public ::testing::Test {
@@ -69,5 +70,22 @@ protected:
             if (MapElementRunEnds(e)) break;
         }
         return nullptr;
+    }
+};
+
+// The same map as an open park with cash to spare, in fine warm weather
+// (nothing refused for rain or cold), for rides built and run with guests.
+class OpenParkFixture : public TrackFixture {
+protected:
+    void SetUp() override {
+        TrackFixture::SetUp();
+        ParkReset();
+        gGameState.park.cash = 100000000;
+        gGameState.park.flags |= ParkFlagOpen;
+        gGameState.weather.temperature = 24;
+        gGameState.weather.rainLevel = 0;
+    }
+    static int32_t Run(uint16_t command, void* params) {
+        return GameCommandExecute(command, GameCommandFlagApply, params);
     }
 };

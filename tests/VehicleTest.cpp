@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 #include "TrackFixture.h"
+#include "tests/RideGuests.h"
+#include "game/GameFrame.h"
+#include "people/GuestWalk.h"
 #include "tests/ScreenFixture.h"
 #include "ui/ViewportWindow.h"
 #include "world/Entrance.h"
@@ -437,10 +440,10 @@ TEST_F(Vehicles, BrokenDownTrainUnloadsOnlyWithRiders) {
     EXPECT_EQ(head.status, VehicleStatusUnloadingPassengers);
 }
 
-// The train counts its riders off as it lets them go; one that gets off
-// only after the next rider sat down in its car leaves that rider counted,
-// so the train does not wait for ever for a rider it has.
-TEST_F(Vehicles, ARiderGettingOffLateLeavesTheNextOneSeated) {
+// A seat whose rider went another way (none is there) does not hold the
+// train; a rider getting off late, after the next one sat down in its seat,
+// leaves that one counted; the one in the seat counts itself off.
+TEST_F(Vehicles, OnlyTheRiderInTheSeatCountsItselfOff) {
     Circuit();
     Open();
     Ride& r = gGameState.rides[ride];
@@ -452,13 +455,188 @@ TEST_F(Vehicles, ARiderGettingOffLateLeavesTheNextOneSeated) {
     for (int i = 0; i < 20 && head.status == VehicleStatusUnloadingPassengers; ++i) VehicleUpdate(head);
     ASSERT_NE(head.status, VehicleStatusUnloadingPassengers);
     EXPECT_EQ(head.ridersSeated, 0);
-    VehicleSeatAssign(head.index, 0, SpriteIndexNone, 0);
-    VehicleRiderBoard(head.index, 70);  // the next rider sits down
-    VehicleRiderAlight(head.index, 60);  // and the last one gets off
+    EXPECT_EQ(head.ridersAssigned, 0);
+    EXPECT_EQ(head.mass, empty);
+    constexpr uint16_t Late = 900, Next = 901;
+    VehicleSeatAssign(head.index, 0, Next, 0);
+    VehicleRiderBoard(head.index, 70);      // the next rider sits down
+    VehicleRiderAlight(head.index, 0, Late, 60);  // and the last one gets off
     EXPECT_EQ(head.ridersSeated, 1);
     EXPECT_EQ(head.ridersAssigned, 1);
     EXPECT_EQ(head.mass, empty + 70);
+    VehicleRiderAlight(head.index, 0, Next, 70);
+    EXPECT_EQ(head.ridersSeated, 0);
+    EXPECT_EQ(head.riders[0], SpriteIndexNone);
+    EXPECT_EQ(head.mass, empty);
 }
+
+// What takes riders away, besides getting off, while a full train unloads.
+struct UnloadCase {
+    const char* name;
+    enum { None, RemoveSeated, RemoveGettingOff, CloseRide } what;
+};
+const UnloadCase UnloadCases[] = {
+    {"AllGetOff", UnloadCase::None},
+    {"ARiderRemovedInItsSeat", UnloadCase::RemoveSeated},
+    {"ARiderRemovedGettingOff", UnloadCase::RemoveGettingOff},
+    {"TheRideClosed", UnloadCase::CloseRide},
+};
+
+class VehiclesUnload : public Vehicles {
+protected:
+    static constexpr int Cars = 3;
+    static int Seated(const Vehicle& head) {
+        int n = 0;
+        for (const Vehicle* car = &head; car != nullptr; car = VehicleGet(car->nextCar)) n += car->ridersSeated;
+        return n;
+    }
+    // One train of three cars, free, opened; guests come to it while it loads.
+    Vehicle& OneTrain() {
+        Circuit();
+        RideSetVehiclesParams trains{ride, 0, 1}, cars{ride, 1, Cars};
+        EXPECT_EQ(GameCommandExecute(GameCommandRideSetVehicles, GameCommandFlagApply, &trains), 0);
+        EXPECT_EQ(GameCommandExecute(GameCommandRideSetVehicles, GameCommandFlagApply, &cars), 0);
+        RideSetPriceParams free{ride, 0, 0};
+        GameCommandExecute(GameCommandRideSetPrice, GameCommandFlagApply, &free);
+        Open();
+        return *VehicleGet(gGameState.rides[ride].trainHeads[0]);
+    }
+    void TickWithGuests(const Vehicle& head) {
+        if (head.status <= VehicleStatusWaitingToDepartId) GuestAtEntrance(ride, X / 32 - 1, Y / 32 + 1, Land, 3);
+        GameTick();
+    }
+    // The riders aboard each car (seated, or getting off and not yet off).
+    void Aboard(int (&count)[Cars], Person** first = nullptr, uint8_t state = PersonStateOnRide) {
+        for (int& n : count) n = 0;
+        for (Person& p : PersonsWalk()) {
+            if (p.currentRide != ride || p.currentTrain != 0 || p.currentCar >= Cars) continue;
+            const bool getting = p.state == PersonStateLeavingRide && p.subState == PersonRideStepGettingOff;
+            if (p.state != PersonStateOnRide && !getting) continue;
+            count[p.currentCar]++;
+            if (first != nullptr && *first == nullptr && p.state == state) *first = &p;
+        }
+    }
+};
+
+// A crash takes the riders of a car whose seat kept through an unload stands
+// past an empty one.
+TEST_F(VehiclesUnload, ACrashTakesTheRidersOfACarWithAKeptSeat) {
+    Vehicle& head = OneTrain();
+    Person& rider = *SpriteAsPerson(*GuestCreate(static_cast<int16_t>(X), static_cast<int16_t>(Y), Z));
+    rider.state = PersonStateOnRide;
+    rider.subState = PersonRideStepSeated;
+    rider.currentRide = ride;
+    rider.currentTrain = rider.currentCar = 0;
+    rider.currentSeat = 1;
+    VehicleSeatAssign(head.index, 0, SpriteIndexNone, 0);  // given up
+    head.riders[0] = SpriteIndexNone;
+    VehicleSeatAssign(head.index, 1, rider.index, 0);
+    VehicleRiderBoard(head.index, rider.mass);
+    ASSERT_EQ(head.ridersAssigned, 2);
+    const uint16_t index = rider.index;
+    VehicleCrashRemoveRiders(head);
+    EXPECT_EQ(head.ridersSeated, 0);
+    EXPECT_EQ(head.riders[1], SpriteIndexNone);
+    const Sprite* s = SpriteGet(index);
+    EXPECT_TRUE(s == nullptr || SpriteAsPerson(*s) == nullptr) << "the rider is lost";
+}
+
+class VehiclesUnloadRiders : public VehiclesUnload, public ::testing::WithParamInterface<UnloadCase> {};
+
+// A full train of guests comes back: each car counts its riders off one by
+// one as they get off, and the train leaves the station only when all have
+// gone; a rider taken away otherwise does not keep it waiting.
+TEST_P(VehiclesUnloadRiders, CarsCountRidersOffAndTheTrainLeavesWhenAllHaveGone) {
+    Vehicle& head = OneTrain();
+    const Ride& r = gGameState.rides[ride];
+    ASSERT_EQ(r.departureFlags & (RideDepartureWaitForLoad | RideDepartureLoadMask), RideDepartureWaitForLoad | 3);
+    // Guests fill the train; it goes round and comes back full.
+    int t = 0;
+    for (; t < 30000 && head.status != VehicleStatusUnloadingPassengers; t++) TickWithGuests(head);
+    ASSERT_EQ(head.status, VehicleStatusUnloadingPassengers) << "after " << t << " ticks";
+    int count[Cars];
+    Aboard(count);
+    for (int k = 0; k < Cars; k++) ASSERT_EQ(count[k], 4) << "car " << k << " full";
+
+    const UnloadCase& c = GetParam();
+    bool done = false;
+    std::string counts;  // each car's count as it changes
+    int was[Cars] = {4, 4, 4};
+    for (t = 0; t < 2000 && head.status == VehicleStatusUnloadingPassengers; t++) {
+        Person* taken = nullptr;
+        if (!done && c.what == UnloadCase::RemoveSeated) Aboard(count, &taken);
+        if (!done && c.what == UnloadCase::RemoveGettingOff) Aboard(count, &taken, PersonStateLeavingRide);
+        if (taken != nullptr) PersonRemove(*taken), done = true;
+        if (!done && c.what == UnloadCase::CloseRide) {
+            RideSetStatusParams close{ride, RideStatusClosed};
+            ASSERT_EQ(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &close), 0);
+            done = true;
+        }
+        GameTick();
+        Aboard(count);
+        int k = 0;
+        for (Vehicle* car = &head; car != nullptr && k < Cars; car = VehicleGet(car->nextCar), k++) {
+            if (head.status != VehicleStatusUnloadingPassengers) {
+                EXPECT_EQ(count[k], 0) << "the train left with riders aboard car " << k;
+                continue;
+            }
+            // Off one at a time: the count is the riders still aboard.
+            EXPECT_EQ(car->ridersSeated, count[k]) << "car " << k << " at tick " << t;
+            if (car->ridersSeated != was[k]) counts += std::to_string(k) + ":" + std::to_string(car->ridersSeated) + " ";
+            was[k] = car->ridersSeated;
+        }
+    }
+    EXPECT_TRUE(done || c.what == UnloadCase::None);
+    EXPECT_EQ(head.status, VehicleStatusMovingToEndOfStation) << "still unloading: " << counts;
+    for (Vehicle* car = &head; car != nullptr; car = VehicleGet(car->nextCar)) {
+        EXPECT_EQ(car->ridersSeated, 0);
+        EXPECT_EQ(car->ridersAssigned, 0);
+        EXPECT_EQ(car->mass, CarTypeTable[car->carType].mass);
+    }
+}
+
+// The ride breaks down while the train loads: the riders aboard get off,
+// one still walking to its car keeps its seat, boards once the ride is mended
+// and gets off after the ride; none stays aboard for ever.
+TEST_F(VehiclesUnload, ARiderOnItsWayInKeepsItsSeatThroughAnUnload) {
+    Vehicle& head = OneTrain();
+    Ride& r = gGameState.rides[ride];
+    auto coming = [&]() -> Person* {
+        for (Person& p : PersonsWalk())
+            if (p.currentRide == ride && p.state == PersonStateInRideArea) return &p;
+        return nullptr;
+    };
+    Person* late = nullptr;
+    for (int t = 0; t < 5000 && !(late && Seated(head) > 0); t++) {
+        TickWithGuests(head);
+        late = coming();
+    }
+    ASSERT_TRUE(late && Seated(head) > 0);
+    const uint16_t lateIndex = late->index;
+    r.flags |= RideFlagBrokenDown;
+    r.breakdownType = BreakdownVehicleMalfunction;
+    int t = 0;
+    for (; t < 500 && head.status != VehicleStatusUnloadingPassengers; t++) GameTick();
+    for (; t < 1000 && head.status == VehicleStatusUnloadingPassengers; t++) GameTick();
+    ASSERT_EQ(head.status, VehicleStatusMovingToEndOfStation) << "unloaded";
+    EXPECT_EQ(Seated(head), 0);
+    Vehicle* car = &head;
+    for (int k = 0; k < late->currentCar; k++) car = VehicleGet(car->nextCar);
+    EXPECT_EQ(car->riders[late->currentSeat], lateIndex) << "its seat kept";
+    RideFixBreakdown(ride, 0);
+    // It boards, rides round and gets off like the others.
+    bool rode = false;
+    for (t = 0; t < 20000 && !(rode && head.status == VehicleStatusWaitingForPassengers); t++) {
+        GameTick();
+        rode = rode || (head.status == VehicleStatusTravelling && late->state == PersonStateOnRide);
+    }
+    EXPECT_TRUE(rode);
+    EXPECT_NE(late->state, PersonStateOnRide) << "still aboard after the train unloaded";
+    EXPECT_EQ(Seated(head), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Riders, VehiclesUnloadRiders, ::testing::ValuesIn(UnloadCases),
+                         [](const ::testing::TestParamInfo<UnloadCase>& info) { return std::string(info.param.name); });
 
 // A car broken by a restraints breakdown holds its restraints only the way
 // the breakdown says; the other way the train goes on with its cycle.
@@ -486,7 +664,13 @@ TEST_F(Vehicles, BrokenCarRestraintsFollowTheirBreakdown) {
         EXPECT_EQ(head.status, VehicleStatusWaitingToDepartId);
         EXPECT_FALSE(r.flags & RideFlagBrokenDown);
         head.status = VehicleStatusUnloadingPassengers;
-        head.ridersSeated = head.ridersAssigned = 1;
+        Person& rider = *SpriteAsPerson(*GuestCreate(static_cast<int16_t>(X), static_cast<int16_t>(Y), Z));
+        rider.state = PersonStateOnRide;
+        rider.subState = PersonRideStepSeated;
+        rider.currentRide = ride;
+        rider.currentTrain = rider.currentCar = rider.currentSeat = 0;
+        VehicleSeatAssign(head.index, 0, rider.index, 0);
+        VehicleRiderBoard(head.index, rider.mass);
         for (int i = 0; i < 20; ++i) VehicleUpdate(head);
         EXPECT_EQ(head.status, VehicleStatusUnloadingPassengers);
         EXPECT_EQ(head.restraints, 0);
