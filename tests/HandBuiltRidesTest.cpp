@@ -60,8 +60,7 @@ const HandCase Cases[] = {
     {"WhoaBelly", RideTypeWhoaBelly, Pieces},
     {"BobsledCoaster", RideTypeBobsledCoaster, Circuit},
     {"ObservationTower", RideTypeObservationTower, Pieces},
-    {"SteelCoaster", RideTypeSteelCoaster, Circuit,
-     "found here, not yet mended: the lift's first piece after the station (LevelToSlopeUp) draws nothing"},
+    {"SteelCoaster", RideTypeSteelCoaster, Circuit},
     {"WaterSlide", RideTypeWaterSlide, Circuit},
     {"MineTrainCoaster", RideTypeMineTrainCoaster, Circuit},
     {"Chairlift", RideTypeChairlift, Pieces},
@@ -74,8 +73,7 @@ const HandCase Cases[] = {
     {"RiverRapids", RideTypeRiverRapids, Circuit},
     {"BumperCars", RideTypeBumperCars, Pieces,
      "found here, not yet mended: with a guest sent for every seat, 4 of 12 cars never load, so no heat starts"},
-    {"SwingingShip", RideTypeSwingingShip, Pieces,
-     "found here, not yet judged: an end tile of the 5x1 base draws nothing and nothing covers it"},
+    {"SwingingShip", RideTypeSwingingShip, Pieces},
     {"SwingingInverterShip", RideTypeSwingingInverterShip, Pieces},
     {"IceCreamStall", RideTypeIceCreamStall, Stall},
     {"FriesStall", RideTypeFriesStall, Stall},
@@ -94,8 +92,7 @@ const HandCase Cases[] = {
     {"SpaceRings", RideTypeSpaceRings, Pieces},
     {"ReverseWhoaBellyCoaster", RideTypeReverseWhoaBellyCoaster, Pieces},
     {"SouvenirStall", RideTypeSouvenirStall, Stall},
-    {"VerticalCoaster", RideTypeVerticalCoaster, Circuit,
-     "found here, not yet mended: the lift's first piece after the station (LevelToSlopeUp) draws nothing"},
+    {"VerticalCoaster", RideTypeVerticalCoaster, Circuit},
     {"PizzaStall", RideTypePizzaStall, Stall},
     {"ScrambledEggs", RideTypeScrambledEggs, Pieces},
     {"HauntedHouse", RideTypeHauntedHouse, Pieces},
@@ -115,9 +112,18 @@ void TrackPaintHiding(MapElement& e, uint8_t direction, int32_t z) {
         return;
     sTrackPainter(e, direction, z);
 }
+// Whether the ride's elements on the tile add any image when painted (the
+// slice of a flat ride's vehicle that one of its tiles draws may lie off it).
+bool sTileAdded;
+void TrackPaintNoting(MapElement& e, uint8_t direction, int32_t z) {
+    const uint32_t before = gPaintBufferUsed;
+    sTrackPainter(e, direction, z);
+    if (TrackElementRideGet(e) == sHiddenRide && gPaintTileX == sHiddenX && gPaintTileY == sHiddenY)
+        sTileAdded = sTileAdded || gPaintBufferUsed != before;
+}
 
-// A view 128 pixels square centred on the tile at height z, of the land and
-// the track alone: no entrance, path, scenery or person stands in front.
+// A view 128 pixels square centred on the tile at height z, of the track
+// alone: no land, entrance, path, scenery or person stands in front.
 constexpr int PictureSize = 128;
 std::vector<uint8_t> TilePicture(int tx, int ty, int32_t z) {
     std::vector<uint8_t> pixels(PictureSize * PictureSize, 0);
@@ -129,10 +135,17 @@ std::vector<uint8_t> TilePicture(int tx, int ty, int32_t z) {
     ElementPainter saved[std::size(ElementPaintTable)];
     std::copy(std::begin(ElementPaintTable), std::end(ElementPaintTable), saved);
     for (size_t type = 0; type < std::size(ElementPaintTable); ++type)
-        if (type != MapElementTypeSurface && type != MapElementTypeTrack) ElementPaintTable[type] = nullptr;
+        if (type != MapElementTypeTrack) ElementPaintTable[type] = nullptr;
     ViewportPaint(vp, target);
     std::copy(std::begin(saved), std::end(saved), ElementPaintTable);
     return pixels;
+}
+bool TileAddsImages(int tx, int ty, int32_t z, uint8_t ride) {
+    sHiddenX = tx * 32, sHiddenY = ty * 32, sHiddenRide = ride, sTileAdded = false;
+    ElementPaintTable[MapElementTypeTrack] = TrackPaintNoting;
+    TilePicture(tx, ty, z);
+    ElementPaintTable[MapElementTypeTrack] = sTrackPainter;
+    return sTileAdded;
 }
 std::vector<uint8_t> TilePictureHiding(int tx, int ty, int32_t z, uint8_t ride, bool wholeRide) {
     sHiddenX = wholeRide ? -1 : tx * 32, sHiddenY = ty * 32, sHiddenRide = ride;
@@ -152,9 +165,10 @@ bool DiamondDiffers(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b
 }
 
 // The ride's tiles that are not drawn: the view of the tile is the same
-// without the ride's elements there, and within the tile the same without
-// the whole ride (a tile of a piece whose image another of its tiles draws,
-// or that the ride's own image covers, is drawn all the same).
+// without the ride's elements there, within the tile the same without the
+// whole ride (a tile of a piece whose image another of its tiles draws, or
+// that the ride's own image covers, is drawn all the same), and its
+// elements add no image at all.
 std::string TilesNotDrawn(uint8_t ride) {
     std::string missing;
     int tiles = 0;
@@ -181,7 +195,7 @@ std::string TilesNotDrawn(uint8_t ride) {
             ++tiles;
             const std::vector<uint8_t> with = TilePicture(tx, ty, z);
             if (with != TilePictureHiding(tx, ty, z, ride, false) ||
-                DiamondDiffers(with, TilePictureHiding(tx, ty, z, ride, true)))
+                DiamondDiffers(with, TilePictureHiding(tx, ty, z, ride, true)) || TileAddsImages(tx, ty, z, ride))
                 continue;
             missing += " " + std::to_string(tx) + "," + std::to_string(ty) + pieces + ";";
         }
