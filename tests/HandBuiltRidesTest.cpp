@@ -72,7 +72,7 @@ const HandCase Cases[] = {
     {"LogFlume", RideTypeLogFlume, Circuit},
     {"RiverRapids", RideTypeRiverRapids, Circuit},
     {"BumperCars", RideTypeBumperCars, Pieces,
-     "found here, not yet mended: with a guest sent for every seat, 4 of 12 cars never load, so no heat starts"},
+     "found here, not yet mended: of 12 guests sent (a seat each) 8 board and sit all month, 4 leave; no heat starts"},
     {"SwingingShip", RideTypeSwingingShip, Pieces},
     {"SwingingInverterShip", RideTypeSwingingInverterShip, Pieces},
     {"IceCreamStall", RideTypeIceCreamStall, Stall},
