@@ -68,7 +68,8 @@ const HandCase Cases[] = {
     {"Maze", RideTypeMaze, Maze, "item 1 (maze tiles with low hedge bits not drawn)"},
     {"SpiralSlide", RideTypeSpiralSlide, Pieces},
     {"GoKarts", RideTypeGoKarts, Level,
-     "found here, not yet mended: the mechanic called never finds the way round the block to the exit"},
+     "found here, not yet mended: a mechanic from across the park is called, not the one beside the exit, "
+     "and his search never finds the way round the block to it"},
     {"LogFlume", RideTypeLogFlume, Circuit},
     {"RiverRapids", RideTypeRiverRapids, Circuit},
     {"BumperCars", RideTypeBumperCars, Pieces,
@@ -81,7 +82,8 @@ const HandCase Cases[] = {
     {"CottonCandyStall", RideTypeCottonCandyStall, Stall},
     {"BurgerBar", RideTypeBurgerBar, Stall},
     {"MerryGoRound", RideTypeMerryGoRound, Pieces,
-     "found here, not yet mended: the mechanic called never finds the way round the block to the exit"},
+     "found here, not yet mended: a mechanic from across the park is called, not the one beside the exit, "
+     "and his search never finds the way round the block to it"},
     {"BalloonStall", RideTypeBalloonStall, Stall},
     {"InformationKiosk", RideTypeInformationKiosk, Stall},
     {"Bathroom", RideTypeBathroom, Stall},
