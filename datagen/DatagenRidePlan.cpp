@@ -16,12 +16,12 @@ constexpr int Step[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 constexpr uint32_t BitCurveVerySmall = 1u << 14, BitCurveSmall = 1u << 15;
 constexpr uint32_t BitSlopes = 1u << 3, BitLift = 1u << 8;
 
-DatagenTrackPlan CircuitPlan(uint8_t type, int stationPieces) {
+DatagenTrackPlan CircuitPlan(uint8_t type, int stationPieces, bool level) {
     const uint32_t bits = InitialSpecialTrackBits[type];
     const uint8_t curve = (bits & BitCurveVerySmall) ? TrackLeftCurveVerySmall
                           : (bits & BitCurveSmall)   ? TrackLeftCurveSmall
                                                      : TrackLeftCurve;
-    const bool hill = (bits & BitSlopes) && (bits & BitLift);
+    const bool hill = !level && (bits & BitSlopes) && (bits & BitLift);
     const TrackJoint start{0, 0, 0, 0};
     // The lift starts at the station's end, so the train climbs before it
     // can stall on the level. The drop falls short of the station's level
@@ -75,11 +75,11 @@ DatagenRideKind DatagenRideKindOf(uint8_t type) {
     }
 }
 
-DatagenTrackPlan DatagenTrackPlanOf(uint8_t type, int stationPieces) {
+DatagenTrackPlan DatagenTrackPlanOf(uint8_t type, int stationPieces, bool level) {
     DatagenTrackPlan plan;
     std::vector<uint8_t>& p = plan.pieces;
     switch (DatagenRideKindOf(type)) {
-    case DatagenRideKind::Circuit: return CircuitPlan(type, stationPieces);
+    case DatagenRideKind::Circuit: return CircuitPlan(type, stationPieces, level);
     case DatagenRideKind::Base:
     case DatagenRideKind::Stall: p = {static_cast<uint8_t>(RideTypeTrackPreviewTable[type].firstPiece)}; break;
     // The base alone carries a tower two sections high.

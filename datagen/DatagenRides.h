@@ -23,8 +23,9 @@ struct DatagenTrackPlan {
 // U-turn of its tightest curve, a straight back as long as closes it, a
 // U-turn home), two stations joined by a straight for a chairlift, a dock and
 // a short run for boats, the base piece of a flat ride, tower or stall. Empty
-// for a maze, which has no pieces.
-DatagenTrackPlan DatagenTrackPlanOf(uint8_t type, int stationPieces);
+// for a maze, which has no pieces. A level circuit has no lift and drop,
+// as a player's first circuit often has none.
+DatagenTrackPlan DatagenTrackPlanOf(uint8_t type, int stationPieces, bool level = false);
 
 // The joint after a plan, worked out from the pieces' shapes alone.
 TrackJoint DatagenTrackFollow(TrackJoint at, const std::vector<uint8_t>& pieces);

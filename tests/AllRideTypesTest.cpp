@@ -3,6 +3,7 @@
 // every one opened, and a guest sent to each: the game's own ticks run until
 // every ride has had a customer.
 #include "tests/TrackFixture.h"
+#include "tests/RideGuest.h"
 #include "datagen/DatagenRides.h"
 #include <string>
 #include <vector>
@@ -34,10 +35,7 @@ constexpr int Step[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 using Kind = DatagenRideKind;
 
 // Where a ride's entrance stands and which way a guest walks in from it.
-struct Way {
-    int tx = -1, ty = -1;
-    uint8_t inward = 0;
-};
+using Way = GuestWay;
 
 class AllRideTypes : public OpenParkFixture {
 protected:
@@ -149,55 +147,6 @@ protected:
         FootpathPlaceParams p{static_cast<int16_t>(tx * 32), static_cast<int16_t>(ty * 32), Land, 0, pathType, 0};
         Run(GameCommandFootpathPlace, &p);
     }
-
-    // A guest who wants the ride: at its entrance, first in its queue; at a
-    // stall's counter, buying; at the bathroom's door, going in.
-    static void GuestSend(uint8_t ride, const Way& way) {
-        Sprite* s = SpriteCreate(false);
-        ASSERT_NE(s, nullptr);
-        s->type = SpriteTypePerson;
-        SpriteMoveToList(*s, SpriteListPersons);
-        Person& g = *SpriteAsPerson(*s);
-        g.personKind = PersonKindGuest;
-        g.spriteType = PersonSpriteTypeGuest;
-        g.energy = g.energyTarget = 128;
-        g.action = PersonActionNone;
-        g.lastRefusedStall = g.lastRefusedRide = PersonRideNone;
-        g.targetRide = PersonRideNone;
-        g.queueNext = SpriteIndexNone;
-        g.goalTile = PersonGoalNone;
-        g.outsidePark = 0;
-        g.cash = 5000;
-        g.happiness = g.happinessTarget = 255;
-        g.hunger = g.thirst = 40;
-        g.bathroom = 200;
-        g.ridesCount = 10;
-        g.intensityPreference = 0xF0;
-        g.walkDirection = way.inward;
-        g.currentRide = ride;
-        g.currentStation = 0;
-        g.nextTileX = static_cast<uint16_t>(way.tx * 32);
-        g.nextTileY = static_cast<uint16_t>(way.ty * 32);
-        g.nextTileZ = Land;
-        for (Thought& t : g.thoughts) t = Thought{ThoughtNone, 0xff, 0, 0};
-        SpriteMove(*s, static_cast<int16_t>(way.tx * 32 + 16), static_cast<int16_t>(way.ty * 32 + 16), Z);
-        const uint8_t type = gGameState.rides[ride].type;
-        if (DatagenRideKindOf(type) != Kind::Stall) {
-            GuestJoinQueue(g, ride, 0, 11);
-            return;
-        }
-        if (type == RideTypeBathroom) {
-            g.state = PersonStateInRideArea;
-            g.subState = 19;
-            g.destinationX = static_cast<uint16_t>((way.tx + 1) * 32 + 16);
-            g.destinationY = static_cast<uint16_t>(way.ty * 32 + 16);
-            g.destinationTolerance = 2;
-        } else {
-            g.state = PersonStateBuying;
-            g.subState = 0;
-        }
-        PersonStateEnter(g);
-    }
 };
 
 }  // namespace
@@ -214,7 +163,7 @@ TEST_F(AllRideTypes, EveryRideTypeIsBuiltOpenedAndRidden) {
         ASSERT_NE(rideOf[type], 0xFF);
         ASSERT_EQ(gGameState.rides[rideOf[type]].status, RideStatusOpen);
     }
-    for (uint8_t type = 0; type < RideTypeCount; type++) GuestSend(rideOf[type], ways[type]);
+    for (uint8_t type = 0; type < RideTypeCount; type++) RideGuestSend(rideOf[type], ways[type], Land);
     // The game's own ticks until every ride has had its customer.
     int ticks = 0;
     auto ridden = [&] {

@@ -302,12 +302,10 @@ public:
         return n;
     }
 
-    // A stall on a free tile beside the street nearest to the tile given,
-    // facing the street; a new ride unless one is given.
-    bool StallBuild(uint8_t type, Tile near, uint8_t ride = 0xFF) {
+    // A free tile for a stall beside the street nearest to the tile given,
+    // and the way it faces the street.
+    bool StallSiteFind(Tile near, Tile& best, uint8_t& facing) const {
         int bestDistance = -1, bestCost = 0;
-        Tile best{};
-        uint8_t facing = 0;
         for (int y = 2; y < MapSize - 2; ++y)
             for (int x = 2; x < MapSize - 2; ++x) {
                 const Tile t{x, y};
@@ -333,7 +331,15 @@ public:
                     break;
                 }
             }
-        if (bestDistance < 0) return Fail("no site for a stall");
+        return bestDistance >= 0;
+    }
+
+    // A stall on a free tile beside the street nearest to the tile given,
+    // facing the street; a new ride unless one is given.
+    bool StallBuild(uint8_t type, Tile near, uint8_t ride = 0xFF) {
+        Tile best{};
+        uint8_t facing = 0;
+        if (!StallSiteFind(near, best, facing)) return Fail("no site for a stall");
         if (!Clear(best)) return Fail("clearing a stall's site");
         RideCreateParams create{type, ride};
         if (ride == 0xFF && Run(GameCommandRideCreate, &create) == GameCommandFailure) return Fail("creating a stall");
@@ -349,15 +355,21 @@ public:
         return true;
     }
 
-    // A staff member put down on the path tile; a mechanic patrols the block round it.
-    bool StaffHire(uint8_t type, Tile on) {
+    // A staff member put down on the path tile; a mechanic patrols the block
+    // round it, and the block round the second tile given (a ride's exit,
+    // where a breakdown calls him to) when that is another.
+    bool StaffHire(uint8_t type, Tile on, Tile also = {-1, -1}) {
         StaffHireParams hire{type, static_cast<int16_t>(on.x * 32 + 16), static_cast<int16_t>(on.y * 32 + 16),
                              static_cast<int16_t>(height * 4), SpriteIndexNone};
         if (Run(GameCommandStaffHire, &hire) == GameCommandFailure) return Fail("hiring");
         if (type == StaffTypeMechanic) {
-            StaffSetPatrolAreaParams patrol{hire.newSpriteIndex, static_cast<int16_t>(on.x * 32),
-                                            static_cast<int16_t>(on.y * 32)};
-            if (Run(GameCommandStaffSetPatrolArea, &patrol) == GameCommandFailure) return Fail("the patrol area");
+            constexpr int Block = 4;  // tiles a side
+            for (const Tile& t : {on, also}) {
+                if (t.x < 0 || (&t == &also && t.x / Block == on.x / Block && t.y / Block == on.y / Block)) continue;
+                StaffSetPatrolAreaParams patrol{hire.newSpriteIndex, static_cast<int16_t>(t.x * 32),
+                                                static_cast<int16_t>(t.y * 32)};
+                if (Run(GameCommandStaffSetPatrolArea, &patrol) == GameCommandFailure) return Fail("the patrol area");
+            }
         }
         built.staff++;
         handymen += type == StaffTypeHandyman;

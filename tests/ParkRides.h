@@ -20,6 +20,7 @@
 #include "rides/TrackElement.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
+#include "ui/Widget.h"
 #include "world/Water.h"
 #include <algorithm>
 #include <set>
@@ -352,29 +353,40 @@ inline bool SiteClear(const Player& p, const RideSite& site) {
     return true;
 }
 
-// The gates placed (each by the station beside it) and their lines laid:
-// a queue to the entrance, a path from the exit.
-inline bool GatesBuild(const Player& p, uint8_t ride, const std::vector<GateLine>& gates) {
-    for (const GateLine& g : gates) {
-        const Tile beside = Plus(g.gate, g.facing);
-        uint8_t station = 0;
-        for (const MapElement* e = MapGetTileElements(beside.x * 32, beside.y * 32); e; ++e) {
-            if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride && TrackElementTypeGet(*e) != TrackMazeTile)
-                station = TrackElementStationGet(*e);
-            if (MapElementRunEnds(e)) break;
-        }
-        RideEntrancePlaceParams place{static_cast<int16_t>(g.gate.x * 32), static_cast<int16_t>(g.gate.y * 32), ride,
-                                      static_cast<uint8_t>(g.exit), g.facing, station};
-        if (Player::Run(GameCommandRideEntrancePlace, &place) == GameCommandFailure)
-            return p.Fail(g.exit ? "the exit" : "the entrance");
+// The lines from the gates to their street: a queue to an entrance, a path from an exit.
+inline bool GateLinesLay(const Player& p, const std::vector<GateLine>& gates) {
+    for (const GateLine& g : gates)
         for (const Tile& t : g.path) {
             FootpathPlaceParams path{static_cast<int16_t>(t.x * 32), static_cast<int16_t>(t.y * 32), p.height, 0,
                                      g.exit ? PathTarmac : FootpathTypeQueue, 0};
             if (Player::Run(GameCommandFootpathPlace, &path) == GameCommandFailure)
                 return p.Fail(g.exit ? "the exit path" : "the queue line");
         }
-    }
     return true;
+}
+
+// The station whose tile stands beside a gate.
+inline uint8_t GateStation(uint8_t ride, const GateLine& g) {
+    const Tile beside = Plus(g.gate, g.facing);
+    uint8_t station = 0;
+    for (const MapElement* e = MapGetTileElements(beside.x * 32, beside.y * 32); e; ++e) {
+        if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride && TrackElementTypeGet(*e) != TrackMazeTile)
+            station = TrackElementStationGet(*e);
+        if (MapElementRunEnds(e)) break;
+    }
+    return station;
+}
+
+// The gates placed (each by the station beside it) and their lines laid:
+// a queue to the entrance, a path from the exit.
+inline bool GatesBuild(const Player& p, uint8_t ride, const std::vector<GateLine>& gates) {
+    for (const GateLine& g : gates) {
+        RideEntrancePlaceParams place{static_cast<int16_t>(g.gate.x * 32), static_cast<int16_t>(g.gate.y * 32), ride,
+                                      static_cast<uint8_t>(g.exit), g.facing, GateStation(ride, g)};
+        if (Player::Run(GameCommandRideEntrancePlace, &place) == GameCommandFailure)
+            return p.Fail(g.exit ? "the exit" : "the entrance");
+    }
+    return GateLinesLay(p, gates);
 }
 
 // Research has made the type and its first vehicle available, so the new
@@ -430,13 +442,7 @@ inline bool DesignBuild(Player& p, uint8_t type, const char* design, RideBuilt& 
     built.gates = site.gates;
     if (!maze) return GatesBuild(p, built.ride, site.gates);
     // A maze's design places its entrance and exit: only their lines are laid.
-    for (const GateLine& g : site.gates)
-        for (const Tile& t : g.path) {
-            FootpathPlaceParams path{static_cast<int16_t>(t.x * 32), static_cast<int16_t>(t.y * 32), p.height, 0,
-                                     g.exit ? PathTarmac : FootpathTypeQueue, 0};
-            if (Player::Run(GameCommandFootpathPlace, &path) == GameCommandFailure) return p.Fail("a maze path");
-        }
-    return true;
+    return GateLinesLay(p, site.gates);
 }
 
 // A ride laid from its type's plan on the construction window's new ride:
@@ -518,6 +524,18 @@ inline bool MazeCarveBuild(Player& p, RideBuilt& built) {
     return GatesBuild(p, ride, site.gates);
 }
 
+// The ride opened; a ride that breaks down now and then gets a mechanic to
+// mend it, patrolling round its exit and the path from it.
+inline bool RideOpenWithMechanic(Player& p, uint8_t type, const RideBuilt& built) {
+    RideSetStatusParams open{built.ride, RideStatusOpen};
+    if (Player::Run(GameCommandRideSetStatus, &open) == GameCommandFailure) return p.Fail("opening the ride");
+    Tile exitPath{-1, -1}, exit{-1, -1};
+    for (const GateLine& g : built.gates)
+        if (g.exit && !g.path.empty()) exitPath = g.path.front(), exit = g.gate;
+    if (RideTypeBreakdownMask[type] != 0 && !p.StaffHire(StaffTypeMechanic, exitPath, exit)) return false;
+    return true;
+}
+
 // The type invented, chosen in the new ride window and built beside a
 // street; opened. Stalls stand beside the street nearest the park gate; a
 // maze without a design is carved by hand.
@@ -541,14 +559,83 @@ inline bool RideBuildBesideStreet(Player& p, uint8_t type, const char* design, R
     } else if (!PlanBuild(p, type, built)) {
         return false;
     }
-    RideSetStatusParams open{built.ride, RideStatusOpen};
-    if (Player::Run(GameCommandRideSetStatus, &open) == GameCommandFailure) return p.Fail("opening the ride");
-    // A ride breaks down now and then: a mechanic to mend it, patrolling
-    // round its exit path.
-    Tile exitPath{-1, -1};
-    for (const GateLine& g : built.gates)
-        if (g.exit && !g.path.empty()) exitPath = g.path.front();
-    if (RideTypeBreakdownMask[type] != 0 && !p.StaffHire(StaffTypeMechanic, exitPath)) return false;
+    return RideOpenWithMechanic(p, type, built);
+}
+
+// By hand: what a player does in the construction window, button by button.
+
+// A button of a window pressed, as a click on it sends.
+inline void WidgetPress(Window& w, int widget) {
+    WindowEventArgs a{};
+    a.widget = static_cast<int16_t>(widget);
+    WindowEventSend(w, WindowEventMouseUp, a);
+}
+// Whether the window offers the button: shown and not greyed out.
+inline bool WidgetOffered(const Window& w, int widget) {
+    return w.widgets[widget].type != WidgetEmpty && !WidgetIsDisabled(w, widget);
+}
+inline Window* ConstructionWindowFind() { return WindowFindByClass(WindowClassConstruction, 0); }
+// The piece the construction window would build next, or 0xFF.
+inline uint8_t ConstructionNextType() {
+    ConstructionPiece next;
+    return ConstructionGetNextPiece(&next) ? next.type : 0xFF;
+}
+
+// The construction window's buttons that make its next piece the one wanted,
+// pressed: none when the choices carried over from the last piece give it,
+// else a curve, a slope and a bank button, else the special list's entry;
+// then the chain lift button when the piece's lift differs.
+inline bool HandPieceChoose(Window& w, uint8_t want, bool chain) {
+    constexpr int Curves[] = {9, 8, 10, 7, 11, 6, 12, 25, 31};
+    constexpr int Slopes[] = {16, 17, 15, 18, 14};
+    constexpr int Banks[] = {21, 20, 22};
+    constexpr int Special = 13, Chain = 19;
+    ConstructionRemoveGhost();
+    const TrackConstruction before = gTrackConstruction;
+    bool found = ConstructionNextType() == want;
+    for (int curve : Curves)
+        for (int slope : Slopes)
+            for (int bank : Banks) {
+                if (found) break;
+                gTrackConstruction = before;
+                ConstructionWindowRefresh();
+                for (int button : {curve, slope, bank}) {
+                    if (found || !WidgetOffered(w, button)) break;
+                    WidgetPress(w, button);
+                    found = ConstructionNextType() == want;
+                }
+            }
+    if (!found) {
+        gTrackConstruction = before;
+        ConstructionWindowRefresh();
+        if (!WidgetOffered(w, Special)) return false;
+        WindowEventArgs a{};
+        a.widget = Special;
+        WindowEventSend(w, WindowEventMouseDown, a);
+        for (int i = 0; i < gTrackConstruction.specialCount && !found; ++i)
+            if (gTrackConstruction.specials[i] == want && ConstructionSpecialEnabled(i)) {
+                a.value = i;
+                WindowEventSend(w, WindowEventDropdownSelect, a);
+                found = ConstructionNextType() == want;
+            }
+        WindowCloseByClass(WindowClassDropdown, 0);
+        if (!found) return false;
+    }
+    ConstructionWindowRefresh();
+    if ((gTrackConstruction.chainLift & 1) != chain) {
+        if (!WidgetOffered(w, Chain)) return false;
+        WidgetPress(w, Chain);
+    }
+    return ConstructionNextType() == want;
+}
+
+// The construction window's first piece turned to the direction with its
+// rotate button and placed on the tile as a click there places it.
+inline bool HandFirstPiece(const Player& p, Tile at, uint8_t direction) {
+    Window* w = ConstructionWindowFind();
+    if (!w) return p.Fail("no construction window");
+    for (int k = 0; k < 4 && (gTrackConstruction.direction & 3) != direction; ++k) WidgetPress(*w, 32);
+    if (!ConstructionPlaceFirstPiece(at.x * 32, at.y * 32)) return p.Fail("the first piece");
     return true;
 }
 
@@ -595,6 +682,158 @@ inline int MazeWalkersThrough(uint8_t maze, Tile out, int& entered) {
         }
     }
     return through;
+}
+
+// Each gate placed with the construction window's entrance or exit button
+// and a click beside its station, then the lines to the street laid.
+inline bool HandGatesBuild(const Player& p, uint8_t ride, const std::vector<GateLine>& gates) {
+    for (const GateLine& g : gates) {
+        Window* w = ConstructionWindowFind();
+        if (!w) return p.Fail("the construction window closed before its gates");
+        const TrackConstruction& c = gTrackConstruction;
+        if (c.state != ConstructionStateEntranceExit || c.entranceIsExit != g.exit) WidgetPress(*w, g.exit ? 30 : 29);
+        if (!ConstructionPlaceEntrance(g.gate.x * 32, g.gate.y * 32, g.facing, GateStation(ride, g)))
+            return p.Fail(g.exit ? "the exit" : "the entrance");
+    }
+    WindowCloseByClass(WindowClassConstruction, 0);
+    return GateLinesLay(p, gates);
+}
+
+// A ride's track (or a flat ride's base) built by hand from the type's plan
+// on a site beside a street: the first piece by a click, each piece after
+// by the window's buttons and "Build this".
+inline bool HandTrackBuild(Player& p, uint8_t type, const DatagenTrackPlan& plan, RideBuilt& built) {
+    if (!ConstructionWindowFind()) return p.Fail("no construction window");
+    const uint8_t ride = gTrackConstruction.ride;
+    if (plan.pieces.empty() || plan.pieces[0] != RideTypeTrackPreviewTable[type].firstPiece)
+        return p.Fail("the plan does not start with the window's first piece");
+    RideSite site;
+    if (!RideSiteFind(p, type, [&](uint8_t d) { return PlanShape(plan, d); }, site))
+        return p.Fail("no site for the ride");
+    if (!SiteClear(p, site)) return false;
+    const int32_t cash = gGameState.park.cash;
+    if (!HandFirstPiece(p, site.start, site.direction)) return false;
+    TrackJoint at{site.start.x * 32, site.start.y * 32, p.height * 4, site.direction};
+    for (size_t i = 0; i < plan.pieces.size(); ++i) {
+        const uint8_t piece = plan.pieces[i];
+        const int32_t z = at.z - TrackElementGeometryTable[piece].startZ;
+        if (i > 0) {
+            Window* w = ConstructionWindowFind();
+            if (!w) return p.Fail("the construction window closed");
+            if (!HandPieceChoose(*w, piece, i >= plan.liftFirst && i < plan.liftEnd))
+                return p.Fail("no buttons give the next piece");
+            WidgetPress(*w, 23);
+        }
+        const MapElement* placed = nullptr;
+        for (const MapElement* e = MapGetTileElements(at.x, at.y); e; ++e) {
+            if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride && e->baseHeight == z / 4 &&
+                !MapElementIsGhost(*e) && TrackElementTileIndexGet(*e) == 0)
+                placed = e;
+            if (MapElementRunEnds(e)) break;
+        }
+        if (!placed || !TrackPieceEndJoint(*placed, at.x, at.y, &at)) return p.Fail("a piece was not built");
+    }
+    built.ride = ride;
+    built.trackSpend = cash - gGameState.park.cash;
+    built.gates = site.gates;
+    return HandGatesBuild(p, ride, site.gates);
+}
+
+// A maze Side x Side tiles, with its gates' spots round its rim.
+constexpr int HandMazeSide = 3;
+inline RideShape HandMazeShape(uint8_t) {
+    RideShape shape;
+    for (int y = 0; y < HandMazeSide; ++y)
+        for (int x = 0; x < HandMazeSide; ++x) {
+            shape.track.push_back({x, y});
+            for (int d = 0; d < 4; ++d) {
+                const Tile out = Plus({x, y}, d);
+                if (out.x < 0 || out.y < 0 || out.x >= HandMazeSide || out.y >= HandMazeSide)
+                    shape.gates.push_back({0, out, static_cast<uint8_t>((d + 2) & 3)});
+            }
+        }
+    return shape;
+}
+
+// A maze carved by hand: its first tile by a click, then the arrows in
+// build mode walk the cursor along every quarter of the square, row by row,
+// each step carving (and the first into a tile making it).
+inline bool HandMazeBuild(Player& p, RideBuilt& built) {
+    if (!ConstructionWindowFind()) return p.Fail("no construction window");
+    const uint8_t ride = gTrackConstruction.ride;
+    RideSite site;
+    if (!RideSiteFind(p, RideTypeMaze, HandMazeShape, site)) return p.Fail("no site for the maze");
+    if (!SiteClear(p, site)) return false;
+    const int32_t cash = gGameState.park.cash;
+    if (!HandFirstPiece(p, site.start, 0)) return false;
+    Window* w = ConstructionWindowFind();
+    if (!w) return p.Fail("the construction window closed");
+    // Arrows by map direction with the view unturned: -x, +y, +x, -y.
+    constexpr int ArrowFirst = 24, West = 0, South = 1, East = 2;
+    for (int row = 0; row < HandMazeSide * 2; ++row) {
+        if (row > 0) WidgetPress(*w, ArrowFirst + South);
+        for (int step = 1; step < HandMazeSide * 2; ++step) WidgetPress(*w, ArrowFirst + (row % 2 ? West : East));
+    }
+    built.ride = ride;
+    built.trackSpend = cash - gGameState.park.cash;
+    built.gates = site.gates;
+    return HandGatesBuild(p, ride, site.gates);
+}
+
+// A stall built by hand beside the street nearest the park gate: turned
+// to face it and placed by a click; construction closes by itself.
+inline bool HandStallBuild(Player& p, RideBuilt& built) {
+    if (!ConstructionWindowFind()) return p.Fail("no construction window");
+    const uint8_t ride = gTrackConstruction.ride;
+    const ParkRecord& park = gGameState.park;
+    Tile at{};
+    uint8_t facing = 0;
+    if (!p.StallSiteFind({park.entranceX / 32, park.entranceY / 32}, at, facing)) return p.Fail("no site for a stall");
+    if (!p.Clear(at)) return p.Fail("clearing a stall's site");
+    const int32_t cash = gGameState.park.cash;
+    if (!HandFirstPiece(p, at, facing)) return false;
+    if (ConstructionWindowFind()) return p.Fail("construction stays open after the stall");
+    built.ride = ride;
+    built.trackSpend = cash - gGameState.park.cash;
+    return true;
+}
+
+// How a ride is built by hand.
+enum class HandBuild : uint8_t {
+    Circuit,       // the type's circuit, with its lift hill where it has one
+    LevelCircuit,  // a level circuit: stations, straights and curves
+    Pieces,        // the type's other plans: a base, a tower, a chairlift's line, a dock, a launch
+    Stall,
+    Maze,          // carved tile by tile
+};
+
+// The type invented, chosen in the new ride window ("Build custom design"
+// where the park holds stored designs for it) and built by hand beside a
+// street; opened, a mechanic hired for it.
+inline bool RideBuildByHand(Player& p, uint8_t type, HandBuild how, RideBuilt& built) {
+    RideTypeInvent(type);
+    if (!NewRideChoose(p, type)) return false;
+    if (Window* list = WindowFindByClass(WindowClassTrackDesignList, 0)) {
+        WindowEventArgs a{};
+        a.widget = 3;
+        a.y = 4;  // the first row: "Build custom design"
+        WindowEventSend(*list, WindowEventScrollMouseDown, a);
+    }
+    const DatagenRideKind kind = DatagenRideKindOf(type);
+    bool ok = false;
+    switch (how) {
+    case HandBuild::Stall: return HandStallBuild(p, built);
+    case HandBuild::Maze: ok = HandMazeBuild(p, built); break;
+    default:
+        ok = HandTrackBuild(p, type,
+                            DatagenTrackPlanOf(type,
+                                               kind == DatagenRideKind::Chairlift ? ChairliftStationPieces
+                                                                                  : CircuitStationPieces,
+                                               how == HandBuild::LevelCircuit),
+                            built);
+        break;
+    }
+    return ok && RideOpenWithMechanic(p, type, built);
 }
 
 }  // namespace park_player

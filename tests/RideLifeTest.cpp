@@ -130,12 +130,6 @@ int WidgetShowing(const Window& w, uint32_t content, uint16_t tip) {
     return -1;
 }
 
-void Press(Window& w, int widget) {
-    WindowEventArgs a{};
-    a.widget = static_cast<int16_t>(widget);
-    WindowEventSend(w, WindowEventMouseUp, a);
-}
-
 // Those who used the ride: the customers who have left it, the boardings
 // of its recent periods and the riders on it now.
 int Customers(uint8_t ride) {
@@ -195,12 +189,12 @@ TEST_P(RideLife, BuiltRiddenSavedLoadedAndDemolished) {
     ASSERT_NE(window, nullptr);
     const int demolish = WidgetShowing(*window, ImageButtonRideDemolish, TipDemolishRide);
     ASSERT_GE(demolish, 0);
-    Press(*window, demolish);
+    WidgetPress(*window, demolish);
     Window* question = WindowFindByClass(WindowClassDemolishRide, ride);
     ASSERT_NE(question, nullptr);
     const int yes = WidgetShowing(*question, StringDemolish, TipDemolishRide);
     ASSERT_GE(yes, 0);
-    Press(*question, yes);
+    WidgetPress(*question, yes);
     EXPECT_EQ(RideGetType(ride), RideTypeNone);
     EXPECT_EQ(RideLeftovers(ride), "");
     // The track comes back at 70% of its price once the ride has opened; a
