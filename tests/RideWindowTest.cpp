@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "tests/Harness.h"
+#include "tests/FrameCheck.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -629,6 +630,100 @@ TEST_F(RideWindows, RefusedOpenOrTestNamesTheRide) {
         ErrorWindowTextsFormat(*error, title, text, sizeof title);
         EXPECT_EQ(std::string(title), std::string(c.title) + name + "...");
         EXPECT_STREQ(text, gStringTable[c.fault]);
+    }
+}
+
+// The Operating page of every ride type in each of its modes: no widget runs
+// into another or into the lines at the page's foot, and the option's label
+// has room for all its lines beside its box, clear of the rows below.
+TEST_F(RideWindows, OperatingPageFitsEveryLabelWhole) {
+    constexpr int FootTop = 161;  // "Reliability:" and the lines under it
+    constexpr int PageFirst = RidePageWidgetFirst, OptionBox = 27, LabelLeft = 7;
+    struct Box {
+        int left, right, top, bottom;
+        bool Meets(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
+        bool Holds(const Box& o) const { return left <= o.left && o.right <= right && top <= o.top && o.bottom <= bottom; }
+    };
+    int options = 0;
+    for (uint8_t type = 0; type < RideTypeCount; ++type) {
+        if (RideTypeFlagsGet(type) & RideTypeFlagShop) continue;
+        RideCreateParams created{type, 0};
+        ASSERT_NE(GameCommandExecute(GameCommandRideCreate, GameCommandFlagApply, &created), GameCommandFailure);
+        Ride& r = *RideGet(created.newRide);
+        for (int m = 0; m < RideModeListSize && RideTypeModeLists[type][m] != RideListEnd; ++m) {
+            r.mode = RideTypeModeLists[type][m];
+            SCOPED_TRACE("type " + std::to_string(type) + " mode " + std::to_string(r.mode));
+            RideWindowOpen(created.newRide);
+            Send(WindowClassRide, created.newRide, WindowEventMouseUp, TabFirst + PageOperating);
+            Window* w = WindowFindByClass(WindowClassRide, created.newRide);
+            ASSERT_NE(w, nullptr);
+            w->paint(*w, nullptr, -1);
+            std::vector<std::pair<int, Box>> shown;
+            for (int i = PageFirst; w->widgets[i].type != WidgetListEnd; ++i) {
+                const Widget& wd = w->widgets[i];
+                if (wd.type != WidgetEmpty) shown.push_back({i, Box{wd.left, wd.right, wd.top, wd.bottom}});
+            }
+            const Widget& option = w->widgets[OptionBox];
+            if (option.type != WidgetEmpty) {
+                ++options;
+                char label[TextBufferSize];
+                TextFormat(RideWindowOptionLabel(r), nullptr, 0, label, sizeof label);
+                gFontBase = FontDefault;
+                uint16_t font;
+                const int room = option.left - 9, lines = TextWrap(label, sizeof label, room, &font) + 1;
+                shown.push_back({-1, Box{LabelLeft, LabelLeft + room - 1, option.top + 1,
+                                         option.top + lines * FontLineHeight(FontDefault)}});
+            }
+            for (size_t a = 0; a < shown.size(); ++a) {
+                EXPECT_LT(shown[a].second.bottom, FootTop) << "widget " << shown[a].first;
+                for (size_t b = a + 1; b < shown.size(); ++b) {
+                    const Box &x = shown[a].second, &y = shown[b].second;
+                    // A box's own buttons lie inside it.
+                    EXPECT_FALSE(x.Meets(y) && !x.Holds(y) && !y.Holds(x))
+                        << "widgets " << shown[a].first << " and " << shown[b].first << " (-1 the option's label)";
+                }
+            }
+            WindowClose(*w);
+        }
+        RideDemolishParams demolish{created.newRide};
+        ASSERT_NE(GameCommandExecute(GameCommandRideDemolish, GameCommandFlagApply, &demolish), GameCommandFailure);
+    }
+    EXPECT_GT(options, 10);
+}
+
+// The Operating page as the player sees it where the option's label is
+// longest: a maze's (three lines) and a launched coaster's with every row.
+TEST_F(RideWindows, OperatingPagePictures) {
+    struct Case {
+        const char* name;
+        uint8_t type, mode;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {"operating_maze", RideTypeMaze, RideModeMaze, 0x613758cca18c89e3},
+        {"operating_launched_coaster", RideTypeSteelCoaster, RideModePoweredLaunch, 0xb7a1e5be7201a10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RideCreateParams created{c.type, 0};
+        ASSERT_NE(GameCommandExecute(GameCommandRideCreate, GameCommandFlagApply, &created), GameCommandFailure);
+        RideGet(created.newRide)->mode = c.mode;
+        WindowCloseByClass(WindowClassConstruction, 0);
+        RideWindowOpen(created.newRide);
+        const auto shot = [&] {
+            StandInGame::Frame(31);
+            const Window* w = WindowFindByClass(WindowClassRide, created.newRide);
+            std::vector<uint8_t> out;
+            const DrawTarget& s = gScreenDrawTarget;
+            for (int row = w->y; row < w->y + w->height; ++row)
+                out.insert(out.end(), s.bits + row * DrawTargetStride(s) + w->x,
+                           s.bits + row * DrawTargetStride(s) + w->x + w->width);
+            return out;
+        };
+        const std::vector<uint8_t> main = shot();
+        Send(WindowClassRide, created.newRide, WindowEventMouseUp, TabFirst + PageOperating);
+        FrameHashExpect(c.name, RideWindowW, RideWindowH, shot(), main, c.hash);
+        WindowCloseByClass(WindowClassRide, created.newRide);
     }
 }
 
