@@ -11,6 +11,7 @@
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"
 #include "world/News.h"
+#include "render/FormatArgs.h"
 #include "render/TextFormat.h"
 #include "render/UserString.h"
 #include "ui/ScreenRefresh.h"
@@ -525,12 +526,16 @@ int32_t RideSetPriceCommand(uint16_t flags, RideSetPriceParams* params) {
 
 // A failed opening takes the player to the fault: the main view scrolls there
 // and construction opens on it, ready to place a missing entrance or exit.
-// The command's error stays as set.
+// The command's error stays as set, its title with the arguments that name
+// the ride: the construction window writes its own caption's into the same
+// block as it opens.
 void RideOpenFailureShow(uint8_t rideIndex, uint16_t error, const TrackPosition* where) {
     Window* main = WindowFindByClass(WindowClassMainView, 0);
     const Ride* ride = RideGet(rideIndex);
     if (main == nullptr || main->viewport == nullptr || ride == nullptr) return;
     const uint16_t title = gGameCommandErrorTitle;
+    uint8_t arguments[FormatArgsSize];
+    std::memcpy(arguments, gFormatArgs, sizeof arguments);
     if (error == StringEntranceNotBuilt || error == StringExitNotBuilt) {
         const bool exit = error == StringExitNotBuilt;
         for (int s = 0; s < RideStationCount; ++s) {
@@ -551,4 +556,5 @@ void RideOpenFailureShow(uint8_t rideIndex, uint16_t error, const TrackPosition*
         if (ride->status == RideStatusClosed) ConstructionWindowOpenAtElement(where->x, where->y, *where->element);
     }
     gGameCommandErrorTitle = title;
+    std::memcpy(gFormatArgs, arguments, sizeof arguments);
 }

@@ -8,6 +8,7 @@
 #include "world/PersonRecord.h"
 #include "render/FormatArgs.h"
 #include "render/Text.h"
+#include "render/TextFormat.h"
 #include "ui/Dropdown.h"
 #include "ui/Widget.h"
 #include <algorithm>
@@ -101,6 +102,48 @@ void DepartureToggle(uint8_t rideIndex, const Ride& ride, uint8_t bit) {
     Setting(rideIndex, RideSettingDepartureFlags, static_cast<uint8_t>(ride.departureFlags ^ bit), StringCantMakeChanges);
 }
 
+// The rows under the mode, top to bottom: the first widget of each and how
+// many it has; each row keeps the shape the widget list gives it.
+struct OperatingRow {
+    uint8_t first, count;
+};
+constexpr OperatingRow OperatingRows[] = {{WaitCheck, 3}, {LeaveCheck, 1}, {SyncCheck, 1}, {MinWait, 3},
+                                          {MaxWait, 3},   {Option, 3},     {InspectionBox, 2}};
+constexpr int OperatingRowsTop = 61, OperatingRowPitch = 13;
+
+// The room left of the option's box for its label.
+int OptionLabelWidth(const Widget& box) { return box.left - 9; }
+
+// The lines the option's label takes in its room.
+int OptionLabelLines(const Ride& ride, int width) {
+    char text[TextBufferSize];
+    TextFormat(RideWindowOptionLabel(ride), nullptr, 0, text, sizeof text);
+    gFontBase = FontDefault;
+    uint16_t fontAtEnd;
+    return TextWrap(text, sizeof text, width, &fontAtEnd) + 1;
+}
+
+// The rows close up over those the ride does not have, and the option's
+// label has the lines it needs beside its box, so that every label is read
+// whole above the lines at the foot of the page.
+void OperatingRowsPlace(Widget* ws, const Ride& ride) {
+    int y = OperatingRowsTop;
+    for (const OperatingRow& row : OperatingRows) {
+        if (ws[row.first].type == WidgetEmpty) continue;
+        const int shapeTop = OperatingWidgets[row.first - ModeBox].top;
+        for (int i = row.first; i < row.first + row.count; ++i) {
+            const Widget& shape = OperatingWidgets[i - ModeBox];
+            ws[i].top = static_cast<int16_t>(y + shape.top - shapeTop);
+            ws[i].bottom = static_cast<int16_t>(y + shape.bottom - shapeTop);
+        }
+        int next = y + OperatingRowPitch;
+        if (row.first == Option)
+            next = std::max(next, y + 2 + OptionLabelLines(ride, OptionLabelWidth(ws[Option])) *
+                                             FontLineHeight(FontDefault));
+        y = next;
+    }
+}
+
 void OperatingPrepare(Window& w, const Ride& ride) {
     Widget* ws = const_cast<Widget*>(w.widgets);
     const uint32_t f = RideTypeFlagsGet(ride.type);
@@ -115,6 +158,7 @@ void OperatingPrepare(Window& w, const Ride& ride) {
     if (!(f & RideTypeFlagLeaveIfAnotherArrives)) ws[LeaveCheck].type = WidgetEmpty;
     if (!(f & (RideTypeFlagSynchronisedDeparture | RideTypeFlagPlaysMusic))) ws[SyncCheck].type = WidgetEmpty;
     if (!HasOption(ride)) ws[Option].type = ws[OptionUp].type = ws[OptionDown].type = WidgetEmpty;
+    OperatingRowsPlace(ws, ride);
     const uint32_t checks = (1u << WaitCheck) | (1u << LeaveCheck) | (1u << SyncCheck);
     w.pressedWidgets &= ~checks;
     if (ride.departureFlags & RideDepartureWaitForLoad) w.pressedWidgets |= 1u << WaitCheck;
@@ -138,8 +182,8 @@ void OperatingDraw(Window& w, const DrawTarget& t, const Ride& ride, int scrollI
     const Widget& ob = w.widgets[Option];
     if (ob.type != WidgetEmpty) {
         const uint16_t value = ride.operationOption;
-        TextDrawLeftClipped(t, static_cast<uint16_t>(StringOptionLabelFirst + OptionKindOf(ride)), TextArgsOf(nullptr, 0),
-                            TextColourBody, w.x + 7, w.y + ob.top + 1, ob.left - 9);
+        TextDrawWrappedLeft(t, RideWindowOptionLabel(ride), TextArgsOf(nullptr, 0), TextColourBody, w.x + 7, w.y + ob.top + 1,
+                            OptionLabelWidth(ob));
         TextDrawLeft(t, OptionKinds[OptionKindOf(ride)].valueText, TextArgsOf(&value, 2), TextColourBody,
                      w.x + ob.left + 2, w.y + ob.top + 1);
     }
@@ -346,6 +390,10 @@ int32_t IncomeEvent(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIn
 }
 
 }  // namespace
+
+uint16_t RideWindowOptionLabel(const Ride& ride) {
+    return static_cast<uint16_t>(StringOptionLabelFirst + OptionKindOf(ride));
+}
 
 const RideWindowPage RideWindowOperatingPage = {OperatingWidgets, static_cast<int>(std::size(OperatingWidgets)),
                                                 OperatingPrepare, OperatingDraw, OperatingEvent, OperatingEnabled,

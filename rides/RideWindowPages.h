@@ -60,6 +60,9 @@ void RideWindowTabIconsDraw(const Window& w, const DrawTarget& t);
 // ... {name}" titles.
 void RideWindowSetErrorName(uint16_t title, const Ride& ride);
 
+// The Operating page's label of the mode's option (a speed, laps, a time...).
+uint16_t RideWindowOptionLabel(const Ride& ride);
+
 // The lines of text the window's current page shows, as it draws them.
 int RideWindowLinesGet(const Window& w, RideWindowLine* out);
 

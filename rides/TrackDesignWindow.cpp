@@ -12,6 +12,7 @@
 #include "render/DrawImage.h"
 #include "render/Screen.h"
 #include "render/DrawRect.h"
+#include "render/FormatArgs.h"
 #include "render/ImageData.h"
 #include "render/StringTable.h"
 #include "render/Text.h"
@@ -56,7 +57,7 @@ Widget sWidgets[] = {
 };
 Widget sPictureWidgets[] = {
     {WidgetFrame, Colour, 0, PictureW - 1, 0, PictureH - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetCaption, Colour, 1, PictureW - 2, 1, 14, WidgetContentNone, WidgetTooltipNone},
+    {WidgetCaption, Colour, 1, PictureW - 2, 1, 14, StringRawText, WidgetTooltipNone},
     {WidgetCloseBox, Colour, PictureW - 13, PictureW - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
     {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
 };
@@ -336,6 +337,8 @@ int32_t PictureEvent(Window& w, uint8_t event, WindowEventArgs& a)
 
 void PicturePaint(Window& w, const DrawTarget* t, int scrollIndex)
 {
+    // The caption is the design's name.
+    FormatArgsAt().Text(sList.pictureTitle);
     if (!t || scrollIndex >= 0) return;
     WindowDrawWidgets(w, *t);
     const int16_t left = static_cast<int16_t>(w.x + 3), top = static_cast<int16_t>(w.y + 17);
@@ -346,7 +349,6 @@ void PicturePaint(Window& w, const DrawTarget* t, int scrollIndex)
     entry.height = TrackDesignPictureHeight;
     entry.flags = ImageFlagRle | ImageFlagTransparent;
     if (ImageEntrySet(0, entry, sList.pictureView.data, sList.pictureView.length)) DrawImage(*t, 0, left, top);
-    DrawText(*t, sList.pictureTitle, w.x + 4, w.y + 3, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // design, the design list with the stand-in designs, a design previewed
 // under the pointer, and a design that went bad refused with a message.
 #include "tests/Harness.h"
+#include "tests/FrameCheck.h"
+#include "render/Screen.h"
 #include "engine/DataFiles.h"
 #include "rides/TrackDesignFile.h"
 #include "render/PaintPick.h"
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -81,6 +84,39 @@ TEST_F(DesignsInGame, CoasterSavedListedAndPreviewed) {
     WindowClose(*w);
     EXPECT_FALSE(gInputFlags & InputFlagToolActive);
     EXPECT_FALSE(gMapSelection.flags & MapSelectionFlagTiles);
+}
+
+// The design's picture window as the player sees it: its caption is the
+// design's name, centred and light like every other window's.
+TEST_F(DesignsInGame, PictureWindowLooksLikeTheOthers) {
+    ASSERT_GE(TrackDesignListBuild(RideTypeWoodenCoaster), 1);
+    TrackDesignListWindowOpen(RideTypeWoodenCoaster);
+    Window* list = WindowFindByClass(WindowClassTrackDesignList, 0);
+    ASSERT_NE(list, nullptr);
+    ScrollClick(list, Row("Wooden Ring.TD4"));
+    StandInGame::Frame(31);
+    const auto area = [](const Window& w) {
+        std::vector<uint8_t> shot;
+        const DrawTarget& s = gScreenDrawTarget;
+        for (int row = w.y; row < w.y + w.height; ++row)
+            shot.insert(shot.end(), s.bits + row * DrawTargetStride(s) + w.x,
+                        s.bits + row * DrawTargetStride(s) + w.x + w.width);
+        return shot;
+    };
+    WindowEventArgs show{};
+    show.widget = 5;  // "Show picture"
+    WindowEventSend(*WindowFindByClass(WindowClassTrackDesignList, 0), WindowEventMouseUp, show);
+    const Window* picture = WindowFindByClass(WindowClassTrackDesignPlace, 0);
+    ASSERT_NE(picture, nullptr);
+    const Window place = *picture;
+    WindowClose(*WindowFindByClass(WindowClassTrackDesignPlace, 0));
+    StandInGame::Frame(31);
+    const std::vector<uint8_t> before = area(place);
+    WindowEventSend(*WindowFindByClass(WindowClassTrackDesignList, 0), WindowEventMouseUp, show);
+    StandInGame::Frame(31);
+    picture = WindowFindByClass(WindowClassTrackDesignPlace, 0);
+    ASSERT_NE(picture, nullptr);
+    FrameHashExpect("design_picture_window", picture->width, picture->height, area(*picture), before, 0x30a370add4bb59a7);
 }
 
 TEST_F(DesignsInGame, DesignGoneBadIsRefusedWithAMessage) {

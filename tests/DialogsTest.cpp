@@ -263,6 +263,48 @@ TEST_F(DialogsOnDummyVideo, SaveAsksOfTheFileThatWillBeWritten) {
     HostEventQueueKey("Return");
     ASSERT_EQ(FileDialogRun(FileDialogSave, "Save", path0, sizeof path0, "*.SV4", "Saved games"), 1);
     EXPECT_EQ(std::string(path0), d.path + "\\fresh.SV4");
+    // A dot in a folder typed before the name is no extension.
+    d.Write("old.parks/keep.txt", "x");
+    std::snprintf(path0, sizeof path0, "%s", (d.path + "\\").c_str());
+    HostEventQueueText("old.parks/fresh");
+    HostEventQueueKey("Return");
+    ASSERT_EQ(FileDialogRun(FileDialogSave, "Save", path0, sizeof path0, "*.SV4", "Saved games"), 1);
+    EXPECT_EQ(std::string(path0), d.path + "\\old.parks/fresh.SV4");
+}
+
+// Load, as Save does, gives a name typed without an extension the saved
+// games' own; a name typed with one stands as typed.
+TEST_F(DialogsOnDummyVideo, OpenCompletesANameTypedWithoutItsExtension) {
+    TempDir d;
+    d.Write("park.SV4", "x");
+    d.Write("my.park.SV4", "x");
+    d.Write("sub/inner.SV4", "x");
+    struct Case {
+        const char* typed;
+        const char* opened;  // null: not found, the dialog stays
+    };
+    const Case cases[] = {
+        {"park", "park.SV4"},       {"PARK", "PARK.SV4"},         {"park.SV4", "park.SV4"},
+        {"park.sv4", "park.sv4"},   {"my.park", nullptr},         {"my.park.SV4", "my.park.SV4"},
+        {"sub/inner", "sub/inner.SV4"}, {"park.txt", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        char path[FilePathSize];
+        std::snprintf(path, sizeof path, "%s", (d.path + "\\").c_str());
+        HostEventQueueText(c.typed);
+        HostEventQueueKey("Return");
+        HostEventQueueKey("Escape");  // a missing file named, the dialog stays until then
+        const int32_t chosen = FileDialogRun(FileDialogOpen, "Load Game", path, sizeof path, "*.SV4", "Saved games");
+        if (!c.opened) {
+            EXPECT_EQ(chosen, 0);
+            continue;
+        }
+        ASSERT_EQ(chosen, 1);
+        EXPECT_EQ(std::string(path), d.path + "\\" + c.opened);
+        // The Escape left over ends the next dialog.
+        EXPECT_EQ(FileDialogRun(FileDialogOpen, "Load Game", path, sizeof path, "*.SV4", "Saved games"), 0);
+    }
 }
 
 // The drawn text-entry dialog, compared by a hash of its pixels (tests/HashRecord.h).

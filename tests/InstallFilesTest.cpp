@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include "engine/DataFiles.h"
@@ -25,6 +26,8 @@
 #include "tests/Harness.h"
 #include "tests/ImageFixture.h"
 #include "zpk/ErrorReport.h"
+#include "zpk/ErrorTrap.h"
+#include "zpk/MessageBox.h"
 #include "zpk/Shell.h"
 #include "zpk/StartupMessage.h"
 #include "zpk/System.h"
@@ -131,6 +134,45 @@ TEST(InstallFolder, ProgramWithoutPathStopsWithAMessage)
     EXPECT_TRUE(fs::is_empty(d / "cwd"));
     EXPECT_EQ(fs::exists("/Data"), rootData);
     EXPECT_EQ(fs::exists("/Saved Games"), rootSaves);
+}
+
+// Started with no setup file anywhere (a fresh home, the program run alone)
+// while the window system is up, the game's report reaches a box of its
+// own (the game never made its window) and its lines stay on standard error.
+struct BoxShown {
+    std::string title, text;
+    uint32_t flags;
+};
+std::vector<BoxShown> sBoxesShown;
+int BoxCapture(const char* title, const char* text, uint32_t flags)
+{
+    sBoxesShown.push_back({title, text, flags});
+    return MessageBoxResultOk;
+}
+
+TEST(InstallFolder, NoSetupFileEndsWithTheReportInABoxAndOnStandardError)
+{
+    TempDir d;
+    EnvSet setup("QUORVANE_SETUP", (d / "missing.ini").c_str()), config("XDG_CONFIG_HOME", d.path.c_str()),
+        runtime("XDG_RUNTIME_DIR", d.path.c_str()), driver("SDL_VIDEODRIVER", "dummy"), headless("QVN_HEADLESS", nullptr);
+    ASSERT_FALSE(fs::exists(fs::path(QVN_BINARY_DIR) / "tests/setup.ini"));
+    sBoxesShown.clear();
+    testing::internal::CaptureStderr();
+    // The window system puts its own box in place when it starts: the
+    // capture takes its place from the first frame on.
+    const int code = WinMain("", [] {
+        gMessageBoxHook = BoxCapture;
+        GameFrame();
+    });
+    const std::string err = testing::internal::GetCapturedStderr();
+    gMessageBoxHook = nullptr;
+    EXPECT_EQ(code, ErrorReportExitCode);
+    ASSERT_EQ(sBoxesShown.size(), 1u) << err;
+    EXPECT_EQ(sBoxesShown[0].title, "Game Initialization Failed");
+    EXPECT_EQ(sBoxesShown[0].text, "Missing or inaccessible data file");
+    EXPECT_EQ(sBoxesShown[0].flags & 0xF0, uint32_t{MessageBoxIconError});
+    EXPECT_NE(err.find("no setup file found"), std::string::npos) << err;
+    EXPECT_NE(err.find("Game Initialization Failed\nMissing or inaccessible data file\n"), std::string::npos) << err;
 }
 
 // A FIFO named on the command line or standing as a data file is refused

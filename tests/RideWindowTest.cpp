@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "tests/Harness.h"
+#include "tests/FrameCheck.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -36,6 +37,8 @@
 #include "world/News.h"
 #include "world/Surface.h"
 #include "ui/Dropdown.h"
+#include "ui/ErrorWindow.h"
+#include "render/FormatArgs.h"
 #include "ui/Widget.h"
 #include "people/Guest.h"
 #include "rides/VehicleRecord.h"
@@ -85,6 +88,29 @@ protected:
         a.x = static_cast<int16_t>(x);
         a.y = static_cast<int16_t>(y);
         WindowEventSend(*w, event, a);
+    }
+    // Breaks the ride's circuit at a flat straight piece away from the stations.
+    static void CircuitBreak(uint8_t ride) {
+        MapElement* broken = nullptr;
+        int32_t bx = 0, by = 0;
+        for (int t = 0; t < MapTileCount && broken == nullptr; ++t) {
+            const int tx = t % MapSize, ty = t / MapSize;
+            for (MapElement* e = MapGetTileElements(tx * 32, ty * 32); e; ++e) {
+                if (TrackElementIs(*e) && TrackElementRideGet(*e) == ride && !TrackElementIsStation(*e) &&
+                    TrackElementTypeGet(*e) == 0) {
+                    broken = e;
+                    bx = tx * 32;
+                    by = ty * 32;
+                    break;
+                }
+                if (MapElementRunEnds(e)) break;
+            }
+        }
+        ASSERT_NE(broken, nullptr);
+        TrackRemoveParams cut{static_cast<int16_t>(bx), static_cast<int16_t>(by),
+                              static_cast<int16_t>(broken->baseHeight * 4), TrackElementTypeGet(*broken), 0,
+                              MapElementDirectionOf(*broken)};
+        ASSERT_NE(GameCommandExecute(GameCommandTrackRemove, GameCommandFlagApply, &cut), GameCommandFailure);
     }
     // Prepares and draws the window and its scroll views, as a redraw would.
     static void Paint(uint8_t cls, uint16_t number) {
@@ -495,27 +521,7 @@ TEST_F(RideWindows, FailingOpenShowsTheFaultInConstruction) {
     ASSERT_NE(setStatus(RideStatusClosed), GameCommandFailure);
     Window* main = WindowFindByClass(WindowClassMainView, 0);
     ASSERT_NE(main, nullptr);
-    // The circuit broken at a flat straight piece away from the stations.
-    MapElement* broken = nullptr;
-    int32_t bx = 0, by = 0;
-    for (int t = 0; t < MapTileCount && broken == nullptr; ++t) {
-        const int tx = t % MapSize, ty = t / MapSize;
-        for (MapElement* e = MapGetTileElements(tx * 32, ty * 32); e; ++e) {
-            if (TrackElementIs(*e) && TrackElementRideGet(*e) == coaster && !TrackElementIsStation(*e) &&
-                TrackElementTypeGet(*e) == 0) {
-                broken = e;
-                bx = tx * 32;
-                by = ty * 32;
-                break;
-            }
-            if (MapElementRunEnds(e)) break;
-        }
-    }
-    ASSERT_NE(broken, nullptr);
-    TrackRemoveParams cut{static_cast<int16_t>(bx), static_cast<int16_t>(by),
-                          static_cast<int16_t>(broken->baseHeight * 4), TrackElementTypeGet(*broken), 0,
-                          MapElementDirectionOf(*broken)};
-    ASSERT_NE(GameCommandExecute(GameCommandTrackRemove, GameCommandFlagApply, &cut), GameCommandFailure);
+    ASSERT_NO_FATAL_FAILURE(CircuitBreak(coaster));
     main->flags &= static_cast<uint16_t>(~WindowFlagScrollingToTarget);
     EXPECT_EQ(setStatus(RideStatusOpen), GameCommandFailure);
     EXPECT_EQ(gGameCommandErrorText, StringIdNotCircuit);
@@ -549,6 +555,176 @@ TEST_F(RideWindows, FailingOpenShowsTheFaultInConstruction) {
               GameCommandFailure);
     EXPECT_FALSE(main->flags & WindowFlagScrollingToTarget);
     EXPECT_EQ(WindowFindByClass(WindowClassConstruction, 0), nullptr);
+}
+
+// A refused open or test names the ride in its title, by the type and number
+// it was given or by the name the player chose, though the refusal opens
+// construction at the fault (whose caption shares the text arguments).
+TEST_F(RideWindows, RefusedOpenOrTestNamesTheRide) {
+    constexpr int MainTestButton = 16;
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    Ride& r = *RideGet(coaster);
+    RideSetStatusParams close{coaster, RideStatusClosed};
+    ASSERT_NE(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &close), GameCommandFailure);
+    ASSERT_NO_FATAL_FAILURE(CircuitBreak(coaster));
+    // The park's coaster has a name of its own: first the one a new ride gets.
+    r.name = StringIdRideDefaultName;
+    r.nameArguments = (RideTypeShortNameFirst + r.type) | 1u << 16;
+    const auto rename = [&](const char* name) {
+        char text[36] = {};
+        std::strncpy(text, name, sizeof text - 1);
+        for (const uint8_t part : {1, 2, 0}) {
+            RideSetNameParams p{coaster, part, {}};
+            std::memcpy(p.name, text + 12 * (part == 0 ? 2 : part - 1), sizeof p.name);
+            ASSERT_NE(GameCommandExecute(GameCommandRideSetName, GameCommandFlagApply, &p), GameCommandFailure);
+        }
+    };
+    struct Case {
+        const char* what;
+        const char* name;  // null: as the game named it
+        int button;
+        const char* title;
+        uint16_t fault;
+    };
+    const Case cases[] = {
+        {"open, first name", nullptr, MainOpen, "Can't open ", StringIdNotCircuit},
+        {"test, first name", nullptr, MainTestButton, "Can't test ", StringIdNotCircuit},
+        {"open, renamed", "Big Slide", MainOpen, "Can't open ", StringIdNotCircuit},
+        {"test, renamed", "Big Slide", MainTestButton, "Can't test ", StringIdNotCircuit},
+        {"open, no entrance", "Big Slide", MainOpen, "Can't open ", StringEntranceNotBuilt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.name) {
+            ASSERT_NO_FATAL_FAILURE(rename(c.name));
+        }
+        if (c.fault == StringEntranceNotBuilt) {
+            const int station = RideFirstStation(r);
+            const uint16_t entrance = r.stationEntrances[station];
+            RideEntranceRemoveParams remove{static_cast<int16_t>((entrance & 0xFF) * 32),
+                                            static_cast<int16_t>((entrance >> 8) * 32), coaster,
+                                            static_cast<uint8_t>(station)};
+            ASSERT_NE(GameCommandExecute(GameCommandRideEntranceRemove, GameCommandFlagApply, &remove),
+                      GameCommandFailure);
+        }
+        uint8_t nameArgs[6];
+        FormatArgsWriter(nameArgs).U16(r.name).U32(r.nameArguments);
+        char name[64];
+        TextFormat(StringJustText, nameArgs, sizeof nameArgs, name, sizeof name);
+        if (c.name) {
+            ASSERT_STREQ(name, c.name);
+        } else {
+            ASSERT_TRUE(std::string(name).ends_with(" 1")) << name << ": the type's name with its number";
+        }
+
+        ConstructionWindowsClose();
+        WindowCloseByClass(WindowClassError, 0);
+        RideWindowOpen(coaster);
+        StandInGame::Frame(31);
+        StandInGame::ClickWidget(WindowFindByClass(WindowClassRide, coaster), c.button);
+        EXPECT_EQ(r.status, RideStatusClosed);
+        ASSERT_NE(WindowFindByClass(WindowClassConstruction, 0), nullptr) << "no construction at the fault";
+        const Window* error = WindowFindByClass(WindowClassError, 0);
+        ASSERT_NE(error, nullptr);
+        char title[256], text[256];
+        ErrorWindowTextsFormat(*error, title, text, sizeof title);
+        EXPECT_EQ(std::string(title), std::string(c.title) + name + "...");
+        EXPECT_STREQ(text, gStringTable[c.fault]);
+    }
+}
+
+// The Operating page of every ride type in each of its modes: no widget runs
+// into another or into the lines at the page's foot, and the option's label
+// has room for all its lines beside its box, clear of the rows below.
+TEST_F(RideWindows, OperatingPageFitsEveryLabelWhole) {
+    constexpr int FootTop = 161;  // "Reliability:" and the lines under it
+    constexpr int PageFirst = RidePageWidgetFirst, OptionBox = 27, LabelLeft = 7;
+    struct Box {
+        int left, right, top, bottom;
+        bool Meets(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
+        bool Holds(const Box& o) const { return left <= o.left && o.right <= right && top <= o.top && o.bottom <= bottom; }
+    };
+    int options = 0;
+    for (uint8_t type = 0; type < RideTypeCount; ++type) {
+        if (RideTypeFlagsGet(type) & RideTypeFlagShop) continue;
+        RideCreateParams created{type, 0};
+        ASSERT_NE(GameCommandExecute(GameCommandRideCreate, GameCommandFlagApply, &created), GameCommandFailure);
+        Ride& r = *RideGet(created.newRide);
+        for (int m = 0; m < RideModeListSize && RideTypeModeLists[type][m] != RideListEnd; ++m) {
+            r.mode = RideTypeModeLists[type][m];
+            SCOPED_TRACE("type " + std::to_string(type) + " mode " + std::to_string(r.mode));
+            RideWindowOpen(created.newRide);
+            Send(WindowClassRide, created.newRide, WindowEventMouseUp, TabFirst + PageOperating);
+            Window* w = WindowFindByClass(WindowClassRide, created.newRide);
+            ASSERT_NE(w, nullptr);
+            w->paint(*w, nullptr, -1);
+            std::vector<std::pair<int, Box>> shown;
+            for (int i = PageFirst; w->widgets[i].type != WidgetListEnd; ++i) {
+                const Widget& wd = w->widgets[i];
+                if (wd.type != WidgetEmpty) shown.push_back({i, Box{wd.left, wd.right, wd.top, wd.bottom}});
+            }
+            const Widget& option = w->widgets[OptionBox];
+            if (option.type != WidgetEmpty) {
+                ++options;
+                char label[TextBufferSize];
+                TextFormat(RideWindowOptionLabel(r), nullptr, 0, label, sizeof label);
+                gFontBase = FontDefault;
+                uint16_t font;
+                const int room = option.left - 9, lines = TextWrap(label, sizeof label, room, &font) + 1;
+                shown.push_back({-1, Box{LabelLeft, LabelLeft + room - 1, option.top + 1,
+                                         option.top + lines * FontLineHeight(FontDefault)}});
+            }
+            for (size_t a = 0; a < shown.size(); ++a) {
+                EXPECT_LT(shown[a].second.bottom, FootTop) << "widget " << shown[a].first;
+                for (size_t b = a + 1; b < shown.size(); ++b) {
+                    const Box &x = shown[a].second, &y = shown[b].second;
+                    // A box's own buttons lie inside it.
+                    EXPECT_FALSE(x.Meets(y) && !x.Holds(y) && !y.Holds(x))
+                        << "widgets " << shown[a].first << " and " << shown[b].first << " (-1 the option's label)";
+                }
+            }
+            WindowClose(*w);
+        }
+        RideDemolishParams demolish{created.newRide};
+        ASSERT_NE(GameCommandExecute(GameCommandRideDemolish, GameCommandFlagApply, &demolish), GameCommandFailure);
+    }
+    EXPECT_GT(options, 10);
+}
+
+// The Operating page as the player sees it where the option's label is
+// longest: a maze's (three lines) and a launched coaster's with every row.
+TEST_F(RideWindows, OperatingPagePictures) {
+    struct Case {
+        const char* name;
+        uint8_t type, mode;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {"operating_maze", RideTypeMaze, RideModeMaze, 0x613758cca18c89e3},
+        {"operating_launched_coaster", RideTypeSteelCoaster, RideModePoweredLaunch, 0xb7a1e5be7201a10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RideCreateParams created{c.type, 0};
+        ASSERT_NE(GameCommandExecute(GameCommandRideCreate, GameCommandFlagApply, &created), GameCommandFailure);
+        RideGet(created.newRide)->mode = c.mode;
+        WindowCloseByClass(WindowClassConstruction, 0);
+        RideWindowOpen(created.newRide);
+        const auto shot = [&] {
+            StandInGame::Frame(31);
+            const Window* w = WindowFindByClass(WindowClassRide, created.newRide);
+            std::vector<uint8_t> out;
+            const DrawTarget& s = gScreenDrawTarget;
+            for (int row = w->y; row < w->y + w->height; ++row)
+                out.insert(out.end(), s.bits + row * DrawTargetStride(s) + w->x,
+                           s.bits + row * DrawTargetStride(s) + w->x + w->width);
+            return out;
+        };
+        const std::vector<uint8_t> main = shot();
+        Send(WindowClassRide, created.newRide, WindowEventMouseUp, TabFirst + PageOperating);
+        FrameHashExpect(c.name, RideWindowW, RideWindowH, shot(), main, c.hash);
+        WindowCloseByClass(WindowClassRide, created.newRide);
+    }
 }
 
 TEST_F(RideWindows, ShopWindowSkipsTheOperatingPage) {

@@ -119,7 +119,10 @@ void ErrorReportFormat() {
 void ErrorReportShow() {
     ErrorReportFormat();
     gErrorReport.title[sizeof gErrorReport.title - 1] = 0;
-    MessageBoxShow(gErrorReport.title, gErrorReport.message, MessageBoxIconError);
+    // The lines stay on standard error even when a box shows them: a
+    // terminal or a log keeps what the box took away.
+    MessageBoxWrite(gErrorReport.title, gErrorReport.message);
+    MessageBoxTryShow(gErrorReport.title, gErrorReport.message, MessageBoxIconError);
 }
 
 int ErrorReportFinish() {

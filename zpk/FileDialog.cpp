@@ -41,13 +41,25 @@ void FileDialogRequestBuild(uint32_t kind, const char* title, char* path, uint32
     std::memcpy(r->filter + dn + 1, p, pn);
 }
 
-void FileDialogSaveNameForce(const FileDialogRequest& request, const char* typed, char* out, uint32_t capacity) {
+// The single extension the filter's pattern names (".SV4" of "*.SV4"), or null.
+static const char* PatternExtension(const FileDialogRequest& request) {
+    const char* pattern = request.filter + std::strlen(request.filter) + 1;
+    if (pattern[0] != '*' || pattern[1] != '.' || std::strpbrk(pattern + 1, "*?;") != nullptr) return nullptr;
+    return pattern + 1;
+}
+
+void FileDialogNameComplete(const FileDialogRequest& request, const char* typed, char* out, uint32_t capacity) {
     if (capacity == 0) return;
     CopyBounded(out, capacity, typed, std::strlen(typed));
-    const char* pattern = request.filter + std::strlen(request.filter) + 1;
-    if (pattern[0] != '*' || pattern[1] != '.' || std::strpbrk(pattern + 1, "*?;") != nullptr) return;
-    const char* extension = pattern + 1;
-    const char* dot = std::strchr(typed, '.');
+    const char* extension = PatternExtension(request);
+    if (extension == nullptr) return;
+    // The name proper: a dot in a folder typed before it is no extension.
+    const char* name = typed;
+    for (const char* c = typed; *c; ++c)
+        if (*c == '/' || *c == '\\') name = c + 1;
+    if (*name == 0) return;
+    const char* dot = std::strchr(name, '.');
+    if (request.kind != FileDialogSave && dot != nullptr) return;
     const size_t stem = dot ? (size_t)(dot - typed) : std::strlen(typed);
     if (stem + std::strlen(extension) + 1 > capacity) return;
     std::memcpy(out, typed, stem);

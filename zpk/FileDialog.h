@@ -24,11 +24,13 @@ extern FileDialogHook gFileDialogHook;
 // the name in path, and builds the filter.
 void FileDialogRequestBuild(uint32_t kind, const char* title, char* path, uint32_t pathCapacity, const char* pattern,
                             const char* description, FileDialogRequest* request);
-// The name a save writes: the pattern's extension ("*.SV4") in place of
-// everything from the name's first dot, as the game names its saves, so that
-// the replace question is asked of the file that will be written. A pattern
-// that names no single extension, or a result that would not fit, leaves it.
-void FileDialogSaveNameForce(const FileDialogRequest& request, const char* typed, char* out, uint32_t capacity);
+// The name a typed name stands for, with the pattern's extension ("*.SV4"):
+// a save takes it in place of everything from the name's first dot, as the
+// game names its saves, so that the replace question is asked of the file
+// that will be written; an open adds it to a name typed without one. A
+// pattern that names no single extension, or a result that would not fit,
+// leaves the name as typed.
+void FileDialogNameComplete(const FileDialogRequest& request, const char* typed, char* out, uint32_t capacity);
 // kind FileDialogOpen or FileDialogSave; path in/out of pathCapacity bytes
 // (260 at most are used). Nonzero when the player chose a file.
 int32_t FileDialogRun(uint32_t kind, const char* title, char* path, uint32_t pathCapacity, const char* pattern,

@@ -16,6 +16,13 @@ static void WriteAll(const char* text) {
     }
 }
 
+void MessageBoxWrite(const char* title, const char* text) {
+    WriteAll(title ? title : "");
+    WriteAll("\n");
+    WriteAll(text ? text : "");
+    WriteAll("\n");
+}
+
 int MessageBoxTryShow(const char* title, const char* text, uint32_t flags) {
     if (!gMessageBoxHook) return MessageBoxResultNone;
     return gMessageBoxHook(title ? title : "", text ? text : "", flags);
@@ -25,10 +32,7 @@ int MessageBoxShow(const char* title, const char* text, uint32_t flags) {
     if (!title) title = "";
     if (!text) text = "";
     if (const int chosen = MessageBoxTryShow(title, text, flags); chosen != MessageBoxResultNone) return chosen;
-    WriteAll(title);
-    WriteAll("\n");
-    WriteAll(text);
-    WriteAll("\n");
+    MessageBoxWrite(title, text);
     // Nobody can answer: never take the accepting choice on the player's behalf.
     switch (flags & 0x0F) {
     case MessageBoxOkCancel: return MessageBoxResultCancel;

@@ -30,6 +30,9 @@ extern MessageBoxHook gMessageBoxHook;
 // Returns the button chosen. Without a display the text goes to standard
 // error and a question is answered with its refusing button (Cancel or No).
 int MessageBoxShow(const char* title, const char* text, uint32_t flags);
+// The title and the text as lines on standard error, as a box that cannot
+// be shown leaves them (plain writes: the fault handler calls it too).
+void MessageBoxWrite(const char* title, const char* text);
 // The button chosen in a window, or None (nothing written) when no window
 // could show the box: the caller may ask some other way.
 int MessageBoxTryShow(const char* title, const char* text, uint32_t flags);

@@ -95,9 +95,11 @@ int WinMain(const char* commandLine, FrameFunction frame) {
     }
     InputDevicesStop();
     DisplayModeListFree();
-    HostVideoStop();
     ErrorTrapRemove();
+    // The report is shown while the window system is still up: with the
+    // game's window gone, its box stands alone on the desktop.
     // A fatal error or a failed copy to the screen ends with a failure code.
     int code = ErrorReportFinish();
+    HostVideoStop();
     return code != 0 ? code : gShellFailed ? 1 : 0;
 }

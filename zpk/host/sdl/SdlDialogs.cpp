@@ -429,15 +429,12 @@ bool FileExists(const char* path) {
     return true;
 }
 
-// OK: the name must be given; an open needs an existing file, a save over
-// an existing file asks first.
+// OK: the name must be given (the pattern's extension completes it); an
+// open needs an existing file, a save over an existing file asks first.
 int FileDialogAccept(FileDialogState* d) {
     if (d->name.length == 0) return 0;
     char name[FilePathSize];
-    if (d->request->kind == FileDialogSave)
-        FileDialogSaveNameForce(*d->request, d->name.text, name, sizeof name);
-    else
-        std::snprintf(name, sizeof name, "%s", d->name.text);
+    FileDialogNameComplete(*d->request, d->name.text, name, sizeof name);
     FileDialogPathJoin(d->request->initialDirectory, name, d->chosen, sizeof d->chosen);
     bool exists = FileExists(d->chosen);
     char text[FilePathSize + 64];

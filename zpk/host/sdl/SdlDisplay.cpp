@@ -851,7 +851,15 @@ bool HostDisplayReadPixel(int x, int y, uint8_t rgb[3]) {
 
 // ---- video ----
 
+// The dummy and offscreen drivers have no screen: nobody could answer there.
+static bool VideoDriverHasScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}
+
 static int SdlMessageBox(const char* title, const char* text, uint32_t flags) {
+    // SDL would otherwise try the X display for a box that has no window.
+    if (!VideoDriverHasScreen()) return MessageBoxResultNone;
     SDL_MessageBoxButtonData buttons[2];
     int count = 1;
     uint32_t kind = flags & 0x0F;
@@ -872,7 +880,7 @@ static int SdlMessageBox(const char* title, const char* text, uint32_t flags) {
     data.flags = icon == MessageBoxIconError     ? SDL_MESSAGEBOX_ERROR
                  : icon == MessageBoxIconWarning ? SDL_MESSAGEBOX_WARNING
                                                  : SDL_MESSAGEBOX_INFORMATION;
-    data.window = sWindow;
+    data.window = sWindow;  // none once the game's window is gone: a box of its own
     data.title = title;
     data.message = text;
     data.numbuttons = count;
@@ -897,10 +905,8 @@ bool HostVideoStart() {
     SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
     sVideoUp = true;
     gMessageBoxHook = SdlMessageBox;
-    // Without a screen (dummy or offscreen driver) nobody could answer a
-    // dialog: the scripted answers stay in charge.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0) HostDialogHooksInstall();
+    // Without a screen the scripted answers stay in charge of the dialogs.
+    if (VideoDriverHasScreen()) HostDialogHooksInstall();
     return true;
 }
 
