@@ -98,7 +98,9 @@ struct BusyParkTest : ::testing::Test {
 // Any change to what the tick does shows here; a faster tick must keep it.
 // Recorded again when a car's faults came to call a mechanic and the test
 // runs came to measure heights in height units, and when the cars' screen
-// boxes (kept in their records) grew to hold their pictures. Reached with
+// boxes (kept in their records) grew to hold their pictures, and when riders
+// came to get off one by one and a train to be held only by a car its step
+// closes on. Reached with
 // the guests riding, queuing, buying and walking.
 TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     Ticks(6000);
@@ -113,7 +115,7 @@ TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     EXPECT_GT(riding, 0);
     EXPECT_GT(queuing, 0);
     EXPECT_GT(bought, 0);
-    EXPECT_EQ(BlockHash(), 0x23cf6ad63501a405ull);
+    EXPECT_EQ(BlockHash(), 0x59ac5037b542baeaull);
 }
 
 TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {
