@@ -52,7 +52,9 @@ const HandCase Cases[] = {
     {"MiniatureRailroad", RideTypeMiniatureRailroad, Level},
     {"Monorail", RideTypeMonorail, Level},
     {"SuspendedSingleRailCoaster", RideTypeSuspendedSingleRailCoaster, Circuit},
-    {"BoatHire", RideTypeBoatHire, Pieces},
+    {"BoatHire", RideTypeBoatHire, Pieces,
+     "found here, not yet mended: with the mechanics held to their patrol areas, boat 1 of 4 waits for "
+     "passengers all month (status 1) while the others go out"},
     {"WoodenCrazyRodentCoaster", RideTypeWoodenCrazyRodentCoaster, Circuit},
     {"SingleRailCoaster", RideTypeSingleRailCoaster, Circuit},
     {"CarRide", RideTypeCarRide, Level},
@@ -66,9 +68,7 @@ const HandCase Cases[] = {
     {"SteelCorkscrewCoaster", RideTypeSteelCorkscrewCoaster, Circuit},
     {"Maze", RideTypeMaze, Maze},
     {"SpiralSlide", RideTypeSpiralSlide, Pieces},
-    {"GoKarts", RideTypeGoKarts, Level,
-     "found here, not yet mended: a mechanic from across the park is called, not the one beside the exit, "
-     "and his search never finds the way round the block to it"},
+    {"GoKarts", RideTypeGoKarts, Level},
     {"LogFlume", RideTypeLogFlume, Circuit},
     {"RiverRapids", RideTypeRiverRapids, Circuit},
     {"BumperCars", RideTypeBumperCars, Pieces,
@@ -80,9 +80,7 @@ const HandCase Cases[] = {
     {"DrinkStall", RideTypeDrinkStall, Stall},
     {"CottonCandyStall", RideTypeCottonCandyStall, Stall},
     {"BurgerBar", RideTypeBurgerBar, Stall},
-    {"MerryGoRound", RideTypeMerryGoRound, Pieces,
-     "found here, not yet mended: a mechanic from across the park is called, not the one beside the exit, "
-     "and his search never finds the way round the block to it"},
+    {"MerryGoRound", RideTypeMerryGoRound, Pieces},
     {"BalloonStall", RideTypeBalloonStall, Stall},
     {"InformationKiosk", RideTypeInformationKiosk, Stall},
     {"Bathroom", RideTypeBathroom, Stall},

@@ -364,8 +364,11 @@ public:
         if (Run(GameCommandStaffHire, &hire) == GameCommandFailure) return Fail("hiring");
         if (type == StaffTypeMechanic) {
             constexpr int Block = 4;  // tiles a side
-            for (const Tile& t : {on, also}) {
-                if (t.x < 0 || (&t == &also && t.x / Block == on.x / Block && t.y / Block == on.y / Block)) continue;
+            // The command toggles a block: the second tile's is set only when it is another.
+            const bool alsoOwnBlock = also.x >= 0 && (also.x / Block != on.x / Block || also.y / Block != on.y / Block);
+            const Tile blocks[2] = {on, also};
+            for (int i = 0; i < (alsoOwnBlock ? 2 : 1); ++i) {
+                const Tile& t = blocks[i];
                 StaffSetPatrolAreaParams patrol{hire.newSpriteIndex, static_cast<int16_t>(t.x * 32),
                                                 static_cast<int16_t>(t.y * 32)};
                 if (Run(GameCommandStaffSetPatrolArea, &patrol) == GameCommandFailure) return Fail("the patrol area");

@@ -530,8 +530,9 @@ inline bool RideOpenWithMechanic(Player& p, uint8_t type, const RideBuilt& built
     RideSetStatusParams open{built.ride, RideStatusOpen};
     if (Player::Run(GameCommandRideSetStatus, &open) == GameCommandFailure) return p.Fail("opening the ride");
     Tile exitPath{-1, -1}, exit{-1, -1};
+    // The first station's exit, where a breakdown calls him to.
     for (const GateLine& g : built.gates)
-        if (g.exit && !g.path.empty()) exitPath = g.path.front(), exit = g.gate;
+        if (g.exit && !g.path.empty() && exit.x < 0) exitPath = g.path.front(), exit = g.gate;
     if (RideTypeBreakdownMask[type] != 0 && !p.StaffHire(StaffTypeMechanic, exitPath, exit)) return false;
     return true;
 }
