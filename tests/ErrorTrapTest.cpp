@@ -50,9 +50,13 @@ TEST(ErrorTrap, ExceptionMessage) {
     ReportSet("before", 0, 0, 0);
     ErrorTrapRecord(ExceptionUnspecified);
     EXPECT_STREQ(gErrorReport.message, "Exception Raised - Unspecified\nbefore");
+    gErrorReport.words[0] = 0x1112;
     ErrorReportReset();
     EXPECT_STREQ(gErrorReport.title, "ZPK Error Trapper");
     EXPECT_EQ(gErrorReport.locationKnown, 0u);
+    // A report of an earlier run in the same process leaves nothing behind.
+    EXPECT_STREQ(gErrorReport.message, "");
+    EXPECT_EQ(gErrorReport.words[0], 0u);
 }
 
 TEST(ErrorTrap, AppendsNeverOverrun) {

@@ -73,8 +73,7 @@ ExceptionKind ErrorTrapClassify(int signal, int code, uintptr_t address, uintptr
 }
 
 void ErrorReportReset() {
-    gErrorReport.reportPending = 0;
-    gErrorReport.locationKnown = 0;
+    gErrorReport = ErrorReport{};
     TextSet(gErrorReport.title, sizeof gErrorReport.title, "ZPK Error Trapper");
 }
 

@@ -32,7 +32,8 @@ void ErrorTrapRemove();
 using ErrorTrapShutdownHook = void (*)();
 extern ErrorTrapShutdownHook gErrorTrapShutdownHook;
 
-// The start of the program: flags cleared, title "ZPK Error Trapper".
+// The record as the program starts: no message, no report words, flags
+// cleared, title "ZPK Error Trapper".
 void ErrorReportReset();
 // What the trapper writes for an exception, before the report is shown.
 void ErrorTrapRecord(ExceptionKind kind);
