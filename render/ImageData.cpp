@@ -50,18 +50,21 @@ bool ImageLzUnpack(const uint8_t* src, size_t srcLen, uint8_t* out, size_t outLe
 // whole set, most of them a single run, so the common case is kept short.
 constexpr size_t ImageRunMost = 2 + 0x7F;
 constexpr size_t ImageRunsBlock = 4 * ImageRunMost + 2;  // four runs and the next header
-// A row's first runs are walked as they come; the headers after them are
-// marked as the load's check passes them.
-constexpr size_t ImageRunsUnmarked = 4;
+// A row's first runs are walked as they come, and an image of few rows is
+// checked whenever an entry names it: past those, the load's check keeps
+// what it found.
+constexpr size_t ImageRunsUnmarked = 64;
+constexpr size_t ImageRowsRechecked = 64;
 constexpr size_t ImageRowsSeenSlots = 4096;
 
 // What one load's check has learnt of the pixel data, so that however the
-// entries share it the work stays within its size: the run headers past a
-// row's first runs known to lead to their row's end inside the data (good)
-// or not (bad), by byte of the pixel data; and for the images last checked,
-// by their data's place, how many of their first rows are good and which
-// row was found bad (another entry naming the same data, or more of its
-// rows, goes on from there).
+// entries share it the work stays within its size: for the tall images last
+// checked, by their data's place, how many of their first rows are good and
+// which row was found bad (another entry naming the same data, or more of
+// its rows, goes on from there); and the run headers past a long row's
+// first runs known to lead to their row's end inside the data (good) or not
+// (bad), a bit a byte of the pixel data. Each part is made when first
+// needed; without room for it the rows are walked as they come.
 struct ImageRowsSeen {
     uint64_t key;  // the data's offset + 1; 0 for an empty slot
     size_t good;
@@ -69,11 +72,39 @@ struct ImageRowsSeen {
 };
 struct ImageCheckMemo {
     const uint8_t* pixels;
+    size_t length;
     ImageRowsSeen* seen;  // ImageRowsSeenSlots of them
-    uint64_t* good;
+    uint64_t* good;       // and bad right after it, both zeroed
     uint64_t* bad;
+    bool seenUnavailable, marksUnavailable;
 };
 static uint64_t gImageCheckWork;
+
+// Zeroed room for one part of the memo, taken on first use (the marks'
+// pages the system gives as they are touched).
+template <typename T>
+static T* ImageCheckRoom(T*& part, bool& unavailable, size_t count)
+{
+    if (part == nullptr && !unavailable) {
+        part = static_cast<T*>(std::calloc(count, sizeof(T)));
+        unavailable = part == nullptr;
+    }
+    return part;
+}
+
+static bool ImageCheckSeenReady(ImageCheckMemo& memo)
+{
+    return ImageCheckRoom(memo.seen, memo.seenUnavailable, ImageRowsSeenSlots) != nullptr;
+}
+
+static bool ImageCheckMarksReady(ImageCheckMemo& memo)
+{
+    const size_t words = memo.length / 64 + 1;
+    if (ImageCheckRoom(memo.good, memo.marksUnavailable, 2 * words) == nullptr)
+        return false;
+    memo.bad = memo.good + words;
+    return true;
+}
 
 static inline bool ImageBitGet(const uint64_t* bits, size_t at) { return (bits[at >> 6] >> (at & 63)) & 1; }
 static inline void ImageBitSet(uint64_t* bits, size_t at) { bits[at >> 6] |= uint64_t{1} << (at & 63); }
@@ -147,24 +178,24 @@ static bool ImageRowRunsValid(const uint8_t* data, size_t length, size_t at, Ima
     for (size_t runs = 0;;) {
         if (at + 2 > length)
             return false;
-        if (memo != nullptr && runs >= ImageRunsUnmarked)
-            return ImageRowRunsValidMarked(data, length, at, *memo);
         if (length - at >= ImageRunsBlock) {
-            runs += 4;
             if (ImageRunsStep4(data, at))
                 break;
+            runs += 4;
         } else {
-            runs++;
             if (ImageRunStep(data, at))
                 break;
+            runs++;
         }
+        if (runs >= ImageRunsUnmarked && memo != nullptr && ImageCheckMarksReady(*memo))
+            return ImageRowRunsValidMarked(data, length, at, *memo);
     }
     return at <= length;
 }
 
 // The first row from first whose runs do not end inside the data, or rows
 // when none.
-static size_t ImageRleBadRow(size_t rows, const uint8_t* data, size_t length, size_t first, ImageCheckMemo* memo)
+static inline size_t ImageRleBadRow(size_t rows, const uint8_t* data, size_t length, size_t first, ImageCheckMemo* memo)
 {
     if (length < 0xFFFF + ImageRunsBlock) {
         for (size_t row = first; row < rows; row++) {
@@ -183,13 +214,16 @@ static size_t ImageRleBadRow(size_t rows, const uint8_t* data, size_t length, si
     return rows;
 }
 
-static bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* data, size_t length, ImageCheckMemo* memo)
+static inline bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* data, size_t length, ImageCheckMemo* memo)
 {
     const size_t rows = entry.height;
     if (rows * 2 > length)
         return false;
-    if (memo == nullptr)
-        return ImageRleBadRow(rows, data, length, 0, nullptr) == rows;
+    if (memo == nullptr || rows <= ImageRowsRechecked || !ImageCheckSeenReady(*memo)) {
+        if (memo != nullptr)
+            gImageCheckWork += rows;
+        return ImageRleBadRow(rows, data, length, 0, memo) == rows;
+    }
     const uint64_t key = static_cast<uint64_t>(data - memo->pixels) + 1;
     ImageRowsSeen& seen = memo->seen[(static_cast<uint32_t>(key) * 0x9E3779B1u) >> 20];
     static_assert(ImageRowsSeenSlots == 1u << (32 - 20));
@@ -277,16 +311,7 @@ void ImageDataRestore(ImageDataSaved* saved)
 // The table, just read, checked against the pixel data.
 static void ImageTableCheck(const uint8_t* pixelBytes, size_t pixelLen)
 {
-    // The memo's marks, a bit a byte of pixel data, are touched only where
-    // long rows lie: zeroed pages are left to the system until then. Without
-    // room for it every row is walked as it comes.
-    const size_t words = pixelLen / 64 + 1;
-    void* block = std::calloc(1, ImageRowsSeenSlots * sizeof(ImageRowsSeen) + 2 * words * sizeof(uint64_t));
-    ImageCheckMemo memo{pixelBytes, static_cast<ImageRowsSeen*>(block), nullptr, nullptr};
-    if (block != nullptr) {
-        memo.good = reinterpret_cast<uint64_t*>(memo.seen + ImageRowsSeenSlots);
-        memo.bad = memo.good + words;
-    }
+    ImageCheckMemo memo{pixelBytes, pixelLen, nullptr, nullptr, nullptr, false, false};
     gImageCheckWork = 0;
     for (uint32_t i = 0; i < ImageCount; i++) {
         ImageEntry& entry = gImageTable[i];
@@ -295,7 +320,7 @@ static void ImageTableCheck(const uint8_t* pixelBytes, size_t pixelLen)
         bool inside = pixelBytes != nullptr && entry.data < pixelLen;
         const uint8_t* data = inside ? pixelBytes + entry.data : nullptr;
         size_t length = inside ? pixelLen - entry.data : 0;
-        if (!inside || !ImageEntryDataValidWith(entry, data, length, block != nullptr ? &memo : nullptr)) {
+        if (!inside || !ImageEntryDataValidWith(entry, data, length, &memo)) {
             entry.width = 0;
             entry.height = 0;
             gImageRejected++;
@@ -304,7 +329,8 @@ static void ImageTableCheck(const uint8_t* pixelBytes, size_t pixelLen)
         gImagePixels[i] = data;
         gImageLength[i] = length;
     }
-    std::free(block);
+    std::free(memo.seen);
+    std::free(memo.good);
     gImageDataLoaded = true;
 }
 

@@ -61,9 +61,9 @@ ImageDataSaved* ImageDataSave();
 void ImageDataRestore(ImageDataSaved* saved);
 // Entries rejected by the last load.
 uint32_t ImageDataRejectedCount();
-// The rows and long rows' runs the last load's check looked at: at most a
-// row of each image and a run of each pixel byte, however the entries share
-// their data.
+// The rows the last load's check looked at and the runs it walked past each
+// row's first few: a tall image's rows once, however many entries name its
+// data, and each run of the data once.
 uint64_t ImageDataCheckWork();
 
 // The image's record, or null when the number is out of range or the image

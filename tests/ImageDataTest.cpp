@@ -190,20 +190,26 @@ TEST(ImageData, RowsSharedByEveryEntryAreCheckedOnce)
     }
 }
 
-// Entries whose rows and runs overlap, as the load's check meets them: long
-// rows running into rows already walked (ending inside the data or past it),
-// the same data named again with more rows, row starts near the end. Every
-// entry is kept just when a row-by-row walk of its own rows accepts it.
+// Entries whose rows and runs overlap, as the load's check meets them: rows
+// of a hundred runs and more, starting at a few shared places (some running
+// past the data's end), short and tall images, the same data named again
+// with more rows. Every entry is kept just when a row-by-row walk of its own
+// rows accepts it.
 TEST(ImageData, LoadAgreesWithRowByRowWalkWhereEntriesShareData)
 {
     std::mt19937 random(1913);
-    uint32_t refused = 0, accepted = 0;
+    uint32_t refused = 0, accepted = 0, tallAccepted = 0;
     for (int trial = 0; trial < 24; trial++) {
-        const size_t lengths[] = {3000 + random() % 3000, 0xFFFF + 518 - 300 + random() % 600, 70000 + random() % 4000};
+        const size_t lengths[] = {4000 + random() % 3000, 0xFFFF + 518 - 300 + random() % 600, 70000 + random() % 4000};
         std::vector<uint8_t> pixels(lengths[trial % 3]);
-        // Mostly headers that do not end their row: rows of tens of runs.
-        const uint32_t lastEvery = trial % 2 ? 40 : 12;
-        for (uint8_t& b : pixels) b = static_cast<uint8_t>((random() & 0x0F) | (random() % lastEvery == 0 ? 0x80 : 0));
+        // Short runs, few of them ending their row: rows of hundreds of runs.
+        const uint32_t lastEvery = trial % 2 ? 300 : 100;
+        for (uint8_t& b : pixels) b = static_cast<uint8_t>((random() & 0x03) | (random() % lastEvery == 0 ? 0x80 : 0));
+        // Where the rows start: past the entries' row tables, some close to the end.
+        const size_t tables = pixels.size() / 4;
+        std::vector<size_t> starts(24);
+        for (size_t& at : starts)
+            at = random() % 2 ? pixels.size() - 1 - random() % 1500 : tables + random() % (pixels.size() - tables);
         std::vector<uint8_t> index(ImageIndexFileSize, 0);
         struct Named {
             uint32_t image;
@@ -211,20 +217,21 @@ TEST(ImageData, LoadAgreesWithRowByRowWalkWhereEntriesShareData)
         };
         std::vector<Named> named;
         for (uint32_t image = 1; image <= 400; image++) {
-            // A third name the data of an entry before them again, some with more rows.
-            Named n{image, random() % (pixels.size() - 16), 1 + random() % 5};
+            Named n{image, random() % (tables - 200), random() % 4 ? 1 + random() % 5 : 60 + random() % 20};
+            // Each row at one of two of the shared starts; or the data of an
+            // entry before named again, some with a row or two more.
+            size_t first = 0;
             if (!named.empty() && random() % 3 == 0) {
                 const Named& before = named[random() % named.size()];
                 n.offset = before.offset;
+                first = before.rows;
                 n.rows = before.rows + random() % 3;
-            } else {
-                for (size_t row = 0; row < n.rows && n.offset + row * 2 + 1 < pixels.size(); row++) {
-                    const size_t room = pixels.size() - n.offset;
-                    size_t start = random() % 2 ? room - std::min<size_t>(room, random() % 200) : random() % room;
-                    start = std::min<size_t>(start, 0xFFFF);
-                    pixels[n.offset + row * 2] = static_cast<uint8_t>(start);
-                    pixels[n.offset + row * 2 + 1] = static_cast<uint8_t>(start >> 8);
-                }
+            }
+            const size_t pick[2] = {starts[random() % starts.size()], starts[random() % starts.size()]};
+            for (size_t row = first; row < n.rows; row++) {
+                const size_t start = std::min<size_t>(pick[random() % 2] - n.offset, 0xFFFF);
+                pixels[n.offset + row * 2] = static_cast<uint8_t>(start);
+                pixels[n.offset + row * 2 + 1] = static_cast<uint8_t>(start >> 8);
             }
             const ImageEntry e{static_cast<uint32_t>(n.offset), 1, static_cast<uint16_t>(n.rows), 0, 0, ImageFlagRle, 0};
             memcpy(index.data() + image * sizeof(ImageEntry), &e, sizeof(e));
@@ -237,10 +244,12 @@ TEST(ImageData, LoadAgreesWithRowByRowWalkWhereEntriesShareData)
             const bool want = RleRowsWalkValid(n.rows, data.data() + n.offset, data.size() - n.offset);
             ASSERT_EQ(ImagePixelsGet(n.image, nullptr) != nullptr, want) << "trial " << trial << " image " << n.image;
             (want ? accepted : refused)++;
+            tallAccepted += want && n.rows > 64;
         }
-        EXPECT_LE(ImageDataCheckWork(), data.size() + 400 * 8) << "trial " << trial;
+        EXPECT_LE(ImageDataCheckWork(), data.size() + 400 * 82) << "trial " << trial;
         ImageDataUnload();
     }
     EXPECT_GT(accepted, 500u);
     EXPECT_GT(refused, 500u);
+    EXPECT_GT(tallAccepted, 50u);
 }
