@@ -155,6 +155,20 @@ struct Plan {
         if (dx * dx + dy * dy <= r * r) return true;
         return x >= f.plateauX0 - 1 && x <= f.plateauX1 + 1 && y >= f.plateauY0 - 1 && y <= f.plateauY1 + 1;
     }
+    // In the lake or on the plateau, which keep their own shapes.
+    bool InFeature(int x, int y) const {
+        int dx = x - f.lakeX, dy = y - f.lakeY;
+        if (dx * dx + dy * dy <= f.lakeRadius * f.lakeRadius) return true;
+        return x >= f.plateauX0 && x <= f.plateauX1 && y >= f.plateauY0 && y <= f.plateauY1;
+    }
+    // A free tile beside a path: it lies level with the path, so that a stall
+    // or ride a player builds there meets it.
+    bool Verge(int x, int y) const {
+        if (At(x, y) != PlanNone || InFeature(x, y)) return false;
+        for (const auto& s : Step)
+            if (At(x + s[0], y + s[1]) == PlanPath) return true;
+        return false;
+    }
     void Path(int x, int y) {
         if (!NearFeature(x, y)) tile[y][x] = PlanPath;
     }
@@ -515,10 +529,10 @@ uint8_t PathHeight(const Plan& plan) {
     return 20;
 }
 
-// Lays the land under the plan flat at the path height and grades the land
-// around it towards that height, one step a tile, so paths run through
-// sloped cuttings and embankments rather than between cliffs. The lake and
-// the plateau keep their own shapes.
+// Lays the land under the plan and the verges beside its paths flat at the
+// path height and grades the land around it towards that height, one step a
+// tile, so paths run through sloped cuttings and embankments rather than
+// between cliffs. The lake and the plateau keep their own shapes.
 bool Grade(const Plan& plan, uint8_t height, std::string& error) {
     // Distance (tiles, diagonal steps counted as one) from each tile corner
     // to the nearest corner of a planned tile.
@@ -529,7 +543,7 @@ bool Grade(const Plan& plan, uint8_t height, std::string& error) {
     int head = 0, tail = 0;
     for (int y = 0; y < MapSize; y++)
         for (int x = 0; x < MapSize; x++) {
-            if (plan.tile[y][x] == PlanNone) continue;
+            if (plan.tile[y][x] == PlanNone && !plan.Verge(x, y)) continue;
             for (int v = 0; v < 4; v++) {
                 int vx = x + (v & 1), vy = y + (v >> 1);
                 if (distance[vy][vx] == 0) continue;
@@ -551,14 +565,10 @@ bool Grade(const Plan& plan, uint8_t height, std::string& error) {
     // Corner k of tile (x, y) is the map corner (x + CornerX[k], y + CornerY[k]).
     static const int CornerX[4] = {1, 1, 0, 0}, CornerY[4] = {1, 0, 0, 1};
     const int level = height / 4;
-    const DatagenLandFeatures& f = plan.f;
     for (int y = 1; y < MapSize - 1; y++)
         for (int x = 1; x < MapSize - 1; x++) {
             const MapElement* land = SurfaceFind(x * 32, y * 32);
-            if (!land || SurfaceWaterLevelGet(*land) != 0) continue;
-            int dx = x - f.lakeX, dy = y - f.lakeY;
-            if (dx * dx + dy * dy <= f.lakeRadius * f.lakeRadius) continue;
-            if (x >= f.plateauX0 && x <= f.plateauX1 && y >= f.plateauY0 && y <= f.plateauY1) continue;
+            if (!land || SurfaceWaterLevelGet(*land) != 0 || plan.InFeature(x, y)) continue;
             int corner[4];
             bool changed = false;
             for (int k = 0; k < 4; k++) {
