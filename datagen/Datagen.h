@@ -121,8 +121,9 @@ bool DatagenLandShape(int seed, std::string* error = nullptr);
 // entrance on the west side, a path from the map edge to it with the guest
 // spawn point where it starts, a grid of paths through the park (queue lines
 // beside them in the title parks), then the owned land, the land for sale
-// around it and the park fences. False with a message when a command fails.
-bool DatagenParkBuild(int number, std::string& error);
+// around it and the park fences; names the park after its scenario. False
+// with a message when a command fails.
+bool DatagenParkBuild(const DatagenScenario& scenario, std::string& error);
 // True for the parks the title sequence shows.
 bool DatagenIsTitlePark(uint16_t number);
 // The ride number of a title park's coaster, or of its drink stall; 0xFF when it has none.

@@ -498,15 +498,17 @@ bool RideBuild(const RideSite& site, uint8_t height, std::string& error) {
     return false;
 }
 
-// Names a ride through the name command's three steps.
-bool RideNameSet(uint8_t ride, const char* name, std::string& error) {
+// Names a ride or the park through its name command's three steps: bytes
+// 0-11, then 12-23, then 24-35 and the rename.
+template <typename Params>
+bool NameSet(uint8_t command, Params p, const char* name, std::string& error) {
     char bytes[36] = {};
     std::strncpy(bytes, name, sizeof bytes - 1);
     static const uint8_t Steps[3] = {1, 2, 0};
     for (int piece = 0; piece < 3; piece++) {
-        RideSetNameParams p{ride, Steps[piece], {}};
+        p.step = Steps[piece];
         std::memcpy(p.name, bytes + piece * 12, 12);
-        if (!DatagenCommandRun(GameCommandRideSetName, &p, 0, 0, &error)) return false;
+        if (!DatagenCommandRun(command, &p, 0, 0, &error)) return false;
     }
     return true;
 }
@@ -653,8 +655,9 @@ bool DatagenIsTitlePark(uint16_t number)
     return false;
 }
 
-bool DatagenParkBuild(int number, std::string& error)
+bool DatagenParkBuild(const DatagenScenario& scenario, std::string& error)
 {
+    const int number = scenario.number;
     DatagenCommandScope commands;
     static Plan plan;
     memset(plan.tile, 0, sizeof(plan.tile));
@@ -695,7 +698,10 @@ bool DatagenParkBuild(int number, std::string& error)
         if (!built) return false;
     }
     for (const RideName& n : RideNames)
-        if (n.park == number && !RideNameSet(n.ride, n.name, error)) return false;
+        if (n.park == number && !NameSet(GameCommandRideSetName, RideSetNameParams{n.ride, 0, {}}, n.name, error))
+            return false;
+    // The park opens under its scenario's name.
+    if (!NameSet(GameCommandParkSetName, ParkSetNameParams{}, scenario.name, error)) return false;
     static const uint8_t Types[4] = {1, 2, 3, 5};  // tarmac, dirt, crazy paving, tiles
     if (!PathsPlace(plan, height, Types[Hash(number, 5) % 4], error)) return false;
     park.ownedTiles = OwnershipSet(plan);

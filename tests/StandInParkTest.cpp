@@ -18,6 +18,7 @@
 #include "engine/PathElement.h"
 #include "world/Surface.h"
 #include "world/News.h"
+#include "park/Park.h"
 #include "engine/GameCommand.h"
 #include "engine/Date.h"
 #include "park/ParkCommands.h"
@@ -457,6 +458,25 @@ TEST(StandInPark, AStallBuiltOnEitherSideOfAStreetIsReachedByGuests) {
             EXPECT_FALSE(NoPathNewsOf(stalls[k]));
             EXPECT_GT(gGameState.rides[stalls[k]].totalCustomers, 0u);
         }
+    }
+}
+
+// Each shipped park, started from the scenario list, opens under its
+// scenario's name, which the park window shows.
+TEST(StandInPark, EveryParkOpensUnderItsScenarioName) {
+    StandInGame game;
+    GameFrame();
+    ScenarioInstallBonus();
+    GameFrame();  // the index takes the bonus park in at the next title frame
+    std::vector<DatagenScenario> parks(std::begin(DatagenScenarios), std::end(DatagenScenarios));
+    parks.push_back(DatagenBonusScenario);
+    for (const DatagenScenario& s : parks) {
+        ASSERT_TRUE(HarnessScenarioStart(static_cast<uint8_t>(s.number))) << s.name;
+        uint8_t args[4];
+        const uint16_t text = ParkGetNameText(args);
+        char name[TextBufferSize];
+        TextFormat(text, args, sizeof args, name, sizeof name);
+        EXPECT_STREQ(name, s.name);
     }
 }
 

@@ -73,7 +73,7 @@ const Shot WindowShotsInXvfb::Shots[] = {
     {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0x9abf3c6fe7ee745a},
     {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0x237b5affcc040e9b},
     {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0xfc33119df8adf1dd},
-    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0x474f08b22b852b85},
+    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0x874be5de5a09d32e},
     {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x4a274dc8c8e1ca3b},
     {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x638b36eabe4bab5d},
     {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0x9f7a2eaac4119600},
