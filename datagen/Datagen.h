@@ -91,11 +91,16 @@ int DatagenSceneryBuild(int number);
 // The large scenery type that park sets out.
 uint8_t DatagenParkLargeScenery(int number);
 
+// The parks' own land (tiles, inclusive) and the margin of land for sale around it.
+constexpr int DatagenOwnedX0 = 33, DatagenOwnedX1 = 100, DatagenOwnedY0 = 34, DatagenOwnedY1 = 98;
+constexpr int DatagenSaleMargin = 6;
+
 // Where a park's plateau (tile rectangle) and lake (centre and radius) lie,
 // and what the later parks have of their own: a mountain rising in the
 // plateau's rectangle (its peak in steps over the land around; 0: a plateau
-// with sheer sides), the terrain styles its regions draw from and how many
-// hills rise near the middle.
+// with sheer sides), the terrain styles its regions draw from, how many
+// hills rise near the middle, and whether the park is an island, the sea
+// all round beyond its land for sale.
 constexpr int DatagenTerrainChoicesMax = 3;
 struct DatagenLandFeatures {
     int plateauX0, plateauX1, plateauY0, plateauY1;
@@ -103,8 +108,11 @@ struct DatagenLandFeatures {
     int mountainPeak = 0;
     uint8_t terrains[DatagenTerrainChoicesMax] = {0xFF, 0xFF, 0xFF};  // 0xFF: none; none at all: the common mix
     int hills = 6;
+    bool island = false;
 };
 DatagenLandFeatures DatagenLandFeaturesOf(int seed);
+// The tile lies in an island park's sea.
+bool DatagenSeaAt(const DatagenLandFeatures& f, int x, int y);
 // A slope byte and base step for four corner heights (steps of 4 height
 // units, corners in slope bit order); corners no slope can show are brought
 // down to the nearest one that can.

@@ -27,8 +27,8 @@ namespace {
 // The gate on the west side, the entry path along its row from the map edge.
 constexpr int EntranceX = 32, EntranceY = 66;
 constexpr uint8_t EntranceDirection = 2;  // guests walk in towards +x
-constexpr int OwnedX0 = 33, OwnedX1 = 100, OwnedY0 = 34, OwnedY1 = 98;
-constexpr int SaleMargin = 6;  // land for sale around the park
+constexpr int OwnedX0 = DatagenOwnedX0, OwnedX1 = DatagenOwnedX1, OwnedY0 = DatagenOwnedY0, OwnedY1 = DatagenOwnedY1;
+constexpr int SaleMargin = DatagenSaleMargin;
 constexpr int QueueLength = 4;
 // The streets: whole rows and columns between the outer ones, and a spur
 // between the lake and the plateau; tiles near those are left out.
@@ -155,10 +155,10 @@ struct Plan {
         if (dx * dx + dy * dy <= r * r) return true;
         return x >= f.plateauX0 - 1 && x <= f.plateauX1 + 1 && y >= f.plateauY0 - 1 && y <= f.plateauY1 + 1;
     }
-    // In the lake or on the plateau, which keep their own shapes.
+    // In the lake, on the plateau or in the sea, which keep their own shapes.
     bool InFeature(int x, int y) const {
         int dx = x - f.lakeX, dy = y - f.lakeY;
-        if (dx * dx + dy * dy <= f.lakeRadius * f.lakeRadius) return true;
+        if (dx * dx + dy * dy <= f.lakeRadius * f.lakeRadius || DatagenSeaAt(f, x, y)) return true;
         return x >= f.plateauX0 && x <= f.plateauX1 && y >= f.plateauY0 && y <= f.plateauY1;
     }
     // A free tile beside a path: it lies level with the path, so that a stall

@@ -16,7 +16,7 @@
 namespace {
 
 // Owned land and the entry path (tiles), as the park builder lays them.
-constexpr int OwnedX0 = 33, OwnedX1 = 100, OwnedY0 = 34, OwnedY1 = 98;
+constexpr int OwnedX0 = DatagenOwnedX0, OwnedX1 = DatagenOwnedX1, OwnedY0 = DatagenOwnedY0, OwnedY1 = DatagenOwnedY1;
 constexpr int EntryRow = 66, EntryX0 = 35, EntryX1 = 43;
 constexpr uint16_t Quiet = GameCommandFlagApply | GameCommandFlagQuiet | GameCommandFlagGhost;
 

@@ -18,13 +18,16 @@
 #include "engine/PathElement.h"
 #include "world/Surface.h"
 #include "world/News.h"
+#include "engine/ScenarioIndex.h"
 #include "park/Park.h"
+#include "render/StringTable.h"
 #include "engine/GameCommand.h"
 #include "engine/Date.h"
 #include "park/ParkCommands.h"
 #include "rides/RideCommands.h"
 #include "rides/TrackCommands.h"
 #include <cstdio>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 
@@ -480,3 +483,75 @@ TEST(StandInPark, EveryParkOpensUnderItsScenarioName) {
     }
 }
 
+namespace {
+
+// What a park's land has that a description may speak of.
+bool LakeInPark() {
+    int water = 0;
+    for (int32_t y = 32; y < MapWorldSize - 32; y += 32)
+        for (int32_t x = 32; x < MapWorldSize - 32; x += 32) {
+            const MapElement* land = SurfaceFind(x, y);
+            water += land && LandCheckOwned(x, y) && SurfaceWaterLevelGet(*land) != 0;
+        }
+    return water >= 50;
+}
+
+bool PierInPark() {
+    for (int32_t y = 32; y < MapWorldSize - 32; y += 32)
+        for (int32_t x = 32; x < MapWorldSize - 32; x += 32) {
+            const MapElement* land = SurfaceFind(x, y);
+            if (land && LandCheckOwned(x, y) && SurfaceWaterLevelGet(*land) != 0 &&
+                StreetAt(x, y, StreetHeight(gGameState.park)))
+                return true;
+        }
+    return false;
+}
+
+// No dry land leads from the park gate to the map's edge: the way in crosses water.
+bool ParkOnAnIsland() {
+    const ParkRecord& park = gGameState.park;
+    const int d = park.entranceDirection & 3;
+    std::vector<std::pair<int32_t, int32_t>> open{{park.entranceX + Step[d][0], park.entranceY + Step[d][1]}};
+    std::vector<bool> seen(MapTileCount, false);
+    for (size_t i = 0; i < open.size(); ++i) {
+        const auto [x, y] = open[i];
+        if (x <= 32 || y <= 32 || x >= MapWorldSize - 64 || y >= MapWorldSize - 64) return false;
+        for (const auto& s : Step) {
+            const int32_t nx = x + s[0], ny = y + s[1];
+            const MapElement* land = SurfaceFind(nx, ny);
+            if (!land || SurfaceWaterLevelGet(*land) != 0 || seen[(ny / 32) * MapSize + nx / 32]) continue;
+            seen[(ny / 32) * MapSize + nx / 32] = true;
+            open.push_back({nx, ny});
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// A scenario's description speaks only of what its park has: each that tells
+// of an island, a lake or a pier is told of a park that has one.
+TEST(StandInPark, NoDescriptionSpeaksOfWhatItsParkLacks) {
+    struct Claim {
+        const char* word;
+        bool (*holds)();
+    };
+    const Claim claims[] = {{"island", ParkOnAnIsland}, {"lake", LakeInPark}, {"pier", PierInPark}};
+    StandInInstall install;
+    GameCommandTableInstall();
+    const std::vector<ShippedFile> files = ShippedFiles(install);
+    int told = 0;
+    for (const ShippedFile& file : files) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(ScenarioLoad(file.path.c_str()));
+        ASSERT_TRUE(MapRebuildTileIndex());
+        std::string description = StringTableGet(ScenarioDescriptionText(gGameState.scenarioNumber));
+        for (char& c : description) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const Claim& claim : claims) {
+            if (description.find(claim.word) == std::string::npos) continue;
+            told++;
+            EXPECT_TRUE(claim.holds()) << "it speaks of: " << claim.word;
+        }
+    }
+    EXPECT_GE(told, static_cast<int>(std::size(claims)));  // each claim is put to the test
+}
