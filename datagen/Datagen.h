@@ -91,11 +91,16 @@ int DatagenSceneryBuild(int number);
 // The large scenery type that park sets out.
 uint8_t DatagenParkLargeScenery(int number);
 
+// The parks' own land (tiles, inclusive) and the margin of land for sale around it.
+constexpr int DatagenOwnedX0 = 33, DatagenOwnedX1 = 100, DatagenOwnedY0 = 34, DatagenOwnedY1 = 98;
+constexpr int DatagenSaleMargin = 6;
+
 // Where a park's plateau (tile rectangle) and lake (centre and radius) lie,
 // and what the later parks have of their own: a mountain rising in the
 // plateau's rectangle (its peak in steps over the land around; 0: a plateau
-// with sheer sides), the terrain styles its regions draw from and how many
-// hills rise near the middle.
+// with sheer sides), the terrain styles its regions draw from, how many
+// hills rise near the middle, and whether the park is an island, the sea
+// all round beyond its land for sale.
 constexpr int DatagenTerrainChoicesMax = 3;
 struct DatagenLandFeatures {
     int plateauX0, plateauX1, plateauY0, plateauY1;
@@ -103,8 +108,11 @@ struct DatagenLandFeatures {
     int mountainPeak = 0;
     uint8_t terrains[DatagenTerrainChoicesMax] = {0xFF, 0xFF, 0xFF};  // 0xFF: none; none at all: the common mix
     int hills = 6;
+    bool island = false;
 };
 DatagenLandFeatures DatagenLandFeaturesOf(int seed);
+// The tile lies in an island park's sea.
+bool DatagenSeaAt(const DatagenLandFeatures& f, int x, int y);
 // A slope byte and base step for four corner heights (steps of 4 height
 // units, corners in slope bit order); corners no slope can show are brought
 // down to the nearest one that can.
@@ -121,8 +129,9 @@ bool DatagenLandShape(int seed, std::string* error = nullptr);
 // entrance on the west side, a path from the map edge to it with the guest
 // spawn point where it starts, a grid of paths through the park (queue lines
 // beside them in the title parks), then the owned land, the land for sale
-// around it and the park fences. False with a message when a command fails.
-bool DatagenParkBuild(int number, std::string& error);
+// around it and the park fences; names the park after its scenario. False
+// with a message when a command fails.
+bool DatagenParkBuild(const DatagenScenario& scenario, std::string& error);
 // True for the parks the title sequence shows.
 bool DatagenIsTitlePark(uint16_t number);
 // The ride number of a title park's coaster, or of its drink stall; 0xFF when it has none.

@@ -91,9 +91,17 @@ DatagenLandFeatures DatagenLandFeaturesOf(int seed) {
         f.terrains[0] = TerrainGrass, f.terrains[1] = TerrainSand;
         f.hills = 3;
         break;
+    case 21:  // a far island
+        f.island = true;
+        break;
     default: break;
     }
     return f;
+}
+
+bool DatagenSeaAt(const DatagenLandFeatures& f, int x, int y) {
+    return f.island && (x < DatagenOwnedX0 - DatagenSaleMargin || x > DatagenOwnedX1 + DatagenSaleMargin ||
+                        y < DatagenOwnedY0 - DatagenSaleMargin || y > DatagenOwnedY1 + DatagenSaleMargin);
 }
 
 bool DatagenLandShape(int seed, std::string* error) {
@@ -105,6 +113,7 @@ bool DatagenLandShape(int seed, std::string* error) {
             if (MapElement* land = SurfaceFind(tx * 32, ty * 32)) SurfaceOwnershipSet(*land, SurfaceLandOwned);
 
     const DatagenLandFeatures f = DatagenLandFeaturesOf(seed);
+    constexpr int WaterStep = 5;  // the water's level: with the untouched ground around
     // Hills near the middle, where the view opens: cones falling one step per tile.
     for (int i = 0; i < f.hills; ++i) {
         int cx = 46 + (int)(Hash(seed, i, 11) % 36), cy = 44 + (int)(Hash(seed, i, 12) % 40);
@@ -145,7 +154,13 @@ bool DatagenLandShape(int seed, std::string* error) {
             int dx = tx - f.lakeX, dy = ty - f.lakeY;
             bool lake = dx * dx + dy * dy <= f.lakeRadius * f.lakeRadius;
             bool plateau = tx >= f.plateauX0 && tx <= f.plateauX1 && ty >= f.plateauY0 && ty <= f.plateauY1;
-            if (lake) {
+            const bool sea = DatagenSeaAt(f, tx, ty);
+            if (sea) {
+                // The sea bed two steps under the water, one along the island's shore.
+                bool shore = false;
+                for (int n = 0; n < 4; ++n) shore |= !DatagenSeaAt(f, tx + (n == 0) - (n == 1), ty + (n == 2) - (n == 3));
+                for (int& c : corner) c = WaterStep - (shore ? 1 : 2);
+            } else if (lake) {
                 // The lake bed: the lowest field corner around, two steps under the water.
                 int floor = corner[0];
                 for (int q = 1; q < 4; ++q) floor = corner[q] < floor ? corner[q] : floor;
@@ -159,7 +174,7 @@ bool DatagenLandShape(int seed, std::string* error) {
             int baseStep;
             DatagenSlopeFromCorners(corner, slope, baseStep);
             if (baseStep > 60) baseStep = 60;
-            if (lake && 5 > baseStep) water[ty * MapSize + tx] = 5;  // level with the untouched ground around
+            if ((lake || sea) && WaterStep > baseStep) water[ty * MapSize + tx] = WaterStep;
             const uint8_t base = (uint8_t)(baseStep * 4);
             if (land->baseHeight == base && SurfaceSlopeGet(*land) == slope) continue;
             LandSetHeightParams p{(int16_t)(tx * 32), (int16_t)(ty * 32), base, slope};

@@ -27,8 +27,8 @@ namespace {
 // The gate on the west side, the entry path along its row from the map edge.
 constexpr int EntranceX = 32, EntranceY = 66;
 constexpr uint8_t EntranceDirection = 2;  // guests walk in towards +x
-constexpr int OwnedX0 = 33, OwnedX1 = 100, OwnedY0 = 34, OwnedY1 = 98;
-constexpr int SaleMargin = 6;  // land for sale around the park
+constexpr int OwnedX0 = DatagenOwnedX0, OwnedX1 = DatagenOwnedX1, OwnedY0 = DatagenOwnedY0, OwnedY1 = DatagenOwnedY1;
+constexpr int SaleMargin = DatagenSaleMargin;
 constexpr int QueueLength = 4;
 // The streets: whole rows and columns between the outer ones, and a spur
 // between the lake and the plateau; tiles near those are left out.
@@ -154,6 +154,20 @@ struct Plan {
         int dx = x - f.lakeX, dy = y - f.lakeY, r = f.lakeRadius + 1;
         if (dx * dx + dy * dy <= r * r) return true;
         return x >= f.plateauX0 - 1 && x <= f.plateauX1 + 1 && y >= f.plateauY0 - 1 && y <= f.plateauY1 + 1;
+    }
+    // In the lake, on the plateau or in the sea, which keep their own shapes.
+    bool InFeature(int x, int y) const {
+        int dx = x - f.lakeX, dy = y - f.lakeY;
+        if (dx * dx + dy * dy <= f.lakeRadius * f.lakeRadius || DatagenSeaAt(f, x, y)) return true;
+        return x >= f.plateauX0 && x <= f.plateauX1 && y >= f.plateauY0 && y <= f.plateauY1;
+    }
+    // A free tile beside a path: it lies level with the path, so that a stall
+    // or ride a player builds there meets it.
+    bool Verge(int x, int y) const {
+        if (At(x, y) != PlanNone || InFeature(x, y)) return false;
+        for (const auto& s : Step)
+            if (At(x + s[0], y + s[1]) == PlanPath) return true;
+        return false;
     }
     void Path(int x, int y) {
         if (!NearFeature(x, y)) tile[y][x] = PlanPath;
@@ -484,15 +498,17 @@ bool RideBuild(const RideSite& site, uint8_t height, std::string& error) {
     return false;
 }
 
-// Names a ride through the name command's three steps.
-bool RideNameSet(uint8_t ride, const char* name, std::string& error) {
+// Names a ride or the park through its name command's three steps: bytes
+// 0-11, then 12-23, then 24-35 and the rename.
+template <typename Params>
+bool NameSet(uint8_t command, Params p, const char* name, std::string& error) {
     char bytes[36] = {};
     std::strncpy(bytes, name, sizeof bytes - 1);
     static const uint8_t Steps[3] = {1, 2, 0};
     for (int piece = 0; piece < 3; piece++) {
-        RideSetNameParams p{ride, Steps[piece], {}};
+        p.step = Steps[piece];
         std::memcpy(p.name, bytes + piece * 12, 12);
-        if (!DatagenCommandRun(GameCommandRideSetName, &p, 0, 0, &error)) return false;
+        if (!DatagenCommandRun(command, &p, 0, 0, &error)) return false;
     }
     return true;
 }
@@ -515,10 +531,10 @@ uint8_t PathHeight(const Plan& plan) {
     return 20;
 }
 
-// Lays the land under the plan flat at the path height and grades the land
-// around it towards that height, one step a tile, so paths run through
-// sloped cuttings and embankments rather than between cliffs. The lake and
-// the plateau keep their own shapes.
+// Lays the land under the plan and the verges beside its paths flat at the
+// path height and grades the land around it towards that height, one step a
+// tile, so paths run through sloped cuttings and embankments rather than
+// between cliffs. The lake and the plateau keep their own shapes.
 bool Grade(const Plan& plan, uint8_t height, std::string& error) {
     // Distance (tiles, diagonal steps counted as one) from each tile corner
     // to the nearest corner of a planned tile.
@@ -529,7 +545,7 @@ bool Grade(const Plan& plan, uint8_t height, std::string& error) {
     int head = 0, tail = 0;
     for (int y = 0; y < MapSize; y++)
         for (int x = 0; x < MapSize; x++) {
-            if (plan.tile[y][x] == PlanNone) continue;
+            if (plan.tile[y][x] == PlanNone && !plan.Verge(x, y)) continue;
             for (int v = 0; v < 4; v++) {
                 int vx = x + (v & 1), vy = y + (v >> 1);
                 if (distance[vy][vx] == 0) continue;
@@ -551,14 +567,10 @@ bool Grade(const Plan& plan, uint8_t height, std::string& error) {
     // Corner k of tile (x, y) is the map corner (x + CornerX[k], y + CornerY[k]).
     static const int CornerX[4] = {1, 1, 0, 0}, CornerY[4] = {1, 0, 0, 1};
     const int level = height / 4;
-    const DatagenLandFeatures& f = plan.f;
     for (int y = 1; y < MapSize - 1; y++)
         for (int x = 1; x < MapSize - 1; x++) {
             const MapElement* land = SurfaceFind(x * 32, y * 32);
-            if (!land || SurfaceWaterLevelGet(*land) != 0) continue;
-            int dx = x - f.lakeX, dy = y - f.lakeY;
-            if (dx * dx + dy * dy <= f.lakeRadius * f.lakeRadius) continue;
-            if (x >= f.plateauX0 && x <= f.plateauX1 && y >= f.plateauY0 && y <= f.plateauY1) continue;
+            if (!land || SurfaceWaterLevelGet(*land) != 0 || plan.InFeature(x, y)) continue;
             int corner[4];
             bool changed = false;
             for (int k = 0; k < 4; k++) {
@@ -643,8 +655,9 @@ bool DatagenIsTitlePark(uint16_t number)
     return false;
 }
 
-bool DatagenParkBuild(int number, std::string& error)
+bool DatagenParkBuild(const DatagenScenario& scenario, std::string& error)
 {
+    const int number = scenario.number;
     DatagenCommandScope commands;
     static Plan plan;
     memset(plan.tile, 0, sizeof(plan.tile));
@@ -685,7 +698,10 @@ bool DatagenParkBuild(int number, std::string& error)
         if (!built) return false;
     }
     for (const RideName& n : RideNames)
-        if (n.park == number && !RideNameSet(n.ride, n.name, error)) return false;
+        if (n.park == number && !NameSet(GameCommandRideSetName, RideSetNameParams{n.ride, 0, {}}, n.name, error))
+            return false;
+    // The park opens under its scenario's name.
+    if (!NameSet(GameCommandParkSetName, ParkSetNameParams{}, scenario.name, error)) return false;
     static const uint8_t Types[4] = {1, 2, 3, 5};  // tarmac, dirt, crazy paving, tiles
     if (!PathsPlace(plan, height, Types[Hash(number, 5) % 4], error)) return false;
     park.ownedTiles = OwnershipSet(plan);

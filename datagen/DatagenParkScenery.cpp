@@ -6,6 +6,7 @@
 #include "datagen/DatagenCommands.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
+#include "engine/PathElement.h"
 #include "world/LargeScenery.h"
 #include "world/SmallScenery.h"
 #include "world/Surface.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // Owned land and the entry path (tiles), as the park builder lays them.
-constexpr int OwnedX0 = 33, OwnedX1 = 100, OwnedY0 = 34, OwnedY1 = 98;
+constexpr int OwnedX0 = DatagenOwnedX0, OwnedX1 = DatagenOwnedX1, OwnedY0 = DatagenOwnedY0, OwnedY1 = DatagenOwnedY1;
 constexpr int EntryRow = 66, EntryX0 = 35, EntryX1 = 43;
 constexpr uint16_t Quiet = GameCommandFlagApply | GameCommandFlagQuiet | GameCommandFlagGhost;
 
@@ -33,13 +34,24 @@ uint32_t Hash(int a, int b, int c) {
 // The middle of the map, where the view opens, is left open for building.
 constexpr int MiddleX = 64, MiddleY = 64, MiddleReach = 10;
 
-// Only the land lies on the tile, dry, and not in the open middle.
+// A footpath that is not a queue line lies on the tile.
+bool StreetAt(int x, int y) {
+    for (const MapElement* e = MapGetTileElements(x * 32, y * 32); e; ++e) {
+        if (PathIs(*e) && !PathIsQueue(*e)) return true;
+        if (MapElementRunEnds(e)) break;
+    }
+    return false;
+}
+
+// Only the land lies on the tile, dry, and not in the open middle nor on a
+// street's verge, which is kept clear for the player's stalls.
 bool TileFree(int x, int y) {
     if (x >= MiddleX - MiddleReach && x <= MiddleX + MiddleReach && y >= MiddleY - MiddleReach &&
         y <= MiddleY + MiddleReach)
         return false;
     const MapElement* e = MapGetTileElements(x * 32, y * 32);
     if (!e || !MapElementRunEnds(e)) return false;
+    if (StreetAt(x - 1, y) || StreetAt(x + 1, y) || StreetAt(x, y - 1) || StreetAt(x, y + 1)) return false;
     return MapElementTypeOf(*e) == MapElementTypeSurface && SurfaceWaterLevelGet(*e) == 0;
 }
 
@@ -91,10 +103,16 @@ int DatagenSceneryBuild(int number) {
     for (int y = OwnedY0 + 4; y < OwnedY1 - 6 && !largePlaced; y += 3)
         for (int x = OwnedX1 - 8; x > OwnedX0 + 12 && !largePlaced; x -= 3) {
             const LargeSceneryType& lt = LargeSceneryTypes[large];
+            const uint8_t direction = (uint8_t)(Hash(x, y, 3) & 3);
             bool free = true;
-            for (int i = 0; i < lt.tileCount && free; i++) free = TileFree(x + lt.tiles[i].dx / 32, y + lt.tiles[i].dy / 32);
+            for (int i = 0; i < lt.tileCount && free; i++) {
+                // The tiles it covers turned as it will be.
+                int32_t dx = lt.tiles[i].dx, dy = lt.tiles[i].dy;
+                LargeSceneryOffsetRotate(dx, dy, direction);
+                free = TileFree(x + dx / 32, y + dy / 32);
+            }
             if (!free) continue;
-            LargeSceneryPlaceParams p{(int16_t)(x * 32), (int16_t)(y * 32), large, (uint8_t)(Hash(x, y, 3) & 3), {6, 0x19}};
+            LargeSceneryPlaceParams p{(int16_t)(x * 32), (int16_t)(y * 32), large, direction, {6, 0x19}};
             largePlaced = GameCommandExecute(GameCommandLargeSceneryPlace, Quiet, &p) != GameCommandFailure;
         }
     placed += largePlaced;

@@ -145,7 +145,7 @@ static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& err
     ParkReset();
     gGameState.park.entranceFee = 0;
     MapInit();
-    if (!DatagenLandShape(scenario.number, &error) || !DatagenParkBuild(scenario.number, error)) {
+    if (!DatagenLandShape(scenario.number, &error) || !DatagenParkBuild(scenario, error)) {
         error = std::string(scenario.name) + ": " + error;
         return false;
     }

@@ -525,7 +525,7 @@ TEST_F(Construction, StallGhostShowsItsFacing) {
     const ViewPoint p = PointOnTile(40, 40);
     constexpr int W = 96, H = 88;
     std::vector<std::vector<uint8_t>> shots;
-    const uint64_t recorded[4] = {0x346d07503207f344, 0x3d2863a9fed28aa, 0xf00add6af5ef9323, 0xd7c131b95fb17d8c};
+    const uint64_t recorded[4] = {0xe7c3529640c04b53, 0x9880b1bc4bed3129, 0xb6360e455ec6d1a8, 0xba034e03432522cb};
     auto shoot = [&](int x, int y) {
         StandInGame::FrameWithPointer(x, y);
         StandInGame::FrameWithPointer(x, y);

@@ -1,8 +1,9 @@
 // Rides a player builds beside a street in a stand-in park with hills (its
-// streets run through cuttings and embankments): a spiral slide whose
-// entrance and exit stand a path tile from the street and a stall, built
-// through the construction window's tools and joined with the path window's
-// land tool, on land levelled first and on the sloping land as it lies.
+// streets run through cuttings and embankments beyond the level verges
+// beside them): a spiral slide whose entrance and exit stand a path tile from
+// the street and a stall, built through the construction window's tools and
+// joined with the path window's land tool, on land levelled first and on the
+// sloping land as it lies past a verge.
 // Guests come from the gate, ride and buy within a bounded game time.
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -83,6 +84,8 @@ protected:
                (SurfaceOwnershipGet(*land) & SurfaceLandOwned) && SurfaceWaterLevelGet(*land) == 0;
     }
     static const MapElement& Land(Tile t) { return *SurfaceFind(t.x * T, t.y * T); }
+    // Level land at the street's height, as beside every street.
+    bool Verge(Tile t) const { return Bare(t) && Land(t).baseHeight == street && SurfaceSlopeGet(Land(t)) == 0; }
     // Land falling away from the street by a step: the land tool's path on it meets the street.
     bool Ramp(Tile t, int away) const {
         return Bare(t) && Land(t).baseHeight + 4 == street && SurfaceSlopeGet(Land(t)) == LandRisingTowards[(away + 2) & 3];
@@ -146,16 +149,20 @@ protected:
     }
 
     // A slide two columns wide behind its entrance and exit, a path tile
-    // between them and the street; each path tile on a ramp when sloped.
+    // between them and the street; when sloped, a path on the verge and one
+    // on the ramp past it.
     struct SlideSite {
         Tile street;
         uint8_t away, side;
-        Tile At(int k, int j) const { return Plus(Plus(street, away, k), side, j); }
+        int verge;  // path tiles on the level verge before the ramp
+        Tile At(int k, int j) const { return Plus(Plus(street, away, k + verge), side, j); }
     };
     bool SlideSiteFits(const SlideSite& s, bool sloped) const {
-        if (!Street(s.At(0, 0)) || !Street(s.At(0, 1))) return false;
+        if (!Street(s.At(-s.verge, 0)) || !Street(s.At(-s.verge, 1))) return false;
         int top = 0;
         for (int j = 0; j < 2; ++j) {
+            for (int k = 1 - s.verge; k <= 0; ++k)
+                if (!Verge(s.At(k, j))) return false;
             for (int k = 1; k <= 4; ++k)
                 if (!Bare(s.At(k, j))) return false;
             if (!sloped) continue;
@@ -171,13 +178,13 @@ protected:
         for (int y = 2; y < MapSize - 2 && !found; ++y)
             for (int x = 2; x < MapSize - 2 && !found; ++x)
                 for (uint8_t d = 0; d < 4 && !found; ++d) {
-                    s = {{x, y}, d, static_cast<uint8_t>((d + 1) & 3)};
+                    s = {{x, y}, d, static_cast<uint8_t>((d + 1) & 3), sloped ? 1 : 0};
                     found = SlideSiteFits(s, sloped);
                 }
         EXPECT_TRUE(found) << "no site for a slide";
         if (!found) return RideTypeNone;
         for (int j = 0; j < 2; ++j)
-            for (int k = 1; k <= 4; ++k) {
+            for (int k = 1 - s.verge; k <= 4; ++k) {
                 Take({s.At(k, j)});
                 if (!sloped) Level(s.At(k, j), street);
             }
@@ -195,14 +202,16 @@ protected:
         EXPECT_EQ(r.stationEntrances[0], s.At(2, 0).x | s.At(2, 0).y << 8);
         EXPECT_EQ(r.stationExits[0], s.At(2, 1).x | s.At(2, 1).y << 8);
         EXPECT_EQ(WindowFindByClass(WindowClassConstruction, 0), nullptr);
+        if (sloped) PathsLay({s.At(0, 0), s.At(0, 1)});
         PathsLay({s.At(1, 0), s.At(1, 1)});
         Open(ride);
         return ride;
     }
 
-    // A stall facing the street: beside it on level land, a path tile away on the slope.
+    // A stall facing the street: beside it on level land, past the verge and
+    // a path tile down the slope.
     uint8_t StallBuild(bool sloped) {
-        Tile site{}, path{};
+        Tile site{}, verge{}, path{};
         uint8_t away = 0;
         bool found = false;
         for (int y = 2; y < MapSize - 2 && !found; ++y)
@@ -211,19 +220,20 @@ protected:
                     const Tile s{x, y};
                     if (!Street(s)) continue;
                     away = d;
-                    path = Plus(s, d);
-                    site = sloped ? Plus(s, d, 2) : path;
-                    found = sloped ? Ramp(path, d) && Bare(site) && SurfaceSlopeGet(Land(site)) != 0 &&
+                    verge = Plus(s, d);
+                    path = Plus(s, d, 2);
+                    site = sloped ? Plus(s, d, 3) : verge;
+                    found = sloped ? Verge(verge) && Ramp(path, d) && Bare(site) && SurfaceSlopeGet(Land(site)) != 0 &&
                                          SurfaceTop(Land(site)) == street - 4
                                    : Bare(site);
                 }
         EXPECT_TRUE(found) << "no site for a stall";
         if (!found) return RideTypeNone;
-        Take({site, path});
+        Take({site, verge, path});
         if (!sloped) Level(site, street);
         const uint8_t ride = FirstPiecePlace(RideTypeBurgerBar, site, static_cast<uint8_t>((away + 2) & 3));
         EXPECT_EQ(RideStationHeightGet(ride, 0), sloped ? street - 4 : street);
-        if (sloped) PathsLay({path});
+        if (sloped) PathsLay({verge, path});
         Open(ride);
         return ride;
     }

@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x46012550e2987033ull, 0x287218746843baddull, 0x4c56c8cb46f79975ull},
-        {0xca4588a125946e6aull, 0x9ce95c6cfb631624ull, 0x977ddd5854dcda83ull},
-        {0xdb054831ae1ecef6ull, 0x57ac663c7572f1eeull, 0x948de0a070881eabull},
-        {0xca7acaa3952123d1ull, 0x43d5551efed74a45ull, 0xa9baba14213f1710ull},
+        {0x9df336a7c07d9fa1ull, 0x2dff5a3073f762acull, 0x90f2a09eb0740a1full},
+        {0xcc2f44f281e527c6ull, 0x47a7d8dded8f60e2ull, 0xf1667860ddc2700eull},
+        {0x44cc56ef26dfbd91ull, 0x694a23b656e915d3ull, 0x37e43c3df5ad0c06ull},
+        {0x7a8df81e154e2d2bull, 0xb6428422addd98f3ull, 0xcc7d57c2c98af924ull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);

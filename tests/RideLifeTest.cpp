@@ -73,7 +73,9 @@ const RideLifeCase Cases[] = {
     {"CottonCandyStall", RideTypeCottonCandyStall, nullptr},
     {"BurgerBar", RideTypeBurgerBar, nullptr},
     {"MerryGoRound", RideTypeMerryGoRound, nullptr},
-    {"BalloonStall", RideTypeBalloonStall, nullptr},
+    // A balloon is bought on a whim, by a guest who has had three rides: a
+    // park of many rides.
+    {"BalloonStall", RideTypeBalloonStall, nullptr, 9},
     {"InformationKiosk", RideTypeInformationKiosk, nullptr},
     // Guests need a bathroom after eating and drinking: a park with food
     // and drink stalls.

@@ -381,14 +381,14 @@ TEST_F(TitleGame, ScreenshotsOfTheTitleScreenAndTheScenarioWindow) {
     IntroRunOut();
     const std::vector<uint8_t> lastIntro = Screen();
     Frame(25);
-    ScreenCheck("TitleScreen", lastIntro, 0xc72e5ba85a356b34ull);
+    ScreenCheck("TitleScreen", lastIntro, 0x206dadf2ced60324ull);
     std::set<uint8_t> colours;
     for (uint8_t p : Screen()) colours.insert(p);
     EXPECT_GT(colours.size(), 20u) << "the title park shows";
     const std::vector<uint8_t> title = Screen();
     ScenarioSelectWindowOpen();
     Frame(25);
-    ScreenCheck("ScenarioWindow", title, 0xd350a3e0c5121885ull);
+    ScreenCheck("ScenarioWindow", title, 0xc4324143f84bc1abull);
 }
 
 TEST(ScenarioIndexScramble, RoundTripsAndMatchesTheWordRule) {
