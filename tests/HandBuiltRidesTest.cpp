@@ -52,9 +52,7 @@ const HandCase Cases[] = {
     {"MiniatureRailroad", RideTypeMiniatureRailroad, Level},
     {"Monorail", RideTypeMonorail, Level},
     {"SuspendedSingleRailCoaster", RideTypeSuspendedSingleRailCoaster, Circuit},
-    {"BoatHire", RideTypeBoatHire, Pieces,
-     "found here, not yet mended: with the mechanics held to their patrol areas, boat 1 of 4 waits for "
-     "passengers all month (status 1) while the others go out"},
+    {"BoatHire", RideTypeBoatHire, Pieces},
     {"WoodenCrazyRodentCoaster", RideTypeWoodenCrazyRodentCoaster, Circuit},
     {"SingleRailCoaster", RideTypeSingleRailCoaster, Circuit},
     {"CarRide", RideTypeCarRide, Level},
@@ -71,8 +69,7 @@ const HandCase Cases[] = {
     {"GoKarts", RideTypeGoKarts, Level},
     {"LogFlume", RideTypeLogFlume, Circuit},
     {"RiverRapids", RideTypeRiverRapids, Circuit},
-    {"BumperCars", RideTypeBumperCars, Pieces,
-     "found here, not yet mended: of 12 guests sent (a seat each) 8 board and sit all month, 4 leave; no heat starts"},
+    {"BumperCars", RideTypeBumperCars, Pieces},
     {"SwingingShip", RideTypeSwingingShip, Pieces},
     {"SwingingInverterShip", RideTypeSwingingInverterShip, Pieces},
     {"IceCreamStall", RideTypeIceCreamStall, Stall},
@@ -218,19 +215,27 @@ struct Built {
     uint8_t nextBreakdown = 0, forced = BreakdownNone;
     uint32_t forcedAt = 0, effectAt = 0;
     bool sent = false, stuck = false;  // stuck: one was never fixed, the rest not tried
+    int ridersDue = 0;                 // guests still to send to its queue, one at a time
 };
 
 // A ride with trains, cars or boats.
 bool HasTrains(const Ride& r) { return !(RideTypeFlagsGet(r.type) & (RideTypeFlagShop | RideTypeFlagNoVehicles)); }
 
 // A ride whose cars leave only with riders gets a guest for every seat,
-// sent to its queue, so that each of them has a reason to go.
-void RidersSend(const Built& b, uint8_t height) {
+// so that each of them has a reason to go.
+void RidersSend(Built& b) {
     const Ride& r = gGameState.rides[b.ride];
     if (!(RideTypeFlagsGet(r.type) & RideTypeFlagLeavesOnlyWithRiders) || b.queue.tx < 0) return;
     for (int t = 0; t < r.trainCount && t < RideTrainSlotCount; ++t)
         for (const Vehicle* car = VehicleGet(r.trainHeads[t]); car; car = VehicleGet(car->nextCar))
-            for (int seat = 0; seat < (car->capacity & 0x7F); ++seat) RideGuestSend(b.ride, b.queue, height);
+            b.ridersDue += car->capacity & 0x7F;
+}
+// They come to the entrance one at a time, each once the last has gone in:
+// a guest arriving there behind another turns away.
+void RidersFeed(Built& b, uint8_t height) {
+    if (b.ridersDue == 0 || gGameState.rides[b.ride].queueLengths[0] != 0) return;
+    RideGuestSend(b.ride, b.queue, height);
+    --b.ridersDue;
 }
 
 bool TrainsAllOut(const Built& b) {
@@ -255,10 +260,11 @@ bool BreakdownStep(Built& b, uint8_t height) {
         if (r.flags & Faults) return true;  // the last one's call still to end
         b.forced = b.nextBreakdown++;
         RideStartBreakdown(b.ride, b.forced);
-        RidersSend(b, height);
+        RidersSend(b);
         b.forcedAt = now, b.effectAt = 0, b.sent = false;
         return true;
     }
+    RidersFeed(b, height);
     const std::string what = "breakdown " + std::to_string(b.forced);
     if (!b.effectAt && (r.flags & RideFlagBrokenDown)) b.effectAt = now;
     b.sent = b.sent || r.mechanicStatus == RideMechanicHeading;
@@ -321,7 +327,7 @@ void ParkRun(size_t first) {
     for (Built& b : rides)
         if (std::string drawn = TilesNotDrawn(b.ride); !drawn.empty()) b.found->push_back(drawn);
 
-    for (const Built& b : rides) RidersSend(b, player.height);
+    for (Built& b : rides) RidersSend(b);
     // A month of the park's own ticks, or until every train has been out.
     const GameDate end{static_cast<uint16_t>(gGameState.date.months + 1), gGameState.date.fraction};
     auto allOut = [&] {
@@ -333,6 +339,7 @@ void ParkRun(size_t first) {
                          (gGameState.date.months == end.months && gGameState.date.fraction < end.fraction))) {
         GameTick();
         for (Built& b : rides) {
+            RidersFeed(b, player.height);
             const Ride& r = gGameState.rides[b.ride];
             for (int t = 0; t < r.trainCount && t < RideTrainSlotCount; ++t)
                 if (const Vehicle* head = VehicleGet(r.trainHeads[t]); head && OutOfStation(head->status))
