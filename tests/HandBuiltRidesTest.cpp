@@ -35,9 +35,6 @@ struct HandCase {
     const char* name;
     uint8_t type;
     HandBuild how;
-    // A fault known and being mended elsewhere: the row is skipped, naming
-    // it, and shows what it still sees. Cleared once the mend is merged.
-    const char* knownFault = nullptr;
 };
 
 constexpr HandBuild Circuit = HandBuild::Circuit, Level = HandBuild::LevelCircuit, Pieces = HandBuild::Pieces,
@@ -378,13 +375,7 @@ const std::vector<std::string>& Found(size_t row) {
 class HandBuiltRides : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(HandBuiltRides, DrawnRunAndMended) {
-    const HandCase& c = Cases[GetParam()];
     const std::vector<std::string>& found = Found(GetParam());
-    if (c.knownFault) {
-        std::string seen;
-        for (const std::string& f : found) seen += "; " + f;
-        GTEST_SKIP() << "known fault: " << c.knownFault << (found.empty() ? "; passes now: turn it on" : seen);
-    }
     for (const std::string& f : found) ADD_FAILURE() << f;
 }
 
