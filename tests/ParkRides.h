@@ -290,8 +290,8 @@ inline RideShape MazeShape(uint8_t direction) {
 }
 
 // A maze carved by hand from its first tile: each step moves the cursor half
-// a tile to one side (sides as if the maze faced direction 0), snaking
-// through every quarter of three tiles by two and across their edges.
+// a tile to one side (sides as if the maze faced direction 0, where it
+// snakes through every quarter of three tiles by two), across tile edges.
 constexpr uint8_t MazeCarveSteps[] = {1, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0, 1, 2, 2, 2, 2, 2};
 
 // The cursor's points from the first tile's corner for the maze turned by
