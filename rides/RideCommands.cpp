@@ -539,8 +539,10 @@ void RideOpenFailureShow(uint8_t rideIndex, uint16_t error, const TrackPosition*
     if (error == StringEntranceNotBuilt || error == StringExitNotBuilt) {
         const bool exit = error == StringExitNotBuilt;
         for (int s = 0; s < RideStationCount; ++s) {
-            const uint16_t start = ride->stationStarts[s];
-            if (start == RideTileNone || (exit ? ride->stationExits[s] : ride->stationEntrances[s]) != RideTileNone)
+            // A maze marks its station present with tile 0: its own tile is the overview's.
+            const uint16_t start = ride->type == RideTypeMaze ? ride->overviewTile : ride->stationStarts[s];
+            if (ride->stationStarts[s] == RideTileNone ||
+                (exit ? ride->stationExits[s] : ride->stationEntrances[s]) != RideTileNone)
                 continue;
             ViewportScrollToMapPosition(*main, (start & 0xFF) * 32 + 16, (start >> 8) * 32 + 16,
                                         ride->stationHeights[s] * 4);

@@ -38,6 +38,7 @@
 #include "world/Surface.h"
 #include "ui/Dropdown.h"
 #include "ui/ErrorWindow.h"
+#include "ui/ScreenRefresh.h"
 #include "render/FormatArgs.h"
 #include "ui/Widget.h"
 #include "people/Guest.h"
@@ -329,6 +330,28 @@ TEST_F(RideWindows, ColourChoicesOnTheColoursPageChangeTheRide) {
     choose(ColoursTrimButton, 9);
     EXPECT_EQ(r.vehicleColours[1], 7 | 9 << 8);
     EXPECT_NE(r.vehicleColours[0], r.vehicleColours[1]) << "the first train keeps its colours";
+}
+
+// A maze refused for its missing entrance takes the view to the maze, not to
+// the map's corner: its station start is only a mark.
+TEST_F(RideWindows, AMazeRefusedForItsEntranceTakesTheViewToTheMaze) {
+    std::memset(gGameState.park.researchInventedRideTypes, 0xFF, sizeof gGameState.park.researchInventedRideTypes);
+    RideCreateParams create{RideTypeMaze, 0xEE};
+    ASSERT_NE(GameCommandExecute(GameCommandRideCreate, GameCommandFlagApply, &create), GameCommandFailure);
+    Ride& r = *RideGet(create.newRide);
+    // As the first tile carved leaves it.
+    constexpr int Tx = 40, Ty = 50, Height = 8;
+    r.overviewTile = Tx | Ty << 8;
+    r.stationStarts[0] = 0;
+    r.stationHeights[0] = Height;
+    Window* main = WindowFindByClass(WindowClassMainView, 0);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->viewport, nullptr);
+    RideOpenFailureShow(create.newRide, StringEntranceNotBuilt, nullptr);
+    const int16_t x = main->viewTargetX, y = main->viewTargetY;
+    ViewportScrollToMapPosition(*main, Tx * 32 + 16, Ty * 32 + 16, Height * 4);
+    EXPECT_EQ(x, main->viewTargetX);
+    EXPECT_EQ(y, main->viewTargetY);
 }
 
 TEST_F(RideWindows, OperatingOptionStepsWithinItsTypesRange) {
