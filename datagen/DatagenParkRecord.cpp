@@ -81,7 +81,7 @@ const ScenarioTerms Terms[] = {
     {16, ObjectiveParkValue, 4, 0, 45000, 100000, 150000, 450000},
     {17, ObjectiveGuestsAndRating, 4, 480, 0, 100000, 150000, 450000},
     {18, ObjectiveParkValue, 4, 0, 36000, 200000, 200000, 600000},
-    {19, ObjectiveGuestsAndRating, 4, 590, 0, 100000, 150000, 450000},
+    {19, ObjectiveGuestsAndRating, 4, 580, 0, 100000, 150000, 450000},
     {20, ObjectiveGuestsAndRating, 4, 510, 0, 200000, 200000, 600000},
     {21, ObjectiveHaveFun, 0, 0, 0, 300000, 100000, 800000},
 };

@@ -35,6 +35,7 @@ struct RideLifeCase {
     uint8_t type;
     const char* design = nullptr;  // the stored design placed from the list; else built from the type's plan
     uint8_t park = ParkSlot;       // the scenario it is built in
+    int months = MonthsForAFirstCustomer;  // how long its first customer may take
 };
 
 const RideLifeCase Cases[] = {
@@ -73,9 +74,9 @@ const RideLifeCase Cases[] = {
     {"CottonCandyStall", RideTypeCottonCandyStall, nullptr},
     {"BurgerBar", RideTypeBurgerBar, nullptr},
     {"MerryGoRound", RideTypeMerryGoRound, nullptr},
-    // A balloon is bought on a whim, by a guest who has had three rides: a
-    // park of many rides.
-    {"BalloonStall", RideTypeBalloonStall, nullptr, 9},
+    // A balloon is bought on a whim, by a happy guest who has had three
+    // rides: a park of many rides, and months for the whim to come.
+    {"BalloonStall", RideTypeBalloonStall, nullptr, 8, 8},
     {"InformationKiosk", RideTypeInformationKiosk, nullptr},
     // Guests need a bathroom after eating and drinking: a park with food
     // and drink stalls.
@@ -164,7 +165,7 @@ TEST_P(RideLife, BuiltRiddenSavedLoadedAndDemolished) {
     do {
         MonthRun();
         ++months;
-    } while (Customers(ride) == 0 && months < MonthsForAFirstCustomer);
+    } while (Customers(ride) == 0 && months < c.months);
     const Ride& r = gGameState.rides[ride];
     EXPECT_GT(Customers(ride), 0) << "nobody used it in " << months << " months: " << gGameState.park.guestsInPark
                                   << " guests, ride status " << +r.status << ", flags 0x" << std::hex << r.flags;
