@@ -50,21 +50,19 @@ bool ImageLzUnpack(const uint8_t* src, size_t srcLen, uint8_t* out, size_t outLe
 // whole set, most of them a single run, so the common case is kept short.
 constexpr size_t ImageRunMost = 2 + 0x7F;
 constexpr size_t ImageRunsBlock = 4 * ImageRunMost + 2;  // four runs and the next header
-// A row's first runs are walked as they come, and an image of few rows is
-// checked whenever an entry names it: past those, the load's check keeps
-// what it found.
-constexpr size_t ImageRunsUnmarked = 64;
-constexpr size_t ImageRowsRechecked = 64;
+constexpr size_t ImageRowsRechecked = 64;  // an image of so few rows is checked whenever an entry names it
 constexpr size_t ImageRowsSeenSlots = 4096;
 
-// What one load's check has learnt of the pixel data, so that however the
-// entries share it the work stays within its size: for the tall images last
-// checked, by their data's place, how many of their first rows are good and
-// which row was found bad (another entry naming the same data, or more of
-// its rows, goes on from there); and the run headers past a long row's
-// first runs known to lead to their row's end inside the data (good) or not
-// (bad), a bit a byte of the pixel data. Each part is made when first
-// needed; without room for it the rows are walked as they come.
+// What one load's check has learnt of the pixel data. Rows are walked as
+// they come while the runs walked past their first four could all be runs
+// of their own: once their bytes exceed the data's, the entries share their
+// data, and the check keeps what it finds from then on, so that its work
+// stays within the data's size: the run headers known to lead to their
+// row's end inside the data (good) or not (bad), a bit a byte of the pixel
+// data; and for the tall images last checked, by their data's place, how
+// many of their first rows are good and which row was found bad (another
+// entry naming the same data, or more of its rows, goes on from there).
+// Without room for it the rows are walked as they come.
 struct ImageRowsSeen {
     uint64_t key;  // the data's offset + 1; 0 for an empty slot
     size_t good;
@@ -73,37 +71,25 @@ struct ImageRowsSeen {
 struct ImageCheckMemo {
     const uint8_t* pixels;
     size_t length;
-    ImageRowsSeen* seen;  // ImageRowsSeenSlots of them
-    uint64_t* good;       // and bad right after it, both zeroed
+    size_t bytesLeft;     // run bytes that may still be walked as they come
+    ImageRowsSeen* seen;  // ImageRowsSeenSlots of them, then good and bad; null until kept
+    uint64_t* good;
     uint64_t* bad;
-    bool seenUnavailable, marksUnavailable;
 };
 static uint64_t gImageCheckWork;
 
-// Zeroed room for one part of the memo, taken on first use (the marks'
-// pages the system gives as they are touched).
-template <typename T>
-static T* ImageCheckRoom(T*& part, bool& unavailable, size_t count)
-{
-    if (part == nullptr && !unavailable) {
-        part = static_cast<T*>(std::calloc(count, sizeof(T)));
-        unavailable = part == nullptr;
-    }
-    return part;
-}
-
-static bool ImageCheckSeenReady(ImageCheckMemo& memo)
-{
-    return ImageCheckRoom(memo.seen, memo.seenUnavailable, ImageRowsSeenSlots) != nullptr;
-}
-
-static bool ImageCheckMarksReady(ImageCheckMemo& memo)
+// Keeping what the check finds from now on: zeroed room the system gives
+// as it is touched.
+static void ImageCheckKeep(ImageCheckMemo& memo)
 {
     const size_t words = memo.length / 64 + 1;
-    if (ImageCheckRoom(memo.good, memo.marksUnavailable, 2 * words) == nullptr)
-        return false;
+    void* room = std::calloc(1, ImageRowsSeenSlots * sizeof(ImageRowsSeen) + 2 * words * sizeof(uint64_t));
+    memo.bytesLeft = SIZE_MAX;  // without room the rows go on as they come
+    if (room == nullptr)
+        return;
+    memo.seen = static_cast<ImageRowsSeen*>(room);
+    memo.good = reinterpret_cast<uint64_t*>(memo.seen + ImageRowsSeenSlots);
     memo.bad = memo.good + words;
-    return true;
 }
 
 static inline bool ImageBitGet(const uint64_t* bits, size_t at) { return (bits[at >> 6] >> (at & 63)) & 1; }
@@ -136,10 +122,10 @@ static inline bool ImageRunsStep4(const uint8_t* data, size_t& at)
     return ImageRunStep(data, at) || ImageRunStep(data, at) || ImageRunStep(data, at) || ImageRunStep(data, at);
 }
 
-// The rest of a long row from at, each header marked as it is passed: one
+// The rest of a row from at, each header marked as it is passed: one
 // already known ends the walk with its answer, so no header of the data is
-// walked twice in a load.
-static bool ImageRowRunsValidMarked(const uint8_t* data, size_t length, size_t at, ImageCheckMemo& memo)
+// walked twice.
+static bool ImageRowRunsValidKept(const uint8_t* data, size_t length, size_t at, ImageCheckMemo& memo)
 {
     const size_t base = static_cast<size_t>(data - memo.pixels);
     const size_t from = at;
@@ -154,8 +140,10 @@ static bool ImageRowRunsValidMarked(const uint8_t* data, size_t length, size_t a
             break;
         }
         ImageBitSet(memo.good, base + at);
-        gImageCheckWork++;
-        if (ImageRunStep(data, at)) {
+        const size_t header = at;
+        const bool last = ImageRunStep(data, at);
+        gImageCheckWork += at - header;
+        if (last) {
             valid = at <= length;
             break;
         }
@@ -171,31 +159,41 @@ static bool ImageRowRunsValidMarked(const uint8_t* data, size_t length, size_t a
 }
 
 // The rest of a row's runs from at, each header tested against the data's
-// end (four at a time while they cannot reach it); with a memo, the headers
-// past the row's first runs are marked.
+// end (four at a time while they cannot reach it); with a memo, counted
+// against what may be walked as it comes, or through what the check keeps.
 static bool ImageRowRunsValid(const uint8_t* data, size_t length, size_t at, ImageCheckMemo* memo)
 {
-    for (size_t runs = 0;;) {
-        if (at + 2 > length)
-            return false;
+    if (memo != nullptr && memo->seen != nullptr)
+        return ImageRowRunsValidKept(data, length, at, *memo);
+    const size_t from = at;
+    bool valid = true;
+    for (;;) {
+        if (at + 2 > length) {
+            valid = false;
+            break;
+        }
         if (length - at >= ImageRunsBlock) {
             if (ImageRunsStep4(data, at))
                 break;
-            runs += 4;
-        } else {
-            if (ImageRunStep(data, at))
-                break;
-            runs++;
+        } else if (ImageRunStep(data, at)) {
+            break;
         }
-        if (runs >= ImageRunsUnmarked && memo != nullptr && ImageCheckMarksReady(*memo))
-            return ImageRowRunsValidMarked(data, length, at, *memo);
     }
-    return at <= length;
+    if (memo != nullptr) {
+        const size_t walked = at - from;
+        gImageCheckWork += walked;
+        if (walked > memo->bytesLeft)
+            ImageCheckKeep(*memo);
+        else
+            memo->bytesLeft -= walked;
+    }
+    return valid && at <= length;
 }
 
 // The first row from first whose runs do not end inside the data, or rows
 // when none.
-static inline size_t ImageRleBadRow(size_t rows, const uint8_t* data, size_t length, size_t first, ImageCheckMemo* memo)
+static inline size_t ImageRleBadRow(size_t rows, const uint8_t* data, size_t length, size_t first,
+                                    ImageCheckMemo* memo)
 {
     if (length < 0xFFFF + ImageRunsBlock) {
         for (size_t row = first; row < rows; row++) {
@@ -214,15 +212,18 @@ static inline size_t ImageRleBadRow(size_t rows, const uint8_t* data, size_t len
     return rows;
 }
 
-static inline bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* data, size_t length, ImageCheckMemo* memo)
+static inline bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* data, size_t length,
+                                     ImageCheckMemo* memo)
 {
     const size_t rows = entry.height;
     if (rows * 2 > length)
         return false;
-    if (memo == nullptr || rows <= ImageRowsRechecked || !ImageCheckSeenReady(*memo)) {
-        if (memo != nullptr)
-            gImageCheckWork += rows;
-        return ImageRleBadRow(rows, data, length, 0, memo) == rows;
+    if (memo == nullptr)
+        return ImageRleBadRow(rows, data, length, 0, nullptr) == rows;
+    if (memo->seen == nullptr || rows <= ImageRowsRechecked) {
+        const size_t bad = ImageRleBadRow(rows, data, length, 0, memo);
+        gImageCheckWork += 2 * (bad < rows ? bad + 1 : rows);
+        return bad == rows;
     }
     const uint64_t key = static_cast<uint64_t>(data - memo->pixels) + 1;
     ImageRowsSeen& seen = memo->seen[(static_cast<uint32_t>(key) * 0x9E3779B1u) >> 20];
@@ -233,8 +234,8 @@ static inline bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* dat
         return true;
     if (seen.bad < rows)
         return false;
-    gImageCheckWork += rows - seen.good;
     const size_t bad = ImageRleBadRow(rows, data, length, seen.good, memo);
+    gImageCheckWork += 2 * ((bad < rows ? bad + 1 : rows) - seen.good);
     if (bad < rows) {
         seen.bad = bad;
         return false;
@@ -243,8 +244,8 @@ static inline bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* dat
     return true;
 }
 
-static bool ImageEntryDataValidWith(const ImageEntry& entry, const uint8_t* data, size_t length,
-                                    ImageCheckMemo* memo)
+static inline bool ImageEntryDataValidWith(const ImageEntry& entry, const uint8_t* data, size_t length,
+                                           ImageCheckMemo* memo)
 {
     if (entry.width == 0 || entry.height == 0)
         return true;  // nothing is ever read
@@ -311,7 +312,7 @@ void ImageDataRestore(ImageDataSaved* saved)
 // The table, just read, checked against the pixel data.
 static void ImageTableCheck(const uint8_t* pixelBytes, size_t pixelLen)
 {
-    ImageCheckMemo memo{pixelBytes, pixelLen, nullptr, nullptr, nullptr, false, false};
+    ImageCheckMemo memo{pixelBytes, pixelLen, pixelLen, nullptr, nullptr, nullptr};
     gImageCheckWork = 0;
     for (uint32_t i = 0; i < ImageCount; i++) {
         ImageEntry& entry = gImageTable[i];
@@ -330,7 +331,6 @@ static void ImageTableCheck(const uint8_t* pixelBytes, size_t pixelLen)
         gImageLength[i] = length;
     }
     std::free(memo.seen);
-    std::free(memo.good);
     gImageDataLoaded = true;
 }
 

@@ -61,9 +61,10 @@ ImageDataSaved* ImageDataSave();
 void ImageDataRestore(ImageDataSaved* saved);
 // Entries rejected by the last load.
 uint32_t ImageDataRejectedCount();
-// The rows the last load's check looked at and the runs it walked past each
-// row's first few: a tall image's rows once, however many entries name its
-// data, and each run of the data once.
+// The bytes the last load's check read: the start of each row it looked
+// at, and the runs it walked past each row's first four. About twice the
+// data's size and the row starts of the images at distinct places in it,
+// however many entries name the same data.
 uint64_t ImageDataCheckWork();
 
 // The image's record, or null when the number is out of range or the image

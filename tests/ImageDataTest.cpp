@@ -185,9 +185,38 @@ TEST(ImageData, RowsSharedByEveryEntryAreCheckedOnce)
         EXPECT_EQ(refused, c.lastRunPastTheEnd) << c.name;
         EXPECT_EQ(ImageDataRejectedCount(), refused ? c.entries : 0u) << c.name;
         EXPECT_EQ(ImagePixelsGet(c.entries - 1, nullptr) != nullptr, !refused) << c.name;
-        EXPECT_LE(ImageDataCheckWork(), pixels.size()) << c.name;
+        // The data walked as it comes (and a row more), then kept, and the
+        // row starts of the first two entries.
+        EXPECT_LE(ImageDataCheckWork(), 3 * pixels.size() + 2 * 2 * RleSharedRowsHeight) << c.name;
         ImageDataUnload();
     }
+}
+
+// Entries at 20,000 places two bytes apart, their row tables overlapping,
+// every row of each starting on one chain of 20,000 runs of no pixels that
+// ends at the data's end: each entry's rows start further along it than the
+// one's before, and walking each row to the end (1.6 billion runs) took
+// three seconds in an optimised build. The check keeps what it finds, so
+// that it walks each run about once and looks at each row once.
+TEST(ImageData, RowsAlongOneChainFromEveryPlaceAreWalkedOnce)
+{
+    constexpr size_t Entries = 20000, Rows = 8, Start = 2 * (Entries + Rows) + 16;
+    std::vector<uint8_t> pixels(Start + 2 * Entries, 0);
+    for (size_t at = 0; at < Start; at += 2) {
+        pixels[at] = static_cast<uint8_t>(Start);
+        pixels[at + 1] = static_cast<uint8_t>(Start >> 8);
+    }
+    pixels[pixels.size() - 2] = 0x80;  // the chain's last run
+    std::vector<uint8_t> index(ImageIndexFileSize, 0);
+    for (uint32_t i = 0; i < Entries; i++) {
+        const ImageEntry e{2 * i, 1, Rows, 0, 0, ImageFlagRle, 0};
+        memcpy(index.data() + i * sizeof(ImageEntry), &e, sizeof(e));
+    }
+    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    EXPECT_EQ(ImageDataRejectedCount(), 0u);
+    EXPECT_TRUE(RleRowsWalkValid(Rows, pixels.data() + 2 * (Entries - 1), pixels.size() - 2 * (Entries - 1)));
+    EXPECT_LE(ImageDataCheckWork(), 3 * pixels.size() + 2 * Entries * Rows);
+    ImageDataUnload();
 }
 
 // Entries whose rows and runs overlap, as the load's check meets them: rows
@@ -246,7 +275,7 @@ TEST(ImageData, LoadAgreesWithRowByRowWalkWhereEntriesShareData)
             (want ? accepted : refused)++;
             tallAccepted += want && n.rows > 64;
         }
-        EXPECT_LE(ImageDataCheckWork(), data.size() + 400 * 82) << "trial " << trial;
+        EXPECT_LE(ImageDataCheckWork(), 3 * data.size() + 2 * 400 * 82) << "trial " << trial;
         ImageDataUnload();
     }
     EXPECT_GT(accepted, 500u);

@@ -312,7 +312,7 @@ TEST(InstallFiles, CraftedImageDataIsCheckedOnceAndReported)
                                                      "/Data/QZG1I.DAT do not fit " + install.dir.path + "/Data/QZG1.DAT"),
               std::string::npos)
         << gStartupMessageLast;
-    EXPECT_LE(ImageDataCheckWork(), pixels.size());
+    EXPECT_LE(ImageDataCheckWork(), 3 * pixels.size());
 }
 
 // The index is read straight into the image table: one that cannot be read
