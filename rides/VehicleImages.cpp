@@ -314,6 +314,11 @@ void Build() {
         }
         if (l.restraints)
             for (int k = 0; k < 12; k++) set.header[VehicleImageRestraintFirst + k] = static_cast<uint16_t>(image + k);
+        else
+            // No pictures of its restraints: the car keeps its level picture
+            // of the quadrant while they open, rather than none at all.
+            for (int k = 0; k < 12; k++)
+                set.header[VehicleImageRestraintFirst + k] = set.records[4 * (k / 3)].image;
         set.header[VehicleImageRiderStride] = shape.riderPairs ? static_cast<uint16_t>(stride) : 0;
         at += span;
     }

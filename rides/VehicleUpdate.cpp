@@ -376,8 +376,8 @@ void StatusWaitingToDepart(Train& t) {
     if (ride.stationWaitingTrain[h.station & 3] == t.index && flat != 0) ride.stationWaitingTrain[h.station & 3] = 0xFF;
 }
 
-// The train is clear of its station: the next may load there once the
-// light has counted down.
+// The train has left its station: another may take it to load, and the
+// light holds the next departure for the minimum wait.
 void StationLeave(Train& t) {
     Ride& ride = *t.ride;
     const uint8_t station = t.head->station & 3;

@@ -152,6 +152,29 @@ TEST_F(VehiclePaintTest, CarRidersRestraintsAndWreck) {
     EXPECT_TRUE(Paint(0).empty());
 }
 
+// A car without pictures of its restraints (boats, trains, karts) stays in
+// sight at its station while they open: its level picture of the quadrant.
+TEST(VehicleImageTableTest, CarsWithoutRestraintPicturesKeepTheirLevelPicture) {
+    struct Case {
+        const char* name;
+        uint8_t carType;
+    };
+    const Case cases[] = {{"swan boat", 9}, {"rowing boat", 14}, {"bumper boat", 46}, {"go kart", 43}};
+    for (const Case& c : cases) {
+        const VehicleImageSet& set = VehicleImageTableGet(c.carType);
+        ASSERT_FALSE(VehicleShapeGet(c.carType).restraints) << c.name;
+        for (uint8_t d16 = 0; d16 < 16; d16 += 4)
+            for (uint8_t restraints : {0x40, 0x80, 0xFF}) {
+                bool restraint = false;
+                const int slot = VehicleSlotSelect(0, 0, d16, restraints, &restraint);
+                ASSERT_TRUE(restraint);
+                const uint16_t image = set.header[VehicleImageRestraintFirst + 3 * (d16 >> 2) + ((restraints - 0x40) >> 6)];
+                EXPECT_NE(image, 0) << c.name << " direction " << int(d16);
+                EXPECT_EQ(image, set.records[slot].image) << c.name << " direction " << int(d16);
+            }
+    }
+}
+
 TEST(VehicleFrameTest, GeneratedCarsInEveryDirection) {
     ASSERT_TRUE(StandInImagesLoad());
     std::memset(&gGameState, 0, sizeof gGameState);
