@@ -29,8 +29,16 @@ const ResearchRideItem Researched[] = {
     {RideTypeInformationKiosk, ResearchShop}, {RideTypeBathroom, ResearchShop},
     {RideTypeBurgerBar, ResearchShop},      {RideTypeWoodenCoaster, ResearchCoaster},
     {RideTypeMaze, ResearchGentle},         {RideTypeSpiralSlide, ResearchGentle},
-    {RideTypeGoKarts, ResearchThrill},
+    {RideTypeGoKarts, ResearchThrill},      {RideTypeBoatHire, ResearchGentle},
 };
+// Vehicles every park starts with besides each ride type's first: the swan
+// boats, so that a boat hire built on a park's lake can take them.
+struct ResearchVehicleItem {
+    uint8_t type;
+    uint8_t vehicle;
+    uint8_t category;
+};
+const ResearchVehicleItem ResearchedVehicles[] = {{RideTypeBoatHire, VehicleTypeSwanPedalBoats, ResearchGentle}};
 // And research brings these, in this order from a rotation that differs by park.
 const ResearchRideItem ToResearch[] = {
     {RideTypeSteelMiniCoaster, ResearchCoaster}, {RideTypePizzaStall, ResearchShop},
@@ -137,6 +145,7 @@ bool DatagenParkTermsSet(int number) {
     ResearchListEntry* list = park.researchList;
     int at = 0;
     for (const ResearchRideItem& r : Researched) at = ResearchItemsAdd(list, at, r, false);
+    for (const ResearchVehicleItem& v : ResearchedVehicles) list[at++] = {ResearchItemVehicle(v.type, v.vehicle), v.category};
     const uint8_t theme = ParkThemeSet(number);
     list[at++] = {ResearchItemScenerySet(0), ResearchCategoryScenery};
     list[at++] = {ResearchItemScenerySet(theme), ResearchCategoryScenery};

@@ -5,6 +5,7 @@
 #include <cstring>
 #include "engine/GameState.h"
 #include "engine/Random.h"
+#include "rides/RideTables.h"
 #include "engine/SpriteStore.h"
 #include "engine/Weather.h"
 #include "world/News.h"
@@ -23,7 +24,7 @@
 namespace {
 constexpr uint16_t ReliabilityFull = 0x64FF;  // 100 %, as a new ride has it
 constexpr uint16_t FaultFlags = RideFlagBreakdownPending | RideFlagBrokenDown | RideFlagInspectionDue;
-constexpr uint8_t BoatHireBreakingVehicles[2] = {9, 15};
+constexpr uint8_t BoatHireBreakingVehicles[2] = {VehicleTypeSwanPedalBoats, 15};
 constexpr uint8_t BreakdownWeights[BreakdownTypeCount] = {25, 12, 10, 13, 10, 6, 3, 3};
 constexpr uint8_t StationBrakesWeightInRain = 30;
 

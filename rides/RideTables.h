@@ -270,6 +270,8 @@ enum RideCategory : uint8_t {
 };
 
 constexpr int VehicleTypeCount = 53;
+// The swan boats: a boat hire of them (or of type 15) can break down.
+constexpr uint8_t VehicleTypeSwanPedalBoats = 9;
 constexpr int CarTypeCount = 61;
 constexpr int RideModeListSize = 4;     // longest list 3 modes + end
 constexpr int RideVehicleListSize = 6;  // longest list 5 types + end
