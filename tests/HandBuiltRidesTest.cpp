@@ -297,13 +297,7 @@ void ParkRun(size_t first) {
     for (size_t i = first; i < last; ++i) gFound[Cases[i].name] = {"its park did not start"};
     StandInGame game;
     Player player;
-    GameFrame();
-    ASSERT_TRUE(HarnessScenarioStart(ParkSlot));
-    ASSERT_TRUE(player.Begin());
-    FinanceSetLoanParams loan{gGameState.park.maxLoan};
-    ASSERT_NE(Player::Run(GameCommandFinanceSetLoan, &loan), GameCommandFailure);
-    ParkSetOpenParams open{1};
-    ASSERT_NE(Player::Run(GameCommandParkSetOpen, &open), GameCommandFailure);
+    ASSERT_NO_FATAL_FAILURE(ParkStartOpen(ParkSlot, player));
     gGameState.park.cash = 10000000;  // every kind of ride affordable
 
     std::vector<Built> rides;

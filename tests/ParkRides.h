@@ -640,9 +640,8 @@ inline bool HandFirstPiece(const Player& p, Tile at, uint8_t direction) {
     return true;
 }
 
-// The scenario started as its window starts it, the loan taken and the park
-// opened a month before: guests about, who have used its rides.
-inline void ParkStartAMonthAgo(uint8_t slot, Player& player) {
+// The scenario started as its window starts it, the loan taken and the park opened.
+inline void ParkStartOpen(uint8_t slot, Player& player) {
     GameFrame();
     ASSERT_TRUE(HarnessScenarioStart(slot));
     ASSERT_TRUE(player.Begin());
@@ -650,6 +649,11 @@ inline void ParkStartAMonthAgo(uint8_t slot, Player& player) {
     ASSERT_NE(Player::Run(GameCommandFinanceSetLoan, &loan), GameCommandFailure);
     ParkSetOpenParams open{1};
     ASSERT_NE(Player::Run(GameCommandParkSetOpen, &open), GameCommandFailure);
+}
+
+// The same a month before: guests about, who have used its rides.
+inline void ParkStartAMonthAgo(uint8_t slot, Player& player) {
+    ASSERT_NO_FATAL_FAILURE(ParkStartOpen(slot, player));
     MonthRun();
 }
 
