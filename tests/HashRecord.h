@@ -1,5 +1,6 @@
 // Recorded picture hashes: every screenshot test holds its picture's hash to
-// the literal in its own source through HashRecordExpect. A differing picture
+// the literal in its own source through PictureHashExpect (HashRecordExpect
+// is its last step). A differing picture
 // is written to build/hash-review/NAME.png. With QVN_HASH_RECORD=1 the new
 // hash is written back into the test's source in place of the old literal
 // (and listed in build/hash-review/recorded.txt) instead of failing, so that
