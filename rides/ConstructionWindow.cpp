@@ -61,7 +61,9 @@ Widget sTrackWidgets[] = {
     Box(94, 115, 29, 52, TipCurveFirst + 4, ImageButtonCurveFirst + 4),
     Box(116, 137, 29, 52, TipCurveFirst + 5, ImageButtonCurveFirst + 5),
     Box(138, 159, 29, 52, TipCurveFirst + 6, ImageButtonCurveFirst + 6),
-    {WidgetDropdownBox, Colour, 30, 135, 56, 67, StringSpecial, TipSpecial},
+    // A button, not a drop-down box: a press on a box goes to the widget
+    // after it, here the steep-slope button.
+    {WidgetTextButton, Colour, 30, 135, 56, 67, StringSpecial, TipSpecial},
     Box(6, 29, 88, 111, TipSlopeFirst + 0, ImageButtonSlopeFirst + 0),
     Box(30, 53, 88, 111, TipSlopeFirst + 1, ImageButtonSlopeFirst + 1),
     Box(54, 77, 88, 111, TipSlopeFirst + 2, ImageButtonSlopeFirst + 2),
@@ -367,7 +369,7 @@ void ConstructionWindowRefresh() {
     ConstructionSpecialListBuild();
 
     Widget* wd = sTrackWidgets;
-    auto show = [wd](int i, bool on) { wd[i].type = on ? (i == 13 ? WidgetDropdownBox : i >= 3 && i <= 5 ? WidgetLabelledFrame : i == 29 || i == 30 ? WidgetTextButton : WidgetImageButton) : WidgetEmpty; };
+    auto show = [wd](int i, bool on) { wd[i].type = on ? (i >= 3 && i <= 5 ? WidgetLabelledFrame : i == 13 || i == 29 || i == 30 ? WidgetTextButton : WidgetImageButton) : WidgetEmpty; };
     const bool whoaBelly = rideType == RideTypeReverseWhoaBellyCoaster;
     show(9, R(1));
     show(8, R(16));

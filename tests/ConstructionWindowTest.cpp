@@ -23,6 +23,7 @@
 #include "rides/Track.h"
 #include "rides/TrackElement.h"
 #include "rides/TrackPieceData.h"
+#include "ui/Dropdown.h"
 #include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "render/Viewport.h"
@@ -158,6 +159,29 @@ TEST_F(Construction, ConstructButtonClickedWithTheMouseBuildsThePiece) {
     EXPECT_EQ(TrackCount(ride), 2);
     ASSERT_NE(TrackAt(41, 40, ride), nullptr);
     EXPECT_EQ(TrackElementTypeGet(*TrackAt(41, 40, ride)), TrackLevel);
+}
+
+// The special drop-down opened and an entry chosen with the mouse, as a
+// player does: every entry is a named piece, and the one clicked is built.
+TEST_F(Construction, SpecialPieceChosenWithTheMouseIsBuilt) {
+    const uint8_t ride = NewRide(RideTypeSteelCoaster);
+    gTrackConstruction.direction = 2;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Click(13);
+    const Window* menu = WindowFindByClass(WindowClassDropdown, 0);
+    ASSERT_NE(menu, nullptr);
+    int sBend = -1;
+    for (int i = 0; i < gDropdownMenu.itemCount; ++i) {
+        if (gTrackConstruction.specials[i] == TrackStationRear || gTrackConstruction.specials[i] == TrackStationMiddle) continue;
+        EXPECT_NE(gDropdownMenu.items[i], DropdownSeparator) << "piece " << int(gTrackConstruction.specials[i]);
+        if (gTrackConstruction.specials[i] == TrackSBendLeft) sBend = i;
+    }
+    ASSERT_GE(sBend, 0);
+    StandInGame::Click(menu->x + 10, menu->y + 6 + DropdownItemHeight * sBend + 4);
+    EXPECT_EQ(gTrackConstruction.curve, CurveSpecial + TrackSBendLeft);
+    Click(23);
+    ASSERT_NE(TrackAt(41, 40, ride), nullptr);
+    EXPECT_EQ(TrackElementTypeGet(*TrackAt(41, 40, ride)), TrackSBendLeft);
 }
 
 TEST_F(Construction, GhostBlinksAtTheJointAndIsGoneBeforeBuilding) {

@@ -20,6 +20,7 @@
 #include "rides/TrackElement.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
+#include "ui/Dropdown.h"
 #include "ui/Widget.h"
 #include "world/Water.h"
 #include <algorithm>
@@ -615,6 +616,10 @@ inline bool HandPieceChoose(Window& w, uint8_t want, bool chain) {
         WindowEventSend(w, WindowEventMouseDown, a);
         for (int i = 0; i < gTrackConstruction.specialCount && !found; ++i)
             if (gTrackConstruction.specials[i] == want && ConstructionSpecialEnabled(i)) {
+                // Chosen where the pointer would click it: an entry the
+                // pointer cannot choose is not chosen.
+                const Window* menu = WindowFindByClass(WindowClassDropdown, 0);
+                if (!menu || DropdownItemAt(menu->x + 4, menu->y + 6 + DropdownItemHeight * i + 4) != i) break;
                 a.value = i;
                 WindowEventSend(w, WindowEventDropdownSelect, a);
                 found = ConstructionNextType() == want;

@@ -1,6 +1,10 @@
 // Tests of the track piece tables (rows, rotated blocks, flags) and of walking
 // to the next and previous piece.
 #include "TrackFixture.h"
+#include "render/StringTable.h"
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -53,6 +57,24 @@ TEST(TrackPieceTables, GivenRowsComeOutExactly) {
     EXPECT_EQ(TrackElementConnectionTable[TrackWaterfalls].availability, 152);
     EXPECT_EQ(TrackElementConnectionTable[TrackHalfLoopUp].curveAfter, 73);
     EXPECT_EQ(TrackElementEnclosedVariant[TrackLevel], 68);
+}
+
+// The special drop-down shows each piece by its name, and an entry without
+// one is a separator the pointer cannot choose: every piece the list can offer
+// has a text of its own (the station's rear and middle follow its front), and
+// pieces offered together at one joint are told apart.
+TEST(TrackPieceTables, EverySpecialPieceIsNamedAndToldApart) {
+    std::map<std::tuple<int, int, int>, std::set<uint16_t>> together;
+    for (int t = 0; t < TrackElementTypeCount; ++t) {
+        const TrackConnection& k = TrackElementConnectionTable[t];
+        if (k.availability == 0 || t == TrackStationRear || t == TrackStationMiddle) continue;
+        const uint16_t name = TrackElementNameTable[t];
+        ASSERT_NE(name, 0) << "piece " << t;
+        ASSERT_LT(name, StringTableCount) << "piece " << t;
+        EXPECT_NE(gStringTable[name][0], '\0') << "piece " << t << " text " << name;
+        EXPECT_TRUE(together[std::make_tuple(int{k.availability}, int{k.startSlope}, int{k.startBank})].insert(name).second)
+            << "piece " << t << " shares its name with another offered at the same joint";
+    }
 }
 
 // Every piece in every direction: blocks rotate onto the geometry's end, the
