@@ -530,11 +530,14 @@ const TrackGeometry TrackElementGeometryTable[TrackElementTypeCount] = {
     {4, 4, 0, 0, -32, 32},  // 171 DiagonalRightBank
 };
 
+// The station's rear and middle are named by the station code as it grows,
+// and an enclosed S-bend is the S-bend built in enclosed style: none of them is
+// offered in the special list.
 const TrackConnection TrackElementConnectionTable[TrackElementTypeCount] = {
     {0, 0, 0, 0, 0, 0, 0, 0},  // Level
     {2, 17, 17, 0, 0, 0, 0, 0},  // StationFront
-    {2, 17, 17, 0, 0, 0, 0, 0},  // StationRear
-    {2, 17, 17, 0, 0, 0, 0, 0},  // StationMiddle
+    {0, 17, 17, 0, 0, 0, 0, 0},  // StationRear
+    {0, 17, 17, 0, 0, 0, 0, 0},  // StationMiddle
     {0, 0, 0, 2, 2, 0, 0, 0},  // SlopeUp
     {0, 0, 0, 4, 4, 0, 0, 0},  // SteepSlopeUp
     {0, 0, 0, 2, 0, 0, 0, 0},  // LevelToSlopeUp
@@ -614,8 +617,8 @@ const TrackConnection TrackElementConnectionTable[TrackElementTypeCount] = {
     {0, 0, 0, 0, 6, 0, 0, 0},  // EnclosedSlopeDownToLevel
     {0, 1, 1, 0, 0, 0, 0, 0},  // EnclosedLeftCurve
     {0, 2, 2, 0, 0, 0, 0, 0},  // EnclosedRightCurve
-    {13, 0, 0, 0, 0, 0, 0, 0},  // EnclosedSBendLeft
-    {13, 0, 0, 0, 0, 0, 0, 0},  // EnclosedSBendRight
+    {0, 0, 0, 0, 0, 0, 0, 0},  // EnclosedSBendLeft
+    {0, 0, 0, 0, 0, 0, 0, 0},  // EnclosedSBendRight
     {0, 3, 3, 0, 0, 0, 0, 0},  // EnclosedLeftCurveSmall
     {0, 4, 4, 0, 0, 0, 0, 0},  // EnclosedRightCurveSmall
     {21, 3, 3, 0, 0, 2, 2, 0},  // HelixUpSmallLeft
@@ -1123,7 +1126,7 @@ const uint16_t TrackElementNameTable[TrackElementTypeCount] = {
     1623, 1623, 919, 920, 919, 920, 0, 0,  // 56-63
     0, 0, 921, 922, 0, 0, 0, 0,  // 64-71
     0, 0, 0, 0, 0, 0, 0, 0,  // 72-79
-    0, 0, 0, 942, 943, 0, 0, 923,  // 80-87
+    0, 0, 0, 0, 0, 0, 0, 923,  // 80-87
     924, 925, 926, 927, 928, 929, 930, 0,  // 88-95
     0, 0, 0, 1617, 1618, 0, 931, 932,  // 96-103
     933, 934, 935, 936, 937, 938, 0, 0,  // 104-111

@@ -172,7 +172,6 @@ TEST_F(Construction, SpecialPieceChosenWithTheMouseIsBuilt) {
     ASSERT_NE(menu, nullptr);
     int sBend = -1;
     for (int i = 0; i < gDropdownMenu.itemCount; ++i) {
-        if (gTrackConstruction.specials[i] == TrackStationRear || gTrackConstruction.specials[i] == TrackStationMiddle) continue;
         EXPECT_NE(gDropdownMenu.items[i], DropdownSeparator) << "piece " << int(gTrackConstruction.specials[i]);
         if (gTrackConstruction.specials[i] == TrackSBendLeft) sBend = i;
     }

@@ -61,13 +61,13 @@ TEST(TrackPieceTables, GivenRowsComeOutExactly) {
 
 // The special drop-down shows each piece by its name, and an entry without
 // one is a separator the pointer cannot choose: every piece the list can offer
-// has a text of its own (the station's rear and middle follow its front), and
-// pieces offered together at one joint are told apart.
+// has a text of its own, and pieces offered together at one joint are told
+// apart.
 TEST(TrackPieceTables, EverySpecialPieceIsNamedAndToldApart) {
     std::map<std::tuple<int, int, int>, std::set<uint16_t>> together;
     for (int t = 0; t < TrackElementTypeCount; ++t) {
         const TrackConnection& k = TrackElementConnectionTable[t];
-        if (k.availability == 0 || t == TrackStationRear || t == TrackStationMiddle) continue;
+        if (k.availability == 0) continue;
         const uint16_t name = TrackElementNameTable[t];
         ASSERT_NE(name, 0) << "piece " << t;
         ASSERT_LT(name, StringTableCount) << "piece " << t;
