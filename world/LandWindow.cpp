@@ -1,9 +1,9 @@
 // The Land window: the land tool's size with its smaller and larger buttons,
 // and the terrain and edge styles a press of the tool lays over its selection.
 #include "world/LandWindow.h"
+#include "world/AreaTool.h"
 #include "engine/GameState.h"
 #include "render/ImageIds.h"
-#include "ui/Tool.h"
 #include "ui/Window.h"
 #include "engine/StringIds.h"
 
@@ -11,14 +11,9 @@ uint8_t gLandWindowTerrain = LandStyleNone;
 uint8_t gLandWindowEdge = LandStyleNone;
 
 namespace {
+// After the widgets both tool windows share:
 enum : int {
-    WFrame,
-    WCaption,
-    WClose,
-    WSizePreview,
-    WSmaller,
-    WLarger,
-    WTerrainFirst,  // 6-11
+    WTerrainFirst = AreaToolWindowWidgetCount,  // 6-11
     WEdgeFirst = WTerrainFirst + 6,  // 12-15
     WCount = WEdgeFirst + 4,
 };
@@ -59,7 +54,8 @@ Widget sWidgets[WCount + 1] = {
 };
 static_assert(EdgeTop + 3 * ButtonStep + ButtonHeight <= Height - 1);
 
-constexpr uint32_t EnabledWidgets = (1u << WClose) | (((1u << WCount) - 1) & ~((1u << WSmaller) - 1));
+constexpr uint32_t EnabledWidgets =
+    (1u << AreaToolWindowClose) | (((1u << WCount) - 1) & ~((1u << AreaToolWindowSmaller) - 1));
 
 bool SceneryItemAvailable(int item) {
     return (gGameState.park.scenerySetAvailable[item >> 5] >> (item & 31)) & 1;
@@ -69,44 +65,25 @@ bool SceneryItemAvailable(int item) {
 void StyleToggle(uint8_t& chosen, uint8_t style) { chosen = chosen == style ? LandStyleNone : style; }
 
 int32_t LandWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
-    switch (event) {
-    case WindowEventClose:
-        if (LandToolIsActive()) ToolCancel();
-        break;
-    case WindowEventMouseUp:
-        if (a.widget == WClose) {
-            WindowClose(w);
-        } else if (a.widget == WSmaller) {
-            if (gLandToolSize > 0) --gLandToolSize;
-            WindowInvalidate(&w);
-        } else if (a.widget == WLarger) {
-            if (gLandToolSize < LandToolSizeMax) ++gLandToolSize;
-            WindowInvalidate(&w);
-        } else if (a.widget >= WTerrainFirst && a.widget < WEdgeFirst) {
-            StyleToggle(gLandWindowTerrain, static_cast<uint8_t>(a.widget - WTerrainFirst));
-            WindowInvalidate(&w);
-        } else if (a.widget >= WEdgeFirst && a.widget < WCount) {
-            StyleToggle(gLandWindowEdge, static_cast<uint8_t>(a.widget - WEdgeFirst));
-            WindowInvalidate(&w);
-        }
-        break;
-    case WindowEventTick:
-        if (!LandToolIsActive()) WindowClose(w);
-        break;
-    default:
-        break;
+    if (event != WindowEventMouseUp || a.widget < WTerrainFirst) {
+        AreaToolWindowEvent(LandAreaTool, w, event, a);
+    } else if (a.widget < WEdgeFirst) {
+        StyleToggle(gLandWindowTerrain, static_cast<uint8_t>(a.widget - WTerrainFirst));
+        WindowInvalidate(&w);
+    } else if (a.widget < WCount) {
+        StyleToggle(gLandWindowEdge, static_cast<uint8_t>(a.widget - WEdgeFirst));
+        WindowInvalidate(&w);
     }
     return 0;
 }
 
 void LandWindowPaint(Window& w, const DrawTarget* target, int scrollIndex) {
     if (scrollIndex >= 0) return;
-    uint32_t pressed = 1u << WSizePreview;
+    uint32_t pressed = 1u << AreaToolWindowSizePreview;
     if (gLandWindowTerrain < WEdgeFirst - WTerrainFirst) pressed |= 1u << (WTerrainFirst + gLandWindowTerrain);
     if (gLandWindowEdge < WCount - WEdgeFirst) pressed |= 1u << (WEdgeFirst + gLandWindowEdge);
     w.pressedWidgets = pressed;
-    const uint16_t size = gLandToolSize <= LandToolSizeMax ? gLandToolSize : LandToolSizeMax;
-    sWidgets[WSizePreview].content = ImageLandToolSizeFirst + size;
+    sWidgets[AreaToolWindowSizePreview].content = AreaToolSizeImage();
     sWidgets[WTerrainFirst + TerrainMartian].type =
         SceneryItemAvailable(SceneryItemMartian) ? WidgetImageButton : WidgetEmpty;
     sWidgets[WTerrainFirst + TerrainCheckerboard].type =
