@@ -2,7 +2,12 @@
 // square of tiles they select, the drag that steps the height over it, and
 // the size buttons of their windows.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include "render/ImageIds.h"
+#include "ui/Widget.h"
+#include "engine/StringIds.h"
 
 struct Window;
 struct WindowEventArgs;
@@ -41,6 +46,30 @@ enum AreaToolWindowWidget : int {
     AreaToolWindowLarger,
     AreaToolWindowWidgetCount,
 };
+constexpr int16_t AreaToolWindowWidth = 52;
+constexpr uint8_t AreaToolWindowColour = 24;
+
+// A tool window's widget list: the widgets both share, for its height, caption
+// and size-button tooltips, then its own, then the list's end.
+template <std::size_t Own>
+constexpr std::array<Widget, AreaToolWindowWidgetCount + Own + 1> AreaToolWindowWidgets(
+    int16_t height, uint16_t caption, uint16_t tipSmaller, uint16_t tipLarger, const std::array<Widget, Own>& own) {
+    constexpr int16_t W = AreaToolWindowWidth;
+    constexpr uint8_t C = AreaToolWindowColour;
+    constexpr uint32_t RemapColour20 = 0x20280000;  // remap flag and colour 20
+    std::array<Widget, AreaToolWindowWidgetCount + Own + 1> list{{
+        {WidgetFrame, C, 0, W - 1, 0, static_cast<int16_t>(height - 1), WidgetContentNone, WidgetTooltipNone},
+        {WidgetCaption, C, 1, W - 2, 1, 14, caption, TipCaption},
+        {WidgetCloseBox, C, W - 13, W - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
+        {WidgetImageButton, C, 10, 41, 17, 48, ImageLandToolSizeFirst, WidgetTooltipNone},
+        {WidgetToggleImage, C, 5, 20, 51, 66, RemapColour20 | ImageLandToolSmaller, tipSmaller},
+        {WidgetToggleImage, C, 31, 46, 51, 66, RemapColour20 | ImageLandToolLarger, tipLarger},
+    }};
+    for (std::size_t i = 0; i < Own; ++i) list[AreaToolWindowWidgetCount + i] = own[i];
+    list.back() = {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0};
+    return list;
+}
+
 // The events both tool windows handle alike: the close box, the size
 // buttons, cancelling the tool on close and closing once the tool is gone.
 void AreaToolWindowEvent(const AreaTool& tool, Window& w, uint8_t event, const WindowEventArgs& args);

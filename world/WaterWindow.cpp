@@ -3,7 +3,6 @@
 // lower the water over a square of tiles.
 #include "render/MapSelection.h"
 #include "engine/GameCommand.h"
-#include "render/ImageIds.h"
 #include "render/PaintPick.h"
 #include "engine/StringIds.h"
 #include "ui/ScreenPick.h"
@@ -15,21 +14,11 @@
 #include "world/Water.h"
 
 namespace {
-// The window has only the widgets both tool windows share.
-constexpr int WCount = AreaToolWindowWidgetCount;
-constexpr int16_t Width = 52, Height = 68;
-constexpr uint8_t Colour = 24;
-constexpr uint32_t RemapColour20 = 0x20280000;  // remap flag and colour 20
+constexpr int16_t Height = 68;
 
-Widget sWidgets[WCount + 1] = {
-    {WidgetFrame, Colour, 0, Width - 1, 0, Height - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetCaption, Colour, 1, Width - 2, 1, 14, StringWaterCaption, TipCaption},
-    {WidgetCloseBox, Colour, Width - 13, Width - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
-    {WidgetImageButton, Colour, 10, 41, 17, 48, ImageLandToolSizeFirst, WidgetTooltipNone},
-    {WidgetToggleImage, Colour, 5, 20, 51, 66, RemapColour20 | ImageLandToolSmaller, TipWaterSmaller},
-    {WidgetToggleImage, Colour, 31, 46, 51, 66, RemapColour20 | ImageLandToolLarger, TipWaterLarger},
-    {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
-};
+// The window has only the widgets both tool windows share.
+constinit auto sWidgets = AreaToolWindowWidgets(Height, StringWaterCaption, TipWaterSmaller, TipWaterLarger,
+                                                std::array<Widget, 0>{});
 constexpr uint32_t EnabledWidgets =
     (1u << AreaToolWindowClose) | (1u << AreaToolWindowSmaller) | (1u << AreaToolWindowLarger);
 
@@ -69,9 +58,9 @@ void WaterWindowPaint(Window& w, const DrawTarget* target, int scrollIndex) {
 
 void WaterWindowOpen() {
     if (WindowFindByClass(WindowClassWater, 0)) return;
-    Window* w = WindowCreateAutoPlaced(Width, Height, WindowClassWater, WaterWindowEvent, WaterWindowPaint);
+    Window* w = WindowCreateAutoPlaced(AreaToolWindowWidth, Height, WindowClassWater, WaterWindowEvent, WaterWindowPaint);
     if (!w) return;
-    w->widgets = sWidgets;
+    w->widgets = sWidgets.data();
     w->enabledWidgets = EnabledWidgets;
 }
 
