@@ -43,8 +43,42 @@ constexpr int RideNameBufferSize = 36;
 // The name arrives in three 12-byte parts; the apply passes collect it here.
 char gRideNameBuffer[RideNameBufferSize];
 
-// A ride index that names no ride in use fails every command.
-Ride* RideForCommand(uint8_t rideIndex) {
+// The finance column each ride command books its cost under.
+struct RideCommandRule {
+    GameCommandId command;
+    ExpenditureType expenditure;
+};
+constexpr RideCommandRule RideCommandRules[] = {
+    {GameCommandRideSetColours, ExpenditureRideRunningCosts},
+    {GameCommandRideCreate, ExpenditureRideConstruction},
+    {GameCommandRideDemolish, ExpenditureRideConstruction},
+    {GameCommandRideSetStatus, ExpenditureRideRunningCosts},
+    {GameCommandRideSetVehicles, ExpenditureRideRunningCosts},
+    {GameCommandRideSetName, ExpenditureRideRunningCosts},
+    {GameCommandRideSetOperatingSetting, ExpenditureRideRunningCosts},
+    {GameCommandRideSetPrice, ExpenditureRideTickets},
+};
+
+// A command without a row does not compile.
+consteval uint8_t RideCommandCategory(GameCommandId command) {
+    for (const RideCommandRule& rule : RideCommandRules)
+        if (rule.command == command) return ExpenditureCategoryOf(rule.expenditure);
+    throw "not a ride command";
+}
+
+// Every ride command opens alike: its finance column, and no money-effect
+// position until the command names one.
+template <GameCommandId Command>
+void RideCommandOpen() {
+    gExpenditureCategory = RideCommandCategory(Command);
+    gGameCommandPosition = {GameCommandNoPosition, 0, 0};
+}
+
+// The same, for a command on a ride: the ride, or null with the empty error
+// text when the index names no ride in use, which fails every command.
+template <GameCommandId Command>
+Ride* RideCommandOpen(uint8_t rideIndex) {
+    RideCommandOpen<Command>();
     Ride* ride = RideGet(rideIndex);
     if (ride == nullptr) gGameCommandErrorText = StringIdNone;
     return ride;
@@ -53,10 +87,6 @@ Ride* RideForCommand(uint8_t rideIndex) {
 int32_t Fail(uint16_t text) {
     gGameCommandErrorText = text;
     return GameCommandFailure;
-}
-
-void SetNoPosition() {
-    gGameCommandPosition = {GameCommandNoPosition, 0, 0};
 }
 
 void RideFormatName(const Ride& ride, char* out) {
@@ -207,9 +237,7 @@ int32_t RideOpen(uint16_t flags, uint8_t rideIndex, Ride& ride, uint8_t status) 
 }  // namespace
 
 int32_t RideSetColoursCommand(uint16_t flags, RideSetColoursParams* params) {
-    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideRunningCosts);
-    SetNoPosition();
-    Ride* ride = RideForCommand(params->ride);
+    Ride* ride = RideCommandOpen<GameCommandRideSetColours>(params->ride);
     if (ride == nullptr) return GameCommandFailure;
     const uint8_t part = params->part;
     const uint8_t colour = params->colour;
@@ -242,8 +270,7 @@ int32_t RideSetColoursCommand(uint16_t flags, RideSetColoursParams* params) {
 }
 
 int32_t RideCreateCommand(uint16_t flags, RideCreateParams* params) {
-    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);
-    SetNoPosition();  // no money effect
+    RideCommandOpen<GameCommandRideCreate>();  // no money effect
     const uint8_t type = params->rideType;
     if (type >= RideTypeCount) return Fail(StringIdNone);
     int index = -1;
@@ -328,9 +355,7 @@ int32_t RideCreateCommand(uint16_t flags, RideCreateParams* params) {
 }
 
 int32_t RideDemolishCommand(uint16_t flags, RideDemolishParams* params) {
-    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideConstruction);
-    SetNoPosition();
-    Ride* ride = RideForCommand(params->ride);
+    Ride* ride = RideCommandOpen<GameCommandRideDemolish>(params->ride);
     if (ride == nullptr) return GameCommandFailure;
     if (ride->overviewTile != RideTileNone) {
         const int16_t x = static_cast<int16_t>((ride->overviewTile & 0xFF) * 32 + 16);
@@ -359,9 +384,7 @@ int32_t RideDemolishCommand(uint16_t flags, RideDemolishParams* params) {
 }
 
 int32_t RideSetStatusCommand(uint16_t flags, RideSetStatusParams* params) {
-    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideRunningCosts);
-    SetNoPosition();
-    Ride* ride = RideForCommand(params->ride);
+    Ride* ride = RideCommandOpen<GameCommandRideSetStatus>(params->ride);
     if (ride == nullptr) return GameCommandFailure;
     const uint8_t status = params->status;
     if (status > RideStatusTesting) return Fail(StringIdNone);
@@ -383,9 +406,7 @@ int32_t RideSetStatusCommand(uint16_t flags, RideSetStatusParams* params) {
 }
 
 int32_t RideSetVehiclesCommand(uint16_t flags, RideSetVehiclesParams* params) {
-    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideRunningCosts);
-    SetNoPosition();
-    Ride* ride = RideForCommand(params->ride);
+    Ride* ride = RideCommandOpen<GameCommandRideSetVehicles>(params->ride);
     if (ride == nullptr) return GameCommandFailure;
     if (ride->flags & RideFlagBrokenDown) return Fail(StringBrokenDown);
     if (ride->status != RideStatusClosed) return Fail(StringMustBeClosed);
@@ -419,9 +440,7 @@ int32_t RideSetVehiclesCommand(uint16_t flags, RideSetVehiclesParams* params) {
 }
 
 int32_t RideSetNameCommand(uint16_t flags, RideSetNameParams* params) {
-    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideRunningCosts);
-    SetNoPosition();
-    Ride* ride = RideForCommand(params->ride);
+    Ride* ride = RideCommandOpen<GameCommandRideSetName>(params->ride);
     if (ride == nullptr) return GameCommandFailure;
     const bool apply = (flags & GameCommandFlagApply) != 0;
     const int offset = params->step == 1 ? 0 : params->step == 2 ? 12 : 24;
@@ -457,9 +476,7 @@ int32_t RideSetNameCommand(uint16_t flags, RideSetNameParams* params) {
 }
 
 int32_t RideSetOperatingSettingCommand(uint16_t flags, RideSetOperatingSettingParams* params) {
-    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideRunningCosts);
-    SetNoPosition();
-    Ride* ride = RideForCommand(params->ride);
+    Ride* ride = RideCommandOpen<GameCommandRideSetOperatingSetting>(params->ride);
     if (ride == nullptr) return GameCommandFailure;
     const uint8_t value = params->value;
     const RideTypeFlagsEntry& limits = RideTypeFlagsTable[ride->type];
@@ -512,9 +529,7 @@ int32_t RideSetOperatingSettingCommand(uint16_t flags, RideSetOperatingSettingPa
 }
 
 int32_t RideSetPriceCommand(uint16_t flags, RideSetPriceParams* params) {
-    gExpenditureCategory = ExpenditureCategoryOf(ExpenditureRideTickets);
-    SetNoPosition();
-    Ride* ride = RideForCommand(params->ride);
+    Ride* ride = RideCommandOpen<GameCommandRideSetPrice>(params->ride);
     if (ride == nullptr) return GameCommandFailure;
     // The record holds prices as unsigned words.
     if (params->price < 0) return Fail(StringIdNone);

@@ -378,3 +378,33 @@ TEST_F(RideCommands, DemolishFreesTheRecordAndItsName) {
     EXPECT_EQ(Status(ride, RideStatusClosed), Fail);
     EXPECT_EQ(Setting(ride, 5, 1), Fail);
 }
+
+// Each command books under its own finance column, shows no money effect of
+// its own and refuses a ride index not in use with no text.
+TEST_F(RideCommands, EveryCommandOpensWithItsColumnAndRefusesAFreeRecord) {
+    constexpr uint8_t FreeRide = 200;
+    const struct { const char* name; uint8_t command; uint8_t column; } cases[] = {
+        {"set colours", GameCommandRideSetColours, 1},
+        {"demolish", GameCommandRideDemolish, 0},
+        {"set status", GameCommandRideSetStatus, 1},
+        {"set vehicles", GameCommandRideSetVehicles, 1},
+        {"set name", GameCommandRideSetName, 1},
+        {"set operating setting", GameCommandRideSetOperatingSetting, 1},
+        {"set price", GameCommandRideSetPrice, 5},
+    };
+    for (const auto& c : cases) {
+        uint8_t params[16] = {FreeRide};  // every record names its ride first
+        gExpenditureCategory = 0xFF;
+        gGameCommandPosition = {64, 64, 8};
+        gGameCommandErrorText = 1234;
+        EXPECT_EQ(gGameCommandTable[c.command].handler(0, params), Fail) << c.name;
+        EXPECT_EQ(gGameCommandErrorText, StringIdNone) << c.name;
+        EXPECT_EQ(gExpenditureCategory, c.column * 4) << c.name;
+        EXPECT_EQ(gGameCommandPosition.x, GameCommandNoPosition) << c.name;
+    }
+    gExpenditureCategory = 0xFF;
+    gGameCommandPosition = {64, 64, 8};
+    Create(RideTypeBumperCars);
+    EXPECT_EQ(gExpenditureCategory, 0);
+    EXPECT_EQ(gGameCommandPosition.x, GameCommandNoPosition);
+}

@@ -38,6 +38,8 @@ void ViewMenuOpen(Window& window, const Widget& button);
 void ViewMenuSelect(int item);
 // Ends any right-drag, resets to the title screen and ends the frame.
 [[noreturn]] void GameAbortToTitle();
+// Whether the active tool is the top toolbar's tool of this button.
+bool TopToolbarToolIsActive(int16_t widget);
 // Whether the active tool is the top toolbar's water or scenery tool.
 bool WaterToolIsActive();
 bool SceneryToolIsActive();

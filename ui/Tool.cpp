@@ -89,11 +89,9 @@ void CursorUpdate(int32_t x, int32_t y) {
     CursorShow(cursor);
 }
 
-bool WaterToolIsActive() {
+bool TopToolbarToolIsActive(int16_t widget) {
     return (gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassTopToolbar &&
-           gActiveTool.widget == TopToolbarWater;
+           gActiveTool.widget == widget;
 }
-bool SceneryToolIsActive() {
-    return (gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassTopToolbar &&
-           gActiveTool.widget == TopToolbarScenery;
-}
+bool WaterToolIsActive() { return TopToolbarToolIsActive(TopToolbarWater); }
+bool SceneryToolIsActive() { return TopToolbarToolIsActive(TopToolbarScenery); }

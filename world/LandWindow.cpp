@@ -1,9 +1,9 @@
 // The Land window: the land tool's size with its smaller and larger buttons,
 // and the terrain and edge styles a press of the tool lays over its selection.
 #include "world/LandWindow.h"
+#include "world/AreaTool.h"
 #include "engine/GameState.h"
 #include "render/ImageIds.h"
-#include "ui/Tool.h"
 #include "ui/Window.h"
 #include "engine/StringIds.h"
 
@@ -11,20 +11,13 @@ uint8_t gLandWindowTerrain = LandStyleNone;
 uint8_t gLandWindowEdge = LandStyleNone;
 
 namespace {
+// After the widgets both tool windows share:
 enum : int {
-    WFrame,
-    WCaption,
-    WClose,
-    WSizePreview,
-    WSmaller,
-    WLarger,
-    WTerrainFirst,  // 6-11
+    WTerrainFirst = AreaToolWindowWidgetCount,  // 6-11
     WEdgeFirst = WTerrainFirst + 6,  // 12-15
     WCount = WEdgeFirst + 4,
 };
-constexpr int16_t Width = 52, Height = 388;
-constexpr uint8_t Colour = 24;
-constexpr uint32_t RemapColour20 = 0x20280000;  // remap flag and colour 20
+constexpr int16_t Height = 388;
 // The small scenery items whose availability shows the two special terrains.
 constexpr int SceneryItemMartian = 112, SceneryItemCandyTree = 95;
 constexpr int TerrainMartian = 4, TerrainCheckerboard = 5;
@@ -33,18 +26,14 @@ constexpr int16_t ButtonLeft = 5, ButtonRight = 46, ButtonHeight = 30, ButtonSte
 constexpr int16_t TerrainTop = 70, EdgeTop = 258;
 
 constexpr Widget Button(int16_t top, uint32_t image, uint16_t tooltip) {
-    return {WidgetImageButton, Colour, ButtonLeft, ButtonRight, top, (int16_t)(top + ButtonHeight - 1), image, tooltip};
+    return {WidgetImageButton, AreaToolWindowColour, ButtonLeft, ButtonRight, top, (int16_t)(top + ButtonHeight - 1),
+            image, tooltip};
 }
 
 // One Land window at a time: its widget list changes with the tool size and
 // the scenery on offer.
-Widget sWidgets[WCount + 1] = {
-    {WidgetFrame, Colour, 0, Width - 1, 0, Height - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetCaption, Colour, 1, Width - 2, 1, 14, StringLandCaption, TipCaption},
-    {WidgetCloseBox, Colour, Width - 13, Width - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
-    {WidgetImageButton, Colour, 10, 41, 17, 48, ImageLandToolSizeFirst, WidgetTooltipNone},
-    {WidgetToggleImage, Colour, 5, 20, 51, 66, RemapColour20 | ImageLandToolSmaller, TipSmaller},
-    {WidgetToggleImage, Colour, 31, 46, 51, 66, RemapColour20 | ImageLandToolLarger, TipLarger},
+constinit auto sWidgets = AreaToolWindowWidgets(Height, StringLandCaption, TipSmaller, TipLarger,
+                                                std::array<Widget, WCount - WTerrainFirst>{{
     Button(TerrainTop + 0 * ButtonStep, ImageTerrainButtonFirst + 0, TipTerrainFirst + 0),
     Button(TerrainTop + 1 * ButtonStep, ImageTerrainButtonFirst + 1, TipTerrainFirst + 1),
     Button(TerrainTop + 2 * ButtonStep, ImageTerrainButtonFirst + 2, TipTerrainFirst + 2),
@@ -55,11 +44,11 @@ Widget sWidgets[WCount + 1] = {
     Button(EdgeTop + 1 * ButtonStep, ImageEdgeButtonFirst + 1, TipEdgeFirst + 1),
     Button(EdgeTop + 2 * ButtonStep, ImageEdgeButtonFirst + 2, TipEdgeFirst + 2),
     Button(EdgeTop + 3 * ButtonStep, ImageEdgeButtonFirst + 3, TipEdgeFirst + 3),
-    {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
-};
+}});
 static_assert(EdgeTop + 3 * ButtonStep + ButtonHeight <= Height - 1);
 
-constexpr uint32_t EnabledWidgets = (1u << WClose) | (((1u << WCount) - 1) & ~((1u << WSmaller) - 1));
+constexpr uint32_t EnabledWidgets =
+    (1u << AreaToolWindowClose) | (((1u << WCount) - 1) & ~((1u << AreaToolWindowSmaller) - 1));
 
 bool SceneryItemAvailable(int item) {
     return (gGameState.park.scenerySetAvailable[item >> 5] >> (item & 31)) & 1;
@@ -69,44 +58,25 @@ bool SceneryItemAvailable(int item) {
 void StyleToggle(uint8_t& chosen, uint8_t style) { chosen = chosen == style ? LandStyleNone : style; }
 
 int32_t LandWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
-    switch (event) {
-    case WindowEventClose:
-        if (LandToolIsActive()) ToolCancel();
-        break;
-    case WindowEventMouseUp:
-        if (a.widget == WClose) {
-            WindowClose(w);
-        } else if (a.widget == WSmaller) {
-            if (gLandToolSize > 0) --gLandToolSize;
-            WindowInvalidate(&w);
-        } else if (a.widget == WLarger) {
-            if (gLandToolSize < LandToolSizeMax) ++gLandToolSize;
-            WindowInvalidate(&w);
-        } else if (a.widget >= WTerrainFirst && a.widget < WEdgeFirst) {
-            StyleToggle(gLandWindowTerrain, static_cast<uint8_t>(a.widget - WTerrainFirst));
-            WindowInvalidate(&w);
-        } else if (a.widget >= WEdgeFirst && a.widget < WCount) {
-            StyleToggle(gLandWindowEdge, static_cast<uint8_t>(a.widget - WEdgeFirst));
-            WindowInvalidate(&w);
-        }
-        break;
-    case WindowEventTick:
-        if (!LandToolIsActive()) WindowClose(w);
-        break;
-    default:
-        break;
+    if (event != WindowEventMouseUp || a.widget < WTerrainFirst) {
+        AreaToolWindowEvent(LandAreaTool, w, event, a);
+    } else if (a.widget < WEdgeFirst) {
+        StyleToggle(gLandWindowTerrain, static_cast<uint8_t>(a.widget - WTerrainFirst));
+        WindowInvalidate(&w);
+    } else if (a.widget < WCount) {
+        StyleToggle(gLandWindowEdge, static_cast<uint8_t>(a.widget - WEdgeFirst));
+        WindowInvalidate(&w);
     }
     return 0;
 }
 
 void LandWindowPaint(Window& w, const DrawTarget* target, int scrollIndex) {
     if (scrollIndex >= 0) return;
-    uint32_t pressed = 1u << WSizePreview;
+    uint32_t pressed = 1u << AreaToolWindowSizePreview;
     if (gLandWindowTerrain < WEdgeFirst - WTerrainFirst) pressed |= 1u << (WTerrainFirst + gLandWindowTerrain);
     if (gLandWindowEdge < WCount - WEdgeFirst) pressed |= 1u << (WEdgeFirst + gLandWindowEdge);
     w.pressedWidgets = pressed;
-    const uint16_t size = gLandToolSize <= LandToolSizeMax ? gLandToolSize : LandToolSizeMax;
-    sWidgets[WSizePreview].content = ImageLandToolSizeFirst + size;
+    sWidgets[AreaToolWindowSizePreview].content = AreaToolSizeImage();
     sWidgets[WTerrainFirst + TerrainMartian].type =
         SceneryItemAvailable(SceneryItemMartian) ? WidgetImageButton : WidgetEmpty;
     sWidgets[WTerrainFirst + TerrainCheckerboard].type =
@@ -119,8 +89,8 @@ void LandWindowOpen() {
     if (WindowFindByClass(WindowClassLand, 0)) return;
     gLandWindowTerrain = LandStyleNone;
     gLandWindowEdge = LandStyleNone;
-    Window* w = WindowCreateAutoPlaced(Width, Height, WindowClassLand, LandWindowEvent, LandWindowPaint);
+    Window* w = WindowCreateAutoPlaced(AreaToolWindowWidth, Height, WindowClassLand, LandWindowEvent, LandWindowPaint);
     if (!w) return;
-    w->widgets = sWidgets;
+    w->widgets = sWidgets.data();
     w->enabledWidgets = EnabledWidgets;
 }

@@ -5,6 +5,7 @@
 
 struct Window;
 struct WindowEventArgs;
+struct AreaTool;
 
 // The side of the square of tiles the land and water tools act on, 0-5;
 // 0 smooths instead of raising or lowering whole tiles.
@@ -20,6 +21,9 @@ constexpr int16_t LandToolWidget = 8;
 
 // Opens the Land window once; a second open does nothing.
 void LandWindowOpen();
+
+// The land tool's row of the rules the land and water tools differ by.
+extern const AreaTool LandAreaTool;
 
 // Whether the active tool is the land tool.
 bool LandToolIsActive();

@@ -3,95 +3,34 @@
 // lower the water over a square of tiles.
 #include "render/MapSelection.h"
 #include "engine/GameCommand.h"
-#include "render/ImageIds.h"
 #include "render/PaintPick.h"
 #include "engine/StringIds.h"
 #include "ui/ScreenPick.h"
 #include "engine/TileQueries.h"
-#include "ui/MouseInput.h"
+#include "ui/Cursor.h"
 #include "ui/MainWindows.h"
-#include "ui/Tool.h"
-#include "engine/Toolbar.h"
 #include "ui/Window.h"
-#include "world/Land.h"
-#include "world/LandWindow.h"
+#include "world/AreaTool.h"
 #include "world/Water.h"
 
 namespace {
-enum : int { WFrame, WCaption, WClose, WSizePreview, WSmaller, WLarger, WCount };
-constexpr int16_t Width = 52, Height = 68;
-constexpr uint8_t Colour = 24;
-constexpr uint32_t RemapColour20 = 0x20280000;  // remap flag and colour 20
-constexpr uint16_t WaterToolSizeMin = 1;
+constexpr int16_t Height = 68;
 
-Widget sWidgets[WCount + 1] = {
-    {WidgetFrame, Colour, 0, Width - 1, 0, Height - 1, WidgetContentNone, WidgetTooltipNone},
-    {WidgetCaption, Colour, 1, Width - 2, 1, 14, StringWaterCaption, TipCaption},
-    {WidgetCloseBox, Colour, Width - 13, Width - 3, 2, 13, StringCloseGlyph, TipCloseWindow},
-    {WidgetImageButton, Colour, 10, 41, 17, 48, ImageLandToolSizeFirst, WidgetTooltipNone},
-    {WidgetToggleImage, Colour, 5, 20, 51, 66, RemapColour20 | ImageLandToolSmaller, TipWaterSmaller},
-    {WidgetToggleImage, Colour, 31, 46, 51, 66, RemapColour20 | ImageLandToolLarger, TipWaterLarger},
-    {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0},
-};
-constexpr uint32_t EnabledWidgets = (1u << WClose) | (1u << WSmaller) | (1u << WLarger);
-
-int32_t WaterWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
-    switch (event) {
-    case WindowEventClose:
-        if (WaterToolIsActive()) ToolCancel();
-        break;
-    case WindowEventMouseUp:
-        if (a.widget == WClose) {
-            WindowClose(w);
-        } else if (a.widget == WSmaller) {
-            if (gLandToolSize > WaterToolSizeMin) --gLandToolSize;
-            WindowInvalidate(&w);
-        } else if (a.widget == WLarger) {
-            if (gLandToolSize < LandToolSizeMax) ++gLandToolSize;
-            WindowInvalidate(&w);
-        }
-        break;
-    case WindowEventTick:
-        if (!WaterToolIsActive()) WindowClose(w);
-        break;
-    default:
-        break;
-    }
-    return 0;
-}
-
-void WaterWindowPaint(Window& w, const DrawTarget* target, int scrollIndex) {
-    if (scrollIndex >= 0) return;
-    w.pressedWidgets = 1u << WSizePreview;
-    const uint16_t size = gLandToolSize <= LandToolSizeMax ? gLandToolSize : LandToolSizeMax;
-    sWidgets[WSizePreview].content = ImageLandToolSizeFirst + size;
-    if (target) WindowDrawWidgets(w, *target);
-}
+// The window has only the widgets both tool windows share.
+constinit auto sWidgets = AreaToolWindowWidgets(Height, StringWaterCaption, TipWaterSmaller, TipWaterLarger,
+                                                std::array<Widget, 0>{});
+constexpr uint32_t EnabledWidgets =
+    (1u << AreaToolWindowClose) | (1u << AreaToolWindowSmaller) | (1u << AreaToolWindowLarger);
 
 // The water tool.
-constexpr int32_t Tile = 32;
-constexpr int32_t DragStepZoom0 = 16;  // pixels of drag per step, halved per zoom level
 constexpr uint8_t PartWater = 5;
+constexpr uint16_t WaterToolSizeMin = 1;
 
-int32_t sDragLastY;  // where the drag last acted: moves one step with each change
-
-void ToolUpdateWater(int32_t x, int32_t y) {
-    MapSelectionInvalidateArea();
-    // While a drag is in progress the selection stays where it began.
-    if (gActiveTool.cursor == CursorUpDownArrow) return;
-    gMapSelection.flags &= ~MapSelectionFlagArea;
+// The square around the tile centre of the land or water under the pointer.
+void WaterToolSelect(int32_t x, int32_t y) {
     const TilePart t = ViewportScreenToMapOnWater(x, y);
     if (t.x == MapPointNone) return;
-    const int32_t n = gLandToolSize < WaterToolSizeMin ? WaterToolSizeMin : gLandToolSize;
-    const int32_t x0 = (t.x + 16 - (16 * n - 16)) & ~(Tile - 1);
-    const int32_t y0 = (t.y + 16 - (16 * n - 16)) & ~(Tile - 1);
-    gMapSelection.x0 = static_cast<int16_t>(x0);
-    gMapSelection.y0 = static_cast<int16_t>(y0);
-    gMapSelection.x1 = static_cast<int16_t>(x0 + Tile * (n - 1));
-    gMapSelection.y1 = static_cast<int16_t>(y0 + Tile * (n - 1));
-    gMapSelection.part = PartWater;
-    gMapSelection.flags |= MapSelectionFlagArea;
-    MapSelectionInvalidateArea();
+    AreaToolSelectAround(t.x + 16, t.y + 16, PartWater);
 }
 
 void WaterStep(bool raise) {
@@ -101,66 +40,30 @@ void WaterStep(bool raise) {
     GameCommandExecute(raise ? GameCommandWaterRaise : GameCommandWaterLower, GameCommandFlagApply, &p);
 }
 
-void ToolDragWater(int32_t x, int32_t y) {
-    Window* w = WindowFindAtPoint(x, y);
-    if (!w || !w->viewport) return;
-    const int widget = WindowFindWidgetAtPoint(*w, x, y);
-    if (widget < 0 || w->widgets[widget].type != WidgetViewport) return;
-    if (!(gMapSelection.flags & MapSelectionFlagArea)) return;
-    const int32_t step = DragStepZoom0 >> (w->viewport->zoom > 2 ? 2 : w->viewport->zoom);
-    if (y <= sDragLastY - step) {
-        sDragLastY -= step;
-        WaterStep(true);
-    } else if (y >= sDragLastY + step) {
-        sDragLastY += step;
-        WaterStep(false);
-    }
+const AreaTool WaterAreaTool = {TopToolbarWater, CursorWater, WaterToolSizeMin, WaterWindowOpen, WaterToolSelect,
+                                nullptr, WaterStep};
+
+int32_t WaterWindowEvent(Window& w, uint8_t event, WindowEventArgs& a) {
+    AreaToolWindowEvent(WaterAreaTool, w, event, a);
+    return 0;
+}
+
+void WaterWindowPaint(Window& w, const DrawTarget* target, int scrollIndex) {
+    if (scrollIndex >= 0) return;
+    w.pressedWidgets = 1u << AreaToolWindowSizePreview;
+    sWidgets[AreaToolWindowSizePreview].content = AreaToolSizeImage();
+    if (target) WindowDrawWidgets(w, *target);
 }
 }  // namespace
 
 void WaterWindowOpen() {
     if (WindowFindByClass(WindowClassWater, 0)) return;
-    Window* w = WindowCreateAutoPlaced(Width, Height, WindowClassWater, WaterWindowEvent, WaterWindowPaint);
+    Window* w = WindowCreateAutoPlaced(AreaToolWindowWidth, Height, WindowClassWater, WaterWindowEvent, WaterWindowPaint);
     if (!w) return;
-    w->widgets = sWidgets;
+    w->widgets = sWidgets.data();
     w->enabledWidgets = EnabledWidgets;
 }
 
-void WaterToolButtonPress(const Window& toolbar) {
-    if (WaterToolIsActive()) {
-        ToolCancel();
-        return;
-    }
-    MainViewUnderwaterAcquire();
-    MainViewGridlinesAcquire();
-    ToolSet(toolbar, TopToolbarWater, CursorWater);
-    gInputFlags |= InputFlagToolMapTooltips;
-    gLandToolSize = 1;
-    WaterWindowOpen();
-}
+void WaterToolButtonPress(const Window& toolbar) { AreaToolButtonPress(WaterAreaTool, toolbar); }
 
-void WaterToolEvent(uint8_t event, const WindowEventArgs& a) {
-    switch (event) {
-    case WindowEventToolUpdate:
-        ToolUpdateWater(a.x, a.y);
-        break;
-    case WindowEventToolDown:
-        sDragLastY = a.y;
-        if (gMapSelection.flags & MapSelectionFlagArea) gActiveTool.cursor = CursorUpDownArrow;
-        break;
-    case WindowEventToolDrag:
-        ToolDragWater(a.x, a.y);
-        break;
-    case WindowEventToolUp:
-        MapSelectionInvalidateArea();
-        gMapSelection.flags &= ~MapSelectionFlagArea;
-        gActiveTool.cursor = CursorWater;
-        break;
-    case WindowEventToolAbort:
-        MainViewUnderwaterRelease();
-        MainViewGridlinesRelease();
-        break;
-    default:
-        break;
-    }
-}
+void WaterToolEvent(uint8_t event, const WindowEventArgs& a) { AreaToolEvent(WaterAreaTool, event, a); }
