@@ -121,6 +121,9 @@ const SoundBackend FakeBackend = {
 class GameSound : public ::testing::Test {
 protected:
     void SetUp() override {
+        // What earlier tests left playing (rain, music, the crowd) would be
+        // stopped by this test's switch.
+        SoundStateReset();
         std::memset(&gGameState, 0, sizeof gGameState);
         MapInit();
         SpritesReset();
@@ -230,6 +233,21 @@ TEST_F(GameSound, WidgetClicksIgnoreTheViewAndTheSwitchSilences) {
     SoundPlayPanned(SoundClickDown, 320);
     EXPECT_EQ(Plays(), "");
     EXPECT_FALSE(SoundIsOn());
+    SoundToggle();
+}
+
+// A game's sounds do not outlive the reset: what it left playing is stopped
+// through the back end, and the next game's switch finds nothing to stop.
+TEST_F(GameSound, ResetLeavesNothingPlayingForTheNextGame) {
+    gSound.rainVolume = gSound.crowdVolume = -2000;
+    sLog.clear();
+    SoundStateReset();
+    EXPECT_NE(Plays().find("streamStop"), std::string::npos) << "the open device's streams are stopped";
+    EXPECT_EQ(gSound.deviceIndex, -1);
+    SoundSelectDevice(0);
+    sLog.clear();
+    SoundToggle();
+    EXPECT_EQ(Plays(), "");
     SoundToggle();
 }
 

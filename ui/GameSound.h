@@ -31,6 +31,9 @@ constexpr uint32_t StreamChannelTitle = 3;
 void SoundInit();
 void SoundSelectDevice(int32_t device);
 void SoundShutdown();
+// The sound's run-time state as a fresh program has it: no device, every
+// channel, slot and stream free, the switch on.
+void SoundStateReset();
 // The toolbar's sound button.
 void SoundToggle();
 bool SoundIsOn();

@@ -14,7 +14,8 @@
 #include "ui/Window.h"
 #include "zpk/WaveFile.h"
 
-SoundState gSound = [] {
+namespace {
+SoundState SoundStateFresh() {
     SoundState s{};
     s.deviceIndex = -1;
     s.on = true;
@@ -25,7 +26,17 @@ SoundState gSound = [] {
     s.thunderState[0] = s.thunderState[1] = ThunderFree;
     s.randomState = 0x2545F491u;
     return s;
-}();
+}
+}  // namespace
+
+SoundState gSound = SoundStateFresh();
+
+void SoundStateReset() {
+    // A device left open is closed through its back end, so that nothing it
+    // holds is lost with the record.
+    SoundShutdown();
+    gSound = SoundStateFresh();
+}
 
 const int32_t SoundBaseVolumeTable[SoundIdCount] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -400,                       // 0-13

@@ -1,6 +1,7 @@
 // The ui folder's run-time state put back, through each owner's reset.
 #include "ui/UiStateReset.h"
 #include "ui/Dropdown.h"
+#include "ui/GameSound.h"
 #include "ui/Keyboard.h"
 #include "ui/MainWindows.h"
 #include "ui/MouseInput.h"
@@ -9,6 +10,7 @@
 
 void UiStateReset() {
     WindowManagerStateReset();
+    SoundStateReset();
     // The mouse step's press, drag and scroll, the open drop-down and the
     // tool: nothing pressed, open or chosen.
     gPressedWindowNumber = 0;
