@@ -341,8 +341,7 @@ void PersonUpdateResumeWalking(Person& p)
 void PersonUpdateEnteringPark(Person& p)
 {
     if (p.stateVar != 1) {
-        PersonWalkStep(p);
-        if (gWalkStepFlags & WalkStepMapEdge) PersonRemove(p);
+        if (PersonWalkStep(p).flags & WalkStepMapEdge) PersonRemove(p);
         return;
     }
     int16_t x, y;
@@ -362,8 +361,7 @@ void PersonUpdateEnteringPark(Person& p)
 void PersonUpdateLeavingPark(Person& p)
 {
     if (p.stateVar != 0) {
-        PersonWalkStep(p);
-        if (gWalkStepFlags & WalkStepMapEdge) PersonRemove(p);
+        if (PersonWalkStep(p).flags & WalkStepMapEdge) PersonRemove(p);
         return;
     }
     int16_t x, y;

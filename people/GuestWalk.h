@@ -9,13 +9,16 @@ struct MapElement;
 enum WalkStepFlag : uint16_t {
     WalkStepArrived = 0x01,     // reached a tile centre
     WalkStepMapEdge = 0x02,     // stepped off the usable map while outside the park
-    WalkStepRideExit = 0x04,    // walked into a ride exit (gWalkStepExit)
+    WalkStepRideExit = 0x04,    // walked into a ride exit (WalkStep::exit)
 };
-extern uint16_t gWalkStepFlags;
-extern MapElement* gWalkStepExit;
+// What one walking step met.
+struct WalkStep {
+    uint16_t flags = 0;           // WalkStepFlag bits
+    MapElement* exit = nullptr;   // the ride exit walked into, with WalkStepRideExit
+};
 
-// One walking step; sets gWalkStepFlags.
-void PersonWalkStep(Person& person);
+// One walking step.
+WalkStep PersonWalkStep(Person& person);
 // A queuing person leaves its queue; the state becomes ResumeWalking.
 void PersonReset(Person& person);
 // Takes the person off the map for good.

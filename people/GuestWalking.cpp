@@ -10,7 +10,7 @@
 #include "people/Person.h"
 #include "people/PersonPath.h"
 #include "people/PersonStates.h"
-#include "people/PersonStep.h"
+#include "render/Viewport.h"
 #include "ui/Window.h"
 #include "world/Footpath.h"
 #include "engine/PathElement.h"
@@ -45,14 +45,6 @@ uint8_t AdditionFlags(const MapElement& path)
 {
     const uint8_t a = PathAdditionGet(path);
     return a < FootpathAdditionCount && a != 0 ? FootpathAdditionTable[a].flags : 0;
-}
-
-void MoveTo(Person& p, int16_t x, int16_t y, int16_t z)
-{
-    Sprite& s = SpriteOf(p);
-    const SpriteBox before = SpriteBoxOf(s);
-    SpriteMove(s, x, y, z);
-    SpriteInvalidateMoved(s, before);
 }
 
 int LowestItem(uint16_t items, uint16_t mask)
@@ -166,19 +158,13 @@ void HoldPose(Person& p, uint8_t pose)
     PersonUpdateAnimation(p);
 }
 
-}  // namespace
-
-namespace {
-
-// The guest's own doings before a step: rare, so out of line.
-[[gnu::noinline]] void GuestBeforeStep(Person& g)
+// The guest's own doings before a step.
+void GuestBeforeStep(Person& g)
 {
     if (g.personFlags & NameFlagActionsMask)
         for (const auto& f : NameFlagActions)
             if ((g.personFlags & (1 << f[0])) && g.action >= PersonActionPose && Random16() <= 0x3a8)
                 PersonActionStart(g, f[1]);
-    // The tick test first: it is false for all but one guest in 512, where whether
-    // the guest holds litter is no pattern to predict.
     if ((g.index & 511) == (gGameState.scenarioTicks & 511)) {
         const int litter = LowestItem(g.items, PersonItemsLitter);
         if (litter >= 0 && !PersonOnLand(g) && Random16() <= 0x1000) {
@@ -189,13 +175,13 @@ namespace {
     }
 }
 
-// A walking guest at a tile centre: out of line, as most steps arrive nowhere.
-[[gnu::noinline]] void GuestArrived(Person& g)
+// A walking guest at a tile centre.
+void GuestArrived(Person& g)
 {
     if (PersonOnLand(g)) {
         const MapLandHeight lh = MapGetLandHeight(g.x, g.y);
         if (lh.water != 0) {
-            MoveTo(g, g.x, g.y, static_cast<int16_t>(lh.water));
+            PersonSpriteMove(g, g.x, g.y, static_cast<int16_t>(lh.water));
             PersonStateChange(g, PersonStateFalling);
             return;
         }
@@ -215,30 +201,13 @@ namespace {
 
 }  // namespace
 
-namespace {
-bool BeforeStepDue(const Person& g)
-{
-    return g.personKind == PersonKindGuest &&
-           ((g.personFlags & NameFlagActionsMask) || (g.index & 511) == (gGameState.scenarioTicks & 511));
-}
-// The footing check when due, the guest's work before a step, the full step and
-// arrival: out of line, so that a plain step saves no registers.
-[[gnu::noinline]] void WalkingFull(Person& g, bool footingDue)
-{
-    if (footingDue && !PersonFootingHolds(g)) return;
-    if (BeforeStepDue(g)) GuestBeforeStep(g);
-    PersonWalkStep(g);
-    if (!(gWalkStepFlags & WalkStepArrived) || g.personKind != PersonKindGuest || g.state != PersonStateWalking)
-        return;
-    GuestArrived(g);
-}
-}  // namespace
-
 void PersonUpdateWalking(Person& g)
 {
-    // The footing's count here, its rare check in the full update.
-    const bool footingDue = PersonFootingCheckDue(g);
-    if (footingDue || BeforeStepDue(g) || !PersonWalkStepPlain(g)) WalkingFull(g, footingDue);
+    if (!PersonCheckFooting(g)) return;
+    if (g.personKind == PersonKindGuest) GuestBeforeStep(g);
+    const WalkStep step = PersonWalkStep(g);
+    if ((step.flags & WalkStepArrived) && g.personKind == PersonKindGuest && g.state == PersonStateWalking)
+        GuestArrived(g);
 }
 
 void PersonUpdateSitting(Person& g)
@@ -247,12 +216,12 @@ void PersonUpdateSitting(Person& g)
         if (!PersonCheckFooting(g)) return;
         int16_t x, y;
         if (PersonStepToDestination(g, x, y)) {
-            MoveTo(g, x, y, PersonHeightAt(g, x, y));
+            PersonSpriteMove(g, x, y, PersonHeightAt(g, x, y));
             return;
         }
         const int16_t sx = static_cast<int16_t>(g.nextTileX + PersonPathSeatOffsets[g.stateVar & 7][0]);
         const int16_t sy = static_cast<int16_t>(g.nextTileY + PersonPathSeatOffsets[g.stateVar & 7][1]);
-        MoveTo(g, sx, sy, PersonHeightAt(g, sx, sy));
+        PersonSpriteMove(g, sx, sy, PersonHeightAt(g, sx, sy));
         g.direction = static_cast<uint8_t>((((g.stateVar & 3) + 2) & 3) * 8);
         HoldPose(g, PersonAnimationSeated);
         g.subState = PersonSpotStepThere;
@@ -297,7 +266,7 @@ void PersonUpdateUsingBin(Person& g)
         if (!PersonCheckFooting(g)) return;
         int16_t x, y;
         if (PersonStepToDestination(g, x, y)) {
-            MoveTo(g, x, y, PersonHeightAt(g, x, y));
+            PersonSpriteMove(g, x, y, PersonHeightAt(g, x, y));
             return;
         }
         g.subState = PersonSpotStepThere;

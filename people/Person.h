@@ -66,6 +66,8 @@ constexpr uint8_t PersonTileLand = 0x18;
 inline bool PersonOnLand(const Person& person) { return (person.nextTileSlope & PersonTileLand) != 0; }
 // The person's height at a point of its tile.
 int16_t PersonHeightAt(const Person& person, int32_t x, int32_t y);
+// Moves the person's sprite; the views redraw what it covered and covers now.
+void PersonSpriteMove(Person& person, int16_t x, int16_t y, int16_t z);
 void PersonSetWalkStyle(Person& person, uint8_t walkStyle);
 void PersonUpdateAnimation(Person& person);
 

@@ -5,7 +5,8 @@
 #include "engine/TileQueries.h"
 #include "people/Person.h"
 #include "people/PersonAnimations.h"
-#include "people/PersonStep.h"
+#include "render/Viewport.h"
+#include "engine/SpriteStore.h"
 #include "ui/GameSound.h"
 #include "world/Footpath.h"
 #include "engine/PathElement.h"
@@ -17,6 +18,13 @@
 namespace {
 
 constexpr uint8_t SickLandsOnStep = 15;
+constexpr int StepLength = 2;
+
+// By animation alone: the sets share their frame lists.
+const uint8_t* AnimationFrames(uint8_t animation)
+{
+    return PersonAnimationFrames[animation < PersonAnimationCount ? animation : 0];
+}
 
 bool OnLand(const Person& p) { return (p.nextTileSlope & PersonTileLand) != 0; }
 
@@ -42,12 +50,10 @@ void BeSick(Person& p)
     SoundPlayAtMapPosition(static_cast<uint8_t>(SoundSick1 + (RandomNext() & 3)), p.x, p.y, p.z);
 }
 
-}  // namespace
-
-// Out of line: the walking step, far the most common, then saves no registers.
-[[gnu::noinline]] bool PersonActionStep(Person& p)
+// The frame step of an action under way; the person stands.
+void ActionStep(Person& p)
 {
-    const uint8_t* frames = person_step::AnimationFrames(p.animationId);
+    const uint8_t* frames = AnimationFrames(p.animationId);
     ++p.actionFrame;
     // Walk the list only up to its end mark.
     uint8_t value = 0xff;
@@ -59,12 +65,13 @@ void BeSick(Person& p)
         p.action = PersonActionNone;
         p.frame = 0;
         PersonUpdateAnimation(p);
-        return true;
+        return;
     }
     p.frame = value;
     if (p.action == PersonActionBeingSick && p.actionFrame == SickLandsOnStep) BeSick(p);
-    return true;
 }
+
+}  // namespace
 
 bool PersonFootingHolds(Person& p)
 {
@@ -73,7 +80,42 @@ bool PersonFootingHolds(Person& p)
     return false;
 }
 
-bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y) { return PersonStepToDestinationInline(p, x, y); }
+bool PersonStepToDestination(Person& p, int16_t& x, int16_t& y)
+{
+    x = p.x;
+    y = p.y;
+    if (p.action == PersonActionPose) p.action = PersonActionNone;
+    if (p.action != PersonActionNone) {
+        ActionStep(p);
+        return true;
+    }
+    const int dx = static_cast<int16_t>(p.destinationX) - p.x;
+    const int dy = static_cast<int16_t>(p.destinationY) - p.y;
+    if (std::abs(dx) + std::abs(dy) <= p.destinationTolerance) return false;
+    // Along the longer distance, ties to x; the last step is cut to what is
+    // left, so odd distances end on the point. The facing byte is 8 times the
+    // direction: 0 toward -x, 1 +y, 2 +x, 3 -y.
+    if (std::abs(dx) >= std::abs(dy)) {
+        x = static_cast<int16_t>(x + std::clamp(dx, -StepLength, StepLength));
+        p.direction = dx < 0 ? 0 * 8 : 2 * 8;
+    } else {
+        y = static_cast<int16_t>(y + std::clamp(dy, -StepLength, StepLength));
+        p.direction = dy < 0 ? 3 * 8 : 1 * 8;
+    }
+    const uint8_t* frames = AnimationFrames(p.animationId);
+    ++p.walkFrameCounter;
+    if (p.walkFrameCounter >= frames[0]) p.walkFrameCounter = 0;
+    p.frame = frames[1 + p.walkFrameCounter];
+    return true;
+}
+
+void PersonSpriteMove(Person& p, int16_t x, int16_t y, int16_t z)
+{
+    Sprite& s = SpriteOf(p);
+    const SpriteBox before = SpriteBoxOf(s);
+    SpriteMove(s, x, y, z);
+    SpriteInvalidateMoved(s, before);
+}
 
 int16_t PersonHeightAt(const Person& p, int32_t x, int32_t y)
 {

@@ -16,7 +16,6 @@
 #include "people/Person.h"
 #include "people/PersonPath.h"
 #include "people/PersonStates.h"
-#include "people/PersonStep.h"
 #include "people/Staff.h"
 #include "render/FormatArgs.h"
 #include "rides/Ride.h"
@@ -29,13 +28,9 @@
 #include "engine/PathElement.h"
 #include "engine/StringIds.h"
 #include "people/PersonAnimations.h"
-#include "render/Viewport.h"
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
-
-uint16_t gWalkStepFlags;
-MapElement* gWalkStepExit;
 
 namespace {
 
@@ -60,10 +55,9 @@ void NewsAboutGuest(const Person& g, uint16_t text, uint8_t ride)
     NewsItemAdd(NewsTypeGuest, text, g.index);
 }
 
-// Inline: the step within a tile is little more than this move.
-[[gnu::always_inline]] inline void MoveTo(Person& p, int16_t x, int16_t y)
+void MoveTo(Person& p, int16_t x, int16_t y)
 {
-    PersonSpriteMove(p, x, y, PersonHeightAtInline(p, x, y));
+    PersonSpriteMove(p, x, y, PersonHeightAt(p, x, y));
 }
 
 void LeaveQueueResume(Person& g)
@@ -224,12 +218,12 @@ void OntoParkGate(Person& g, const MapElement& e, int16_t x, int16_t y)
     PersonTurnBack(g);
 }
 
-void OntoEntrance(Person& p, MapElement& e, int16_t x, int16_t y)
+void OntoEntrance(Person& p, MapElement& e, int16_t x, int16_t y, WalkStep& step)
 {
     const uint8_t kind = EntranceKindGet(e);
     if (kind == EntranceKindRideExit) {
-        gWalkStepFlags |= WalkStepRideExit;
-        gWalkStepExit = &e;
+        step.flags |= WalkStepRideExit;
+        step.exit = &e;
         p.lastRefusedRide = PersonRideNone;
         PersonTurnBack(p);
         return;
@@ -347,13 +341,11 @@ void OntoPath(Person& p, MapElement& e, int16_t x, int16_t y)
     MoveTo(p, x, y);
 }
 
-}  // namespace
-
-// Out of line: most steps stay on their tile and need none of its saved registers.
-void PersonStepOntoTile(Person& p, int16_t x, int16_t y)
+// The step that leaves the person's tile: what the new tile holds decides.
+void StepOntoTile(Person& p, int16_t x, int16_t y, WalkStep& step)
 {
     if (x < 32 || y < 32 || x > 0xfdf || y > 0xfdf) {
-        if (p.outsidePark) gWalkStepFlags |= WalkStepMapEdge;
+        if (p.outsidePark) step.flags |= WalkStepMapEdge;
         PersonTurnBack(p);
         return;
     }
@@ -367,7 +359,7 @@ void PersonStepOntoTile(Person& p, int16_t x, int16_t y)
                 return;
             }
             if (type == MapElementTypeEntrance) {
-                OntoEntrance(p, *e, x, y);
+                OntoEntrance(p, *e, x, y, step);
                 return;
             }
             if (type == MapElementTypeTrack) {
@@ -384,6 +376,8 @@ void PersonStepOntoTile(Person& p, int16_t x, int16_t y)
     if (std::abs(MapGetLandHeight(x, y).land - p.z) <= limit) OntoLand(p, x, y);
     else PersonTurnBack(p);
 }
+
+}  // namespace
 
 uint8_t ItemLitterKind(uint8_t item)
 {
@@ -403,28 +397,19 @@ void PersonTurnBack(Person& p)
     p.destinationTolerance = 5;
 }
 
-// The step with more to do than a move: queue spacing, an action, arrival.
-void PersonWalkStepFull(Person& p)
+WalkStep PersonWalkStep(Person& p)
 {
-    // A held pose ends in the step itself; waiting in a queue takes it up again.
-    if (p.state == PersonStateQueuing && QueueWaits(p)) return;
-
+    WalkStep step;
+    // A held pose ends; waiting in a queue takes it up again.
+    if (p.action == PersonActionPose) p.action = PersonActionNone;
+    if (p.state == PersonStateQueuing && QueueWaits(p)) return step;
     int16_t x, y;
-    if (!PersonStepToDestinationInline(p, x, y)) {
-        gWalkStepFlags |= WalkStepArrived;
-        if (!PersonWalkTable[p.personKind == PersonKindStaff ? 1 : 0](p)) return;
-        if (!PersonStepToDestination(p, x, y)) return;
+    if (!PersonStepToDestination(p, x, y)) {
+        step.flags |= WalkStepArrived;
+        if (!PersonWalkTable[p.personKind == PersonKindStaff ? 1 : 0](p)) return step;
+        if (!PersonStepToDestination(p, x, y)) return step;
     }
-    if (PersonOnNextTile(p, x, y)) {
-        MoveTo(p, x, y);
-        return;
-    }
-    PersonStepOntoTile(p, x, y);
-}
-
-void PersonMoveToFull(Person& p, int16_t x, int16_t y) { MoveTo(p, x, y); }
-
-void PersonWalkStep(Person& p)
-{
-    if (!PersonWalkStepPlain(p)) PersonWalkStepFull(p);
+    if ((x & ~31) == p.nextTileX && (y & ~31) == p.nextTileY) MoveTo(p, x, y);
+    else StepOntoTile(p, x, y, step);
+    return step;
 }

@@ -319,9 +319,9 @@ void HeadToRide(Person& p, bool answering)
             return;
         }
         if (!PersonCheckFooting(p)) return;
-        PersonWalkStep(p);
-        if (!(gWalkStepFlags & WalkStepRideExit) || !gWalkStepExit) return;
-        const MapElement& exit = *gWalkStepExit;
+        const WalkStep step = PersonWalkStep(p);
+        if (!(step.flags & WalkStepRideExit) || !step.exit) return;
+        const MapElement& exit = *step.exit;
         if (EntranceRideGet(exit) != p.currentRide || EntranceStationGet(exit) != (p.currentStation & 3)) return;
         const uint8_t d = MapElementDirectionOf(exit);
         int32_t ex, ey;

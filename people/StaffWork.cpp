@@ -137,8 +137,7 @@ void HandymanLookForJob(Person& p)
 void PersonUpdatePatrolling(Person& p)
 {
     if (!PersonCheckFooting(p)) return;
-    PersonWalkStep(p);
-    if (!(gWalkStepFlags & WalkStepArrived) || p.state != PersonStatePatrolling) return;
+    if (!(PersonWalkStep(p).flags & WalkStepArrived) || p.state != PersonStatePatrolling) return;
     if (OnLand(p)) {
         const MapLandHeight lh = MapGetLandHeight(p.x, p.y);
         if (lh.water != 0) {

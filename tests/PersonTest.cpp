@@ -7,6 +7,8 @@
 #include "engine/RleStream.h"
 #include "engine/SavedGame.h"
 #include "people/GuestRideSteps.h"
+#include "people/GuestWalk.h"
+#include "engine/EntranceElement.h"
 #include "people/PersonStates.h"
 #include "people/PersonAnimations.h"
 #include "render/ImageIds.h"
@@ -313,6 +315,47 @@ TEST_F(Persons, BeingSickLandsOnTheFifteenthStep) {
     EXPECT_EQ(p.nauseaTarget, 50);
     EXPECT_EQ(p.nausea, 0);
     EXPECT_TRUE(p.redrawFlags & PersonRedrawEnergy);
+}
+
+// What a walking step reports, and where it leaves the person: a step on its
+// tile, arrival where no footpath offers a way on, the map's edge from
+// outside and inside the park, a ride exit walked into.
+TEST_F(Persons, WalkStepReportsWhatItMet) {
+    constexpr int Centre = 3 * 32 + 16;
+    const struct Case {
+        const char* name;
+        int16_t x, destinationX;
+        uint8_t outsidePark;
+        bool exitAhead;
+        uint16_t flags;
+        int16_t xAfter, destinationXAfter;
+    } cases[] = {
+        {"on its tile", Centre, Centre + 9, 0, false, 0, Centre + 2, Centre + 9},
+        {"arrived, no footpath", Centre, Centre + 1, 0, false, WalkStepArrived, Centre, Centre + 1},
+        {"map edge outside", 33, 16, 1, false, WalkStepMapEdge, 33, 48},
+        {"map edge inside", 33, 16, 0, false, 0, 33, 48},
+        {"ride exit", 4 * 32 - 1, 5 * 32, 0, true, WalkStepRideExit, 4 * 32 - 1, Centre},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        MapElement* exit = nullptr;
+        if (c.exitAhead) {
+            exit = MapElementInsert(4 * 32, 3 * 32, Land, 0x0F);
+            exit->typeDirection = static_cast<uint8_t>(MapElementTypeEntrance << 2 | 2);
+            exit->clearanceHeight = Land + 8;
+            exit->data[0] = EntranceKindRideExit;
+        }
+        Person& p = PersonAdd(c.x, Centre, PersonStateWalking);
+        p.outsidePark = c.outsidePark;
+        p.destinationX = static_cast<uint16_t>(c.destinationX);
+        p.destinationY = Centre;
+        p.destinationTolerance = 1;
+        const WalkStep step = PersonWalkStep(p);
+        EXPECT_EQ(step.flags, c.flags) << c.name;
+        EXPECT_EQ(step.exit, exit) << c.name;
+        EXPECT_EQ(p.x, c.xAfter) << c.name;
+        EXPECT_EQ(p.destinationX, c.destinationXAfter) << c.name;
+    }
 }
 
 TEST_F(Persons, FootingIsCheckedEverySixteenthCall) {
