@@ -169,15 +169,15 @@ void CaptionArgs(const Person& p) {
 }
 
 // The newest thought of age exactly 1 scrolls along the top line.
-const Thought* ScrollingThought(const Person& p) {
-    for (const Thought& t : p.thoughts) {
+const Thought* ScrollingThought(Person& p) {
+    for (const Thought& t : PersonThoughtsGet(p)) {
         if (t.type == ThoughtNone) return nullptr;
         if (t.age == 1) return &t;
     }
     return nullptr;
 }
 
-void OverviewDraw(const Window& w, const DrawTarget& t, const Person& p) {
+void OverviewDraw(const Window& w, const DrawTarget& t, Person& p) {
     uint8_t args[12];
     const uint16_t status = PersonGetStatusText(p.index, args);
     const Widget& l = w.widgets[Status];
@@ -279,13 +279,13 @@ void MoneyDraw(const Window& w, const DrawTarget& t, const Person& p) {
     }
 }
 
-void ThoughtsDraw(const Window& w, const DrawTarget& t, const Person& p) {
+void ThoughtsDraw(const Window& w, const DrawTarget& t, Person& p) {
     const int32_t x = w.x + w.widgets[Panel].left + 4;
     int32_t y = w.y + w.widgets[Panel].top + 4;
     const int32_t bottom = w.y + w.widgets[Panel].bottom;
     TextDrawLeft(t, StringIdFootpathAdditionFirst /* "Recent thoughts:" */, TextArgsOf(nullptr, 0), TextColourBody, x, y);
     y += 10;
-    for (const Thought& th : p.thoughts) {
+    for (const Thought& th : PersonThoughtsGet(p)) {
         if (th.type == ThoughtNone) break;
         if (th.age == 0) continue;
         if (y + 32 > bottom) break;
@@ -365,7 +365,6 @@ void TabIconsDraw(const Window& w, const DrawTarget& t, const Person& p) {
 void Paint(Window& w, const DrawTarget* t, int) {
     Person* p = GuestOf(w);
     if (!p) return;
-    PersonAgeingCatchUp(*p);
     WidgetsBuild(w, *p);
     ViewCheck(w, *p);
     CaptionArgs(*p);
@@ -385,7 +384,6 @@ void Paint(Window& w, const DrawTarget* t, int) {
 }
 
 void Tick(Window& w, Person& p) {
-    PersonAgeingCatchUp(p);
     uint16_t* v = w.classVariables;
     v[PersonVarFrame]++;
     const int page = v[PersonVarPage];
@@ -399,11 +397,7 @@ void Tick(Window& w, Person& p) {
     } else if (page == PageStats) {
         if (((gGameState.scenarioTicks - p.parkEntryTime) & 2047) == 0) WindowInvalidate(&w);
     } else if (page == PageThoughts || page == PageItems) {
-        const uint8_t bit = page == PageThoughts ? PersonRedrawThoughts : PersonRedrawItems;
-        if (p.redrawFlags & bit) {
-            p.redrawFlags &= static_cast<uint8_t>(~bit);
-            WindowInvalidate(&w);
-        }
+        if (PersonRedrawTake(p, page == PageThoughts ? PersonRedrawThoughts : PersonRedrawItems)) WindowInvalidate(&w);
     } else {
         WindowInvalidate(&w);
     }

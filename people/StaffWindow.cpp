@@ -312,10 +312,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
     case WindowEventTick:
         w.classVariables[PersonVarFrame]++;
         WindowInvalidateWidget(w, Tab0 + page);
-        if (page == PageStats && (p->redrawFlags & PersonRedrawStaffStats)) {
-            p->redrawFlags &= static_cast<uint8_t>(~PersonRedrawStaffStats);
-            WindowInvalidate(&w);
-        }
+        if (page == PageStats && PersonRedrawTake(*p, PersonRedrawStaffStats)) WindowInvalidate(&w);
         if (page == PageOverview) WindowInvalidateWidget(w, Status);
         break;
     case WindowEventToolUpdate:
