@@ -162,15 +162,13 @@ Sprite* GuestCreate(int16_t x, int16_t y, int16_t z)
     p.vandalCountdown = 0;
     p.lostCounter = 0;
     p.lastRefusedRide = PersonRideNone;
-    PersonAgeingForget(p);
-    p.lastRefusedStall = PersonRideNone;
-    p.lastRefusedStallAge = 0;
+    PersonMemoryReset(p);
+    PersonRefusedStallSet(p, PersonRideNone);
     p.targetRide = PersonRideNone;
     p.currentRide = PersonRideNone;
     p.queueNext = SpriteIndexNone;
     p.personFlags = 0;
     p.couponType = p.couponSubject = 0;
-    for (Thought& t : p.thoughts) t = Thought{ThoughtNone, 0xff, 0, 0};
     p.parkEntryTime = 0xffffffff;
     p.goalTile = 0xffff;
     p.goalZ = 0xff;

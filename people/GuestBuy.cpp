@@ -165,8 +165,7 @@ void PersonUpdateBuying(Person& g)
         return;
     }
     if (g.subState == PersonSpotStepApproach) {
-        PersonAgeingCatchUp(g);
-        if (g.currentRide == g.lastRefusedStall) {
+        if (g.currentRide == PersonRefusedStallGet(g)) {
             GuestRecordRidePopularity(g.currentRide, 0);
         } else {
             const RideTypePriceEntry& items = RideTypePriceTable[ride->type < RideTypeCount ? ride->type : 0];
@@ -184,8 +183,7 @@ void PersonUpdateBuying(Person& g)
                 PersonRemoveNeedThoughts(g, ride->type);
             } else {
                 GuestRecordRidePopularity(g.currentRide, 0);
-                g.lastRefusedStall = g.currentRide;
-                g.lastRefusedStallAge = 0;
+                PersonRefusedStallSet(g, g.currentRide);
             }
         }
         g.subState = PersonSpotStepThere;

@@ -113,9 +113,7 @@ struct Decision {
     void Remember() const
     {
         if (silent) return;
-        PersonAgeingCatchUp(g);
-        g.lastRefusedStall = ride;
-        g.lastRefusedStallAge = 0;
+        PersonRefusedStallSet(g, ride);
     }
     bool Refuse() const
     {
@@ -148,8 +146,7 @@ struct Decision {
 bool DecideStall(const Decision& d, Ride& ride)
 {
     Person& g = d.g;
-    PersonAgeingCatchUp(g);
-    if (d.ride == g.lastRefusedStall) return d.Done(false);
+    if (d.ride == PersonRefusedStallGet(g)) return d.Done(false);
     if (RideTypePriceTable[ride.type].item == PersonItemNone) {
         if (g.bathroom < 70) return d.Done(false);
         const uint32_t scaled = static_cast<uint32_t>(ride.price) * 40;
@@ -195,8 +192,7 @@ bool GuestDecideRide(Person& g, uint8_t rideIndex, uint8_t station, uint8_t flag
             return d.Refuse();
         }
     }
-    PersonAgeingCatchUp(d.g);
-    if (rideIndex == d.g.lastRefusedStall) return d.Done(false);
+    if (rideIndex == PersonRefusedStallGet(d.g)) return d.Done(false);
 
     const bool coupon = HoldsFreeRideCoupon(g, rideIndex);
     if (!coupon && !d.PriceOk(ride->price)) return d.Refuse();
@@ -416,10 +412,10 @@ void PersonRemoveNeedThoughts(Person& g, uint8_t rideType)
     else if (flags & RideTypeFlagSellsDrinks) type = ThoughtThirsty;
     else if (flags & RideTypeFlagBathroom) type = ThoughtBathroom;
     else return;
-    PersonAgeingCatchUp(g);
+    const std::span<Thought, PersonThoughtCount> thoughts = PersonThoughtsEdit(g);
     int out = 0;
     for (int i = 0; i < PersonThoughtCount; ++i)
-        if (g.thoughts[i].type != type) g.thoughts[out++] = g.thoughts[i];
-    for (; out < PersonThoughtCount; ++out) g.thoughts[out] = Thought{ThoughtNone, 0xff, 0, 0};
+        if (thoughts[i].type != type) thoughts[out++] = thoughts[i];
+    for (; out < PersonThoughtCount; ++out) thoughts[out] = ThoughtEmpty;
     g.redrawFlags |= PersonRedrawThoughts;
 }

@@ -14,8 +14,8 @@ struct GuestListKey {
 };
 
 // Tab 0: the status text; tab 1: the newest thought when 5 or fewer old, else 0.
-GuestListKey GuestListGetKey(const Person& guest, uint8_t tab);
-bool GuestListMatchesFilter(const Person& guest);
+GuestListKey GuestListGetKey(Person& guest, uint8_t tab);
+bool GuestListMatchesFilter(Person& guest);
 // The list's heading text and its arguments, as the window shows it.
 uint16_t GuestListHeading(GuestListKey& args);
 // At most once per 320 ticks, and only when the tick count reached another 256-tick step.

@@ -83,7 +83,6 @@ template <typename Fn>
 void ForEachGuestInPark(Fn fn) {
     for (Person& p : PersonsWalk()) {
         if (p.personKind != PersonKindGuest || p.outsidePark) continue;
-        PersonAgeingCatchUp(p);  // the list shows and sorts by thoughts
         fn(p);
     }
 }
@@ -135,7 +134,7 @@ void IndividualRowsDraw(const DrawTarget& t) {
             const uint16_t status = PersonGetStatusText(p.index, args);
             TextDrawLeftClipped(t, status, TextArgsOf(args, sizeof args), TextColourBody, 133, y, 206);
         } else {
-            for (const Thought& th : p.thoughts) {
+            for (const Thought& th : PersonThoughtsGet(p)) {
                 if (th.type == ThoughtNone) break;
                 if (th.age == 0) continue;
                 if (th.age <= 5) {
@@ -297,13 +296,13 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
 
 }  // namespace
 
-GuestListKey GuestListGetKey(const Person& p, uint8_t tab) {
+GuestListKey GuestListGetKey(Person& p, uint8_t tab) {
     GuestListKey k{};
     if (tab == GuestListTabActions) {
         FormatArgsWriter(k.bytes).U16(PersonGetStatusText(p.index, k.bytes + 2));
         return k;
     }
-    const Thought& th = p.thoughts[0];
+    const Thought& th = PersonThoughtsGet(p)[0];
     if (th.type == ThoughtNone || th.age > 5) return k;
     uint8_t args[12] = {};
     const uint16_t id = ThoughtTextGet(th, args);
@@ -321,7 +320,7 @@ uint16_t GuestListHeading(GuestListKey& args) {
     return sList.filterType == GuestListTabActions ? StringGuestsDoing : StringGuestsThinking;
 }
 
-bool GuestListMatchesFilter(const Person& p) {
+bool GuestListMatchesFilter(Person& p) {
     if (sList.filterType == GuestListFilterNone) return true;
     GuestListKey k = GuestListGetKey(p, sList.filterType);
     if (KeyText(sList.filter) == FilterAboutRide) {

@@ -156,16 +156,15 @@ void GuestsForgetRide(uint8_t ride)
             g.redrawFlags |= PersonRedrawItems;
         }
         if (g.targetRide == ride) g.targetRide = PersonRideNone;
-        PersonAgeingCatchUp(g);
+        const std::span<Thought, PersonThoughtCount> thoughts = PersonThoughtsEdit(g);
         for (int i = 0; i < PersonThoughtCount;) {
-            const Thought& t = g.thoughts[i];
+            const Thought& t = thoughts[i];
             if (t.type == ThoughtNone || t.type >= ThoughtTypeCount || t.object != ride ||
                 !(ThoughtTypeTable[t.type].naming & ThoughtNamesRide)) {
                 ++i;
                 continue;
             }
-            for (int k = i; k < PersonThoughtCount - 1; ++k) g.thoughts[k] = g.thoughts[k + 1];
-            g.thoughts[PersonThoughtCount - 1] = Thought{ThoughtNone, 0xff, 0, 0};
+            ThoughtsRemoveAt(thoughts, i);
             g.redrawFlags |= PersonRedrawThoughts;
         }
     }

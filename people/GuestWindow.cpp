@@ -21,10 +21,8 @@
 #include "ui/MouseInput.h"
 #include "ui/MainWindows.h"
 #include "ui/TextInput.h"
-#include "ui/Tool.h"
 #include "render/Viewport.h"
 #include "ui/ViewportWindow.h"
-#include "render/ViewportPaint.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
 #include <algorithm>
@@ -40,8 +38,10 @@ constexpr uint32_t TabImage = ImageIdRemap | ImageIdPrimaryColour(C) | ImageWind
 constexpr int16_t OffMap = static_cast<int16_t>(0x8000);
 
 enum GuestPage : uint8_t { PageOverview, PageNeeds, PageStats, PageMoney, PageThoughts, PageItems };
+static_assert(PageOverview == PersonWindowPageOverview);
 constexpr int PageCount = 6;
 enum Common : uint8_t { Frame, Caption, Close, Panel, Tab0, PageFirst = Tab0 + PageCount };
+static_assert(Close == PersonWindowWidgetClose);
 enum OverviewWidget : uint8_t { ThoughtLine = PageFirst, View, Status, Tracking, Locate, Rename, PickUp };
 
 const Widget OverviewWidgets[] = {
@@ -90,14 +90,6 @@ void WidgetsBuild(Window& w, const Person& p) {
     w.disabledWidgets = page == PageOverview && !PersonCanBePickedUp(p) ? 1u << PickUp : 0;
 }
 
-void ViewDrop(Window& w) {
-    if (w.viewport) {
-        w.viewport->width = 0;
-        w.viewport = nullptr;
-    }
-    w.classVariables[PersonVarViewKind] = 0;
-}
-
 // What the view shows: the guest, the car it rides in, or the ride's overview
 // tile when it is inside a ride without trains; nothing while carried.
 bool ViewTarget(const Person& p, ViewportFocus& f) {
@@ -132,7 +124,7 @@ bool ViewTarget(const Person& p, ViewportFocus& f) {
 void ViewCheck(Window& w, const Person& p) {
     ViewportFocus f;
     if (w.classVariables[PersonVarPage] != PageOverview || !ViewTarget(p, f)) {
-        ViewDrop(w);
+        PersonWindowViewDrop(w);
         return;
     }
     const uint16_t kind = f.sprite != SpriteIndexNone ? 1 : 2;
@@ -140,7 +132,7 @@ void ViewCheck(Window& w, const Person& p) {
     if (w.viewport && v[PersonVarViewKind] == kind && v[PersonVarViewSprite] == f.sprite &&
         (kind == 1 || (v[PersonVarViewX] == uint16_t(f.x) && v[PersonVarViewY] == uint16_t(f.y))))
         return;
-    ViewDrop(w);
+    PersonWindowViewDrop(w);
     const Widget& vw = w.widgets[View];
     if (!ViewportCreate(w, static_cast<int16_t>(w.x + vw.left + 1), static_cast<int16_t>(w.y + vw.top + 1),
                         static_cast<uint16_t>(vw.right - vw.left - 1), static_cast<uint16_t>(vw.bottom - vw.top - 1), f))
@@ -158,26 +150,22 @@ void PageSet(Window& w, Person& p, int page) {
     w.classVariables[PersonVarPage] = static_cast<uint16_t>(page);
     w.classVariables[PersonVarFrame] = 0;
     w.pressedWidgets &= ~(0x3Fu << Tab0);
-    ViewDrop(w);
+    PersonWindowViewDrop(w);
     WidgetsBuild(w, p);
     WindowInitScrollWidgets(w);
     WindowInvalidate(&w);
 }
 
-void CaptionArgs(const Person& p) {
-    FormatArgsAt().U16(p.nameStringId).U32(p.personNumber);
-}
-
 // The newest thought of age exactly 1 scrolls along the top line.
-const Thought* ScrollingThought(const Person& p) {
-    for (const Thought& t : p.thoughts) {
+const Thought* ScrollingThought(Person& p) {
+    for (const Thought& t : PersonThoughtsGet(p)) {
         if (t.type == ThoughtNone) return nullptr;
         if (t.age == 1) return &t;
     }
     return nullptr;
 }
 
-void OverviewDraw(const Window& w, const DrawTarget& t, const Person& p) {
+void OverviewDraw(const Window& w, const DrawTarget& t, Person& p) {
     uint8_t args[12];
     const uint16_t status = PersonGetStatusText(p.index, args);
     const Widget& l = w.widgets[Status];
@@ -279,13 +267,13 @@ void MoneyDraw(const Window& w, const DrawTarget& t, const Person& p) {
     }
 }
 
-void ThoughtsDraw(const Window& w, const DrawTarget& t, const Person& p) {
+void ThoughtsDraw(const Window& w, const DrawTarget& t, Person& p) {
     const int32_t x = w.x + w.widgets[Panel].left + 4;
     int32_t y = w.y + w.widgets[Panel].top + 4;
     const int32_t bottom = w.y + w.widgets[Panel].bottom;
     TextDrawLeft(t, StringIdFootpathAdditionFirst /* "Recent thoughts:" */, TextArgsOf(nullptr, 0), TextColourBody, x, y);
     y += 10;
-    for (const Thought& th : p.thoughts) {
+    for (const Thought& th : PersonThoughtsGet(p)) {
         if (th.type == ThoughtNone) break;
         if (th.age == 0) continue;
         if (y + 32 > bottom) break;
@@ -362,17 +350,14 @@ void TabIconsDraw(const Window& w, const DrawTarget& t, const Person& p) {
     }
 }
 
+void Paint(Window& w, const DrawTarget* t, int);
+void Events(Window& w, uint8_t event, WindowEventArgs& a, Person& p);
+int32_t Event(Window& w, uint8_t event, WindowEventArgs& a);
+const PersonWindowKind Kind{W, H, Event, Paint, GuestOf, Events, WidgetsBuild, ViewCheck, TabIconsDraw, PickUp, Rename, true};
+
 void Paint(Window& w, const DrawTarget* t, int) {
-    Person* p = GuestOf(w);
+    Person* p = PersonWindowPaintFrame(w, t, Kind);
     if (!p) return;
-    PersonAgeingCatchUp(*p);
-    WidgetsBuild(w, *p);
-    ViewCheck(w, *p);
-    CaptionArgs(*p);
-    if (!t) return;
-    WindowDrawWidgets(w, *t);
-    TabIconsDraw(w, *t, *p);
-    if (w.viewport) ViewportPaint(*w.viewport, *t);
     switch (w.classVariables[PersonVarPage]) {
     case PageOverview: OverviewDraw(w, *t, *p); break;
     case PageNeeds: NeedsDraw(w, *t, *p); break;
@@ -385,7 +370,6 @@ void Paint(Window& w, const DrawTarget* t, int) {
 }
 
 void Tick(Window& w, Person& p) {
-    PersonAgeingCatchUp(p);
     uint16_t* v = w.classVariables;
     v[PersonVarFrame]++;
     const int page = v[PersonVarPage];
@@ -399,90 +383,50 @@ void Tick(Window& w, Person& p) {
     } else if (page == PageStats) {
         if (((gGameState.scenarioTicks - p.parkEntryTime) & 2047) == 0) WindowInvalidate(&w);
     } else if (page == PageThoughts || page == PageItems) {
-        const uint8_t bit = page == PageThoughts ? PersonRedrawThoughts : PersonRedrawItems;
-        if (p.redrawFlags & bit) {
-            p.redrawFlags &= static_cast<uint8_t>(~bit);
-            WindowInvalidate(&w);
-        }
+        if (PersonRedrawTake(p, page == PageThoughts ? PersonRedrawThoughts : PersonRedrawItems)) WindowInvalidate(&w);
     } else {
         WindowInvalidate(&w);
     }
     WindowInvalidateWidget(w, Tab0 + page);
 }
 
-int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
-    Person* p = GuestOf(w);
-    if (!p) {
-        if (event != WindowEventClose) WindowClose(w);
-        return 0;
-    }
+// The events only this window handles.
+void Events(Window& w, uint8_t event, WindowEventArgs& a, Person& p) {
     const int page = w.classVariables[PersonVarPage];
     switch (event) {
     case WindowEventMouseUp:
-        if (a.widget == Close) {
-            WindowClose(w);
-        } else if (a.widget >= Tab0 && a.widget < Tab0 + PageCount) {
-            PageSet(w, *p, a.widget - Tab0);
+        if (a.widget >= Tab0 && a.widget < Tab0 + PageCount) {
+            PageSet(w, p, a.widget - Tab0);
         } else if (page == PageOverview) {
             if (a.widget == PickUp) {
-                PersonPickUpStart(w, PickUp, *p);
+                PersonPickUpStart(w, PickUp, p);
             } else if (a.widget == Tracking) {
-                p->personFlags ^= PersonFlagTracked;
+                p.personFlags ^= PersonFlagTracked;
                 WindowInvalidate(&w);
             } else if (a.widget == Locate) {
                 ViewportFocus f;
-                if (ViewTarget(*p, f))
+                if (ViewTarget(p, f))
                     if (Window* main = WindowFindByClass(WindowClassMainView, 0)) {
                         if (f.sprite != SpriteIndexNone)
                             if (const Sprite* s = SpriteGet(f.sprite)) f = {SpriteIndexNone, s->x, s->y, s->z, 0};
                         ViewportScrollToMapPosition(*main, f.x, f.y, f.z);
                     }
             } else if (a.widget == Rename) {
-                PersonRenameStart(w, Rename, *p);
+                PersonRenameStart(w, Rename, p);
             }
         }
         break;
-    case WindowEventTick: Tick(w, *p); break;
-    case WindowEventToolUpdate:
-        if (a.widget == PickUp) PersonPickUpToolMove(w, *p, a.x, a.y, true);
-        break;
-    case WindowEventToolDown:
-        if (a.widget == PickUp) PersonPickUpPlace(w, *p, a.x, a.y);
-        break;
-    case WindowEventToolAbort:
-        if (a.widget == PickUp) PersonPickUpPutBack(w, *p);
-        break;
-    case WindowEventTextInput:
-        if (a.widget == Rename && a.value == 1) PersonNameEntered(*p, a.text);
-        break;
-    case WindowEventClose:
-        if (PersonWindowToolActive(w)) ToolCancel();
-        break;
+    case WindowEventTick: Tick(w, p); break;
     default:
         break;
     }
-    return 0;
 }
+
+int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) { return PersonWindowEvent(w, event, a, Kind); }
 
 }  // namespace
 
-void GuestWindowOpen(Person& p) {
-    Window* w = WindowBringToFrontByClass(WindowClassPerson, p.index);
-    if (!w) {
-        w = WindowCreateAutoPlaced(W, H, WindowClassPerson, Event, Paint);
-        if (!w) return;
-        w->number = p.index;
-        for (uint16_t& v : w->classVariables) v = 0;
-    }
-    w->classVariables[PersonVarPage] = PageOverview;
-    w->classVariables[PersonVarFrame] = 0;
-    w->pressedWidgets = 0;
-    ViewDrop(*w);
-    WidgetsBuild(*w, p);
-    WindowInitScrollWidgets(*w);
-    ViewCheck(*w, p);
-    WindowInvalidate(w);
-}
+void GuestWindowOpen(Person& p) { PersonWindowOpenAs(p, Kind); }
 
 void PersonRenameStart(Window& w, int16_t widget, const Person& p) {
     std::memset(gFormatArgs, 0, 24);

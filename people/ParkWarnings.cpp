@@ -43,11 +43,10 @@ void ParkWarningsUpdate()
     for (int i = 0; i < RideCount; ++i) rides += RideGet(static_cast<uint8_t>(i)) != nullptr;
     gGameState.ridesInUse = rides;
 
-    PersonsAgeingCatchUpAll();
     uint16_t count[ThoughtTypeCount] = {};
-    for (const Person& g : PersonsWalk()) {
+    for (Person& g : PersonsWalk()) {
         if (g.personKind != PersonKindGuest || g.outsidePark) continue;
-        const Thought& t = g.thoughts[0];
+        const Thought& t = PersonThoughtsGet(g)[0];
         if (t.type >= ThoughtTypeCount || t.age > ThoughtFreshAge) continue;
         if (t.type == ThoughtHungry && TargetSells(g, RideTypeFlagSellsFood)) continue;
         if (t.type == ThoughtThirsty && TargetSells(g, RideTypeFlagSellsDrinks)) continue;

@@ -10,6 +10,11 @@
 #include "ui/Window.h"
 #include <cstring>
 
+// The memory's fields as stored, which the record keeps private: reached
+// only here, where the accessors bring them up to date first.
+PersonMemoryFields& PersonMemoryFieldsOf(Person& person);
+const PersonMemoryFields& PersonMemoryFieldsOf(const Person& person);
+
 PersonStateRoutine PersonUpdateTable[PersonStateCount] = {
     PersonUpdateFalling,          // Falling
     PersonUpdateResumeWalking,    // ResumeWalking
@@ -47,12 +52,12 @@ constexpr uint8_t RideRedrawRiders = 0x0c;
 bool StateIsRiding(uint8_t state) { return state == PersonStateOnRide || state == PersonStateInRideArea; }
 
 // One tick of a guest's thoughts.
-void ThoughtsAge(Person& p)
+void ThoughtsAge(Person& p, PersonMemoryFields& m)
 {
     bool current = false;
     int fresh = -1;
     for (int i = 0; i < PersonThoughtCount;) {
-        Thought& t = p.thoughts[i];
+        Thought& t = m.thoughts[i];
         if (t.type == ThoughtNone) break;
         if (t.age == 1) {
             current = true;
@@ -63,24 +68,23 @@ void ThoughtsAge(Person& p)
         } else if (t.age == 0) {
             fresh = i;
         } else if (++t.ageCounter == 0 && ++t.age >= ThoughtMaxAge) {
-            for (int k = i; k < PersonThoughtCount - 1; ++k) p.thoughts[k] = p.thoughts[k + 1];
-            p.thoughts[PersonThoughtCount - 1] = Thought{ThoughtNone, 0xff, 0, 0};
+            ThoughtsRemoveAt(m.thoughts, i);
             p.redrawFlags |= PersonRedrawThoughts;
             if (fresh > i) --fresh;
             continue;  // the record behind moved into this slot
         }
         ++i;
     }
-    if (!current && fresh >= 0) p.thoughts[fresh].age = 1;
+    if (!current && fresh >= 0) m.thoughts[fresh].age = 1;
 }
 
 // Ticks in which ThoughtsAge would only count the slots on: none falls due,
 // none is promoted or dropped.
-unsigned ThoughtsQuietTicks(const Person& p)
+unsigned ThoughtsQuietTicks(const PersonMemoryFields& m)
 {
     unsigned quiet = ~0u;
     bool current = false, fresh = false;
-    for (const Thought& t : p.thoughts) {
+    for (const Thought& t : m.thoughts) {
         if (t.type == ThoughtNone) break;
         if (t.age == 0) {
             fresh = true;
@@ -94,9 +98,9 @@ unsigned ThoughtsQuietTicks(const Person& p)
     return fresh && !current ? 0 : quiet;
 }
 
-void ThoughtsCountOn(Person& p, unsigned ticks)
+void ThoughtsCountOn(PersonMemoryFields& m, unsigned ticks)
 {
-    for (Thought& t : p.thoughts) {
+    for (Thought& t : m.thoughts) {
         if (t.type == ThoughtNone) break;
         if (t.age != 0) t.ageCounter = static_cast<uint8_t>(t.ageCounter + ticks);
     }
@@ -104,27 +108,28 @@ void ThoughtsCountOn(Person& p, unsigned ticks)
 
 // The refused stall's count, ticks on; forgotten when it reaches the forget
 // age (0xffff first wraps to 0).
-void StallRefusalAge(Person& p, unsigned ticks)
+void StallRefusalAge(PersonMemoryFields& m, unsigned ticks)
 {
-    if (p.lastRefusedStall == PersonRideNone) return;
-    const uint16_t age = p.lastRefusedStallAge;
+    if (m.lastRefusedStall == PersonRideNone) return;
+    const uint16_t age = m.lastRefusedStallAge;
     const unsigned due = age == 0xffff ? StallRefusalForgetAge + 1u
                          : age >= StallRefusalForgetAge - 1 ? 1u
                                                             : static_cast<unsigned>(StallRefusalForgetAge - age);
     if (ticks < due) {
-        p.lastRefusedStallAge = static_cast<uint16_t>(age + ticks);
+        m.lastRefusedStallAge = static_cast<uint16_t>(age + ticks);
         return;
     }
-    p.lastRefusedStallAge = static_cast<uint16_t>(age + due);
-    p.lastRefusedStall = PersonRideNone;
+    m.lastRefusedStallAge = static_cast<uint16_t>(age + due);
+    m.lastRefusedStall = PersonRideNone;
 }
 
 // A guest's refused stall and thoughts, one tick on.
 void GuestAgeOneTick(Person& p)
 {
-    if (p.lastRefusedStall != PersonRideNone && ++p.lastRefusedStallAge >= StallRefusalForgetAge)
-        p.lastRefusedStall = PersonRideNone;
-    ThoughtsAge(p);
+    PersonMemoryFields& m = PersonMemoryFieldsOf(p);
+    if (m.lastRefusedStall != PersonRideNone && ++m.lastRefusedStallAge >= StallRefusalForgetAge)
+        m.lastRefusedStall = PersonRideNone;
+    ThoughtsAge(p, m);
 }
 
 // A guest's refused stall and thoughts, ticks on: the quiet ticks at once,
@@ -132,23 +137,24 @@ void GuestAgeOneTick(Person& p)
 // every tick.
 void GuestAge(Person& p, unsigned ticks)
 {
-    StallRefusalAge(p, ticks);
-    while (ticks > 0 && p.thoughts[0].type != ThoughtNone) {
-        const unsigned quiet = ThoughtsQuietTicks(p);
+    PersonMemoryFields& m = PersonMemoryFieldsOf(p);
+    StallRefusalAge(m, ticks);
+    while (ticks > 0 && m.thoughts[0].type != ThoughtNone) {
+        const unsigned quiet = ThoughtsQuietTicks(m);
         const unsigned step = quiet < ticks ? quiet : ticks;
-        ThoughtsCountOn(p, step);
+        ThoughtsCountOn(m, step);
         ticks -= step;
         if (ticks == 0) break;
-        ThoughtsAge(p);
+        ThoughtsAge(p, m);
         --ticks;
     }
 }
 
 // Ageing every guest on every tick is about 14% of a busy park's tick: the
 // walk counts the ticks here instead, by sprite index, and they are applied
-// when something reads or changes the thoughts or the refused stall, at the
-// latest every AgeingOwedMax ticks. Outside the park block, which holds them
-// applied once PersonAgeingCatchUp has run.
+// when something reaches the thoughts or the refused stall (only the
+// accessors below can), at the latest every AgeingOwedMax ticks. Outside the
+// park block, which holds them applied once PersonAgeingCatchUp has run.
 uint16_t sAgeingOwed[SpriteCount];
 constexpr uint16_t AgeingOwedMax = 128;
 // The block and tick the counts belong to: a block replaced since, or with
@@ -166,8 +172,6 @@ void AgeingCheckBlock()
     sAgeingGeneration = gGameStateGeneration;
 }
 
-}  // namespace
-
 void PersonAgeingCatchUp(Person& p)
 {
     if (p.index >= SpriteCount) return;
@@ -177,15 +181,67 @@ void PersonAgeingCatchUp(Person& p)
     if (p.personKind == PersonKindGuest) GuestAge(p, owed);
 }
 
+// Brought up to date: the only way to the memory outside this file.
+PersonMemoryFields& MemoryReached(Person& p)
+{
+    PersonAgeingCatchUp(p);
+    return PersonMemoryFieldsOf(p);
+}
+
+}  // namespace
+
+PersonMemoryFields& PersonMemoryFieldsOf(Person& person) { return person.memory.fields; }
+const PersonMemoryFields& PersonMemoryFieldsOf(const Person& person) { return person.memory.fields; }
+
+std::span<const Thought, PersonThoughtCount> PersonThoughtsGet(Person& p) { return MemoryReached(p).thoughts; }
+
+std::span<Thought, PersonThoughtCount> PersonThoughtsEdit(Person& p) { return MemoryReached(p).thoughts; }
+
+uint8_t PersonRefusedStallGet(Person& p) { return MemoryReached(p).lastRefusedStall; }
+
+void PersonRefusedStallSet(Person& p, uint8_t ride, uint16_t age)
+{
+    PersonMemoryFields& m = MemoryReached(p);
+    m.lastRefusedStall = ride;
+    m.lastRefusedStallAge = age;
+}
+
+uint8_t PersonRedrawTake(Person& p, uint8_t bits)
+{
+    PersonAgeingCatchUp(p);
+    const uint8_t set = p.redrawFlags & bits;
+    p.redrawFlags = static_cast<uint8_t>(p.redrawFlags & ~bits);
+    return set;
+}
+
+void PersonMemoryReset(Person& p)
+{
+    if (p.index < SpriteCount) sAgeingOwed[p.index] = 0;
+    PersonMemoryFields& m = PersonMemoryFieldsOf(p);
+    m.lastRefusedStall = PersonRideNone;
+    for (Thought& t : m.thoughts) t = ThoughtEmpty;
+}
+
+bool PersonThoughtsStoredValid(const Person& p)
+{
+    for (const Thought& t : PersonMemoryFieldsOf(p).thoughts)
+        if (t.type != ThoughtNone && t.type >= ThoughtTypeCount) return false;
+    return true;
+}
+
+void PersonThoughtsStoredRepair(Person& p)
+{
+    bool cut = false;
+    for (Thought& t : PersonMemoryFieldsOf(p).thoughts) {
+        if (t.type != ThoughtNone && t.type >= ThoughtTypeCount) cut = true;
+        if (cut) t = ThoughtEmpty;
+    }
+}
+
 void PersonsAgeingCatchUpAll()
 {
     for (int i = 0; i < SpriteCount; ++i)
         if (Person* p = SpriteAsPerson(gGameState.sprites[i])) PersonAgeingCatchUp(*p);
-}
-
-void PersonAgeingForget(Person& p)
-{
-    if (p.index < SpriteCount) sAgeingOwed[p.index] = 0;
 }
 
 void PersonsAgeingAppliedTo(GameState& copy)

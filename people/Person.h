@@ -2,6 +2,7 @@
 // movement, animation and drawing.
 #pragma once
 #include <cstdint>
+#include <span>
 #include "engine/Sprite.h"
 #include "world/PersonRecord.h"
 #include "people/PersonAnimations.h"
@@ -19,12 +20,27 @@ void PersonsUpdate();
 void PersonSlowUpdate(Person& person, uint32_t listPosition);
 void PersonTickUpdate(Person& person);
 // A guest's thoughts and refused stall age on every tick, but the ticks are
-// counted and applied when they are read: bring a person up to date before
-// reading or changing them, and every person before the block is read whole.
-void PersonAgeingCatchUp(Person& person);
+// counted and applied when they are reached: these are the one way to them,
+// and each brings the person up to date first. A span holds until the next
+// tick.
+std::span<const Thought, PersonThoughtCount> PersonThoughtsGet(Person& person);
+std::span<Thought, PersonThoughtCount> PersonThoughtsEdit(Person& person);
+uint8_t PersonRefusedStallGet(Person& person);
+// The stall refused (or none) and the ticks since (0: refused now).
+void PersonRefusedStallSet(Person& person, uint8_t ride, uint16_t age = 0);
+// The bits of RedrawFlags asked for that are set, which are cleared: the
+// ageing sets the thoughts bit when it drops a thought.
+uint8_t PersonRedrawTake(Person& person, uint8_t bits);
+// A record set up afresh: no thoughts, no refused stall, and no ticks owed
+// from the sprite's last holder.
+void PersonMemoryReset(Person& person);
+// A record as a block stores it, for a block that is not running (a loaded
+// one owes nothing): whether every thought's type is known, and the repair
+// that empties the thoughts from the first unknown one.
+bool PersonThoughtsStoredValid(const Person& person);
+void PersonThoughtsStoredRepair(Person& person);
+// Every person brought up to date, before the block is read whole.
 void PersonsAgeingCatchUpAll();
-// A record set up afresh owes no ticks.
-void PersonAgeingForget(Person& person);
 // Writes into copy, a copy of the block, the ticks its guests owe; the
 // counters are left as they are.
 void PersonsAgeingAppliedTo(GameState& copy);

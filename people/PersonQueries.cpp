@@ -33,10 +33,9 @@ bool GuestParkStatusGet(const Sprite& person, GuestParkStatus& status)
 void GuestsCountAwardThoughts(AwardGuestCounts& counts) {
     // Only thoughts this young count.
     constexpr uint8_t ThoughtRecentAge = 5;
-    PersonsAgeingCatchUpAll();
-    for (const Person& g : PersonsWalk()) {
+    for (Person& g : PersonsWalk()) {
         if (g.personKind != PersonKindGuest || g.outsidePark) continue;
-        const Thought& t = g.thoughts[0];
+        const Thought& t = PersonThoughtsGet(g)[0];
         if (t.type == ThoughtNone || t.age > ThoughtRecentAge) continue;
         counts.complaints += t.type == ThoughtLitter || t.type == ThoughtPathDisgusting || t.type == ThoughtVandalism;
         counts.clean += t.type == ThoughtClean;

@@ -1,4 +1,5 @@
-// Adding a thought: the newest goes first, a repeat replaces its twin.
+// Adding a thought (the newest goes first, a repeat replaces its twin) and
+// taking one out; the thoughts' texts.
 #include "people/PersonStates.h"
 #include "people/PersonPath.h"
 #include "people/Person.h"
@@ -21,23 +22,28 @@ const ThoughtTypeEntry ThoughtTypeTable[ThoughtTypeCount] = {
     {0xff, 1}, {0xff, 1}, {0xff, 1}, {0xff, 1}, {0xff, 1}, {0xff, 1}, {0xff, 0},  // 0x40
 };
 
+void ThoughtsRemoveAt(std::span<Thought, PersonThoughtCount> thoughts, int i)
+{
+    for (int k = i; k < PersonThoughtCount - 1; ++k) thoughts[k] = thoughts[k + 1];
+    thoughts[PersonThoughtCount - 1] = ThoughtEmpty;
+}
+
 void PersonAddThought(Person& g, uint8_t type, uint8_t object)
 {
-    PersonAgeingCatchUp(g);
+    const std::span<Thought, PersonThoughtCount> thoughts = PersonThoughtsEdit(g);
     if (type >= ThoughtTypeCount) return;
     const uint8_t action = ThoughtTypeTable[type].action;
     if (action != 0xff && g.action >= PersonActionPose) PersonActionStart(g, action);
     for (int i = 0; i < PersonThoughtCount; ++i) {
-        const Thought& t = g.thoughts[i];
+        const Thought& t = thoughts[i];
         if (t.type == ThoughtNone) break;
         if (t.type == type && t.object == object) {
-            for (int k = i; k < PersonThoughtCount - 1; ++k) g.thoughts[k] = g.thoughts[k + 1];
-            g.thoughts[PersonThoughtCount - 1] = Thought{ThoughtNone, 0xff, 0, 0};
+            ThoughtsRemoveAt(thoughts, i);
             break;
         }
     }
-    for (int k = PersonThoughtCount - 1; k > 0; --k) g.thoughts[k] = g.thoughts[k - 1];
-    g.thoughts[0] = Thought{type, object, 0, 0};
+    for (int k = PersonThoughtCount - 1; k > 0; --k) thoughts[k] = thoughts[k - 1];
+    thoughts[0] = Thought{type, object, 0, 0};
     g.redrawFlags |= PersonRedrawThoughts;
 }
 

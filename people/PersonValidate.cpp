@@ -3,7 +3,6 @@
 #include "engine/GameStateValidate.h"
 #include "people/Person.h"
 #include "people/PersonAnimations.h"
-#include "people/Thought.h"
 #include "rides/Ride.h"
 
 namespace {
@@ -29,8 +28,7 @@ bool PersonValid(const Person& p)
     if (p.personKind == PersonKindGuest) {
         if (!RideIndexValid(p.targetRide)) return false;
         if (p.queueNext != SpriteIndexNone && p.queueNext >= SpriteCount) return false;
-        for (const Thought& t : p.thoughts)
-            if (t.type != ThoughtNone && t.type >= ThoughtTypeCount) return false;
+        if (!PersonThoughtsStoredValid(p)) return false;
     }
     return true;
 }
@@ -61,12 +59,7 @@ void PersonRepair(GameState& state, Person& p)
     if (p.personKind == PersonKindGuest) {
         p.targetRide = PersonRideNone;
         p.queueNext = SpriteIndexNone;
-        // Keep the thoughts up to the first bad one.
-        bool cut = false;
-        for (Thought& t : p.thoughts) {
-            if (t.type != ThoughtNone && t.type >= ThoughtTypeCount) cut = true;
-            if (cut) t = Thought{ThoughtNone, 0xff, 0, 0};
-        }
+        PersonThoughtsStoredRepair(p);  // kept up to the first bad one
     }
 }
 

@@ -1,12 +1,12 @@
 // What the guest and staff member's windows share: their class variables,
-// the pick-up tool, and the staff window's entry point.
+// opening, painting up to the page, the events they handle alike, the pick-up
+// tool, and the staff window's entry point.
 #pragma once
 #include <cstdint>
 #include "world/PersonRecord.h"
 #include "people/PersonAnimations.h"
 #include "people/Thought.h"
-
-struct Window;
+#include "ui/Window.h"
 
 // Class variables of a person's window.
 enum PersonWindowVar : uint8_t {
@@ -21,6 +21,39 @@ enum PersonWindowVar : uint8_t {
     PersonVarViewY = 8,
     PersonVarViewZ = 9,
 };
+// Both windows' first page, the one they open on: the view.
+constexpr uint16_t PersonWindowPageOverview = 0;
+// Both windows' close button.
+constexpr int16_t PersonWindowWidgetClose = 2;
+
+// Where the guest's and the staff member's windows differ in what they do
+// alike: size, routines, person, widgets, view and tab icons, and buttons.
+struct PersonWindowKind {
+    int16_t width, height;
+    WindowEventProc event;
+    WindowPaintProc paint;
+    Person* (*person)(const Window& w);  // null once the person has gone
+    // The events the window handles itself (PersonWindowEvent has the rest).
+    void (*events)(Window& w, uint8_t event, WindowEventArgs& a, Person& person);
+    void (*widgetsBuild)(Window& w, const Person& person);
+    void (*viewCheck)(Window& w, const Person& person);
+    void (*tabIconsDraw)(const Window& w, const DrawTarget& target, const Person& person);
+    int16_t pickUpWidget, renameWidget;
+    bool pickUpShowsTile;  // the pick-up tool marks the tile under the pointer
+};
+// Opens the person's window, or brings it to the front, on the overview;
+// null when no window can be made.
+Window* PersonWindowOpenAs(Person& person, const PersonWindowKind& kind);
+// Either window's event routine: a window whose person has gone closes; the
+// close button, the pick-up tool, the typed name and closing are handled
+// here, every other event by the kind's own events.
+int32_t PersonWindowEvent(Window& w, uint8_t event, WindowEventArgs& a, const PersonWindowKind& kind);
+// Either window's paint routine up to its page: widgets, view and caption
+// prepared and, with a target, the widgets, tab icons and view drawn. The
+// person when the page is to be drawn, else null.
+Person* PersonWindowPaintFrame(Window& w, const DrawTarget* target, const PersonWindowKind& kind);
+// The window lets go of its view.
+void PersonWindowViewDrop(Window& w);
 
 // By state: walking, queuing, sitting, patrolling and working people may be
 // picked up; riding, entering, leaving, buying, fixing and inspecting ones not.

@@ -108,9 +108,7 @@ int32_t StaffHireCommand(uint16_t flags, StaffHireParams* params)
     p.currentRide = PersonRideNone;
     p.queueNext = SpriteIndexNone;
     p.lastRefusedRide = PersonRideNone;
-    PersonAgeingForget(p);
-    p.lastRefusedStall = PersonRideNone;
-    for (Thought& t : p.thoughts) t = Thought{ThoughtNone, 0xff, 0, 0};
+    PersonMemoryReset(p);
     const uint8_t colour = gGameState.park.staffUniformColours[type < StaffTypeEntertainer ? type : uint8_t{StaffTypeSecurityGuard}];
     p.shirtColour = p.trousersColour = colour;
     p.energy = p.energyTarget = StaffEnergy;

@@ -22,7 +22,6 @@
 #include "render/MapSelection.h"
 #include "ui/ViewportWindow.h"
 #include "ui/ScreenPick.h"
-#include "render/ViewportPaint.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
 #include <algorithm>
@@ -37,7 +36,9 @@ constexpr uint8_t TextColourBody = 0;
 constexpr uint32_t TabImage = ImageIdRemap | ImageIdPrimaryColour(C) | ImageWindowTab;
 
 enum StaffPage : uint8_t { PageOverview, PageOrders, PageStats, PageCount };
+static_assert(PageOverview == PersonWindowPageOverview);
 enum Common : uint8_t { Frame, Caption, Close, Panel, Tab0, Tab1, Tab2, Tab3, PageFirst };
+static_assert(Close == PersonWindowWidgetClose);
 // Overview page.
 enum OverviewWidget : uint8_t { View = PageFirst, Status, Sack, Locate, Patrol, PickUp, Rename };
 static_assert(Patrol == StaffWindowPatrolWidget);
@@ -136,22 +137,14 @@ void WidgetsBuild(Window& w, const Person& p) {
     w.disabledWidgets = off;
 }
 
-void ViewDrop(Window& w) {
-    if (w.viewport) {
-        w.viewport->width = 0;
-        w.viewport = nullptr;
-    }
-    w.classVariables[PersonVarViewKind] = 0;
-}
-
 // Page 0's view follows the member; a member being carried has none.
 void ViewCheck(Window& w, const Person& p) {
     if (w.classVariables[PersonVarPage] != PageOverview || p.state == PersonStatePickedUp) {
-        ViewDrop(w);
+        PersonWindowViewDrop(w);
         return;
     }
     if (w.viewport && w.classVariables[PersonVarViewKind] == 1) return;
-    ViewDrop(w);
+    PersonWindowViewDrop(w);
     const Widget& v = w.widgets[View];
     ViewportFocus focus{p.index, 0, 0, 0, 0};
     if (ViewportCreate(w, static_cast<int16_t>(w.x + v.left + 1), static_cast<int16_t>(w.y + v.top + 1),
@@ -169,15 +162,11 @@ void PageSet(Window& w, Person& p, int page) {
     w.classVariables[PersonVarPage] = static_cast<uint16_t>(page);
     w.classVariables[PersonVarFrame] = 0;
     w.pressedWidgets = 0;
-    ViewDrop(w);
+    PersonWindowViewDrop(w);
     WidgetsBuild(w, p);
     WindowInitScrollWidgets(w);
     WindowInvalidate(&w);
     if (page == PageOverview && p.state == PersonStatePickedUp) PersonPickUpStart(w, PickUp, p);
-}
-
-void CaptionArgs(const Person& p) {
-    FormatArgsAt().U16(p.nameStringId).U32(p.personNumber);
 }
 
 uint16_t sPatrolOldFlags;
@@ -219,7 +208,7 @@ void StatsDraw(const Window& w, const DrawTarget& t, const Person& p) {
 
 // Each tab's icon; the shown page's steps with the frame counter. A removed
 // tab draws none.
-void TabIconsDraw(const Window& w, const DrawTarget& t) {
+void TabIconsDraw(const Window& w, const DrawTarget& t, const Person&) {
     const int page = w.classVariables[PersonVarPage];
     const uint16_t f = w.classVariables[PersonVarFrame];
     for (int i = 0; i < PageCount; ++i) {
@@ -234,16 +223,14 @@ void TabIconsDraw(const Window& w, const DrawTarget& t) {
     }
 }
 
+void Paint(Window& w, const DrawTarget* t, int);
+void Events(Window& w, uint8_t event, WindowEventArgs& a, Person& p);
+int32_t Event(Window& w, uint8_t event, WindowEventArgs& a);
+const PersonWindowKind Kind{W, H, Event, Paint, MemberOf, Events, WidgetsBuild, ViewCheck, TabIconsDraw, PickUp, Rename, false};
+
 void Paint(Window& w, const DrawTarget* t, int) {
-    Person* p = MemberOf(w);
+    Person* p = PersonWindowPaintFrame(w, t, Kind);
     if (!p) return;
-    WidgetsBuild(w, *p);
-    ViewCheck(w, *p);
-    CaptionArgs(*p);
-    if (!t) return;
-    WindowDrawWidgets(w, *t);
-    TabIconsDraw(w, *t);
-    if (w.viewport) ViewportPaint(*w.viewport, *t);
     const int page = w.classVariables[PersonVarPage];
     if (page == PageOverview) {
         uint8_t args[6];
@@ -275,96 +262,62 @@ void CostumeMenuOpen(const Window& w, const Person& p) {
     if (costume >= 0 && costume < 3) gDropdownMenu.checked = 1u << costume;
 }
 
-int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
-    Person* p = MemberOf(w);
-    if (!p) {
-        if (event != WindowEventClose) WindowClose(w);
-        return 0;
-    }
+// The events only this window handles.
+void Events(Window& w, uint8_t event, WindowEventArgs& a, Person& p) {
     const int page = w.classVariables[PersonVarPage];
     switch (event) {
     case WindowEventMouseUp:
-        if (a.widget == Close) {
-            WindowClose(w);
-        } else if (a.widget >= Tab0 && a.widget <= Tab2) {
-            PageSet(w, *p, a.widget - Tab0);
+        if (a.widget >= Tab0 && a.widget <= Tab2) {
+            PageSet(w, p, a.widget - Tab0);
         } else if (page == PageOverview) {
-            if (a.widget == PickUp) PersonPickUpStart(w, PickUp, *p);
-            else if (a.widget == Patrol) PatrolToolStart(w, *p);
-            else if (a.widget == Locate && p->x != static_cast<int16_t>(0x8000))
+            if (a.widget == PickUp) PersonPickUpStart(w, PickUp, p);
+            else if (a.widget == Patrol) PatrolToolStart(w, p);
+            else if (a.widget == Locate && p.x != static_cast<int16_t>(0x8000))
                 if (Window* main = WindowFindByClass(WindowClassMainView, 0))
-                    ViewportScrollToMapPosition(*main, p->x, p->y, p->z);
-            if (a.widget == Sack) FireStaffWindowOpen(p->index);
-            else if (a.widget == Rename) PersonRenameStart(w, Rename, *p);
+                    ViewportScrollToMapPosition(*main, p.x, p.y, p.z);
+            if (a.widget == Sack) FireStaffWindowOpen(p.index);
+            else if (a.widget == Rename) PersonRenameStart(w, Rename, p);
         } else if (page == PageOrders && a.widget >= Order0 && a.widget <= Order3) {
-            OrdersToggle(*p, a.widget - Order0);
+            OrdersToggle(p, a.widget - Order0);
         }
         break;
     case WindowEventMouseDown:
-        if (page == PageOrders && a.widget == CostumeButton) CostumeMenuOpen(w, *p);
+        if (page == PageOrders && a.widget == CostumeButton) CostumeMenuOpen(w, p);
         break;
     case WindowEventDropdownSelect:
         if (page == PageOrders && a.widget == CostumeButton && a.value >= 0 && a.value < 3) {
-            StaffSetOrdersParams params{p->index, static_cast<uint8_t>(a.value | 0x80)};
+            StaffSetOrdersParams params{p.index, static_cast<uint8_t>(a.value | 0x80)};
             GameCommandExecute(GameCommandStaffSetOrders, GameCommandFlagApply, &params);
         }
         break;
     case WindowEventTick:
         w.classVariables[PersonVarFrame]++;
         WindowInvalidateWidget(w, Tab0 + page);
-        if (page == PageStats && (p->redrawFlags & PersonRedrawStaffStats)) {
-            p->redrawFlags &= static_cast<uint8_t>(~PersonRedrawStaffStats);
-            WindowInvalidate(&w);
-        }
+        if (page == PageStats && PersonRedrawTake(p, PersonRedrawStaffStats)) WindowInvalidate(&w);
         if (page == PageOverview) WindowInvalidateWidget(w, Status);
         break;
-    case WindowEventToolUpdate:
-        if (a.widget == PickUp) PersonPickUpToolMove(w, *p, a.x, a.y, false);
-        break;
     case WindowEventToolDown:
-        if (a.widget == PickUp) {
-            PersonPickUpPlace(w, *p, a.x, a.y);
-        } else if (a.widget == Patrol) {
+        if (a.widget == Patrol) {
             const MapPoint m = ViewportScreenToMap(a.x, a.y);
             if (m.x == MapPointNone) break;
-            StaffSetPatrolAreaParams params{p->index, static_cast<int16_t>(m.x), static_cast<int16_t>(m.y)};
+            StaffSetPatrolAreaParams params{p.index, static_cast<int16_t>(m.x), static_cast<int16_t>(m.y)};
             GameCommandExecute(GameCommandStaffSetPatrolArea, GameCommandFlagApply, &params);
             ScreenInvalidateAll();
         }
         break;
     case WindowEventToolAbort:
-        if (a.widget == PickUp) PersonPickUpPutBack(w, *p);
-        else if (a.widget == Patrol) PatrolToolEnd(w);
-        break;
-    case WindowEventTextInput:
-        if (a.widget == Rename && a.value == 1) PersonNameEntered(*p, a.text);
-        break;
-    case WindowEventClose:
-        if (PersonWindowToolActive(w)) ToolCancel();
+        if (a.widget == Patrol) PatrolToolEnd(w);
         break;
     default:
         break;
     }
-    return 0;
 }
+
+int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) { return PersonWindowEvent(w, event, a, Kind); }
 
 }  // namespace
 
 void StaffWindowOpen(Person& p) {
-    Window* w = WindowBringToFrontByClass(WindowClassPerson, p.index);
-    if (!w) {
-        w = WindowCreateAutoPlaced(W, H, WindowClassPerson, Event, Paint);
-        if (!w) return;
-        w->number = p.index;
-        for (uint16_t& v : w->classVariables) v = 0;
-    }
-    w->classVariables[PersonVarPage] = PageOverview;
-    w->classVariables[PersonVarFrame] = 0;
-    w->pressedWidgets = 0;
-    ViewDrop(*w);
-    WidgetsBuild(*w, p);
-    WindowInitScrollWidgets(*w);
-    ViewCheck(*w, p);
-    WindowInvalidate(w);
-    if (p.state == PersonStatePickedUp) PersonPickUpStart(*w, PickUp, p);
+    Window* w = PersonWindowOpenAs(p, Kind);
+    if (w && p.state == PersonStatePickedUp) PersonPickUpStart(*w, PickUp, p);
 }

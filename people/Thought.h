@@ -2,7 +2,9 @@
 // object is named in the text.
 #pragma once
 #include <cstdint>
+#include <span>
 #include "engine/StringIds.h"
+#include "world/PersonRecord.h"
 
 enum ThoughtType : uint8_t {
     ThoughtCantAffordRide = 0x00,
@@ -49,6 +51,7 @@ enum ThoughtType : uint8_t {
 };
 constexpr uint8_t ThoughtTypeCount = 71;
 constexpr uint8_t ThoughtNone = 0xff;  // an empty thought slot
+constexpr Thought ThoughtEmpty{ThoughtNone, 0xff, 0, 0};
 
 // How a thought's text names its object.
 enum ThoughtNaming : uint8_t {
@@ -64,6 +67,7 @@ struct ThoughtTypeEntry {
 };
 extern const ThoughtTypeEntry ThoughtTypeTable[ThoughtTypeCount];
 
-struct Thought;
 // The thought's text id; its object's name goes into args (at most 10 bytes).
 uint16_t ThoughtTextGet(const Thought& thought, uint8_t* args);
+// Takes thought i out of the list: those behind move up, the last slot empties.
+void ThoughtsRemoveAt(std::span<Thought, PersonThoughtCount> thoughts, int i);

@@ -3,8 +3,10 @@
 # bare number (the steps are named in world/PersonRecord.h and
 # rides/VehicleRecord.h), when a map element's bytes are read or written
 # raw (`.data[n]`, n a number) outside the element accessors' headers (other
-# arrays named data are indexed by a variable and pass), or when a sprite
-# list is walked by hand from its head instead of through SpriteListWalk.
+# arrays named data are indexed by a variable and pass), when a sprite
+# list is walked by hand from its head instead of through SpriteListWalk, or
+# when a guest's memory (thoughts, refused stall) or a person's redraw bits
+# are read past the accessors that bring the counted ageing up to date.
 # Usage: named-states-check.sh [SOURCE_ROOT]
 set -euo pipefail
 root=${1:-$(dirname "$0")/..}
@@ -56,4 +58,8 @@ refuse '(\.|->)data\[[[:space:]]*[0-9]+[[:space:]]*\]' 'raw element bytes: use t
 # A walk over a sprite list by hand: it starts at the list's head.
 refuse 'SpriteListHead[[:space:]]*\(|spriteListHeads[[:space:]]*\[' 'sprite list walked by hand: use SpriteListWalk' \
     "${listOwners[@]}"
+# The memory's private fields: only the ageing's owner reaches them.
+refuse 'PersonMemoryFieldsOf' 'memory read raw: use PersonThoughtsGet and the like' world/PersonRecord.h people/Person.cpp
+# A redraw bit tested: the ageing may owe the thoughts bit.
+refuse 'redrawFlags[[:space:]]*&[[:space:]]*[^=[:space:]]' 'redraw bits read raw: use PersonRedrawTake' people/Person.cpp
 exit $bad

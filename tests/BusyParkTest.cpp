@@ -2,6 +2,7 @@
 // every run, the same as recorded before any speed work, and the same when
 // the park is saved, loaded and run on.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -61,11 +62,10 @@ void GuestsAgeingSeed() {
             {{ThoughtTired, 0xff, 0, 0}, {ThoughtLost, 0xff, 26, c}, {ThoughtTired, 0xff, 27, static_cast<uint8_t>(c / 2)}, none, none},
             {none, none, none, none, none},
         };
-        std::memcpy(p.thoughts, pattern[k % 4], sizeof p.thoughts);
+        std::copy(std::begin(pattern[k % 4]), std::end(pattern[k % 4]), PersonThoughtsEdit(p).begin());
         if (k % 3 != 2) {
-            p.lastRefusedStall = 0;
             const uint16_t ages[2] = {static_cast<uint16_t>(0xffff - k % 4), static_cast<uint16_t>(600 + k % 200)};
-            p.lastRefusedStallAge = ages[k % 3];
+            PersonRefusedStallSet(p, 0, ages[k % 3]);
         }
         ++k;
     }

@@ -34,8 +34,8 @@ protected:
     static void Walk(Person& g, int n, bool broken = false) {
         for (int tx = 1; tx <= n; ++tx) GuestLookAtTile(g, tx * 32, 5 * 32, Land * 4, broken);
     }
-    static bool Thinks(const Person& g, uint8_t type) {
-        for (const Thought& t : g.thoughts)
+    static bool Thinks(Person& g, uint8_t type) {
+        for (const Thought& t : PersonThoughtsGet(g))
             if (t.type == type) return true;
         return false;
     }
@@ -95,7 +95,7 @@ TEST_F(GuestLookTest, LitterComplaintsReachTheParkWarning) {
         Person& g = PersonAdd(static_cast<int16_t>(16 + i), 16, PersonStateWalking);
         GuestLookAtTile(g, 32, 160, Land * 4, false);
         ASSERT_TRUE(Thinks(g, ThoughtLitter));
-        g.thoughts[0].age = 1;
+        PersonThoughtsEdit(g)[0].age = 1;
     }
     gGameState.park.guestsInPark = 20;
     ParkWarningsUpdate();
@@ -115,9 +115,9 @@ TEST_F(GuestLookTest, GuestsForgetADemolishedRide) {
     g.couponSubject = Gone;
     g.photoRide = Gone;
     g.targetRide = Gone;
-    g.thoughts[0] = Thought{ThoughtRideWasGreat, Gone, 1, 0};
-    g.thoughts[1] = Thought{ThoughtHungry, Gone, 2, 0};  // names no ride: kept
-    g.thoughts[2] = Thought{ThoughtRideWasGreat, Other, 2, 0};
+    PersonThoughtsEdit(g)[0] = Thought{ThoughtRideWasGreat, Gone, 1, 0};
+    PersonThoughtsEdit(g)[1] = Thought{ThoughtHungry, Gone, 2, 0};  // names no ride: kept
+    PersonThoughtsEdit(g)[2] = Thought{ThoughtRideWasGreat, Other, 2, 0};
     Person& keeps = PersonAdd(48, 16, PersonStateWalking);
     keeps.items = 1u << PersonItemCoupon;
     keeps.couponType = MarketingCampaignFreeRide;
@@ -129,10 +129,10 @@ TEST_F(GuestLookTest, GuestsForgetADemolishedRide) {
     EXPECT_TRUE(g.ridesRidden[Other / 8] & (1 << (Other % 8)));
     EXPECT_EQ(g.items, 0u);
     EXPECT_EQ(g.targetRide, PersonRideNone);
-    EXPECT_EQ(g.thoughts[0].type, ThoughtHungry);  // the later thoughts moved up
-    EXPECT_EQ(g.thoughts[1].type, ThoughtRideWasGreat);
-    EXPECT_EQ(g.thoughts[1].object, Other);
-    EXPECT_EQ(g.thoughts[2].type, ThoughtNone);
+    EXPECT_EQ(PersonThoughtsGet(g)[0].type, ThoughtHungry);  // the later thoughts moved up
+    EXPECT_EQ(PersonThoughtsGet(g)[1].type, ThoughtRideWasGreat);
+    EXPECT_EQ(PersonThoughtsGet(g)[1].object, Other);
+    EXPECT_EQ(PersonThoughtsGet(g)[2].type, ThoughtNone);
     EXPECT_EQ(keeps.items, 1u << PersonItemCoupon);
     EXPECT_EQ(keeps.targetRide, Other);
 }

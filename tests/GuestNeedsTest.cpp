@@ -183,8 +183,8 @@ TEST_F(GuestNeeds, NeedThoughts) {
         Person& g = Guest();
         c.setup(g);
         GuestSlowUpdate(g, 0);
-        EXPECT_EQ(g.thoughts[0].type, c.thought) << c.name;
-        EXPECT_EQ(g.thoughts[1].type, ThoughtNone) << c.name;
+        EXPECT_EQ(PersonThoughtsGet(g)[0].type, c.thought) << c.name;
+        EXPECT_EQ(PersonThoughtsGet(g)[1].type, ThoughtNone) << c.name;
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(GuestNeeds, SickThoughts) {
         Person& g = Guest(PersonStateQueuing);
         g.nausea = g.nauseaTarget = nausea;
         Slow512(g);
-        EXPECT_EQ(g.thoughts[0].type, thought) << int(nausea);
+        EXPECT_EQ(PersonThoughtsGet(g)[0].type, thought) << int(nausea);
     }
 }
 
@@ -217,12 +217,12 @@ TEST_F(GuestNeeds, NoRideForLongGoesHome) {
         EXPECT_EQ((g.personFlags & PersonFlagLeavingPark) != 0, home) << since;
         if (home) {
             EXPECT_EQ(g.happinessTarget, 200 - 128 + 1);
-            EXPECT_EQ(g.thoughts[0].type, ThoughtGoHome);
+            EXPECT_EQ(PersonThoughtsGet(g)[0].type, ThoughtGoHome);
             EXPECT_EQ(g.searchTimer, 0xfe);
             EXPECT_EQ(g.lostCounter, 0);
         } else {
             EXPECT_EQ(g.happinessTarget, 199);
-            EXPECT_EQ(g.thoughts[0].type, ThoughtNone);
+            EXPECT_EQ(PersonThoughtsGet(g)[0].type, ThoughtNone);
         }
     }
 }
@@ -235,7 +235,7 @@ TEST_F(GuestNeeds, LeavingGuestRepeatsGoHomeLate) {
         g.personFlags = PersonFlagLeavingPark;
         g.searchTimer = timer;
         GuestGoHome(g);
-        EXPECT_EQ(g.thoughts[0].type, timer >= 60 ? uint8_t{ThoughtGoHome} : ThoughtNone) << int(timer);
+        EXPECT_EQ(PersonThoughtsGet(g)[0].type, timer >= 60 ? uint8_t{ThoughtGoHome} : ThoughtNone) << int(timer);
         EXPECT_EQ(g.searchTimer, timer);
     }
 }
@@ -260,13 +260,13 @@ TEST_F(GuestNeeds, LongRideThoughtsReplaceEachOther) {
     g.currentRide = PersonRideNone;
     g.timeOnRide = 20;
     Slow512(g);
-    EXPECT_EQ(g.thoughts[0].type, ThoughtNone);
+    EXPECT_EQ(PersonThoughtsGet(g)[0].type, ThoughtNone);
     EXPECT_EQ(g.happinessTarget, 128 - 5 + 1);
     Slow512(g);
     Slow512(g);
     EXPECT_EQ(g.timeOnRide, 23);
-    EXPECT_EQ(g.thoughts[0].type, ThoughtWantToGetOff);
-    EXPECT_EQ(g.thoughts[1].type, ThoughtNone);
+    EXPECT_EQ(PersonThoughtsGet(g)[0].type, ThoughtWantToGetOff);
+    EXPECT_EQ(PersonThoughtsGet(g)[1].type, ThoughtNone);
 }
 
 // The look: what is held first, then how the guest feels.
@@ -372,10 +372,10 @@ TEST_F(GuestNeeds, QueueDays) {
 TEST_F(GuestNeeds, WeeklyWarningRepeatsEveryFifthWeek) {
     for (int i = 0; i < 25; ++i) {
         Person& g = Guest();
-        g.thoughts[0] = Thought{ThoughtLitter, 0xff, 5, 0};
+        PersonThoughtsEdit(g)[0] = Thought{ThoughtLitter, 0xff, 5, 0};
     }
     Person& old = Guest();
-    old.thoughts[0] = Thought{ThoughtLitter, 0xff, 6, 0};
+    PersonThoughtsEdit(old)[0] = Thought{ThoughtLitter, 0xff, 6, 0};
     gGameState.park.guestsInPark = 26;
     std::string given;
     for (int week = 0; week < 11; ++week) {
@@ -392,7 +392,7 @@ TEST_F(GuestNeeds, HungerWarningCountsOnlyGuestsWithoutFood) {
     r.type = RideTypeBurgerBar;
     for (int i = 0; i < 25; ++i) {
         Person& g = Guest();
-        g.thoughts[0] = Thought{ThoughtHungry, 0xff, 1, 0};
+        PersonThoughtsEdit(g)[0] = Thought{ThoughtHungry, 0xff, 1, 0};
         if (i == 0) g.targetRide = stall;
     }
     gGameState.park.guestsInPark = 25;

@@ -76,7 +76,7 @@ TEST_F(Guests, CreatedGuestTakesItsFieldsFromOneDraw) {
     gGameState.nextGuestNumber = 41;
     Sprite* s = GuestCreate(500, 600, 64);
     ASSERT_NE(s, nullptr);
-    const Person& g = *SpriteAsPerson(*s);
+    Person& g = *SpriteAsPerson(*s);
     EXPECT_EQ(g.mass, 55);
     // a = 3 + 5 = 8: low nibble 4, high nibble 15.
     EXPECT_EQ(g.intensityPreference, 0xf4);
@@ -95,7 +95,7 @@ TEST_F(Guests, CreatedGuestTakesItsFieldsFromOneDraw) {
     EXPECT_EQ(g.parkEntryTime, 0xffffffffu);
     EXPECT_EQ(gGameState.park.guestsHeadingForPark, 1);
     EXPECT_LT(g.shirtColour, 27);
-    EXPECT_EQ(g.thoughts[0].type, ThoughtNone);
+    EXPECT_EQ(PersonThoughtsGet(g)[0].type, ThoughtNone);
 }
 
 TEST_F(Guests, CreatedGuestNeedsClampAndCashRules) {
@@ -386,11 +386,11 @@ TEST_F(Guests, DecideRideTable) {
         c.arrange(g, ride);
         const uint8_t target = g.targetRide;
         EXPECT_EQ(GuestDecideRide(g, 4, 0, c.flags), c.accepted);
-        EXPECT_EQ(g.thoughts[0].type, c.thought);
+        EXPECT_EQ(PersonThoughtsGet(g)[0].type, c.thought);
         if (c.thought != ThoughtNone) {
-            EXPECT_EQ(g.thoughts[0].object, 4);
+            EXPECT_EQ(PersonThoughtsGet(g)[0].object, 4);
         }
-        EXPECT_EQ(g.lastRefusedStall == 4, c.remembered);
+        EXPECT_EQ(PersonRefusedStallGet(g) == 4, c.remembered);
         if (target == 4) {
             EXPECT_EQ(g.targetRide, PersonRideNone);
         }
@@ -408,7 +408,7 @@ TEST_F(Guests, QueueEndRefusedNearAGuestThatHasWaited) {
     last.queueTime = 11;
     EXPECT_FALSE(GuestDecideRide(g, 4, 0, GuestDecideQueueEnd));
     EXPECT_TRUE(ride.flags & RideFlagGuestRefused);
-    g.lastRefusedStall = PersonRideNone;
+    PersonRefusedStallSet(g, PersonRideNone);
     last.queueTime = 0;
     g.x = static_cast<int16_t>(last.x + 5);  // closer than 8
     EXPECT_FALSE(GuestDecideRide(g, 4, 0, GuestDecideQueueEnd));
@@ -485,7 +485,7 @@ TEST_F(Guests, TryBuyItemTable) {
         const int32_t cash = g.cash;
         EXPECT_EQ(GuestTryBuyItem(g, c.item, 6, c.price), c.bought);
         if (!c.bought || c.thought != ThoughtNone) {
-            EXPECT_EQ(g.thoughts[0].type, c.thought);
+            EXPECT_EQ(PersonThoughtsGet(g)[0].type, c.thought);
         }
         if (c.bought) {
             EXPECT_TRUE(g.items & (1 << c.item));
@@ -539,7 +539,7 @@ TEST_F(Guests, GuestAtAStallBuysAndWalksOn) {
     h.currentRide = 6;
     h.hunger = 200;
     PersonUpdateBuying(h);
-    EXPECT_EQ(h.lastRefusedStall, 6);
+    EXPECT_EQ(PersonRefusedStallGet(h), 6);
 }
 
 TEST_F(Guests, BathroomVisitEmptiesTheNeed) {
@@ -560,7 +560,7 @@ TEST_F(Guests, BathroomVisitEmptiesTheNeed) {
     EXPECT_EQ(g.state, PersonStateWalking);
     EXPECT_EQ(g.bathroom, 0);
     EXPECT_EQ(bathroom.totalCustomers, 1u);
-    EXPECT_NE(g.thoughts[0].type, ThoughtBathroom);
+    EXPECT_NE(PersonThoughtsGet(g)[0].type, ThoughtBathroom);
 }
 
 // ---- thoughts ----
@@ -570,13 +570,13 @@ TEST_F(Guests, ThoughtsGoNewestFirstAndRepeatsReplaceTheirTwin) {
     for (uint8_t t = 0x13; t <= 0x16; ++t) PersonAddThought(g, t, 0xff);
     PersonAddThought(g, ThoughtRideGoodValue, 3);
     PersonAddThought(g, 0x15, 0xff);  // a repeat moves to the front
-    EXPECT_EQ(g.thoughts[0].type, 0x15);
-    EXPECT_EQ(g.thoughts[1].type, ThoughtRideGoodValue);
-    EXPECT_EQ(g.thoughts[2].type, 0x16);
-    EXPECT_EQ(g.thoughts[3].type, 0x14);
-    EXPECT_EQ(g.thoughts[4].type, 0x13);
+    EXPECT_EQ(PersonThoughtsGet(g)[0].type, 0x15);
+    EXPECT_EQ(PersonThoughtsGet(g)[1].type, ThoughtRideGoodValue);
+    EXPECT_EQ(PersonThoughtsGet(g)[2].type, 0x16);
+    EXPECT_EQ(PersonThoughtsGet(g)[3].type, 0x14);
+    EXPECT_EQ(PersonThoughtsGet(g)[4].type, 0x13);
     PersonAddThought(g, 0x02, 0xff);  // the oldest drops off
-    EXPECT_EQ(g.thoughts[4].type, 0x14);
+    EXPECT_EQ(PersonThoughtsGet(g)[4].type, 0x14);
     EXPECT_EQ(g.action, 0xff);
     PersonAddThought(g, ThoughtCantAffordRide, 3);  // starts its action
     EXPECT_EQ(g.action, 2);
@@ -587,15 +587,13 @@ TEST_F(Guests, ThoughtsAgeFromNewToCurrentToOld) {
     PersonAddThought(g, 0x14, 0xff);
     PersonAddThought(g, 0x15, 0xff);
     g.energy = 0;  // no state routine
-    PersonTickUpdate(g);
-    PersonAgeingCatchUp(g);  // the ticks are applied when the thoughts are read
+    PersonTickUpdate(g);  // the ticks are applied when the thoughts are read
     // One fresh thought becomes current at a time: the oldest fresh one.
-    EXPECT_EQ(g.thoughts[1].age, 1);
-    EXPECT_EQ(g.thoughts[0].age, 0);
+    EXPECT_EQ(PersonThoughtsGet(g)[1].age, 1);
+    EXPECT_EQ(PersonThoughtsGet(g)[0].age, 0);
     for (int i = 0; i < 221; ++i) PersonTickUpdate(g);
-    PersonAgeingCatchUp(g);
-    EXPECT_EQ(g.thoughts[1].age, 2);
-    EXPECT_EQ(g.thoughts[0].age, 1);
+    EXPECT_EQ(PersonThoughtsGet(g)[1].age, 2);
+    EXPECT_EQ(PersonThoughtsGet(g)[0].age, 1);
 }
 
 }  // namespace

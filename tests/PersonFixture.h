@@ -31,7 +31,7 @@ protected:
         p.spriteType = kind == PersonKindStaff ? PersonSpriteTypeHandyman : PersonSpriteTypeGuest;
         p.energy = 128;
         p.action = PersonActionNone;
-        p.lastRefusedStall = PersonRideNone;
+        PersonMemoryReset(p);
         p.lastRefusedRide = PersonRideNone;
         p.currentRide = PersonRideNone;
         p.targetRide = PersonRideNone;
@@ -40,7 +40,6 @@ protected:
         p.nextTileX = static_cast<uint16_t>(x & ~31);
         p.nextTileY = static_cast<uint16_t>(y & ~31);
         p.nextTileZ = Land;
-        for (Thought& t : p.thoughts) t = Thought{ThoughtNone, 0xff, 0, 0};
         SpriteMove(*s, x, y, Land * 4);
         return p;
     }

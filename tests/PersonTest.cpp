@@ -177,9 +177,8 @@ TEST_F(Persons, AThoughtGivenEarlierInTheWalkAgesWithTheLaterVisit) {
     ASSERT_EQ(SpriteListHead(SpriteListPersons), first.index);
     gGameState.scenarioTicks = 64;  // no slow update among the first 64 in the list
     Ticks(1);
-    PersonAgeingCatchUp(later);
-    EXPECT_EQ(later.thoughts[0].type, 5);
-    EXPECT_EQ(later.thoughts[0].age, 1);  // promoted by the one tick after it came
+    EXPECT_EQ(PersonThoughtsGet(later)[0].type, 5);
+    EXPECT_EQ(PersonThoughtsGet(later)[0].age, 1);  // promoted by the one tick after it came
 }
 
 TEST_F(Persons, RiderCountsChangeOncePerTransition) {
@@ -205,46 +204,39 @@ TEST_F(Persons, RiderCountsChangeOncePerTransition) {
 
 TEST_F(Persons, ThoughtsBecomeCurrentAgeAndGo) {
     Person& p = PersonAdd(100, 100, PersonStatePickedUp);
-    p.thoughts[0] = Thought{5, 0xff, 0, 0};
-    PersonAgeingForget(p);
+    PersonThoughtsEdit(p)[0] = Thought{5, 0xff, 0, 0};
     // The ticks are applied when the thoughts are read.
     const auto after = [&](int n) -> const Thought& {
         Ticks(n);
-        PersonAgeingCatchUp(p);
-        return p.thoughts[0];
+        return PersonThoughtsGet(p)[0];
     };
     EXPECT_EQ(after(1).age, 1);
     EXPECT_EQ(after(219).age, 1);
     EXPECT_EQ(after(1).age, 2);
     EXPECT_EQ(after(26 * 256 - 1).type, 5);
     EXPECT_EQ(after(1).type, ThoughtNone);
-    EXPECT_TRUE(p.redrawFlags & PersonRedrawThoughts);
+    EXPECT_TRUE(PersonRedrawTake(p, PersonRedrawThoughts));
 }
 
 TEST_F(Persons, RefusedStallIsForgottenAfter720Ticks) {
     Person& p = PersonAdd(100, 100, PersonStatePickedUp);
-    p.lastRefusedStall = 7;
-    PersonAgeingForget(p);
+    PersonRefusedStallSet(p, 7);
     Ticks(719);
-    PersonAgeingCatchUp(p);
-    EXPECT_EQ(p.lastRefusedStall, 7);
+    EXPECT_EQ(PersonRefusedStallGet(p), 7);
     Ticks(1);
-    PersonAgeingCatchUp(p);
-    EXPECT_EQ(p.lastRefusedStall, PersonRideNone);
+    EXPECT_EQ(PersonRefusedStallGet(p), PersonRideNone);
 }
 
 TEST_F(Persons, AParkLoadedAtTheSameTickOwesNoAgeing) {
     Person& p = PersonAdd(100, 100, PersonStatePickedUp);
-    p.thoughts[0] = Thought{5, 0xff, 0, 0};
-    PersonAgeingForget(p);
+    PersonThoughtsEdit(p)[0] = Thought{5, 0xff, 0, 0};
     auto loaded = std::make_unique<GameState>(gGameState);
     Ticks(60);  // the running park's guest owes these
     loaded->scenarioTicks = gGameState.scenarioTicks;
     ParkBlockReplace(*loaded);
     Person& again = *SpriteAsPerson(gGameState.sprites[p.index]);
-    PersonAgeingCatchUp(again);
-    EXPECT_EQ(again.thoughts[0].age, 0);
-    EXPECT_EQ(again.thoughts[0].ageCounter, 0);
+    EXPECT_EQ(PersonThoughtsGet(again)[0].age, 0);
+    EXPECT_EQ(PersonThoughtsGet(again)[0].ageCounter, 0);
 }
 
 TEST_F(Persons, MovementEndsExactlyOnAnOddDistance) {
@@ -384,7 +376,7 @@ TEST_F(Persons, LoadedPersonsOutOfRangeStartFalling) {
         {"animation", [](Person& p) { p.animationId = 60; }},
         {"frame", [](Person& p) { p.frame = 30; }},
         {"queue link", [](Person& p) { p.queueNext = 6000; }},
-        {"thought type", [](Person& p) { p.thoughts[0] = Thought{200, 0, 1, 0}; }},
+        {"thought type", [](Person& p) { PersonThoughtsEdit(p)[0] = Thought{200, 0, 1, 0}; }},
     };
     for (const Case& c : cases) {
         SpritesReset();

@@ -406,8 +406,8 @@ TEST_F(PersonWindows, ThoughtNewsOpensTheGuestListFilteredByIt) {
             guests.push_back(p);
     ASSERT_GE(guests.size(), 2u);
     const uint8_t thought = ThoughtHungry;
-    for (Person* p : guests) p->thoughts[0] = {ThoughtNone, 0xff, 0, 0};
-    guests[0]->thoughts[0] = {thought, 0xff, 1, 0};
+    for (Person* p : guests) PersonThoughtsEdit(*p)[0] = {ThoughtNone, 0xff, 0, 0};
+    PersonThoughtsEdit(*guests[0])[0] = {thought, 0xff, 1, 0};
     NewsItemOpenSubject(NewsTypeGuests, thought);
     ASSERT_NE(WindowFindByClass(WindowClassGuestList, 0), nullptr);
     EXPECT_TRUE(GuestListMatchesFilter(*guests[0]));

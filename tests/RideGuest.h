@@ -30,7 +30,8 @@ inline void RideGuestSend(uint8_t ride, const GuestWay& way, uint8_t height) {
     g.spriteType = PersonSpriteTypeGuest;
     g.energy = g.energyTarget = 128;
     g.action = PersonActionNone;
-    g.lastRefusedStall = g.lastRefusedRide = PersonRideNone;
+    g.lastRefusedRide = PersonRideNone;
+    PersonMemoryReset(g);
     g.targetRide = PersonRideNone;
     g.queueNext = SpriteIndexNone;
     g.goalTile = PersonGoalNone;
@@ -47,7 +48,6 @@ inline void RideGuestSend(uint8_t ride, const GuestWay& way, uint8_t height) {
     g.nextTileX = static_cast<uint16_t>(way.tx * 32);
     g.nextTileY = static_cast<uint16_t>(way.ty * 32);
     g.nextTileZ = height;
-    for (Thought& t : g.thoughts) t = Thought{ThoughtNone, 0xff, 0, 0};
     SpriteMove(*s, static_cast<int16_t>(way.tx * 32 + 16), static_cast<int16_t>(way.ty * 32 + 16),
                static_cast<int16_t>(height * 4));
     const uint8_t type = gGameState.rides[ride].type;

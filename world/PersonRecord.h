@@ -201,6 +201,25 @@ struct Thought {
 };
 static_assert(sizeof(Thought) == 4);
 
+struct Person;
+// A guest's refused stall and thoughts as the block stores them.
+struct PersonMemoryFields {
+    uint8_t lastRefusedStall;      // 0xff none
+    uint16_t lastRefusedStallAge;  // ticks since the refusal
+    Thought thoughts[PersonThoughtCount];  // newest first
+};
+// They age on every tick, but the ticks are counted outside the block and
+// applied only when the memory is reached, so the fields are private: the
+// accessors of people/Person.h, which catch the person up first, are the one
+// way to them, through the function below that only people/Person.cpp
+// declares and defines.
+class PersonMemory {
+    PersonMemoryFields fields;
+    friend PersonMemoryFields& PersonMemoryFieldsOf(Person& person);
+    friend const PersonMemoryFields& PersonMemoryFieldsOf(const Person& person);
+};
+static_assert(sizeof(PersonMemory) == 23);
+
 struct JunctionRecord {
     uint16_t tile;    // (x / 32) | (y / 32) << 8
     uint8_t height;
@@ -278,9 +297,7 @@ struct Person : SpriteHeader {
     uint32_t cashSpent;
     uint32_t parkEntryTime;
     uint8_t boardWaitCounter;
-    uint8_t lastRefusedStall;
-    uint16_t lastRefusedStallAge;
-    Thought thoughts[PersonThoughtCount];
+    PersonMemory memory;    // the refused stall and the thoughts
     uint8_t footingCheckCounter;
     union {
         uint8_t targetRide;  // guests
@@ -389,9 +406,9 @@ static_assert(offsetof(Person, cash) == 0xa0);
 static_assert(offsetof(Person, cashSpent) == 0xa4);
 static_assert(offsetof(Person, parkEntryTime) == 0xa8);
 static_assert(offsetof(Person, boardWaitCounter) == 0xac);
-static_assert(offsetof(Person, lastRefusedStall) == 0xad);
-static_assert(offsetof(Person, lastRefusedStallAge) == 0xae);
-static_assert(offsetof(Person, thoughts) == 0xb0);
+static_assert(offsetof(Person, memory) == 0xad);
+static_assert(offsetof(PersonMemoryFields, lastRefusedStallAge) == 0xae - 0xad);
+static_assert(offsetof(PersonMemoryFields, thoughts) == 0xb0 - 0xad);
 static_assert(offsetof(Person, footingCheckCounter) == 0xc4);
 static_assert(offsetof(Person, targetRide) == 0xc5);
 static_assert(offsetof(Person, staffSlot) == 0xc5);

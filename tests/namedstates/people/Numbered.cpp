@@ -20,3 +20,12 @@ void LitterCount(int& n)
 {
     for (uint16_t i = SpriteListHead(SpriteListLitter); i != SpriteIndexNone; i = SpriteGet(i)->next) ++n;
 }
+
+// A guest's memory and a redraw bit read past their accessors.
+bool Remembers(Person& p)
+{
+    PersonMemoryFields& PersonMemoryFieldsOf(Person& person);
+    if (PersonMemoryFieldsOf(p).lastRefusedStall != 0xff) return true;
+    p.redrawFlags &= ~PersonRedrawItems;  // a write: passes
+    return (p.redrawFlags & PersonRedrawThoughts) != 0;
+}
