@@ -1,8 +1,10 @@
 // Benchmarks of saving and loading the park block: the run-length stream in
 // memory and the busy park through a file, each against a memcpy of the block.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -106,8 +108,16 @@ void BM_ParkFileSaveLoad(benchmark::State& state)
     }
     for (int t = 0; t < 1000; ++t) GameTick();
     const std::filesystem::path folder = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    const std::string path = (folder / "qvn-bench-park.SV4").string();
+    // A file of its own, so that two runs at once do not write over each other.
+    std::string path = (folder / "qvn-bench-park-XXXXXX.SV4").string();
+    const int fd = mkstemps(path.data(), 4);
+    if (fd < 0) {
+        state.SkipWithError("no temporary file for the park");
+        return;
+    }
+    close(fd);
     if (!GameStateWriteFile(path.c_str(), RleKind::SavedGame, gGameState)) {
+        std::filesystem::remove(path);
         state.SkipWithError("the park cannot be saved");
         return;
     }

@@ -280,16 +280,72 @@ TEST_F(DisplayMode, FullScreenWholeScreenHandsOnOnlyTheBlocksThatChanged) {
     DisplayUnlockPrimarySurface();
 }
 
+// Every copy a present hands to the back end, with the slots it went through.
+struct CopySeen {
+    DisplayRect source;
+    int x, y;
+};
+std::vector<CopySeen> gCopiesSeen;
+int (*gBatchFastBltSlot)(const DisplayRect*, int, int);
+int (*gFastBltSlot)(Surface*, const DisplayRect*, Surface*, int, int);
+
+int BatchFastBltSeen(const DisplayRect* r, int x, int y) {
+    gCopiesSeen.push_back({*r, x, y});
+    return gBatchFastBltSlot(r, x, y);
+}
+
+int FastBltSeen(Surface* source, const DisplayRect* r, Surface* target, int x, int y) {
+    gCopiesSeen.push_back({*r, x, y});
+    return gFastBltSlot(source, r, target, x, y);
+}
+
+// A client area reported larger than the screen buffer and the window: each
+// copy reads within the buffer and lands within the display, the buffer's
+// far corner still reaches the display's picture, and the window takes no
+// more than its own pixels, all of the frame's colour.
 TEST_F(DisplayMode, PresentStaysInsideBufferAndDisplay) {
     ASSERT_EQ(DisplaySetMode(DisplayModeWindowed), 1);
-    // A client area reported larger than the buffer.
+    DisplayPresent();
     WindowProcedure(MessageSize, SizeRestored, MessagePosition(3000, 2000));
+    int windowWidth = 0, windowHeight = 0;
+    HostClientSize(&windowWidth, &windowHeight);  // the window's own size
+    ASSERT_LT(windowWidth, 3000);
+    gBatchFastBltSlot = gDisplayBackend.batchFastBlt;
+    gFastBltSlot = gDisplayBackend.surfaceFastBlt;
+    gDisplayBackend.batchFastBlt = BatchFastBltSeen;
+    gDisplayBackend.surfaceFastBlt = FastBltSeen;
+    Surface display;
+    ASSERT_EQ(SurfaceDescribeDisplay(&display), 1);
+    gCopiesSeen.clear();
+
     Fill(9);
     DisplayInvalidateRect(0, 0, 3000, 2000);
     DisplayPresent();
+    EXPECT_EQ(gPresentStatistics.path, 6u);
     gDisplayWholeScreenChanged = 1;
     DisplayPresent();
-    SUCCEED();
+    EXPECT_EQ(gPresentStatistics.path, 4u);
+
+    ASSERT_FALSE(gCopiesSeen.empty());
+    for (const CopySeen& c : gCopiesSeen) {
+        const DisplayRect& r = c.source;
+        const int w = r.right - r.left, h = r.bottom - r.top;
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && w > 0 && h > 0 && r.right <= gScreenBuffer.width &&
+                    r.bottom <= gScreenBuffer.height)
+            << "reads " << r.left << "," << r.top << " to " << r.right << "," << r.bottom;
+        EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + w <= display.width && c.y + h <= display.height)
+            << "lands at " << c.x << "," << c.y << " size " << w << " x " << h;
+    }
+    uint8_t* primary;
+    int32_t pitch;
+    ASSERT_EQ(DisplayLockPrimarySurface(&primary, &pitch), 1);
+    EXPECT_EQ(primary[(size_t)(gScreenBuffer.height - 1) * pitch + gScreenBuffer.width - 1], 9);
+    DisplayUnlockPrimarySurface();
+    EXPECT_LE(HostDisplayPixelsPut(), (uint32_t)(windowWidth * windowHeight));
+    std::vector<uint32_t> shown((size_t)windowWidth * windowHeight);
+    ASSERT_TRUE(HostDisplayReadPicture(shown.data(), windowWidth, windowHeight));
+    const uint32_t entry9 = 0xA6CAF0;  // a system colour
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), entry9), (long)shown.size());
 }
 
 }  // namespace

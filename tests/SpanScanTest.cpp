@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <vector>
-#include "zpk/host/sdl/SpanScan.h"
+#include "zpk/SpanScan.h"
 
 namespace {
 

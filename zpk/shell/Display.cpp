@@ -1,6 +1,7 @@
 // Display modes, the screen surface and presenting the changed blocks through
 // the running back end.
 #include "zpk/Display.h"
+#include "zpk/DisplayPicture.h"
 #include "zpk/Shell.h"
 #include "zpk/host/sdl/WindowHost.h"
 #include <algorithm>
@@ -162,8 +163,8 @@ int PresentPriorityRestore() {
     return sPriorityNesting;
 }
 
-int DisplayLockPrimarySurface(uint8_t** pixels, int32_t* pitch) { return HostPrimaryLock(pixels, pitch); }
-void DisplayUnlockPrimarySurface() { HostPrimaryUnlock(); }
+int DisplayLockPrimarySurface(uint8_t** pixels, int32_t* pitch) { return DisplayPictureLock(pixels, pitch); }
+void DisplayUnlockPrimarySurface() { DisplayPictureUnlock(); }
 
 // The area a present may copy: the client area within the screen buffer.
 static int PresentWidth() { return std::clamp(gClientWidth, 0, (int)gScreenBuffer.width); }
@@ -195,7 +196,7 @@ static int RunDirectCopy(const DisplayRect& run, void* context) {
     DisplayBlocksCopyChanged(
         d->primary + (size_t)run.top * d->pitch + run.left, d->pitch,
         gScreenBuffer.pixels + (size_t)run.top * gScreenBuffer.pitch + run.left, (int)gScreenBuffer.pitch, run.left,
-        run.top, right - run.left, bottom - run.top, [](const DisplayRect& b, void*) { HostPrimaryChanged(b); },
+        run.top, right - run.left, bottom - run.top, [](const DisplayRect& b, void*) { DisplayPictureChanged(b); },
         nullptr);
     gPresentStatistics.rectangles++;
     return 1;

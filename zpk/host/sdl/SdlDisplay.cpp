@@ -1,23 +1,22 @@
-// The one display back end on SDL: off-screen 8-bit surfaces in our own
-// memory, the shown picture as an 8-bit primary image and its colours kept
-// converted in the window's own pixels: the window surface when the picture
+// The one display back end on SDL: the main window and what shows in it.
+// The shown picture's 8-bit indices and its colours are kept by the
+// platform's own present (zpk/DisplayPicture, zpk/PictureConvert); here
+// they go into the window's own pixels: the window surface when the picture
 // is shown unscaled (windowed modes, a resizable window), a streaming
 // texture when it is scaled (full-screen modes, desktop full screen scaled
-// from their size). A present converts only the 64 x 8 blocks whose indices
-// changed and, after a palette change, only the pixels of the entries that
-// changed, straight into those pixels, and hands just those rectangles on.
+// from their size), and just the rectangles that changed are handed on.
 #include "zpk/host/sdl/WindowHost.h"
 #include "zpk/host/sdl/SdlHost.h"
 #include "zpk/host/sdl/Dialogs.h"
-#include "zpk/host/sdl/SpanScan.h"
+#include "zpk/DisplayMemorySlots.h"
+#include "zpk/DisplayPicture.h"
+#include "zpk/PictureConvert.h"
 #include "zpk/MessageBox.h"
 #include "zpk/Shell.h"
 #include <SDL.h>
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 
 static bool sVideoUp;
 static SDL_Window* sWindow;
@@ -26,38 +25,20 @@ static SDL_Window* sWindow;
 static SDL_Renderer* sRenderer;
 static SDL_Texture* sTexture;
 static bool sThroughSurface;
-static uint32_t sKind;
-static bool sFullScreen;
-static int sModeWidth, sModeHeight;
 
-// The shown picture's 8-bit indices.
-static uint8_t* sPrimary;
-static int sPrimaryWidth, sPrimaryHeight;
-static bool sPrimaryLocked;
-// Their colours, 4 bytes a pixel, during a present: the window surface's
-// pixels or the locked texture's (pitch in pixels).
-static uint32_t* sStore;
-static int sStorePitch;
-// The top-left part of the converted picture that is current with the
-// indices and the palette; only the shown part is kept current.
-static int sCurrentWidth, sCurrentHeight;
+// The picture's colours during a present: the window surface's pixels or
+// the locked texture's.
+static PictureStore sStore;
 // The texture keeps its pixels from one lock to the next (SDL's own
 // renderers do); when it does not, every present converts the picture whole.
 static bool sTextureKeeps;
 
-// Blocks of the picture to convert (their indices changed) or to hand to the
-// window (the palette pass already converted the pixels that changed).
-constexpr uint8_t BlockConvert = 1, BlockPut = 2;
-static uint8_t sBlocks[DirtyBlockRows * DirtyBlockColumns];
-static SDL_Rect sRects[DirtyBlockRows * DirtyBlockColumns + 2];
+// The rectangles a present hands to the window: those the picture's
+// present took, and where the modeless dialog was drawn.
+static PictureRect sTaken[PictureRectsMax];
+static SDL_Rect sRects[PictureRectsMax + 2];
 static int sRectCount;
 static uint32_t sPixelsPut;
-
-static PaletteColour sColours[256];
-static uint32_t sColour32[256];
-// The entries whose colour changed since the last present, and their span.
-static uint8_t sEntryChanged[256];
-static int sEntryChangedLow = 256, sEntryChangedHigh = -1;
 
 // The window's own picture was lost (exposed, resized, realised): show it
 // all again from the converted picture.
@@ -67,100 +48,6 @@ static int sSurfaceSeenWidth, sSurfaceSeenHeight;
 // Where the modeless dialog was drawn over the picture.
 static SDL_Rect sDialogShown;
 static bool sDialogDrawn;
-
-static Surface* sSurfaces;  // every surface created, for clean-up
-static Surface* sBatchSource;
-static bool sBatchOpen;
-
-constexpr int PaletteFirstAnimated = 10;
-constexpr int PaletteLastAnimated = 245;
-
-// The system's fixed colours in entries 0-9 and 246-255 (red, green, blue).
-static const uint8_t SystemColours[20][3] = {
-    {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
-    {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
-    {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0},
-    {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
-};
-
-static uint32_t ColourPack(const PaletteColour& c) {
-    return 0xFF000000u | ((uint32_t)c.red << 16) | ((uint32_t)c.green << 8) | c.blue;
-}
-
-static void PaletteReset(uint32_t kind) {
-    for (int i = 0; i < 256; i++) {
-        // The windowed back end starts from the grey ramp i, full screen from i - 9.
-        uint8_t grey = (uint8_t)(kind == DisplayBackendDirectDraw ? std::max(i - 9, 0) : i);
-        sColours[i] = {grey, grey, grey, 0};
-    }
-    for (int i = 0; i < 10; i++) {
-        sColours[i] = {SystemColours[i][2], SystemColours[i][1], SystemColours[i][0], 0};
-        sColours[246 + i] = {SystemColours[10 + i][2], SystemColours[10 + i][1], SystemColours[10 + i][0], 0};
-    }
-    for (int i = 0; i < 256; i++) sColour32[i] = ColourPack(sColours[i]);
-    // Every colour is new: everything is converted again.
-    sCurrentWidth = sCurrentHeight = 0;
-    std::memset(sEntryChanged, 0, sizeof sEntryChanged);
-    sEntryChangedLow = 256;
-    sEntryChangedHigh = -1;
-}
-
-// Marks the blocks of the picture rectangle [left, right) x [top, bottom).
-static void BlocksMark(int left, int top, int right, int bottom, uint8_t bit) {
-    if (right <= left || bottom <= top) return;
-    int c0 = std::max(left, 0) / DirtyBlockWidth, c1 = std::min((right - 1) / DirtyBlockWidth, DirtyBlockColumns - 1);
-    int r0 = std::max(top, 0) / DirtyBlockHeight, r1 = std::min((bottom - 1) / DirtyBlockHeight, DirtyBlockRows - 1);
-    for (int r = r0; r <= r1; r++)
-        for (int c = c0; c <= c1; c++) sBlocks[r * DirtyBlockColumns + c] |= bit;
-}
-
-// The part of the display a copy may reach: the client area within the picture.
-static int VisibleWidth() { return std::min(sPrimaryWidth, std::max(gClientWidth, 0)); }
-static int VisibleHeight() { return std::min(sPrimaryHeight, std::max(gClientHeight, 0)); }
-
-// Copies a source rectangle of an 8-bit surface to x, y of the picture,
-// cut to the source surface and the visible display.
-static int CopyToDisplay(const Surface* source, const DisplayRect& rect, int x, int y) {
-    if (!source || !source->pixels || source->display) return 0;
-    int sl = rect.left, st = rect.top, sr = rect.right, sb = rect.bottom;
-    // Cut to the source surface.
-    if (sl < 0) { x -= sl; sl = 0; }
-    if (st < 0) { y -= st; st = 0; }
-    sr = std::min(sr, (int)source->width);
-    sb = std::min(sb, (int)source->height);
-    // Cut to the display.
-    if (x < 0) { sl -= x; x = 0; }
-    if (y < 0) { st -= y; y = 0; }
-    sr = std::min(sr, sl + VisibleWidth() - x);
-    sb = std::min(sb, st + VisibleHeight() - y);
-    if (sr <= sl || sb <= st) return 1;
-    DisplayBlocksCopyChanged(
-        sPrimary + (size_t)y * sPrimaryWidth + x, sPrimaryWidth, source->pixels + (size_t)st * source->pitch + sl,
-        (int)source->pitch, x, y, sr - sl, sb - st,
-        [](const DisplayRect& b, void*) { BlocksMark(b.left, b.top, b.right, b.bottom, BlockConvert); }, nullptr);
-    return 1;
-}
-
-// Stretched copy (nearest pixel) of a source rectangle onto a display rectangle.
-static int StretchToDisplay(const Surface* source, const DisplayRect& s, const DisplayRect& t) {
-    if (!source || !source->pixels || source->display) return 0;
-    int sw = s.right - s.left, sh = s.bottom - s.top, tw = t.right - t.left, th = t.bottom - t.top;
-    if (sw <= 0 || sh <= 0 || tw <= 0 || th <= 0) return 1;
-    if (sw == tw && sh == th) return CopyToDisplay(source, s, t.left, t.top);
-    int l = std::max(t.left, 0), tp = std::max(t.top, 0);
-    int r = std::min(t.right, VisibleWidth()), b = std::min(t.bottom, VisibleHeight());
-    for (int y = tp; y < b; y++) {
-        int sy = s.top + (int)((int64_t)(y - t.top) * sh / th);
-        if (sy < 0 || sy >= source->height) continue;
-        for (int x = l; x < r; x++) {
-            int sx = s.left + (int)((int64_t)(x - t.left) * sw / tw);
-            if (sx < 0 || sx >= source->width) continue;
-            sPrimary[(size_t)y * sPrimaryWidth + x] = source->pixels[(size_t)sy * source->pitch + sx];
-        }
-    }
-    BlocksMark(l, tp, r, b, BlockConvert);
-    return 1;
-}
 
 static void FailedBlit() {
     // A copy to the window that fails ends the program, with a failure code.
@@ -184,116 +71,16 @@ static void WindowClose() {
 }
 
 static void SlotShutdown() {
-    while (sSurfaces) {
-        Surface* next = sSurfaces->next;
-        std::free(sSurfaces->memory);
-        std::free(sSurfaces);
-        sSurfaces = next;
-    }
-    std::free(sPrimary);
-    sPrimary = nullptr;
-    sStore = nullptr;
-    sPrimaryWidth = sPrimaryHeight = 0;
-    sCurrentWidth = sCurrentHeight = 0;
-    sPrimaryLocked = false;
-    sBatchOpen = false;
-    sBatchSource = nullptr;
-    std::memset(sBlocks, 0, sizeof sBlocks);
+    DisplayMemorySurfacesFree();
+    DisplayPictureFree();
+    sStore = {};
     WindowClose();
     gMainWindow = 0;
     gDisplayBackend = {};
 }
 
-static int SlotDescribeDisplay(Surface* s) {
-    *s = {};
-    s->width = (uint16_t)VisibleWidth();
-    s->height = (uint16_t)VisibleHeight();
-    s->display = 1;
-    return 1;
-}
-
-static Surface* SlotLock(Surface* s) {
-    if (!s || s->display || s->locked || !s->pixels) return nullptr;
-    s->locked = 1;
-    return s;
-}
-
-static void SlotUnlock(Surface* s) {
-    if (s) s->locked = 0;
-}
-
-static void SlotSetPaletteEntries(const PaletteColour* colours, int first, int count) {
-    if (!colours || first < 0 || first >= 256 || count <= 0) return;
-    // Only the entries between the system's colours change.
-    int from = std::max(first, PaletteFirstAnimated);
-    int to = std::min(first + count, PaletteLastAnimated + 1);
-    for (int i = from; i < to; i++) {
-        sColours[i] = colours[i];
-        sColours[i].unused = 0;
-        const uint32_t packed = ColourPack(sColours[i]);
-        if (packed == sColour32[i]) continue;
-        sColour32[i] = packed;
-        sEntryChanged[i] = 1;
-        sEntryChangedLow = std::min(sEntryChangedLow, i);
-        sEntryChangedHigh = std::max(sEntryChangedHigh, i);
-    }
-}
-
-static Surface* SlotCreate(int width, int height) {
-    if (width <= 0 || height <= 0 || width > 0x7FFF || height > 0x7FFF) return nullptr;
-    int pitch = (width + 3) & ~3;
-    Surface* s = (Surface*)std::calloc(1, sizeof(Surface));
-    if (!s) return nullptr;
-    s->memory = (uint8_t*)std::calloc((size_t)pitch * height, 1);
-    if (!s->memory) {
-        std::free(s);
-        return nullptr;
-    }
-    s->pixels = s->memory;
-    s->width = (uint16_t)width;
-    s->height = (uint16_t)height;
-    s->pitch = pitch;
-    s->next = sSurfaces;
-    sSurfaces = s;
-    return s;
-}
-
-static void SlotDestroy(Surface* s) {
-    if (!s || s->display) return;
-    for (Surface** p = &sSurfaces; *p; p = &(*p)->next)
-        if (*p == s) {
-            *p = s->next;
-            if (sBatchSource == s) sBatchSource = nullptr;
-            std::free(s->memory);
-            std::free(s);
-            return;
-        }
-}
-
-static int SlotBlt(Surface* source, const DisplayRect* sr, Surface* target, const DisplayRect* tr) {
-    if (!target || !target->display || !sr || !tr) return 0;
-    return StretchToDisplay(source, *sr, *tr);
-}
-
-static int SlotFastBlt(Surface* source, const DisplayRect* sr, Surface* target, int x, int y) {
-    if (!target || !target->display || !sr) return 0;
-    return CopyToDisplay(source, *sr, x, y);
-}
-
-static int SlotBatchBegin(Surface* source, Surface* target) {
-    if (sBatchOpen || !source || source->display || !target || !target->display) return 0;
-    sBatchSource = source;
-    sBatchOpen = true;
-    return 1;
-}
-
-static void SlotBatchEnd() {
-    sBatchOpen = false;
-    sBatchSource = nullptr;
-}
-
 static int SlotBatchFastBlt(const DisplayRect* sr, int x, int y) {
-    if (!sBatchOpen || !sr || !CopyToDisplay(sBatchSource, *sr, x, y)) {
+    if (!DisplayMemoryBatchCopy(sr, x, y)) {
         FailedBlit();
         return 0;
     }
@@ -303,18 +90,9 @@ static int SlotBatchFastBlt(const DisplayRect* sr, int x, int y) {
 static void SlotPaletteRealize() { sWindowStale = true; }
 
 static void SlotsFill() {
+    DisplayMemorySlotsFill();
     DisplayBackend& b = gDisplayBackend;
     b.backendShutdown = SlotShutdown;
-    b.surfaceDescribeDisplay = SlotDescribeDisplay;
-    b.surfaceLock = SlotLock;
-    b.surfaceUnlock = SlotUnlock;
-    b.displaySetPaletteEntries = SlotSetPaletteEntries;
-    b.surfaceCreate = SlotCreate;
-    b.surfaceDestroy = SlotDestroy;
-    b.surfaceBlt = SlotBlt;
-    b.surfaceFastBlt = SlotFastBlt;
-    b.batchBegin = SlotBatchBegin;
-    b.batchEnd = SlotBatchEnd;
     b.batchFastBlt = SlotBatchFastBlt;
     b.paletteRealize = SlotPaletteRealize;
 }
@@ -379,8 +157,10 @@ static bool TextureOpen(int width, int height) {
     if (!sRenderer) return false;
     // Full screen shows the mode's picture scaled and letterboxed; SDL maps
     // mouse positions back into the mode's coordinates.
-    if (sFullScreen && SDL_RenderSetLogicalSize(sRenderer, width, height) != 0) return false;
-    sTexture = SDL_CreateTexture(sRenderer, TextureFormat(), SDL_TEXTUREACCESS_STREAMING, sPrimaryWidth, sPrimaryHeight);
+    const DisplayPicture& picture = gDisplayPicture;
+    if (picture.fullScreen && SDL_RenderSetLogicalSize(sRenderer, width, height) != 0) return false;
+    sTexture =
+        SDL_CreateTexture(sRenderer, TextureFormat(), SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height);
     if (!sTexture) return false;
     sTextureKeeps = TextureKeepsPixels();
     // The picture is opaque: copied, never blended over what is under it.
@@ -397,7 +177,9 @@ static bool SurfaceShowsPicture(const SDL_Surface* surface) {
     if (!surface) return false;
     const SDL_PixelFormat* f = surface->format;
     return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF &&
-           surface->pitch % 4 == 0 && (!sFullScreen || (surface->w == sModeWidth && surface->h == sModeHeight));
+           surface->pitch % 4 == 0 &&
+           (!gDisplayPicture.fullScreen ||
+            (surface->w == gDisplayPicture.modeWidth && surface->h == gDisplayPicture.modeHeight));
 }
 
 static bool WindowOpen(int width, int height, int fullScreen, int x, int y) {
@@ -423,28 +205,12 @@ static bool WindowOpen(int width, int height, int fullScreen, int x, int y) {
 
 int HostBackendStart(uint32_t kind, int width, int height, int bits, int fullScreen, int x, int y) {
     if (bits != 8 || width <= 0 || height <= 0) return 0;
-    sKind = kind;
-    sFullScreen = fullScreen != 0;
-    sModeWidth = width;
-    sModeHeight = height;
-    // A window can grow up to the screen buffer (the desktop's size);
-    // full screen shows exactly the mode's size.
-    if (sFullScreen) {
-        sPrimaryWidth = width;
-        sPrimaryHeight = height;
-    } else {
-        sPrimaryWidth = std::clamp((int)gDesktopWidth, width, DisplayBufferMaxWidth);
-        sPrimaryHeight = std::clamp((int)gDesktopHeight, height, DisplayBufferMaxHeight);
-    }
-    sPrimary = (uint8_t*)std::calloc((size_t)sPrimaryWidth * sPrimaryHeight, 1);
-    sCurrentWidth = sCurrentHeight = 0;
-    std::memset(sBlocks, 0, sizeof sBlocks);
+    const bool made = DisplayPictureCreate(kind, width, height, fullScreen != 0);
     SlotsFill();
-    if (!sPrimary) {
+    if (!made) {
         SlotShutdown();
         return 0;
     }
-    PaletteReset(kind);
     if (sVideoUp) {
         if (!WindowOpen(width, height, fullScreen, x, y)) {
             SlotShutdown();
@@ -453,7 +219,7 @@ int HostBackendStart(uint32_t kind, int width, int height, int bits, int fullScr
         gMainWindow = 1;
         WindowProcedure(MessageCreate, 0, 0);
         WindowProcedure(MessageSize, SizeRestored, MessagePosition(width, height));
-        if (!sFullScreen) WindowProcedure(MessageMove, 0, MessagePosition(x, y));
+        if (!fullScreen) WindowProcedure(MessageMove, 0, MessagePosition(x, y));
         WindowProcedure(MessageActivateApp, 1, 0);
     } else {
         // No window system: the loop runs on with a client area of the mode's size.
@@ -465,7 +231,7 @@ int HostBackendStart(uint32_t kind, int width, int height, int bits, int fullScr
 }
 
 void HostWindowLimitsApply() {
-    if (!sWindow || sFullScreen) return;
+    if (!sWindow || gDisplayPicture.fullScreen) return;
     ShellPoint limits[2] = {};
     WindowProcedure(MessageGetMinMaxInfo, (uintptr_t)limits, 0);
     SDL_SetWindowMinimumSize(sWindow, limits[0].x, limits[0].y);
@@ -473,11 +239,11 @@ void HostWindowLimitsApply() {
 }
 
 void HostWindowMoveToOrigin() {
-    if (sWindow && !sFullScreen) SDL_SetWindowPosition(sWindow, 0, 0);
+    if (sWindow && !gDisplayPicture.fullScreen) SDL_SetWindowPosition(sWindow, 0, 0);
 }
 
 void HostWindowSizeSet(int width, int height) {
-    if (sWindow && !sFullScreen) SDL_SetWindowSize(sWindow, width, height);
+    if (sWindow && !gDisplayPicture.fullScreen) SDL_SetWindowSize(sWindow, width, height);
 }
 
 void HostWindowCaptionSet(const char* text) {
@@ -485,128 +251,16 @@ void HostWindowCaptionSet(const char* text) {
 }
 
 // After a palette change: the pixels of the entries that changed take their
-// new colours, and the blocks that held such pixels are handed to the window.
-static void PalettePass(int width, int height) {
-    static_assert(DirtyBlockWidth == 64, "a block's row is one 64-bit mask");
-    static_assert(PaletteLastAnimated - PaletteFirstAnimated < 255, "the scan's span is below 255");
-    const uint8_t low = (uint8_t)sEntryChangedLow, span = (uint8_t)(sEntryChangedHigh - sEntryChangedLow);
-    int found[DirtyBlockColumns];
-    for (int y = 0; y < height; y++) {
-        const uint8_t* s = sPrimary + (size_t)y * sPrimaryWidth;
-        uint32_t* d = sStore + (size_t)y * sStorePitch;
-        uint8_t* blocks = &sBlocks[(y / DirtyBlockHeight) * DirtyBlockColumns];
-        // The blocks whose row holds a pixel in the changed span, outside
-        // those converted whole anyway, gathered without a branch on what
-        // the row holds: most hold none, and which do is too random to
-        // predict. A block cut by the picture's edge is looked at anyway.
-        int count = 0, c = 0;
-        for (; (c + 1) * DirtyBlockWidth <= width; c++) {
-            if (blocks[c] & BlockConvert) continue;
-            found[count] = c;
-            count += SpanAny64(s + c * DirtyBlockWidth, low, span);
-        }
-        if (c * DirtyBlockWidth < width && !(blocks[c] & BlockConvert)) found[count++] = c;
-        // Every pixel in the span takes its colour (the same one where its
-        // entry did not change), so the only branch is the count of them.
-        for (int f = 0; f < count; f++) {
-            const int x0 = found[f] * DirtyBlockWidth, n = std::min(DirtyBlockWidth, width - x0);
-            uint64_t candidates =
-                n == DirtyBlockWidth ? SpanMask64(s + x0, low, span) : SpanMaskPlain(s + x0, n, low, span);
-            uint8_t hit = 0;
-            for (; candidates; candidates &= candidates - 1) {
-                const int x = x0 + std::countr_zero(candidates);
-                const uint8_t entry = s[x];
-                d[x] = sColour32[entry];
-                hit |= sEntryChanged[entry];
-            }
-            blocks[found[f]] |= hit ? BlockPut : 0;
-        }
-    }
-}
-
-static void EntriesForget() {
-    if (sEntryChangedHigh >= sEntryChangedLow)
-        std::memset(sEntryChanged + sEntryChangedLow, 0, (size_t)(sEntryChangedHigh - sEntryChangedLow + 1));
-    sEntryChangedLow = 256;
-    sEntryChangedHigh = -1;
-}
-
-// Converts h rows of w indices through the colour table. Out of line and
-// with its pointers known apart: inlined into the present, the compiler kept
-// them on the stack and reloaded them for every four pixels.
-[[gnu::noinline]] static void ConvertRows(const uint8_t* __restrict s, int sourcePitch, uint32_t* __restrict d,
-                                          int targetPitch, int w, int h, const uint32_t* __restrict colour) {
-    for (int y = 0; y < h; y++, s += sourcePitch, d += targetPitch) {
-        int x = 0;
-        for (; x + 4 <= w; x += 4) {
-            uint32_t four;
-            std::memcpy(&four, s + x, 4);
-            d[x] = colour[four & 0xFF];
-            d[x + 1] = colour[(four >> 8) & 0xFF];
-            d[x + 2] = colour[(four >> 16) & 0xFF];
-            d[x + 3] = colour[four >> 24];
-        }
-        for (; x < w; x++) d[x] = colour[s[x]];
-    }
-}
-
-// Converts a rectangle of the picture through the palette.
-static void Convert(const SDL_Rect& r) {
-    ConvertRows(sPrimary + (size_t)r.y * sPrimaryWidth + r.x, sPrimaryWidth, sStore + (size_t)r.y * sStorePitch + r.x,
-                sStorePitch, r.w, r.h, sColour32);
-}
-
-static bool BlocksAny() {
-    return std::any_of(std::begin(sBlocks), std::end(sBlocks), [](uint8_t b) { return b != 0; });
-}
-
-// Converts the marked blocks and gathers every marked block, cut to the
-// shown area, into rectangles: runs down each column, a run joined to the
-// one left of it when both span the same rows. Clears the marks.
-static void BlocksTake(int width, int height) {
-    sRectCount = 0;
-    // By a run's first row: the rectangle that took the run starting there
-    // in the column before.
-    int16_t byStart[DirtyBlockRows];
-    std::fill(byStart, byStart + DirtyBlockRows, (int16_t)-1);
-    for (int c = 0; c < DirtyBlockColumns && c * DirtyBlockWidth < width; c++) {
-        const int x = c * DirtyBlockWidth, w = std::min(DirtyBlockWidth, width - x);
-        for (int r = 0; r < DirtyBlockRows && r * DirtyBlockHeight < height;) {
-            if (!sBlocks[r * DirtyBlockColumns + c]) {
-                r++;
-                continue;
-            }
-            const int start = r;
-            for (; r < DirtyBlockRows && r * DirtyBlockHeight < height && sBlocks[r * DirtyBlockColumns + c]; r++)
-                if (sBlocks[r * DirtyBlockColumns + c] & BlockConvert) {
-                    const int y = r * DirtyBlockHeight;
-                    Convert(SDL_Rect{x, y, w, std::min(DirtyBlockHeight, height - y)});
-                }
-            const int top = start * DirtyBlockHeight, h = std::min(r * DirtyBlockHeight, height) - top;
-            const int before = byStart[start];
-            if (before >= 0 && sRects[before].x + sRects[before].w == x && sRects[before].h == h) {
-                sRects[before].w += w;
-            } else {
-                byStart[start] = (int16_t)sRectCount;
-                sRects[sRectCount++] = SDL_Rect{x, top, w, h};
-            }
-        }
-    }
-    std::memset(sBlocks, 0, sizeof sBlocks);
-}
-
-static int ShownWidth() { return sFullScreen ? std::min(sModeWidth, sPrimaryWidth) : VisibleWidth(); }
-static int ShownHeight() { return sFullScreen ? std::min(sModeHeight, sPrimaryHeight) : VisibleHeight(); }
 
 // The part of the window surface the picture covers.
 static SDL_Rect SurfaceShown(const SDL_Surface* surface) {
-    return SDL_Rect{0, 0, std::min(ShownWidth(), surface->w), std::min(ShownHeight(), surface->h)};
+    return SDL_Rect{0, 0, std::min(DisplayPictureShownWidth(), surface->w),
+                    std::min(DisplayPictureShownHeight(), surface->h)};
 }
 
 // The window surface holds the converted picture.
 static void SurfaceStoreTake(SDL_Surface* surface) {
-    sStore = (uint32_t*)surface->pixels;
-    sStorePitch = surface->pitch / 4;
+    sStore = {(uint32_t*)surface->pixels, surface->pitch / 4};
 }
 
 // Puts the picture back into a rectangle of the window surface (a dialog
@@ -617,7 +271,7 @@ static void SurfaceRestore(SDL_Surface* surface, const SDL_Rect& r) {
     if (!SDL_IntersectRect(&r, &all, &cut)) return;
     const bool inPicture = SDL_IntersectRect(&cut, &shown, &picture);
     if (!inPicture || !SDL_RectEquals(&picture, &cut)) SDL_FillRect(surface, &cut, SDL_MapRGB(surface->format, 0, 0, 0));
-    if (inPicture) Convert(picture);
+    if (inPicture) PictureConvertRect(sStore, picture.x, picture.y, picture.w, picture.h);
 }
 
 // Black where the window surface reaches beyond the picture.
@@ -676,9 +330,16 @@ static void RectsCount() {
 
 uint32_t HostDisplayPixelsPut() { return sPixelsPut; }
 
+// The part of the texture that shows: the mode's in full screen, the visible part in a window.
+static SDL_Rect TextureShown() {
+    const DisplayPicture& p = gDisplayPicture;
+    return p.fullScreen ? SDL_Rect{0, 0, p.modeWidth, p.modeHeight}
+                        : SDL_Rect{0, 0, DisplayPictureVisibleWidth(), DisplayPictureVisibleHeight()};
+}
+
 // Draws the texture's picture, clearing only a border it leaves uncovered.
 static bool TexturePictureDraw() {
-    SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
+    const SDL_Rect shown = TextureShown();
     int outputWidth = 0, outputHeight = 0;
     if (SDL_GetRendererOutputSize(sRenderer, &outputWidth, &outputHeight) != 0 || outputWidth > shown.w ||
         outputHeight > shown.h) {
@@ -689,13 +350,10 @@ static bool TexturePictureDraw() {
 }
 
 void HostDisplayFlush() {
-    if (!sPrimary) return;
-    const bool paletteChanged = sEntryChangedHigh >= sEntryChangedLow;
+    if (!gDisplayPicture.pixels) return;
     if (!sWindow) {
         // Nothing shows: the picture is converted whole once a window does.
-        EntriesForget();
-        std::memset(sBlocks, 0, sizeof sBlocks);
-        sCurrentWidth = sCurrentHeight = 0;
+        PicturePresentSkip();
         return;
     }
     SDL_Surface* surface = nullptr;
@@ -705,9 +363,9 @@ void HostDisplayFlush() {
         if (sRenderer) SDL_DestroyRenderer(sRenderer);
         sRenderer = nullptr;
         sDialogDrawn = false;
-        if (!TextureOpen(sModeWidth, sModeHeight)) return FailedBlit();
+        if (!TextureOpen(gDisplayPicture.modeWidth, gDisplayPicture.modeHeight)) return FailedBlit();
     }
-    int shownWidth = ShownWidth(), shownHeight = ShownHeight();
+    int shownWidth = DisplayPictureShownWidth(), shownHeight = DisplayPictureShownHeight();
     if (surface) {
         const SDL_Rect shown = SurfaceShown(surface);
         shownWidth = shown.w;
@@ -715,34 +373,22 @@ void HostDisplayFlush() {
     }
     // A window that lost its picture, or a texture that forgets its pixels,
     // is converted whole; what is not shown is converted when it shows again.
-    if (sWindowStale || (!surface && !sTextureKeeps)) sCurrentWidth = sCurrentHeight = 0;
-    sCurrentWidth = std::min(sCurrentWidth, shownWidth);
-    sCurrentHeight = std::min(sCurrentHeight, shownHeight);
-    const bool whole = sCurrentWidth < shownWidth || sCurrentHeight < shownHeight;
-    const bool converting = whole || paletteChanged || BlocksAny();
+    if (sWindowStale || (!surface && !sTextureKeeps)) PictureStoreLost();
+    const bool converting = PicturePresentConverts(shownWidth, shownHeight);
     if (surface) {
         SurfaceStoreTake(surface);
     } else if (converting) {
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(sTexture, nullptr, &pixels, &pitch) != 0) {
-            sCurrentWidth = sCurrentHeight = 0;
+            PictureStoreLost();
             return FailedBlit();
         }
-        sStore = (uint32_t*)pixels;
-        sStorePitch = pitch / 4;
+        sStore = {(uint32_t*)pixels, pitch / 4};
     }
-    if (whole) {
-        BlocksMark(0, 0, shownWidth, shownHeight, BlockConvert);
-        sCurrentWidth = shownWidth;
-        sCurrentHeight = shownHeight;
-    } else if (paletteChanged) {
-        // New colours show everywhere at once, as on a palette display.
-        PalettePass(shownWidth, shownHeight);
-    }
-    EntriesForget();
-    BlocksTake(shownWidth, shownHeight);
+    sRectCount = PicturePresentConvert(sStore, shownWidth, shownHeight, sTaken);
     if (!surface && converting) SDL_UnlockTexture(sTexture);
+    for (int i = 0; i < sRectCount; i++) sRects[i] = SDL_Rect{sTaken[i].x, sTaken[i].y, sTaken[i].w, sTaken[i].h};
     // The modeless dialog over the picture shows its changes too.
     const bool dialogDirty = HostModelessDialogDirty();
 
@@ -768,7 +414,7 @@ void HostDisplayFlush() {
         return;
     }
 
-    sStore = nullptr;
+    sStore = {};
     if (sRectCount == 0 && !dialogDirty && !sWindowStale) return;
     sWindowStale = false;
     RectsCount();
@@ -776,22 +422,6 @@ void HostDisplayFlush() {
     HostModelessDialogDraw(sRenderer);
     SDL_RenderPresent(sRenderer);
     gDisplayShownCount++;
-}
-
-int HostPrimaryLock(uint8_t** pixels, int32_t* pitch) {
-    if (!sPrimary || sPrimaryLocked) return 0;
-    sPrimaryLocked = true;
-    *pixels = sPrimary;
-    *pitch = sPrimaryWidth;
-    return 1;
-}
-
-void HostPrimaryUnlock() { sPrimaryLocked = false; }
-
-void HostPrimaryChanged(const DisplayRect& rect) {
-    int l = std::max(rect.left, 0), t = std::max(rect.top, 0);
-    int r = std::min(rect.right, sPrimaryWidth), b = std::min(rect.bottom, sPrimaryHeight);
-    BlocksMark(l, t, r, b, BlockConvert);
 }
 
 void HostDisplayExposed() { sWindowStale = true; }
@@ -840,7 +470,7 @@ bool HostDisplayReadPixel(int x, int y, uint8_t rgb[3]) {
     uint32_t pixel = 0;
     // Read from what was last drawn: draw the picture again without presenting.
     SDL_RenderClear(sRenderer);
-    SDL_Rect shown = {0, 0, sFullScreen ? sModeWidth : VisibleWidth(), sFullScreen ? sModeHeight : VisibleHeight()};
+    const SDL_Rect shown = TextureShown();
     SDL_RenderCopy(sRenderer, sTexture, &shown, &shown);
     if (SDL_RenderReadPixels(sRenderer, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return false;
     rgb[0] = (uint8_t)(pixel >> 16);
@@ -947,11 +577,11 @@ void HostDropFilesEnable(bool accept) {
 }
 
 // Size changes in full screen do not change the mode's client area.
-bool HostFullScreen() { return sFullScreen; }
+bool HostFullScreen() { return gDisplayPicture.fullScreen; }
 void HostClientSize(int* width, int* height) {
-    if (sFullScreen || !sWindow) {
-        *width = sModeWidth;
-        *height = sModeHeight;
+    if (gDisplayPicture.fullScreen || !sWindow) {
+        *width = gDisplayPicture.modeWidth;
+        *height = gDisplayPicture.modeHeight;
         return;
     }
     SDL_GetWindowSize(sWindow, width, height);
@@ -969,7 +599,8 @@ void HostSdlPictureDraw() {
         SDL_Surface* s = WindowSurface();
         if (SurfaceShowsPicture(s)) {
             SurfaceStoreTake(s);
-            Convert(SurfaceShown(s));
+            const SDL_Rect shown = SurfaceShown(s);
+            PictureConvertRect(sStore, shown.x, shown.y, shown.w, shown.h);
             SurfaceBorderFill(s);
         }
         sDialogDrawn = false;

@@ -16,10 +16,6 @@ void HostDesktopRead(int32_t* width, int32_t* height, int32_t* bits);
 int HostBackendStart(uint32_t kind, int width, int height, int bits, int fullScreen, int x, int y);
 // Shows what the blits changed since the last call.
 void HostDisplayFlush();
-// The picture being shown, 8 bits per pixel.
-int HostPrimaryLock(uint8_t** pixels, int32_t* pitch);
-void HostPrimaryUnlock();
-void HostPrimaryChanged(const DisplayRect& rect);
 
 // Takes every queued window-system event into WindowProcedure.
 void HostEventsPump();
