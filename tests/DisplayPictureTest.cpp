@@ -59,6 +59,15 @@ struct CopyCase {
 
 // Each picture pixel holds 9 exactly where the cut copy lands: within the
 // visible part, and from within both the source rectangle and the surface.
+// A picture made again over one still held lets the old one go: the leak
+// check of the sanitized build fails this suite otherwise.
+TEST_F(DisplayPictureTest, MadeAgainLetsTheOldPictureGo) {
+    ASSERT_TRUE(DisplayPictureCreate(DisplayBackendDib, 320, 240, true));
+    EXPECT_EQ(gDisplayPicture.width, 320);
+    ASSERT_TRUE(DisplayPictureCreate(DisplayBackendDib, 640, 480, false));
+    EXPECT_EQ(gDisplayPicture.width, 640);
+}
+
 TEST_F(DisplayPictureTest, CopiesStayInsideTheSourceAndTheVisiblePart) {
     const CopyCase cases[] = {
         {"inside", {10, 10, 50, 40}, 5, 5},

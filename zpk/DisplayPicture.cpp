@@ -9,6 +9,9 @@
 DisplayPicture gDisplayPicture;
 
 bool DisplayPictureCreate(uint32_t kind, int width, int height, bool fullScreen) {
+    // A back end started again without its shutdown (a test's fresh game, a
+    // mode set over a reset table) lets its old picture go first.
+    DisplayPictureFree();
     DisplayPicture& p = gDisplayPicture;
     p.fullScreen = fullScreen;
     p.modeWidth = width;
