@@ -84,7 +84,6 @@ void RecentMessagesWindowOpen();
 void OptionsWindowOpen();
 void AboutWindowOpen();
 void ScenarioSelectWindowOpen();
-void TutorialStart();
 struct Window;
 struct WindowEventArgs;
 void WaterToolButtonPress(const Window& toolbar);
