@@ -3,6 +3,7 @@
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "rides/RideWindow.h"
+#include "rides/Vehicle.h"
 #include "rides/RideHooks.h"
 #include "rides/RideWindowPages.h"
 #include "rides/NewRideWindow.h"

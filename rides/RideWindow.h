@@ -13,9 +13,6 @@ void RideConstructionWindowClose(uint8_t ride);
 void RideDemolishWindowClose(uint8_t ride);
 // Opens the ride's window and starts construction from it.
 void RideWindowOpenForConstruction(uint8_t ride);
-// After a failed opening: shows the player where (the station lacking an
-// entrance or exit, or the piece where a track check stopped; null for none).
-void RideOpenFailureShow(uint8_t ride, uint16_t error, const TrackPosition* where);
 // The ride window and the ride's status line.
 #pragma once
 #include <cstdint>
@@ -29,16 +26,8 @@ uint16_t RideGetStatusText(uint8_t ride, uint8_t* args);
 // The ride's name as a text id and its arguments (up to 4 bytes) at args.
 uint16_t RideGetNameText(uint8_t ride, uint8_t* args);
 bool RideIsClosed(uint8_t ride);
-// The ride a vehicle belongs to.
-uint8_t VehicleGetRide(const Sprite& vehicle);
 // Stations: how many exist, the number shown for a slot (existing stations
 // up to it), and the guests queuing at it.
 uint8_t RideStationCountOf(uint8_t ride);
 uint8_t RideStationNumber(uint8_t ride, uint8_t station);
 uint16_t RideStationQueueLength(uint8_t ride, uint8_t station);
-// The ride type's nouns for a station and a vehicle: the base id, to which
-// the caller adds the RideNounForm it shows; 0 for a ride not in use.
-uint16_t RideGetStationNoun(uint8_t ride);
-uint16_t RideGetVehicleNoun(uint8_t ride);
-// The 1-based position of the vehicle's train among the ride's trains.
-uint16_t VehicleGetTrainNumber(const Sprite& vehicle);
