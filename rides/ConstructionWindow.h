@@ -121,6 +121,10 @@ void ConstructionWindowOpenAtElement(int32_t x, int32_t y, MapElement& element);
 // A ride without track: placing its first piece.
 void ConstructionWindowOpenForRide(uint8_t ride);
 void ConstructionWindowOpen(uint8_t ride);
+// Closes the construction window when it is working on this ride.
+void RideConstructionWindowClose(uint8_t ride);
+// Opens the ride's window and starts construction from it.
+void RideWindowOpenForConstruction(uint8_t ride);
 // Closes the construction, footpath and design list windows.
 void ConstructionWindowsClose();
 // The same, before a save or a load: no ghost may be saved, no window may

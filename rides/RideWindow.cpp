@@ -233,7 +233,3 @@ void RideWindowOpenForVehicle(Sprite& sprite) {
         WindowInvalidate(w);
     }
 }
-
-void RideWindowInvalidate(uint8_t rideIndex) { WindowInvalidateByClass(WindowClassRide, rideIndex); }
-
-void RideWindowClose(uint8_t rideIndex) { WindowCloseByClass(WindowClassRide, rideIndex); }

@@ -1,22 +1,10 @@
-// The ride, ride list, demolish and construction windows, as the ride
-// commands reach them.
-#pragma once
-#include <cstdint>
-#include "rides/Track.h"
-
-void RideWindowInvalidate(uint8_t ride);
-void RideWindowClose(uint8_t ride);
-void RideListWindowInvalidate();
-void RideListWindowResetSelection();
-// Closes the construction window when it is working on this ride.
-void RideConstructionWindowClose(uint8_t ride);
-void RideDemolishWindowClose(uint8_t ride);
-// Opens the ride's window and starts construction from it.
-void RideWindowOpenForConstruction(uint8_t ride);
-// The ride window and the ride's status line.
+// The ride window and the ride's status line, and the ride list's sorting.
 #pragma once
 #include <cstdint>
 #include "engine/Sprite.h"
+
+// A ride was renamed: the list sorts itself again.
+void RideListWindowResetSelection();
 
 void RideWindowOpen(uint8_t ride);
 void RideWindowOpenAtStation(uint8_t ride, uint8_t station);
