@@ -75,5 +75,8 @@ bool InputPlaybackStartFile(const char* path);
 // Records into a new file from the start of the tutorial's scenario; ends
 // the frame like a scenario start (returns only when that failed).
 void InputRecordingStart(const char* path);
+// Plays TUTL.DAT over the tutorial's scenario; ends the frame like a scenario
+// start (returns only when nothing started).
+void TutorialStart();
 // Neither recording nor playing, as at start.
 void InputRecordReset();

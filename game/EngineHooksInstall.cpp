@@ -30,6 +30,7 @@
 #include "render/Screen.h"
 #include "render/SpritePaint.h"
 #include "render/TextFormat.h"
+#include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
 #include "rides/Track.h"
 #include "rides/Vehicle.h"

@@ -1,6 +1,7 @@
 // The reset to the title screen: a blank park with every park table cleared
 // and every run-time table rebuilt from it, in title mode with the title
-// windows; the title script then loads its first park at once.
+// windows; the title script then loads its first park at once. The blank
+// park's run is shared with the first frame's set-up.
 #include "engine/Date.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
@@ -24,14 +25,9 @@
 #include "world/LandOwnership.h"
 #include "world/Water.h"
 
-void GameReset()
+void GameParkBlank(bool openMainWindows)
 {
-    if (gPauseFlags & PauseFlagPlayer) {
-        PauseToggleParams unpause{};
-        PauseToggleCommand(GameCommandFlagApply, &unpause);
-    }
-    gGameRunFlags |= GameRunFlagTitleMode;
-    ParkClearName();
+    ParkClearName();  // before the user strings go, so no freed name is referenced
     UserStringsReset();
     SpritesReset();
     RidesReset();
@@ -39,12 +35,23 @@ void GameReset()
     StaffReset();
     MapInit();
     ParkReset();
+    if (openMainWindows) MainWindowsOpen();
     DateReset();
     WeatherSetClimate(0);
     SceneryWindowReset();
     NewRideWindowReset();
     GuestListReset();
     StaffListWindowReset();
+}
+
+void GameReset()
+{
+    if (gPauseFlags & PauseFlagPlayer) {
+        PauseToggleParams unpause{};
+        PauseToggleCommand(GameCommandFlagApply, &unpause);
+    }
+    gGameRunFlags |= GameRunFlagTitleMode;
+    GameParkBlank(false);
     MapRebuildTileIndex();
     SpritesRebuildBuckets();
     // The windows are dropped without their close events: what they held of

@@ -8,8 +8,10 @@
 #include "game/SimHooks.h"
 #include "game/Title.h"
 #include "park/ParkStateReset.h"
+#include "people/PeopleStateReset.h"
 #include "render/RenderStateReset.h"
 #include "rides/RidesStateReset.h"
+#include "trackdraw/TrackDrawStateReset.h"
 #include "ui/UiStateReset.h"
 #include "world/WorldStateReset.h"
 
@@ -19,7 +21,9 @@ void ProgramStateReset() {
     UiStateReset();
     WorldStateReset();
     RidesStateReset();
+    TrackDrawStateReset();
     ParkStateReset();
+    PeopleStateReset();
     TitleStateReset();
     GameFrameStateReset();
     GameCommandTableInstall();

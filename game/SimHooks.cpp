@@ -1,4 +1,5 @@
-// Fills the hook tables through which the map, rides and park reach the people above them.
+// Fills the hook tables through which the map, rides and park reach the people
+// above them, and the ride model the ride windows.
 #include "game/SimHooks.h"
 #include "park/Marketing.h"
 #include "park/Award.h"
@@ -9,8 +10,10 @@
 #include "people/GuestNeeds.h"
 #include "people/Person.h"
 #include "people/Staff.h"
+#include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
 #include "rides/RideHooks.h"
+#include "rides/RideWindow.h"
 #include "rides/Track.h"
 #include "world/WorldHooks.h"
 
@@ -68,6 +71,11 @@ void SimHooksInstall() {
     gRideHooks.campaignsEndForRide = CampaignsEndForRide;
     gRideHooks.parkRidesFree = ParkRidesFree;
     gRideHooks.guestListOpen = GuestListOpen;
+    gRideHooks.vehicleWindowOpen = RideWindowOpenForVehicle;
+    gRideHooks.constructionWindowClose = RideConstructionWindowClose;
+    gRideHooks.constructionGhostRemove = ConstructionGhostRemoveForRide;
+    gRideHooks.openFailureShow = RideOpenFailureShow;
+    gRideHooks.rideListResort = RideListWindowResetSelection;
 
     gParkHooks.guestParkStatusGet = GuestParkStatusGet;
     gParkHooks.guestArrive = GuestArrive;

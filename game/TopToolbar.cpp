@@ -14,6 +14,7 @@
 #include "render/ImageIds.h"
 #include "engine/StringIds.h"
 #include "rides/TrackDesign.h"
+#include "rides/TrackDesignWindow.h"
 #include "ui/Dropdown.h"
 #include "ui/MouseInput.h"
 #include "ui/MainWindows.h"

@@ -17,6 +17,8 @@ struct PersonSetNameParams {
     char name[12];
 };
 int32_t PersonSetNameCommand(uint16_t flags, PersonSetNameParams* params);
+// Forgets a name entered in part and the person it was for.
+void PersonNameEntryReset();
 
 #include "engine/Sprite.h"
 

@@ -257,6 +257,13 @@ void PersonsAgeingEagerSet(bool eager)
     sAgeingEager = eager;
 }
 
+void PersonsAgeingReset()
+{
+    std::memset(sAgeingOwed, 0, sizeof sAgeingOwed);
+    sAgeingTick = sAgeingGeneration = 0;
+    sAgeingEager = false;
+}
+
 void PersonTickUpdate(Person& p)
 {
     if (p.personKind == PersonKindGuest && p.index < SpriteCount) {

@@ -47,6 +47,8 @@ void PersonsAgeingAppliedTo(GameState& copy);
 // Eager: the walk ages each guest on its visit instead of counting the tick
 // (the form the counts stand in for, run beside them by the tests).
 void PersonsAgeingEagerSet(bool eager);
+// Nothing owed, counting as at start.
+void PersonsAgeingReset();
 
 using PersonStateRoutine = void (*)(Person& person);
 // By PersonState; null where a state has no routine.

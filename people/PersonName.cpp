@@ -131,6 +131,12 @@ int32_t PersonSetNameCommand(uint16_t flags, PersonSetNameParams* params)
     return 0;
 }
 
+void PersonNameEntryReset()
+{
+    std::memset(sNameBuffer, 0, sizeof sNameBuffer);
+    sNameSprite = SpriteIndexNone;
+}
+
 // Guest numbering starts again; the guest list keeps no state of its own yet.
 void GuestsReset()
 {

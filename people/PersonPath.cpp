@@ -329,6 +329,15 @@ int PathChoose(Person& g, const MapElement& path, uint8_t excluded)
 
 }  // namespace
 
+void PersonPathReset() {
+    gPersonGoalX = gPersonGoalY = 0;
+    gPersonGoalZ = gPersonSearchMode = 0;
+    sBudget = sSingleWays = 0;
+    sBestScore = 0;
+    sBestSteps = 0;
+    sGoalReached = false;
+}
+
 const uint8_t PathWideEdgeMask[256] = {
 #define R(n) WideEdgeMask[n], WideEdgeMask[n + 1], WideEdgeMask[n + 2], WideEdgeMask[n + 3]
 #define R16(n) R(n), R(n + 4), R(n + 8), R(n + 12)

@@ -16,6 +16,8 @@ extern int16_t gPersonGoalX;
 extern int16_t gPersonGoalY;
 extern uint8_t gPersonGoalZ;
 extern uint8_t gPersonSearchMode;
+// No goal, and no search under way.
+void PersonPathReset();
 
 // Ways of a footpath by its connection byte, narrowed inside wide areas.
 extern const uint8_t PathWideEdgeMask[256];

@@ -18,6 +18,7 @@
 #include "ui/Dropdown.h"
 #include "ui/ErrorWindow.h"
 #include "ui/MouseInput.h"
+#include "ui/ScreenRefresh.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "world/Land.h"
@@ -539,4 +540,51 @@ void RideWindowOpenForConstruction(uint8_t ride) {
     TrackPosition p;
     if (RideFindTrackElement(ride, &p)) ConstructionWindowOpenAtElement(p.x, p.y, *p.element);
     else ConstructionWindowOpenForRide(ride);
+}
+
+bool RideCreateFromWindow(uint8_t rideType) {
+    gGameCommandErrorTitle = StringIdCantCreateRide;
+    RideCreateParams params{rideType, 0};
+    if (GameCommandExecute(GameCommandRideCreate, GameCommandFlagApply, &params) == GameCommandFailure) {
+        return false;
+    }
+    RideWindowOpenForConstruction(params.newRide);
+    return true;
+}
+
+// A failed opening takes the player to the fault: the main view scrolls there
+// and construction opens on it, ready to place a missing entrance or exit.
+// The command's error stays as set, its title with the arguments that name
+// the ride: the construction window writes its own caption's into the same
+// block as it opens.
+void RideOpenFailureShow(uint8_t rideIndex, uint16_t error, const TrackPosition* where) {
+    Window* main = WindowFindByClass(WindowClassMainView, 0);
+    const Ride* ride = RideGet(rideIndex);
+    if (main == nullptr || main->viewport == nullptr || ride == nullptr) return;
+    const uint16_t title = gGameCommandErrorTitle;
+    uint8_t arguments[FormatArgsSize];
+    std::memcpy(arguments, gFormatArgs, sizeof arguments);
+    if (error == StringEntranceNotBuilt || error == StringExitNotBuilt) {
+        const bool exit = error == StringExitNotBuilt;
+        for (int s = 0; s < RideStationCount; ++s) {
+            // A maze marks its station present with tile 0: its own tile is the overview's.
+            const uint16_t start = ride->type == RideTypeMaze ? ride->overviewTile : ride->stationStarts[s];
+            if (ride->stationStarts[s] == RideTileNone ||
+                (exit ? ride->stationExits[s] : ride->stationEntrances[s]) != RideTileNone)
+                continue;
+            ViewportScrollToMapPosition(*main, (start & 0xFF) * 32 + 16, (start >> 8) * 32 + 16,
+                                        ride->stationHeights[s] * 4);
+            break;
+        }
+        TrackPosition track;
+        if (ride->status == RideStatusClosed && RideFindTrackElement(rideIndex, &track)) {
+            ConstructionWindowOpenAtElement(track.x, track.y, *track.element);
+            if (Window* w = WindowFindByClass(WindowClassConstruction, 0)) ConstructionEntrancePlacementStart(*w, exit);
+        }
+    } else if (where != nullptr && where->element != nullptr) {
+        ViewportScrollToMapPosition(*main, where->x + 16, where->y + 16, where->element->baseHeight * 4);
+        if (ride->status == RideStatusClosed) ConstructionWindowOpenAtElement(where->x, where->y, *where->element);
+    }
+    gGameCommandErrorTitle = title;
+    std::memcpy(gFormatArgs, arguments, sizeof arguments);
 }

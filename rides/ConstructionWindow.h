@@ -108,6 +108,7 @@ bool ConstructionPlaceEntrance(int32_t tileX, int32_t tileY, uint8_t direction, 
 
 struct Window;
 struct WindowEventArgs;
+struct TrackPosition;
 // The window's map tools: the first piece (widget 23), entrance 29 and exit 30.
 void ConstructionToolStart(const Window& window, int16_t widget);
 void ConstructionToolEvent(Window& window, uint8_t event, const WindowEventArgs& args);
@@ -120,5 +121,18 @@ void ConstructionWindowOpenAtElement(int32_t x, int32_t y, MapElement& element);
 // A ride without track: placing its first piece.
 void ConstructionWindowOpenForRide(uint8_t ride);
 void ConstructionWindowOpen(uint8_t ride);
+// Closes the construction window when it is working on this ride.
+void RideConstructionWindowClose(uint8_t ride);
+// Opens the ride's window and starts construction from it.
+void RideWindowOpenForConstruction(uint8_t ride);
 // Closes the construction, footpath and design list windows.
 void ConstructionWindowsClose();
+// The same, before a save or a load: no ghost may be saved, no window may
+// outlive its park.
+void WindowCloseConstructionWindows();
+// Creates a ride of the type for the new ride window and starts building it;
+// false when it failed.
+bool RideCreateFromWindow(uint8_t rideType);
+// After a failed opening: shows the player where (the station lacking an
+// entrance or exit, or the piece where a track check stopped; null for none).
+void RideOpenFailureShow(uint8_t ride, uint16_t error, const TrackPosition* where);

@@ -64,5 +64,3 @@ void RideDemolishWindowOpen(uint8_t ride) {
     w->widgets = Widgets;
     w->enabledWidgets = (1u << Close) | (1u << Yes) | (1u << Cancel);
 }
-
-void RideDemolishWindowClose(uint8_t ride) { WindowCloseByClass(WindowClassDemolishRide, ride); }

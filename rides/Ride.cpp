@@ -8,8 +8,8 @@
 #include "engine/Random.h"
 #include "rides/RideCommands.h"
 #include "rides/RideMeasurement.h"
-#include "rides/RideWindow.h"
 #include "rides/Vehicle.h"
+#include "ui/Window.h"
 #include "engine/StringIds.h"
 
 namespace {
@@ -33,7 +33,7 @@ void RideResetTestResults(uint8_t rideIndex) {
     ride->excitement = RideRatingNone;
     ride->flags &= ~(RideFlagTestComplete | RideFlagTestRunning);
     RideTrainsClearTestRun(rideIndex);
-    RideWindowInvalidate(rideIndex);
+    WindowInvalidateByClass(WindowClassRide, rideIndex);
 }
 
 bool RideCheckEntrancesExits(uint8_t rideIndex) {
@@ -83,14 +83,14 @@ void RideChooseTrackColours(Ride& ride, uint8_t rideType) {
     ride.supportsColour = chosen.supports;
 }
 
-bool RideCreateFromWindow(uint8_t rideType) {
-    gGameCommandErrorTitle = StringIdCantCreateRide;
-    RideCreateParams params{rideType, 0};
-    if (GameCommandExecute(GameCommandRideCreate, GameCommandFlagApply, &params) == GameCommandFailure) {
-        return false;
-    }
-    RideWindowOpenForConstruction(params.newRide);
-    return true;
+uint16_t RideGetStationNoun(uint8_t rideIndex) {
+    const Ride* ride = RideGet(rideIndex);
+    return ride && ride->type < RideTypeCount ? RideTypeNounTable[ride->type].station : 0;
+}
+
+uint16_t RideGetVehicleNoun(uint8_t rideIndex) {
+    const Ride* ride = RideGet(rideIndex);
+    return ride && ride->type < RideTypeCount ? RideTypeNounTable[ride->type].vehicle : 0;
 }
 
 int RideFirstStation(const Ride& ride) {

@@ -80,8 +80,10 @@ void RideResetTestResults(uint8_t rideIndex);
 // Every station needs an entrance and an exit; false with 1199 or 1200 set.
 bool RideCheckEntrancesExits(uint8_t rideIndex);
 void RideChooseTrackColours(Ride& ride, uint8_t rideType);
-// Creates a ride of the type for the new ride window; false when it failed.
-bool RideCreateFromWindow(uint8_t rideType);
+// The ride type's nouns for a station and a vehicle: the base id, to which
+// the caller adds the RideNounForm it shows; 0 for a ride not in use.
+uint16_t RideGetStationNoun(uint8_t ride);
+uint16_t RideGetVehicleNoun(uint8_t ride);
 // The first station that has a start tile, or -1.
 int RideFirstStation(const Ride& ride);
 // The track element at a station's start tile and height.

@@ -14,7 +14,6 @@
 #include "rides/Ride.h"
 #include "rides/RideHooks.h"
 #include "rides/RideUpdate.h"
-#include "rides/RideWindow.h"
 #include "rides/Vehicle.h"
 #include "render/Viewport.h"
 #include "ui/Window.h"
@@ -248,7 +247,7 @@ void RideReportCrash(uint8_t rideIndex, uint8_t train) {
     if (ride == nullptr) return;
     if (train < RideTrainSlotCount) {
         if (Sprite* head = SpriteGet(ride->trainHeads[train])) {
-            RideWindowOpenForVehicle(*head);
+            if (gRideHooks.vehicleWindowOpen) gRideHooks.vehicleWindowOpen(*head);
             Window* w = WindowFindByClass(WindowClassRide, rideIndex);
             if (w != nullptr && w->viewport != nullptr) w->viewport->flags |= ViewFlagSoundViewport;
         }

@@ -15,10 +15,8 @@
 #include "render/TextFormat.h"
 #include "render/UserString.h"
 #include "ui/ScreenRefresh.h"
-#include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
 #include "rides/RideMeasurement.h"
-#include "rides/RideWindow.h"
 #include "rides/Track.h"
 #include "rides/Vehicle.h"
 #include "ui/Window.h"
@@ -160,7 +158,7 @@ void RideClose(uint8_t rideIndex, Ride& ride) {
     ride.flags &= ~RideFlagHeatRunning;
     ride.raceWinner = RideSpriteNone;
     ride.windowRedraw |= 0x0C;
-    RideWindowInvalidate(rideIndex);
+    WindowInvalidateByClass(WindowClassRide, rideIndex);
 }
 
 bool ModeAllowsOneStationOnly(uint8_t mode) {
@@ -172,10 +170,11 @@ bool ModeAllowsOneStationOnly(uint8_t mode) {
 int32_t RideOpen(uint16_t flags, uint8_t rideIndex, Ride& ride, uint8_t status) {
     const bool apply = (flags & GameCommandFlagApply) != 0;
     const uint32_t typeFlags = RideTypeFlagsGet(ride.type);
-    if (apply) RideConstructionWindowClose(rideIndex);
+    if (apply && gRideHooks.constructionWindowClose) gRideHooks.constructionWindowClose(rideIndex);
     // Only the player's own command takes the view to the fault.
     const auto showFailure = [&](uint16_t error, const TrackPosition* where) {
-        if (!(flags & (GameCommandFlagQuiet | GameCommandFlagGhost))) RideOpenFailureShow(rideIndex, error, where);
+        if (!(flags & (GameCommandFlagQuiet | GameCommandFlagGhost)) && gRideHooks.openFailureShow)
+            gRideHooks.openFailureShow(rideIndex, error, where);
     };
 
     if ((ModeAllowsOneStationOnly(ride.mode) || ride.type == RideTypeGoKarts) && ride.stationCount > 1) {
@@ -230,7 +229,7 @@ int32_t RideOpen(uint16_t flags, uint8_t rideIndex, Ride& ride, uint8_t status) 
         ride.status = status;
         RideMeasurementStart(rideIndex);
         ride.windowRedraw |= 0x0C;
-        RideWindowInvalidate(rideIndex);
+        WindowInvalidateByClass(WindowClassRide, rideIndex);
     }
     return 0;
 }
@@ -265,7 +264,7 @@ int32_t RideSetColoursCommand(uint16_t flags, RideSetColoursParams* params) {
             RideApplyVehicleColours(params->ride);
             break;
     }
-    RideWindowInvalidate(params->ride);
+    WindowInvalidateByClass(WindowClassRide, params->ride);
     return 0;
 }
 
@@ -350,7 +349,7 @@ int32_t RideCreateCommand(uint16_t flags, RideCreateParams* params) {
     const VehicleTypeTrainLimitsEntry& train = VehicleTypeTrainLimits[ride.vehicleType];
     ride.carLimits = static_cast<uint8_t>(train.minCars << 4 | train.maxCars);
     RideChooseVehicleColours(params->newRide);
-    RideListWindowInvalidate();
+    WindowInvalidateByClass(WindowClassRideList, 0);
     return 0;
 }
 
@@ -366,9 +365,9 @@ int32_t RideDemolishCommand(uint16_t flags, RideDemolishParams* params) {
     if (!(flags & GameCommandFlagApply)) return 0;
 
     const uint8_t index = params->ride;
-    if (!(flags & GameCommandFlagQuiet)) RideConstructionWindowClose(index);
-    RideWindowClose(index);
-    RideDemolishWindowClose(index);
+    if (!(flags & GameCommandFlagQuiet) && gRideHooks.constructionWindowClose) gRideHooks.constructionWindowClose(index);
+    WindowCloseByClass(WindowClassRide, index);
+    WindowCloseByClass(WindowClassDemolishRide, index);
     if (gRideHooks.campaignsEndForRide) gRideHooks.campaignsEndForRide(index);
     RideRemoveTrains(index);
     if (gRideHooks.ejectPersonsAtExit) gRideHooks.ejectPersonsAtExit(index);
@@ -379,7 +378,7 @@ int32_t RideDemolishCommand(uint16_t flags, RideDemolishParams* params) {
     if (gRideHooks.guestsForgetRide) gRideHooks.guestsForgetRide(index);
     if (UserStringIdValid(ride->name)) UserStringFree(ride->name);
     ride->type = RideTypeNone;
-    RideListWindowInvalidate();
+    WindowInvalidateByClass(WindowClassRideList, 0);
     return cost;
 }
 
@@ -435,7 +434,7 @@ int32_t RideSetVehiclesCommand(uint16_t flags, RideSetVehiclesParams* params) {
             break;
     }
     RideUpdateTrainLimits(params->ride);
-    RideWindowInvalidate(params->ride);
+    WindowInvalidateByClass(WindowClassRide, params->ride);
     return 0;
 }
 
@@ -471,7 +470,7 @@ int32_t RideSetNameCommand(uint16_t flags, RideSetNameParams* params) {
     if (UserStringIdValid(ride->name)) UserStringFree(ride->name);
     ride->name = id;
     ScreenInvalidateAll();
-    RideListWindowResetSelection();
+    if (gRideHooks.rideListResort) gRideHooks.rideListResort();
     return 0;
 }
 
@@ -524,7 +523,7 @@ int32_t RideSetOperatingSettingCommand(uint16_t flags, RideSetOperatingSettingPa
             break;
         default: ride->inspectionInterval = value; break;
     }
-    RideWindowInvalidate(params->ride);
+    WindowInvalidateByClass(WindowClassRide, params->ride);
     return 0;
 }
 
@@ -535,43 +534,7 @@ int32_t RideSetPriceCommand(uint16_t flags, RideSetPriceParams* params) {
     if (params->price < 0) return Fail(StringIdNone);
     if (!(flags & GameCommandFlagApply)) return 0;
     (params->which == 0 ? ride->price : ride->secondPrice) = static_cast<uint16_t>(params->price);
-    RideWindowInvalidate(params->ride);
+    WindowInvalidateByClass(WindowClassRide, params->ride);
     return 0;
 }
 
-// A failed opening takes the player to the fault: the main view scrolls there
-// and construction opens on it, ready to place a missing entrance or exit.
-// The command's error stays as set, its title with the arguments that name
-// the ride: the construction window writes its own caption's into the same
-// block as it opens.
-void RideOpenFailureShow(uint8_t rideIndex, uint16_t error, const TrackPosition* where) {
-    Window* main = WindowFindByClass(WindowClassMainView, 0);
-    const Ride* ride = RideGet(rideIndex);
-    if (main == nullptr || main->viewport == nullptr || ride == nullptr) return;
-    const uint16_t title = gGameCommandErrorTitle;
-    uint8_t arguments[FormatArgsSize];
-    std::memcpy(arguments, gFormatArgs, sizeof arguments);
-    if (error == StringEntranceNotBuilt || error == StringExitNotBuilt) {
-        const bool exit = error == StringExitNotBuilt;
-        for (int s = 0; s < RideStationCount; ++s) {
-            // A maze marks its station present with tile 0: its own tile is the overview's.
-            const uint16_t start = ride->type == RideTypeMaze ? ride->overviewTile : ride->stationStarts[s];
-            if (ride->stationStarts[s] == RideTileNone ||
-                (exit ? ride->stationExits[s] : ride->stationEntrances[s]) != RideTileNone)
-                continue;
-            ViewportScrollToMapPosition(*main, (start & 0xFF) * 32 + 16, (start >> 8) * 32 + 16,
-                                        ride->stationHeights[s] * 4);
-            break;
-        }
-        TrackPosition track;
-        if (ride->status == RideStatusClosed && RideFindTrackElement(rideIndex, &track)) {
-            ConstructionWindowOpenAtElement(track.x, track.y, *track.element);
-            if (Window* w = WindowFindByClass(WindowClassConstruction, 0)) ConstructionEntrancePlacementStart(*w, exit);
-        }
-    } else if (where != nullptr && where->element != nullptr) {
-        ViewportScrollToMapPosition(*main, where->x + 16, where->y + 16, where->element->baseHeight * 4);
-        if (ride->status == RideStatusClosed) ConstructionWindowOpenAtElement(where->x, where->y, *where->element);
-    }
-    gGameCommandErrorTitle = title;
-    std::memcpy(gFormatArgs, arguments, sizeof arguments);
-}

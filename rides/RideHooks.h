@@ -1,10 +1,13 @@
-// What rides need of the guests and staff above them; filled by the game,
-// null (the neutral answer) while it is not running.
+// What rides need of the guests and staff above them, and what the ride
+// model needs of the ride windows beside it (which it otherwise only marks
+// through the window manager); filled by the game, null (the neutral answer)
+// while it is not running.
 #pragma once
 #include <cstdint>
 
 struct Person;
 struct Sprite;
+struct TrackPosition;
 
 // The guest lists a ride window opens.
 enum RideGuestList : uint8_t {
@@ -36,5 +39,18 @@ struct RideHooks {
     // the objective is to build the best ride).
     bool (*parkRidesFree)();
     void (*guestListOpen)(uint8_t list, uint8_t ride);
+
+    // The ride windows.
+    // Shows the train of the vehicle in its ride's window (a crash).
+    void (*vehicleWindowOpen)(Sprite& vehicle);
+    // Closes the construction window when it is working on this ride.
+    void (*constructionWindowClose)(uint8_t ride);
+    // Removes the construction window's ghost piece of this ride; true when
+    // there was one.
+    bool (*constructionGhostRemove)(uint8_t ride);
+    // After a failed opening: shows the player where (null for no place).
+    void (*openFailureShow)(uint8_t ride, uint16_t error, const TrackPosition* where);
+    // A ride was renamed: the ride list sorts itself again.
+    void (*rideListResort)();
 };
 extern RideHooks gRideHooks;

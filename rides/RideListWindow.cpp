@@ -294,8 +294,6 @@ void RideListWindowOpen() {
     WindowInitScrollWidgets(*w);
 }
 
-void RideListWindowInvalidate() { WindowInvalidateByClass(WindowClassRideList, 0); }
-
 // A renamed ride may belong elsewhere in a list sorted by name.
 void RideListWindowResetSelection() { sList.count = -1; }
 

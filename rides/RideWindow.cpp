@@ -3,6 +3,7 @@
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "rides/RideWindow.h"
+#include "rides/Vehicle.h"
 #include "rides/RideHooks.h"
 #include "rides/RideWindowPages.h"
 #include "rides/NewRideWindow.h"
@@ -232,7 +233,3 @@ void RideWindowOpenForVehicle(Sprite& sprite) {
         WindowInvalidate(w);
     }
 }
-
-void RideWindowInvalidate(uint8_t rideIndex) { WindowInvalidateByClass(WindowClassRide, rideIndex); }
-
-void RideWindowClose(uint8_t rideIndex) { WindowCloseByClass(WindowClassRide, rideIndex); }

@@ -1,25 +1,10 @@
-// The ride, ride list, demolish and construction windows, as the ride
-// commands reach them.
-#pragma once
-#include <cstdint>
-#include "rides/Track.h"
-
-void RideWindowInvalidate(uint8_t ride);
-void RideWindowClose(uint8_t ride);
-void RideListWindowInvalidate();
-void RideListWindowResetSelection();
-// Closes the construction window when it is working on this ride.
-void RideConstructionWindowClose(uint8_t ride);
-void RideDemolishWindowClose(uint8_t ride);
-// Opens the ride's window and starts construction from it.
-void RideWindowOpenForConstruction(uint8_t ride);
-// After a failed opening: shows the player where (the station lacking an
-// entrance or exit, or the piece where a track check stopped; null for none).
-void RideOpenFailureShow(uint8_t ride, uint16_t error, const TrackPosition* where);
-// The ride window and the ride's status line.
+// The ride window and the ride's status line, and the ride list's sorting.
 #pragma once
 #include <cstdint>
 #include "engine/Sprite.h"
+
+// A ride was renamed: the list sorts itself again.
+void RideListWindowResetSelection();
 
 void RideWindowOpen(uint8_t ride);
 void RideWindowOpenAtStation(uint8_t ride, uint8_t station);
@@ -29,16 +14,8 @@ uint16_t RideGetStatusText(uint8_t ride, uint8_t* args);
 // The ride's name as a text id and its arguments (up to 4 bytes) at args.
 uint16_t RideGetNameText(uint8_t ride, uint8_t* args);
 bool RideIsClosed(uint8_t ride);
-// The ride a vehicle belongs to.
-uint8_t VehicleGetRide(const Sprite& vehicle);
 // Stations: how many exist, the number shown for a slot (existing stations
 // up to it), and the guests queuing at it.
 uint8_t RideStationCountOf(uint8_t ride);
 uint8_t RideStationNumber(uint8_t ride, uint8_t station);
 uint16_t RideStationQueueLength(uint8_t ride, uint8_t station);
-// The ride type's nouns for a station and a vehicle: the base id, to which
-// the caller adds the RideNounForm it shows; 0 for a ride not in use.
-uint16_t RideGetStationNoun(uint8_t ride);
-uint16_t RideGetVehicleNoun(uint8_t ride);
-// The 1-based position of the vehicle's train among the ride's trains.
-uint16_t VehicleGetTrainNumber(const Sprite& vehicle);

@@ -68,13 +68,3 @@ uint8_t RideStationNumber(uint8_t rideIndex, uint8_t station) {
         if (ride->stationStarts[s] != RideTileNone) number++;
     return number;
 }
-
-uint16_t RideGetStationNoun(uint8_t rideIndex) {
-    const Ride* ride = RideGet(rideIndex);
-    return ride && ride->type < RideTypeCount ? RideTypeNounTable[ride->type].station : 0;
-}
-
-uint16_t RideGetVehicleNoun(uint8_t rideIndex) {
-    const Ride* ride = RideGet(rideIndex);
-    return ride && ride->type < RideTypeCount ? RideTypeNounTable[ride->type].vehicle : 0;
-}

@@ -37,9 +37,3 @@ extern char gTrackDesignNameList[TrackDesignNameListSize + 1][TrackDesignNameSiz
 // Fills the list for the type; returns how many.
 int TrackDesignListBuild(uint8_t rideType);
 
-// The window listing the designs found for the type.
-void TrackDesignListWindowOpen(uint8_t rideType);
-// The design of the topmost ride window's ride, saved through the file dialog.
-void TrackDesignSaveFromRideWindow();
-// Whether the topmost ride window shows a ride whose design can be saved.
-bool TrackDesignSaveAvailable();

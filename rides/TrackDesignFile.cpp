@@ -7,6 +7,7 @@
 #include "engine/RideRecord.h"
 #include "rides/RideTables.h"
 #include "rides/TrackElement.h"
+#include "engine/EngineHooks.h"
 #include "ui/Window.h"
 #include "zpk/Files.h"
 #include <cstring>
@@ -104,7 +105,7 @@ bool TrackDesignLoad() { return TrackDesignLoadFile(gLoadSaveFileName, gTrackDes
 
 bool TrackDesignSave()
 {
-    WindowCloseConstructionWindows();
+    EngineHook(gEngineHooks.constructionWindowsClose);
     FileReplacement file;
     if (!FileReplacementBegin(file, gLoadSaveFileName)) return false;
     static RleStream stream;

@@ -2,6 +2,7 @@
 // and saving the design of the ride a ride window shows.
 #include "render/MapSelection.h"
 #include "rides/TrackDesign.h"
+#include "rides/TrackDesignWindow.h"
 #include "engine/DataFiles.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"

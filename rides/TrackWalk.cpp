@@ -1,10 +1,10 @@
 // The whole-track checks of opening a ride: the circuit, station lengths and
 // terminal stations.
 #include "rides/Track.h"
-#include "rides/ConstructionWindow.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackElement.h"
 #include "rides/Ride.h"
+#include "rides/RideHooks.h"
 #include "engine/GameState.h"
 
 namespace {
@@ -56,7 +56,7 @@ bool TrackCheckCircuit(const TrackPosition& given, TrackPosition* stop) {
     TrackPosition from = given;
     if (from.element != nullptr && TrackElementIs(*from.element)) {
         const MapElement e = *from.element;
-        if (ConstructionGhostRemoveForRide(TrackElementRideGet(e))) {
+        if (gRideHooks.constructionGhostRemove && gRideHooks.constructionGhostRemove(TrackElementRideGet(e))) {
             from.element = TrackFindElement(from.x, from.y, e.baseHeight, TrackElementTypeGet(e),
                                             MapElementDirectionOf(e), TrackElementTileIndexGet(e),
                                             TrackElementRideGet(e));

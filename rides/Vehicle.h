@@ -3,7 +3,12 @@
 #include <cstdint>
 #include "rides/Track.h"
 
+struct Sprite;
 struct Vehicle;
+// The ride a vehicle belongs to.
+uint8_t VehicleGetRide(const Sprite& vehicle);
+// The 1-based position of the vehicle's train among the ride's trains.
+uint16_t VehicleGetTrainNumber(const Sprite& vehicle);
 // Every train head, in list order, once per tick.
 void VehiclesUpdate();
 // One train: test-run sampling, safety cut-out, its status handler, sounds.

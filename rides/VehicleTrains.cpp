@@ -6,7 +6,6 @@
 #include "rides/VehicleMotion.h"
 #include "rides/Ride.h"
 #include "rides/RideMeasurement.h"
-#include "rides/RideWindow.h"
 #include "rides/TrackElement.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
@@ -164,7 +163,7 @@ void RideUpdateTrainLimits(uint8_t rideIndex) {
     if (trains != ride->trainCount || cars != ride->carsPerTrain) {
         ride->trainCount = trains;
         ride->carsPerTrain = cars;
-        RideWindowInvalidate(rideIndex);
+        WindowInvalidateByClass(WindowClassRide, rideIndex);
     }
 }
 
@@ -422,7 +421,7 @@ void RideRemoveTrains(uint8_t rideIndex) {
         }
         for (auto& w : ride->stationWaitingTrain) w = 0xFF;
     }
-    RideWindowInvalidate(rideIndex);
+    WindowInvalidateByClass(WindowClassRide, rideIndex);
 }
 
 void RideApplyVehicleColours(uint8_t rideIndex) {

@@ -17,7 +17,6 @@
 #include "rides/FlatRideAnimations.h"
 #include "rides/RideUpdate.h"
 #include "rides/RideCommands.h"
-#include "rides/RideWindow.h"
 #include "rides/TrackElement.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
@@ -394,7 +393,7 @@ void StatusDeparting(Train& t) {
         if (h.flags & VehicleFlagTrainBrokenDown) {
             if (ride.flags & RideFlagBreakdownPending) {
                 RideBreakdownTakeEffect(h.ride, h.station);
-                RideWindowInvalidate(h.ride);
+                WindowInvalidateByClass(WindowClassRide, h.ride);
             }
             h.velocity = 0;
             return;

@@ -14,6 +14,7 @@
 #include "render/TextFormat.h"
 #include "rides/RideTables.h"
 #include "rides/TrackDesign.h"
+#include "rides/TrackDesignWindow.h"
 #include "ui/MainWindows.h"
 #include "ui/ErrorWindow.h"
 #include "zpk/Files.h"

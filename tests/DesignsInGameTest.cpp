@@ -10,6 +10,7 @@
 #include "rides/Ride.h"
 #include "rides/RideWindow.h"
 #include "rides/TrackDesign.h"
+#include "rides/TrackDesignWindow.h"
 #include "ui/ErrorWindow.h"
 #include "render/Viewport.h"
 #include <cstdio>

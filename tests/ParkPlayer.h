@@ -16,6 +16,7 @@
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
 #include "rides/RideEntrance.h"
+#include "rides/TrackDesignWindow.h"
 #include "rides/RideTables.h"
 #include "rides/TrackCommands.h"
 #include "rides/TrackDesign.h"

@@ -20,6 +20,8 @@
 #include "rides/ConstructionWindow.h"
 #include "rides/NewRideWindow.h"
 #include "rides/Ride.h"
+#include "rides/RideUpdate.h"
+#include "render/Viewport.h"
 #include "rides/RideWindow.h"
 #include "rides/RideWindowPages.h"
 #include "rides/RideCommands.h"
@@ -424,6 +426,19 @@ TEST_F(RideWindows, TrainViewShowsThatTrainsStatus) {
         const uint16_t id = RideWindowViewStatus(*w, args);
         EXPECT_EQ(Plain(id, args, sizeof args), c.text);
     }
+}
+
+// A crash opens the ride's window on the crashed train, its view heard.
+TEST_F(RideWindows, ACrashShowsTheTrainInTheRidesWindow) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    ASSERT_NE(VehicleGet(RideGet(coaster)->trainHeads[0]), nullptr);
+    ASSERT_EQ(WindowFindByClass(WindowClassRide, coaster), nullptr);
+    RideReportCrash(coaster, 0);
+    const Window* w = WindowFindByClass(WindowClassRide, coaster);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->classVariables[RideVarView], 1) << "the first train";
+    ASSERT_NE(w->viewport, nullptr);
+    EXPECT_TRUE(w->viewport->flags & ViewFlagSoundViewport);
 }
 
 // The view box names the view shown: a train or a station chosen from the list, then the overall view again.

@@ -86,7 +86,6 @@ void RecentMessagesWindowOpen();
 void OptionsWindowOpen();
 void AboutWindowOpen();
 void ScenarioSelectWindowOpen();
-void TutorialStart();
 struct Window;
 struct WindowEventArgs;
 void WaterToolButtonPress(const Window& toolbar);

@@ -2,6 +2,7 @@
 #include "ui/MainWindows.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
+#include "engine/InputRecord.h"
 #include "render/DrawImage.h"
 #include "render/ImageIds.h"
 #include "ui/MainWindowsParts.h"

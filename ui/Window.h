@@ -198,7 +198,5 @@ bool DrawTargetClip(const DrawTarget& target, int32_t left, int32_t width, int32
 void WindowDrawWidgets(Window& window, const DrawTarget& target);
 void WindowUpdateScrollSizes(Window& window);
 void InterfaceColourTableBuild();
-// Closes the ride and track construction windows.
-void WindowCloseConstructionWindows();
 // Restarts the windows' one-second timer.
 void WindowOneSecondTimerReset();

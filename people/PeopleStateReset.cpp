@@ -1,0 +1,17 @@
+// The people folder's run-time state put back, through each owner's reset.
+#include "people/PeopleStateReset.h"
+#include "people/Guest.h"
+#include "people/GuestWalk.h"
+#include "people/Person.h"
+#include "people/PersonPath.h"
+#include "people/Staff.h"
+
+void PeopleStateReset() {
+    GuestListReset();
+    StaffListWindowReset();
+    PersonNameEntryReset();
+    PersonsAgeingReset();
+    PersonPathReset();
+    gWalkStepFlags = 0;
+    gWalkStepExit = nullptr;
+}
