@@ -1,7 +1,6 @@
 // The people folder's run-time state put back, through each owner's reset.
 #include "people/PeopleStateReset.h"
 #include "people/Guest.h"
-#include "people/GuestWalk.h"
 #include "people/Person.h"
 #include "people/PersonPath.h"
 #include "people/Staff.h"
@@ -12,6 +11,4 @@ void PeopleStateReset() {
     PersonNameEntryReset();
     PersonsAgeingReset();
     PersonPathReset();
-    gWalkStepFlags = 0;
-    gWalkStepExit = nullptr;
 }

@@ -57,18 +57,20 @@ constexpr RideCommandRule RideCommandRules[] = {
     {GameCommandRideSetPrice, ExpenditureRideTickets},
 };
 
-// A command without a row does not compile.
-consteval uint8_t RideCommandCategory(GameCommandId command) {
+// The command's finance category, or -1 for a command without a row.
+constexpr int RideCommandCategory(GameCommandId command) {
     for (const RideCommandRule& rule : RideCommandRules)
         if (rule.command == command) return ExpenditureCategoryOf(rule.expenditure);
-    throw "not a ride command";
+    return -1;
 }
 
 // Every ride command opens alike: its finance column, and no money-effect
 // position until the command names one.
 template <GameCommandId Command>
 void RideCommandOpen() {
-    gExpenditureCategory = RideCommandCategory(Command);
+    constexpr int category = RideCommandCategory(Command);
+    static_assert(category >= 0, "a ride command without a row in RideCommandRules");
+    gExpenditureCategory = static_cast<uint8_t>(category);
     gGameCommandPosition = {GameCommandNoPosition, 0, 0};
 }
 
