@@ -1,5 +1,6 @@
 // The walking step: moving from tile to tile and what the next tile means
 // (footpath, queue line, ride entrance, stall, park gate, land, map edge).
+#include "engine/EntranceElement.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
@@ -35,9 +36,6 @@
 namespace {
 
 constexpr int16_t StepOffsets[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
-constexpr uint8_t EntranceKindRideEntrance = 0;
-constexpr uint8_t EntranceKindRideExit = 1;
-constexpr uint8_t EntranceKindParkGate = 2;
 constexpr uint8_t PathSlopeRise = 4;  // height units a sloped path climbs over its tile
 
 using ChooseDirection = bool (*)(Person& person);
@@ -232,7 +230,7 @@ void OntoEntrance(Person& p, MapElement& e, int16_t x, int16_t y, WalkStep& step
         PersonTurnBack(p);
         return;
     }
-    if (kind == EntranceKindParkGate) {
+    if (kind == EntranceKindPark) {
         OntoParkGate(p, e, x, y);
         return;
     }

@@ -3,6 +3,7 @@
 // mouse fed through the platform queue, the land changed by the commands.
 #include <gtest/gtest.h>
 #include "tests/Harness.h"
+#include "ui/MainWindows.h"
 #include "engine/GameCommand.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
@@ -54,7 +55,7 @@ void FlatLandPaint(MapElement& e, uint8_t, int32_t z) {
     PaintAddImageAsParent(TestLandImage, 0, 0, (int16_t)z, 32, 32, -1);
 }
 ElementPainter sSavedSurfacePainter;
-Widget sToolbarWidgets[LandToolWidget + 2];
+Widget sToolbarWidgets[TopToolbarLand + 2];
 
 void MainViewPaint(Window& w, const DrawTarget* t, int) {
     if (!t) return;
@@ -65,8 +66,8 @@ int32_t MainViewEvent(Window&, uint8_t, WindowEventArgs&) { return 0; }
 
 // What the top toolbar does for its land button.
 int32_t ToolbarEvent(Window& w, uint8_t event, WindowEventArgs& a) {
-    if (event == WindowEventMouseUp && a.widget == LandToolWidget) LandToolButtonPress(w);
-    if (event >= WindowEventToolUpdate && event <= WindowEventToolAbort && a.widget == LandToolWidget)
+    if (event == WindowEventMouseUp && a.widget == TopToolbarLand) LandToolButtonPress(w);
+    if (event >= WindowEventToolUpdate && event <= WindowEventToolAbort && a.widget == TopToolbarLand)
         LandToolEvent(event, a);
     return 0;
 }
@@ -123,9 +124,9 @@ protected:
         // The land button at its place; the toolbar's other buttons are not needed here.
         sToolbarWidgets[0] = {WidgetFrame, 1, 0, (int16_t)(width - 1), 0, ToolbarHeight - 1, WidgetContentNone,
                               WidgetTooltipNone};
-        for (int i = 1; i < LandToolWidget; ++i) sToolbarWidgets[i] = {WidgetEmpty, 1, -2, -2, 0, 0, 0, 0};
-        sToolbarWidgets[LandToolWidget] = {WidgetToggleImage, 1, 267, 296, 0, 29, 0x20020000 | 0x6054, 956};
-        sToolbarWidgets[LandToolWidget + 1] = {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0};
+        for (int i = 1; i < TopToolbarLand; ++i) sToolbarWidgets[i] = {WidgetEmpty, 1, -2, -2, 0, 0, 0, 0};
+        sToolbarWidgets[TopToolbarLand] = {WidgetToggleImage, 1, 267, 296, 0, 29, 0x20020000 | 0x6054, 956};
+        sToolbarWidgets[TopToolbarLand + 1] = {WidgetListEnd, 0, 0, 0, 0, 0, 0, 0};
         Window* bar = WindowCreate(0, 0, (int16_t)width, ToolbarHeight,
                                    WindowClassTopToolbar | (WindowFlagStickToFront << 8), ToolbarEvent, ToolbarPaint);
         ASSERT_NE(bar, nullptr);
@@ -137,7 +138,7 @@ protected:
 
     void PressLandButton() {
         WindowEventArgs a{};
-        a.widget = LandToolWidget;
+        a.widget = TopToolbarLand;
         WindowEventSend(*Toolbar(), WindowEventMouseUp, a);
     }
     // The land tool on, the pointer at the view's centre: false when no tile

@@ -9,6 +9,7 @@
 #include "render/PaintPick.h"
 #include "ui/ScreenPick.h"
 #include "ui/Cursor.h"
+#include "ui/MainWindows.h"
 #include "world/Land.h"
 #include "engine/StringIds.h"
 
@@ -52,7 +53,8 @@ void LandHeightStep(bool raise) {
 }
 }  // namespace
 
-const AreaTool LandAreaTool = {LandToolWidget, CursorLand, 0, LandWindowOpen, LandToolSelect, LandToolPress,
+// The top toolbar's land button owns the land tool.
+const AreaTool LandAreaTool = {TopToolbarLand, CursorLand, 0, LandWindowOpen, LandToolSelect, LandToolPress,
                                LandHeightStep};
 
 bool LandToolIsActive() { return AreaToolIsActive(LandAreaTool); }

@@ -16,9 +16,6 @@ extern uint8_t gLandWindowTerrain;
 extern uint8_t gLandWindowEdge;
 constexpr uint8_t LandStyleNone = 0xFF;
 
-// The top toolbar's land button owns the land tool.
-constexpr int16_t LandToolWidget = 8;
-
 // Opens the Land window once; a second open does nothing.
 void LandWindowOpen();
 
