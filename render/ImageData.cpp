@@ -69,9 +69,9 @@ static inline size_t ImageRowStart(const uint8_t* data, size_t row)
 }
 
 // The load's check of row-run rows. Rows are walked as they come while the
-// run headers walked add up to no more than half the data's bytes (a header
-// and its column take two, so until then no header need have been walked
-// twice). Past that, rows share their runs, and the check keeps what it
+// run headers walked add up to no more than half the data's bytes and one
+// row's (a header and its column take two, so until then no header need
+// have been walked twice). Past that, rows share their runs, and the check keeps what it
 // finds from then on: for each header walked, how many runs its row holds
 // from there, or that the row runs past the data or holds too many. The
 // places are checked in the order of the data and no row reaches further
@@ -184,7 +184,10 @@ static size_t ImageRowsValid(ImageRowCheck& check, size_t place, size_t rows)
         constexpr size_t RunsBlock = 4 * (2 + 0x7F) + 2;
         const size_t fastEnd = length >= RunsBlock ? length - RunsBlock + 1 : 0;
         while (row < rows && !check.kept) {
-            const size_t from = row, end = std::min(rows, row + RowsBetweenLooks);
+            // Never more rows than the headers left may cover: past them by
+            // one row's runs at most.
+            const size_t between = std::clamp(check.headersLeft / ImageRowRunsMost, size_t{1}, RowsBetweenLooks);
+            const size_t from = row, end = std::min(rows, row + between);
             size_t walked = 0;
             bool valid = true;
             for (; row < end; row++) {

@@ -70,9 +70,10 @@ uint32_t ImageDataRejectedCount();
 // is checked once however many entries name it, and a row table or a stream
 // that runs into the data of the image named next is refused, so the row
 // starts and the streams read add up to the data's size at most, the run
-// headers to about two and a half times it, and the bytes unpacked to eight
-// times the streams read: row-run data is checked within about three and a
-// half times the data's size, compressed data within nine.
+// headers to two and a half times it and one row's runs (ImageRowRunsMost)
+// more, and the bytes unpacked to eight times the streams read: row-run data
+// is checked within three and a half times the data's size and 256 bytes,
+// compressed data within nine times it, data named both ways within the sum.
 uint64_t ImageDataCheckWork();
 
 // A row of row-run data holds at most this many runs, one for each column

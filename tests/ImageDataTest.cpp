@@ -324,6 +324,20 @@ CraftedSet RowsOfManyEmptyRuns()
     return set;
 }
 
+// One image of 64 rows over little data, every row the same chain of as
+// many runs as a row may hold: the rows walked before the check keeps what
+// it finds are few enough to stay within the data's size.
+CraftedSet FullRowsOverLittleData()
+{
+    CraftedSet set;
+    constexpr size_t Rows = 64, Start = 2 * Rows;
+    set.pixels.assign(Start + 2 * ImageRowRunsMost, 0);
+    for (size_t row = 0; row < Rows; row++) Put16(set.pixels, row * 2, Start);
+    set.pixels[set.pixels.size() - 2] = 0x80;
+    set.Set(1, {0, 1, Rows, 0, 0, ImageFlagRle, 0});
+    return set;
+}
+
 struct CraftedShape {
     const char* name;
     CraftedSet (*build)();
@@ -345,6 +359,7 @@ TEST(ImageData, CraftedShapesAreCheckedWithinASmallMultipleOfTheData)
         {"compressed streams over zeros", CompressedStreamsOverZeros, 2000},
         {"rows along one chain from every place", RowsAlongOneChainFromEveryPlace, 19999},
         {"rows of 33,000 empty runs", RowsOfManyEmptyRuns, ImageCount},
+        {"full rows over little data", FullRowsOverLittleData, 0},
     };
     for (const CraftedShape& shape : shapes) {
         const CraftedSet set = shape.build();
