@@ -92,6 +92,8 @@ void PersonUpdateAnimation(Person& person);
 // After a load: a person whose state, sprite type or indices are out of
 // range starts again as Falling, so nothing indexes past a table.
 void PersonsStateRepair(GameState& state);
+// The loaded block's check of the guest and staff sprites and the staff slots.
+bool PersonsStateValidate(const GameState& state);
 
 // Opens the guest's or the staff member's window.
 void PersonWindowOpen(Sprite& person);

@@ -17,7 +17,6 @@
 #include "engine/MapElement.h"
 #include "ui/ErrorWindow.h"
 #include "ui/MouseInput.h"
-#include "ui/MainWindows.h"
 #include "ui/GameSound.h"
 #include "ui/SoundIds.h"
 #include "ui/Tool.h"
