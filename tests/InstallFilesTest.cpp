@@ -270,6 +270,48 @@ TEST(InstallFiles, DamagedStartupParkIsReported)
     }
 }
 
+// A later title park that does not load is named and passed over: the
+// title goes on over the park it had. One that holds another scenario is
+// named and shown as the file holds it.
+TEST(InstallFiles, LaterTitleParkThatDoesNotFitIsNamed)
+{
+    struct Case {
+        const char* name;
+        bool damaged;        // the second title park's file, SC7.SC4, damaged
+        const char* copyOf;  // or in its place a copy of this one; neither: it is missing
+        int shown;           // the scenario the title then shows
+        const char* says;
+    } cases[] = {
+        {"missing", false, nullptr, 3, " is missing or damaged; the title goes on without it"},
+        {"damaged", true, nullptr, 3, " is missing or damaged; the title goes on without it"},
+        {"another scenario", false, "Scenarios/SC8.SC4", 8, " holds scenario 8, not 7; the title shows it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInInstall install;
+        std::string park = TempDir::Read(install.dir / "Scenarios/SC7.SC4");
+        park[park.size() / 2] ^= 0x20;
+        std::filesystem::remove(install.dir / "Scenarios/SC7.SC4");
+        if (c.damaged) install.dir.Write("Scenarios/SC7.SC4", park);
+        if (c.copyOf) std::filesystem::copy_file(install.dir / c.copyOf, install.dir / "Scenarios/SC7.SC4");
+        FirstFrameRun();
+        ASSERT_EQ(gGameState.scenarioNumber, 3);
+        // The first park's views, then its last wait before the second park.
+        constexpr size_t SecondLoadAt = 37;
+        for (int i = 0; i < 3000 && TitleScriptPosition() != SecondLoadAt; ++i) TitleScriptUpdate();
+        ASSERT_EQ(TitleScriptPosition(), SecondLoadAt);
+        static MapElement before[ElementPoolSize];
+        std::memcpy(before, gGameState.elementPool, sizeof before);
+        gStartupMessageLast[0] = 0;
+        for (int i = 0; i < 600 && TitleScriptPosition() == SecondLoadAt; ++i) TitleScriptUpdate();
+        EXPECT_GT(TitleScriptPosition(), SecondLoadAt);
+        EXPECT_EQ(std::string(gStartupMessageLast), "the title park " + install.dir.path + "/Scenarios/SC7.SC4" + c.says);
+        EXPECT_EQ(gGameState.scenarioNumber, c.shown);
+        EXPECT_EQ(std::memcmp(before, gGameState.elementPool, sizeof before) == 0, c.shown == 3);
+        EXPECT_TRUE(GameTitleMode());
+    }
+}
+
 TEST(InstallFiles, DamagedImageIndexIsReported)
 {
     StandInInstall install;
