@@ -44,9 +44,6 @@ void PersonsAgeingCatchUpAll();
 // Writes into copy, a copy of the block, the ticks its guests owe; the
 // counters are left as they are.
 void PersonsAgeingAppliedTo(GameState& copy);
-// Eager: the walk ages each guest on its visit instead of counting the tick
-// (the form the counts stand in for, run beside them by the tests).
-void PersonsAgeingEagerSet(bool eager);
 // Nothing owed, counting as at start.
 void PersonsAgeingReset();
 

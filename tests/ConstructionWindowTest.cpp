@@ -15,11 +15,13 @@
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/Settings.h"
+#include "engine/StringIds.h"
 #include "game/GameFrame.h"
 #include "render/Screen.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
+#include "rides/RideWindow.h"
 #include "rides/Track.h"
 #include "rides/TrackElement.h"
 #include "rides/TrackPieceData.h"
@@ -538,6 +540,28 @@ TEST_F(Construction, FirstPieceGhostGoesWithTheTool) {
     EXPECT_FALSE(gTrackConstruction.ghostShown);
     Click(2);
     EXPECT_EQ(RideGet(ride), nullptr);
+}
+
+// The ghost of the first piece is not built: it reads no right-click hint,
+// and a right click on it leaves the placement as it was. The stall once
+// built, closed still, reads the hint.
+TEST_F(Construction, FirstPieceGhostIsNotAPieceToModify) {
+    const uint8_t ride = NewRide(RideTypeBurgerBar);
+    const ViewPoint p = PointOnTile(40, 40);
+    StandInGame::FrameWithPointer(p.x, p.y);
+    ASSERT_NE(GhostFacing(40, 40, ride), 0xFF);
+    EXPECT_NE(gMapTooltip.stringId, StringIdRightClickModify);
+    StandInGame::FrameWithPointer(p.x, p.y, {MouseRightDown});
+    StandInGame::FrameWithPointer(p.x, p.y, {MouseRightUp});
+    StandInGame::FrameWithPointer(p.x, p.y);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateFirstPiece);
+    EXPECT_NE(GhostFacing(40, 40, ride), 0xFF);
+    StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftDown});
+    StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftUp});
+    ASSERT_NE(TrackAt(40, 40, ride), nullptr);
+    EXPECT_TRUE(RideIsClosed(ride));
+    StandInGame::FrameWithPointer(p.x, p.y);
+    EXPECT_EQ(gMapTooltip.stringId, StringIdRightClickModify);
 }
 
 // What the player sees of the ghost: the stall's counter on the side it
