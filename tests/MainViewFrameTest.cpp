@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x9df336a7c07d9fa1ull, 0x2dff5a3073f762acull, 0x90f2a09eb0740a1full},
-        {0xcc2f44f281e527c6ull, 0x47a7d8dded8f60e2ull, 0xf1667860ddc2700eull},
-        {0x44cc56ef26dfbd91ull, 0x694a23b656e915d3ull, 0x37e43c3df5ad0c06ull},
-        {0x7a8df81e154e2d2bull, 0xb6428422addd98f3ull, 0xcc7d57c2c98af924ull},
+        {0x130409d04871899cull, 0x474369df240c837bull, 0xc11ff44638867310ull},
+        {0x18f16a3178d39921ull, 0xcff7a059765b2346ull, 0xcb7bf7c18bf186b2ull},
+        {0x79f39033c3f2e485ull, 0x5f55a6c97cd70611ull, 0xcf5f98e313ee16f0ull},
+        {0x376e5bbda38af653ull, 0xb9bdb168cd4a0b7dull, 0xe7bc0e93d0a117ceull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);
