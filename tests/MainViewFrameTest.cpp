@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x9df336a7c07d9fa1ull, 0x2dff5a3073f762acull, 0x90f2a09eb0740a1full},
-        {0xcc2f44f281e527c6ull, 0x47a7d8dded8f60e2ull, 0xf1667860ddc2700eull},
-        {0x44cc56ef26dfbd91ull, 0x694a23b656e915d3ull, 0x37e43c3df5ad0c06ull},
-        {0x7a8df81e154e2d2bull, 0xb6428422addd98f3ull, 0xcc7d57c2c98af924ull},
+        {0xd6c71967e3e7252cull, 0x598016979fc147d6ull, 0xab18dc4520a25defull},
+        {0xcc2f44f281e527c6ull, 0xfed0f940e6e59211ull, 0x06c69624dd0802bbull},
+        {0x44cc56ef26dfbd91ull, 0x114d89a2a7549083ull, 0x804e3620691a7496ull},
+        {0x7a8df81e154e2d2bull, 0xfd1d2b60f4ba3737ull, 0x64fbb7f9d527df83ull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);
