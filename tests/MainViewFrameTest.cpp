@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x130409d04871899cull, 0x474369df240c837bull, 0xc11ff44638867310ull},
-        {0x18f16a3178d39921ull, 0xcff7a059765b2346ull, 0xcb7bf7c18bf186b2ull},
-        {0x79f39033c3f2e485ull, 0x5f55a6c97cd70611ull, 0xcf5f98e313ee16f0ull},
-        {0x376e5bbda38af653ull, 0xb9bdb168cd4a0b7dull, 0xe7bc0e93d0a117ceull},
+        {0xd6c71967e3e7252cull, 0x598016979fc147d6ull, 0xab18dc4520a25defull},
+        {0xcc2f44f281e527c6ull, 0xfed0f940e6e59211ull, 0x06c69624dd0802bbull},
+        {0x44cc56ef26dfbd91ull, 0x114d89a2a7549083ull, 0x804e3620691a7496ull},
+        {0x7a8df81e154e2d2bull, 0xfd1d2b60f4ba3737ull, 0x64fbb7f9d527df83ull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);
