@@ -154,12 +154,12 @@ protected:
     }
 
     // The site's ground as the player shapes it: the path and gate rows level
-    // with the street, the slide's near row rising a step away from it and
-    // its far row a step up.
-    static void GroundShape(const Site& s) {
+    // with the street (or the gate row already rising), the slide's near row
+    // rising a step away from it and its far row a step up.
+    static void GroundShape(const Site& s, bool gateRowRising) {
         for (int j = 0; j < 2; ++j) {
             LandSet(s.At(1, j), s.height, 0);
-            LandSet(s.At(2, j), s.height, 0);
+            LandSet(s.At(2, j), s.height, gateRowRising ? LandRisingTowards[s.away] : 0);
             LandSet(s.At(3, j), s.height, LandRisingTowards[s.away]);
             LandSet(s.At(4, j), static_cast<uint8_t>(s.height + 4), 0);
         }
@@ -183,9 +183,9 @@ protected:
 
     // A site of the park with the slide a step up, its entrance in column 0
     // and its exit in column 1; the path window open.
-    static uint8_t SiteBuild(Site& s) {
+    static uint8_t SiteBuild(Site& s, bool gateRowRising = false) {
         EXPECT_TRUE(SiteFind(s)) << "no open land beside a street";
-        GroundShape(s);
+        GroundShape(s, gateRowRising);
         const uint8_t ride = SlideBuild(s);
         EXPECT_EQ(RideStationHeightGet(ride, 0), s.height + 4) << "the station stands a step above the street";
         const Ride& r = gGameState.rides[ride];
@@ -268,15 +268,18 @@ INSTANTIATE_TEST_SUITE_P(EveryPark, PathToEntrance, ::testing::Range(0, DatagenS
 
 // A level path from the street stops a step below a gate: the next piece,
 // into the gate, is refused with the reason that the gate stands at another
-// height, for the entrance and the exit alike.
+// height, for the entrance and the exit alike, and where the land under the
+// gate rises to it (the land is what the clearance meets first).
 struct GateCase {
     const char* name;
     int column;
+    bool gateRowRising;
     uint16_t text;
 };
 const GateCase GateCases[] = {
-    {"Entrance", 0, StringPathMeetsEntranceElsewhere},
-    {"Exit", 1, StringPathMeetsExitElsewhere},
+    {"Entrance", 0, false, StringPathMeetsEntranceElsewhere},
+    {"Exit", 1, false, StringPathMeetsExitElsewhere},
+    {"EntranceOnRisingGround", 0, true, StringPathMeetsEntranceElsewhere},
 };
 void PrintTo(const GateCase& c, std::ostream* out) { *out << c.name; }
 
@@ -287,7 +290,7 @@ protected:
 
 TEST_P(LevelPathIntoAGate, IsRefusedForTheGatesHeight) {
     Site s{};
-    SiteBuild(s);
+    SiteBuild(s, GetParam().gateRowRising);
     ASSERT_FALSE(HasFailure());
     const int j = GetParam().column;
     BridgeFromStreet(s, j);

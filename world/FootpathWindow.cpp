@@ -248,17 +248,21 @@ bool NextPieceIsAPath(const NextPiece& n) {
     return false;
 }
 
-// Why a piece refused for the ride entrance or exit on its tile cannot join
-// it: one that opens towards the construction point is met there only at its
-// own height, so the path ends a step or more above or below it.
+// Why a piece refused on the tile of a ride entrance or exit cannot join it:
+// one that opens towards the construction point is met there only at its
+// own height, and the piece, a step or more above or below it, runs into it
+// (or into the land it stands on, which the clearance meets first).
 uint16_t GateAtAnotherHeight(const NextPiece& n) {
     const FootpathConstruction& c = gFootpathConstruction;
-    if (gGameCommandErrorText != StringRideEntranceInTheWay && gGameCommandErrorText != StringRideExitInTheWay)
+    const uint16_t why = gGameCommandErrorText;
+    if (why != StringRaiseOrLowerLand && why != StringRideEntranceInTheWay && why != StringRideExitInTheWay)
         return StringIdNone;
+    const int32_t top = n.height + ((n.slope & PathSlopeFlag) ? 12 : 8);
     const MapElement* e = MapGetTileElements(n.x, n.y);
     for (; e; ++e) {
         if (EntranceIs(*e) && !MapElementIsGhost(*e) && EntranceKindGet(*e) != EntranceKindPark &&
-            MapElementDirectionOf(*e) == (c.direction & 3) && e->baseHeight != c.z / 4)
+            MapElementDirectionOf(*e) == (c.direction & 3) && e->baseHeight != c.z / 4 &&
+            e->baseHeight < top && e->clearanceHeight > n.height)
             return EntranceKindGet(*e) == EntranceKindRideExit ? StringPathMeetsExitElsewhere
                                                                 : StringPathMeetsEntranceElsewhere;
         if (MapElementRunEnds(e)) break;
