@@ -1,16 +1,27 @@
 // Scrolling a list in play: the mouse wheel over it, and its arrows pressed
-// and held, through the window messages and the frame's mouse step.
+// and held, through the window messages and the frame's mouse step, in each
+// list window of the table.
 #include "tests/GameDriver.h"
+#include "engine/GameState.h"
+#include "engine/SpriteStore.h"
+#include "people/Guest.h"
+#include "people/Person.h"
 #include "ui/Keyboard.h"
 #include "ui/Widget.h"
 #include "zpk/Shell.h"
 
 namespace {
-class ListScroll : public GameDriver {
+struct ListCase {
+    const char* name;
+    uint8_t windowClass;
+    void (*open)();
+};
+
+class ListScroll : public GameDriver, public ::testing::WithParamInterface<ListCase> {
 protected:
     void SetUp() override {
         GameDriver::SetUp();
-        ShortcutsWindowOpen();
+        GetParam().open();
         Frames(1);
         const Window* w = List();
         ASSERT_NE(w, nullptr);
@@ -19,7 +30,7 @@ protected:
         ASSERT_GE(widget, 0);
         ASSERT_GT(ScrollMaxOffsetY(*w, 0, widget), 60) << "the list must be longer than its view";
     }
-    static Window* List() { return WindowFindByClass(WindowClassKeyboardShortcuts, 0); }
+    static Window* List() { return WindowFindByClass(GetParam().windowClass, 0); }
     int32_t Offset() const { return List()->scrollAreas[0].verticalOffset; }
     int32_t MaxOffset() const { return ScrollMaxOffsetY(*List(), 0, widget); }
     const Widget& View() const { return List()->widgets[widget]; }
@@ -33,9 +44,23 @@ protected:
         Frame(x, y);
     }
     int widget = -1;
+
+public:
+    static void ShortcutsOpen() { ShortcutsWindowOpen(); }
+    // Sixty guests inside the park at its entrance, and the list from its toolbar button.
+    static void GuestListOpen() {
+        const ParkRecord& park = gGameState.park;
+        for (int i = 0; i < 60; ++i) {
+            Sprite* s = GuestCreate(static_cast<int16_t>(park.entranceX + 16), static_cast<int16_t>(park.entranceY + 16),
+                                    park.entranceZ);
+            ASSERT_NE(s, nullptr);
+            SpriteAsPerson(*s)->outsidePark = 0;
+        }
+        ClickToolbarButton(TopToolbarGuests);
+    }
 };
 
-TEST_F(ListScroll, TheWheelOverAListScrollsItThreeRowsANotch) {
+TEST_P(ListScroll, TheWheelOverAListScrollsItThreeRowsANotch) {
     ASSERT_EQ(Offset(), 0);
     Wheel(-1, RowsX(), RowsY());  // towards the player: down the list
     EXPECT_EQ(Offset(), ScrollWheelStep);
@@ -55,7 +80,7 @@ TEST_F(ListScroll, TheWheelOverAListScrollsItThreeRowsANotch) {
     EXPECT_EQ(Offset(), 0);
 }
 
-TEST_F(ListScroll, AHeldArrowStepsEveryFrameUntilReleased) {
+TEST_P(ListScroll, AHeldArrowStepsEveryFrameUntilReleased) {
     ASSERT_EQ(Offset(), 0);
     // The press steps, and the frame's pointer over the held arrow steps again.
     Frame(ArrowX(), ArrowY(), {MouseLeftDown});
@@ -68,4 +93,9 @@ TEST_F(ListScroll, AHeldArrowStepsEveryFrameUntilReleased) {
     Frame(ArrowX(), ArrowY());
     EXPECT_EQ(Offset(), released);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListScroll,
+                         ::testing::Values(ListCase{"Shortcuts", WindowClassKeyboardShortcuts, ListScroll::ShortcutsOpen},
+                                           ListCase{"GuestList", WindowClassGuestList, ListScroll::GuestListOpen}),
+                         [](const ::testing::TestParamInfo<ListCase>& i) { return i.param.name; });
 }  // namespace
