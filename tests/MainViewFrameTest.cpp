@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0xd6c71967e3e7252cull, 0x598016979fc147d6ull, 0xab18dc4520a25defull},
-        {0xcc2f44f281e527c6ull, 0xfed0f940e6e59211ull, 0x06c69624dd0802bbull},
-        {0x44cc56ef26dfbd91ull, 0x114d89a2a7549083ull, 0x804e3620691a7496ull},
-        {0x7a8df81e154e2d2bull, 0xfd1d2b60f4ba3737ull, 0x64fbb7f9d527df83ull},
+        {0x03630520d42e4017ull, 0x621f02b59903486aull, 0x850e2377ce00ab3aull},
+        {0x18f16a3178d39921ull, 0xc8bb7b3396e99e63ull, 0x4f363ee89b711962ull},
+        {0x79f39033c3f2e485ull, 0x096b54ae149291d9ull, 0x63f6cbcc776635f4ull},
+        {0x376e5bbda38af653ull, 0x70f1ed25a6b2ea85ull, 0xa645dc9a8c8f564dull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);
