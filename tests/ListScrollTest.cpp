@@ -9,12 +9,14 @@
 #include "ui/Keyboard.h"
 #include "ui/Widget.h"
 #include "zpk/Shell.h"
+#include <algorithm>
 
 namespace {
 struct ListCase {
     const char* name;
     uint8_t windowClass;
     void (*open)();
+    void (*shorten)();  // makes the list shorter, for the lists that change
 };
 
 class ListScroll : public GameDriver, public ::testing::WithParamInterface<ListCase> {
@@ -58,6 +60,12 @@ public:
         }
         ClickToolbarButton(TopToolbarGuests);
     }
+    // All but thirty of the list's guests leave the park.
+    static void GuestsLeave() {
+        int staying = 30;
+        for (Person& p : PersonsWalk())
+            if (p.personKind == PersonKindGuest && !p.outsidePark && staying-- <= 0) p.outsidePark = 1;
+    }
 };
 
 TEST_P(ListScroll, TheWheelOverAListScrollsItThreeRowsANotch) {
@@ -94,8 +102,29 @@ TEST_P(ListScroll, AHeldArrowStepsEveryFrameUntilReleased) {
     EXPECT_EQ(Offset(), released);
 }
 
+const ListCase GuestList{"GuestList", WindowClassGuestList, ListScroll::GuestListOpen, ListScroll::GuestsLeave};
+
 INSTANTIATE_TEST_SUITE_P(Lists, ListScroll,
-                         ::testing::Values(ListCase{"Shortcuts", WindowClassKeyboardShortcuts, ListScroll::ShortcutsOpen},
-                                           ListCase{"GuestList", WindowClassGuestList, ListScroll::GuestListOpen}),
+                         ::testing::Values(ListCase{"Shortcuts", WindowClassKeyboardShortcuts, ListScroll::ShortcutsOpen,
+                                                    nullptr},
+                                           GuestList),
+                         [](const ::testing::TestParamInfo<ListCase>& i) { return i.param.name; });
+
+// A list scrolled to its end that becomes shorter shows its new end, and the
+// wheel and the arrows go on from there.
+class ShrinkingList : public ListScroll {};
+TEST_P(ShrinkingList, ItsViewIsPulledBackToItsEnd) {
+    Wheel(-1000, RowsX(), RowsY());
+    const int32_t bottom = Offset();
+    ASSERT_EQ(bottom, MaxOffset());
+    GetParam().shorten();
+    Frame(RowsX(), RowsY());
+    EXPECT_LT(Offset(), bottom);
+    EXPECT_EQ(Offset(), MaxOffset());
+    Wheel(1, RowsX(), RowsY());
+    EXPECT_EQ(Offset(), std::max<int32_t>(0, MaxOffset() - ScrollWheelStep));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ShrinkingList, ::testing::Values(GuestList),
                          [](const ::testing::TestParamInfo<ListCase>& i) { return i.param.name; });
 }  // namespace
