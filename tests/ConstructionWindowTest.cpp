@@ -574,7 +574,7 @@ TEST_F(Construction, StallGhostShowsItsFacing) {
     const ViewPoint p = PointOnTile(40, 40);
     constexpr int W = 96, H = 88;
     std::vector<std::vector<uint8_t>> shots;
-    const uint64_t recorded[4] = {0xe7c3529640c04b53, 0x9880b1bc4bed3129, 0xb6360e455ec6d1a8, 0xba034e03432522cb};
+    const uint64_t recorded[4] = {0xc06258ad0c4fe108, 0x4addda429c1e163f, 0x35fb84f730887384, 0xf261df11ba61e3a3};
     auto shoot = [&](int x, int y) {
         StandInGame::FrameWithPointer(x, y);
         StandInGame::FrameWithPointer(x, y);

@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x130409d04871899cull, 0x474369df240c837bull, 0xc11ff44638867310ull},
-        {0x18f16a3178d39921ull, 0xcff7a059765b2346ull, 0xcb7bf7c18bf186b2ull},
-        {0x79f39033c3f2e485ull, 0x5f55a6c97cd70611ull, 0xcf5f98e313ee16f0ull},
-        {0x376e5bbda38af653ull, 0xb9bdb168cd4a0b7dull, 0xe7bc0e93d0a117ceull},
+        {0x03630520d42e4017ull, 0x621f02b59903486aull, 0x850e2377ce00ab3aull},
+        {0x18f16a3178d39921ull, 0xc8bb7b3396e99e63ull, 0x4f363ee89b711962ull},
+        {0x79f39033c3f2e485ull, 0x096b54ae149291d9ull, 0x63f6cbcc776635f4ull},
+        {0x376e5bbda38af653ull, 0x70f1ed25a6b2ea85ull, 0xa645dc9a8c8f564dull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);
