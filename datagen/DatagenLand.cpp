@@ -474,7 +474,9 @@ float HangingDeckHeight(uint32_t n, float t) {
 // the deck joining their tops and braces between them, all below the deck.
 // The piece climbs along b (alongB) or a, from its start at 0.
 void HangingFrameDraw(uint32_t n, bool alongB, int ramp) {
-    constexpr float Middle = 15, Below = 5;
+    // The deck of a steep piece hides what lies within 8 units under it on the
+    // screen; the frame, drawn after the track, keeps below that.
+    constexpr float Middle = 15, Below = 9;
     auto plot = [&](float t, float z, int shade) {
         if (alongB)
             gCanvas.Plot(Middle, t, z, Shade(ramp, shade));

@@ -17,6 +17,7 @@
 #include "datagen/Datagen.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
+#include "render/Viewport.h"
 #include "rides/RideTables.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
@@ -642,5 +643,55 @@ TEST(TrackFamiliesFrameTest, ScenesMatchTheirHashesInEveryRotation) {
             FrameHashExpect(std::string("FamilyFrame") + s.name + "_" + std::to_string(rotation), s.w, s.h, frame,
                             scene.FrameWithoutTrack(s.w, s.h, s.centreX, s.centreY, s.centreZ), s.expected[rotation]);
         }
+    }
+}
+
+// An S-bend turned half round covers the same tiles in reverse order, so
+// draws the same track: rides list images for two of its directions, and
+// the other two must show those, whole, not pieces of the bend. (Supports
+// hidden: their places are listed by tile, not by the shape.)
+TEST(TrackFamiliesFrameTest, SBendsTurnedHalfRoundDrawTheSameTrack) {
+    constexpr int W = 256, H = 200;
+    for (const Family& f : Families) {
+        std::vector<uint8_t> bends;
+        for (int i = 0; f.rows != nullptr && i < f.rowCount; ++i) {
+            const uint8_t piece = f.rows[i].piece;
+            if (std::strstr(f.rows[i].name, "SBend") != nullptr) bends.push_back(piece);
+        }
+        // The log flume lists its walls for every direction, each drawn with
+        // board joints of its own: whole, but not the same pixels.
+        if (bends.empty() || f.rideType == RideTypeLogFlume) continue;
+        SCOPED_TRACE(f.name);
+        SteelScene scene(f.rideType, {});
+        for (uint8_t piece : bends)
+            for (uint8_t d = 0; d < 2; ++d) {
+                // The last tile of the bend in d is the first of the bend in d + 2.
+                uint8_t last = 0;
+                while (TrackBlockGet(piece, static_cast<uint8_t>(last + 1)) != nullptr) ++last;
+                const TrackBlock& end = *TrackBlockGet(piece, last);
+                const TrackPoint to = TrackRotate(end.x, end.y, d);
+                const SteelScenePiece at{64, 63, piece, d, 8, false};
+                const SteelScenePiece turned{64 + to.x / 32, 63 + to.y / 32, piece, static_cast<uint8_t>(d + 2), 8,
+                                             false};
+                const int cx = 64 + to.x / 64, cy = 63 + to.y / 64;
+                std::vector<uint8_t> frames[2];
+                for (int k = 0; k < 2; ++k) {
+                    scene.Place(k == 0 ? at : turned);
+                    frames[k] = scene.Frame(W, H, cx, cy, 60, ViewFlagInvisibleSupports);
+                    scene.TrackTakeUp();
+                }
+                EXPECT_NE(frames[0], scene.Frame(W, H, cx, cy, 60, ViewFlagInvisibleSupports))
+                    << "piece " << int(piece) << " draws nothing";
+                int differ = 0;
+                for (size_t p = 0; p < frames[0].size(); ++p) differ += frames[0][p] != frames[1][p];
+                if (differ != 0) {
+                    const std::string name = std::string("SBend") + f.name + "_" + std::to_string(piece) + "_" +
+                                             std::to_string(d);
+                    FramePngWrite(HashReviewFolder() + "/" + name, W, H, frames[0]);
+                    FramePngWrite(HashReviewFolder() + "/" + name + "_turned", W, H, frames[1]);
+                }
+                EXPECT_EQ(differ, 0) << "piece " << int(piece) << " in directions " << int(d) << " and " << d + 2
+                                     << ": pixels that differ";
+            }
     }
 }
