@@ -429,9 +429,10 @@ struct Trestle {
 constexpr Trestle WholeTile{6, 26, 6, 26};
 
 // The trestle of a wooden support type: the whole tile, or for the corner
-// types 2-5 the corner a curve or a diagonal crosses: -a -b, -a +b, +a +b, +a -b.
+// types 2-5 (8-11 of the second set) the corner a curve or a diagonal
+// crosses: -a -b, -a +b, +a +b, +a -b.
 Trestle TrestleOf(int type) {
-    const int corner = type >= 2 && type < 6 ? type - 2 : -1;
+    const int corner = type >= 2 && type < 6 ? type - 2 : type >= 8 && type < 12 ? type - 8 : -1;
     if (corner < 0) return WholeTile;
     const bool plusA = corner >= 2, plusB = corner == 1 || corner == 2;
     return {plusA ? 17.0f : 4.0f, plusA ? 28.0f : 15.0f, plusB ? 17.0f : 4.0f, plusB ? 28.0f : 15.0f};
@@ -460,6 +461,44 @@ void WoodenPosts(Bottom bottom, float top, int ramp, const Trestle& at = WholeTi
     }
 }
 
+// The height of a steep piece's deck over its start, t units along it:
+// gentle to steep (top pieces 14, 15), steep to gentle (18, 19) or steep
+// (22, 23); the lowest the coasters' decks take.
+float HangingDeckHeight(uint32_t n, float t) {
+    if (n >= 22) return 2 * t;
+    if (n >= 18) return t;
+    return std::fmin(t, 0.5f * t + 1.5f * t * t / 64);
+}
+
+// A hanging top piece: posts under the middle of the deck, a stringer under
+// the deck joining their tops and braces between them, all below the deck.
+// The piece climbs along b (alongB) or a, from its start at 0.
+void HangingFrameDraw(uint32_t n, bool alongB, int ramp) {
+    // The deck of a steep piece hides what lies within 8 units under it on the
+    // screen; the frame, drawn after the track, keeps below that.
+    constexpr float Middle = 15, Below = 9;
+    auto plot = [&](float t, float z, int shade) {
+        if (alongB)
+            gCanvas.Plot(Middle, t, z, Shade(ramp, shade));
+        else
+            gCanvas.Plot(t, Middle, z, Shade(ramp, shade));
+    };
+    auto top = [&](float t) { return HangingDeckHeight(n, t) - Below; };
+    for (float t = 2; t < 31; t += 0.25f)
+        if (top(t) >= 2) {
+            plot(t, top(t), 4);
+            plot(t, top(t) - 0.5f, 6);
+        }
+    for (float post = 6; post < 32; post += 8)
+        for (float d = -1; d <= 1; d += 0.5f)
+            for (float z = 0; z < top(post + d); z += 0.5f) plot(post + d, z, d > 0.5f ? 4 : 7);
+    for (float post = 6; post + 8 < 32; post += 8)
+        for (float f = 0; f <= 1; f += 0.02f) {
+            const float t = post + 8 * f, z = top(post + 8) * f;
+            if (z < top(t)) plot(t, z, 5);
+        }
+}
+
 void WoodenSupportsDraw(ImageSet& set) {
     struct BlockSet {
         uint32_t first;
@@ -480,7 +519,8 @@ void WoodenSupportsDraw(ImageSet& set) {
                 if (a < at.a0 + 4 || a > at.a1 - 4 || b < at.b0 + 4 || b > at.b1 - 4) gCanvas.Plot(a, b, 0, Shade(ramp, 5));
         gCanvas.Emit(set, image);
     };
-    // Types 0-1 and 6-7: two pairs of blocks then flat feet.
+    // Types 0-1 and 6-7: two pairs of blocks then flat feet. Each set is
+    // one wood: types 0-5 brown, 6-11 light brown.
     static const int RampsA[2] = {2, 1};
     for (int s = 0; s < 2; ++s) {
         uint32_t first = s == 0 ? ImageWoodenBlocksA : ImageWoodenBlocksC;
@@ -496,14 +536,16 @@ void WoodenSupportsDraw(ImageSet& set) {
     for (int s = 0; s < 2; ++s)
         for (int t = 0; t < 4; ++t) {
             uint32_t first = (s == 0 ? ImageWoodenBlocksB : ImageWoodenBlocksD) + (uint32_t)t * 3;
-            // Types 2-5 stand under the same track as types 0 and 1: the same wood.
-            int ramp = s == 0 ? RampsA[0] : 1 + (t & 1);
+            // Types 2-5 and 8-11 stand under the same track as types 0-1 and 6-7: the same wood.
+            int ramp = RampsA[s];
             const Trestle at = TrestleOf((s == 0 ? 2 : 8) + t);
             block(first + 0, 32, ramp, at);
             block(first + 1, 16, ramp, at);
             foot(first + 2, ramp, at);
         }
-    // Top pieces: crosspieces, and boards that hang under a track piece.
+    // Top pieces: crosspieces, and the frames that hang under a steep track
+    // piece in the directions it climbs towards the view (drawn right after
+    // the track, so they stay below its deck).
     for (int s = 0; s < 2; ++s) {
         uint32_t first = s == 0 ? ImageWoodenTopPieceA : ImageWoodenTopPieceB;
         uint32_t count = s == 0 ? ImageWoodenTopPieceCount : ImageWoodenFootC - ImageWoodenTopPieceB;
@@ -512,17 +554,11 @@ void WoodenSupportsDraw(ImageSet& set) {
             bool alongB = n == 14 || n == 18 || n == 22;
             bool alongA = n == 15 || n == 19 || n == 23;
             if (alongA || alongB) {
-                float height = n >= 22 ? 76 : 44;
-                for (float t = 0; t < 32; t += 0.5f)
-                    for (float z = 0; z < height; z += 0.5f)
-                        if (alongB)
-                            gCanvas.Plot(12, t, z, Shade(2, (int)z % 8 == 0 ? 3 : 6));
-                        else
-                            gCanvas.Plot(t, 12, z, Shade(2, (int)z % 8 == 0 ? 3 : 5));
+                HangingFrameDraw(n, alongB, RampsA[s]);
             } else {
                 float height = (n >= 25 && n <= 28) ? 4 : 8;
                 for (float t = 2; t < 30; t += 0.5f)
-                    for (float z = 0; z < height; z += 0.5f) gCanvas.Plot(t, t, z, Shade(2, 6 + (int)(n % 3)));
+                    for (float z = 0; z < height; z += 0.5f) gCanvas.Plot(t, t, z, Shade(RampsA[s], 6 + (int)(n % 3)));
             }
             gCanvas.Emit(set, first + n - 1);
         }
@@ -541,7 +577,7 @@ void WoodenSupportsDraw(ImageSet& set) {
                                       ImageWoodenFootD + 3 * ImageWoodenFootPieces};
     static const uint8_t SteepOfOffset[4] = {23, 30, 29, 27};
     for (int type = 0; type < 12; ++type) {
-        int ramp = type < 6 || type == 6 || type == 7 ? 2 : 1 + (type & 1);
+        int ramp = RampsA[type < 6 ? 0 : 1];
         for (uint32_t o = 0; o < ImageWoodenFootPieces; ++o) {
             uint8_t slope;
             float lift = 0;

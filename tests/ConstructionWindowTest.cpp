@@ -187,6 +187,54 @@ TEST_F(Construction, SpecialPieceChosenWithTheMouseIsBuilt) {
     EXPECT_EQ(TrackElementTypeGet(*TrackAt(41, 40, ride)), TrackSBendLeft);
 }
 
+// The wooden coaster's piece pictures, as the window shows them while the
+// track is built by the buttons a player presses: an S-bend, a curve, a
+// slope into a steep climb and the steep climb, each railed track on ties
+// as the pieces look built.
+TEST_F(Construction, WoodenPiecePicturesShowTheTrackTheyBuild) {
+    NewRide(RideTypeWoodenCoaster);
+    gTrackConstruction.direction = 0;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    const Window* w = ConstructionWindow();
+    ASSERT_NE(w, nullptr);
+    const Widget& box = w->widgets[23];
+    const int bw = box.right - box.left - 1, bh = box.bottom - box.top - 1;
+    std::vector<uint8_t> strip;
+    // The box as the next frame draws it, under the last row.
+    const auto shoot = [&] {
+        ScreenInvalidateAll();
+        StandInGame::Frame(31);
+        const DrawTarget& s = gScreenDrawTarget;
+        for (int row = w->y + box.top + 1; row < w->y + box.top + 1 + bh; ++row) {
+            const uint8_t* line = s.bits + row * DrawTargetStride(s) + w->x + box.left + 1;
+            strip.insert(strip.end(), line, line + bw);
+        }
+    };
+    const std::vector<uint8_t> station = (shoot(), strip);
+    Click(13);
+    const Window* menu = WindowFindByClass(WindowClassDropdown, 0);
+    ASSERT_NE(menu, nullptr);
+    for (int i = 0; i < gDropdownMenu.itemCount; ++i)
+        if (gTrackConstruction.specials[i] == TrackSBendLeft)
+            StandInGame::Click(menu->x + 10, menu->y + 6 + DropdownItemHeight * i + 4);
+    ASSERT_EQ(gTrackConstruction.curve, CurveSpecial + TrackSBendLeft);
+    strip.clear();
+    shoot();
+    Click(7);  // a left curve
+    shoot();
+    Click(9);
+    Click(17);  // up
+    Click(23);
+    Click(18);  // steep
+    shoot();
+    Click(23);
+    shoot();
+    std::vector<uint8_t> baseline;
+    for (int k = 0; k < 4; ++k) baseline.insert(baseline.end(), station.begin(), station.end());
+    ASSERT_EQ(strip.size(), baseline.size());
+    FrameHashExpect("WoodenPiecePictures", bw, bh * 4, strip, baseline, 0x2aca017f31caef0eull);
+}
+
 TEST_F(Construction, GhostBlinksAtTheJointAndIsGoneBeforeBuilding) {
     const uint8_t ride = NewRide(Coaster);
     gTrackConstruction.direction = 2;

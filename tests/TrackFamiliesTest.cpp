@@ -17,6 +17,7 @@
 #include "datagen/Datagen.h"
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
+#include "render/Viewport.h"
 #include "rides/RideTables.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
@@ -578,14 +579,14 @@ const Scene Scenes[] = {
     Wooden({0xea3198c99d210609ull, 0x23b3a0375dc4ce6full, 0xeb38dd85db03e56cull, 0x33dc90b2cef8924bull}),
     {"SuspendedSingleRailCoaster", RideTypeSuspendedSingleRailCoaster,
      With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
-     63, 60, {0xa5b456637eed2a67ull, 0x2b13ec806d9a98e2ull, 0x58677f43e1877d56ull, 0xb015ca4e4fe5ec07ull}},
+     63, 60, {0xa5b456637eed2a67ull, 0x2b13ec806d9a98e2ull, 0x458657f6bd6fd283ull, 0x90bd975ecb42edb3ull}},
     {"WoodenCrazyRodentCoaster", RideTypeWoodenCrazyRodentCoaster,
      With(StationAndLift(), {{64, 66, 42, 0, 16, false}, {70, 60, 62, 0, 8, true}, {69, 60, 63, 0, 14, false},
                              {64, 60, 46, 0, 8, false}, {60, 62, 50, 1, 8, false}}),
-     67, 63, 60, {0x81560c781fd0c015ull, 0x7a747a903e7c0ae7ull, 0x728b2a391b831eb5ull, 0x9a22e9b00ce1c775ull}},
+     67, 63, 60, {0x6184fe8cd05c3204ull, 0xec71f770b14441b8ull, 0xf3d610125b5c8adaull, 0xd69d9fdbd3785c8eull}},
     {"SingleRailCoaster", RideTypeSingleRailCoaster,
      With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
-     63, 60, {0x523aa29ed05c3a40ull, 0xb07c909f9ce540bbull, 0x7e5193d10aa1f4d7ull, 0xff2c369c358813cfull}},
+     63, 60, {0x523aa29ed05c3a40ull, 0xb07c909f9ce540bbull, 0x6b43642378394637ull, 0x36d39751d623f120ull}},
     {"CarRide", RideTypeCarRide,
      With(StationAndLift(false), {{64, 66, 42, 0, 16, false}, {68, 60, 50, 0, 8, false}, {66, 60, 43, 2, 8, false}}),
      67, 63, 60, {0x33dbbec35fe96529ull, 0x67ceff31b1107fa8ull, 0xec9cef28f038d0dfull, 0xc952c6bd7b717eefull}},
@@ -611,12 +612,12 @@ const Scene Scenes[] = {
            GentleCommon({{68, 60, 16, 1, 8, false}, {62, 60, 0, 0, 4, false}, {63, 62, 141, 0, 8, false}}),
            {0x538e1164da8ff716ull, 0xdc21fedb0553e670ull, 0x652ba0c8f1ae4692ull, 0x242bd4a51c07de83ull}),
     Gentle("Monorail", RideTypeMonorail, GentleCommon({{68, 60, 16, 1, 8, false}, {63, 60, 38, 0, 8, false}}),
-           {0x3638c9550a11efacull, 0x2f78b711ae01ad2bull, 0xe0f7b9b0436c1ba0ull, 0x3af741675524c831ull}),
+           {0x3638c9550a11efacull, 0x2f78b711ae01ad2bull, 0x1889b67e779b89f0ull, 0x76aab1a9eb430e83ull}),
     Gentle("WaterSlide", RideTypeWaterSlide,
            GentleCommon({{68, 60, 42, 1, 8, false}, {63, 60, 68, 0, 8, false}, {62, 60, 69, 0, 8, false}}),
            {0x429f54d7416f52deull, 0xe60df88202226174ull, 0x8f34be68b5e094acull, 0x25316f0d6d1581beull}),
     Gentle("LogFlume", RideTypeLogFlume, GentleCommon({{68, 60, 43, 1, 8, false}, {63, 60, 10, 0, 8, false}}),
-           {0x90aae022fb49b37dull, 0xc0d92ede72be79e6ull, 0x873db1fcce76ad1bull, 0x4f4fa6d4642c2638ull}),
+           {0x2df3f26fcfa66517ull, 0x79d2acbaeb524831ull, 0x0894c8227528853aull, 0x897e36fd8db7655bull}),
     Gentle("RiverRapids", RideTypeRiverRapids,
            GentleCommon({{64, 60, 112, 0, 8, false},
                          {63, 60, 113, 0, 8, false},
@@ -642,5 +643,55 @@ TEST(TrackFamiliesFrameTest, ScenesMatchTheirHashesInEveryRotation) {
             FrameHashExpect(std::string("FamilyFrame") + s.name + "_" + std::to_string(rotation), s.w, s.h, frame,
                             scene.FrameWithoutTrack(s.w, s.h, s.centreX, s.centreY, s.centreZ), s.expected[rotation]);
         }
+    }
+}
+
+// An S-bend turned half round covers the same tiles in reverse order, so
+// draws the same track: rides list images for two of its directions, and
+// the other two must show those, whole, not pieces of the bend. (Supports
+// hidden: their places are listed by tile, not by the shape.)
+TEST(TrackFamiliesFrameTest, SBendsTurnedHalfRoundDrawTheSameTrack) {
+    constexpr int W = 256, H = 200;
+    for (const Family& f : Families) {
+        std::vector<uint8_t> bends;
+        for (int i = 0; f.rows != nullptr && i < f.rowCount; ++i) {
+            const uint8_t piece = f.rows[i].piece;
+            if (std::strstr(f.rows[i].name, "SBend") != nullptr) bends.push_back(piece);
+        }
+        // The log flume lists its walls for every direction, each drawn with
+        // board joints of its own: whole, but not the same pixels.
+        if (bends.empty() || f.rideType == RideTypeLogFlume) continue;
+        SCOPED_TRACE(f.name);
+        SteelScene scene(f.rideType, {});
+        for (uint8_t piece : bends)
+            for (uint8_t d = 0; d < 2; ++d) {
+                // The last tile of the bend in d is the first of the bend in d + 2.
+                uint8_t last = 0;
+                while (TrackBlockGet(piece, static_cast<uint8_t>(last + 1)) != nullptr) ++last;
+                const TrackBlock& end = *TrackBlockGet(piece, last);
+                const TrackPoint to = TrackRotate(end.x, end.y, d);
+                const SteelScenePiece at{64, 63, piece, d, 8, false};
+                const SteelScenePiece turned{64 + to.x / 32, 63 + to.y / 32, piece, static_cast<uint8_t>(d + 2), 8,
+                                             false};
+                const int cx = 64 + to.x / 64, cy = 63 + to.y / 64;
+                std::vector<uint8_t> frames[2];
+                for (int k = 0; k < 2; ++k) {
+                    scene.Place(k == 0 ? at : turned);
+                    frames[k] = scene.Frame(W, H, cx, cy, 60, ViewFlagInvisibleSupports);
+                    scene.TrackTakeUp();
+                }
+                EXPECT_NE(frames[0], scene.Frame(W, H, cx, cy, 60, ViewFlagInvisibleSupports))
+                    << "piece " << int(piece) << " draws nothing";
+                int differ = 0;
+                for (size_t p = 0; p < frames[0].size(); ++p) differ += frames[0][p] != frames[1][p];
+                if (differ != 0) {
+                    const std::string name = std::string("SBend") + f.name + "_" + std::to_string(piece) + "_" +
+                                             std::to_string(d);
+                    FramePngWrite(HashReviewFolder() + "/" + name, W, H, frames[0]);
+                    FramePngWrite(HashReviewFolder() + "/" + name + "_turned", W, H, frames[1]);
+                }
+                EXPECT_EQ(differ, 0) << "piece " << int(piece) << " in directions " << int(d) << " and " << d + 2
+                                     << ": pixels that differ";
+            }
     }
 }

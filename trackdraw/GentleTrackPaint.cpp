@@ -73,6 +73,8 @@ struct Gen {
     const GentleStyle* style;
     TrackPaintStep* open;
     uint8_t openCount;
+    const TrackPaintRowText* rows;  // the ride type's rows
+    int rowCount;
 };
 Gen g;
 
@@ -187,21 +189,57 @@ void ImagePlanMake(const TrackPaintRow& row, const TrackShape& shape, bool down,
     auto tileOf = [&](int ri, int t) { return down ? TrackShapeDiagonalImageTile(static_cast<uint8_t>(ri)) : t; };
     int n = row.trackCount, k = 0;
     if (n == 0) return;
+    // Slots that show another direction's images take none of their own.
+    auto takes = [&](int r, int t) {
+        uint8_t fromR, fromT;
+        return TrackShapeDrawsImage(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t)) &&
+               !TrackShapeImageTwin(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t), fromR, fromT);
+    };
     for (int i = 0; i < 4; i++) {
         int r = shape.primaryOrder[i], ri = down ? (r + 2) & 3 : r;
         for (int j = 0; j < row.tiles; j++) {
             int t = shape.tilesDescending ? row.tiles - 1 - j : j;
-            if (TrackShapeDrawsImage(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t)))
-                plan.primary[ri][tileOf(ri, t)] = row.track[k++ % n];
+            if (takes(r, t)) plan.primary[ri][tileOf(ri, t)] = row.track[k++ % n];
         }
     }
+    // Second images go to the slots with images of their own; any left over
+    // go to the others, drawn from their own tiles (which show the same).
     static const int SecondaryOrder[4] = {1, 2, 0, 3};
-    for (int i = 0; i < 4 && k < n; i++) {
-        int r = SecondaryOrder[i], ri = down ? (r + 2) & 3 : r;
-        for (int t = 0; t < row.tiles && k < n; t++)
-            if (TrackShapeDrawsImage(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t)))
-                plan.secondary[ri][tileOf(ri, t)] = row.track[k++];
+    for (int pass = 0; pass < 2; pass++)
+        for (int i = 0; i < 4 && k < n; i++) {
+            int r = SecondaryOrder[i], ri = down ? (r + 2) & 3 : r;
+            for (int t = 0; t < row.tiles && k < n; t++) {
+                uint8_t fromR, fromT;
+                const bool twin =
+                    TrackShapeImageTwin(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t), fromR, fromT);
+                if (pass == 0 ? takes(r, t) : twin) plan.secondary[ri][tileOf(ri, t)] = row.track[k++];
+            }
+        }
+    for (uint8_t r = 0; r < 4; r++)
+        for (uint8_t t = 0; t < row.tiles; t++) {
+            uint8_t fromR, fromT;
+            if (!TrackShapeImageTwin(shape, r, t, fromR, fromT)) continue;
+            plan.primary[r][t] = plan.primary[fromR][fromT];
+            if (plan.secondary[r][t] < 0) plan.secondary[r][t] = plan.secondary[fromR][fromT];
+        }
+}
+
+// A down slope drawn by routines of its own may list its up twin's near
+// walls first (the twin turned half round covers the same tile, so shows the
+// same wall), then channels of its own: its wall in r is the twin's in r + 2.
+bool WallsOfUpTwin(const TrackPaintRow& row) {
+    static const uint8_t UpTwin[6] = {4, 5, 9, 8, 7, 6};  // of pieces 10-15
+    if (row.piece < 10 || row.piece > 15 || row.trackCount != 8) return false;
+    for (int i = 0; i < g.rowCount; i++) {
+        if (g.rows[i].piece != UpTwin[row.piece - 10]) continue;
+        TrackPaintRow twin;
+        TrackPaintRowParseOrStop(g.rows[i], g.rows, g.rowCount, twin);
+        if (twin.aliasOf >= 0 || twin.trackCount != 8) return false;
+        for (int k = 0; k < 4; k++)
+            if (twin.track[4 + k] != row.track[k]) return false;
+        return true;
     }
+    return false;
 }
 
 // The railroad's diagonals take two colours, its other rails one.
@@ -266,6 +304,7 @@ void RailsOverFloor(const TrackPaintRow& row, uint32_t track, Rect lane, uint8_t
 void TileStraight(const TrackPaintRow& row, uint8_t r) {
     const GentleStyle& st = *g.style;
     TileImages images = OneTileImages(row, r, row.trackCount);
+    if (WallsOfUpTwin(row)) images = {row.track[4 + r], row.track[(r + 2) & 3], -1};
     bool curve = row.piece == 50 || row.piece == 51;
     if (st.supportFloor) {
         OneTileSupports(row, r);
@@ -571,7 +610,7 @@ bool FromDiagonalBuild(const TrackPaintRow& row) {
 void RoutinesBuild(GentlePool& pool, const GentleStyle& style, const TrackPaintRowText* rows, int rowCount) {
     if (pool.built) return;
     pool.built = true;
-    g = {&pool, &style, nullptr, 0};
+    g = {&pool, &style, nullptr, 0, rows, rowCount};
     TrackPaintRow row;
     for (int pass = 0; pass < 2; pass++)
         for (int i = 0; i < rowCount; i++) {

@@ -203,8 +203,10 @@ bool TileCarries(SteelShape shape, uint8_t r, uint8_t t) {
 
 // Tiles whose images are another tile's: the loop's way down is its way up
 // mirrored across the loop's middle, a helix's upper half is its lower half
-// turned.
+// turned, an S-bend turned half round covers the same shape on its tiles in
+// reverse order.
 bool TileBorrows(SteelShape shape, uint8_t piece, uint8_t r, uint8_t t, uint8_t& fromR, uint8_t& fromT) {
+    if (shape == SteelSBend) return TrackShapeImageTwin(TrackShapeOf(piece, 4), r, t, fromR, fromT);
     uint8_t half = shape == SteelHelixSmall ? 4 : shape == SteelHelixLarge ? 7 : 0;
     if (shape == SteelLoop && t >= 6) {
         fromR = r;
@@ -245,12 +247,22 @@ void PlanMake(const TrackPaintRow& row, SteelShape shape, Plan& plan) {
     // A trough's rows list every tile's trough, then every tile's front wall.
     bool trough = Style().trough && shape != SteelStation && n >= 2;
     int half = trough ? n / 2 : n;
+    // A small curve listing two images a direction shows them on its end
+    // tiles, which draw the track over its middle tile too.
+    const bool endsOnly = shape == SteelCurveSmall && half == 8;
+    // Whether a tile takes images of its own (else none, or another tile's).
+    auto takes = [&](int r, int t) {
+        uint8_t fr, ft;
+        if (endsOnly) return t == 0 || t == 3;
+        return TileCarries(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t)) &&
+               !TileBorrows(shape, row.piece, static_cast<uint8_t>(r), static_cast<uint8_t>(t), fr, ft);
+    };
     int k = 0;
     for (int i = 0; i < 4; i++) {
         int r = (turning ? Turning : holding ? HoldingBrake : Straight)[i];
         for (int j = 0; j < own; j++) {
             int t = turning ? own - 1 - j : j;
-            if (!TileCarries(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t))) continue;
+            if (!takes(r, t)) continue;
             plan.image[0][slot(r)][at(r, t)] = row.track[twoPerAxis ? (r & 1) * 2 : k % half];
             if (twoPerAxis) plan.image[1][slot(r)][at(r, t)] = row.track[(r & 1) * 2 + 1];
             if (trough) plan.image[1][slot(r)][at(r, t)] = row.track[k % half + half];
@@ -266,7 +278,7 @@ void PlanMake(const TrackPaintRow& row, SteelShape shape, Plan& plan) {
         for (int i = 0; i < 4 && k < n; i++) {
             int r = shape == SteelLoop ? i : (helix ? HelixOrder : holding ? HoldingOrder : Order)[i];
             for (int t = 0; t < own && k < n; t++) {
-                if (!TileCarries(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t))) continue;
+                if (!takes(r, t)) continue;
                 if (shape == SteelLoop && t != 2) continue;
                 if (helix && t != 0) continue;
                 plan.image[1][slot(r)][at(r, t)] = row.track[k++];
@@ -539,6 +551,8 @@ void TileNarrowCurve(const TrackPaintRow& row, const Plan& plan, uint8_t r, uint
 void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, uint8_t r, uint8_t t) {
     if (Style().narrowCurves && shape == SteelCurve && row.piece == 16) return TileNarrowCurve(row, plan, r, t);
     bool carries = plan.image[0][r][t] >= 0;
+    // The middle tile of a small curve drawn from its ends still holds the track up.
+    bool crosses = carries || (shape == SteelCurveSmall && t == 2);
     bool helix = shape == SteelHelixSmall || shape == SteelHelixLarge;
     if (carries && shape == SteelDiagonal) {
         // The whole piece's image, boxed over the middle of the piece.
@@ -593,7 +607,7 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
         Metal(row, column, MetalType(row, r), ColumnTop(), 0, false);
         Block(AllSegments);
     } else {
-        uint8_t column = carries ? TurningColumn(shape, t) : 0xFF;
+        uint8_t column = crosses ? TurningColumn(shape, t) : 0xFF;
         if (column != 0xFF && row.metalCount) {
             // Rows that list only the centre keep every column there.
             uint8_t segment = SegmentTurn(column, r);
@@ -601,7 +615,7 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
             if (Hanging() && segment == 4) Block(1u << 4);
             Metal(row, segment, MetalType(row, r), ColumnTop(), helix ? 2 : 0, false);
         }
-        uint16_t blocked = carries ? (helix ? Seg({0, 4, 5, 6, 7}) : AllSegments) : InnerSegments;
+        uint16_t blocked = crosses ? (helix ? Seg({0, 4, 5, 6, 7}) : AllSegments) : InnerSegments;
         Block(TrackShapeSegmentsTurn(blocked, r));
     }
     if (shape != SteelDiagonal) Tunnels(row, row.piece, shape, r, t == 0, t == row.tiles - 1);

@@ -81,13 +81,21 @@ void PlanMake(const TrackPaintRow& row, const TrackShape& shape, Plan& plan) {
     uint8_t own = helix ? HelixHalf(row.piece) : row.tiles;
     int k = 0;
     const bool ordered = shape.kind == TrackShapeStraight && n >= 4;
+    // Slots that show another direction's images take none of their own.
+    auto twin = [&](uint8_t r, uint8_t t) {
+        uint8_t fromR, fromT;
+        return TrackShapeImageTwin(shape, r, t, fromR, fromT);
+    };
     for (int i = 0; i < 4; i++) {
         uint8_t r = helix ? Turning[i] : ordered ? Style().slopeOrder[i] & 3 : shape.primaryOrder[i];
         uint8_t slot = down ? static_cast<uint8_t>((r + 2) & 3) : r;
         for (int j = 0; j < own; j++) {
             uint8_t t = static_cast<uint8_t>(helix || shape.tilesDescending ? own - 1 - j : j);
-            bool carries = helix ? HelixCarries(row.piece, t) : TrackShapeDrawsImage(shape, r, t);
-            if (row.metalCount && shape.kind == TrackShapeCurveSmall) carries = t == 0 || t == 3;
+            bool carries = helix ? HelixCarries(row.piece, t) : TrackShapeDrawsImage(shape, r, t) && !twin(r, t);
+            // A small curve on one column, or listing two images a direction,
+            // shows them on its end tiles, which draw the track over its
+            // middle tile too.
+            if (shape.kind == TrackShapeCurveSmall && (row.metalCount || n <= 8)) carries = t == 0 || t == 3;
             // A down diagonal's image lies on the image tile of the direction
             // it is drawn in.
             if (carries) plan.image[0][slot][down ? TrackShapeDiagonalImageTile(slot) : t] = row.track[k++ % n];
@@ -102,6 +110,13 @@ void PlanMake(const TrackPaintRow& row, const TrackShape& shape, Plan& plan) {
             plan.image[1][slot][t] = row.track[k++];
         }
     }
+    for (uint8_t r = 0; r < 4; r++)
+        for (uint8_t t = 0; t < row.tiles; t++) {
+            uint8_t fromR, fromT;
+            if (helix || !TrackShapeImageTwin(shape, r, t, fromR, fromT)) continue;
+            plan.image[0][r][t] = plan.image[0][fromR][fromT];
+            plan.image[1][r][t] = plan.image[1][fromR][fromT];
+        }
     if (!helix) return;
     for (uint8_t r = 0; r < 4; r++)
         for (uint8_t t = own; t < row.tiles; t++) {
