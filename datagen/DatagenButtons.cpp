@@ -202,7 +202,9 @@ void DatagenButtonImagesSet(ImageSet& set) {
     Put(set, ImageButtonMazeModeFirst + 0, HedgeBlock(30, 30, false));
     Put(set, ImageButtonMazeModeFirst + 1, Arrow(30, 30, 0.7, -0.7));
     Put(set, ImageButtonMazeModeFirst + 2, HedgeBlock(30, 30, true));
-    const double arrows[4][2] = {{-0.9, -0.45}, {0.9, -0.45}, {0.9, 0.45}, {-0.9, 0.45}};
+    // Arrow k carves side (k - view rotation) of the maze, which the view
+    // shows the same way in every rotation: up-right, down-right, down-left, up-left.
+    const double arrows[4][2] = {{0.9, -0.45}, {0.9, 0.45}, {-0.9, 0.45}, {-0.9, -0.45}};
     for (int i = 0; i < 4; i++) Put(set, ImageButtonMazeArrowFirst + i, Arrow(30, 30, arrows[i][0], arrows[i][1]));
     Put(set, ImageButtonRideConstruction, Spanner(22, 22));
     Put(set, ImageButtonRideName, Pencil(22, 22));

@@ -10,10 +10,11 @@ enum CoasterTrackForm : uint8_t {
     CoasterFormBeam,       // one box beam with short ties
     CoasterFormTrough,     // a half pipe: the trough, and its near wall as the second image
     CoasterFormRoad,       // a flat road with kerbs and a guide rail
+    CoasterFormDeck,       // wooden track: wide ties, tieEvery units apart, under two rails
 };
 
 struct CoasterTrackLook {
-    int tieEvery;        // path points between ties
+    int tieEvery;        // path points between ties (the deck: units from one tie to the next)
     float tieHalfWidth;  // across the track
     int tieDepth;        // rows of tie below the rails
     float railGap = 4;   // from the middle to each rail

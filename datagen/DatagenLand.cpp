@@ -422,10 +422,25 @@ void MetalSupportsDraw(ImageSet& set) {
     }
 }
 
+// Where a wooden trestle's four posts stand on the tile (frame units).
+struct Trestle {
+    float a0, a1, b0, b1;
+};
+constexpr Trestle WholeTile{6, 26, 6, 26};
+
+// The trestle of a wooden support type: the whole tile, or for the corner
+// types 2-5 the corner a curve or a diagonal crosses: -a -b, -a +b, +a +b, +a -b.
+Trestle TrestleOf(int type) {
+    const int corner = type >= 2 && type < 6 ? type - 2 : -1;
+    if (corner < 0) return WholeTile;
+    const bool plusA = corner >= 2, plusB = corner == 1 || corner == 2;
+    return {plusA ? 17.0f : 4.0f, plusA ? 28.0f : 15.0f, plusB ? 17.0f : 4.0f, plusB ? 28.0f : 15.0f};
+}
+
 // Posts of a wooden trestle between two heights (above the anchor) that may follow a slope.
 template <typename Bottom>
-void WoodenPosts(Bottom bottom, float top, int ramp) {
-    static const float Posts[4][2] = {{6, 6}, {26, 6}, {6, 26}, {26, 26}};
+void WoodenPosts(Bottom bottom, float top, int ramp, const Trestle& at = WholeTile) {
+    const float Posts[4][2] = {{at.a0, at.b0}, {at.a1, at.b0}, {at.a0, at.b1}, {at.a1, at.b1}};
     for (const auto& post : Posts)
         for (float da = -1.5f; da < 1.5f; da += 0.5f)
             for (float db = -1.5f; db < 1.5f; db += 0.5f) {
@@ -434,10 +449,14 @@ void WoodenPosts(Bottom bottom, float top, int ramp) {
                     gCanvas.Plot(a, b, z, Shade(ramp, da > 0.5f ? 4 : db > 0.5f ? 6 : 7));
             }
     // Braces on the two near sides.
-    for (float t = 6; t < 26; t += 0.25f) {
-        float z = top - 2 - (t - 6) * (top - 4) / 20;
-        if (z >= bottom(26, t)) gCanvas.Plot(27.5f, t, z, Shade(ramp, 3));
-        if (z >= bottom(t, 26)) gCanvas.Plot(t, 27.5f, z, Shade(ramp, 5));
+    const float spanA = at.a1 - at.a0, spanB = at.b1 - at.b0;
+    for (float t = 0; t < spanB; t += 0.25f) {
+        float z = top - 2 - t * (top - 4) / spanB;
+        if (z >= bottom(at.a1, at.b0 + t)) gCanvas.Plot(at.a1 + 1.5f, at.b0 + t, z, Shade(ramp, 3));
+    }
+    for (float t = 0; t < spanA; t += 0.25f) {
+        float z = top - 2 - t * (top - 4) / spanA;
+        if (z >= bottom(at.a0 + t, at.b1)) gCanvas.Plot(at.a0 + t, at.b1 + 1.5f, z, Shade(ramp, 5));
     }
 }
 
@@ -448,16 +467,17 @@ void WoodenSupportsDraw(ImageSet& set) {
         int ramp;
     };
     auto flat = [](float, float) { return 0.0f; };
-    auto block = [&](uint32_t image, float height, int ramp) {
+    auto block = [&](uint32_t image, float height, int ramp, const Trestle& at = WholeTile) {
         gCanvas.Clear();
-        WoodenPosts(flat, height, ramp);
+        WoodenPosts(flat, height, ramp, at);
         gCanvas.Emit(set, image);
     };
-    auto foot = [&](uint32_t image, int ramp) {
+    // A frame of sills round the trestle's posts.
+    auto foot = [&](uint32_t image, int ramp, const Trestle& at = WholeTile) {
         gCanvas.Clear();
-        for (float a = 2; a < 30; a += 0.5f)
-            for (float b = 2; b < 30; b += 0.5f)
-                if (a < 10 || a > 22 || b < 10 || b > 22) gCanvas.Plot(a, b, 0, Shade(ramp, 5));
+        for (float a = at.a0 - 4; a < at.a1 + 4; a += 0.5f)
+            for (float b = at.b0 - 4; b < at.b1 + 4; b += 0.5f)
+                if (a < at.a0 + 4 || a > at.a1 - 4 || b < at.b0 + 4 || b > at.b1 - 4) gCanvas.Plot(a, b, 0, Shade(ramp, 5));
         gCanvas.Emit(set, image);
     };
     // Types 0-1 and 6-7: two pairs of blocks then flat feet.
@@ -476,10 +496,12 @@ void WoodenSupportsDraw(ImageSet& set) {
     for (int s = 0; s < 2; ++s)
         for (int t = 0; t < 4; ++t) {
             uint32_t first = (s == 0 ? ImageWoodenBlocksB : ImageWoodenBlocksD) + (uint32_t)t * 3;
-            int ramp = s == 0 ? 2 + (t & 1) * 15 : 1 + (t & 1);
-            block(first + 0, 32, ramp);
-            block(first + 1, 16, ramp);
-            foot(first + 2, ramp);
+            // Types 2-5 stand under the same track as types 0 and 1: the same wood.
+            int ramp = s == 0 ? RampsA[0] : 1 + (t & 1);
+            const Trestle at = TrestleOf((s == 0 ? 2 : 8) + t);
+            block(first + 0, 32, ramp, at);
+            block(first + 1, 16, ramp, at);
+            foot(first + 2, ramp, at);
         }
     // Top pieces: crosspieces, and boards that hang under a track piece.
     for (int s = 0; s < 2; ++s) {
@@ -519,7 +541,7 @@ void WoodenSupportsDraw(ImageSet& set) {
                                       ImageWoodenFootD + 3 * ImageWoodenFootPieces};
     static const uint8_t SteepOfOffset[4] = {23, 30, 29, 27};
     for (int type = 0; type < 12; ++type) {
-        int ramp = type < 2 || (type >= 6 && type < 8) ? 2 : 1 + (type & 1);
+        int ramp = type < 6 || type == 6 || type == 7 ? 2 : 1 + (type & 1);
         for (uint32_t o = 0; o < ImageWoodenFootPieces; ++o) {
             uint8_t slope;
             float lift = 0;
@@ -532,7 +554,8 @@ void WoodenSupportsDraw(ImageSet& set) {
                 lift = 16;  // the upper block, drawn 16 higher
             }
             gCanvas.Clear();
-            WoodenPosts([&](float a, float b) { return std::fmax(0.0f, SlopeHeight(slope, a, b) - lift); }, 16, ramp);
+            WoodenPosts([&](float a, float b) { return std::fmax(0.0f, SlopeHeight(slope, a, b) - lift); }, 16, ramp,
+                        TrestleOf(type));
             gCanvas.Emit(set, Feet[type] + o);
         }
     }

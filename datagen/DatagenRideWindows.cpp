@@ -4,7 +4,9 @@
 // tab icon, the ride window's own tab icons and the park window's buy-land
 // and buy-rights buttons.
 #include "datagen/DatagenCanvas.h"
+#include "datagen/DatagenFlatRides.h"
 #include "datagen/DatagenImageSet.h"
+#include "datagen/DatagenStallModel.h"
 #include "render/ImageIds.h"
 #include "rides/RideTables.h"
 #include <algorithm>
@@ -184,73 +186,36 @@ void CoasterDraw(Sketch& s, const CoasterLook& look, int main, int extra, int su
     }
 }
 
-// The booth of a stall with its awning and, above it, its goods drawn large.
+// A stall as it stands on the map (its model, DatagenStallModel.h), drawn as
+// large as the card holds it, serving toward the near right edge of the
+// patch, where a path runs past its counter and a guest stands buying; the
+// booth takes the type's first colour.
 void StallDraw(Sketch& s, int colour, uint32_t type) {
-    s.Box(30, 30, 0, 66, 66, 26, LightBrown, 8);
-    s.Box(34, 64, 8, 62, 67, 16, DarkGrey, 3);  // the serving hatch
-    for (double a = 26; a <= 70; a += 0.8)
-        for (double b = 26; b <= 70; b += 0.8) {
-            const double z = 30 + ((std::abs(a - 48) > std::abs(b - 48)) ? (22 - std::abs(a - 48)) : (22 - std::abs(b - 48))) * 0.5;
-            s.Plot(a, b, z, ((int)((a + b) / 6) % 2) ? RideColour(colour, 8) : C(Grey, 11));
+    const int height = StallBoxHeight((uint8_t)type);
+    const float k = std::min(1.1f, 66.0f / (float)height);  // pixels per model unit
+    const double unit = k / Sketch::S;                       // patch units per model unit
+    const double ma = 46, mb = 96 - 16 - 16.5 * unit;        // the model's middle on the patch
+    for (double a = 4; a <= 92; a += 0.8)
+        for (double b = mb + 16.5 * unit; b <= 95; b += 0.8) {
+            const bool kerb = b < mb + 16.5 * unit + 1.6 || b > 93.4;
+            s.Plot(a, b, 0.5, kerb ? C(Grey, 4) : C(Grey, ((int)(a / 9) + (int)(b / 9)) % 2 ? 6 : 7));
         }
-    // The goods: a shape by what the stall sells.
-    const double ga = 48, gb = 48, gz = 48;
-    switch (type) {
-    case RideTypeIceCreamStall:
-        s.Cone(ga, gb, gz, 16, 6, LightBrown, 7);
-        s.Disc(ga, gb, gz + 1, 7, C(Pink, 10));
-        s.Plot(ga, gb, gz - 6, C(Pink, 10), 6);
-        break;
-    case RideTypeFriesStall:
-        s.Box(ga - 6, gb - 6, gz - 12, ga + 6, gb + 6, gz, Red, 7);
-        for (int k = -4; k <= 4; k += 2) s.Line(ga + k, gb - k, gz, ga + k, gb - k, gz + 8 + (k & 2), C(Yellow, 10), 0.8);
-        break;
-    case RideTypeDrinkStall:
-        s.Cylinder(ga, gb, gz - 12, gz + 6, 6, Red, 7);
-        s.Line(ga, gb, gz + 6, ga - 3, gb + 3, gz + 16, C(Yellow, 9), 0.8);
-        break;
-    case RideTypeCottonCandyStall:
-        s.Plot(ga, gb, gz, C(Pink, 9), 7);
-        s.Line(ga, gb, gz - 20, ga, gb, gz - 6, C(Grey, 10), 0.6);
-        break;
-    case RideTypeBurgerBar:
-        s.Cylinder(ga, gb, gz - 10, gz - 6, 9, Orange, 7);
-        s.Cylinder(ga, gb, gz - 6, gz - 4, 9.5, Brown, 4);
-        s.Cylinder(ga, gb, gz - 4, gz - 3, 10, Green, 6);
-        s.Cone(ga, gb, gz - 3, 8, 9, Orange, 8);
-        break;
-    case RideTypeBalloonStall:
-        for (int k = 0; k < 3; k++) {
-            const int ramps[3] = {Red, Blue, Yellow};
-            s.Line(ga, gb, gz - 16, ga - 8 + k * 8, gb + 4 - k * 4, gz + 2, C(Grey, 4), 0);
-            s.Plot(ga - 8 + k * 8, gb + 4 - k * 4, gz + 6, C(ramps[k], 8), 5);
+    Solid& solid = DatagenSolidArea();
+    solid.write = true;
+    solid.Clear();
+    const Vec3 middle{0, 0, 0};
+    StallModelDraw(solid, {middle, k, 1}, (uint8_t)type, height);
+    if (type != RideTypeInformationKiosk)
+        solid.Figure(middle + Vec3{10 * k, 19 * k, 0}, {0, -1, 0}, Ink::Blue, Ink::Dark, false, 1.1f * k);
+    const int mx = (int)std::lround(Sketch::CX + (mb - ma) * Sketch::S), my = (int)std::lround(Sketch::CY + (ma + mb) * Sketch::S / 2);
+    for (int y = 0; y < Solid::H; y++)
+        for (int x = 0; x < Solid::W; x++) {
+            uint8_t c = solid.px[y][x];
+            const int cx = mx + x - Solid::OX, cy = my + y - Solid::OY;
+            if (c == 0 || cx < 0 || cy < 0 || cx >= Sketch::W || cy >= Sketch::H) continue;
+            if (c >= 0xF3 && c <= 0xFE) c = RideColour(colour, c - 0xF3);
+            s.px[cy][cx] = c;
         }
-        break;
-    case RideTypeInformationKiosk:
-        s.Box(ga - 9, gb - 1, gz - 14, ga + 9, gb + 1, gz + 4, Green, 8);
-        s.Box(ga - 2, gb + 1, gz - 8, ga + 2, gb + 2, gz - 2, Blue, 9);  // an "i" on the board
-        s.Plot(ga, gb + 2, gz + 1, C(Blue, 9), 1.5);
-        break;
-    case RideTypeBathroom:
-        s.Box(ga - 8, gb - 8, gz - 14, ga + 8, gb + 8, gz - 4, LightBlue, 9);
-        s.Box(ga - 2, gb + 8, gz - 14, ga + 2, gb + 9, gz - 6, DarkBlue, 4);
-        break;
-    case RideTypeSouvenirStall:
-        s.Plot(ga, gb, gz - 2, C(Brown, 7), 7);
-        s.Plot(ga, gb, gz + 10, C(Brown, 7), 5);
-        s.Plot(ga - 5, gb + 5, gz + 15, C(Brown, 5), 2);
-        s.Plot(ga + 5, gb - 5, gz + 15, C(Brown, 5), 2);
-        break;
-    case RideTypePizzaStall:
-        s.Disc(ga, gb, gz - 4, 12, C(LightBrown, 6));
-        s.Disc(ga, gb, gz - 3, 10, C(Yellow, 9));
-        for (int k = 0; k < 5; k++) s.Plot(ga + 6 * std::cos(k * 1.3), gb + 6 * std::sin(k * 1.3), gz - 2, C(Red, 6), 1.5);
-        break;
-    default:  // popcorn
-        s.Box(ga - 6, gb - 6, gz - 14, ga + 6, gb + 6, gz, Red, 7);
-        for (int k = 0; k < 6; k++) s.Plot(ga - 4 + (k % 3) * 4, gb + 4 - (k % 3) * 4, gz + 3 + (k / 3) * 4, C(Yellow, 11), 2.5);
-        break;
-    }
 }
 
 void FlatRideDraw(Sketch& s, uint32_t type, int main, int extra, int supports) {

@@ -46,6 +46,7 @@ uint8_t InkShade(Ink ink, int shade) {
     case Ink::Yellow: return DatagenShade(15, s);
     case Ink::Orange: return DatagenShade(14, s);
     case Ink::Water: return DatagenShade(7, s);
+    case Ink::Pink: return DatagenShade(11, s);
     default: return DatagenShade(17, s - 8);
     }
 }
@@ -62,7 +63,7 @@ void Solid::Clear() {
 void Solid::Plot(Vec3 p, uint8_t colour) {
     const int x = static_cast<int>(std::floor(p.b - p.a)) + OX;
     const int y = static_cast<int>(std::floor((p.a + p.b) / 2 - p.z)) + OY;
-    const float d = p.a + p.b + p.z;
+    const float d = p.a + p.b + p.z + lift;
     if (x < 0 || y < 0 || x >= W || y >= H || d < depth[y][x]) return;
     depth[y][x] = d;
     if (write) px[y][x] = colour;

@@ -15,7 +15,7 @@ inline Vec3 operator*(Vec3 p, float k) { return {p.a * k, p.b * k, p.z * k}; }
 enum class Ink : uint8_t {
     First,   // the first remap colour (body, track or supports by the image's flags)
     Second,  // the second remap colour (trim)
-    Grey, Wood, Skin, Hair, Gold, Red, White, Dark, Green, Blue, Purple, Yellow, Orange, Water, Black,
+    Grey, Wood, Skin, Hair, Gold, Red, White, Dark, Green, Blue, Purple, Yellow, Orange, Water, Black, Pink,
 };
 uint8_t InkShade(Ink ink, int shade);
 
@@ -25,6 +25,7 @@ struct Solid {
     float depth[H][W];
     int x0 = 0, y0 = 0, x1 = W - 1, y1 = H - 1;
     bool write = true;  // false: fill the depth only, so later shapes hide behind
+    float lift = 0;     // added to the depth of what is drawn: a decal on a surface wins over it
 
     void Clear();
     void Plot(Vec3 p, uint8_t colour);

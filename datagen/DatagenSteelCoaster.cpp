@@ -3,6 +3,7 @@
 // through its tiles (curves, helices, loops and corkscrews), the rails in the
 // first remap range, ties in the second, a chain between the rails on lift
 // images, a spine under the track on second images.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -17,6 +18,7 @@ namespace {
 
 
 DatagenCanvas gCanvas(256, 320, 128, 240);
+std::vector<float> gDepth(gCanvas.px.size());  // a deck's nearest point on each pixel
 bool gDrawn[0x10000];
 // The look of the table being drawn: the rail's height above its element,
 // hanging track drawn upside down with the ties over the rails, and what
@@ -283,93 +285,133 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
         }
         return best;
     };
-    float lastLatX = 0, lastLatY = 1;
-    for (size_t i = 0; i + 1 < path.size(); i++) {
-        const PathPoint& q = path[i];
-        if (!whole && owner(q) != mine) continue;
-        const PathPoint& n = path[i + 1];
-        float tx = n.x - q.x, ty = n.y - q.y;
-        float len = std::hypot(tx, ty);
-        if (len > 0.05f) {
-            lastLatX = -ty / len;
-            lastLatY = tx / len;
-        }
-        // The rails' sideways step, rolled about the track's line.
-        float roll = gHanging ? q.roll + Pi : q.roll;
-        float c = std::cos(roll), s = std::sin(roll);
-        auto put = [&](float lateral, float up, uint8_t colour) {
-            float x = q.x + lastLatX * lateral * c, y = q.y + lastLatY * lateral * c;
-            float z = q.z + gRailLift + 4 + lateral * s + up * c;
-            float lx = x - mine->x - 16, ly = y - mine->y - 16;
+    // A deck is drawn in two passes, its ties and then its rails, each
+    // pixel showing the highest point drawn on it (the nearest, in this view),
+    // its ties spaced by the length along the path.
+    const bool deck = look.form == CoasterFormDeck;
+    if (deck) std::fill(gDepth.begin(), gDepth.end(), -1e9f);
+    float along = 0;
+    std::vector<float> travelled(path.size(), 0);
+    for (size_t i = 1; i < path.size(); i++) {
+        along += std::hypot(std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y), path[i].z - path[i - 1].z);
+        travelled[i] = along;
+    }
+    for (int pass = 0; pass < (deck ? 2 : 1); pass++) {
+        float lastLatX = 0, lastLatY = 1;
+        for (size_t i = 0; i + 1 < path.size(); i++) {
+            const PathPoint& q = path[i];
+            if (!whole && owner(q) != mine) continue;
+            const PathPoint& n = path[i + 1];
+            float tx = n.x - q.x, ty = n.y - q.y;
+            float len = std::hypot(tx, ty);
+            if (len > 0.05f) {
+                lastLatX = -ty / len;
+                lastLatY = tx / len;
+            }
+            // The rails' sideways step, rolled about the track's line.
+            float roll = gHanging ? q.roll + Pi : q.roll;
+            float c = std::cos(roll), s = std::sin(roll);
+            auto put = [&](float lateral, float up, uint8_t colour) {
+                float x = q.x + lastLatX * lateral * c, y = q.y + lastLatY * lateral * c;
+                float z = q.z + gRailLift + 4 + lateral * s + up * c;
+                float lx = x - mine->x - 16, ly = y - mine->y - 16;
+                for (uint8_t k = 0; k < (r & 3); k++) {
+                    float tmp = lx;
+                    lx = ly;
+                    ly = -tmp;
+                }
+                const float pa = lx + 16 - at.a, pb = ly + 16 - at.b, pz = z - mine->z - at.z;
+                if (deck) {
+                    const int px = static_cast<int>(std::floor(pb - pa)) + gCanvas.ox;
+                    const int py = static_cast<int>(std::floor((pa + pb) / 2 - pz)) + gCanvas.oy;
+                    if (px < 0 || py < 0 || px >= gCanvas.w || py >= gCanvas.h) return;
+                    float& depth = gDepth[static_cast<size_t>(py) * static_cast<size_t>(gCanvas.w) + static_cast<size_t>(px)];
+                    if (pz < depth) return;
+                    depth = pz;
+                }
+                gCanvas.Plot(pa, pb, pz, colour);
+            };
+            // Which way the positive side faces: the near side looks at the viewer.
+            float sideA = lastLatX * c, sideB = lastLatY * c;
             for (uint8_t k = 0; k < (r & 3); k++) {
-                float tmp = lx;
-                lx = ly;
-                ly = -tmp;
+                float tmp = sideA;
+                sideA = sideB;
+                sideB = -tmp;
             }
-            gCanvas.Plot(lx + 16 - at.a, ly + 16 - at.b, z - mine->z - at.z, colour);
-        };
-        // Which way the positive side faces: the near side looks at the viewer.
-        float sideA = lastLatX * c, sideB = lastLatY * c;
-        for (uint8_t k = 0; k < (r & 3); k++) {
-            float tmp = sideA;
-            sideA = sideB;
-            sideB = -tmp;
-        }
-        const float nearSign = sideA + sideB > 0 ? 1.0f : -1.0f;
-        const bool tie = i % look.tieEvery == 0;
-        // One-colour images keep to the first remap range and fixed colours.
-        auto second = [&](int shade) { return look.oneColour ? DatagenShade(2, shade) : RemapSecond(shade); };
-        switch (look.form) {
-        case CoasterFormBeam:
-            if (style == 1) {
-                put(0, -5, second(3));
+            const float nearSign = sideA + sideB > 0 ? 1.0f : -1.0f;
+            const bool tie = i % look.tieEvery == 0;
+            // One-colour images keep to the first remap range and fixed colours.
+            auto second = [&](int shade) { return look.oneColour ? DatagenShade(2, shade) : RemapSecond(shade); };
+            switch (look.form) {
+            case CoasterFormBeam:
+                if (style == 1) {
+                    put(0, -5, second(3));
+                    break;
+                }
+                for (float l = -1.5f; l <= 1.5f; l += 0.5f) {
+                    put(l, 0, RemapFirst(9));
+                    put(l, -3, RemapFirst(5));
+                }
+                for (float d = -2.5f; d < 0; d += 0.5f) put(nearSign * 1.5f, d, RemapFirst(7));
+                if (tie)
+                    for (float l = -look.tieHalfWidth; l <= look.tieHalfWidth; l += 0.5f) put(l, -3.5f, second(6));
+                if (style == 2 && i % 2 == 0) put(0, 0.5f, 0x0A);
+                break;
+            case CoasterFormTrough:
+                // The half pipe: its floor and far wall, or (the second image)
+                // the wall on the near side.
+                for (float l = -8; l <= 8; l += 0.5f) {
+                    const bool nearWall = l * nearSign > 3;
+                    if ((style == 1) != nearWall) continue;
+                    const float up = l * l / 8 - 3;
+                    const bool rim = l <= -7.5f || l >= 7.5f;
+                    put(l, up, rim ? second(8) : RemapFirst(5 + static_cast<int>((8 - std::fabs(l)) / 2)));
+                    if (rim) put(l, up - 0.5f, second(6));
+                }
+                if (style == 2 && i % 2 == 0) put(0, -2.5f, 0x0A);
+                break;
+            case CoasterFormRoad:
+                if (style == 1) {
+                    put(0, -3, DatagenShade(0, 4));
+                    break;
+                }
+                for (float l = -7; l <= 7; l += 0.5f) put(l, -1, DatagenShade(0, tie ? 5 : 6));
+                put(-7.5f, -0.5f, RemapFirst(8));
+                put(7.5f, -0.5f, RemapFirst(8));
+                put(0, -0.5f, RemapFirst(5));
+                break;
+            case CoasterFormDeck: {
+                // Ties across the whole width with their ends' faces on the
+                // near side; over them two rails and, on lift images, the
+                // chain between (a tile's second image: the rails again).
+                const bool onTie = std::fmod(travelled[i], static_cast<float>(look.tieEvery)) < look.tieEvery / 2.0f;
+                if (pass == 0) {
+                    if (!onTie || style == 1) break;
+                    for (float l = -look.tieHalfWidth; l <= look.tieHalfWidth; l += 0.5f) put(l, 0, second(6));
+                    for (int d = 1; d <= look.tieDepth * 2; d++)
+                        put(nearSign * look.tieHalfWidth, -0.5f * static_cast<float>(d), second(3));
+                    break;
+                }
+                for (float l = -look.railGap - 0.75f; l <= -look.railGap + 0.75f; l += 0.5f) put(l, 0.25f, RemapFirst(9));
+                for (float l = look.railGap - 0.75f; l <= look.railGap + 0.75f; l += 0.5f) put(l, 0.25f, RemapFirst(9));
+                if (style == 2)
+                    for (float l = -0.75f; l <= 0.75f; l += 0.5f) put(l, 0.5f, 0x0A);
                 break;
             }
-            for (float l = -1.5f; l <= 1.5f; l += 0.5f) {
-                put(l, 0, RemapFirst(9));
-                put(l, -3, RemapFirst(5));
-            }
-            for (float d = -2.5f; d < 0; d += 0.5f) put(nearSign * 1.5f, d, RemapFirst(7));
-            if (tie)
-                for (float l = -look.tieHalfWidth; l <= look.tieHalfWidth; l += 0.5f) put(l, -3.5f, second(6));
-            if (style == 2 && i % 2 == 0) put(0, 0.5f, 0x0A);
-            break;
-        case CoasterFormTrough:
-            // The half pipe: its floor and far wall, or (the second image)
-            // the wall on the near side.
-            for (float l = -8; l <= 8; l += 0.5f) {
-                const bool nearWall = l * nearSign > 3;
-                if ((style == 1) != nearWall) continue;
-                const float up = l * l / 8 - 3;
-                const bool rim = l <= -7.5f || l >= 7.5f;
-                put(l, up, rim ? second(8) : RemapFirst(5 + static_cast<int>((8 - std::fabs(l)) / 2)));
-                if (rim) put(l, up - 0.5f, second(6));
-            }
-            if (style == 2 && i % 2 == 0) put(0, -2.5f, 0x0A);
-            break;
-        case CoasterFormRoad:
-            if (style == 1) {
-                put(0, -3, DatagenShade(0, 4));
+            default:
+                if (style == 1) {  // the spine
+                    put(0, -3, second(3));
+                    put(0, -2, second(4));
+                    break;
+                }
+                put(-look.railGap, 0, RemapFirst(9));
+                put(look.railGap, 0, RemapFirst(7));
+                if (tie)
+                    for (float l = -look.tieHalfWidth; l <= look.tieHalfWidth; l += 0.5f)
+                        for (int d = 1; d <= look.tieDepth; d++) put(l, static_cast<float>(-d), second(7 - d));
+                if (style == 2 && i % 2 == 0) put(0, 0, 0x0A);
                 break;
             }
-            for (float l = -7; l <= 7; l += 0.5f) put(l, -1, DatagenShade(0, tie ? 5 : 6));
-            put(-7.5f, -0.5f, RemapFirst(8));
-            put(7.5f, -0.5f, RemapFirst(8));
-            put(0, -0.5f, RemapFirst(5));
-            break;
-        default:
-            if (style == 1) {  // the spine
-                put(0, -3, second(3));
-                put(0, -2, second(4));
-                break;
-            }
-            put(-look.railGap, 0, RemapFirst(9));
-            put(look.railGap, 0, RemapFirst(7));
-            if (tie)
-                for (float l = -look.tieHalfWidth; l <= look.tieHalfWidth; l += 0.5f)
-                    for (int d = 1; d <= look.tieDepth; d++) put(l, static_cast<float>(-d), second(7 - d));
-            if (style == 2 && i % 2 == 0) put(0, 0, 0x0A);
-            break;
         }
     }
 }

@@ -79,7 +79,9 @@ void TowerImageDraw(ImageSet& set, uint32_t first, int role, const TowerLook& lo
 void DatagenTrackFamiliesImagesSet(ImageSet& set) {
     TrackPaintTablesBuild();
     // Rails on wooden ties, in the track's one colour.
-    CoasterTrackLook rodent{3, 7, 2};
+    CoasterTrackLook rodent{4, 9, 1};
+    rodent.form = CoasterFormDeck;
+    rodent.railGap = 4.5f;
     rodent.oneColour = true;
     DatagenCoasterTrackDraw(set, WoodenCrazyRodentCoasterPaintTable, rodent);
     CoasterTrackLook beam{6, 3, 1};

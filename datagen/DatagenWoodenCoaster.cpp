@@ -74,6 +74,21 @@ void TrackDraw(const Box& box, bool chain, const Climb& climb) {
         }
 }
 
+// A slope's second image, in a thin box along the deck's near edge (for the
+// sorting, higher than the deck): that edge of the deck again, its tie ends
+// at the deck's height with their faces, climbing with it.
+void DeckEdgeDraw(const Box& box, const Climb& climb) {
+    constexpr float DeckTop = 2;
+    const bool alongB = box.lb > box.la;
+    for (float u = 0; u < box.la; u += 0.5f)
+        for (float v = 0; v < box.lb; v += 0.5f) {
+            if (static_cast<int>(alongB ? v : u) % 4 >= 2) continue;
+            const float lift = climb.At(u, v, box);
+            for (float z = 0; z < DeckTop; z += 0.5f) gTrack.Plot(box.a + u, box.b + v, z + lift, RemapSecond(3));
+            gTrack.Plot(box.a + u, box.b + v, DeckTop + lift, RemapSecond(6));
+        }
+}
+
 // Platforms, edges and posts: a solid box in the supports' colour.
 void SolidDraw(const Box& box, int shade) {
     float top = box.z + (box.h > 0 ? box.h : 1);
@@ -109,7 +124,9 @@ void StepImagesDraw(ImageSet& set, const TrackPaintStep& s, const Climb& climb) 
         if (image >= ImageCount || gDrawn[image]) continue;
         gDrawn[image] = true;
         gTrack.Clear();
-        if (s.imageKind == TrackPaintImageTrack)
+        if (s.imageKind == TrackPaintImageTrack && (box.la <= 3 || box.lb <= 3))
+            DeckEdgeDraw(box, climb);
+        else if (s.imageKind == TrackPaintImageTrack)
             TrackDraw(box, s.test == TrackPaintTestLift && i > 0, climb);
         else
             SolidDraw(box, s.imageKind == TrackPaintImageSupport ? 5 : (i > 0 ? 9 : 4));
@@ -142,8 +159,11 @@ void DatagenWoodenCoasterImagesSet(ImageSet& set) {
         for (uint8_t r = 0; r < 4; r++)
             RoutineDraw(set, table.pieces[p]->directions[r], Climb{RiseOf(p), r});
     }
-    // A deck of close ties, the rails well apart.
-    CoasterTrackLook deck{3, 12, 2};
-    deck.railGap = 6.5f;
+    // The same deck along the curves: ties two units wide every four across
+    // the straights' width, the rails as far apart, the top as high.
+    CoasterTrackLook deck{4, 13.5f, 2};
+    deck.form = CoasterFormDeck;
+    deck.railGap = 6.75f;
+    deck.railLift = -2;
     DatagenCoasterTrackDraw(set, table, deck);
 }

@@ -80,31 +80,43 @@ void SoundQualityFromMemory(uint32_t physicalMemory) {
 }
 
 // The installation folder the game may write in: a setup record with a
-// Path that leaves room for the game's own names. Anything else would make
-// the current folder or the file-system root the installation.
-static bool InstallPathUsable() {
+// Path that names an existing folder and leaves room for the game's own
+// names. Anything else would make the current folder, the file-system root
+// or another folder the installation. What is wrong goes to standard error
+// as one line, and into detail for the report's box, a part a line.
+static bool InstallPathUsable(char* detail, size_t capacity) {
     if (!SetupSettingsRead(&gSetupSettings, "Quorvane Setup")) {
-        StartupMessage("no setup file found (QUORVANE_SETUP, ~/.config/quorvane/setup.ini or setup.ini beside "
-                       "the program)");
+        char places[3000];
+        SetupPlacesDescribe(places, sizeof places, ", then ");
+        StartupMessage("no setup file found; it is looked for in %s", places);
+        SetupPlacesDescribe(places, sizeof places, "\n");
+        std::snprintf(detail, capacity, "no setup file found; it is looked for in\n%s", places);
         return false;
     }
-    if (!gSetupSettings.path[0]) {
-        StartupMessage("%s", gSetupPathProblem);
-        return false;
-    }
-    if (std::strlen(gSetupSettings.path) > InstallPathLengthMax) {
-        StartupMessage("Path is longer than %zu characters, leaving no room for the game's folders: %s",
-                       InstallPathLengthMax, gSetupSettings.path);
-        return false;
-    }
-    return true;
+    const char* path = gSetupSettings.path;
+    char reason[SetupProblemSize + 2 * sizeof gSetupSettings.path];
+    reason[0] = 0;
+    if (!path[0])
+        std::snprintf(reason, sizeof reason, "%s", gSetupPathProblem);
+    else if (std::strlen(path) > InstallPathLengthMax)
+        std::snprintf(reason, sizeof reason, "Path is longer than %zu characters, leaving no room for the game's folders: %s",
+                      InstallPathLengthMax, path);
+    else if (const PathKind kind = PathKindOf(path); kind != PathKindFolder)
+        std::snprintf(reason, sizeof reason, "Path %s %s", path, kind == PathKindMissing ? "does not exist" : "is not a folder");
+    if (!reason[0]) return true;
+    char setupFile[4096];
+    if (!SetupFileFind(setupFile, sizeof setupFile, nullptr)) setupFile[0] = 0;
+    StartupMessage("%s: %s", setupFile, reason);
+    std::snprintf(detail, capacity, "%s:\n%s", setupFile, reason);
+    return false;
 }
 
 void GameDirectoriesInit() {
     gSetupSettings = SetupSettings{};
     gGameDirectoryPath[0] = gSavedGamesPath[0] = gScenarioSearchPattern[0] = gTrackDesignSearchPattern[0] = 0;
-    if (!InstallPathUsable()) {
-        FatalErrorExitWithTitle(StringGameInitFailed, StringIdDataFileMissing);
+    char detail[9000];
+    if (!InstallPathUsable(detail, sizeof detail)) {
+        FatalErrorExitWithTitle(StringGameInitFailed, StringIdDataFileMissing, detail);
         return;
     }
     const char* path = gSetupSettings.path;

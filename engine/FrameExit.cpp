@@ -3,6 +3,8 @@
 #include "engine/EngineHooks.h"
 #include "engine/StringIds.h"
 #include "zpk/ErrorReport.h"
+#include <cstdio>
+#include <cstring>
 
 namespace {
 struct FrameExitSignal {};
@@ -33,9 +35,13 @@ void FatalErrorExit(uint32_t code, uint16_t message) {
     GameFrameEnd();
 }
 
-void FatalErrorExitWithTitle(uint16_t title, uint16_t message) {
+void FatalErrorExitWithTitle(uint16_t title, uint16_t message, const char* detail) {
     ReportFormat(title, gErrorReport.title, sizeof gErrorReport.title);
     ReportFormat(message, gErrorReport.message, sizeof gErrorReport.message);
+    if (detail && *detail) {
+        const size_t n = std::strlen(gErrorReport.message);
+        std::snprintf(gErrorReport.message + n, sizeof gErrorReport.message - n, "\n%s", detail);
+    }
     gErrorReport.reportPending = 1;
     gErrorReport.locationKnown = 0;
     EngineHook(gEngineHooks.gameQuit);

@@ -17,5 +17,7 @@ bool FrameExitRun(void (*body)());
 // Fills the error report with the message (formatted with gFormatArgs;
 // 0xFFFF for none) and the code, keeps the title, quits and ends the frame.
 [[noreturn]] void FatalErrorExit(uint32_t code, uint16_t message);
-// Fills the report's title and message, quits and ends the frame.
-[[noreturn]] void FatalErrorExitWithTitle(uint16_t title, uint16_t message);
+// Fills the report's title and message, quits and ends the frame. A detail
+// (what this system found wrong, in its own words) follows the message on a
+// line of its own.
+[[noreturn]] void FatalErrorExitWithTitle(uint16_t title, uint16_t message, const char* detail = nullptr);

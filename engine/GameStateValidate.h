@@ -33,8 +33,3 @@ struct GameStateChecks {
     int (*textControlArgBytes)(uint8_t code);  // argument bytes after a text control code
 };
 extern GameStateChecks gGameStateChecks;
-
-bool RidesStateValidate(const GameState& state);
-bool VehiclesStateValidate(const GameState& state);
-bool PersonsStateValidate(const GameState& state);
-bool MiscSpritesStateValidate(const GameState& state);

@@ -1,13 +1,13 @@
 // The bottom toolbar: cash, guests and park rating on the left, the news and
 // hover texts in the middle, the date and weather on the right.
 #include "game/Toolbars.h"
-#include "ui/MainWindows.h"
 #include "engine/Date.h"
 #include "engine/GameState.h"
 #include "engine/Settings.h"
 #include "park/Finance.h"
 #include "world/News.h"
 #include "people/NewsSubject.h"
+#include "people/RecentMessagesWindow.h"
 #include "park/Park.h"
 #include "ui/ScreenRefresh.h"
 #include "render/DrawImage.h"

@@ -2,6 +2,7 @@
 // view are many.
 #include <algorithm>
 #include "engine/DataFiles.h"
+#include "game/TickSounds.h"
 #include "engine/SpriteStore.h"
 #include "world/PersonRecord.h"
 #include "render/Viewport.h"

@@ -9,6 +9,7 @@
 #include "world/MiscSprites.h"
 #include "world/TileUpdater.h"
 #include "game/Title.h"
+#include "game/TickSounds.h"
 #include "engine/Weather.h"
 #include "world/News.h"
 #include "park/Park.h"

@@ -338,6 +338,9 @@ ViewportInteraction MapRightClickAt(int32_t x, int32_t y) {
     case ViewportInteractionRide: {
         const MapElement& e = *static_cast<MapElement*>(i.subject);
         if (MapElementTypeOf(e) == MapElementTypePath) return none;  // a queue banner
+        // A piece shown while it is being placed is not built: there is
+        // nothing to modify, and construction must not select it.
+        if (MapElementIsGhost(e)) return none;
         const uint8_t ride = RideOfElement(e);
         if (RideIsClosed(ride)) {
             uint8_t args[8] = {};

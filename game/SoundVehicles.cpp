@@ -2,6 +2,7 @@
 // the sound view, each bound to a slot with two sounds that fade in and out.
 #include <algorithm>
 #include "engine/Settings.h"
+#include "game/TickSounds.h"
 #include "engine/SpriteStore.h"
 #include "engine/SpriteListWalk.h"
 #include "render/Screen.h"

@@ -67,7 +67,8 @@ void TitleParkLoad(uint8_t ordinal) {
     char directory[SaveNameSize], path[SaveNameSize];
     DirectoryOfPath(gScenarioSearchPattern, directory, sizeof directory);
     const int n = std::snprintf(path, sizeof path, "%sSC%d.SC4", directory, number);
-    // A bad file is named and the title goes on over the park it had.
+    // A file that does not load is named and the title goes on over the park
+    // it had; one that holds another scenario is named and shown as it is.
     char shown[FilePathSize];
     if (number < 0 || n < 0 || n >= static_cast<int>(sizeof path) || !ScenarioLoad(path)) {
         FilePathShown(path, shown, sizeof shown);
@@ -76,7 +77,8 @@ void TitleParkLoad(uint8_t ordinal) {
     }
     if (gGameState.scenarioNumber != number) {
         FilePathShown(path, shown, sizeof shown);
-        StartupMessage("the title park %s holds scenario %u, not %d", shown, gGameState.scenarioNumber, number);
+        StartupMessage("the title park %s holds scenario %u, not %d; the title shows it", shown,
+                       gGameState.scenarioNumber, number);
     }
     MapRebuildTileIndex();
     SpritesRebuildBuckets();

@@ -46,6 +46,8 @@ extern const int32_t ResearchCostTable[ResearchFundingLevelCount];   // Money a 
 extern const uint16_t ResearchSpeedTable[ResearchFundingLevelCount]; // progress a step
 
 void ResearchReset();
+// Opens the research window, or brings it to the front, on its funding page.
+void ResearchWindowOpenFunding();
 void ResearchUpdate();       // every tick
 void ResearchPayFunding();   // weekly
 // What the current funding level costs a month.

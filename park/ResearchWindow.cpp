@@ -14,7 +14,6 @@
 #include "rides/RideTables.h"
 #include "rides/TrackPieceData.h"
 #include "ui/Dropdown.h"
-#include "ui/MainWindows.h"
 #include "ui/Window.h"
 #include <cstring>
 

@@ -17,9 +17,9 @@
 #include "rides/Ride.h"
 #include "rides/RideTables.h"
 #include "ui/Dropdown.h"
-#include "ui/MainWindows.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
+#include "world/MapWindow.h"
 #include <algorithm>
 #include <cstring>
 #include <iterator>

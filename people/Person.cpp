@@ -107,44 +107,32 @@ void ThoughtsCountOn(PersonMemoryFields& m, unsigned ticks)
 }
 
 // The refused stall's count, ticks on; forgotten when it reaches the forget
-// age (0xffff first wraps to 0).
+// age (0xffff first wraps to 0). The ticks short of that are counted at
+// once and the last is aged as a single tick ages it.
 void StallRefusalAge(PersonMemoryFields& m, unsigned ticks)
 {
-    if (m.lastRefusedStall == PersonRideNone) return;
+    if (m.lastRefusedStall == PersonRideNone || ticks == 0) return;
     const uint16_t age = m.lastRefusedStallAge;
-    const unsigned due = age == 0xffff ? StallRefusalForgetAge + 1u
-                         : age >= StallRefusalForgetAge - 1 ? 1u
-                                                            : static_cast<unsigned>(StallRefusalForgetAge - age);
-    if (ticks < due) {
-        m.lastRefusedStallAge = static_cast<uint16_t>(age + ticks);
-        return;
-    }
-    m.lastRefusedStallAge = static_cast<uint16_t>(age + due);
-    m.lastRefusedStall = PersonRideNone;
-}
-
-// A guest's refused stall and thoughts, one tick on.
-void GuestAgeOneTick(Person& p)
-{
-    PersonMemoryFields& m = PersonMemoryFieldsOf(p);
-    if (m.lastRefusedStall != PersonRideNone && ++m.lastRefusedStallAge >= StallRefusalForgetAge)
-        m.lastRefusedStall = PersonRideNone;
-    ThoughtsAge(p, m);
+    const unsigned shortOf = age == 0xffff                      ? StallRefusalForgetAge
+                             : age >= StallRefusalForgetAge - 1 ? 0u
+                                                                : static_cast<unsigned>(StallRefusalForgetAge - 1 - age);
+    const unsigned counted = shortOf < ticks - 1 ? shortOf : ticks - 1;
+    m.lastRefusedStallAge = static_cast<uint16_t>(age + counted + 1);
+    if (m.lastRefusedStallAge >= StallRefusalForgetAge) m.lastRefusedStall = PersonRideNone;
 }
 
 // A guest's refused stall and thoughts, ticks on: the quiet ticks at once,
-// each other one as the tick ages them, so the result is that of ageing on
-// every tick.
+// each other one, and always the last, as a single tick ages them, so the
+// result is that of ageing on every tick, and one tick is that tick's ageing.
 void GuestAge(Person& p, unsigned ticks)
 {
     PersonMemoryFields& m = PersonMemoryFieldsOf(p);
     StallRefusalAge(m, ticks);
     while (ticks > 0 && m.thoughts[0].type != ThoughtNone) {
         const unsigned quiet = ThoughtsQuietTicks(m);
-        const unsigned step = quiet < ticks ? quiet : ticks;
+        const unsigned step = quiet < ticks - 1 ? quiet : ticks - 1;
         ThoughtsCountOn(m, step);
         ticks -= step;
-        if (ticks == 0) break;
         ThoughtsAge(p, m);
         --ticks;
     }
@@ -160,8 +148,6 @@ constexpr uint16_t AgeingOwedMax = 128;
 // The block and tick the counts belong to: a block replaced since, or with
 // other ticks, comes with its counters applied and owes nothing.
 uint32_t sAgeingTick, sAgeingGeneration;
-// Whether the walk ages each guest at once (the form the counts stand in for).
-bool sAgeingEager;
 
 void AgeingCheckBlock()
 {
@@ -251,24 +237,16 @@ void PersonsAgeingAppliedTo(GameState& copy)
         if (Person* p = SpriteAsPerson(copy.sprites[i]); p && p->personKind == PersonKindGuest) GuestAge(*p, sAgeingOwed[i]);
 }
 
-void PersonsAgeingEagerSet(bool eager)
-{
-    PersonsAgeingCatchUpAll();
-    sAgeingEager = eager;
-}
-
 void PersonsAgeingReset()
 {
     std::memset(sAgeingOwed, 0, sizeof sAgeingOwed);
     sAgeingTick = sAgeingGeneration = 0;
-    sAgeingEager = false;
 }
 
 void PersonTickUpdate(Person& p)
 {
     if (p.personKind == PersonKindGuest && p.index < SpriteCount) {
-        if (sAgeingEager) GuestAgeOneTick(p);
-        else if (++sAgeingOwed[p.index] >= AgeingOwedMax) PersonAgeingCatchUp(p);
+        if (++sAgeingOwed[p.index] >= AgeingOwedMax) PersonAgeingCatchUp(p);
     }
     const uint32_t sum = p.stepAccumulator + (uint32_t{p.energy} >> ((p.personFlags & PersonFlagSlowWalk) != 0));
     p.stepAccumulator = static_cast<uint8_t>(sum);

@@ -44,9 +44,6 @@ void PersonsAgeingCatchUpAll();
 // Writes into copy, a copy of the block, the ticks its guests owe; the
 // counters are left as they are.
 void PersonsAgeingAppliedTo(GameState& copy);
-// Eager: the walk ages each guest on its visit instead of counting the tick
-// (the form the counts stand in for, run beside them by the tests).
-void PersonsAgeingEagerSet(bool eager);
 // Nothing owed, counting as at start.
 void PersonsAgeingReset();
 
@@ -92,6 +89,8 @@ void PersonUpdateAnimation(Person& person);
 // After a load: a person whose state, sprite type or indices are out of
 // range starts again as Falling, so nothing indexes past a table.
 void PersonsStateRepair(GameState& state);
+// The loaded block's check of the guest and staff sprites and the staff slots.
+bool PersonsStateValidate(const GameState& state);
 
 // Opens the guest's or the staff member's window.
 void PersonWindowOpen(Sprite& person);

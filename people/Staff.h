@@ -65,3 +65,5 @@ bool StaffMechanicStillComing(uint16_t mechanic, uint8_t ride, bool arrived);
 bool StaffChooseDirection(Person& staff);
 // The confirmation before a member is sacked.
 void FireStaffWindowOpen(uint16_t spriteIndex);
+// Opens the staff list, or brings it to the front.
+void StaffListWindowOpen();

@@ -8,6 +8,7 @@
 #include "park/Finance.h"
 #include "people/GuestWalk.h"
 #include "people/Person.h"
+#include "people/PersonSort.h"
 #include "people/Staff.h"
 #include "ui/Window.h"
 #include "engine/StringIds.h"
@@ -113,6 +114,9 @@ int32_t StaffHireCommand(uint16_t flags, StaffHireParams* params)
     p.shirtColour = p.trousersColour = colour;
     p.energy = p.energyTarget = StaffEnergy;
     p.tilesSinceJob = 0;
+    // Into its place by name, as every naming does: guests who arrive later
+    // sort against it.
+    PersonsSortByName(p);
     p.staffSlot = static_cast<uint8_t>(slot);
     gGameState.staffSlots[slot] = StaffSlotInUse;
     std::memset(gGameState.staffPatrolMaps[slot], 0, sizeof gGameState.staffPatrolMaps[slot]);

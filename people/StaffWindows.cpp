@@ -16,7 +16,6 @@
 #include "render/FormatArgs.h"
 #include "render/Screen.h"
 #include "render/Text.h"
-#include "ui/MainWindows.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
 #include "engine/StringIds.h"
@@ -30,6 +29,7 @@
 #include "render/MapSelection.h"
 #include "ui/ViewportWindow.h"
 #include "ui/ScreenPick.h"
+#include "world/MapWindow.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>

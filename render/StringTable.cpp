@@ -3003,4 +3003,6 @@ const char* const gStringTable[StringTableCount] = {
     /* 2997 */ "Are you sure you want to completely demolish \x82?",
     /* 2998 */ "\x0b\x90This scenario file is damaged and cannot be loaded",
     /* 2999 */ "SCR\x7f.PCX",
+    /* 3000 */ "\x0b\x90Ride Entrance is at another height",
+    /* 3001 */ "\x0b\x90Ride Exit is at another height",
 };

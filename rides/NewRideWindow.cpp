@@ -18,7 +18,6 @@
 #include "rides/RideTables.h"
 #include "rides/TrackPieceData.h"
 #include "ui/MouseInput.h"
-#include "ui/MainWindows.h"
 #include "ui/GameSound.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"

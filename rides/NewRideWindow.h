@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-// The ride list (opened by the toolbar through ui/MainWindows.h).
+// The ride list (opened by the toolbar).
 void RideListWindowOpen();
 extern uint8_t gRideListInformationType;  // what the second column shows, 0-7
 // The rides the open list shows, in its order; returns how many.

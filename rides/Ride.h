@@ -36,6 +36,8 @@ void RidesPayRunningCosts();
 
 // Every record free, the ratings cursor reset, the measurement records free.
 void RidesReset();
+// The loaded block's check of the ride records and the ride counts.
+bool RidesStateValidate(const GameState& state);
 // Highest support, in land steps above the ground (255: no limit).
 uint8_t RideTypeMaxSupportHeight(uint8_t rideType);
 // What the map reads of a ride (the hooks of world/WorldHooks.h).

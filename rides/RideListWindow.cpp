@@ -15,7 +15,6 @@
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "ui/Dropdown.h"
-#include "ui/MainWindows.h"
 #include "ui/Widget.h"
 #include "ui/Window.h"
 #include "engine/StringIds.h"

@@ -104,6 +104,18 @@ void ViewUpdate(Window& w, const Ride& ride) {
         w.classVariables[RideVarViewShown] = w.classVariables[RideVarView];
 }
 
+// The main view turned: a view of a map point is centred on it again in the
+// new turn (its stored target was where the old turn showed it); a view that
+// follows a train finds it by itself.
+void ViewRecentre(Window& w, const Ride& ride) {
+    ViewportFocus focus;
+    if (w.viewport == nullptr || !ViewFocus(w, ride, focus) || focus.sprite != SpriteIndexNone) return;
+    const ViewPoint p = ViewportCentreOn(*w.viewport, focus.x, focus.y, focus.z);
+    w.viewTargetX = w.viewport->viewX = static_cast<int16_t>(p.x);
+    w.viewTargetY = w.viewport->viewY = static_cast<int16_t>(p.y);
+    WindowInvalidate(&w);
+}
+
 void Prepare(Window& w, const Ride& ride) {
     ViewUpdate(w, ride);
     const bool noTest = RideTypeFlagsGet(ride.type) & RideTypeFlagLeavesOnlyWithRiders;
@@ -250,6 +262,9 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a, uint8_t rideIndex, R
     }
     case WindowEventTextInput:
         if (a.widget == Name && a.value == 1) NameEntered(rideIndex, a.text);
+        break;
+    case WindowEventViewRotated:
+        ViewRecentre(w, ride);
         break;
     default:
         break;

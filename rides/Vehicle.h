@@ -32,6 +32,8 @@ void RideTrainsClearTestRun(uint8_t ride);
 // the screen than the cars now draw. Their boxes are placed when the park is shown.
 struct GameState;
 void VehiclesBoxSizesRepair(GameState& state);
+// The loaded block's check of the vehicle sprites on the train lists.
+bool VehiclesStateValidate(const GameState& state);
 
 // Swinging ships: the signed frame (the car's pitch byte) of step n of one
 // swing at amplitude 0-3, or VehicleSwingFramesEnd past the swing's end. Each

@@ -433,6 +433,16 @@ void StatusDeparting(Train& t) {
     }
     LiftPull(t);
     const uint16_t f = Move(t);
+    if ((f & VehicleMotionEndOfTrack) && ride.mode == RideModeBoatHire) {
+        // A dock with no course after it: the boat goes out onto the water
+        // from its end, as it would from the course's.
+        StationLeave(t);
+        SetStatus(h, VehicleStatusTravellingBoat);
+        h.velocity = 0;
+        h.acceleration = 0;
+        h.waitTimer = 0;
+        return;
+    }
     if (f & VehicleMotionOnStation) return;
     StationLeave(t);
     SetStatus(h, VehicleStatusTravelling);

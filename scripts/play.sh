@@ -2,8 +2,10 @@
 # Builds the game, generates the stand-in data set and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# QVN_JOBS=N limits the build to N cores.
+jobs=${QVN_JOBS:-$(nproc)}
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "QVN_JOBS must be a number of cores, not '$jobs'" >&2; exit 2; }
 bash scripts/deps.sh
-jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_TESTS=OFF -DQVN_BENCH=OFF -DQVN_JOBS="$jobs"
 cmake --build build -j "$jobs"
 # The install folder: the stand-in data set and the setup record naming it.

@@ -2,8 +2,10 @@
 # Builds everything with the sanitizers and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# QVN_JOBS=N limits the build (and the test run) to N cores.
+jobs=${QVN_JOBS:-$(nproc)}
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "QVN_JOBS must be a number of cores, not '$jobs'" >&2; exit 2; }
 bash scripts/deps.sh
-jobs=$(nproc)
 # Warnings fail the build here; the player's build only shows them.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_SANITIZE=ON -DQVN_WERROR=ON -DQVN_JOBS="$jobs"
 cmake --build build-test -j "$jobs"

@@ -145,25 +145,21 @@ TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {
 }
 
 // The guests' ageing is counted by the walk and applied when read. Run
-// beside the plain form, which ages each guest on its visit, from the same
-// park: after every tick the block with the counted ticks applied is the
-// plain form's block.
-TEST_F(BusyParkTest, CountedAgeingKeepsTheBlockOfAgeingOnEveryVisit) {
-    struct EagerBack {
-        ~EagerBack() { PersonsAgeingEagerSet(false); }
-    } back;
+// beside the same park brought up to date after every tick, where each
+// guest is aged one tick at a time as the tick ages it: after every tick the
+// block with the counted ticks applied is that park's block.
+TEST_F(BusyParkTest, CountedAgeingKeepsTheBlockOfAgeingOnEveryTick) {
     constexpr int TickCount = 1200;  // every seeded thought and stall falls due
     static GameState plain, counted;
     std::vector<uint64_t> plainHashes;
-    PersonsAgeingEagerSet(true);
     GuestsAgeingSeed();
     for (int t = 0; t < TickCount; ++t) {
         GameTick();
+        PersonsAgeingCatchUpAll();
         plainHashes.push_back(WordsHash(gGameState));
     }
     std::memcpy(&plain, &gGameState, sizeof plain);
 
-    PersonsAgeingEagerSet(false);
     std::string error;
     ASSERT_TRUE(busy_park::Build(SmallBusyPark, error)) << error;
     gGameState.scenarioNumber = 1;

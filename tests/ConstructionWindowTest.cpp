@@ -15,15 +15,19 @@
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/Settings.h"
+#include "engine/StringIds.h"
 #include "game/GameFrame.h"
+#include "render/DrawImage.h"
 #include "render/Screen.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
 #include "rides/RideCommands.h"
+#include "rides/RideWindow.h"
 #include "rides/Track.h"
 #include "rides/TrackElement.h"
 #include "rides/TrackPieceData.h"
 #include "ui/Dropdown.h"
+#include "ui/MainWindows.h"
 #include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "render/Viewport.h"
@@ -540,6 +544,28 @@ TEST_F(Construction, FirstPieceGhostGoesWithTheTool) {
     EXPECT_EQ(RideGet(ride), nullptr);
 }
 
+// The ghost of the first piece is not built: it reads no right-click hint,
+// and a right click on it leaves the placement as it was. The stall once
+// built, closed still, reads the hint.
+TEST_F(Construction, FirstPieceGhostIsNotAPieceToModify) {
+    const uint8_t ride = NewRide(RideTypeBurgerBar);
+    const ViewPoint p = PointOnTile(40, 40);
+    StandInGame::FrameWithPointer(p.x, p.y);
+    ASSERT_NE(GhostFacing(40, 40, ride), 0xFF);
+    EXPECT_NE(gMapTooltip.stringId, StringIdRightClickModify);
+    StandInGame::FrameWithPointer(p.x, p.y, {MouseRightDown});
+    StandInGame::FrameWithPointer(p.x, p.y, {MouseRightUp});
+    StandInGame::FrameWithPointer(p.x, p.y);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateFirstPiece);
+    EXPECT_NE(GhostFacing(40, 40, ride), 0xFF);
+    StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftDown});
+    StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftUp});
+    ASSERT_NE(TrackAt(40, 40, ride), nullptr);
+    EXPECT_TRUE(RideIsClosed(ride));
+    StandInGame::FrameWithPointer(p.x, p.y);
+    EXPECT_EQ(gMapTooltip.stringId, StringIdRightClickModify);
+}
+
 // What the player sees of the ghost: the stall's counter on the side it
 // will face. Each picture is recorded; turned a quarter, it differs.
 TEST_F(Construction, StallGhostShowsItsFacing) {
@@ -548,7 +574,7 @@ TEST_F(Construction, StallGhostShowsItsFacing) {
     const ViewPoint p = PointOnTile(40, 40);
     constexpr int W = 96, H = 88;
     std::vector<std::vector<uint8_t>> shots;
-    const uint64_t recorded[4] = {0xe7c3529640c04b53, 0x9880b1bc4bed3129, 0xb6360e455ec6d1a8, 0xba034e03432522cb};
+    const uint64_t recorded[4] = {0xc06258ad0c4fe108, 0x4addda429c1e163f, 0x35fb84f730887384, 0xf261df11ba61e3a3};
     auto shoot = [&](int x, int y) {
         StandInGame::FrameWithPointer(x, y);
         StandInGame::FrameWithPointer(x, y);
@@ -613,6 +639,104 @@ TEST_F(Construction, PickedMazeTileStartsTheCursorOnIt) {
     EXPECT_EQ(gTrackConstruction.state, ConstructionStateMazeBuild);
     EXPECT_EQ(gMazeCursor.x, 41 * T + 8);
     EXPECT_EQ(gMazeCursor.y, 40 * T + 8);
+}
+
+// Which way a picture points on the screen: from the middle of its extent
+// towards where more of its pixels lie (an arrow's head), each axis -1, 0 or 1.
+ViewPoint PictureLeaning(uint32_t image) {
+    constexpr int Size = 64;
+    std::vector<uint8_t> pixels(Size * Size, 0);
+    DrawImage(DrawTarget{pixels.data(), 0, 0, Size, Size, 0, 0}, image, Size / 4, Size / 4);
+    int left = Size, right = -1, top = Size, bottom = -1;
+    long sumX = 0, sumY = 0, n = 0;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            if (pixels[y * Size + x] == 0) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+            sumX += x, sumY += y, ++n;
+        }
+    const auto sign = [](long v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+    return {sign(2 * sumX - n * (left + right)), sign(2 * sumY - n * (top + bottom))};
+}
+
+// The screen round the maze's first tile and the construction window, the
+// view's people left out, as the next frame draws it.
+std::vector<uint8_t> MazeShot(const Window& construction) {
+    Viewport& view = *WindowFindByClass(WindowClassMainView, 0)->viewport;
+    view.flags |= ViewFlagInvisiblePeople;
+    const ViewPoint at = MainViewCentreOn(40 * T + 8, 40 * T + 8, Land * 4);
+    ScreenInvalidateAll();
+    StandInGame::Frame(31);
+    const DrawTarget& s = gScreenDrawTarget;
+    std::vector<uint8_t> shot;
+    const auto rows = [&](int left, int top, int width, int height) {
+        for (int row = top; row < top + height; ++row) {
+            const uint8_t* line = s.bits + row * DrawTargetStride(s) + left;
+            shot.insert(shot.end(), line, line + width);
+        }
+    };
+    rows(construction.x, construction.y, construction.width, construction.height);
+    rows(at.x - construction.width / 2, at.y - 64, construction.width, 96);
+    return shot;
+}
+
+// Each maze arrow carves the way its picture points on the screen and sits
+// on that side of the four, in every turn of the view; the window and the
+// carved hedges in each turn.
+TEST_F(Construction, MazeArrowsCarveTheWayTheirPicturesPoint) {
+    const uint8_t ride = NewRide(RideTypeMaze);
+    // Bare land round the maze: the picture shows the maze and nothing of the park.
+    for (int32_t ty = 34; ty <= 46; ++ty)
+        for (int32_t tx = 34; tx <= 46; ++tx)
+            for (MapElement* e = MapGetTileElements(tx * T, ty * T); e != nullptr;) {
+                if (MapElementTypeOf(*e) != MapElementTypeSurface) {
+                    MapElementRemove(e);
+                    e = MapGetTileElements(tx * T, ty * T);
+                    continue;
+                }
+                if (MapElementRunEnds(e)) break;
+                ++e;
+            }
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    const uint64_t expected[4] = {0xa2dc53134008522eull, 0x383ec9cbab1b2ecaull, 0xe3b477a7bf9b9895ull,
+                                 0xc25eeba5d4a5752aull};
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        Window* w = ConstructionWindow();
+        ASSERT_NE(w, nullptr);
+        const std::vector<uint8_t> before = MazeShot(*w);
+        const uint16_t effects = SpriteListCount(SpriteListMisc);
+        const Widget& first = w->widgets[24];
+        int left = first.left, right = first.right, top = first.top, bottom = first.bottom;
+        for (int k = 1; k < 4; ++k) {
+            const Widget& a = w->widgets[24 + k];
+            left = std::min<int>(left, a.left), right = std::max<int>(right, a.right);
+            top = std::min<int>(top, a.top), bottom = std::max<int>(bottom, a.bottom);
+        }
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            const Widget& arrow = w->widgets[24 + k];
+            const ViewPoint points = PictureLeaning(arrow.content);
+            ASSERT_NE(points.x, 0);
+            ASSERT_NE(points.y, 0);
+            const ViewPoint place{arrow.left + arrow.right - left - right, arrow.top + arrow.bottom - top - bottom};
+            EXPECT_EQ(place.x > 0 ? 1 : -1, points.x) << "the arrow sits on the other side of the four";
+            EXPECT_EQ(place.y > 0 ? 1 : -1, points.y) << "the arrow sits on the other side of the four";
+            const int32_t x = gMazeCursor.x, y = gMazeCursor.y;
+            StandInGame::ClickWidget(w, 24 + k);
+            const ViewPoint carved = ViewProject(gMazeCursor.x - x, gMazeCursor.y - y, 0, gViewRotation);
+            EXPECT_EQ(carved.x > 0 ? 1 : carved.x < 0 ? -1 : 0, points.x) << "carved the other way on the screen";
+            EXPECT_EQ(carved.y > 0 ? 1 : carved.y < 0 ? -1 : 0, points.y) << "carved the other way on the screen";
+            const MapElement* tile = MazeTileFind(gMazeCursor.x, gMazeCursor.y, Land, ride);
+            ASSERT_NE(tile, nullptr);
+            EXPECT_EQ(MazeWallsGet(*tile) & (1u << MazeQuarterOf(gMazeCursor.x, gMazeCursor.y)), 0u);
+        }
+        // What the carving cost floats away before the picture.
+        StandInGame::FramesUntil(200, [&] { return SpriteListCount(SpriteListMisc) <= effects; });
+        FrameHashExpect("MazeArrows" + std::to_string(turn), w->width, w->height + 96, MazeShot(*w), before,
+                        expected[turn]);
+        StandInGame::ClickWidget(WindowFindByClass(WindowClassTopToolbar, 0), TopToolbarRotate);
+    }
 }
 
 TEST_F(Construction, VerticalLoopNeedsARisingJoint) {

@@ -4,6 +4,7 @@
 #include "tests/HashRecord.h"
 #include "tests/TempDir.h"
 #include "zpk/FileDialog.h"
+#include "zpk/MessageBox.h"
 #include "zpk/System.h"
 #include "zpk/TextInputDialog.h"
 #include "zpk/host/sdl/Dialogs.h"
@@ -272,21 +273,30 @@ TEST_F(DialogsOnDummyVideo, SaveAsksOfTheFileThatWillBeWritten) {
     EXPECT_EQ(std::string(path0), d.path + "\\old.parks/fresh.SV4");
 }
 
-// Load, as Save does, gives a name typed without an extension the saved
-// games' own; a name typed with one stands as typed.
+// Load offers saved games only: a name typed without their extension gets
+// it, whatever dots the name has; a name that ends in it stands as typed.
 TEST_F(DialogsOnDummyVideo, OpenCompletesANameTypedWithoutItsExtension) {
     TempDir d;
     d.Write("park.SV4", "x");
     d.Write("my.park.SV4", "x");
     d.Write("sub/inner.SV4", "x");
+    d.Write("old.parks/inner.SV4", "x");
+    d.Write("park.txt", "x");
     struct Case {
         const char* typed;
-        const char* opened;  // null: not found, the dialog stays
+        std::string opened;  // empty: not found, the dialog stays
     };
     const Case cases[] = {
-        {"park", "park.SV4"},       {"PARK", "PARK.SV4"},         {"park.SV4", "park.SV4"},
-        {"park.sv4", "park.sv4"},   {"my.park", nullptr},         {"my.park.SV4", "my.park.SV4"},
-        {"sub/inner", "sub/inner.SV4"}, {"park.txt", nullptr},
+        {"park", "park.SV4"},
+        {"PARK", "PARK.SV4"},
+        {"park.SV4", "park.SV4"},
+        {"park.sv4", "park.sv4"},
+        {"my.park", "my.park.SV4"},
+        {"my.park.SV4", "my.park.SV4"},
+        {"sub/inner", "sub/inner.SV4"},
+        {"old.parks/inner", "old.parks/inner.SV4"},
+        {"park.txt", ""},
+        {"park.", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -296,7 +306,7 @@ TEST_F(DialogsOnDummyVideo, OpenCompletesANameTypedWithoutItsExtension) {
         HostEventQueueKey("Return");
         HostEventQueueKey("Escape");  // a missing file named, the dialog stays until then
         const int32_t chosen = FileDialogRun(FileDialogOpen, "Load Game", path, sizeof path, "*.SV4", "Saved games");
-        if (!c.opened) {
+        if (c.opened.empty()) {
             EXPECT_EQ(chosen, 0);
             continue;
         }
@@ -304,6 +314,63 @@ TEST_F(DialogsOnDummyVideo, OpenCompletesANameTypedWithoutItsExtension) {
         EXPECT_EQ(std::string(path), d.path + "\\" + c.opened);
         // The Escape left over ends the next dialog.
         EXPECT_EQ(FileDialogRun(FileDialogOpen, "Load Game", path, sizeof path, "*.SV4", "Saved games"), 0);
+    }
+}
+
+// A name too long for a path is refused, never cut: cut at the path's limit it
+// would name another file, here one that exists.
+TEST_F(DialogsOnDummyVideo, NameTooLongForAPathIsRefusedNotCut) {
+    TempDir d;
+    const std::string folder = d.path + "\\";
+    const size_t room = FilePathSize - 1 - folder.size();  // what a cut path keeps of the name
+    ASSERT_LE(room, 255u);
+    d.Write(std::string(room, 'a'), "another park");
+    d.Write(std::string(room - 4, 'b') + ".SV4", "another park");
+    struct Case {
+        const char* what;
+        std::string typed;
+        uint32_t kind;
+    };
+    const Case cases[] = {
+        {"open, a name cut to an existing file", std::string(250, 'a'), FileDialogOpen},
+        {"open, the extension cut off", std::string(room - 4, 'b') + ".SV4xyz", FileDialogOpen},
+        {"save, a name cut to a new file", std::string(250, 'c'), FileDialogSave},
+        {"a name longer than the field", std::string(300, 'c'), FileDialogOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        char path[FilePathSize];
+        std::snprintf(path, sizeof path, "%s", folder.c_str());
+        HostEventQueueText(c.typed.c_str());
+        HostEventQueueKey("Return");  // refused: the dialog stays
+        HostEventQueueKey("Escape");
+        EXPECT_EQ(FileDialogRun(c.kind, "Load Game", path, sizeof path, "*.SV4", "Saved games"), 0);
+    }
+}
+
+// A message box's lines are broken to fit the screen: at a blank where there
+// is one, else hard; the lines the text gives are kept, and the result is bounded.
+TEST(DialogMessageBox, LongLinesAreBrokenToFitTheScreen) {
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t capacity;
+        std::string wrapped;
+    };
+    const std::string name(130, 'n');
+    const Case cases[] = {
+        {"short lines stay", "park.SV4\nFile not found.", 256, "park.SV4\nFile not found."},
+        {"a long name, hard", name + "\nFile not found.", 256,
+         name.substr(0, 60) + "\n" + name.substr(60, 60) + "\n" + name.substr(120) + "\nFile not found."},
+        {"words at a blank", std::string(40, 'w') + " " + std::string(40, 'x'), 256,
+         std::string(40, 'w') + "\n" + std::string(40, 'x')},
+        {"bounded", name, 20, name.substr(0, 19)},
+    };
+    for (const Case& c : cases) {
+        char out[512];
+        ASSERT_LE(c.capacity, sizeof out);
+        MessageTextWrap(c.text.c_str(), out, c.capacity, 60);
+        EXPECT_EQ(std::string(out), c.wrapped) << c.what;
     }
 }
 

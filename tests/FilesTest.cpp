@@ -213,6 +213,9 @@ TEST(FileDialog, PathSplitsIntoFolderAndName) {
         {"C:\\Games\\Saved Games\\", "C:\\Games\\Saved Games\\", ""},
         {"park.SV4", "", "park.SV4"},
         {"park", "", ""},
+        {"/home/p/Saved Games/park.SV4", "/home/p/Saved Games/", "park.SV4"},
+        {"/home/p/my.games/", "/home/p/my.games/", ""},
+        {"C:\\Q\\Saved Games\\sub.dir/two.dots.SV4", "C:\\Q\\Saved Games\\sub.dir/", "two.dots.SV4"},
     };
     for (const Case& c : cases) {
         char path[FilePathSize];

@@ -18,7 +18,6 @@
 #include "rides/TrackElement.h"
 #include "tests/ScreenFixture.h"
 #include "trackdraw/TrackElementPaint.h"
-#include "ui/MainWindows.h"
 #include "ui/Window.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/Settings.h"
+#include "game/TickSounds.h"
 #include "engine/SpriteStore.h"
 #include "world/PersonRecord.h"
 #include "render/Palette.h"

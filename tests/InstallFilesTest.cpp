@@ -3,6 +3,7 @@
 // game, damaged data is reported, and every run keeps the files it does not
 // mean to change byte for byte.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -77,31 +78,40 @@ ProgramRun GameRun(const std::string& cwd, const std::string& arguments)
 }
 
 // A setup record with no usable installation folder makes the game stop at
-// once with the reason, before it reads or writes anything relative to an
-// empty or shortened folder name.
+// once with the reason, on standard error and in its report, before it reads
+// or writes anything relative to an empty, shortened or wrong folder name.
 TEST(InstallFolder, SetupWithoutUsablePathIsRefused)
 {
     TempDir d;
     const std::string padded = d.path + "/" + std::string(InstallPathLengthMax - d.path.size() - 1, 'p');
+    std::filesystem::create_directories(padded);
+    d.Write("afile", "not a folder");
+    const std::string setupFile = d / "setup.ini";
     struct Case {
         const char* name;
         std::string setup;
-        const char* reason;
-        bool refused;
+        std::string reason;  // empty: none, the game goes on
     };
     const Case cases[] = {
-        {"no Path", "SetupPath=" + d.path + "\n", "Path (the installation folder) is missing", true},
-        {"empty Path", "Path=\nSetupPath=" + d.path + "\n", "Path (the installation folder) is missing", true},
-        {"Path line too long to read", "Path=" + std::string(2000, 'p') + "\n", "the Path line is too long", true},
-        {"Path longer than the record", "Path=" + std::string(300, 'p') + "\n", "Path is longer than 259", true},
-        {"no room for the folders", "Path=" + padded + "q\n", "leaving no room for the game's folders", true},
-        {"longest Path that fits", "Path=" + padded + "\n", nullptr, false},
+        {"no Path", "SetupPath=" + d.path + "\n", "Path (the installation folder) is missing"},
+        {"empty Path", "Path=\nSetupPath=" + d.path + "\n", "Path (the installation folder) is missing"},
+        {"Path line too long to read", "Path=" + std::string(2000, 'p') + "\n", "the Path line is too long"},
+        {"Path longer than the record", "Path=" + std::string(300, 'p') + "\n", "Path is longer than 259"},
+        {"no room for the folders", "Path=" + padded + "q\n", "leaving no room for the game's folders"},
+        {"Path naming a file", "Path=" + d.path + "/afile\nSetupPath=" + d.path + "\n",
+         "Path " + d.path + "/afile is not a folder"},
+        {"Path naming a missing folder", "Path=" + d.path + "/gone\nSetupPath=" + d.path + "\n",
+         "Path " + d.path + "/gone does not exist"},
+        {"Path with a NUL byte", "Path=" + d.path + std::string(1, '\0') + "/x\nSetupPath=" + d.path + "\n",
+         "Path " + d.path + "\\0/x holds a NUL byte"},
+        {"a NUL byte on the line before", "Title=a" + std::string(1, '\0') + "b\nPath=" + padded + "\n", ""},
+        {"longest Path that fits", "Path=" + padded + "\n", ""},
     };
     EnvSet runtime("XDG_RUNTIME_DIR", d.path.c_str());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         d.Write("setup.ini", c.setup);
-        EnvSet setup("QUORVANE_SETUP", (d / "setup.ini").c_str());
+        EnvSet setup("QUORVANE_SETUP", setupFile.c_str());
         gErrorReport = ErrorReport{};
         gStartupMessageLast[0] = 0;
         gSavedGamesPath[0] = 0;
@@ -109,8 +119,14 @@ TEST(InstallFolder, SetupWithoutUsablePathIsRefused)
         EXPECT_FALSE(FrameExitRun([] { GameDirectoriesInit(); }));
         SingleInstanceRelease();
         EXPECT_EQ(gErrorReport.reportPending, 1u);
-        if (c.refused) {
-            EXPECT_NE(std::string(gStartupMessageLast).find(c.reason), std::string::npos) << gStartupMessageLast;
+        if (!c.reason.empty()) {
+            // One line on standard error, the setup file first; in the box
+            // the rules' words, the setup file and the reason a line each.
+            const std::string said = gStartupMessageLast, named = setupFile + ": ";
+            EXPECT_EQ(said.rfind(named, 0), 0u) << said;
+            EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+            EXPECT_EQ(std::string(gErrorReport.message),
+                      "Missing or inaccessible data file\n" + setupFile + ":\n" + said.substr(std::min(named.size(), said.size())));
             EXPECT_STREQ(gSavedGamesPath, "");
         } else {
             EXPECT_EQ(std::string(gSavedGamesPath), padded + "\\Saved Games\\");
@@ -169,9 +185,15 @@ TEST(InstallFolder, NoSetupFileEndsWithTheReportInABoxAndOnStandardError)
     EXPECT_EQ(code, ErrorReportExitCode);
     ASSERT_EQ(sBoxesShown.size(), 1u) << err;
     EXPECT_EQ(sBoxesShown[0].title, "Game Initialization Failed");
-    EXPECT_EQ(sBoxesShown[0].text, "Missing or inaccessible data file");
+    // The rules' words, then where the setup file was looked for, in order.
+    const std::string text = sBoxesShown[0].text;
+    EXPECT_EQ(text.rfind("Missing or inaccessible data file\nno setup file found", 0), 0u) << text;
+    const size_t named = text.find(d / "missing.ini"), inConfig = text.find(d / "quorvane/setup.ini"),
+                 beside = text.find("/tests/setup.ini");
+    EXPECT_TRUE(named != std::string::npos && inConfig != std::string::npos && beside != std::string::npos) << text;
+    EXPECT_TRUE(named < inConfig && inConfig < beside) << text;
     EXPECT_EQ(sBoxesShown[0].flags & 0xF0, uint32_t{MessageBoxIconError});
-    EXPECT_NE(err.find("no setup file found"), std::string::npos) << err;
+    EXPECT_NE(err.find("QVN: no setup file found"), std::string::npos) << err;
     EXPECT_NE(err.find("Game Initialization Failed\nMissing or inaccessible data file\n"), std::string::npos) << err;
 }
 
@@ -267,6 +289,48 @@ TEST(InstallFiles, DamagedStartupParkIsReported)
                                                          " is missing or damaged; the title goes on without it")
             << c.name;
         EXPECT_TRUE(GameTitleMode()) << c.name;
+    }
+}
+
+// A later title park that does not load is named and passed over: the
+// title goes on over the park it had. One that holds another scenario is
+// named and shown as the file holds it.
+TEST(InstallFiles, LaterTitleParkThatDoesNotFitIsNamed)
+{
+    struct Case {
+        const char* name;
+        bool damaged;        // the second title park's file, SC7.SC4, damaged
+        const char* copyOf;  // or in its place a copy of this one; neither: it is missing
+        int shown;           // the scenario the title then shows
+        const char* says;
+    } cases[] = {
+        {"missing", false, nullptr, 3, " is missing or damaged; the title goes on without it"},
+        {"damaged", true, nullptr, 3, " is missing or damaged; the title goes on without it"},
+        {"another scenario", false, "Scenarios/SC8.SC4", 8, " holds scenario 8, not 7; the title shows it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInInstall install;
+        std::string park = TempDir::Read(install.dir / "Scenarios/SC7.SC4");
+        park[park.size() / 2] ^= 0x20;
+        std::filesystem::remove(install.dir / "Scenarios/SC7.SC4");
+        if (c.damaged) install.dir.Write("Scenarios/SC7.SC4", park);
+        if (c.copyOf) std::filesystem::copy_file(install.dir / c.copyOf, install.dir / "Scenarios/SC7.SC4");
+        FirstFrameRun();
+        ASSERT_EQ(gGameState.scenarioNumber, 3);
+        // The first park's views, then its last wait before the second park.
+        constexpr size_t SecondLoadAt = 37;
+        for (int i = 0; i < 3000 && TitleScriptPosition() != SecondLoadAt; ++i) TitleScriptUpdate();
+        ASSERT_EQ(TitleScriptPosition(), SecondLoadAt);
+        static MapElement before[ElementPoolSize];
+        std::memcpy(before, gGameState.elementPool, sizeof before);
+        gStartupMessageLast[0] = 0;
+        for (int i = 0; i < 600 && TitleScriptPosition() == SecondLoadAt; ++i) TitleScriptUpdate();
+        EXPECT_GT(TitleScriptPosition(), SecondLoadAt);
+        EXPECT_EQ(std::string(gStartupMessageLast), "the title park " + install.dir.path + "/Scenarios/SC7.SC4" + c.says);
+        EXPECT_EQ(gGameState.scenarioNumber, c.shown);
+        EXPECT_EQ(std::memcmp(before, gGameState.elementPool, sizeof before) == 0, c.shown == 3);
+        EXPECT_TRUE(GameTitleMode());
     }
 }
 

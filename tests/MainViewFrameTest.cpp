@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x9df336a7c07d9fa1ull, 0x2dff5a3073f762acull, 0x90f2a09eb0740a1full},
-        {0xcc2f44f281e527c6ull, 0x47a7d8dded8f60e2ull, 0xf1667860ddc2700eull},
-        {0x44cc56ef26dfbd91ull, 0x694a23b656e915d3ull, 0x37e43c3df5ad0c06ull},
-        {0x7a8df81e154e2d2bull, 0xb6428422addd98f3ull, 0xcc7d57c2c98af924ull},
+        {0x03630520d42e4017ull, 0x621f02b59903486aull, 0x850e2377ce00ab3aull},
+        {0x18f16a3178d39921ull, 0xc8bb7b3396e99e63ull, 0x4f363ee89b711962ull},
+        {0x79f39033c3f2e485ull, 0x096b54ae149291d9ull, 0x63f6cbcc776635f4ull},
+        {0x376e5bbda38af653ull, 0x70f1ed25a6b2ea85ull, 0xa645dc9a8c8f564dull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);

@@ -29,6 +29,7 @@
 #include "zpk/Shell.h"
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -267,6 +268,59 @@ TEST_F(MainWindows, SavedViewAtTheMapsCornerOpensThere) {
         ASSERT_TRUE(main && main->viewport);
         EXPECT_EQ(main->viewport->viewX, savedX);
         EXPECT_EQ(main->viewport->viewY, savedY);
+    }
+}
+
+// The Load dialog's choice is the file that loads, whatever its name, and the
+// next Save dialog opens in its folder with its name. A park saved as "two"
+// lies beside each choice, the file a cut at the first dot would name.
+FileDialogRequest sSaveRequest;
+
+TEST_F(MainWindows, LoadOpensTheChosenFileAndSaveOffersItsFolder) {
+    const std::string install = game.install.dir.path;
+    struct Case {
+        const char* what;
+        std::string folder;  // as the dialog gives it, ending in its separator
+        const char* name;
+        const char* kept;  // the name the game keeps, its extension forced
+    };
+    const Case cases[] = {
+        {"dots in the name", gSavedGamesPath, "two.dots.SV4", "two.dots.SV4"},
+        {"a lower-case extension", gSavedGamesPath, "two.dots.more.sv4", "two.dots.more.SV4"},
+        {"a typed full path", install + "/Saved Games/", "full.SV4", "full.SV4"},
+        {"a folder with a dot", install + "/old.parks/", "two.2.SV4", "two.2.SV4"},
+    };
+    std::filesystem::create_directories(install + "/old.parks");
+    int32_t marker = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string chosen = c.folder + c.name;
+        gGameState.park.cash = ++marker;
+        std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", chosen.c_str());
+        ASSERT_TRUE(GameSave());
+        gGameState.park.cash = -1;
+        std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", (c.folder + "two.SV4").c_str());
+        ASSERT_TRUE(GameSave());
+        gGameState.park.cash = -2;
+
+        gTicksSinceSave = 0;
+        FileDialogScriptAnswer(1, chosen.c_str());
+        FileMenuChoose(0);
+        EXPECT_EQ(WindowFindByClass(WindowClassError, 0), nullptr);
+        EXPECT_EQ(gGameState.park.cash, marker);
+        EXPECT_EQ(std::string(gSaveGamePath), c.folder + c.kept);
+
+        gFileDialogHook = [](const FileDialogRequest& request, char*, uint32_t) -> int32_t {
+            sSaveRequest = request;
+            return 0;
+        };
+        sSaveRequest = {};
+        FileMenuChoose(1);
+        gFileDialogHook = nullptr;
+        EXPECT_EQ(sSaveRequest.kind, FileDialogSave);
+        EXPECT_EQ(std::string(sSaveRequest.initialDirectory), c.folder);
+        EXPECT_STREQ(sSaveRequest.fileName, c.kept);
+        Frame(320, 200);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "people/PersonStates.h"
 #include "rides/Maze.h"
 #include "rides/RideCommands.h"
+#include "rides/Ride.h"
 #include "rides/Track.h"
 #include "rides/TrackElement.h"
 #include "ui/Tool.h"

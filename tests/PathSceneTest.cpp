@@ -106,8 +106,8 @@ protected:
 };
 
 TEST_F(PathSceneTest, FrameHashInEveryRotation) {
-    const uint64_t expected[4] = {0x274c3d7b5fad89d0ull, 0xabb2ecffe15b8301ull, 0x53148b4869dcba3aull,
-                                  0x6c09235976b6acd1ull};
+    const uint64_t expected[4] = {0x18b202657d20237full, 0xe39e02656378f90full, 0x2e8b0647ed3a678aull,
+                                  0x5435d5ae5dc29372ull};
     constexpr int W = 320, H = 240;
     for (uint8_t r = 0; r < 4; r++) {
         SCOPED_TRACE(r);

@@ -3,6 +3,8 @@
 #include "tests/PersonFixture.h"
 #include "people/Guest.h"
 #include "people/PersonSort.h"
+#include "people/Staff.h"
+#include "people/StaffCommands.h"
 #include "render/TextFormat.h"
 #include "render/UserString.h"
 #include <algorithm>
@@ -89,6 +91,28 @@ TEST_F(PersonSort, EqualNamesKeepTheEarlierFirstAndRenamingMovesOne) {
     a.nameStringId = UserStringAllocate("Al", 4);
     PersonsSortByName(a);
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Al", "Guest 3", "Guest 7"}));
+}
+
+// Staff hired from the list among guests who keep arriving: each member
+// takes its place by name, and guests who come later sort around it.
+TEST_F(PersonSort, HiredStaffTakeTheirPlaceAmongArrivingGuests) {
+    StaffReset();
+    gGameState.nextGuestNumber = 1;
+    const auto arrive = [](int n) {
+        for (int i = 0; i < n; ++i) ASSERT_NE(GuestCreate(100, 100, Land * 4), nullptr);
+    };
+    const auto hire = [](uint8_t type) {
+        StaffHireParams params{type, GameCommandNoPosition, 0, 0, SpriteIndexNone};
+        ASSERT_EQ(GameCommandExecute(GameCommandStaffHire, GameCommandFlagApply, &params), 0);
+    };
+    arrive(3);
+    hire(StaffTypeHandyman);
+    hire(StaffTypeEntertainer);
+    arrive(3);
+    hire(StaffTypeHandyman);
+    arrive(1);
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Entertainer 1", "Guest 1", "Guest 2", "Guest 3", "Guest 4",
+                                                       "Guest 5", "Guest 6", "Guest 7", "Handyman 1", "Handyman 2"}));
 }
 
 TEST_F(PersonSort, RenamingTable) {

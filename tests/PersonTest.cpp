@@ -2,12 +2,12 @@
 // lists changed during the walk, thought ageing, movement, animations, loaded
 // persons repaired.
 #include "tests/PersonFixture.h"
-#include "engine/GameStateValidate.h"
 #include "engine/ByteChannel.h"
 #include "engine/RleStream.h"
 #include "engine/SavedGame.h"
 #include "people/GuestRideSteps.h"
 #include "people/GuestWalk.h"
+#include "people/Person.h"
 #include "engine/EntranceElement.h"
 #include "people/PersonStates.h"
 #include "people/PersonAnimations.h"

@@ -47,6 +47,7 @@
 #include "rides/VehicleRecord.h"
 #include "ui/MouseInput.h"
 #include "ui/Window.h"
+#include "ui/MainWindows.h"
 #include "zpk/InputQueues.h"
 
 namespace {
@@ -544,6 +545,28 @@ TEST_F(RideWindows, ViewsAndLocateFindARaisedRide) {
         EXPECT_EQ(at.x, x);
         EXPECT_EQ(at.y, y);
         EXPECT_EQ(at.z, MapGetLandHeight(x, y).land);
+    }
+}
+
+// Each turn of the main view through its toolbar button leaves the ride
+// window's overall view on the ride, all the way round.
+TEST_F(RideWindows, RideViewKeepsShowingTheRideAsTheMainViewTurns) {
+    const uint8_t coaster = RideOfType(RideTypeWoodenCoaster);
+    RideWindowOpen(coaster);
+    StandInGame::Frame(31);
+    const Window* w = WindowFindByClass(WindowClassRide, coaster);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->viewport, nullptr);
+    ASSERT_TRUE(ViewCentreShows(*w->viewport, coaster));
+    for (int turn = 1; turn <= 4; ++turn) {
+        SCOPED_TRACE(turn);
+        StandInGame::ClickWidget(WindowFindByClass(WindowClassTopToolbar, 0), TopToolbarRotate);
+        for (int i = 0; i < 3; ++i) StandInGame::Frame(31);
+        EXPECT_EQ(gViewRotation, turn & 3);
+        w = WindowFindByClass(WindowClassRide, coaster);
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->viewport, nullptr);
+        EXPECT_TRUE(ViewCentreShows(*w->viewport, coaster));
     }
 }
 

@@ -13,7 +13,6 @@
 #include "render/ImageData.h"
 #include "render/Text.h"
 #include "tests/ScreenFixture.h"
-#include "ui/MainWindows.h"
 #include <cstring>
 
 namespace {

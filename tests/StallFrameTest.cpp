@@ -234,8 +234,8 @@ struct StallScene {
 TEST(StallFrameTest, StallsAndMazeMatchTheirHashesInEveryRotation) {
     StallScene scene;
     const int w = 240, h = 180;
-    const uint64_t expected[4] = {0xb09c72c8f2877246ull, 0x0f3787f48ef4c4e8ull, 0xeb7d292c4a9442b1ull,
-                                  0x63262067a6bd0bfaull};
+    const uint64_t expected[4] = {0xa6109075f49f0588ull, 0xc953fc71e0a53bf3ull, 0x2570aa0b531eb0f5ull,
+                                  0xf21b08472f9e0094ull};
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
         std::vector<uint8_t> frame = scene.Frame(w, h);

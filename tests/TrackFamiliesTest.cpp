@@ -18,6 +18,7 @@
 #include "render/ImageData.h"
 #include "render/ImageIds.h"
 #include "rides/RideTables.h"
+#include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
 #include "tests/FrameCheck.h"
 #include "trackdraw/TrackPaintBlocks.h"
@@ -171,6 +172,40 @@ TEST(TrackFamiliesTest, RowsAgreeAndEveryPieceHasItsTiles) {
         for (int p = 0; p < TrackElementTypeCount; ++p) {
             if (TrackElementConnectionTable[p].availability != (0x80 | f.rideType)) continue;
             EXPECT_TRUE(p < f.table->count && f.table->pieces[p] != nullptr) << "piece " << p;
+        }
+    }
+}
+
+// A piece drawn with its twin's tile routines (a right curve as a turned
+// left curve, a curve down as a curve up the other way round) has each tile
+// where its twin's tile of that routine lies, turned: else the routines draw
+// their track on tiles the piece does not cross.
+TEST(TrackFamiliesTest, MirrorsStandOnTheirTwinsTiles) {
+    for (const Family& f : Families) {
+        SCOPED_TRACE(f.name);
+        for (int i = 0; f.rows != nullptr && i < f.rowCount; ++i) {
+            TrackPaintRow row;
+            const char* error = "";
+            // (A twin of two tiles that lists no order draws on its first tile alone.)
+            if (!TrackPaintRowParse(f.rows[i], f.rows, f.rowCount, row, &error) || row.aliasOf < 0 ||
+                std::strstr(f.rows[i].trackImages, "tiles") == nullptr)
+                continue;
+            const uint8_t twin = static_cast<uint8_t>(row.aliasOf);
+            for (uint8_t d = 0; d < 4; ++d) {
+                const uint8_t turned = static_cast<uint8_t>((d + row.turn) & 3);
+                const TrackBlock& p0 = *TrackBlockGet(row.piece, 0);
+                const TrackBlock& q0 = *TrackBlockGet(twin, row.order[0]);
+                for (uint8_t k = 0; k < row.tiles; ++k) {
+                    const TrackBlock& p = *TrackBlockGet(row.piece, k);
+                    const TrackBlock& q = *TrackBlockGet(twin, row.order[k]);
+                    const TrackPoint pAt = TrackRotate(p.x - p0.x, p.y - p0.y, d);
+                    const TrackPoint qAt = TrackRotate(q.x - q0.x, q.y - q0.y, turned);
+                    EXPECT_TRUE(pAt.x == qAt.x && pAt.y == qAt.y && p.z - p0.z == q.z - q0.z)
+                        << f.rows[i].name << " direction " << int(d) << " tile " << int(k) << " at " << pAt.x << ","
+                        << pAt.y << "," << p.z - p0.z << ", its twin's tile " << int(row.order[k]) << " at " << qAt.x
+                        << "," << qAt.y << "," << q.z - q0.z;
+                }
+            }
         }
     }
 }
@@ -525,14 +560,29 @@ std::vector<SteelScenePiece> GentleCommon(std::vector<SteelScenePiece> extra) {
     return out;
 }
 
+// The wooden coaster in one of its presets' colours (yellow rails on black
+// ties): its curves and S-bends between straights, each the same track.
+Scene Wooden(const uint64_t (&expected)[4]) {
+    Scene s{"WoodenCoaster", RideTypeWoodenCoaster,
+            With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {72, 60, 0, 0, 8, false}, {71, 60, 38, 0, 8, false},
+                                    {68, 59, 0, 0, 8, false}, {72, 63, 0, 0, 8, false}, {71, 63, 39, 0, 8, false},
+                                    {68, 64, 0, 0, 8, false}, {62, 60, 42, 1, 8, false}}),
+            67, 63, 60, {expected[0], expected[1], expected[2], expected[3]}};
+    s.main = 18;
+    s.additional = 0;
+    s.clearance = 6;
+    return s;
+}
+
 const Scene Scenes[] = {
+    Wooden({0xea3198c99d210609ull, 0x23b3a0375dc4ce6full, 0xeb38dd85db03e56cull, 0x33dc90b2cef8924bull}),
     {"SuspendedSingleRailCoaster", RideTypeSuspendedSingleRailCoaster,
      With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
      63, 60, {0xa5b456637eed2a67ull, 0x2b13ec806d9a98e2ull, 0x58677f43e1877d56ull, 0xb015ca4e4fe5ec07ull}},
     {"WoodenCrazyRodentCoaster", RideTypeWoodenCrazyRodentCoaster,
      With(StationAndLift(), {{64, 66, 42, 0, 16, false}, {70, 60, 62, 0, 8, true}, {69, 60, 63, 0, 14, false},
                              {64, 60, 46, 0, 8, false}, {60, 62, 50, 1, 8, false}}),
-     67, 63, 60, {0x8699b5f4d5bf34dbull, 0x5386e4054e4e9c7aull, 0xa06a7eb3dbcc84f4ull, 0x7994203edaa25573ull}},
+     67, 63, 60, {0x81560c781fd0c015ull, 0x7a747a903e7c0ae7ull, 0x728b2a391b831eb5ull, 0x9a22e9b00ce1c775ull}},
     {"SingleRailCoaster", RideTypeSingleRailCoaster,
      With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
      63, 60, {0x523aa29ed05c3a40ull, 0xb07c909f9ce540bbull, 0x7e5193d10aa1f4d7ull, 0xff2c369c358813cfull}},
@@ -559,7 +609,7 @@ const Scene Scenes[] = {
      63, 64, 150, {0xc4631bd8bf186ad0ull, 0x9c2d42b88f83333dull, 0xf0e9cdedc23bc6e7ull, 0x4505b521f45c0338ull}},
     Gentle("Railroad", RideTypeMiniatureRailroad,
            GentleCommon({{68, 60, 16, 1, 8, false}, {62, 60, 0, 0, 4, false}, {63, 62, 141, 0, 8, false}}),
-           {0xd01d7f95cb21f8a0ull, 0x73a7bb9d87ffc5a9ull, 0x3925e3d1eccb304full, 0xe5195a56422cad6eull}),
+           {0x538e1164da8ff716ull, 0xdc21fedb0553e670ull, 0x652ba0c8f1ae4692ull, 0x242bd4a51c07de83ull}),
     Gentle("Monorail", RideTypeMonorail, GentleCommon({{68, 60, 16, 1, 8, false}, {63, 60, 38, 0, 8, false}}),
            {0x3638c9550a11efacull, 0x2f78b711ae01ad2bull, 0xe0f7b9b0436c1ba0ull, 0x3af741675524c831ull}),
     Gentle("WaterSlide", RideTypeWaterSlide,

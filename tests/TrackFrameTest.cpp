@@ -88,8 +88,8 @@ TEST(TrackFrameTest, WoodenCoasterSceneMatchesItsHashes) {
     const int w = 320, h = 200;
     const uint64_t expected[4][3] = {
         {0x4fb00205e5b69f06ull, 0xea864c9542ed5175ull, 0x51933f9797eeaa14ull},
-        {0x97c0d874f945708aull, 0x39b7d342be0178f8ull, 0x28246ed5777dbc08ull},
-        {0x48cdbfff36a56d89ull, 0xbc6e0499e4b76e04ull, 0xdca5cd20a14c2395ull},
+        {0x13de308bed05cf59ull, 0x942b197f0cfff42bull, 0x5e48e632648ad2b6ull},
+        {0x670779e2d0afa52full, 0x285466e805c5664eull, 0x97bd104a3a1f76b4ull},
         {0x86438f7a2b4cd1ebull, 0x1e5a0f515c134b78ull, 0x7a9c98797e5f989eull},
     };
     for (uint8_t rotation = 0; rotation < 4; ++rotation)

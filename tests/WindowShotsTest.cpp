@@ -72,7 +72,7 @@ const Shot WindowShotsInXvfb::Shots[] = {
     {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0x68b68a6d4200b1ee},
     {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0x9abf3c6fe7ee745a},
     {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0x237b5affcc040e9b},
-    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0xfc33119df8adf1dd},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x942aeef75e76f00b},
     {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0x874be5de5a09d32e},
     {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x4a274dc8c8e1ca3b},
     {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x638b36eabe4bab5d},

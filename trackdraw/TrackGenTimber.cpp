@@ -186,9 +186,9 @@ void TilePhoto(const TrackPaintRow& row, const Plan& plan, uint8_t r) {
 }
 
 // A wooden type of the templates for this piece; one tile of the left small
-// curved slope stands on the templates' own type.
+// curved slope stands on the type 3 its row lists among its own.
 uint8_t WoodenType(const TrackPaintRow& row, uint8_t templateType, uint8_t r, uint8_t t) {
-    if (row.piece == 46 && r == 0 && t == 2 && (row.woodenTypes & (1u << templateType))) return templateType;
+    if (row.piece == 46 && r == 0 && t == 2 && (row.woodenTypes & (1u << 3))) return 3;
     return static_cast<uint8_t>(templateType + Style().woodenTypeShift);
 }
 

@@ -56,13 +56,18 @@ void ImagePlanMake(const TrackPaintRow& row, const TrackShape& shape, bool downD
     std::memset(&plan, 0xFF, sizeof plan);
     int n = row.trackCount;
     if (n == 0) return;
+    // Slots that show another direction's images take none of their own.
+    auto twin = [&](int r, int t) {
+        uint8_t fromR, fromT;
+        return TrackShapeImageTwin(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t), fromR, fromT);
+    };
     int k = 0;
     for (int i = 0; i < 4; i++) {
         int r = shape.primaryOrder[i];
         uint8_t ri = static_cast<uint8_t>(downDiagonal ? (r + 2) & 3 : r);
         for (int j = 0; j < row.tiles; j++) {
             int t = shape.tilesDescending ? row.tiles - 1 - j : j;
-            if (!TrackShapeDrawsImage(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t))) continue;
+            if (!TrackShapeDrawsImage(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t)) || twin(r, t)) continue;
             plan.primary[ri][PlanTile(shape, ri, static_cast<uint8_t>(t))] = static_cast<int16_t>(k++);
         }
     }
@@ -70,15 +75,23 @@ void ImagePlanMake(const TrackPaintRow& row, const TrackShape& shape, bool downD
     for (int r = 0; r < 4; r++)
         for (int t = 0; t < row.tiles; t++)
             if (plan.primary[r][t] >= 0) plan.primary[r][t] = static_cast<int16_t>(row.track[plan.primary[r][t] % n]);
-    if (n <= primaries || shape.kind == TrackShapeSplash) return;
-    static const int SecondaryOrder[4] = {1, 2, 0, 3};
-    for (int i = 0; i < 4 && k < n; i++) {
-        int r = SecondaryOrder[i];
-        uint8_t ri = static_cast<uint8_t>(downDiagonal ? (r + 2) & 3 : r);
-        for (int t = 0; t < row.tiles && k < n; t++)
-            if (TrackShapeDrawsImage(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t)))
-                plan.secondary[ri][PlanTile(shape, ri, static_cast<uint8_t>(t))] = static_cast<int16_t>(row.track[k++]);
+    if (n > primaries && shape.kind != TrackShapeSplash) {
+        static const int SecondaryOrder[4] = {1, 2, 0, 3};
+        for (int i = 0; i < 4 && k < n; i++) {
+            int r = SecondaryOrder[i];
+            uint8_t ri = static_cast<uint8_t>(downDiagonal ? (r + 2) & 3 : r);
+            for (int t = 0; t < row.tiles && k < n; t++)
+                if (TrackShapeDrawsImage(shape, static_cast<uint8_t>(r), static_cast<uint8_t>(t)) && !twin(r, t))
+                    plan.secondary[ri][PlanTile(shape, ri, static_cast<uint8_t>(t))] = static_cast<int16_t>(row.track[k++]);
+        }
     }
+    for (uint8_t r = 0; r < 4; r++)
+        for (uint8_t t = 0; t < row.tiles; t++) {
+            uint8_t fromR, fromT;
+            if (!TrackShapeImageTwin(shape, r, t, fromR, fromT)) continue;
+            plan.primary[r][t] = plan.primary[fromR][fromT];
+            plan.secondary[r][t] = plan.secondary[fromR][fromT];
+        }
 }
 
 int32_t LiftAmount(const TrackPaintRow& row, uint8_t r) {

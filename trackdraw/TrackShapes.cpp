@@ -7,6 +7,8 @@ namespace {
 constexpr uint8_t N = TrackShapeNoSupport;
 constexpr uint16_t InnerSegments = (1u << 2) | (1u << 6) | (1u << 8);
 
+// Support types 2-5 stand under one corner of the tile, the one a curve or
+// a diagonal crosses: in direction 0 the -a -b, -a +b, +a +b and +a -b corner.
 const TrackShape Shapes[] = {
     {TrackShapeStraight, 1, {0, 1, 2, 3}, false, {0}, {true}, {true}, {0}},
     {TrackShapeStation, 1, {0, 1, 2, 3}, false, {0}, {true}, {false}, {0}},
@@ -16,11 +18,13 @@ const TrackShape Shapes[] = {
      {true, false, true, true, false, true, true}, {true, false, false, false, false, false, true},
      {0, 0, 0, 0, 1, 1, 1}},
     {TrackShapeSBend, 4, {3, 0, 1, 2}, true, {0, 5, 3, 0}, {true, true, true, true}, {}, {}},
-    {TrackShapeCurveSmall, 4, {3, 0, 1, 2}, true, {2, N, 3, 4}, {true, false, true, true}, {}, {0, 0, 1, 1}},
+    {TrackShapeCurveSmall, 4, {3, 0, 1, 2}, true, {2, N, 5, 4}, {true, false, true, true}, {}, {0, 0, 1, 1}},
     {TrackShapeLargeDiagonal, 5, {3, 0, 1, 2}, true, {0, 2, N, 4, 3}, {true, true, false, true, true}, {}, {}},
     {TrackShapeDiagonal, 4, {0, 1, 2, 3}, false, {N, 2, 4, N}, {true, true, true, true}, {}, {0, 0, 1, 1}},
-    {TrackShapeCurveVerySmall, 1, {0, 1, 2, 3}, false, {2}, {true}, {}, {0}},
+    {TrackShapeCurveVerySmall, 1, {0, 1, 2, 3}, false, {5}, {true}, {}, {0}},
 };
+// The right-hand S-bend crosses the other corners of its middle tiles.
+const TrackShape SBendRight = {TrackShapeSBend, 4, {3, 0, 1, 2}, true, {0, 4, 2, 0}, {true, true, true, true}, {}, {}};
 
 // The tile of a diagonal piece that carries its images, by r.
 const uint8_t DiagonalImageTile[4] = {1, 3, 2, 0};
@@ -44,7 +48,7 @@ const TrackShape& TrackShapeOf(uint8_t piece, uint8_t tiles) {
     else if (piece == 50 || piece == 51) kind = TrackShapeCurveVerySmall;
     else if (tiles == 7) kind = TrackShapeCurve;
     else if (tiles == 4) kind = TrackShapeCurveSmall;
-    const TrackShape& shape = Shapes[kind];
+    const TrackShape& shape = piece == 39 && kind == TrackShapeSBend ? SBendRight : Shapes[kind];
     return shape.tiles == tiles ? shape : Shapes[TrackShapeStraight];
 }
 
@@ -65,6 +69,13 @@ bool TrackShapeDrawsImage(const TrackShape& shape, uint8_t r, uint8_t tile) {
     if (tile >= shape.tiles) return false;
     if (shape.kind == TrackShapeDiagonal) return tile == DiagonalImageTile[r & 3];
     return shape.drawn[tile];
+}
+
+bool TrackShapeImageTwin(const TrackShape& shape, uint8_t r, uint8_t t, uint8_t& fromR, uint8_t& fromT) {
+    if (shape.kind != TrackShapeSBend || ((r & 3) != 1 && (r & 3) != 2) || t >= shape.tiles) return false;
+    fromR = static_cast<uint8_t>((r + 2) & 3);
+    fromT = static_cast<uint8_t>(shape.tiles - 1 - t);
+    return true;
 }
 
 uint16_t TrackShapeSegmentsTurn(uint16_t mask, uint8_t r) {

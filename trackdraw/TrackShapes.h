@@ -49,6 +49,10 @@ bool TrackShapeDrawsImage(const TrackShape& shape, uint8_t r, uint8_t tile);
 // piece climbs or drops: both cover the same four tiles).
 uint8_t TrackShapeDiagonalImageTile(uint8_t r);
 TrackShapeTile TrackShapeTileGet(const TrackShape& shape, uint8_t r, uint8_t tile);
+// Whether tile t in direction r shows the images of another direction's
+// tile (set in fromR, fromT): an S-bend turned half round covers the same
+// shape on its tiles in reverse order, so directions 1 and 2 show those of 3 and 0.
+bool TrackShapeImageTwin(const TrackShape& shape, uint8_t r, uint8_t t, uint8_t& fromR, uint8_t& fromT);
 // A segment mask turned by r quarter turns.
 uint16_t TrackShapeSegmentsTurn(uint16_t mask, uint8_t r);
 

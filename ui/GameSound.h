@@ -44,8 +44,6 @@ void SoundResume();
 int32_t SoundDeviceIndexGet();
 
 void SoundChannelsUpdate();
-void VehicleSoundsUpdate();
-void CrowdSoundUpdate();
 void WeatherSoundsUpdate();
 void TitleMusicUpdate();
 

@@ -73,21 +73,7 @@ enum TopToolbarWidget : int16_t {
     TopToolbarButtonCount = 20,
 };
 
-// The windows and switches the toolbars reach, owned by their own modules.
-void MapWindowOpen();
-void SceneryWindowOpen();
-void FootpathWindowOpen();
-void NewRideWindowOpen();
-void ResearchWindowOpenFunding();
-void RideListWindowOpen();
-void GuestListWindowOpen();
-void StaffListWindowOpen();
-void RecentMessagesWindowOpen();
+// The windows the toolbars reach that this folder owns.
 void OptionsWindowOpen();
 void AboutWindowOpen();
 void ScenarioSelectWindowOpen();
-struct Window;
-struct WindowEventArgs;
-void WaterToolButtonPress(const Window& toolbar);
-void WaterToolEvent(uint8_t event, const WindowEventArgs& args);
-void SceneryToolEvent(uint8_t event, const WindowEventArgs& args);

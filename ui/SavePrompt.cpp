@@ -111,11 +111,12 @@ void LoadChosenGame() {
     WindowCloseByClass(WindowClassSavePrompt, 0);
     ToolCancel();
     if (LoadGameAskFileName()) {
-        // Only saved games: the extension is forced like a save's.
+        // Only saved games: the extension is forced. It is the name's last
+        // dot on: a chosen "two.dots.SV4" is that file, never "two.SV4".
         char* slash = std::strrchr(gLoadSaveFileName, '/');
         char* backslash = std::strrchr(gLoadSaveFileName, '\\');
         char* name = slash && (!backslash || slash > backslash) ? slash + 1 : backslash ? backslash + 1 : gLoadSaveFileName;
-        char* dot = std::strchr(name, '.');
+        char* dot = std::strrchr(name, '.');
         if (!dot) dot = name + std::strlen(name);
         if (dot + 5 <= gLoadSaveFileName + SaveNameSize) {
             std::memcpy(dot, ".SV4", 5);

@@ -15,9 +15,9 @@
 #include "render/Text.h"
 #include "render/TextFormat.h"
 #include "engine/MapElement.h"
+#include "engine/EntranceElement.h"
 #include "ui/ErrorWindow.h"
 #include "ui/MouseInput.h"
-#include "ui/MainWindows.h"
 #include "ui/GameSound.h"
 #include "ui/SoundIds.h"
 #include "ui/Tool.h"
@@ -247,6 +247,28 @@ bool NextPieceIsAPath(const NextPiece& n) {
     return false;
 }
 
+// Why a piece refused on the tile of a ride entrance or exit cannot join it:
+// one that opens towards the construction point is met there only at its
+// own height, and the piece, a step or more above or below it, runs into it
+// (or into the land it stands on, which the clearance meets first).
+uint16_t GateAtAnotherHeight(const NextPiece& n) {
+    const FootpathConstruction& c = gFootpathConstruction;
+    const uint16_t why = gGameCommandErrorText;
+    if (why != StringRaiseOrLowerLand && why != StringRideEntranceInTheWay && why != StringRideExitInTheWay)
+        return StringIdNone;
+    const int32_t top = n.height + ((n.slope & PathSlopeFlag) ? 12 : 8);
+    const MapElement* e = MapGetTileElements(n.x, n.y);
+    for (; e; ++e) {
+        if (EntranceIs(*e) && !MapElementIsGhost(*e) && EntranceKindGet(*e) != EntranceKindPark &&
+            MapElementDirectionOf(*e) == (c.direction & 3) && e->baseHeight != c.z / 4 &&
+            e->baseHeight < top && e->clearanceHeight > n.height)
+            return EntranceKindGet(*e) == EntranceKindRideExit ? StringPathMeetsExitElsewhere
+                                                                : StringPathMeetsEntranceElsewhere;
+        if (MapElementRunEnds(e)) break;
+    }
+    return StringIdNone;
+}
+
 void Build() {
     FootpathConstruction& c = gFootpathConstruction;
     c.cost = FootpathCostNone;
@@ -259,6 +281,15 @@ void Build() {
     }
     FootpathPlaceParams p{(int16_t)n.x, (int16_t)n.y, n.height, n.slope, (uint8_t)c.pathType, 0};
     gGameCommandErrorTitle = StringCantBuildFootpathHere;
+    // Asked first: a gate in the way that the path could only meet at its
+    // height says so rather than only that it is in the way.
+    if (GameCommandExecute(GameCommandFootpathPlace, 0, &p) == GameCommandFailure) {
+        if (const uint16_t why = GateAtAnotherHeight(n); why != StringIdNone) {
+            ErrorWindowOpen(StringCantBuildFootpathHere, why);
+            Refresh();
+            return;
+        }
+    }
     if (GameCommandExecute(GameCommandFootpathPlace, GameCommandFlagApply, &p) != GameCommandFailure) {
         c.clearanceResult = gMapClearanceResult;
         SoundPlayAtMapPosition(SoundPlaceItem, c.x, c.y, c.z);
@@ -292,6 +323,8 @@ void Remove() {
     FootpathProvisionalRemove();
     const MapElement* e = PathEndingHere(c.x, c.y, c.z / 4, c.direction);
     if (!e) {
+        // Nothing ends here (a start on a gate or on land): the click says so.
+        ErrorWindowOpen(StringCantRemoveFootpath, StringIdNone);
         Refresh();
         return;
     }

@@ -1,7 +1,6 @@
 // The park map window: the whole park as a small isometric picture in a
 // 256 x 256 bitmap, renewed four rows a tick, with the persons as dots and
 // the main view's outline; a click moves the main view there.
-#include "ui/MainWindows.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
 #include "engine/MapElement.h"

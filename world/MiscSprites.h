@@ -3,6 +3,10 @@
 #include <cstdint>
 #include "engine/MiscSprite.h"
 
+// The loaded block's check of the effect and litter sprites.
+struct GameState;
+bool MiscSpritesStateValidate(const GameState& state);
+
 void MiscSpritesUpdate();
 // Drops litter of the kind 4 units ahead of the point in the direction (steps of 8).
 void LitterCreate(int32_t x, int32_t y, int32_t z, uint8_t direction, uint8_t kind);

@@ -30,3 +30,8 @@ bool SceneryItemAvailable(uint16_t item);
 void SceneryWindowSelectTab(uint8_t tab);
 // Opens the window with the scenery tool (or brings it to the front) on the tab.
 void SceneryWindowOpenOnTab(uint8_t tab);
+// Opens the window, or brings an open one to the front, on the chosen item.
+void SceneryWindowOpen();
+// The scenery tool's events the top toolbar receives for its button.
+struct WindowEventArgs;
+void SceneryToolEvent(uint8_t event, const WindowEventArgs& args);

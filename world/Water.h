@@ -13,6 +13,11 @@ void MainViewUnderwaterReset();
 
 // The Water window: the water tool's size (1-5); opened once.
 void WaterWindowOpen();
+// The top toolbar's water button, and the tool events it receives for it.
+struct Window;
+struct WindowEventArgs;
+void WaterToolButtonPress(const Window& toolbar);
+void WaterToolEvent(uint8_t event, const WindowEventArgs& args);
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 // The file dialogs' request and their scripted answers.
 #include "zpk/FileDialog.h"
 #include <cstring>
+#include <strings.h>
 
 FileDialogHook gFileDialogHook;
 
@@ -20,7 +21,9 @@ void FileDialogRequestBuild(uint32_t kind, const char* title, char* path, uint32
     if (cap == 0) return;
     path[cap - 1] = 0;
     const char* dot = std::strrchr(path, '.');
+    // A path the player typed in this system's own form is split at its '/' too.
     const char* slash = std::strrchr(path, '\\');
+    if (const char* forward = std::strrchr(path, '/'); forward && (!slash || forward > slash)) slash = forward;
     if (dot && slash) {
         CopyBounded(r->fileName, sizeof r->fileName, slash + 1, std::strlen(slash + 1));
         CopyBounded(r->initialDirectory, sizeof r->initialDirectory, path, (size_t)(slash - path) + 1);
@@ -48,22 +51,28 @@ static const char* PatternExtension(const FileDialogRequest& request) {
     return pattern + 1;
 }
 
-void FileDialogNameComplete(const FileDialogRequest& request, const char* typed, char* out, uint32_t capacity) {
-    if (capacity == 0) return;
-    CopyBounded(out, capacity, typed, std::strlen(typed));
+bool FileDialogNameComplete(const FileDialogRequest& request, const char* typed, char* out, uint32_t capacity) {
+    if (capacity == 0) return false;
+    const size_t length = std::strlen(typed);
+    if (length + 1 > capacity) return false;
+    std::memcpy(out, typed, length + 1);
     const char* extension = PatternExtension(request);
-    if (extension == nullptr) return;
+    if (extension == nullptr) return true;
     // The name proper: a dot in a folder typed before it is no extension.
     const char* name = typed;
     for (const char* c = typed; *c; ++c)
         if (*c == '/' || *c == '\\') name = c + 1;
-    if (*name == 0) return;
-    const char* dot = std::strchr(name, '.');
-    if (request.kind != FileDialogSave && dot != nullptr) return;
-    const size_t stem = dot ? (size_t)(dot - typed) : std::strlen(typed);
-    if (stem + std::strlen(extension) + 1 > capacity) return;
-    std::memcpy(out, typed, stem);
-    std::memcpy(out + stem, extension, std::strlen(extension) + 1);
+    if (*name == 0) return true;
+    const size_t extensionLength = std::strlen(extension);
+    size_t stem = length;
+    if (request.kind == FileDialogSave) {
+        if (const char* dot = std::strchr(name, '.')) stem = (size_t)(dot - typed);
+    } else if (length >= extensionLength && strcasecmp(typed + length - extensionLength, extension) == 0) {
+        return true;
+    }
+    if (stem + extensionLength + 1 > capacity) return false;
+    std::memcpy(out + stem, extension, extensionLength + 1);
+    return true;
 }
 
 struct FileDialogAnswer {

@@ -27,10 +27,11 @@ void FileDialogRequestBuild(uint32_t kind, const char* title, char* path, uint32
 // The name a typed name stands for, with the pattern's extension ("*.SV4"):
 // a save takes it in place of everything from the name's first dot, as the
 // game names its saves, so that the replace question is asked of the file
-// that will be written; an open adds it to a name typed without one. A
-// pattern that names no single extension, or a result that would not fit,
-// leaves the name as typed.
-void FileDialogNameComplete(const FileDialogRequest& request, const char* typed, char* out, uint32_t capacity);
+// that will be written; an open, which offers only such files, adds it to a
+// name that does not end in it, whatever dots the name has. A pattern that
+// names no single extension leaves the name as typed. False when the name
+// does not fit in capacity bytes: nothing is cut to fit.
+bool FileDialogNameComplete(const FileDialogRequest& request, const char* typed, char* out, uint32_t capacity);
 // kind FileDialogOpen or FileDialogSave; path in/out of pathCapacity bytes
 // (260 at most are used). Nonzero when the player chose a file.
 int32_t FileDialogRun(uint32_t kind, const char* title, char* path, uint32_t pathCapacity, const char* pattern,

@@ -3,6 +3,7 @@
 #include "zpk/host/posix/PosixHost.h"
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 int32_t FileOpenForRead(const char* path) { return HostFileOpen(path, HostOpenRead); }
@@ -119,6 +120,13 @@ void FilePathShown(const char* path, char* out, size_t capacity) {
     std::snprintf(out, capacity, "%s", path);  // too long to resolve: shown cut
     for (char* p = out; *p; ++p)
         if (*p == '\\') *p = '/';
+}
+
+PathKind PathKindOf(const char* path) {
+    char resolved[4096];
+    struct stat st;
+    if (!path || !HostPathResolve(path, resolved, sizeof resolved) || stat(resolved, &st) != 0) return PathKindMissing;
+    return S_ISDIR(st.st_mode) ? PathKindFolder : PathKindOther;
 }
 
 uint32_t DirectoryGetCurrent(char* buffer, uint32_t capacity) {

@@ -91,5 +91,10 @@ const uint8_t* FileViewAt(const FileView& view, uint32_t offset, uint32_t count)
 // and each existing folder and file as it is spelled on disk.
 void FilePathShown(const char* path, char* out, size_t capacity);
 
+// What a game path names: nothing there (or nothing that can be reached), a
+// folder (a link to one counts), or something else.
+enum PathKind : uint8_t { PathKindMissing, PathKindFolder, PathKindOther };
+PathKind PathKindOf(const char* path);
+
 // The current directory, at most 128 characters; its length. Nothing calls it.
 uint32_t DirectoryGetCurrent(char* buffer, uint32_t capacity);

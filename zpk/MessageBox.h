@@ -1,6 +1,7 @@
 // Message boxes: shown by the window system while video is up, else written
 // to standard error.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 enum MessageBoxFlags : uint32_t {
@@ -36,3 +37,7 @@ void MessageBoxWrite(const char* title, const char* text);
 // The button chosen in a window, or None (nothing written) when no window
 // could show the box: the caller may ask some other way.
 int MessageBoxTryShow(const char* title, const char* text, uint32_t flags);
+// The text with every line longer than columns broken, at its last blank
+// within them or else hard, so that a box sized to its longest line fits the
+// screen; at most capacity bytes with the zero.
+void MessageTextWrap(const char* text, char* out, size_t capacity, size_t columns);

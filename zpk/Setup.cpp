@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,28 +21,48 @@ static bool IsFile(const char* path) {
     return stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-static bool Candidate(char* out, size_t cap, const char* a, const char* b) {
-    int n = std::snprintf(out, cap, "%s%s", a, b);
-    return n > 0 && (size_t)n < cap && IsFile(out);
+// The places the setup file is looked for, in order: the file named by
+// QUORVANE_SETUP, the one in the configuration folder, the one beside the
+// program. A place that cannot be named is left empty.
+struct SetupPlaces {
+    char named[PATH_MAX];
+    char config[PATH_MAX];
+    char beside[PATH_MAX];
+};
+static void PlaceSet(char* out, const char* a, const char* b) {
+    int n = std::snprintf(out, PATH_MAX, "%s%s", a, b);
+    if (n <= 0 || n >= PATH_MAX) out[0] = 0;
+}
+static void SetupPlacesFill(SetupPlaces& p, const char* programDirectory) {
+    p = SetupPlaces{};
+    const char* named = std::getenv("QUORVANE_SETUP");
+    if (named && *named) PlaceSet(p.named, named, "");
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    if (config && *config) PlaceSet(p.config, config, "/quorvane/setup.ini");
+    else if (home && *home) PlaceSet(p.config, home, "/.config/quorvane/setup.ini");
+    char dir[PATH_MAX];
+    if (programDirectory) PlaceSet(p.beside, programDirectory, "/setup.ini");
+    else if (HostProgramDirectory(dir, sizeof dir)) PlaceSet(p.beside, dir, "/setup.ini");
 }
 
 bool SetupFileFind(char* out, size_t capacity, const char* programDirectory) {
-    const char* named = std::getenv("QUORVANE_SETUP");
-    if (named && *named && Candidate(out, capacity, named, "")) return true;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && *config) {
-        if (Candidate(out, capacity, config, "/quorvane/setup.ini")) return true;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (home && *home && Candidate(out, capacity, home, "/.config/quorvane/setup.ini")) return true;
+    static SetupPlaces sPlaces;
+    SetupPlacesFill(sPlaces, programDirectory);
+    for (const char* place : {sPlaces.named, sPlaces.config, sPlaces.beside}) {
+        int n = std::snprintf(out, capacity, "%s", place);
+        if (*place && n > 0 && (size_t)n < capacity && IsFile(out)) return true;
     }
-    char dir[PATH_MAX];
-    if (programDirectory) {
-        std::snprintf(dir, sizeof dir, "%s", programDirectory);
-    } else if (!HostProgramDirectory(dir, sizeof dir)) {
-        return false;
-    }
-    return Candidate(out, capacity, dir, "/setup.ini");
+    return false;
+}
+
+void SetupPlacesDescribe(char* out, size_t capacity, const char* separator) {
+    static SetupPlaces sPlaces;
+    SetupPlacesFill(sPlaces, nullptr);
+    std::snprintf(out, capacity, "QUORVANE_SETUP%s%s%s%s%s%s%s", sPlaces.named[0] ? " (" : " (not set)", sPlaces.named,
+                  sPlaces.named[0] ? ")" : "", separator,
+                  sPlaces.config[0] ? sPlaces.config : "~/.config/quorvane/setup.ini", separator,
+                  sPlaces.beside[0] ? sPlaces.beside : "setup.ini beside the program");
 }
 
 static void TextSet(char* field, size_t size, const char* value) { std::snprintf(field, size, "%s", value); }
@@ -80,6 +101,42 @@ static bool NumberParse(const char* value, uint32_t* out) {
     return true;
 }
 
+// One line of the file without its end of line: false at the end of the
+// file. A line longer than the buffer keeps its start and is read to its
+// end; a NUL byte in it is noted, since the text would end there.
+struct SetupLine {
+    char text[1024];
+    size_t length;  // the bytes kept, NULs included
+    bool tooLong;
+    bool holdsNul;
+};
+static bool SetupLineRead(FILE* f, SetupLine& line) {
+    line.length = 0;
+    line.tooLong = line.holdsNul = false;
+    int c = std::fgetc(f);
+    if (c == EOF) return false;
+    for (; c != EOF && c != '\n'; c = std::fgetc(f)) {
+        if (c == 0) line.holdsNul = true;
+        if (line.length + 1 < sizeof line.text) line.text[line.length++] = (char)c;
+        else line.tooLong = true;
+    }
+    while (line.length > 0 && line.text[line.length - 1] == '\r') line.length--;
+    line.text[line.length] = 0;
+    return true;
+}
+
+// A Path's text for a message, its NUL bytes written as \0.
+static void PathShown(const SetupLine& line, char* out, size_t capacity) {
+    const char* value = std::strchr(line.text, '=');
+    size_t at = 0, from = value ? (size_t)(value - line.text) + 1 : line.length;
+    while (from < line.length && (line.text[from] == ' ' || line.text[from] == '\t')) from++;
+    for (size_t i = from; i < line.length && at + 3 < capacity; i++) {
+        if (line.text[i]) out[at++] = line.text[i];
+        else out[at++] = '\\', out[at++] = '0';
+    }
+    out[at] = 0;
+}
+
 int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
     char path[PATH_MAX];
     if (!SetupFileFind(path, sizeof path, nullptr)) return 0;
@@ -91,16 +148,21 @@ int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
     bool havePointSize = false, haveCharSet = false;
     uint32_t pointSize = 0, charSet = 0;
     char faceName[32] = {};
-    char line[1024];
-    while (std::fgets(line, sizeof line, f)) {
-        size_t n = std::strlen(line);
-        bool whole = n > 0 && line[n - 1] == '\n';
-        while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
-        if (!whole && !std::feof(f)) {  // an over-long line is skipped whole
+    SetupLine read;
+    char* line = read.text;
+    while (SetupLineRead(f, read)) {
+        // Such a line is skipped whole: its text is not what the file says.
+        if (read.tooLong) {
             if (LineSets(line, "Path"))
-                std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "%s: the Path line is too long to read", path);
-            int c;
-            while ((c = std::fgetc(f)) != EOF && c != '\n') {}
+                std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "the Path line is too long to read");
+            continue;
+        }
+        if (read.holdsNul) {
+            if (LineSets(line, "Path")) {
+                char shown[sizeof read.text * 2];
+                PathShown(read, shown, sizeof shown);
+                std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "Path %s holds a NUL byte", shown);
+            }
             continue;
         }
         char* key = line;
@@ -119,8 +181,8 @@ int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
         else if (!std::strcmp(key, "Path")) {
             // Never cut: a shortened Path would name another folder.
             if (std::strlen(value) < sizeof record->path) TextSet(record->path, sizeof record->path, value), havePath = true;
-            else std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "%s: Path is longer than %zu characters",
-                               path, sizeof record->path - 1);
+            else std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "Path is longer than %zu characters",
+                               sizeof record->path - 1);
         }
         else if (!std::strcmp(key, "SetupPath")) TextSet(record->setupPath, sizeof record->setupPath, value);
         else if (!std::strcmp(key, "InstallLevel") && NumberParse(value, &number)) record->installLevel = number;
@@ -132,7 +194,7 @@ int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
     }
     std::fclose(f);
     if (!gSetupPathProblem[0] && (!havePath || !record->path[0]))
-        std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "%s: Path (the installation folder) is missing", path);
+        std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "Path (the installation folder) is missing");
     // A record without a usable Path has no installation: nothing may be
     // read or written relative to an empty or wrong folder.
     if (gSetupPathProblem[0]) record->path[0] = 0;

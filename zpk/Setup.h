@@ -30,12 +30,16 @@ extern char gTextInputCancelPrompt[260];
 // Fills the record from the setup file; 1, or 0 (record untouched) when
 // there is none. The product name is kept for the callers' sake. A Path
 // that is missing, empty, too long for the record or on a line too long to
-// read leaves the record's path empty and says why in gSetupPathProblem.
+// read, or holding a NUL byte, leaves the record's path empty and says why
+// in gSetupPathProblem.
 int32_t SetupSettingsRead(SetupSettings* record, const char* productName);
 constexpr size_t SetupProblemSize = 4200;
 extern char gSetupPathProblem[SetupProblemSize];  // empty when Path was read
 // The setup file that would be read, in the order above; programDirectory
 // null means the running program's. False when none exists.
 bool SetupFileFind(char* out, size_t capacity, const char* programDirectory);
+// Where the setup file is looked for, in that order, each place after the
+// separator.
+void SetupPlacesDescribe(char* out, size_t capacity, const char* separator);
 // Drops the dialog font (the end of the program).
 void DialogFontDelete();

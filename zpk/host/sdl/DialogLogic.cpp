@@ -106,7 +106,7 @@ int FileListRead(FileList* list, const char* directory, const char* pattern) {
     list->selected = -1;
     list->top = 0;
     char search[FilePathSize];
-    FileDialogPathJoin(directory, pattern && *pattern ? pattern : "*.*", search, sizeof search);
+    if (!FileDialogPathJoin(directory, pattern && *pattern ? pattern : "*.*", search, sizeof search)) return 0;
     FindRecord record;
     int32_t handle = FileFindFirst(search, &record);
     if (handle == -1) return 0;
@@ -141,17 +141,22 @@ const char* FileFilterPattern(const char* filter) {
     return *p ? p : "*.*";
 }
 
-void FileDialogPathJoin(const char* directory, const char* name, char* out, uint32_t capacity) {
-    if (capacity == 0) return;
+bool FileDialogPathJoin(const char* directory, const char* name, char* out, uint32_t capacity) {
+    if (capacity == 0) return false;
     out[0] = 0;
     bool ownFolder = name[0] == '/' || name[0] == '\\' || (name[0] && name[1] == ':');
+    int n;
     if (directory && *directory && !ownFolder) {
-        size_t n = std::strlen(directory);
-        bool cut = directory[n - 1] == '\\' || directory[n - 1] == '/';
-        std::snprintf(out, capacity, "%s%s%s", directory, cut ? "" : "\\", name);
+        size_t length = std::strlen(directory);
+        bool cut = directory[length - 1] == '\\' || directory[length - 1] == '/';
+        n = std::snprintf(out, capacity, "%s%s%s", directory, cut ? "" : "\\", name);
     } else {
-        std::snprintf(out, capacity, "%s", name);
+        n = std::snprintf(out, capacity, "%s", name);
     }
+    // Cut short, the path would name another file.
+    if (n >= 0 && (uint32_t)n < capacity) return true;
+    out[0] = 0;
+    return false;
 }
 
 void FileDialogFolderShown(const char* folder, char* out, uint32_t capacity) {

@@ -49,8 +49,9 @@ bool FileListSelect(FileList* list, int index, EditField* name);
 void FileListScrollTo(FileList* list, int index, int rows);
 // The pattern of a filter (description, 0, pattern, 0, 0); "*.*" when empty.
 const char* FileFilterPattern(const char* filter);
-// Folder + name into out; a name with its own folder (or an absolute one) stands as given.
-void FileDialogPathJoin(const char* directory, const char* name, char* out, uint32_t capacity);
+// Folder + name into out; a name with its own folder (or an absolute one)
+// stands as given. False, and out empty, when the path does not fit.
+bool FileDialogPathJoin(const char* directory, const char* name, char* out, uint32_t capacity);
 
 // The folder as the player writes it on this system: separated by '/', each
 // existing component spelt as on disk, ending in '/'.

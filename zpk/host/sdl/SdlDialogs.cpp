@@ -429,15 +429,20 @@ bool FileExists(const char* path) {
     return true;
 }
 
-// OK: the name must be given (the pattern's extension completes it); an
-// open needs an existing file, a save over an existing file asks first.
+// OK: the name must be given (the pattern's extension completes it) and fit
+// a path whole; an open needs an existing file, a save over an existing file
+// asks first.
 int FileDialogAccept(FileDialogState* d) {
     if (d->name.length == 0) return 0;
     char name[FilePathSize];
-    FileDialogNameComplete(*d->request, d->name.text, name, sizeof name);
-    FileDialogPathJoin(d->request->initialDirectory, name, d->chosen, sizeof d->chosen);
-    bool exists = FileExists(d->chosen);
     char text[FilePathSize + 64];
+    if (!FileDialogNameComplete(*d->request, d->name.text, name, sizeof name) ||
+        !FileDialogPathJoin(d->request->initialDirectory, name, d->chosen, sizeof d->chosen)) {
+        std::snprintf(text, sizeof text, "%s\nThe file name is too long.\nChoose a shorter name.", d->name.text);
+        MessageBoxShow(d->request->title, text, MessageBoxOk | MessageBoxIconWarning);
+        return 0;
+    }
+    bool exists = FileExists(d->chosen);
     if (d->request->kind == FileDialogOpen && !exists) {
         std::snprintf(text, sizeof text, "%s\nFile not found.\nCheck the file name and try again.", name);
         MessageBoxShow(d->request->title, text, MessageBoxOk | MessageBoxIconWarning);
@@ -646,10 +651,19 @@ bool HostImageSave(const char* path, const uint32_t* pixels, int width, int heig
 }
 
 void HostEventQueueText(const char* utf8) {
-    SDL_Event e = {};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
-    SDL_PushEvent(&e);
+    // A long text comes as several events, as the window system sends it,
+    // each ending on a whole character.
+    size_t n = std::strlen(utf8);
+    while (n > 0) {
+        SDL_Event e = {};
+        e.type = SDL_TEXTINPUT;
+        size_t take = n < sizeof e.text.text - 1 ? n : sizeof e.text.text - 1;
+        while (take < n && take > 0 && ((uint8_t)utf8[take] & 0xC0) == 0x80) --take;
+        std::memcpy(e.text.text, utf8, take);
+        SDL_PushEvent(&e);
+        utf8 += take;
+        n -= take;
+    }
 }
 
 void HostEventQueueKey(const char* keyName) {

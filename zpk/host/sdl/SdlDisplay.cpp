@@ -487,6 +487,9 @@ static bool VideoDriverHasScreen() {
     return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
 }
 
+// The longest line a message box shows: some 60 characters fit a 640-pixel screen.
+constexpr size_t MessageBoxColumns = 60;
+
 static int SdlMessageBox(const char* title, const char* text, uint32_t flags) {
     // SDL would otherwise try the X display for a box that has no window.
     if (!VideoDriverHasScreen()) return MessageBoxResultNone;
@@ -512,7 +515,11 @@ static int SdlMessageBox(const char* title, const char* text, uint32_t flags) {
                                                  : SDL_MESSAGEBOX_INFORMATION;
     data.window = sWindow;  // none once the game's window is gone: a box of its own
     data.title = title;
-    data.message = text;
+    // The box is as wide as its longest line: a long file name must not
+    // make it wider than the screen.
+    static char wrapped[16384];
+    MessageTextWrap(text, wrapped, sizeof wrapped, MessageBoxColumns);
+    data.message = wrapped;
     data.numbuttons = count;
     data.buttons = buttons;
     int chosen = -1;

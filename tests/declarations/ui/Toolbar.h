@@ -1,0 +1,4 @@
+// Declares a window that a higher folder defines.
+#pragma once
+
+void ParkMapOpen();

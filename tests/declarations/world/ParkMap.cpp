@@ -1,0 +1,4 @@
+#include "world/ParkMap.h"
+
+void ParkMapOpen() {}
+void ParkMapPicture() {}

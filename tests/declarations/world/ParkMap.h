@@ -1,0 +1,4 @@
+// Declares what its own folder defines.
+#pragma once
+
+void ParkMapPicture();
