@@ -90,6 +90,20 @@ TEST_P(StandInParkLand, MostOfTheLandIsOpenAndLevelAtTheStreets) {
     EXPECT_GE(open * 4, dry * 3) << open << " of " << dry << " owned dry tiles open and level";
 }
 
+// No ground anywhere on the map in the two styles the land window offers
+// only with their scenery, which a new player reads as a warning overlay.
+TEST_P(StandInParkLand, NoGroundInTheStylesOfferedOnlyWithTheirScenery) {
+    int special = 0, firstX = -1, firstY = -1;
+    for (int y = 1; y < MapSize - 1; ++y)
+        for (int x = 1; x < MapSize - 1; ++x) {
+            const MapElement* land = SurfaceFind(x * 32, y * 32);
+            if (!land || (SurfaceTerrainGet(*land) != TerrainMartian && SurfaceTerrainGet(*land) != TerrainCheckerboard))
+                continue;
+            if (special++ == 0) firstX = x, firstY = y;
+        }
+    EXPECT_EQ(special, 0) << "the first at tile " << firstX << ", " << firstY;
+}
+
 // Each stored design the park's research offers, chosen in the design list,
 // finds a site beside a street where the game's placement takes it at the
 // streets' height with nothing cleared or levelled: a coaster with its gates
