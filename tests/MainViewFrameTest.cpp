@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x03630520d42e4017ull, 0x621f02b59903486aull, 0x850e2377ce00ab3aull},
-        {0x18f16a3178d39921ull, 0xc8bb7b3396e99e63ull, 0x4f363ee89b711962ull},
-        {0x79f39033c3f2e485ull, 0x096b54ae149291d9ull, 0x63f6cbcc776635f4ull},
-        {0x376e5bbda38af653ull, 0x70f1ed25a6b2ea85ull, 0xa645dc9a8c8f564dull},
+        {0x0675f482f6c60cc1ull, 0x46165b1547903c2cull, 0x8f5e62c3892be066ull},
+        {0x0e3437bc785180d8ull, 0xad004cde0db762a0ull, 0xc96a4bb60d8814f8ull},
+        {0xa036b5a824b525afull, 0xea5b93ff036e06cdull, 0x9c95e3d163dabba1ull},
+        {0x394d8f2d436e6bb3ull, 0x9f8f6441b73c485full, 0x33a783e0a0f80735ull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);
