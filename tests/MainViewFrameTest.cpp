@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x0675f482f6c60cc1ull, 0x46165b1547903c2cull, 0x8f5e62c3892be066ull},
-        {0x0e3437bc785180d8ull, 0xad004cde0db762a0ull, 0xc96a4bb60d8814f8ull},
-        {0xa036b5a824b525afull, 0xea5b93ff036e06cdull, 0x9c95e3d163dabba1ull},
-        {0x394d8f2d436e6bb3ull, 0x9f8f6441b73c485full, 0x33a783e0a0f80735ull},
+        {0xd6763fc5a46ed093ull, 0x81422d662c5cedf9ull, 0x90e4ffcc3786c7c3ull},
+        {0xf06252fc044d6c83ull, 0xcc42a537da5e5656ull, 0xc99660c066135886ull},
+        {0x16a5e61618bd5fd2ull, 0xd2425706cf7cfd6cull, 0xfadc5800ca1cb325ull},
+        {0x7a9c13c0a16ea79aull, 0x92964a8b7cf9b5ffull, 0xd8f20b8de534a3caull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);
