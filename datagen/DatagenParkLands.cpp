@@ -38,7 +38,7 @@ const DatagenParkLand Lands[] = {
     {2, 6, 0, {Grass, Sand, None}, Mixed, 0, 0, {{K::Lake, 51, 55, 79, 75, 0, 0, 0}, WOODS_NORTH, WOODS_SOUTH}},
     // Riverbend Park: a river comes in from the east, turns south past the
     // east fence and west along the south one.
-    {3, 6, 0, {Grass, Dirt, None}, Mixed, 0, 0,
+    {3, 6, 0, {Grass, Dirt, None}, Mixed, 76, 62,
      {{K::River, 127, 44, 109, 54, 0, 5, 0},
       {K::River, 109, 54, 109, 102, 0, 5, 0},
       {K::River, 109, 102, 0, 104, 0, 5, 0},

@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0xd6763fc5a46ed093ull, 0x81422d662c5cedf9ull, 0x90e4ffcc3786c7c3ull},
-        {0xf06252fc044d6c83ull, 0xcc42a537da5e5656ull, 0xc99660c066135886ull},
-        {0x16a5e61618bd5fd2ull, 0xd2425706cf7cfd6cull, 0xfadc5800ca1cb325ull},
-        {0x7a9c13c0a16ea79aull, 0x92964a8b7cf9b5ffull, 0xd8f20b8de534a3caull},
+        {0xd6763fc5a46ed093ull, 0xd492c06bb4bcf28aull, 0x7c0b3c8465329544ull},
+        {0x696f444d853d40a5ull, 0x388a1edffdab554full, 0x424a89bdfb9afa75ull},
+        {0x16a5e61618bd5fd2ull, 0xfa9354c038bee1d3ull, 0xf4b08c60f94cb5b8ull},
+        {0xe38f4d53b930c278ull, 0x260f0fabb5bd5bc3ull, 0xc2f7f811793a2aa3ull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);
