@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,14 +86,13 @@ int SmallSceneryCount()
 }
 
 // The scripted game; the child's exit code says how far it got.
-int RecordInChild(const std::string& folder)
+int RecordInChild(const std::string& folder, const std::string& runtime)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("QVN_HEADLESS", "1", 1);
     setenv("QUORVANE_SETUP", (folder + "/setup.ini").c_str(), 1);
-    setenv("TMPDIR", folder.c_str(), 1);
-    unsetenv("XDG_RUNTIME_DIR");
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     gGameFrameInitialised = 0;
     gInputRecordMode = InputRecordOff;
     gPauseFlags = 0;
@@ -177,17 +177,28 @@ void FilePutBack(const std::string& path, const FileKept& k)
 
 bool DatagenTutorialRecord(const std::string& folder, std::string& error)
 {
+    // The recording game takes the single-instance lock like any game: in a
+    // runtime folder of its own, so that neither a game the player is running
+    // nor the set being written holds it, and removed with its lock after.
+    std::error_code ec;
+    std::string runtime = (std::filesystem::temp_directory_path(ec) / "qvn-tutorial-XXXXXX").string();
+    if (ec || mkdtemp(runtime.data()) == nullptr) {
+        error = "the tutorial recorder has no runtime folder";
+        return false;
+    }
     FileKept kept[2];
     for (int i = 0; i < 2; ++i) kept[i] = FileKeep(folder + GameWrittenFiles[i]);
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) {
+        std::filesystem::remove_all(runtime, ec);
         error = "the tutorial recorder cannot start";
         return false;
     }
-    if (child == 0) _exit(RecordInChild(folder));
+    if (child == 0) _exit(RecordInChild(folder, runtime));
     int status = 0;
     const bool waited = waitpid(child, &status, 0) == child;
+    std::filesystem::remove_all(runtime, ec);
     for (int i = 0; i < 2; ++i) FilePutBack(folder + GameWrittenFiles[i], kept[i]);
     if (!waited || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         error = "the tutorial recording failed (step " +

@@ -260,6 +260,7 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a) {
             a.height = rows * SummaryRowHeight;
         }
         if (sList.highlighted != NoRow && sList.highlighted >= rows) sList.highlighted = NoRow;
+        WindowScrollPullBack(w, List, a.height);
         break;
     }
     case WindowEventScrollMouseOver: {

@@ -127,10 +127,10 @@ void ViewCheck(Window& w, const Person& p) {
         PersonWindowViewDrop(w);
         return;
     }
-    const uint16_t kind = f.sprite != SpriteIndexNone ? 1 : 2;
+    const uint16_t kind = f.sprite != SpriteIndexNone ? PersonViewKindSprite : PersonViewKindPoint;
     uint16_t* v = w.classVariables;
     if (w.viewport && v[PersonVarViewKind] == kind && v[PersonVarViewSprite] == f.sprite &&
-        (kind == 1 || (v[PersonVarViewX] == uint16_t(f.x) && v[PersonVarViewY] == uint16_t(f.y))))
+        (kind == PersonViewKindSprite || (v[PersonVarViewX] == uint16_t(f.x) && v[PersonVarViewY] == uint16_t(f.y))))
         return;
     PersonWindowViewDrop(w);
     const Widget& vw = w.widgets[View];

@@ -6,6 +6,7 @@
 #include "render/FormatArgs.h"
 #include "render/ViewportPaint.h"
 #include "ui/Tool.h"
+#include "ui/ViewportWindow.h"
 #include "ui/Window.h"
 
 void PersonWindowViewDrop(Window& w) {
@@ -13,7 +14,7 @@ void PersonWindowViewDrop(Window& w) {
         w.viewport->width = 0;
         w.viewport = nullptr;
     }
-    w.classVariables[PersonVarViewKind] = 0;
+    w.classVariables[PersonVarViewKind] = PersonViewKindNone;
 }
 
 Window* PersonWindowOpenAs(Person& p, const PersonWindowKind& kind) {
@@ -74,6 +75,14 @@ bool EventShared(Window& w, uint8_t event, const WindowEventArgs& a, Person& p, 
         return true;
     case WindowEventClose:
         if (PersonWindowToolActive(w)) ToolCancel();
+        return true;
+    case WindowEventViewRotated:
+        // A view of a place (the ride of a guest out of sight) is put back on
+        // it; a view that follows a person finds it by itself.
+        if (w.classVariables[PersonVarViewKind] == PersonViewKindPoint)
+            ViewportCentreAt(w, static_cast<int16_t>(w.classVariables[PersonVarViewX]),
+                             static_cast<int16_t>(w.classVariables[PersonVarViewY]),
+                             static_cast<int16_t>(w.classVariables[PersonVarViewZ]));
         return true;
     default:
         return false;

@@ -15,12 +15,14 @@ enum PersonWindowVar : uint8_t {
     PersonVarThoughtScroll = 2,  // the guest's scrolling thought line
     PersonVarPickupFrame = 3,    // 0-47 while carried
     PersonVarOldX = 4,           // where a picked-up person goes back to
-    PersonVarViewKind = 5,       // what the view shows: 0 none, 1 a sprite, 2 a point
+    PersonVarViewKind = 5,       // what the view shows: a PersonViewKind
     PersonVarViewSprite = 6,
     PersonVarViewX = 7,
     PersonVarViewY = 8,
     PersonVarViewZ = 9,
 };
+// What a person window's view shows (PersonVarViewKind).
+enum PersonViewKind : uint16_t { PersonViewKindNone = 0, PersonViewKindSprite = 1, PersonViewKindPoint = 2 };
 // Both windows' first page, the one they open on: the view.
 constexpr uint16_t PersonWindowPageOverview = 0;
 // Both windows' close button.

@@ -143,13 +143,13 @@ void ViewCheck(Window& w, const Person& p) {
         PersonWindowViewDrop(w);
         return;
     }
-    if (w.viewport && w.classVariables[PersonVarViewKind] == 1) return;
+    if (w.viewport && w.classVariables[PersonVarViewKind] == PersonViewKindSprite) return;
     PersonWindowViewDrop(w);
     const Widget& v = w.widgets[View];
     ViewportFocus focus{p.index, 0, 0, 0, 0};
     if (ViewportCreate(w, static_cast<int16_t>(w.x + v.left + 1), static_cast<int16_t>(w.y + v.top + 1),
                        static_cast<uint16_t>(v.right - v.left - 1), static_cast<uint16_t>(v.bottom - v.top - 1), focus)) {
-        w.classVariables[PersonVarViewKind] = 1;
+        w.classVariables[PersonVarViewKind] = PersonViewKindSprite;
         WindowInvalidate(&w);  // the new view is drawn with the window
     }
 }

@@ -265,6 +265,7 @@ int32_t ListEvent(Window& w, uint8_t event, WindowEventArgs& a)
         break;
     case WindowEventGetScrollSize:
         a.height = RowHeight * MemberCount(type);
+        WindowScrollPullBack(w, ListScroll, a.height);
         break;
     case WindowEventScrollMouseDown: {
         const int row = a.y / RowHeight;

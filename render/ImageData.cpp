@@ -1,9 +1,10 @@
 // The image table: loading the index against the pixel data, and checking each
-// entry so that no drawing routine reads outside the data it was given.
+// entry so that no drawing routine reads outside the data it was given or
+// walks more runs than a row may hold.
 #include "render/ImageData.h"
+#include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 static ImageEntry gImageTable[ImageCount];
@@ -11,20 +12,26 @@ static const uint8_t* gImagePixels[ImageCount];
 static size_t gImageLength[ImageCount];
 static bool gImageDataLoaded;
 static uint32_t gImageRejected;
+static uint64_t gImageCheckWork;
 static uint8_t gImageCheckScratch[ImageLzScratchSize];
 
-bool ImageLzUnpack(const uint8_t* src, size_t srcLen, uint8_t* out, size_t outLen)
+// Unpacks until outLen bytes exist or the stream fails; returns how many
+// bytes existed before the step that failed (outLen when none did), and in
+// read the stream bytes read. A shorter output of the same stream is made
+// just when it is no longer than what this returns.
+static size_t ImageLzUnpackReach(const uint8_t* src, size_t srcLen, uint8_t* out, size_t outLen, size_t& read)
 {
     size_t in = 0;
     size_t done = 0;
     while (done < outLen) {
+        read = in;
         if (in >= srcLen)
-            return false;
+            return done;
         int8_t b = static_cast<int8_t>(src[in++]);
         if (b >= 0) {
             size_t n = static_cast<size_t>(b);
             if (n > srcLen - in)
-                return false;
+                return done;
             size_t take = n < outLen - done ? n : outLen - done;
             memcpy(out + done, src + in, take);
             in += n;
@@ -32,69 +39,24 @@ bool ImageLzUnpack(const uint8_t* src, size_t srcLen, uint8_t* out, size_t outLe
         } else {
             int count = -(b >> 3);
             if (in >= srcLen)
-                return false;
+                return done;
             size_t distance = (static_cast<size_t>(static_cast<uint8_t>(b) & 7) << 8) | src[in++];
             if (distance == 0 || distance > done)
-                return false;
+                return done;
             // One byte at a time: a distance below the count repeats bytes.
             for (int i = 0; i < count && done < outLen; i++, done++)
                 out[done] = out[done - distance];
         }
     }
-    return true;
+    read = in;
+    return done;
 }
 
-// An ImageRle image is valid when every run of every row ends inside the
-// data; the run after a run that is not its row's last begins where that run
-// ends, and a header needs its two bytes. Start-up checks every row of the
-// whole set, most of them a single run, so the common case is kept short.
-constexpr size_t ImageRunMost = 2 + 0x7F;
-constexpr size_t ImageRunsBlock = 4 * ImageRunMost + 2;  // four runs and the next header
-constexpr size_t ImageRowsRechecked = 64;  // an image of so few rows is checked whenever an entry names it
-constexpr size_t ImageRowsSeenSlots = 4096;
-
-// What one load's check has learnt of the pixel data. Rows are walked as
-// they come while the runs walked past their first four could all be runs
-// of their own: once their bytes exceed the data's, the entries share their
-// data, and the check keeps what it finds from then on, so that its work
-// stays within the data's size: the run headers known to lead to their
-// row's end inside the data (good) or not (bad), a bit a byte of the pixel
-// data; and for the tall images last checked, by their data's place, how
-// many of their first rows are good and which row was found bad (another
-// entry naming the same data, or more of its rows, goes on from there).
-// Without room for it the rows are walked as they come.
-struct ImageRowsSeen {
-    uint64_t key;  // the data's offset + 1; 0 for an empty slot
-    size_t good;
-    size_t bad;
-};
-struct ImageCheckMemo {
-    const uint8_t* pixels;
-    size_t length;
-    size_t bytesLeft;     // run bytes that may still be walked as they come
-    ImageRowsSeen* seen;  // ImageRowsSeenSlots of them, then good and bad; null until kept
-    uint64_t* good;
-    uint64_t* bad;
-};
-static uint64_t gImageCheckWork;
-
-// Keeping what the check finds from now on: zeroed room the system gives
-// as it is touched.
-static void ImageCheckKeep(ImageCheckMemo& memo)
+bool ImageLzUnpack(const uint8_t* src, size_t srcLen, uint8_t* out, size_t outLen)
 {
-    const size_t words = memo.length / 64 + 1;
-    void* room = std::calloc(1, ImageRowsSeenSlots * sizeof(ImageRowsSeen) + 2 * words * sizeof(uint64_t));
-    memo.bytesLeft = SIZE_MAX;  // without room the rows go on as they come
-    if (room == nullptr)
-        return;
-    memo.seen = static_cast<ImageRowsSeen*>(room);
-    memo.good = reinterpret_cast<uint64_t*>(memo.seen + ImageRowsSeenSlots);
-    memo.bad = memo.good + words;
+    size_t read;
+    return ImageLzUnpackReach(src, srcLen, out, outLen, read) == outLen;
 }
-
-static inline bool ImageBitGet(const uint64_t* bits, size_t at) { return (bits[at >> 6] >> (at & 63)) & 1; }
-static inline void ImageBitSet(uint64_t* bits, size_t at) { bits[at >> 6] |= uint64_t{1} << (at & 63); }
-static inline void ImageBitClear(uint64_t* bits, size_t at) { bits[at >> 6] &= ~(uint64_t{1} << (at & 63)); }
 
 // Where a row's runs begin (a little-endian offset from the image's data).
 static inline size_t ImageRowStart(const uint8_t* data, size_t row)
@@ -106,162 +68,193 @@ static inline size_t ImageRowStart(const uint8_t* data, size_t row)
     return start;
 }
 
-// Steps over the run at at; true when it was its row's last.
-static inline bool ImageRunStep(const uint8_t* data, size_t& at)
+// The load's check of row-run rows. Rows are walked as they come while the
+// run headers walked add up to no more than half the data's bytes and one
+// row's (a header and its column take two, so until then no header need
+// have been walked twice). Past that, rows share their runs, and the check keeps what it
+// finds from then on: for each header walked, how many runs its row holds
+// from there, or that the row runs past the data or holds too many. The
+// places are checked in the order of the data and no row reaches further
+// than ImageRunReach past its image's data, so a table of 2^18 slots, each
+// place in the slot its low bits name, keeps every header a place still to
+// come can reach (one pushed out lies behind all of them): each header is
+// walked about twice at most, in room that does not grow with the data.
+// A walk that goes on for twice the runs a row may hold marks the first half
+// and one as holding too many and leaves the rest to a later walk.
+constexpr size_t ImageRunWalkMost = 2 * ImageRowRunsMost;  // a walk's runs before it keeps what it found
+constexpr size_t ImageRunReach = 0xFFFF + ImageRunWalkMost * (2 + 0x7F);
+constexpr unsigned ImageRunMemoBits = 18;
+static_assert(ImageRunReach < (size_t{1} << ImageRunMemoBits));
+constexpr uint32_t ImageRunMemoRuns = 0x1FF;  // low bits: 0 unknown, runs 1..ImageRowRunsMost, or refused
+constexpr uint32_t ImageRunRefused = ImageRowRunsMost + 1;
+static_assert(ImageRunRefused <= ImageRunMemoRuns);
+static uint32_t gImageRunMemo[size_t{1} << ImageRunMemoBits];  // (place >> 18) << 9 | runs, for places below 2^41
+
+struct ImageRowCheck {
+    const uint8_t* pixels;
+    size_t length;
+    size_t headersLeft;  // run headers that may still be walked as they come
+    bool kept;           // the memo is in use
+    uint64_t work;       // bytes read
+};
+
+static inline uint32_t ImageRunMemoTag(size_t at) { return static_cast<uint32_t>(at >> ImageRunMemoBits) << 9; }
+
+static inline void ImageRunMemoSet(size_t at, uint32_t runs)
 {
-    const uint8_t header = data[at];
+    gImageRunMemo[at & ((size_t{1} << ImageRunMemoBits) - 1)] = ImageRunMemoTag(at) | runs;
+}
+
+// The runs of the row from the header at at (a place in the whole data),
+// or ImageRunRefused, through what is kept.
+static uint32_t ImageRowRunsKept(ImageRowCheck& check, size_t at)
+{
+    size_t walked[ImageRunWalkMost];
+    size_t count = 0;
+    uint32_t after;  // runs after the walked ones
+    for (;;) {
+        if (at + 2 > check.length) {
+            after = ImageRunRefused;
+            break;
+        }
+        const uint32_t known = gImageRunMemo[at & ((size_t{1} << ImageRunMemoBits) - 1)];
+        if ((known & ~ImageRunMemoRuns) == ImageRunMemoTag(at) && (known & ImageRunMemoRuns) != 0) {
+            after = known & ImageRunMemoRuns;
+            break;
+        }
+        if (count == ImageRunWalkMost) {
+            // The first headers walked have more runs after them than a
+            // row may hold; the rest are left unknown.
+            for (size_t i = 0; i + ImageRowRunsMost <= ImageRunWalkMost; i++)
+                ImageRunMemoSet(walked[i], ImageRunRefused);
+            return ImageRunRefused;
+        }
+        walked[count++] = at;
+        check.work++;
+        const uint8_t header = check.pixels[at];
+        at += static_cast<size_t>(header & 0x7F) + 2;
+        if (header & 0x80) {
+            after = at <= check.length ? 0 : ImageRunRefused;
+            break;
+        }
+    }
+    for (size_t i = count; i-- > 0;) {
+        if (after != ImageRunRefused && ++after > ImageRowRunsMost)
+            after = ImageRunRefused;
+        ImageRunMemoSet(walked[i], after);
+    }
+    return after;
+}
+
+// Steps over the run at at; true when it was its row's last.
+static inline bool ImageRunStep(const uint8_t* pixels, size_t& at)
+{
+    const uint8_t header = pixels[at];
     at += static_cast<size_t>(header & 0x7F) + 2;
     return header & 0x80;
 }
 
-// Steps over up to four runs from at without testing the bounds (the caller
-// knows ImageRunsBlock bytes lie there); true when the row's last run was
-// among them, at then where it ends.
-static inline bool ImageRunsStep4(const uint8_t* data, size_t& at)
+// Walks the rest of a row from at (a place in the whole data), runs of it
+// walked already: the runs it holds; or, when one runs past the data or it
+// holds more than ImageRowRunsMost, the run headers stepped over with
+// ImageRowInvalid set.
+constexpr size_t ImageRowInvalid = ~(SIZE_MAX >> 1);
+static inline size_t ImageRowRunsWalk(const uint8_t* pixels, size_t length, size_t at, size_t runs)
 {
-    return ImageRunStep(data, at) || ImageRunStep(data, at) || ImageRunStep(data, at) || ImageRunStep(data, at);
+    while (runs < ImageRowRunsMost && at + 2 <= length) {
+        runs++;
+        if (ImageRunStep(pixels, at))
+            return at <= length ? runs : runs | ImageRowInvalid;
+    }
+    return runs | ImageRowInvalid;
 }
 
-// The rest of a row from at, each header marked as it is passed: one
-// already known ends the walk with its answer, so no header of the data is
-// walked twice.
-static bool ImageRowRunsValidKept(const uint8_t* data, size_t length, size_t at, ImageCheckMemo& memo)
+// How many of the first rows of the image data at place are valid, up to rows.
+static size_t ImageRowsValid(ImageRowCheck& check, size_t place, size_t rows)
 {
-    const size_t base = static_cast<size_t>(data - memo.pixels);
-    const size_t from = at;
-    bool valid;
-    for (;;) {
-        if (at + 2 > length) {
-            valid = false;
-            break;
-        }
-        if (ImageBitGet(memo.good, base + at) || ImageBitGet(memo.bad, base + at)) {
-            valid = ImageBitGet(memo.good, base + at);
-            break;
-        }
-        ImageBitSet(memo.good, base + at);
-        const size_t header = at;
-        const bool last = ImageRunStep(data, at);
-        gImageCheckWork += at - header;
-        if (last) {
-            valid = at <= length;
-            break;
-        }
-    }
-    if (!valid) {
-        // The headers just passed lead outside the data as well.
-        for (size_t p = from; p < at; ImageRunStep(data, p)) {
-            ImageBitClear(memo.good, base + p);
-            ImageBitSet(memo.bad, base + p);
-        }
-    }
-    return valid;
-}
-
-// The rest of a row's runs from at, each header tested against the data's
-// end (four at a time while they cannot reach it); with a memo, counted
-// against what may be walked as it comes, or through what the check keeps.
-static bool ImageRowRunsValid(const uint8_t* data, size_t length, size_t at, ImageCheckMemo* memo)
-{
-    if (memo != nullptr && memo->seen != nullptr)
-        return ImageRowRunsValidKept(data, length, at, *memo);
-    const size_t from = at;
-    bool valid = true;
-    for (;;) {
-        if (at + 2 > length) {
-            valid = false;
-            break;
-        }
-        if (length - at >= ImageRunsBlock) {
-            if (ImageRunsStep4(data, at))
-                break;
-        } else if (ImageRunStep(data, at)) {
-            break;
-        }
-    }
-    if (memo != nullptr) {
-        const size_t walked = at - from;
-        gImageCheckWork += walked;
-        if (walked > memo->bytesLeft)
-            ImageCheckKeep(*memo);
-        else
-            memo->bytesLeft -= walked;
-    }
-    return valid && at <= length;
-}
-
-// The first row from first whose runs do not end inside the data, or rows
-// when none.
-static inline size_t ImageRleBadRow(size_t rows, const uint8_t* data, size_t length, size_t first,
-                                    ImageCheckMemo* memo)
-{
-    if (length < 0xFFFF + ImageRunsBlock) {
-        for (size_t row = first; row < rows; row++) {
-            if (!ImageRowRunsValid(data, length, ImageRowStart(data, row), memo))
+    constexpr size_t RowsBetweenLooks = 64;  // rows walked between looks at what may still be walked
+    const uint8_t* const data = check.pixels + place;
+    size_t row = 0;
+    if (!check.kept) {
+        // Kept in locals, so that the walk keeps them in registers.
+        const uint8_t* const pixels = check.pixels;
+        const size_t length = check.length;
+        // Below fastEnd, four runs and the header after them cannot reach
+        // the data's end.
+        constexpr size_t RunsBlock = 4 * (2 + 0x7F) + 2;
+        const size_t fastEnd = length >= RunsBlock ? length - RunsBlock + 1 : 0;
+        while (row < rows && !check.kept) {
+            // Never more rows than the headers left may cover: past them by
+            // one row's runs at most.
+            const size_t between = std::clamp(check.headersLeft / ImageRowRunsMost, size_t{1}, RowsBetweenLooks);
+            const size_t from = row, end = std::min(rows, row + between);
+            size_t walked = 0;
+            bool valid = true;
+            for (; row < end; row++) {
+                size_t at = place + ImageRowStart(data, row);
+                size_t runs = 0;
+                if (at < fastEnd) {
+                    // Most rows are one run: stepped without a bound test.
+                    if (ImageRunStep(pixels, at)) {
+                        walked += 1;
+                        continue;
+                    }
+                    if (ImageRunStep(pixels, at)) {
+                        walked += 2;
+                        continue;
+                    }
+                    if (ImageRunStep(pixels, at)) {
+                        walked += 3;
+                        continue;
+                    }
+                    if (ImageRunStep(pixels, at)) {
+                        walked += 4;
+                        continue;
+                    }
+                    runs = 4;
+                }
+                runs = ImageRowRunsWalk(pixels, length, at, runs);
+                walked += runs & ~ImageRowInvalid;
+                if (runs & ImageRowInvalid) {
+                    valid = false;
+                    break;
+                }
+            }
+            check.work += walked + 2 * (row - from + !valid);
+            if (walked <= check.headersLeft) {
+                check.headersLeft -= walked;
+            } else {
+                // Rows share their runs: keep what is found from now on.
+                memset(gImageRunMemo, 0, sizeof gImageRunMemo);
+                check.kept = true;
+            }
+            if (!valid)
                 return row;
         }
-        return rows;
     }
-    // Far from the end: a row starts below 0x10000, so its first four runs
-    // and the header after them lie inside the data.
-    for (size_t row = first; row < rows; row++) {
-        size_t at = ImageRowStart(data, row);
-        if (!ImageRunsStep4(data, at) && !ImageRowRunsValid(data, length, at, memo))
+    for (; row < rows; row++) {
+        check.work += 2;
+        if (ImageRowRunsKept(check, place + ImageRowStart(data, row)) == ImageRunRefused)
             return row;
     }
     return rows;
 }
 
-static inline bool ImageRleRowsValid(const ImageEntry& entry, const uint8_t* data, size_t length,
-                                     ImageCheckMemo* memo)
-{
-    const size_t rows = entry.height;
-    if (rows * 2 > length)
-        return false;
-    if (memo == nullptr)
-        return ImageRleBadRow(rows, data, length, 0, nullptr) == rows;
-    if (memo->seen == nullptr || rows <= ImageRowsRechecked) {
-        const size_t bad = ImageRleBadRow(rows, data, length, 0, memo);
-        gImageCheckWork += 2 * (bad < rows ? bad + 1 : rows);
-        return bad == rows;
-    }
-    const uint64_t key = static_cast<uint64_t>(data - memo->pixels) + 1;
-    ImageRowsSeen& seen = memo->seen[(static_cast<uint32_t>(key) * 0x9E3779B1u) >> 20];
-    static_assert(ImageRowsSeenSlots == 1u << (32 - 20));
-    if (seen.key != key)
-        seen = {key, 0, SIZE_MAX};
-    if (rows <= seen.good)
-        return true;
-    if (seen.bad < rows)
-        return false;
-    const size_t bad = ImageRleBadRow(rows, data, length, seen.good, memo);
-    gImageCheckWork += 2 * ((bad < rows ? bad + 1 : rows) - seen.good);
-    if (bad < rows) {
-        seen.bad = bad;
-        return false;
-    }
-    seen.good = rows;
-    return true;
-}
-
-static inline bool ImageEntryDataValidWith(const ImageEntry& entry, const uint8_t* data, size_t length,
-                                           ImageCheckMemo* memo)
+bool ImageEntryDataValid(const ImageEntry& entry, const uint8_t* data, size_t length)
 {
     if (entry.width == 0 || entry.height == 0)
         return true;  // nothing is ever read
     if (data == nullptr)
         return false;
-    if (entry.flags & ImageFlagRle)
-        return ImageRleRowsValid(entry, data, length, memo);
+    if (entry.flags & ImageFlagRle) {
+        ImageRowCheck check{data, length, SIZE_MAX, false, 0};
+        return static_cast<size_t>(entry.height) * 2 <= length &&
+               ImageRowsValid(check, 0, entry.height) == entry.height;
+    }
     size_t size = static_cast<size_t>(entry.width) * entry.height;
     if (entry.flags & ImageFlagLz)
         return size <= ImageLzScratchSize && ImageLzUnpack(data, length, gImageCheckScratch, size);
     return size <= length;
-}
-
-bool ImageEntryDataValid(const ImageEntry& entry, const uint8_t* data, size_t length)
-{
-    return ImageEntryDataValidWith(entry, data, length, nullptr);
 }
 
 uint64_t ImageDataCheckWork() { return gImageCheckWork; }
@@ -309,28 +302,121 @@ void ImageDataRestore(ImageDataSaved* saved)
     delete saved;
 }
 
+// The entries that name data, by its place: the place above the low 16
+// bits, the image number in them.
+static uint64_t gImageCheckOrder[ImageCount];
+static uint64_t gImageCheckSpare[ImageCount];
+static_assert(ImageCount <= 0x10000);
+
+// Sorts the first count entries of gImageCheckOrder by place, 11 bits of it
+// at a time from the lowest (digits all entries share are skipped).
+static void ImageCheckOrderSort(size_t count)
+{
+    constexpr unsigned DigitBits = 11, Digits = 3, Shift = 16;
+    static_assert(DigitBits * Digits >= 32);
+    constexpr uint64_t DigitMask = (1u << DigitBits) - 1;
+    uint32_t counts[Digits][1u << DigitBits] = {};
+    for (size_t i = 0; i < count; i++)
+        for (unsigned d = 0; d < Digits; d++)
+            counts[d][(gImageCheckOrder[i] >> (Shift + DigitBits * d)) & DigitMask]++;
+    uint64_t* from = gImageCheckOrder;
+    uint64_t* to = gImageCheckSpare;
+    for (unsigned d = 0; d < Digits; d++) {
+        uint32_t at = 0;
+        bool one = false;
+        for (uint32_t& n : counts[d]) {
+            one = one || n == count;
+            const uint32_t here = n;
+            n = at;
+            at += here;
+        }
+        if (one)
+            continue;
+        for (size_t i = 0; i < count; i++)
+            to[counts[d][(from[i] >> (Shift + DigitBits * d)) & DigitMask]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != gImageCheckOrder)
+        memcpy(gImageCheckOrder, from, count * sizeof *from);
+}
+
+static void ImageEntryRefuse(uint32_t image)
+{
+    gImageTable[image].width = 0;
+    gImageTable[image].height = 0;
+    gImageRejected++;
+}
+
+// The entries naming one place in the data, checked together: their data
+// is what lies there up to the next place an entry names (span), or shared
+// with later images' runs and plain pixels up to the data's end.
+static void ImagePlaceCheck(ImageRowCheck& check, const uint64_t* first, const uint64_t* last, size_t span)
+{
+    const size_t place = static_cast<size_t>(*first >> 16);
+    const size_t length = check.length - place;
+    const uint8_t* data = check.pixels + place;
+    // The most rows, and the longest unpacked image, any entry asks for.
+    size_t rows = 0, unpacked = 0;
+    for (const uint64_t* it = first; it != last; it++) {
+        const ImageEntry& entry = gImageTable[*it & 0xFFFF];
+        const size_t size = static_cast<size_t>(entry.width) * entry.height;
+        if (entry.flags & ImageFlagRle)
+            rows = std::max(rows, entry.height * 2 <= span ? size_t{entry.height} : 0);
+        else if (entry.flags & ImageFlagLz)
+            unpacked = std::max(unpacked, size <= ImageLzScratchSize ? size : 0);
+    }
+    const size_t rowsValid = rows ? ImageRowsValid(check, place, rows) : 0;
+    size_t made = 0;
+    if (unpacked) {
+        size_t read = 0;
+        made = ImageLzUnpackReach(data, span, gImageCheckScratch, unpacked, read);
+        check.work += read + made;
+    }
+    for (const uint64_t* it = first; it != last; it++) {
+        const uint32_t image = static_cast<uint32_t>(*it & 0xFFFF);
+        const ImageEntry& entry = gImageTable[image];
+        const size_t size = static_cast<size_t>(entry.width) * entry.height;
+        bool valid;
+        if (entry.flags & ImageFlagRle)
+            valid = entry.height * 2 <= span && entry.height <= rowsValid;
+        else if (entry.flags & ImageFlagLz)
+            valid = size <= ImageLzScratchSize && size <= made;
+        else
+            valid = size <= length;
+        if (!valid) {
+            ImageEntryRefuse(image);
+            continue;
+        }
+        gImagePixels[image] = data;
+        gImageLength[image] = length;
+    }
+}
+
 // The table, just read, checked against the pixel data.
 static void ImageTableCheck(const uint8_t* pixelBytes, size_t pixelLen)
 {
-    ImageCheckMemo memo{pixelBytes, pixelLen, pixelLen, nullptr, nullptr, nullptr};
-    gImageCheckWork = 0;
+    size_t named = 0;
     for (uint32_t i = 0; i < ImageCount; i++) {
-        ImageEntry& entry = gImageTable[i];
+        const ImageEntry& entry = gImageTable[i];
         if (entry.width == 0 || entry.height == 0)
             continue;
-        bool inside = pixelBytes != nullptr && entry.data < pixelLen;
-        const uint8_t* data = inside ? pixelBytes + entry.data : nullptr;
-        size_t length = inside ? pixelLen - entry.data : 0;
-        if (!inside || !ImageEntryDataValidWith(entry, data, length, &memo)) {
-            entry.width = 0;
-            entry.height = 0;
-            gImageRejected++;
-            continue;
-        }
-        gImagePixels[i] = data;
-        gImageLength[i] = length;
+        if (pixelBytes == nullptr || entry.data >= pixelLen)
+            ImageEntryRefuse(i);
+        else
+            gImageCheckOrder[named++] = static_cast<uint64_t>(entry.data) << 16 | i;
     }
-    std::free(memo.seen);
+    ImageCheckOrderSort(named);
+    ImageRowCheck check{pixelBytes, pixelLen, pixelLen / 2, false, 0};
+    for (size_t at = 0; at < named;) {
+        const uint64_t place = gImageCheckOrder[at] >> 16;
+        size_t next = at + 1;
+        while (next < named && gImageCheckOrder[next] >> 16 == place)
+            next++;
+        const size_t end = next < named ? static_cast<size_t>(gImageCheckOrder[next] >> 16) : pixelLen;
+        ImagePlaceCheck(check, gImageCheckOrder + at, gImageCheckOrder + next, end - place);
+        at = next;
+    }
+    gImageCheckWork = check.work;
     gImageDataLoaded = true;
 }
 

@@ -44,8 +44,11 @@ constexpr uint32_t ImageTabGuestColours =
 
 // Loads the table from the index and pixel files' contents, which must stay
 // valid while images are drawn. Entries whose data would be read past the
-// end of the pixel data are made empty. False (nothing loaded) when the
-// index is shorter than the full table.
+// end of the pixel data are made empty, and so are those whose row table or
+// compressed stream runs into the data of an image named at another place
+// (an image's data is its own, or shared whole by entries naming the same
+// place) and those with a row of more than ImageRowRunsMost runs. False
+// (nothing loaded) when the index is shorter than the full table.
 bool ImageDataLoadFromMemory(const uint8_t* indexBytes, size_t indexLen, const uint8_t* pixelBytes,
                              size_t pixelLen);
 // The same with the index read straight into the table by read (false when
@@ -61,11 +64,22 @@ ImageDataSaved* ImageDataSave();
 void ImageDataRestore(ImageDataSaved* saved);
 // Entries rejected by the last load.
 uint32_t ImageDataRejectedCount();
-// The bytes the last load's check read: the start of each row it looked
-// at, and the runs it walked past each row's first four. About twice the
-// data's size and the row starts of the images at distinct places in it,
-// however many entries name the same data.
+// The work of the last load's check, in bytes of the pixel data it read:
+// two for each row start, one for each run header, and for compressed data
+// each byte of the stream read and each byte unpacked. Each place in the data
+// is checked once however many entries name it, and a row table or a stream
+// that runs into the data of the image named next is refused, so the row
+// starts and the streams read add up to the data's size at most, the run
+// headers to two and a half times it and one row's runs (ImageRowRunsMost)
+// more, and the bytes unpacked to eight times the streams read: row-run data
+// is checked within three and a half times the data's size and 256 bytes,
+// compressed data within nine times it, data named both ways within the sum.
 uint64_t ImageDataCheckWork();
+
+// A row of row-run data holds at most this many runs, one for each column
+// a run can start at (the column is a byte): more is refused, so that
+// drawing a row walks a bounded number of runs.
+constexpr size_t ImageRowRunsMost = 256;
 
 // The image's record, or null when the number is out of range or the image
 // data is not loaded.
@@ -77,7 +91,7 @@ const uint8_t* ImagePixelsGet(uint32_t image, size_t* length);
 bool ImageEntrySet(uint32_t image, const ImageEntry& entry, const uint8_t* pixels, size_t length);
 
 // Checks one entry's data against the bytes available; false when drawing it
-// could read past them.
+// could read past them, or a row holds more than ImageRowRunsMost runs.
 bool ImageEntryDataValid(const ImageEntry& entry, const uint8_t* data, size_t length);
 // Unpacks ImageLz data into out (exactly outLen bytes); false on a stream
 // that runs outside its input or refers back before the output's start.

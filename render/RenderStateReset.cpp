@@ -1,5 +1,6 @@
 // The render folder's run-time state put back, through each owner's reset.
 #include "render/RenderStateReset.h"
+#include "render/DrawImage.h"
 #include "render/ImageData.h"
 #include "render/Paint.h"
 #include "render/Screen.h"
@@ -7,6 +8,7 @@
 
 void RenderStateReset() {
     ImageDataUnload();
+    DrawImageStateReset();
     ViewportsReset();
     ScreenStateReset();
     PaintStateReset();

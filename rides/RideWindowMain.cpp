@@ -110,10 +110,7 @@ void ViewUpdate(Window& w, const Ride& ride) {
 void ViewRecentre(Window& w, const Ride& ride) {
     ViewportFocus focus;
     if (w.viewport == nullptr || !ViewFocus(w, ride, focus) || focus.sprite != SpriteIndexNone) return;
-    const ViewPoint p = ViewportCentreOn(*w.viewport, focus.x, focus.y, focus.z);
-    w.viewTargetX = w.viewport->viewX = static_cast<int16_t>(p.x);
-    w.viewTargetY = w.viewport->viewY = static_cast<int16_t>(p.y);
-    WindowInvalidate(&w);
+    ViewportCentreAt(w, focus.x, focus.y, focus.z);
 }
 
 void Prepare(Window& w, const Ride& ride) {

@@ -2,6 +2,7 @@
 // self-check, the images, fonts, sounds and ride previews it writes.
 #include "tests/StandInSet.h"
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include "datagen/Datagen.h"
@@ -90,6 +91,10 @@ TEST(Datagen, WritesTheSameBytesEveryRun)
     EXPECT_EQ(std::string(wave.begin(), wave.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(wave.begin() + 8, wave.begin() + 16), "WAVEfmt ");
     EXPECT_EQ(FileRead(a + "Data/TUTL.DAT").size() % 2, 0u);
+    // Nothing but the set: the recording game's lock and the like live elsewhere.
+    std::set<std::string> top;
+    for (const auto& e : std::filesystem::directory_iterator(here.path)) top.insert(e.path().filename().string());
+    EXPECT_EQ(top, (std::set<std::string>{"Data", "Saved Games", "Scenarios", "Tracks", "setup.ini"}));
 }
 
 static void FileWriteBytes(const std::string& path, const Bytes& bytes)

@@ -1,8 +1,26 @@
 // Tests of the image data reader: the compressed stream, damaged or short
 // index entries, and the run-time bitmaps.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 #include "tests/ImageFixture.h"
+
+namespace {
+
+// An image set made for a test: the index's entries and the pixel data.
+struct CraftedSet {
+    std::vector<uint8_t> index = std::vector<uint8_t>(ImageIndexFileSize, 0);
+    std::vector<uint8_t> pixels;
+    void Set(uint32_t image, const ImageEntry& e) { memcpy(index.data() + image * sizeof(ImageEntry), &e, sizeof e); }
+};
+
+void Put16(std::vector<uint8_t>& data, size_t at, size_t value)
+{
+    data[at] = static_cast<uint8_t>(value);
+    data[at + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+}  // namespace
 
 TEST(ImageData, LzBackReferencesRepeatWhenDistanceIsBelowCount)
 {
@@ -27,6 +45,39 @@ TEST(ImageData, LzRejectsStreamsOutsideTheirData)
     };
     for (const auto& packed : bad)
         EXPECT_FALSE(ImageLzUnpack(packed.data(), packed.size(), out, sizeof(out)));
+}
+
+// A compressed image is unpacked from its own data: an entry is kept when
+// its stream makes its pixels before the data of the image named next
+// begins, whichever other entries name the same stream.
+TEST(ImageData, CompressedStreamsEndBeforeTheNextImage)
+{
+    const uint8_t copy6 = static_cast<uint8_t>(-(6 << 3));
+    const std::vector<uint8_t> stream = {2, 'a', 'b', copy6, 2, 9};  // "abababab", then a byte to spare
+    struct Case {
+        const char* name;
+        size_t next;  // where the next image's data begins; 0: no image after
+        std::vector<std::pair<uint16_t, bool>> widths;  // of entries naming the stream, and whether each is kept
+    } cases[] = {
+        {"stream ends where the next image begins", 5, {{8, true}, {6, true}, {9, false}}},
+        {"stream runs into the next image", 4, {{8, false}, {2, true}}},
+        {"no image after it", 0, {{8, true}, {9, false}}},
+    };
+    for (const Case& c : cases) {
+        CraftedSet set;
+        set.pixels = stream;
+        uint32_t image = 1;
+        for (const auto& [width, kept] : c.widths) set.Set(image++, {0, width, 1, 0, 0, ImageFlagLz, 0});
+        if (c.next) set.Set(image, {static_cast<uint32_t>(c.next), 1, 1, 0, 0, 0, 0});
+        ASSERT_TRUE(ImageDataLoadFromMemory(set.index.data(), set.index.size(), set.pixels.data(), set.pixels.size()));
+        image = 1;
+        for (const auto& [width, kept] : c.widths)
+            EXPECT_EQ(ImagePixelsGet(image++, nullptr) != nullptr, kept) << c.name << ", width " << width;
+        if (c.next) {
+            EXPECT_NE(ImagePixelsGet(image, nullptr), nullptr) << c.name;
+        }
+        ImageDataUnload();
+    }
 }
 
 TEST(ImageData, BadEntriesAreEmptyAndNeverReadPastTheData)
@@ -78,14 +129,15 @@ TEST(ImageData, RunTimeBitmapsOnlyForEntryZeroAndSigns)
 namespace {
 
 // Row-run data checked row by row, each run's header and end tested against
-// the data's end: what the loader's check must accept and refuse.
+// the data's end and the runs of a row counted: what the loader's check must
+// accept and refuse.
 bool RleRowsWalkValid(size_t rows, const uint8_t* data, size_t length)
 {
     if (rows * 2 > length) return false;
     for (size_t row = 0; row < rows; row++) {
         size_t at = data[row * 2] | (data[row * 2 + 1] << 8);
-        for (;;) {
-            if (at + 2 > length) return false;
+        for (size_t runs = 1;; runs++) {
+            if (at + 2 > length || runs > ImageRowRunsMost) return false;
             const uint8_t header = data[at];
             at += 2 + (header & 0x7F);
             if (header & 0x80) break;
@@ -146,6 +198,14 @@ TEST(ImageData, RleCheckAgreesWithRowByRowWalk)
         ImageEntry entry{0, 1, 1, 0, 0, ImageFlagRle, 0};
         EXPECT_EQ(ImageEntryDataValid(entry, data.data(), data.size()), over == 0) << over;
     }
+    // A row of as many runs as a row may hold, and of one more.
+    for (size_t runs : {ImageRowRunsMost, ImageRowRunsMost + 1}) {
+        std::vector<uint8_t> data(2 + 2 * runs, 0);
+        data[0] = 2;
+        data[data.size() - 2] = 0x80;
+        ImageEntry entry{0, 1, 1, 0, 0, ImageFlagRle, 0};
+        EXPECT_EQ(ImageEntryDataValid(entry, data.data(), data.size()), runs == ImageRowRunsMost) << runs;
+    }
     // Both answers were asked for often.
     EXPECT_GT(accepted, 500u);
     EXPECT_GT(refused, 500u);
@@ -192,63 +252,163 @@ TEST(ImageData, RowsSharedByEveryEntryAreCheckedOnce)
     }
 }
 
+namespace {
+
+// Entries 8 bytes apart over an all-zero block, each of 65,535 rows: every
+// entry's row table runs over the next entries' data, and each row starts
+// at its own entry's data, on runs of no pixels up to a last run at the
+// block's end.
+CraftedSet RowTablesOverOtherImages()
+{
+    CraftedSet set;
+    constexpr uint32_t Entries = 1000;
+    set.pixels.assign(8 * Entries + 2 * 0xFFFF + 2, 0);
+    set.pixels[set.pixels.size() - 2] = 0x80;
+    for (uint32_t i = 0; i < Entries; i++) set.Set(i, {8 * i, 1, 0xFFFF, 0, 0, ImageFlagRle, 0});
+    return set;
+}
+
+// Every entry names one image of 32,767 rows, each row the same four runs,
+// in data long enough that a row's first runs cannot reach its end.
+CraftedSet RowsEndingOnTheirFourthRunAtOnePlace()
+{
+    CraftedSet set;
+    constexpr uint32_t Entries = 1000;
+    constexpr size_t Rows = 32767, Start = 2 * Rows;
+    set.pixels.assign(Start + 8 + 4096, 0);
+    for (size_t row = 0; row < Rows; row++) Put16(set.pixels, row * 2, Start);
+    set.pixels[Start + 6] = 0x80;
+    for (uint32_t i = 0; i < Entries; i++) set.Set(i, {0, 1, Rows, 0, 0, ImageFlagRle, 0});
+    return set;
+}
+
+// Compressed entries 128 bytes apart over zeros: each control byte 0 copies
+// nothing and moves on a byte, so each stream runs over the data of the
+// entries after it.
+CraftedSet CompressedStreamsOverZeros()
+{
+    CraftedSet set;
+    constexpr uint32_t Entries = 2000;
+    set.pixels.assign(128 * Entries, 0);
+    for (uint32_t i = 0; i < Entries; i++) set.Set(i, {128 * i, 16, 16, 0, 0, ImageFlagLz, 0});
+    return set;
+}
+
 // Entries at 20,000 places two bytes apart, their row tables overlapping,
 // every row of each starting on one chain of 20,000 runs of no pixels that
-// ends at the data's end: each entry's rows start further along it than the
-// one's before, and walking each row to the end (1.6 billion runs) took
-// three seconds in an optimised build. The check keeps what it finds, so
-// that it walks each run about once and looks at each row once.
-TEST(ImageData, RowsAlongOneChainFromEveryPlaceAreWalkedOnce)
+// ends at the data's end, further along it for each entry. Only the last
+// entry's table stays clear of the others' data, and its rows start on the
+// chain's last run.
+CraftedSet RowsAlongOneChainFromEveryPlace()
 {
-    constexpr size_t Entries = 20000, Rows = 8, Start = 2 * (Entries + Rows) + 16;
-    std::vector<uint8_t> pixels(Start + 2 * Entries, 0);
-    for (size_t at = 0; at < Start; at += 2) {
-        pixels[at] = static_cast<uint8_t>(Start);
-        pixels[at + 1] = static_cast<uint8_t>(Start >> 8);
+    CraftedSet set;
+    constexpr uint32_t Entries = 20000;
+    constexpr size_t Rows = 8, Start = 2 * (Entries + Rows) + 16;
+    set.pixels.assign(Start + 2 * Entries, 0);
+    for (size_t at = 0; at < Start; at += 2) Put16(set.pixels, at, Start);
+    set.pixels[set.pixels.size() - 2] = 0x80;
+    for (uint32_t i = 0; i < Entries; i++) set.Set(i, {2 * i, 1, Rows, 0, 0, ImageFlagRle, 0});
+    return set;
+}
+
+// Every entry names one image whose 64 rows each walk 33,000 runs of no
+// pixels before their last: within the data, but each row drawn walks them all.
+CraftedSet RowsOfManyEmptyRuns()
+{
+    CraftedSet set;
+    constexpr size_t Rows = 64, Runs = 33000, Start = 2 * Rows;
+    set.pixels.assign(Start + 2 * Runs, 0);
+    for (size_t row = 0; row < Rows; row++) Put16(set.pixels, row * 2, Start);
+    set.pixels[set.pixels.size() - 2] = 0x80;
+    for (uint32_t i = 0; i < ImageCount; i++) set.Set(i, {0, 16, Rows, 0, 0, ImageFlagRle, 0});
+    return set;
+}
+
+// One image of 64 rows over little data, every row the same chain of as
+// many runs as a row may hold: the rows walked before the check keeps what
+// it finds are few enough to stay within the data's size.
+CraftedSet FullRowsOverLittleData()
+{
+    CraftedSet set;
+    constexpr size_t Rows = 64, Start = 2 * Rows;
+    set.pixels.assign(Start + 2 * ImageRowRunsMost, 0);
+    for (size_t row = 0; row < Rows; row++) Put16(set.pixels, row * 2, Start);
+    set.pixels[set.pixels.size() - 2] = 0x80;
+    set.Set(1, {0, 1, Rows, 0, 0, ImageFlagRle, 0});
+    return set;
+}
+
+struct CraftedShape {
+    const char* name;
+    CraftedSet (*build)();
+    uint32_t refused;
+};
+
+}  // namespace
+
+// Crafted image data in the format that made the check's work grow with the
+// number of entries, rows or runs rather than with the data: each is checked
+// within a small multiple of the data's size, and refused where its row
+// tables or streams run into other images' data or its rows hold more runs
+// than a row can start at.
+TEST(ImageData, CraftedShapesAreCheckedWithinASmallMultipleOfTheData)
+{
+    const CraftedShape shapes[] = {
+        {"row tables over other images' data", RowTablesOverOtherImages, 1000},
+        {"rows ending on their fourth run, at one place", RowsEndingOnTheirFourthRunAtOnePlace, 0},
+        {"compressed streams over zeros", CompressedStreamsOverZeros, 2000},
+        {"rows along one chain from every place", RowsAlongOneChainFromEveryPlace, 19999},
+        {"rows of 33,000 empty runs", RowsOfManyEmptyRuns, ImageCount},
+        {"full rows over little data", FullRowsOverLittleData, 0},
+    };
+    for (const CraftedShape& shape : shapes) {
+        const CraftedSet set = shape.build();
+        ASSERT_TRUE(ImageDataLoadFromMemory(set.index.data(), set.index.size(), set.pixels.data(), set.pixels.size()))
+            << shape.name;
+        EXPECT_EQ(ImageDataRejectedCount(), shape.refused) << shape.name;
+        EXPECT_LE(ImageDataCheckWork(), 3 * set.pixels.size()) << shape.name;
+        ImageDataUnload();
     }
-    pixels[pixels.size() - 2] = 0x80;  // the chain's last run
-    std::vector<uint8_t> index(ImageIndexFileSize, 0);
-    for (uint32_t i = 0; i < Entries; i++) {
-        const ImageEntry e{2 * i, 1, Rows, 0, 0, ImageFlagRle, 0};
-        memcpy(index.data() + i * sizeof(ImageEntry), &e, sizeof(e));
-    }
-    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
-    EXPECT_EQ(ImageDataRejectedCount(), 0u);
-    EXPECT_TRUE(RleRowsWalkValid(Rows, pixels.data() + 2 * (Entries - 1), pixels.size() - 2 * (Entries - 1)));
-    EXPECT_LE(ImageDataCheckWork(), 3 * pixels.size() + 2 * Entries * Rows);
-    ImageDataUnload();
 }
 
 // Entries whose rows and runs overlap, as the load's check meets them: rows
-// of a hundred runs and more, starting at a few shared places (some running
-// past the data's end), short and tall images, the same data named again
-// with more rows. Every entry is kept just when a row-by-row walk of its own
-// rows accepts it.
+// of a hundred runs and more, starting at places the entries around them
+// share (some running past the data's end), short and tall images, the same
+// data named again with more rows, row tables that run into the next
+// entry's data, and data far longer than what the check keeps at a time.
+// Every entry is kept just when its row table stays clear of the data the
+// other entries name and a row-by-row walk of its own rows accepts it.
 TEST(ImageData, LoadAgreesWithRowByRowWalkWhereEntriesShareData)
 {
     std::mt19937 random(1913);
     uint32_t refused = 0, accepted = 0, tallAccepted = 0;
     for (int trial = 0; trial < 24; trial++) {
-        const size_t lengths[] = {4000 + random() % 3000, 0xFFFF + 518 - 300 + random() % 600, 70000 + random() % 4000};
-        std::vector<uint8_t> pixels(lengths[trial % 3]);
+        const size_t lengths[] = {4000 + random() % 3000, 0xFFFF + 518 - 300 + random() % 600,
+                                  70000 + random() % 4000, 600000 + random() % 4000};
+        std::vector<uint8_t> pixels(lengths[trial % 4]);
         // Short runs, few of them ending their row: rows of hundreds of runs.
         const uint32_t lastEvery = trial % 2 ? 300 : 100;
         for (uint8_t& b : pixels) b = static_cast<uint8_t>((random() & 0x03) | (random() % lastEvery == 0 ? 0x80 : 0));
-        // Where the rows start: past the entries' row tables, some close to the end.
-        const size_t tables = pixels.size() / 4;
-        std::vector<size_t> starts(24);
-        for (size_t& at : starts)
-            at = random() % 2 ? pixels.size() - 1 - random() % 1500 : tables + random() % (pixels.size() - tables);
+        // Where rows start: a few places in every stretch of the data, more near its end.
+        std::vector<size_t> starts;
+        for (size_t i = 0; i < pixels.size() / 256; i++) starts.push_back(random() % pixels.size());
+        for (size_t i = 0; i < 8; i++) starts.push_back(pixels.size() - 1 - random() % 1500);
+        std::sort(starts.begin(), starts.end());
         std::vector<uint8_t> index(ImageIndexFileSize, 0);
         struct Named {
             uint32_t image;
             size_t offset, rows;
         };
         std::vector<Named> named;
+        // The entries' data one after another in the first half, a few bytes
+        // apart (in the longest data some hundreds), now and then the next
+        // starting inside the table before.
+        const size_t gapMost = pixels.size() > 0x40000 ? 1400 : 4;
+        size_t end = 0;
         for (uint32_t image = 1; image <= 400; image++) {
-            Named n{image, random() % (tables - 200), random() % 4 ? 1 + random() % 5 : 60 + random() % 20};
-            // Each row at one of two of the shared starts; or the data of an
-            // entry before named again, some with a row or two more.
+            Named n{image, end + random() % gapMost, random() % 2 ? 1 + random() % 5 : 60 + random() % 20};
+            if (!named.empty() && random() % 8 == 0) n.offset = std::max(named.back().offset + 1, end - 1 - random() % 8);
+            // Or the data of an entry before named again, some with a row or two more.
             size_t first = 0;
             if (!named.empty() && random() % 3 == 0) {
                 const Named& before = named[random() % named.size()];
@@ -256,29 +416,102 @@ TEST(ImageData, LoadAgreesWithRowByRowWalkWhereEntriesShareData)
                 first = before.rows;
                 n.rows = before.rows + random() % 3;
             }
-            const size_t pick[2] = {starts[random() % starts.size()], starts[random() % starts.size()]};
+            if (n.offset + 2 * n.rows > pixels.size() / 2) break;
+            // Each row at one of two starts within its reach.
+            const auto from = std::lower_bound(starts.begin(), starts.end(), n.offset + 2 * n.rows);
+            const auto to = std::upper_bound(starts.begin(), starts.end(), n.offset + 0xFFFF);
+            size_t pick[2];
+            for (size_t& at : pick)
+                at = from < to ? from[random() % (to - from)] : n.offset + 2 * n.rows + random() % 600;
             for (size_t row = first; row < n.rows; row++) {
-                const size_t start = std::min<size_t>(pick[random() % 2] - n.offset, 0xFFFF);
+                const size_t start = pick[random() % 2] - n.offset;
                 pixels[n.offset + row * 2] = static_cast<uint8_t>(start);
                 pixels[n.offset + row * 2 + 1] = static_cast<uint8_t>(start >> 8);
             }
             const ImageEntry e{static_cast<uint32_t>(n.offset), 1, static_cast<uint16_t>(n.rows), 0, 0, ImageFlagRle, 0};
             memcpy(index.data() + image * sizeof(ImageEntry), &e, sizeof(e));
             named.push_back(n);
+            end = std::max(end, n.offset + 2 * n.rows);
         }
         // Exact-length copy so the sanitizer sees any read past the end.
         const std::vector<uint8_t> data(pixels);
         ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), data.data(), data.size()));
         for (const Named& n : named) {
-            const bool want = RleRowsWalkValid(n.rows, data.data() + n.offset, data.size() - n.offset);
+            size_t next = data.size();
+            for (const Named& other : named)
+                if (other.offset > n.offset) next = std::min(next, other.offset);
+            const bool want = n.offset + 2 * n.rows <= next &&
+                              RleRowsWalkValid(n.rows, data.data() + n.offset, data.size() - n.offset);
             ASSERT_EQ(ImagePixelsGet(n.image, nullptr) != nullptr, want) << "trial " << trial << " image " << n.image;
             (want ? accepted : refused)++;
             tallAccepted += want && n.rows > 64;
         }
-        EXPECT_LE(ImageDataCheckWork(), 3 * data.size() + 2 * 400 * 82) << "trial " << trial;
+        EXPECT_LE(ImageDataCheckWork(), 3 * data.size()) << "trial " << trial;
         ImageDataUnload();
     }
     EXPECT_GT(accepted, 500u);
     EXPECT_GT(refused, 500u);
     EXPECT_GT(tallAccepted, 50u);
+}
+
+// One chain of 700 runs of no pixels, and entries with a row starting at
+// each of its runs, their tables clear of each other: from its first run
+// on, back from its last, and from its first again, so that the check,
+// keeping what it finds once the rows' runs add up, meets the chain from
+// every side. An entry is kept just when its row's runs from there to the
+// chain's last are no more than a row may hold.
+TEST(ImageData, RowsJoiningAChainAlreadyWalkedCountItsRuns)
+{
+    constexpr size_t Runs = 700, Entries = 3 * Runs, Chain = 2 * Entries;
+    std::vector<uint8_t> pixels(Chain + 2 * Runs, 0);
+    pixels[Chain + 2 * (Runs - 1)] = 0x80;
+    std::vector<uint8_t> index(ImageIndexFileSize, 0);
+    uint32_t kept = 0;
+    for (size_t i = 0; i < Entries; i++) {
+        const size_t run = i / Runs == 1 ? Runs - 1 - i % Runs : i % Runs;
+        const size_t start = Chain + 2 * run - 2 * i;
+        pixels[2 * i] = static_cast<uint8_t>(start);
+        pixels[2 * i + 1] = static_cast<uint8_t>(start >> 8);
+        const ImageEntry e{static_cast<uint32_t>(2 * i), 1, 1, 0, 0, ImageFlagRle, 0};
+        memcpy(index.data() + (i + 1) * sizeof(ImageEntry), &e, sizeof(e));
+        kept += Runs - run <= ImageRowRunsMost;
+    }
+    ASSERT_TRUE(ImageDataLoadFromMemory(index.data(), index.size(), pixels.data(), pixels.size()));
+    for (size_t i = 0; i < Entries; i++) {
+        const size_t run = i / Runs == 1 ? Runs - 1 - i % Runs : i % Runs;
+        EXPECT_EQ(ImagePixelsGet(static_cast<uint32_t>(i + 1), nullptr) != nullptr, Runs - run <= ImageRowRunsMost)
+            << "entry " << i << " from run " << run;
+    }
+    EXPECT_EQ(ImageDataRejectedCount(), Entries - kept);
+    EXPECT_LE(ImageDataCheckWork(), 3 * pixels.size());
+    ImageDataUnload();
+}
+
+// Rows far apart in long data, met once the check keeps what it finds:
+// every row of a tall image on one chain of as many runs as a row may hold
+// (so many runs walked that the check keeps them), then rows starting
+// exactly 256 KiB and 512 KiB further on, at a chain of one run too many and
+// at a single run. Each is judged by its own runs, not by what was found
+// for the places it shares room with.
+TEST(ImageData, RowsFarApartAreJudgedByTheirOwnRuns)
+{
+    constexpr size_t Rows = 32767, Chain = 2 * Rows, Far = size_t{1} << 18, Lead = 16;
+    std::vector<uint8_t> pixels(Chain + 2 * Far + 2, 0);
+    for (size_t row = 0; row < Rows; row++) Put16(pixels, 2 * row, Chain);
+    pixels[Chain + 2 * (ImageRowRunsMost - 1)] = 0x80;
+    pixels[Chain + Far + 2 * ImageRowRunsMost] = 0x80;
+    pixels[Chain + 2 * Far] = 0x80;
+    Put16(pixels, Chain + Far - Lead, Lead);
+    Put16(pixels, Chain + 2 * Far - Lead, Lead);
+    CraftedSet set;
+    set.pixels = pixels;
+    set.Set(1, {0, 1, Rows, 0, 0, ImageFlagRle, 0});
+    set.Set(2, {static_cast<uint32_t>(Chain + Far - Lead), 1, 1, 0, 0, ImageFlagRle, 0});
+    set.Set(3, {static_cast<uint32_t>(Chain + 2 * Far - Lead), 1, 1, 0, 0, ImageFlagRle, 0});
+    ASSERT_TRUE(ImageDataLoadFromMemory(set.index.data(), set.index.size(), set.pixels.data(), set.pixels.size()));
+    EXPECT_NE(ImagePixelsGet(1, nullptr), nullptr);
+    EXPECT_EQ(ImagePixelsGet(2, nullptr), nullptr);
+    EXPECT_NE(ImagePixelsGet(3, nullptr), nullptr);
+    EXPECT_LE(ImageDataCheckWork(), 3 * set.pixels.size());
+    ImageDataUnload();
 }

@@ -20,6 +20,7 @@
 #include "game/Title.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
+#include "render/DrawImage.h"
 #include "render/Graphics.h"
 #include "render/ImageData.h"
 #include "render/FormatArgs.h"
@@ -377,6 +378,41 @@ TEST(InstallFiles, CraftedImageDataIsCheckedOnceAndReported)
               std::string::npos)
         << gStartupMessageLast;
     EXPECT_LE(ImageDataCheckWork(), 3 * pixels.size());
+}
+
+// Images whose rows each walk 33,000 runs of no pixels before their last,
+// named by every row-run entry: drawing them walked every run of every row
+// drawn, and the first frame took seconds. The start refuses and names
+// them, and the first frame's drawing walks less row-run data than the
+// pixel file holds.
+TEST(InstallFiles, RowsOfManyEmptyRunsAreRefusedBeforeTheFirstFrame)
+{
+    StandInInstall install;
+    std::string pixels = TempDir::Read(install.dir / "Data/QZG1.DAT");
+    std::string index = TempDir::Read(install.dir / "Data/QZG1I.DAT");
+    constexpr size_t Rows = 64, Runs = 33000;
+    const ImageEntry entry{static_cast<uint32_t>(pixels.size()), 16, Rows, 0, 0, ImageFlagRle, 0};
+    for (size_t row = 0; row < Rows; row++) pixels += {static_cast<char>(2 * Rows), 0};
+    pixels.append(2 * (Runs - 1), '\0');
+    pixels += {static_cast<char>(0x80), 0};
+    uint32_t named = 0;
+    for (size_t i = 0; i < ImageCount; i++) {
+        ImageEntry e;
+        std::memcpy(&e, index.data() + i * 16, 16);
+        if (!(e.flags & ImageFlagRle)) continue;
+        index.replace(i * 16, 16, reinterpret_cast<const char*>(&entry), 16);
+        named++;
+    }
+    install.dir.Write("Data/QZG1.DAT", pixels);
+    install.dir.Write("Data/QZG1I.DAT", index);
+    DrawImageStateReset();
+    FirstFrameRun();
+    EXPECT_LE(DrawImageRunBytesWalked(), pixels.size());
+    EXPECT_EQ(ImageDataRejectedCount(), named);
+    EXPECT_NE(std::string(gStartupMessageLast).find(std::to_string(named) + " of 38365 images in " + install.dir.path +
+                                                     "/Data/QZG1I.DAT do not fit " + install.dir.path + "/Data/QZG1.DAT"),
+              std::string::npos)
+        << gStartupMessageLast;
 }
 
 // The index is read straight into the image table: one that cannot be read

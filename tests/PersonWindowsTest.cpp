@@ -32,6 +32,10 @@
 #include "ui/MouseInput.h"
 #include "ui/Tool.h"
 #include "render/Viewport.h"
+#include "render/PaintPick.h"
+#include "people/Guest.h"
+#include "park/Park.h"
+#include "engine/TileQueries.h"
 #include "ui/Window.h"
 #include "engine/GameFlags.h"
 #include "world/MapWindow.h"
@@ -188,6 +192,58 @@ TEST_F(PersonWindows, StaffWindowTabsAndOrders) {
     ClickWidget(*WindowFindByClass(WindowClassPerson, handyman->index), 4);
     ClickWidget(*WindowFindByClass(WindowClassPerson, handyman->index), 10);  // sack
     EXPECT_NE(WindowFindByClass(WindowClassFireStaff, handyman->index), nullptr);
+}
+
+// Where the middle of a window's view meets the land lies near (x, y).
+void ExpectViewNear(const Window* w, int32_t x, int32_t y, const char* name) {
+    ASSERT_NE(w, nullptr) << name;
+    ASSERT_NE(w->viewport, nullptr) << name;
+    const Viewport& v = *w->viewport;
+    const MapPointZ m = ViewPositionToMap(v.viewX + v.viewWidth / 2, v.viewY + v.viewHeight / 2, gViewRotation);
+    EXPECT_LE(std::abs(m.x - x), 96) << name << " shows x " << m.x << " for " << x;
+    EXPECT_LE(std::abs(m.y - y), 96) << name << " shows y " << m.y << " for " << y;
+}
+
+// Turned all the way round by its toolbar button, the main view leaves each
+// window's view on its subject: a guest followed along the path, the place
+// of the coaster a guest out of sight is at, the park entrance.
+TEST_F(PersonWindows, ViewsKeepTheirSubjectAsTheMainViewTurns) {
+    ClickToolbarButton(TopToolbarPause);  // the guests stay where they are put
+    int32_t px = 0, py = 0;
+    ExitPath(px, py);
+    const int16_t z = static_cast<int16_t>(MapGetLandHeight(px + 16, py + 16).land);
+    Sprite* walker = GuestCreate(static_cast<int16_t>(px + 16), static_cast<int16_t>(py + 16), z);
+    Sprite* hidden = GuestCreate(static_cast<int16_t>(px + 16), static_cast<int16_t>(py + 16), z);
+    ASSERT_TRUE(walker && hidden);
+    SpriteMove(*hidden, OffMap, hidden->y, hidden->z);
+    SpriteAsPerson(*hidden)->currentRide = 0;
+    Ride& coaster = gGameState.rides[0];
+    if (coaster.overviewTile == RideTileNone) coaster.overviewTile = coaster.stationStarts[0];
+    const uint16_t tile = coaster.overviewTile;
+    ASSERT_NE(tile, RideTileNone);
+    const ParkRecord& park = gGameState.park;
+    ASSERT_NE(park.entranceX, OffMap);
+    PersonWindowOpen(*walker);
+    PersonWindowOpen(*hidden);
+    ClickToolbarButton(TopToolbarPark);
+    struct Case {
+        const char* name;
+        uint8_t windowClass;
+        uint16_t number;
+        int32_t x, y;
+    };
+    const Case cases[] = {
+        {"guest on the path", WindowClassPerson, walker->index, walker->x, walker->y},
+        {"guest out of sight", WindowClassPerson, hidden->index, (tile & 0xFF) * 32 + 16, (tile >> 8) * 32 + 16},
+        {"park entrance", WindowClassPark, 0, park.entranceX + 16, park.entranceY + 16},
+    };
+    for (int turn = 0; turn <= 4; ++turn) {
+        SCOPED_TRACE(turn);
+        if (turn > 0) ClickToolbarButton(TopToolbarRotate);
+        Frames(3);
+        EXPECT_EQ(gViewRotation, turn & 3);
+        for (const Case& c : cases) ExpectViewNear(WindowFindByClass(c.windowClass, c.number), c.x, c.y, c.name);
+    }
 }
 
 // The guest list opens from the toolbar; a row opens that guest's window,

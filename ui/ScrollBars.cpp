@@ -247,6 +247,18 @@ void WindowScrollWheel(Window& w, int widget, int32_t notches) {
     Changed(w, widget, area);
 }
 
+void WindowScrollPullBack(Window& w, int widget, int32_t height) {
+    const int area = WindowScrollAreaOf(w, widget);
+    const Widget* wd = ScrollWidget(w, widget, area);
+    if (!wd) return;
+    ScrollArea& a = w.scrollAreas[area];
+    const uint16_t shorter = ClampSize(height);
+    if (shorter >= a.contentHeight) return;
+    const Axis v = Vertical(a, *wd);
+    const int32_t end = std::max<int32_t>(0, shorter - Visible(v));
+    if (a.verticalOffset > end) a.verticalOffset = static_cast<uint16_t>(end);
+}
+
 void WindowScrollPartRepeat(Window& w, int widget, int area, int part) {
     // Troughs page once per press; thumbs follow the pointer instead.
     if (part == ScrollPartLeftArrow || part == ScrollPartRightArrow || part == ScrollPartUpArrow ||

@@ -52,6 +52,15 @@ Viewport* ViewportCreate(Window& window, int16_t x, int16_t y, uint16_t width, u
     return v;
 }
 
+void ViewportCentreAt(Window& window, int32_t x, int32_t y, int32_t z) {
+    Viewport* v = window.viewport;
+    if (!v) return;
+    const ViewPoint p = ViewportCentreOn(*v, x, y, z);
+    window.viewTargetX = v->viewX = static_cast<int16_t>(p.x);
+    window.viewTargetY = v->viewY = static_cast<int16_t>(p.y);
+    WindowInvalidate(&window);
+}
+
 void ViewportZoomIn(Window& window) {
     Viewport* v = window.viewport;
     if (!v || v->zoom == 0) return;

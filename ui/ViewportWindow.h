@@ -15,6 +15,11 @@ struct ViewportFocus {
 Viewport* ViewportCreate(Window& window, int16_t x, int16_t y, uint16_t width, uint16_t height,
                          const ViewportFocus& focus);
 
+// Centres a window's view on a map point at once, target and position both:
+// a view of a point keeps showing it when the main view turns, whose stored
+// target was where the old turn showed the point.
+void ViewportCentreAt(Window& window, int32_t x, int32_t y, int32_t z);
+
 void ViewportZoomIn(Window& window);
 void ViewportZoomOut(Window& window);
 void ViewportRotate(Window& window, int step);

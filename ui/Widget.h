@@ -158,5 +158,9 @@ void WindowScrollRelease(Window& window, int widget, int scrollArea);
 // The mouse wheel over the scroll view: notches away from the player scroll
 // up (left when it has no vertical bar), each by ScrollWheelStep.
 void WindowScrollWheel(Window& window, int widget, int32_t notches);
+// A list whose content height is now `height`: when that is shorter than
+// before, its view is pulled back to end no lower than the list's end (the
+// scroll-size event of a list calls it; the thumbs follow with the new size).
+void WindowScrollPullBack(Window& window, int widget, int32_t height);
 // Sets both offsets (clamped), moves the thumbs and redraws the widget.
 void WindowScrollTo(Window& window, int widget, int scrollArea, int32_t x, int32_t y);
