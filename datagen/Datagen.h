@@ -95,34 +95,17 @@ uint8_t DatagenParkLargeScenery(int number);
 constexpr int DatagenOwnedX0 = 33, DatagenOwnedX1 = 100, DatagenOwnedY0 = 34, DatagenOwnedY1 = 98;
 constexpr int DatagenSaleMargin = 6;
 
-// Where a park's plateau (tile rectangle) and lake (centre and radius) lie,
-// and what the later parks have of their own: a mountain rising in the
-// plateau's rectangle (its peak in steps over the land around; 0: a plateau
-// with sheer sides), the terrain styles its regions draw from, how many
-// hills rise near the middle, and whether the park is an island, the sea
-// all round beyond its land for sale.
-constexpr int DatagenTerrainChoicesMax = 3;
-struct DatagenLandFeatures {
-    int plateauX0, plateauX1, plateauY0, plateauY1;
-    int lakeX, lakeY, lakeRadius;
-    int mountainPeak = 0;
-    uint8_t terrains[DatagenTerrainChoicesMax] = {0xFF, 0xFF, 0xFF};  // 0xFF: none; none at all: the common mix
-    int hills = 6;
-    bool island = false;
-};
-DatagenLandFeatures DatagenLandFeaturesOf(int seed);
-// The tile lies in an island park's sea.
-bool DatagenSeaAt(const DatagenLandFeatures& f, int x, int y);
 // A slope byte and base step for four corner heights (steps of 4 height
 // units, corners in slope bit order); corners no slope can show are brought
 // down to the nearest one that can.
 void DatagenSlopeFromCorners(const int corner[4], uint8_t& slope, int& baseStep);
 
-// Shapes the land of a new map (after MapInit) through the land commands: a
-// plateau with cliffs, a lake with its water level and regions of terrain and
-// edge styles, varied by seed. Leaves every tile but the border owned, for
-// the park build that follows. False, with a message when error is given,
-// when a command fails.
+// Shapes the land of a new map (after MapInit) through the land commands as
+// the park's land design (datagen/DatagenParkLand.h) lays it out: level land
+// at the park's step over the park and the land for sale, the hills beyond
+// graded to it, the design's water, hills and cliffs, and its ground styles.
+// Leaves every tile but the border owned, for the park build that follows.
+// False, with a message when error is given, when a command fails.
 bool DatagenLandShape(int seed, std::string* error = nullptr);
 
 // Builds the park on shaped land through the game's commands: the park

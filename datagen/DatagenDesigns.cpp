@@ -208,7 +208,7 @@ bool DatagenDesignsBuild(std::vector<DatagenDesignFile>& files, std::string& err
             {"Wooden Ring", RideTypeWoodenCoaster, WoodenRing, std::size(WoodenRing),
              {21, 28, 16, 16, 4, 204, 6, -1, 5, 0x42, 28, 95}},
             {"Mine Train Run", RideTypeMineTrainCoaster, MineTrainRun, std::size(MineTrainRun),
-             {11, 11, 8, 12, 3, 238, 5, 0, 4, 0x42, 16, 95}},
+             {10, 11, 8, 12, 3, 238, 5, 0, 4, 0x42, 16, 95}},
             {"Hedge Maze", RideTypeMaze, nullptr, 0, {21, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10}},
         };
         for (const Plan& plan : plans) {

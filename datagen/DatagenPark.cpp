@@ -2,6 +2,7 @@
 // spawn point, built through the game's commands on the shaped land.
 #include "datagen/Datagen.h"
 #include "datagen/DatagenCommands.h"
+#include "datagen/DatagenParkLand.h"
 #include "datagen/DatagenRides.h"
 #include "park/ParkCommands.h"
 #include "rides/RideCommands.h"
@@ -25,15 +26,16 @@
 namespace {
 
 // The gate on the west side, the entry path along its row from the map edge.
-constexpr int EntranceX = 32, EntranceY = 66;
+constexpr int EntranceX = 32, EntranceY = DatagenEntryRow;
 constexpr uint8_t EntranceDirection = 2;  // guests walk in towards +x
 constexpr int OwnedX0 = DatagenOwnedX0, OwnedX1 = DatagenOwnedX1, OwnedY0 = DatagenOwnedY0, OwnedY1 = DatagenOwnedY1;
 constexpr int SaleMargin = DatagenSaleMargin;
 constexpr int QueueLength = 4;
 // The streets: whole rows and columns between the outer ones, and a spur
-// between the lake and the plateau; tiles near those are left out.
+// into the block west of the middle; tiles in or beside the land's features
+// are left out.
 const int StreetColumns[] = {34, 44, 64, 86, 96};
-constexpr int StreetRows[] = {38, 51, 79, 94};
+constexpr int StreetRows[] = {38, 51, 79, 95};
 constexpr int SpurY = 58, SpurX0 = 44, SpurX1 = 60;
 // The title parks' coaster: south of the plateau, east of the middle street,
 // in view where the park opens; its queue and exit path run south to the street.
@@ -72,8 +74,6 @@ const ParkRides ParkRideLists[] = {
     {5, {RideTypeSteelCoaster, RideTypeDrinkStall, RideTypeFriesStall, RideTypeFerrisWheel, ListEnd}},
     {16, {RideTypeDrinkStall, RideTypeIceCreamStall, RideTypeFriesStall, ListEnd}},
 };
-// Parks whose rides are sought from the lake outwards, nearest first.
-constexpr uint16_t RidesByTheLake[] = {5};
 
 // A pier from a street straight out over the water (column x, rows y0 to
 // y1) to a head across its end (headHalf tiles to each side). The park's
@@ -144,23 +144,24 @@ uint32_t Hash(int a, int b) {
 
 struct Plan {
     uint8_t tile[MapSize][MapSize];  // [y][x]
-    DatagenLandFeatures f;
+    DatagenLandUse use[MapSize][MapSize];
+    const DatagenParkLand* land;
 
     uint8_t At(int x, int y) const {
         return x >= 0 && y >= 0 && x < MapSize && y < MapSize ? tile[y][x] : (uint8_t)PlanNone;
     }
-    // Near the lake or the plateau: no path goes there.
+    DatagenLandUse UseAt(int x, int y) const {
+        return x >= 0 && y >= 0 && x < MapSize && y < MapSize ? use[y][x] : DatagenLandUse::Rough;
+    }
+    // In a feature of the park's land, or beside one: no path goes there.
     bool NearFeature(int x, int y) const {
-        int dx = x - f.lakeX, dy = y - f.lakeY, r = f.lakeRadius + 1;
-        if (dx * dx + dy * dy <= r * r) return true;
-        return x >= f.plateauX0 - 1 && x <= f.plateauX1 + 1 && y >= f.plateauY0 - 1 && y <= f.plateauY1 + 1;
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++)
+                if (UseAt(x + dx, y + dy) != DatagenLandUse::Open) return true;
+        return false;
     }
-    // In the lake, on the plateau or in the sea, which keep their own shapes.
-    bool InFeature(int x, int y) const {
-        int dx = x - f.lakeX, dy = y - f.lakeY;
-        if (dx * dx + dy * dy <= f.lakeRadius * f.lakeRadius || DatagenSeaAt(f, x, y)) return true;
-        return x >= f.plateauX0 && x <= f.plateauX1 && y >= f.plateauY0 && y <= f.plateauY1;
-    }
+    // Water, hills, woods or a hollow, which keep their own shapes.
+    bool InFeature(int x, int y) const { return UseAt(x, y) != DatagenLandUse::Open; }
     // A free tile beside a path: it lies level with the path, so that a stall
     // or ride a player builds there meets it.
     bool Verge(int x, int y) const {
@@ -400,8 +401,9 @@ bool StallFits(const Plan& plan, RideSite& site) {
     return true;
 }
 
-// Finds a site for a ride of the type, the search starting at a place of
-// its own so that the rides spread over the park; marks it in the plan.
+// Finds a site for a ride of the type, the nearest that fits to where the
+// park's design puts its rides, ties taken from a place of its own; marks it
+// in the plan.
 bool RidePlan(Plan& plan, int number, int index, uint8_t type, RideSite& site, std::string& error) {
     site = RideSite{};
     site.type = type;
@@ -417,18 +419,16 @@ bool RidePlan(Plan& plan, int number, int index, uint8_t type, RideSite& site, s
     }
     constexpr int Count = MapSize * MapSize;
     const int first = static_cast<int>(Hash(number, index + 11) % Count);
-    bool byLake = false;
-    for (uint16_t park : RidesByTheLake) byLake = byLake || park == number;
     static uint16_t order[Count];
     for (int i = 0; i < Count; i++) order[i] = static_cast<uint16_t>((first + i) % Count);
-    if (byLake) {
-        const auto lakeDistance = [&plan](uint16_t t) {
-            const int dx = t % MapSize - plan.f.lakeX, dy = t / MapSize - plan.f.lakeY;
-            return dx * dx + dy * dy;
-        };
-        std::stable_sort(order, order + Count,
-                         [&](uint16_t a, uint16_t b) { return lakeDistance(a) < lakeDistance(b); });
-    }
+    // Nearest first to where the park's design puts its rides, else to the gate.
+    int nearX = EntranceX + 1, nearY = EntranceY;
+    if (plan.land->ridesX != 0) nearX = plan.land->ridesX, nearY = plan.land->ridesY;
+    const auto distance = [&](uint16_t t) {
+        const int dx = t % MapSize - nearX, dy = t / MapSize - nearY;
+        return dx * dx + dy * dy;
+    };
+    std::stable_sort(order, order + Count, [&](uint16_t a, uint16_t b) { return distance(a) < distance(b); });
     for (int i = 0; i < Count; i++) {
         const int t = order[i];
         site.x = t % MapSize, site.y = t / MapSize;
@@ -513,33 +513,23 @@ bool NameSet(uint8_t command, Params p, const char* name, std::string& error) {
     return true;
 }
 
-// The height the paths are laid at: the middle of the land heights under them.
-uint8_t PathHeight(const Plan& plan) {
-    int count[256] = {};
-    int total = 0;
-    for (int y = 1; y < MapSize - 1; y++)
-        for (int x = 1; x < MapSize - 1; x++)
-            if (plan.tile[y][x] != PlanNone && plan.tile[y][x] != PlanRide) {
-                const MapElement* land = SurfaceFind(x * 32, y * 32);
-                if (land) count[land->baseHeight]++, total++;
-            }
-    int seen = 0;
-    for (int h = 0; h < 256; h++) {
-        seen += count[h];
-        if (seen * 2 >= total) return (uint8_t)(h < 8 ? 8 : h > 0x60 ? 0x60 : h & ~3);
-    }
-    return 20;
+// The step a source corner of the grading is held at: the park's level, or
+// along the entry path outside the park, its approach.
+int TargetStep(const Plan& plan, int cx, int cy) {
+    if (cx <= EntranceX && cy >= EntranceY - 2 && cy <= EntranceY + 3) return DatagenApproachStep(*plan.land, cx);
+    return plan.land->level;
 }
 
-// Lays the land under the plan and the verges beside its paths flat at the
-// path height and grades the land around it towards that height, one step a
-// tile, so paths run through sloped cuttings and embankments rather than
-// between cliffs. The lake and the plateau keep their own shapes.
-bool Grade(const Plan& plan, uint8_t height, std::string& error) {
+// Lays the land under the plan and the verges beside its paths at their
+// steps and grades the land around towards them, one step a tile, so that
+// paths run through sloped cuttings and embankments rather than between
+// cliffs. Water, hills and hollows keep their own shapes.
+bool Grade(const Plan& plan, std::string& error) {
     // Distance (tiles, diagonal steps counted as one) from each tile corner
-    // to the nearest corner of a planned tile.
+    // to the nearest corner of a planned tile, and that corner's step.
     constexpr int Side = MapSize + 1;
     static uint8_t distance[Side][Side];
+    static int8_t target[Side][Side];
     static uint16_t open[Side * Side];
     memset(distance, 0xFF, sizeof(distance));
     int head = 0, tail = 0;
@@ -550,6 +540,7 @@ bool Grade(const Plan& plan, uint8_t height, std::string& error) {
                 int vx = x + (v & 1), vy = y + (v >> 1);
                 if (distance[vy][vx] == 0) continue;
                 distance[vy][vx] = 0;
+                target[vy][vx] = (int8_t)TargetStep(plan, vx, vy);
                 open[tail++] = (uint16_t)(vy * Side + vx);
             }
         }
@@ -561,22 +552,26 @@ bool Grade(const Plan& plan, uint8_t height, std::string& error) {
                 int nx = vx + dx, ny = vy + dy;
                 if (nx < 0 || ny < 0 || nx >= Side || ny >= Side || distance[ny][nx] != 0xFF) continue;
                 distance[ny][nx] = (uint8_t)(distance[vy][vx] + 1);
+                target[ny][nx] = target[vy][vx];
                 open[tail++] = (uint16_t)(ny * Side + nx);
             }
     }
     // Corner k of tile (x, y) is the map corner (x + CornerX[k], y + CornerY[k]).
     static const int CornerX[4] = {1, 1, 0, 0}, CornerY[4] = {1, 0, 0, 1};
-    const int level = height / 4;
     for (int y = 1; y < MapSize - 1; y++)
         for (int x = 1; x < MapSize - 1; x++) {
             const MapElement* land = SurfaceFind(x * 32, y * 32);
-            if (!land || SurfaceWaterLevelGet(*land) != 0 || plan.InFeature(x, y)) continue;
+            const DatagenLandUse use = plan.UseAt(x, y);
+            if (!land || SurfaceWaterLevelGet(*land) != 0 ||
+                (use != DatagenLandUse::Open && use != DatagenLandUse::Wood))
+                continue;
             int corner[4];
             bool changed = false;
             for (int k = 0; k < 4; k++) {
-                int c = SurfaceCornerHeight(*land, (uint8_t)k) / 4;
-                int reach = distance[y + CornerY[k]][x + CornerX[k]];
-                int graded = c < level - reach ? level - reach : c > level + reach ? level + reach : c;
+                const int c = SurfaceCornerHeight(*land, (uint8_t)k) / 4;
+                const int vx = x + CornerX[k], vy = y + CornerY[k];
+                const int reach = distance[vy][vx], level = target[vy][vx];
+                const int graded = reach == 0xFF ? c : c < level - reach ? level - reach : c > level + reach ? level + reach : c;
                 changed |= graded != c;
                 corner[k] = graded;
             }
@@ -591,6 +586,14 @@ bool Grade(const Plan& plan, uint8_t height, std::string& error) {
     return true;
 }
 
+// The entry path's tile x outside the park: its height, and its slope (the
+// way it rises) where it climbs or falls a step towards the gate.
+void EntryPathOf(const Plan& plan, int x, uint8_t& height, uint8_t& slope) {
+    const int west = DatagenApproachStep(*plan.land, x), east = DatagenApproachStep(*plan.land, x + 1);
+    height = (uint8_t)((west < east ? west : east) * 4);
+    slope = west == east ? 0 : west < east ? (uint8_t)(PathSlopeFlag | 2) : (uint8_t)(PathSlopeFlag | 0);
+}
+
 bool PathsPlace(const Plan& plan, uint8_t height, uint8_t type, std::string& error) {
     for (int y = 1; y < MapSize - 1; y++)
         for (int x = 1; x < MapSize - 1; x++) {
@@ -598,6 +601,7 @@ bool PathsPlace(const Plan& plan, uint8_t height, uint8_t type, std::string& err
             if (kind != PlanPath && kind != PlanQueue) continue;
             FootpathPlaceParams p{(int16_t)(x * 32), (int16_t)(y * 32), height, 0,
                                   kind == PlanQueue ? FootpathTypeQueue : type, 0};
+            if (x < EntranceX) EntryPathOf(plan, x, p.height, p.slope);
             if (!DatagenCommandRun(GameCommandFootpathPlace, &p, p.x, p.y, &error)) return false;
         }
     // Lamps along the streets, where a path is not a crossing.
@@ -661,7 +665,9 @@ bool DatagenParkBuild(const DatagenScenario& scenario, std::string& error)
     DatagenCommandScope commands;
     static Plan plan;
     memset(plan.tile, 0, sizeof(plan.tile));
-    plan.f = DatagenLandFeaturesOf(number);
+    plan.land = &DatagenParkLandOf(number);
+    for (int y = 0; y < MapSize; y++)
+        for (int x = 0; x < MapSize; x++) plan.use[y][x] = DatagenLandUseAt(*plan.land, x, y);
     StreetsPlan(plan);
     const bool title = DatagenIsTitlePark((uint16_t)number);
     if (title && !CoasterPlan(plan, error)) return false;
@@ -680,8 +686,8 @@ bool DatagenParkBuild(const DatagenScenario& scenario, std::string& error)
         if (type != TitleCoaster && type != TitleStall && !RidePlan(plan, number, i, type, sites[i], error))
             return false;
     }
-    const uint8_t height = PathHeight(plan);
-    if (!Grade(plan, height, error)) return false;
+    const uint8_t height = (uint8_t)(plan.land->level * 4);
+    if (!Grade(plan, error)) return false;
 
     // The gate first: the paths beside it join it as they are laid.
     ParkRecord& park = gGameState.park;
@@ -707,12 +713,14 @@ bool DatagenParkBuild(const DatagenScenario& scenario, std::string& error)
     park.ownedTiles = OwnershipSet(plan);
 
     // Guests arrive at the start of the entry path and walk in towards +x.
-    park.spawnPoints[0] = {32 + 16, EntranceY * 32 + 16, (uint8_t)(height / 4), (uint8_t)(EntranceDirection ^ 2)};
+    uint8_t edgeHeight, edgeSlope;
+    EntryPathOf(plan, 1, edgeHeight, edgeSlope);
+    park.spawnPoints[0] = {32 + 16, EntranceY * 32 + 16, (uint8_t)(edgeHeight / 4), (uint8_t)(EntranceDirection ^ 2)};
     park.spawnPoints[1] = {0xFFFF, 0, 0, 0};
     // The entry path runs on off the map's edge: guests going home walk out
     // that way and are gone.
     for (MapElement* e = MapGetTileElements(32, EntranceY * 32); e; ++e) {
-        if (PathIs(*e) && e->baseHeight == height) e->data[2] |= 1 << (EntranceDirection ^ 2);
+        if (PathIs(*e) && e->baseHeight == edgeHeight) e->data[2] |= 1 << (EntranceDirection ^ 2);
         if (MapElementRunEnds(e)) break;
     }
     // The title parks are open, so that guests come in while they show.

@@ -68,7 +68,11 @@ struct ScenarioTerms {
 // (Willow Lake) and two hundredths more in each after, to four fifths in the
 // last (Far Horizons), rounded down to a tidy figure. A ride's value falls as
 // it ages, so a park value by a later year asks for less than the same park
-// would be worth sooner.
+// would be worth sooner. Six were lowered when the parks' land was laid
+// out level and open round their streets, as the scripted player reached
+// less there by the deadline: Summit Gardens, Mothball Mountain, Boulder
+// Gap and Far Horizons ask about 85 in a hundred of the guests it reached,
+// Fairground Fields and Big Pier a park value a tenth or more under its own.
 const ScenarioTerms Terms[] = {
     {0, ObjectiveParkValue, 1, 0, 25000, 100000, 100000, 200000},
     {1, ObjectiveParkValue, 1, 0, 27000, 100000, 100000, 250000},
@@ -82,15 +86,15 @@ const ScenarioTerms Terms[] = {
     {9, ObjectiveParkValue, 2, 0, 27000, 150000, 150000, 400000},
     {10, ObjectiveGuestsAndRating, 3, 420, 0, 100000, 100000, 350000},
     {11, ObjectiveGuestsAndRating, 3, 290, 0, 250000, 100000, 500000},
-    {12, ObjectiveGuestsAndRating, 3, 480, 0, 100000, 150000, 400000},
-    {13, ObjectiveGuestsAndRating, 3, 470, 0, 100000, 150000, 400000},
+    {12, ObjectiveGuestsAndRating, 3, 360, 0, 100000, 150000, 400000},
+    {13, ObjectiveGuestsAndRating, 3, 310, 0, 100000, 150000, 400000},
     {14, ObjectiveGuestsAndRating, 3, 430, 0, 150000, 150000, 500000},
-    {15, ObjectiveParkValue, 3, 0, 50000, 150000, 150000, 500000},
-    {16, ObjectiveParkValue, 4, 0, 45000, 100000, 150000, 450000},
+    {15, ObjectiveParkValue, 3, 0, 48000, 150000, 150000, 500000},
+    {16, ObjectiveParkValue, 4, 0, 43000, 100000, 150000, 450000},
     {17, ObjectiveGuestsAndRating, 4, 480, 0, 100000, 150000, 450000},
     {18, ObjectiveParkValue, 4, 0, 36000, 200000, 200000, 600000},
-    {19, ObjectiveGuestsAndRating, 4, 580, 0, 100000, 150000, 450000},
-    {20, ObjectiveGuestsAndRating, 4, 510, 0, 200000, 200000, 600000},
+    {19, ObjectiveGuestsAndRating, 4, 330, 0, 100000, 150000, 450000},
+    {20, ObjectiveGuestsAndRating, 4, 310, 0, 200000, 200000, 600000},
     {21, ObjectiveHaveFun, 0, 0, 0, 300000, 100000, 800000},
 };
 

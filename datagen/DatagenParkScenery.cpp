@@ -1,9 +1,11 @@
-// The stand-in parks' scenery: woods round the lake, trees and shrubs
-// scattered over the open land, flower beds and a fountain by the gate,
-// hedges along the entry path and one large object, all placed through the
-// game's commands on tiles that nothing else uses.
+// The stand-in parks' scenery: the woods, reeds and lakeside willows of the
+// park's land design, flower beds, hedges, a fountain and statues in the
+// garden by the gate and one large object in the narrow blocks beside it,
+// all placed through the game's commands on tiles that nothing else uses;
+// the blocks between the streets are left open for building.
 #include "datagen/Datagen.h"
 #include "datagen/DatagenCommands.h"
+#include "datagen/DatagenParkLand.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/PathElement.h"
@@ -16,12 +18,16 @@
 namespace {
 
 // Owned land and the entry path (tiles), as the park builder lays them.
-constexpr int OwnedX0 = DatagenOwnedX0, OwnedX1 = DatagenOwnedX1, OwnedY0 = DatagenOwnedY0, OwnedY1 = DatagenOwnedY1;
+constexpr int OwnedY0 = DatagenOwnedY0, OwnedY1 = DatagenOwnedY1;
 constexpr int EntryRow = 66, EntryX0 = 35, EntryX1 = 43;
 constexpr uint16_t Quiet = GameCommandFlagApply | GameCommandFlagQuiet | GameCommandFlagGhost;
 
 const uint8_t Trees[] = {0, 1, 2, 3, 15, 17, 18, 19, 25, 26, 29, 31, 33, 34, 38, 39, 40, 41, 102, 128, 130, 131};
+const uint8_t Pines[] = {25, 27, 28, 30, 31, 32, 33, 119};
 const uint8_t Shrubs[] = {59, 60, 61, 62, 63, 64, 8, 9, 11, 12, 13};
+constexpr uint8_t WeepingWillow = 39, Bullrushes = 111;
+// How many in a hundred tiles of woods, of a marsh and of a lake's shore bear a plant.
+constexpr uint32_t WoodsShare = 35, MarshShare = 45, WillowShare = 30;
 const uint8_t Gardens[] = {57, 65, 66, 67, 68, 69, 70, 71};
 const uint8_t LargeChoices[] = {4, 1, 5, 3, 2, 10};
 
@@ -30,9 +36,6 @@ uint32_t Hash(int a, int b, int c) {
     h = (h ^ (h >> 15)) * 2246822519u;
     return h ^ (h >> 13);
 }
-
-// The middle of the map, where the view opens, is left open for building.
-constexpr int MiddleX = 64, MiddleY = 64, MiddleReach = 10;
 
 // A footpath that is not a queue line lies on the tile.
 bool StreetAt(int x, int y) {
@@ -43,12 +46,9 @@ bool StreetAt(int x, int y) {
     return false;
 }
 
-// Only the land lies on the tile, dry, and not in the open middle nor on a
-// street's verge, which is kept clear for the player's stalls.
+// Only the land lies on the tile, dry, and not on a street's verge, which is
+// kept clear for the player's stalls.
 bool TileFree(int x, int y) {
-    if (x >= MiddleX - MiddleReach && x <= MiddleX + MiddleReach && y >= MiddleY - MiddleReach &&
-        y <= MiddleY + MiddleReach)
-        return false;
     const MapElement* e = MapGetTileElements(x * 32, y * 32);
     if (!e || !MapElementRunEnds(e)) return false;
     if (StreetAt(x - 1, y) || StreetAt(x + 1, y) || StreetAt(x, y - 1) || StreetAt(x, y + 1)) return false;
@@ -74,9 +74,18 @@ int DatagenSceneryBuild(int number) {
     // Every item is on offer while the park is laid out; the scenario's start
     // leaves only what its research list has invented.
     std::memset(gGameState.park.scenerySetAvailable, 0xFF, sizeof gGameState.park.scenerySetAvailable);
-    const DatagenLandFeatures f = DatagenLandFeaturesOf(number);
+    // The woods run on past the park's land: the whole map takes scenery
+    // while it is planted, and the park's bounds are put back after.
+    static uint8_t ownership[MapSize][MapSize];
+    for (int y = 0; y < MapSize; y++)
+        for (int x = 0; x < MapSize; x++)
+            if (MapElement* land = SurfaceFind(x * 32, y * 32)) {
+                ownership[y][x] = SurfaceOwnershipGet(*land);
+                if (x > 0 && y > 0 && x < MapSize - 1 && y < MapSize - 1) SurfaceOwnershipSet(*land, SurfaceLandOwned);
+            }
+    const DatagenParkLand& land = DatagenParkLandOf(number);
     int placed = 0;
-    // Hedges along both sides of the entry path, and flower beds behind them.
+    // Hedges along both sides of the way in from the gate, and flower beds behind them.
     for (int x = EntryX0; x <= EntryX1; x++) {
         if (TileFree(x, EntryRow - 1) && Wall(x, EntryRow - 1, 1, 4)) placed++;
         if (TileFree(x, EntryRow + 1) && Wall(x, EntryRow + 1, 3, 4)) placed++;
@@ -97,40 +106,63 @@ int DatagenSceneryBuild(int number) {
         if (TileFree(x, y) && Small(x, y, 0, k % 2 ? 51 : 80)) placed++;
         if (placed > 0 && k > 3) break;
     }
-    // One large object on open land.
+    // One large object in the narrow blocks by the gate, the nearest to the
+    // gate's row past the garden.
     const uint8_t large = DatagenParkLargeScenery(number);
     bool largePlaced = false;
-    for (int y = OwnedY0 + 4; y < OwnedY1 - 6 && !largePlaced; y += 3)
-        for (int x = OwnedX1 - 8; x > OwnedX0 + 12 && !largePlaced; x -= 3) {
-            const LargeSceneryType& lt = LargeSceneryTypes[large];
-            const uint8_t direction = (uint8_t)(Hash(x, y, 3) & 3);
-            bool free = true;
-            for (int i = 0; i < lt.tileCount && free; i++) {
-                // The tiles it covers turned as it will be.
-                int32_t dx = lt.tiles[i].dx, dy = lt.tiles[i].dy;
-                LargeSceneryOffsetRotate(dx, dy, direction);
-                free = TileFree(x + dx / 32, y + dy / 32);
+    for (int r = 8; r < OwnedY1 - OwnedY0 && !largePlaced; r++)
+        for (int side : {-1, 1}) {
+            const int y = EntryRow + side * r;
+            if (y <= OwnedY0 || y >= OwnedY1 || largePlaced) continue;
+            for (int x = EntryX0; x <= EntryX1 && !largePlaced; x++) {
+                const LargeSceneryType& lt = LargeSceneryTypes[large];
+                const uint8_t direction = (uint8_t)(Hash(x, y, 3) & 3);
+                bool free = true;
+                for (int i = 0; i < lt.tileCount && free; i++) {
+                    // The tiles it covers turned as it will be.
+                    int32_t dx = lt.tiles[i].dx, dy = lt.tiles[i].dy;
+                    LargeSceneryOffsetRotate(dx, dy, direction);
+                    free = TileFree(x + dx / 32, y + dy / 32) && x + dx / 32 >= EntryX0 && x + dx / 32 <= EntryX1;
+                }
+                if (!free) continue;
+                LargeSceneryPlaceParams p{(int16_t)(x * 32), (int16_t)(y * 32), large, direction, {6, 0x19}};
+                largePlaced = GameCommandExecute(GameCommandLargeSceneryPlace, Quiet, &p) != GameCommandFailure;
             }
-            if (!free) continue;
-            LargeSceneryPlaceParams p{(int16_t)(x * 32), (int16_t)(y * 32), large, direction, {6, 0x19}};
-            largePlaced = GameCommandExecute(GameCommandLargeSceneryPlace, Quiet, &p) != GameCommandFailure;
         }
     placed += largePlaced;
-    // Woods round the lake, scattered trees and shrubs elsewhere.
-    for (int y = OwnedY0; y <= OwnedY1; y++)
-        for (int x = OwnedX0; x <= OwnedX1; x++) {
+    // The design's woods and marshes, and willows along a lake's shore.
+    for (int y = 1; y < MapSize - 1; y++)
+        for (int x = 1; x < MapSize - 1; x++) {
             if (!TileFree(x, y)) continue;
-            const int dx = x - f.lakeX, dy = y - f.lakeY;
-            const int d2 = dx * dx + dy * dy, r = f.lakeRadius;
             const uint32_t h = Hash(number, x, y);
-            const bool wood = d2 > (r + 1) * (r + 1) && d2 <= (r + 5) * (r + 5);
-            if ((wood && h % 100 < 45) || h % 100 < 5) {
-                if (Small(x, y, 0, Trees[(h >> 8) % sizeof Trees])) placed++;
-            } else if (h % 100 < 9) {
-                const uint8_t shrub = Shrubs[(h >> 8) % sizeof Shrubs];
-                for (uint8_t q = 0; q < 4; q++)
-                    if (((h >> (16 + q)) & 1) && Small(x, y, q, shrub)) placed++;
+            const DatagenLandUse use = DatagenLandUseAt(land, x, y);
+            bool marsh = false, willows = false, woods = use == DatagenLandUse::Wood;
+            for (const DatagenFeature& f : land.features) {
+                marsh |= f.kind == DatagenFeatureKind::Marsh && DatagenFeatureCovers(f, x, y);
+                // Woods climb the hills they cover.
+                woods |= f.kind == DatagenFeatureKind::Woods && use == DatagenLandUse::Rough && DatagenFeatureCovers(f, x, y);
+                if (!(f.flags & DatagenFeatureWillows)) continue;
+                for (int n = 0; n < 4; n++) {
+                    const int nx = x + (n == 0) - (n == 1), ny = y + (n == 2) - (n == 3);
+                    willows |= DatagenWaterFeatureAt(land, nx, ny) == &f;
+                }
+            }
+            if (marsh) {
+                if (h % 100 < MarshShare) {
+                    const uint8_t plant = h & 0x100 ? Bullrushes : Shrubs[(h >> 9) % sizeof Shrubs];
+                    for (uint8_t q = 0; q < 4; q++)
+                        if (((h >> (16 + q)) & 1) && Small(x, y, q, plant)) placed++;
+                }
+            } else if (woods && h % 100 < WoodsShare) {
+                const uint8_t tree = land.trees == DatagenTrees::Pines ? Pines[(h >> 8) % sizeof Pines]
+                                                                       : Trees[(h >> 8) % sizeof Trees];
+                if (Small(x, y, 0, tree)) placed++;
+            } else if (willows && h % 100 < WillowShare && Small(x, y, 0, WeepingWillow)) {
+                placed++;
             }
         }
+    for (int y = 0; y < MapSize; y++)
+        for (int x = 0; x < MapSize; x++)
+            if (MapElement* e = SurfaceFind(x * 32, y * 32)) SurfaceOwnershipSet(*e, ownership[y][x]);
     return placed;
 }

@@ -11,6 +11,7 @@
 #include "engine/SpriteStore.h"
 #include "render/ImageData.h"
 #include "render/Viewport.h"
+#include "datagen/DatagenParkLand.h"
 #include "rides/Ride.h"
 #include "rides/RideRatings.h"
 #include "rides/RideUpdate.h"
@@ -40,20 +41,19 @@ struct RunningPark {
     uint8_t landscape[sizeof(gLandscapeScratch)];
 };
 
-// Where the view opens: over the middle of the map (tile 64, 64), or over a
-// later park's own feature: Willow Lake's lake, the mountain, the pier.
+// The view opens over the middle of the map (tile 64, 64), or where a lake
+// fills the middle, over the land a few tiles past its shore towards the gate.
 static SavedView ScenarioViewOf(int number)
 {
-    const DatagenLandFeatures f = DatagenLandFeaturesOf(number);
-    int x = MapSize / 2, y = MapSize / 2;
-    switch (number) {
-    case 5: x = f.lakeX, y = f.lakeY; break;
-    case 13: x = (f.plateauX0 + f.plateauX1) / 2, y = (f.plateauY0 + f.plateauY1) / 2; break;
-    case 16: x = f.lakeX, y = f.lakeY - f.lakeRadius / 2; break;
-    default: return {0, MapWorldSize / 2, 0, 0};
-    }
-    const MapElement* land = SurfaceFind(x * 32 + 16, y * 32 + 16);
-    const ViewPoint centre = ViewProject(x * 32 + 16, y * 32 + 16, land ? land->baseHeight * 4 : 0, 0);
+    const DatagenParkLand& land = DatagenParkLandOf(number);
+    constexpr int ShoreReach = 4;
+    int x = MapSize / 2;
+    const int y = MapSize / 2;
+    while (x > DatagenOwnedX0 && DatagenLandUseAt(land, x, y) != DatagenLandUse::Open) x--;
+    if (x == MapSize / 2) return {0, MapWorldSize / 2, 0, 0};
+    x -= ShoreReach;
+    const MapElement* e = SurfaceFind(x * 32 + 16, y * 32 + 16);
+    const ViewPoint centre = ViewProject(x * 32 + 16, y * 32 + 16, e ? e->baseHeight * 4 : 0, 0);
     // Kept as 16 bits, as the game keeps a view's position.
     return {static_cast<uint16_t>(centre.x), static_cast<uint16_t>(centre.y), 0, 0};
 }
@@ -156,13 +156,11 @@ static bool ScenarioStateBuild(const DatagenScenario& scenario, std::string& err
     DatagenSceneryBuild(scenario.number);
     ElementPoolDefragment();
     SpritesWipeFree();
-    gGameState.savedView = ScenarioViewOf(scenario.number);
     if (!ScenarioRidesRate(error)) {
         error = std::string(scenario.name) + ": " + error;
         return false;
     }
-    // The view opens over the middle of the map (tile 64, 64).
-    gGameState.savedView = {0, MapWorldSize / 2, 0, 0};
+    gGameState.savedView = ScenarioViewOf(scenario.number);
     snprintf(gGameState.scenarioName, sizeof(gGameState.scenarioName), "%s", scenario.name);
     gGameState.scenarioNumber = scenario.number;
     return true;

@@ -622,7 +622,7 @@ TEST_F(Construction, StallGhostShowsItsFacing) {
     const ViewPoint p = PointOnTile(40, 40);
     constexpr int W = 96, H = 88;
     std::vector<std::vector<uint8_t>> shots;
-    const uint64_t recorded[4] = {0xc06258ad0c4fe108, 0x4addda429c1e163f, 0x35fb84f730887384, 0xf261df11ba61e3a3};
+    const uint64_t recorded[4] = {0xd5f375bae1ee609a, 0x7fb4c12aa5e06c65, 0xd44c48304e3cdb46, 0x5de573646c44d599};
     auto shoot = [&](int x, int y) {
         StandInGame::FrameWithPointer(x, y);
         StandInGame::FrameWithPointer(x, y);
@@ -746,7 +746,7 @@ TEST_F(Construction, MazeArrowsCarveTheWayTheirPicturesPoint) {
                 ++e;
             }
     ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
-    const uint64_t expected[4] = {0xa2dc53134008522eull, 0x383ec9cbab1b2ecaull, 0xe3b477a7bf9b9895ull,
+    const uint64_t expected[4] = {0x3297b206b2f1c540ull, 0x383ec9cbab1b2ecaull, 0xe3b477a7bf9b9895ull,
                                  0xc25eeba5d4a5752aull};
     for (int turn = 0; turn < 4; ++turn) {
         SCOPED_TRACE(turn);

@@ -55,14 +55,14 @@ struct LandScene {
 TEST(LandFrameTest, GeneratedLandAtZoomZeroMatchesItsHash) {
     LandScene scene;
     const int w = 320, h = 240;
-    // Over the plateau's corner, a hill and the lake, in each rotation.
-    const uint64_t expected[4] = {0x1cf2d1efe7441998ull, 0x6b2723d0f67ca291ull, 0x9e967aecfbe436baull,
-                                  0x852d5c67a8d8dda4ull};
+    // Over the lake's west shore, where the land slopes to the water, in each rotation.
+    const uint64_t expected[4] = {0x3971b5c01dea0de9ull, 0x4b4703431cf24bc1ull, 0xff1c2414db4d38e7ull,
+                                  0x93824b9d93e9d234ull};
     for (uint8_t rotation = 0; rotation < 4; ++rotation) {
         gViewRotation = rotation;
-        std::vector<uint8_t> frame = scene.Frame(w, h, 0, 64 * 32, 64 * 32, 80);
+        std::vector<uint8_t> frame = scene.Frame(w, h, 0, 93 * 32, 60 * 32, 80);
         const std::vector<uint8_t> bare = FrameWithoutElements(
-            {MapElementTypeSurface}, [&] { return scene.Frame(w, h, 0, 64 * 32, 64 * 32, 80); });
+            {MapElementTypeSurface}, [&] { return scene.Frame(w, h, 0, 93 * 32, 60 * 32, 80); });
         FrameHashExpect("LandFrame" + std::to_string(rotation), w, h, frame, bare, expected[rotation]);
     }
     gViewRotation = 0;

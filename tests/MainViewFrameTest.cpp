@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x03630520d42e4017ull, 0x621f02b59903486aull, 0x850e2377ce00ab3aull},
-        {0x18f16a3178d39921ull, 0xc8bb7b3396e99e63ull, 0x4f363ee89b711962ull},
-        {0x79f39033c3f2e485ull, 0x096b54ae149291d9ull, 0x63f6cbcc776635f4ull},
-        {0x376e5bbda38af653ull, 0x70f1ed25a6b2ea85ull, 0xa645dc9a8c8f564dull},
+        {0xd6763fc5a46ed093ull, 0xd492c06bb4bcf28aull, 0x7c0b3c8465329544ull},
+        {0x696f444d853d40a5ull, 0x388a1edffdab554full, 0x424a89bdfb9afa75ull},
+        {0x16a5e61618bd5fd2ull, 0xfa9354c038bee1d3ull, 0xf4b08c60f94cb5b8ull},
+        {0xe38f4d53b930c278ull, 0x260f0fabb5bd5bc3ull, 0xc2f7f811793a2aa3ull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);

@@ -17,10 +17,13 @@
 #include "world/LandOwnership.h"
 #include "engine/PathElement.h"
 #include "world/Surface.h"
+#include "world/SmallScenery.h"
+#include <algorithm>
 #include "world/News.h"
 #include "engine/ScenarioIndex.h"
 #include "park/Park.h"
 #include "render/StringTable.h"
+#include "engine/StringIds.h"
 #include "engine/GameCommand.h"
 #include "engine/Date.h"
 #include "park/ParkCommands.h"
@@ -485,7 +488,81 @@ TEST(StandInPark, EveryParkOpensUnderItsScenarioName) {
 
 namespace {
 
-// What a park's land has that a description may speak of.
+// What a park's land has that a description may speak of, read from its
+// map: the park's own land, the streets' step and what lies round them.
+struct Surroundings {
+    int x0 = MapSize, y0 = MapSize, x1 = -1, y1 = -1;  // the owned land's bounds
+    int street = 0;                                    // the streets' step
+
+    Surroundings() {
+        for (int y = 1; y < MapSize - 1; ++y)
+            for (int x = 1; x < MapSize - 1; ++x)
+                if (LandCheckOwned(x * 32, y * 32))
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        street = StreetHeight(gGameState.park) / 4;
+    }
+    // Tiles from the owned land's bounds (0 inside them).
+    int Beyond(int x, int y) const {
+        const int dx = x < x0 ? x0 - x : x > x1 ? x - x1 : 0, dy = y < y0 ? y0 - y : y > y1 ? y - y1 : 0;
+        return std::max(dx, dy);
+    }
+    // Every map tile within reach of the park, and its land.
+    template <typename F>
+    void Near(int reach, F f) const {
+        for (int y = 1; y < MapSize - 1; ++y)
+            for (int x = 1; x < MapSize - 1; ++x)
+                if (Beyond(x, y) <= reach)
+                    if (const MapElement* land = SurfaceFind(x * 32, y * 32)) f(x, y, *land);
+    }
+};
+
+int TopStep(const MapElement& land) { return SurfaceTop(land) / 4; }
+bool WaterAt(int x, int y) {
+    const MapElement* land = SurfaceFind(x * 32, y * 32);
+    return land && SurfaceWaterLevelGet(*land) != 0;
+}
+
+// The map's bodies of water (tiles joined by their sides).
+struct WaterBody {
+    int tiles = 0, x0 = MapSize, y0 = MapSize, x1 = -1, y1 = -1;
+    bool mapEdge = false;  // it runs to the map's edge: the sea
+    std::vector<std::pair<int, int>> at;
+};
+std::vector<WaterBody> WaterBodies() {
+    std::vector<WaterBody> bodies;
+    std::vector<bool> seen(MapTileCount, false);
+    for (int y = 1; y < MapSize - 1; ++y)
+        for (int x = 1; x < MapSize - 1; ++x) {
+            if (seen[y * MapSize + x] || !WaterAt(x, y)) continue;
+            WaterBody b;
+            std::vector<std::pair<int, int>> open{{x, y}};
+            seen[y * MapSize + x] = true;
+            while (!open.empty()) {
+                const auto [tx, ty] = open.back();
+                open.pop_back();
+                b.tiles++;
+                b.at.push_back({tx, ty});
+                b.x0 = std::min(b.x0, tx), b.y0 = std::min(b.y0, ty), b.x1 = std::max(b.x1, tx), b.y1 = std::max(b.y1, ty);
+                b.mapEdge |= tx == 1 || ty == 1 || tx == MapSize - 2 || ty == MapSize - 2;
+                for (const auto& s : Step) {
+                    const int nx = tx + s[0] / 32, ny = ty + s[1] / 32;
+                    if (nx < 1 || ny < 1 || nx >= MapSize - 1 || ny >= MapSize - 1 || seen[ny * MapSize + nx] ||
+                        !WaterAt(nx, ny))
+                        continue;
+                    seen[ny * MapSize + nx] = true;
+                    open.push_back({nx, ny});
+                }
+            }
+            bodies.push_back(b);
+        }
+    return bodies;
+}
+bool BodyNear(const WaterBody& b, const Surroundings& s, int reach) {
+    for (const auto& [x, y] : b.at)
+        if (s.Beyond(x, y) <= reach) return true;
+    return false;
+}
+
 bool LakeInPark() {
     int water = 0;
     for (int32_t y = 32; y < MapWorldSize - 32; y += 32)
@@ -527,16 +604,213 @@ bool ParkOnAnIsland() {
     return true;
 }
 
+// Water at most six tiles across, forty or more long.
+bool Narrow(const WaterBody& b) {
+    const int along = b.x1 - b.x0 + b.y1 - b.y0 + 2;  // its length, round a bend
+    return b.tiles <= along * 6;
+}
+bool RiverByThePark() {
+    const Surroundings s;
+    for (const WaterBody& b : WaterBodies())
+        if (std::max(b.x1 - b.x0, b.y1 - b.y0) + 1 >= 40 && Narrow(b) && BodyNear(b, s, 8)) return true;
+    return false;
+}
+
+// The sea: wide water running to the map's edge, within a few tiles of the park.
+bool Sea(const WaterBody& b) { return b.mapEdge && !Narrow(b); }
+bool SeaByThePark() {
+    const Surroundings s;
+    for (const WaterBody& b : WaterBodies())
+        if (Sea(b) && BodyNear(b, s, 8)) return true;
+    return false;
+}
+
+// The sea beyond two sides of the park.
+bool ParkOnAPoint() {
+    const Surroundings s;
+    bool side[4] = {};
+    for (const WaterBody& b : WaterBodies()) {
+        if (!Sea(b)) continue;
+        for (const auto& [x, y] : b.at) {
+            if (s.Beyond(x, y) > 10) continue;
+            side[0] |= x < s.x0, side[1] |= y > s.y1, side[2] |= x > s.x1, side[3] |= y < s.y0;
+        }
+    }
+    return side[0] + side[1] + side[2] + side[3] >= 2;
+}
+
+// Ponds: five or more bodies of water of a dozen tiles or fewer on the park's land.
+bool MarshInPark() {
+    const Surroundings s;
+    int ponds = 0;
+    for (const WaterBody& b : WaterBodies()) ponds += b.tiles <= 12 && BodyNear(b, s, 0);
+    return ponds >= 5;
+}
+
+// Neighbouring tiles near the park whose shared side drops three steps or more.
+int CliffEdges(const Surroundings& s, int reach) {
+    int cliffs = 0;
+    s.Near(reach, [&](int x, int y, const MapElement& a) {
+        // The sides towards +x (corners 0 and 1 against the neighbour's 3 and 2) and +y (0 and 3 against 1 and 2).
+        const MapElement* east = SurfaceFind((x + 1) * 32, y * 32);
+        const MapElement* south = SurfaceFind(x * 32, (y + 1) * 32);
+        if (east && std::abs(SurfaceCornerHeight(a, 0) - SurfaceCornerHeight(*east, 3)) >= 12 &&
+            std::abs(SurfaceCornerHeight(a, 1) - SurfaceCornerHeight(*east, 2)) >= 12)
+            cliffs++;
+        if (south && std::abs(SurfaceCornerHeight(a, 0) - SurfaceCornerHeight(*south, 1)) >= 12 &&
+            std::abs(SurfaceCornerHeight(a, 3) - SurfaceCornerHeight(*south, 2)) >= 12)
+            cliffs++;
+    });
+    return cliffs;
+}
+bool CliffsByThePark() { return CliffEdges(Surroundings(), 10) >= 20; }
+
+// How many tiles within reach of the park rise the given steps over the streets.
+int TilesRising(int steps, int reach) {
+    const Surroundings s;
+    int high = 0;
+    s.Near(reach, [&](int, int, const MapElement& land) { high += TopStep(land) >= s.street + steps; });
+    return high;
+}
+// Hills and ridges rise four steps within eight tiles of the park, closer
+// than the land beyond is let rise; a mountain rises fifteen within twenty.
+bool HillsByThePark() { return TilesRising(4, 8) >= 50; }
+bool MountainByThePark() { return TilesRising(15, 20) >= 20; }
+
+// Of the tiles the given distance out from each side of the park, how many
+// in a hundred rise the given steps over the streets.
+void SidesRising(int distance, int steps, int share[4]) {
+    const Surroundings s;
+    int ring[4] = {}, high[4] = {};
+    s.Near(distance, [&](int x, int y, const MapElement& land) {
+        if (s.Beyond(x, y) != distance) return;
+        const int side = x < s.x0 ? 0 : y > s.y1 ? 1 : x > s.x1 ? 2 : 3;
+        ring[side]++;
+        high[side] += TopStep(land) >= s.street + steps;
+    });
+    for (int k = 0; k < 4; ++k) share[k] = ring[k] ? high[k] * 100 / ring[k] : 0;
+}
+// Most of the land eight tiles out on two opposite sides rises three steps over the streets.
+bool ParkInAValley() {
+    int share[4];
+    SidesRising(8, 3, share);
+    return (share[0] > 50 && share[2] > 50) || (share[1] > 50 && share[3] > 50);
+}
+// Most of the land ten tiles out on every side rises two steps over the streets.
+bool ParkInAHollow() {
+    int share[4];
+    SidesRising(10, 2, share);
+    return share[0] > 50 && share[1] > 50 && share[2] > 50 && share[3] > 50;
+}
+
+// Nine in ten tiles of the ring ten tiles out from the park are dry land
+// three steps or more under the streets.
+bool ParkOnASummit() {
+    const Surroundings s;
+    int ring = 0, low = 0;
+    s.Near(10, [&](int x, int y, const MapElement& land) {
+        if (s.Beyond(x, y) != 10) return;
+        ring++;
+        low += SurfaceWaterLevelGet(land) == 0 && TopStep(land) <= s.street - 3;
+    });
+    return ring > 0 && low * 10 >= ring * 9;
+}
+
+// Low land three steps under the streets, with land at the streets' height
+// or higher within twelve tiles on both sides across it.
+bool CanyonByThePark() {
+    const Surroundings s;
+    auto high = [&](int x, int y) {
+        const MapElement* land = SurfaceFind(x * 32, y * 32);
+        return land && TopStep(*land) >= s.street;
+    };
+    int floor = 0;
+    s.Near(10, [&](int x, int y, const MapElement& land) {
+        if (SurfaceWaterLevelGet(land) != 0 || land.baseHeight / 4 > s.street - 3) return;
+        bool n = false, so = false, w = false, e = false;
+        for (int k = 1; k <= 12; ++k) {
+            n |= y - k > 0 && high(x, y - k), so |= y + k < MapSize - 1 && high(x, y + k);
+            w |= x - k > 0 && high(x - k, y), e |= x + k < MapSize - 1 && high(x + k, y);
+        }
+        floor += (n && so) || (w && e);
+    });
+    return floor >= 50;
+}
+
+// A level top of a hundred tiles or more three steps over the streets, with
+// twenty or more sides of it falling three steps or more as cliffs.
+bool PlateauByThePark() {
+    const Surroundings s;
+    std::vector<bool> seen(MapTileCount, false);
+    bool found = false;
+    s.Near(20, [&](int x, int y, const MapElement& land) {
+        if (found || seen[y * MapSize + x] || SurfaceSlopeGet(land) != 0 || TopStep(land) < s.street + 3) return;
+        const int step = TopStep(land);
+        int tiles = 0, cliffs = 0;
+        std::vector<std::pair<int, int>> open{{x, y}};
+        seen[y * MapSize + x] = true;
+        while (!open.empty()) {
+            const auto [tx, ty] = open.back();
+            open.pop_back();
+            tiles++;
+            for (const auto& st : Step) {
+                const int nx = tx + st[0] / 32, ny = ty + st[1] / 32;
+                const MapElement* n = SurfaceFind(nx * 32, ny * 32);
+                cliffs += n && TopStep(*n) <= step - 3;
+                if (!n || seen[ny * MapSize + nx] || SurfaceSlopeGet(*n) != 0 || TopStep(*n) != step) continue;
+                seen[ny * MapSize + nx] = true;
+                open.push_back({nx, ny});
+            }
+        }
+        found = tiles >= 100 && cliffs >= 20;
+    });
+    return found;
+}
+
+bool RockyByThePark() {
+    int rock = 0;
+    Surroundings().Near(15, [&](int, int, const MapElement& land) { rock += SurfaceTerrainGet(land) == TerrainGreyRocky; });
+    return rock >= 100;
+}
+
+// Trees within ten tiles of the park whose names hold one of the words given.
+int TreesByThePark(std::initializer_list<const char*> kinds) {
+    const Surroundings s;
+    int trees = 0;
+    s.Near(10, [&](int x, int y, const MapElement&) {
+        for (const MapElement* e = MapGetTileElements(x * 32, y * 32); e; ++e) {
+            if (MapElementTypeIs(*e, MapElementTypeSmallScenery) &&
+                std::string(StringTableGet(SmallSceneryTypes[SmallSceneryTypeOf(*e)].categoryName)) == "Tree") {
+                const std::string name = StringTableGet(static_cast<uint16_t>(StringSmallSceneryNameFirst + SmallSceneryTypeOf(*e)));
+                for (const char* k : kinds) trees += name.find(k) != std::string::npos;
+            }
+            if (MapElementRunEnds(e)) break;
+        }
+    });
+    return trees;
+}
+bool WoodedByThePark() { return TreesByThePark({""}) >= 150; }
+bool PinesByThePark() { return TreesByThePark({"Pine", "Fir", "Spruce"}) >= 100; }
+
 }  // namespace
 
 // A scenario's description speaks only of what its park has: each that tells
-// of an island, a lake or a pier is told of a park that has one.
+// of an island, a lake, a pier, a river, the sea, hills, a mountain, a canyon,
+// rock or woods is told of a park that has them in or beside it.
 TEST(StandInPark, NoDescriptionSpeaksOfWhatItsParkLacks) {
     struct Claim {
         const char* word;
         bool (*holds)();
     };
-    const Claim claims[] = {{"island", ParkOnAnIsland}, {"lake", LakeInPark}, {"pier", PierInPark}};
+    const Claim claims[] = {
+        {"island", ParkOnAnIsland},   {"lake", LakeInPark},         {"pier", PierInPark},
+        {"river", RiverByThePark},    {"harbour", SeaByThePark},    {"point", ParkOnAPoint},
+        {"marsh", MarshInPark},       {"cliff", CliffsByThePark},   {"hills", HillsByThePark},
+        {"ridge", HillsByThePark},    {"mountain", MountainByThePark}, {"valley", ParkInAValley},
+        {"hollow", ParkInAHollow},    {"summit", ParkOnASummit},    {"canyon", CanyonByThePark},
+        {"plateau", PlateauByThePark}, {"rocky", RockyByThePark},   {"wooded", WoodedByThePark},
+        {"pine", PinesByThePark},
+    };
     StandInInstall install;
     GameCommandTableInstall();
     const std::vector<ShippedFile> files = ShippedFiles(install);

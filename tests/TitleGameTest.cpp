@@ -381,14 +381,14 @@ TEST_F(TitleGame, ScreenshotsOfTheTitleScreenAndTheScenarioWindow) {
     IntroRunOut();
     const std::vector<uint8_t> lastIntro = Screen();
     Frame(25);
-    ScreenCheck("TitleScreen", lastIntro, 0xbf21cdf493504bc7ull);
+    ScreenCheck("TitleScreen", lastIntro, 0xde43d8444fed0ec1ull);
     std::set<uint8_t> colours;
     for (uint8_t p : Screen()) colours.insert(p);
     EXPECT_GT(colours.size(), 20u) << "the title park shows";
     const std::vector<uint8_t> title = Screen();
     ScenarioSelectWindowOpen();
     Frame(25);
-    ScreenCheck("ScenarioWindow", title, 0xfe2f20ad9e5a2564ull);
+    ScreenCheck("ScenarioWindow", title, 0x348aade36d8f7684ull);
 }
 
 TEST(ScenarioIndexScramble, RoundTripsAndMatchesTheWordRule) {

@@ -31,7 +31,10 @@
 #include "engine/MapElementStore.h"
 #include "engine/TileQueries.h"
 #include "world/MapWindow.h"
+#include "world/Land.h"
+#include "world/SmallScenery.h"
 #include "world/Surface.h"
+#include "world/Water.h"
 
 namespace {
 class WindowDriver : public GameDriver {
@@ -394,11 +397,9 @@ std::pair<int, double> PaletteHue(uint8_t index) {
 
 // The picture shows each kind of land in its own colour: water blue, sand
 // yellow, dirt brown, martian land red, grass and trees green, rock grey.
+// Each lies on a tile of its own in a row of the park's open land, made by
+// the land, water and scenery commands as a player's tools make it.
 TEST_F(MapAndOptions, MapShowsEachLandInItsColour) {
-    Key(KeyTab);
-    Frames(40);
-    const uint8_t* picture = MapWindowPicture();
-    ASSERT_NE(picture, nullptr);
     struct Look {
         const char* name;
         int terrain;  // -1 water, -2 a tree (small scenery) on grass
@@ -408,17 +409,45 @@ TEST_F(MapAndOptions, MapShowsEachLandInItsColour) {
         {"water", -1, 180, 250}, {"grass", 0, 90, 160}, {"sand", 1, 40, 70}, {"brown dirt", 2, 15, 40},
         {"grey rock", 3, -1, -1}, {"martian red", 4, 345, 375}, {"tree", -2, 80, 160},
     };
-    for (const Look& look : looks) {
+    constexpr int Row = static_cast<int>(std::size(looks));
+    // A row of owned, open, level tiles along +x.
+    const auto rowFrom = [&](int r0, int c0) {
+        for (int k = 0; k < Row; ++k) {
+            const MapElement* e = MapGetTileElements((r0 + k) * 32, c0 * 32);
+            if (!e || !OnlySurface(e) || !(SurfaceOwnershipGet(*e) & SurfaceLandOwned) ||
+                SurfaceWaterLevelGet(*e) != 0 || SurfaceSlopeGet(*e) != 0)
+                return false;
+        }
+        return true;
+    };
+    int r = 1, c = 1;
+    for (bool found = false; !found; found = rowFrom(r, c)) {
+        if (++c == 127) c = 1, ++r;
+        ASSERT_LT(r, 127 - Row) << "no row of open land";
+    }
+    for (int k = 0; k < Row; ++k) {
+        const Look& look = looks[k];
+        const int16_t x = static_cast<int16_t>((r + k) * 32), y = static_cast<int16_t>(c * 32);
+        if (look.terrain == -1) {
+            WaterSetHeightParams water{x, y, static_cast<uint8_t>(SurfaceFind(x, y)->baseHeight + 4)};
+            ASSERT_NE(GameCommandExecute(GameCommandWaterSetHeight, GameCommandFlagApply, &water), GameCommandFailure);
+            continue;
+        }
+        LandChangeTypeParams ground{x, y, x, y, static_cast<uint8_t>(look.terrain < 0 ? 0 : look.terrain), 0xFF};
+        ASSERT_NE(GameCommandExecute(GameCommandLandChangeType, GameCommandFlagApply, &ground), GameCommandFailure);
+        if (look.terrain == -2) {
+            SmallSceneryPlaceParams tree{x, y, 0, 0};
+            ASSERT_NE(GameCommandExecute(GameCommandSmallSceneryPlace, GameCommandFlagApply, &tree), GameCommandFailure);
+        }
+    }
+    Key(KeyTab);
+    Frames(40);
+    const uint8_t* picture = MapWindowPicture();
+    ASSERT_NE(picture, nullptr);
+    for (int k = 0; k < Row; ++k) {
+        const Look& look = looks[k];
         SCOPED_TRACE(look.name);
-        int r, c;
-        ASSERT_TRUE(FindTile([&](const MapElement* e) {
-            if (look.terrain == -2)
-                return !MapElementRunEnds(e) && MapElementTypeOf(e[1]) == MapElementTypeSmallScenery;
-            return OnlySurface(e) && (SurfaceOwnershipGet(*e) & SurfaceLandOwned) &&
-                   (look.terrain == -1 ? SurfaceWaterLevelGet(*e) != 0
-                                       : SurfaceWaterLevelGet(*e) == 0 && SurfaceTerrainGet(*e) == look.terrain);
-        }, r, c));
-        const uint8_t* p = picture + (r + c) * MapPictureSize + 127 - r + c;
+        const uint8_t* p = picture + (r + k + c) * MapPictureSize + 127 - (r + k) + c;
         const auto [hue, saturation] = PaletteHue(p[0]);
         if (look.hueLow < 0) {
             EXPECT_LT(saturation, 0.1) << "entry " << (int)p[0];

@@ -60,7 +60,7 @@ protected:
 };
 
 const Shot WindowShotsInXvfb::Shots[] = {
-    {"map", WindowClassMap, [] { Key(KeyTab); }, 0x97ba6fc55217c482},
+    {"map", WindowClassMap, [] { Key(KeyTab); }, 0xa23ea6b4b4fe64b8},
     {"land", WindowClassLand, [] { Toolbar(TopToolbarLand); }, 0x9e4be4d9c833260f},
     {"water", WindowClassWater, [] { Toolbar(TopToolbarWater); }, 0x69692cbe8efe3ac2},
     {"scenery", WindowClassScenery, [] { Toolbar(TopToolbarScenery); }, 0xb40cd95e0a1183ef},
@@ -72,10 +72,10 @@ const Shot WindowShotsInXvfb::Shots[] = {
     {"finances", WindowClassFinances, [] { Toolbar(TopToolbarFinances); }, 0x68b68a6d4200b1ee},
     {"research", WindowClassResearch, [] { Toolbar(TopToolbarResearch); }, 0x9abf3c6fe7ee745a},
     {"ridelist", WindowClassRideList, [] { Toolbar(TopToolbarRides); }, 0x237b5affcc040e9b},
-    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x942aeef75e76f00b},
-    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0x874be5de5a09d32e},
+    {"ride", WindowClassRide, [] { Toolbar(TopToolbarRides); FirstRow(WindowClassRideList, 10); }, 0x7d991fdb1a7d38e3},
+    {"park", WindowClassPark, [] { Toolbar(TopToolbarPark); }, 0x23313623d1c07479},
     {"guestlist", WindowClassGuestList, [] { Toolbar(TopToolbarGuests); }, 0x4a274dc8c8e1ca3b},
-    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x638b36eabe4bab5d},
+    {"guest", WindowClassPerson, [] { Toolbar(TopToolbarGuests); FirstRow(WindowClassGuestList, 9); }, 0x57a6271b60744d19},
     {"stafflist", WindowClassStaffList, [] { Toolbar(TopToolbarStaff); }, 0x9f7a2eaac4119600},
     {"messages", WindowClassRecentMessages, [] { Toolbar(TopToolbarMessages); }, 0xa10f4c33786b295d},
     {"options", WindowClassOptions, [] { FileMenuChoose(6); }, 0xf750a107bcc4538b},

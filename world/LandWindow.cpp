@@ -2,6 +2,7 @@
 // and the terrain and edge styles a press of the tool lays over its selection.
 #include "world/LandWindow.h"
 #include "world/AreaTool.h"
+#include "world/Surface.h"
 #include "engine/GameState.h"
 #include "render/ImageIds.h"
 #include "ui/Window.h"
@@ -20,7 +21,6 @@ enum : int {
 constexpr int16_t Height = 388;
 // The small scenery items whose availability shows the two special terrains.
 constexpr int SceneryItemMartian = 112, SceneryItemCandyTree = 95;
-constexpr int TerrainMartian = 4, TerrainCheckerboard = 5;
 
 constexpr int16_t ButtonLeft = 5, ButtonRight = 46, ButtonHeight = 30, ButtonStep = 31;
 constexpr int16_t TerrainTop = 70, EdgeTop = 258;
@@ -77,9 +77,9 @@ void LandWindowPaint(Window& w, const DrawTarget* target, int scrollIndex) {
     if (gLandWindowEdge < WCount - WEdgeFirst) pressed |= 1u << (WEdgeFirst + gLandWindowEdge);
     w.pressedWidgets = pressed;
     sWidgets[AreaToolWindowSizePreview].content = AreaToolSizeImage();
-    sWidgets[WTerrainFirst + TerrainMartian].type =
+    sWidgets[WTerrainFirst + int{TerrainMartian}].type =
         SceneryItemAvailable(SceneryItemMartian) ? WidgetImageButton : WidgetEmpty;
-    sWidgets[WTerrainFirst + TerrainCheckerboard].type =
+    sWidgets[WTerrainFirst + int{TerrainCheckerboard}].type =
         SceneryItemAvailable(SceneryItemCandyTree) ? WidgetImageButton : WidgetEmpty;
     if (target) WindowDrawWidgets(w, *target);
 }
