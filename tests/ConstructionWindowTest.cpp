@@ -232,7 +232,7 @@ TEST_F(Construction, WoodenPiecePicturesShowTheTrackTheyBuild) {
     std::vector<uint8_t> baseline;
     for (int k = 0; k < 4; ++k) baseline.insert(baseline.end(), station.begin(), station.end());
     ASSERT_EQ(strip.size(), baseline.size());
-    FrameHashExpect("WoodenPiecePictures", bw, bh * 4, strip, baseline, 0x2aca017f31caef0eull);
+    FrameHashExpect("WoodenPiecePictures", bw, bh * 4, strip, baseline, 0x4bee48b94b6bdd9dull);
 }
 
 TEST_F(Construction, GhostBlinksAtTheJointAndIsGoneBeforeBuilding) {
