@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include "tests/ConstructionClicks.h"
 #include "tests/Harness.h"
 #include "datagen/Datagen.h"
 #include "engine/GameCommand.h"
@@ -34,16 +35,14 @@
 
 namespace {
 
-constexpr int32_t T = 32;
-constexpr int Step[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+using construction_clicks::ClickAt;
+using construction_clicks::Plus;
+using construction_clicks::Step;
+using construction_clicks::T;
+using construction_clicks::Tile;
 // A land slope whose two raised corners lie on side r.
 constexpr uint8_t LandRisingTowards[4] = {12, 9, 3, 6};
 constexpr int TickLimit = 2 * 16384;  // two game months
-
-struct Tile {
-    int x, y;
-};
-Tile Plus(Tile t, int d, int n = 1) { return {t.x + Step[d & 3][0] * n, t.y + Step[d & 3][1] * n}; }
 
 // The plain level path of a street on the tile, or null.
 const MapElement* StreetAt(Tile t) {
@@ -108,12 +107,6 @@ void LandSet(Tile t, uint8_t height, uint8_t slope) {
     LandSetHeightParams p{static_cast<int16_t>(t.x * T), static_cast<int16_t>(t.y * T), height, slope};
     ASSERT_NE(GameCommandExecute(GameCommandLandSetHeight, GameCommandFlagApply, &p), GameCommandFailure)
         << t.x << "," << t.y;
-}
-
-void ClickAt(const ViewPoint& p) {
-    StandInGame::FrameWithPointer(p.x, p.y);
-    StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftDown});
-    StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftUp});
 }
 
 // The bridge tool moved over the tile at the heights given, towards its edge
