@@ -106,15 +106,49 @@ uint8_t EntranceEdgeAt(int32_t dx, int32_t dy, uint8_t openEdges) {
     return x ? halfX : y ? halfY : 0xFF;
 }
 
+// The sides of a station tile an entrance may join, as map directions (bit d).
+uint8_t StationOpenSides(const MapElement& e) {
+    // The tile's own byte names them (a flat ride's base: its rim).
+    const uint8_t sides = TrackElementTileFlags(TrackElementTypeGet(e), TrackElementTileIndexGet(e)) & 0x0F;
+    const uint8_t d = MapElementDirectionOf(e);
+    return static_cast<uint8_t>(((sides << d) | (sides >> (4 - d))) & 0x0F);
+}
+
+// The pointer on the ground beside a station rather than on the ride: the
+// tile under it, where it lies against an open side of one of the ride's
+// station tiles, facing that tile.
+bool EntranceSpotBeside(int32_t sx, int32_t sy, EntranceSpot* out) {
+    const uint8_t ride = gTrackConstruction.ride;
+    const Ride* r = RideGet(ride);
+    if (r == nullptr) return false;
+    for (uint8_t s = 0; s < 4; ++s) {
+        if (r->stationStarts[s] == RideTileNone) continue;
+        const uint8_t height = RideStationHeightGet(ride, s);
+        for (const MapPoint m : {ViewportScreenToMap(sx, sy), ViewportScreenToMapAtHeight(sx, sy, height * 4)}) {
+            if (m.x == MapPointNone) continue;
+            const int32_t tileX = m.x & ~(Tile - 1), tileY = m.y & ~(Tile - 1);
+            if (StationElementAt(tileX, tileY, ride, height) != nullptr) continue;
+            for (uint8_t d = 0; d < 4; ++d) {
+                const MapElement* e = StationElementAt(tileX + TrackDirectionOffset[d][0],
+                                                       tileY + TrackDirectionOffset[d][1], ride, height);
+                if (e == nullptr || !(StationOpenSides(*e) & (1u << (d ^ 2)))) continue;
+                *out = {tileX, tileY, d, TrackElementStationGet(*e)};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool EntranceSpotAt(int32_t sx, int32_t sy, EntranceSpot* out) {
     const uint8_t ride = gTrackConstruction.ride;
     const PickResult pick = ViewportPickAtScreenPoint(sx, sy, PickRidesOnly);
-    if (pick.kind != ViewportInteractionRide || pick.element == nullptr) return false;
+    if (pick.kind != ViewportInteractionRide || pick.element == nullptr) return EntranceSpotBeside(sx, sy, out);
     const MapElement& picked = *static_cast<const MapElement*>(pick.element);
     const bool track = TrackElementIs(picked) && TrackElementRideGet(picked) == ride;
     // The ride's own entrance or exit may stand in front of its platforms.
     const bool gate = EntranceIs(picked) && EntranceKindGet(picked) != EntranceKindPark && EntranceRideGet(picked) == ride;
-    if (!track && !gate) return false;
+    if (!track && !gate) return EntranceSpotBeside(sx, sy, out);
     const uint8_t rideType = RideGetType(ride);
     if (rideType >= RideTypeCount) return false;
     // The pointer read at the height of the floor persons walk on: a
@@ -133,14 +167,9 @@ bool EntranceSpotAt(int32_t sx, int32_t sy, EntranceSpot* out) {
         tileY = pick.mapY;
         e = StationElementAt(tileX, tileY, ride, picked.baseHeight);
     }
-    if (e == nullptr) return false;
+    if (e == nullptr) return EntranceSpotBeside(sx, sy, out);
     const int32_t dx = std::clamp(m.x - tileX, 0, Tile - 1), dy = std::clamp(m.y - tileY, 0, Tile - 1);
-    // The tile's own byte names the sides an entrance may join (a flat ride's
-    // base: its rim).
-    const uint8_t sides = TrackElementTileFlags(TrackElementTypeGet(*e), TrackElementTileIndexGet(*e)) & 0x0F;
-    const uint8_t d = MapElementDirectionOf(*e);
-    const uint8_t open = static_cast<uint8_t>(((sides << d) | (sides >> (4 - d))) & 0x0F);
-    const uint8_t edge = EntranceEdgeAt(dx, dy, open);
+    const uint8_t edge = EntranceEdgeAt(dx, dy, StationOpenSides(*e));
     if (edge == 0xFF) return false;
     out->x = tileX + TrackDirectionOffset[edge][0];
     out->y = tileY + TrackDirectionOffset[edge][1];

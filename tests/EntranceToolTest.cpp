@@ -351,6 +351,56 @@ TEST_P(EntranceTool, EitherSideOfTheStationIsOfferedAndTaken) {
     EXPECT_FALSE(gInputFlags & InputFlagToolActive);
 }
 
+// A player points at the empty ground where the entrance should go rather
+// than at the station: that ground, beside an open side of a station tile,
+// is offered too, and a click there places the entrance.
+TEST_P(EntranceTool, TheGroundBesideAStationSideIsOfferedAndTaken) {
+    const RideCase& c = GetParam();
+    if (c.build != Build::WoodenRing && c.build != Build::Station) GTEST_SKIP() << "a station's sides only";
+    RideBuild(c);
+    if (HasFatalFailure()) return;
+    StandInGame::ClickWidget(WindowFindByClass(WindowClassConstruction, 0), WidgetEntrance);
+    ASSERT_EQ(gTrackConstruction.state, ConstructionStateEntranceExit);
+    // The middle of the ground tile, unless the ride hides it in this view.
+    const auto groundPoint = [&](Tile t, ViewPoint* p) {
+        int32_t ground = 0;
+        for (const MapElement* e = MapGetTileElements(t.x * 32, t.y * 32); e; ++e) {
+            if (MapElementTypeOf(*e) == MapElementTypeSurface) ground = e->baseHeight * 4;
+            if (MapElementRunEnds(e)) break;
+        }
+        *p = ScreenPoint(t.x * 32 + 16, t.y * 32 + 16, ground);
+        return ViewportPickAtScreenPoint(p->x, p->y, PickRidesOnly).kind != ViewportInteractionRide;
+    };
+    std::vector<int> seen(spots.size());
+    for (uint8_t rotation = 0; rotation < 4; ++rotation)
+        for (const Spot& s : spots) {
+            const Tile want = Plus(s.tile, s.side);
+            SCOPED_TRACE(testing::Message() << "rotation " << int(rotation) << " ground " << want.x << "," << want.y);
+            ViewSet(rotation, 0, want, z);
+            ViewPoint p;
+            if (!groundPoint(want, &p)) continue;
+            ++seen[&s - spots.data()];
+            StandInGame::FrameWithPointer(p.x, p.y);
+            EXPECT_EQ(gTrackConstruction.entranceDirection, (s.side + 2) & 3);
+            EXPECT_EQ(gTrackConstruction.entranceX, want.x * 32);
+            EXPECT_EQ(gTrackConstruction.entranceY, want.y * 32);
+        }
+    for (size_t i = 0; i < spots.size(); ++i)
+        EXPECT_GT(seen[i], 0) << "the ground beside tile " << spots[i].tile.x << "," << spots[i].tile.y << " side "
+                              << int(spots[i].side) << " shows in no view";
+    // A click on that ground places the entrance there.
+    const Spot s = spots[0];
+    const Tile want = Plus(s.tile, s.side);
+    ViewPoint p{};
+    for (uint8_t rotation = 0; rotation < 4; ++rotation) {
+        ViewSet(rotation, 0, want, z);
+        if (groundPoint(want, &p)) break;
+    }
+    StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftDown});
+    StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftUp});
+    EXPECT_EQ(gGameState.rides[ride].stationEntrances[0], Packed(s)) << "error text " << gGameCommandErrorText;
+}
+
 INSTANTIATE_TEST_SUITE_P(Rides, EntranceTool, ::testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<RideCase>& i) { return std::string(i.param.name); });
 
