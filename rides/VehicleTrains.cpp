@@ -351,9 +351,16 @@ bool RideCreateTrains(uint8_t rideIndex, const TrackPosition& station, bool appl
                 v.direction = static_cast<uint8_t>(pieceDirection * 8);
                 v.status = VehicleStatusMovingToEndOfStation;
             } else if (cf.flags & CarFlagRoams) {
-                // Boats start beside the dock on free water; a dock with none fails.
-                const TrackPoint o = TrackRotate(-32, 0, pieceDirection);
-                if (!BoatSpot(start.x + o.x, start.y + o.y, created, createdCount, &x, &y)) {
+                // Boats start beside the dock on free water: ahead of it, else
+                // off either side or behind it (a dock built along a shore
+                // may end against dry land); a dock with none fails.
+                bool afloat = false;
+                for (const uint8_t turn : {0, 1, 3, 2}) {
+                    const TrackPoint o = TrackRotate(-32, 0, static_cast<uint8_t>((pieceDirection + turn) & 3));
+                    afloat = BoatSpot(start.x + o.x, start.y + o.y, created, createdCount, &x, &y);
+                    if (afloat) break;
+                }
+                if (!afloat) {
                     RemoveCreated(*ride, created, createdCount);
                     return false;
                 }

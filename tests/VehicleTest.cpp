@@ -750,6 +750,32 @@ TEST_F(VehiclesBoats, DockWithoutWaterFailsCleanly) {
 }  // namespace
 
 namespace {
+// A dock built along a shore, its front piece ending against dry land: the
+// boats start on the water off its side.
+TEST_F(VehiclesBoats, DockEndingAgainstLandSetsItsBoatsOffItsSide) {
+    Layout({TrackStationFront, TrackStationFront, TrackLevel});
+    Ride& r = gGameState.rides[ride];
+    r.vehicleType = 12;  // rowing boats
+    r.trainCount = 4;
+    r.carsPerTrain = 1;
+    // The front dock at X - 32; ahead of it, at X - 64, the dry land of the shore.
+    TrackPosition front{static_cast<int16_t>(X - 32), static_cast<int16_t>(Y), TrackAt(X - 32, Y, Z / 4)};
+    ASSERT_NE(front.element, nullptr);
+    SurfaceWaterLevelSet(*MapGetTileElements(X - 32, Y + 32), 6);
+    ASSERT_TRUE(RideCreateTrains(ride, front, true));
+    int afloat = 0;
+    for (uint16_t head : r.trainHeads) {
+        const Vehicle* boat = VehicleGet(head);
+        if (boat == nullptr) continue;
+        ++afloat;
+        EXPECT_EQ(boat->x >> 5, (X - 32) >> 5);
+        EXPECT_EQ(boat->y >> 5, (Y + 32) >> 5);
+    }
+    EXPECT_EQ(afloat, 4);
+}
+}  // namespace
+
+namespace {
 // Four boats fit beside the dock: opening never fails for the luck of where
 // the first ones were put.
 TEST_F(VehiclesBoats, BoatsThatFitAreAlwaysPlaced) {
