@@ -121,10 +121,11 @@ bool EntranceSpotBeside(int32_t sx, int32_t sy, EntranceSpot* out) {
     const uint8_t ride = gTrackConstruction.ride;
     const Ride* r = RideGet(ride);
     if (r == nullptr) return false;
+    const MapPoint land = ViewportScreenToMap(sx, sy);
     for (uint8_t s = 0; s < 4; ++s) {
         if (r->stationStarts[s] == RideTileNone) continue;
         const uint8_t height = RideStationHeightGet(ride, s);
-        for (const MapPoint m : {ViewportScreenToMap(sx, sy), ViewportScreenToMapAtHeight(sx, sy, height * 4)}) {
+        for (const MapPoint m : {land, ViewportScreenToMapAtHeight(sx, sy, height * 4)}) {
             if (m.x == MapPointNone) continue;
             const int32_t tileX = m.x & ~(Tile - 1), tileY = m.y & ~(Tile - 1);
             if (StationElementAt(tileX, tileY, ride, height) != nullptr) continue;

@@ -721,15 +721,22 @@ TEST_F(VehiclesLate, BoatHireLateNewsOnce) {
 }  // namespace
 
 namespace {
-class VehiclesBoats : public Vehicles {};
+// Two docks and a level piece heading -x from (X, Y), for four rowing boats.
+class VehiclesBoats : public Vehicles {
+protected:
+    Ride& FourRowingBoats() {
+        Layout({TrackStationFront, TrackStationFront, TrackLevel});
+        Ride& r = gGameState.rides[ride];
+        r.vehicleType = 12;  // rowing boats
+        r.trainCount = 4;
+        r.carsPerTrain = 1;
+        return r;
+    }
+};
 
 // Boats need free water beside the dock: without it nothing is left behind.
 TEST_F(VehiclesBoats, DockWithoutWaterFailsCleanly) {
-    Layout({TrackStationFront, TrackStationFront, TrackLevel});
-    Ride& r = gGameState.rides[ride];
-    r.vehicleType = 12;  // rowing boats
-    r.trainCount = 4;
-    r.carsPerTrain = 1;
+    Ride& r = FourRowingBoats();
     const uint16_t free = SpriteListCount(SpriteListFree);
     TrackPosition dock{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)};
     EXPECT_FALSE(RideCreateTrains(ride, dock, true));
@@ -753,11 +760,7 @@ namespace {
 // A dock built along a shore, its front piece ending against dry land: the
 // boats start on the water off its side.
 TEST_F(VehiclesBoats, DockEndingAgainstLandSetsItsBoatsOffItsSide) {
-    Layout({TrackStationFront, TrackStationFront, TrackLevel});
-    Ride& r = gGameState.rides[ride];
-    r.vehicleType = 12;  // rowing boats
-    r.trainCount = 4;
-    r.carsPerTrain = 1;
+    Ride& r = FourRowingBoats();
     // The front dock at X - 32; ahead of it, at X - 64, the dry land of the shore.
     TrackPosition front{static_cast<int16_t>(X - 32), static_cast<int16_t>(Y), TrackAt(X - 32, Y, Z / 4)};
     ASSERT_NE(front.element, nullptr);
@@ -779,12 +782,8 @@ namespace {
 // Four boats fit beside the dock: opening never fails for the luck of where
 // the first ones were put.
 TEST_F(VehiclesBoats, BoatsThatFitAreAlwaysPlaced) {
-    Layout({TrackStationFront, TrackStationFront, TrackLevel});
+    Ride& r = FourRowingBoats();
     SurfaceWaterLevelSet(*MapGetTileElements(X - 32, Y), 6);
-    Ride& r = gGameState.rides[ride];
-    r.vehicleType = 12;  // rowing boats
-    r.trainCount = 4;
-    r.carsPerTrain = 1;
     TrackPosition dock{static_cast<int16_t>(X), static_cast<int16_t>(Y), TrackAt(X, Y, Z / 4)};
     int failed = 0;
     for (uint32_t seed = 0; seed < 300; ++seed) {
