@@ -11,6 +11,7 @@
 #include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <cstring>
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "SteelSceneFixture.h"
@@ -209,6 +210,58 @@ TEST(TrackFamiliesTest, MirrorsStandOnTheirTwinsTiles) {
             }
         }
     }
+}
+
+// A right curve drawn by routines of its own that lists some of the left
+// curve's images shows each of them on the ground where the left curve
+// turned by 3 shows it, in the same place among its tile's images.
+TEST(TrackFamiliesTest, ARightCurveShowsTheLeftCurvesImagesWhereTheLeftCurveDoes) {
+    TrackPaintTablesBuild();
+    auto images = [](const TrackPaintRoutine& routine) {
+        std::vector<uint32_t> out;
+        for (uint8_t i = 0; i < routine.count; ++i) {
+            const TrackPaintStep& s = routine.steps[i];
+            if (s.op <= TrackPaintOpAddChild &&
+                (s.imageKind == TrackPaintImageTrack || s.imageKind == TrackPaintImageTrackOneColour))
+                out.push_back(s.image);
+        }
+        return out;
+    };
+    int checked = 0;
+    for (const Family& f : Families) {
+        SCOPED_TRACE(f.name);
+        for (uint8_t right : {43, 51}) {
+            TrackPaintRow rows[2];
+            bool own[2] = {};
+            for (int i = 0; f.rows != nullptr && i < f.rowCount; ++i) {
+                const char* error = "";
+                for (int k = 0; k < 2; ++k)
+                    if (f.rows[i].piece == right - 1 + k)
+                        own[k] = TrackPaintRowParse(f.rows[i], f.rows, f.rowCount, rows[k], &error) &&
+                                 rows[k].aliasOf < 0;
+            }
+            if (!own[0] || !own[1] || !f.table->pieces[right] || !f.table->pieces[right - 1]) continue;
+            std::vector<uint32_t> leftListed(rows[0].track, rows[0].track + rows[0].trackCount);
+            const uint8_t order[4] = {3, 1, 2, 0};
+            for (uint8_t d = 0; d < 4; ++d) {
+                const TrackPaintRoutine& r = f.table->pieces[right]->directions[d];
+                const TrackPaintRoutine& l = f.table->pieces[right - 1]->directions[(d + 3) & 3];
+                const int tiles = r.tileCount ? r.tileCount : 1;
+                for (int t = 0; t < tiles; ++t) {
+                    const std::vector<uint32_t> mine = images(r.tileCount ? *r.tiles[t] : r);
+                    const std::vector<uint32_t> twin = images(l.tileCount ? *l.tiles[order[t]] : l);
+                    for (size_t k = 0; k < mine.size(); ++k) {
+                        if (std::find(leftListed.begin(), leftListed.end(), mine[k]) == leftListed.end()) continue;
+                        ++checked;
+                        EXPECT_TRUE(k < twin.size() && twin[k] == mine[k])
+                            << "piece " << int(right) << " direction " << int(d) << " tile " << t << " image "
+                            << std::hex << mine[k] << " is not the left curve's there";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(TrackFamiliesTest, TrackImagesStayInTheirRanges) {
@@ -617,7 +670,7 @@ const Scene Scenes[] = {
            GentleCommon({{68, 60, 42, 1, 8, false}, {63, 60, 68, 0, 8, false}, {62, 60, 69, 0, 8, false}}),
            {0x429f54d7416f52deull, 0xe60df88202226174ull, 0x8f34be68b5e094acull, 0x25316f0d6d1581beull}),
     Gentle("LogFlume", RideTypeLogFlume, GentleCommon({{68, 60, 43, 1, 8, false}, {63, 60, 10, 0, 8, false}}),
-           {0x2df3f26fcfa66517ull, 0x79d2acbaeb524831ull, 0x0894c8227528853aull, 0x897e36fd8db7655bull}),
+           {0xb8be3badb96dd521ull, 0x539b75ca1a2f5315ull, 0x02b620d6fd9f71fbull, 0xed0904150f576d06ull}),
     Gentle("RiverRapids", RideTypeRiverRapids,
            GentleCommon({{64, 60, 112, 0, 8, false},
                          {63, 60, 113, 0, 8, false},
@@ -692,6 +745,62 @@ TEST(TrackFamiliesFrameTest, SBendsTurnedHalfRoundDrawTheSameTrack) {
                 }
                 EXPECT_EQ(differ, 0) << "piece " << int(piece) << " in directions " << int(d) << " and " << d + 2
                                      << ": pixels that differ";
+            }
+    }
+}
+
+// A right curve covers the ground of the left curve turned by 3, in reverse
+// (tile k of the right small curve is tile 3, 1, 2, 0 of the left), so draws
+// the same track there, whether it reuses the left curve's routines or has
+// its own that list some of its images. Compared by where track shows, a
+// pixel's neighbours forgiven: walls and rims drawn along each curve have
+// board joints of their own.
+TEST(TrackFamiliesFrameTest, RightCurvesDrawTheLeftCurvesTrackTurned) {
+    constexpr int W = 256, H = 200;
+    for (const Family& f : Families) {
+        std::vector<uint8_t> rights;
+        for (int i = 0; f.rows != nullptr && i < f.rowCount; ++i)
+            if (f.rows[i].piece == 43 || f.rows[i].piece == 51) rights.push_back(f.rows[i].piece);
+        if (rights.empty()) continue;
+        SCOPED_TRACE(f.name);
+        SteelScene scene(f.rideType, {});
+        const std::vector<uint8_t> bare = scene.Frame(W, H, 64, 63, 60, ViewFlagInvisibleSupports);
+        for (uint8_t right : rights)
+            for (uint8_t d = 0; d < 4; ++d) {
+                const uint8_t left = static_cast<uint8_t>(right - 1), leftD = static_cast<uint8_t>((d + 3) & 3);
+                uint8_t last = 0;
+                while (TrackBlockGet(left, static_cast<uint8_t>(last + 1)) != nullptr) ++last;
+                const TrackBlock& end = *TrackBlockGet(left, last);
+                const TrackPoint from = TrackRotate(end.x, end.y, leftD);
+                std::vector<uint8_t> frames[2];
+                for (int k = 0; k < 2; ++k) {
+                    scene.Place(k == 0 ? SteelScenePiece{64, 63, right, d, 8, false}
+                                       : SteelScenePiece{64 - from.x / 32, 63 - from.y / 32, left, leftD, 8, false});
+                    frames[k] = scene.Frame(W, H, 64, 63, 60, ViewFlagInvisibleSupports);
+                    scene.TrackTakeUp();
+                }
+                int differ = 0, shown = 0;
+                auto shows = [&](int k, int x, int y) {
+                    const size_t p = static_cast<size_t>(y) * W + static_cast<size_t>(x);
+                    return frames[k][p] != bare[p];
+                };
+                for (int y = 1; y + 1 < H; ++y)
+                    for (int x = 1; x + 1 < W; ++x) {
+                        shown += shows(0, x, y);
+                        bool near = false;
+                        for (int dy = -1; dy <= 1 && !near; ++dy)
+                            for (int dx = -1; dx <= 1 && !near; ++dx) near = shows(1, x + dx, y + dy) == shows(0, x, y);
+                        differ += !near;
+                    }
+                EXPECT_GT(shown, 0) << "piece " << int(right) << " draws nothing";
+                if (differ * 20 > shown) {
+                    const std::string name = std::string("RightCurve") + f.name + "_" + std::to_string(right) + "_" +
+                                             std::to_string(d);
+                    FramePngWrite(HashReviewFolder() + "/" + name, W, H, frames[0]);
+                    FramePngWrite(HashReviewFolder() + "/" + name + "_left", W, H, frames[1]);
+                }
+                EXPECT_LE(differ * 20, shown) << "piece " << int(right) << " in direction " << int(d)
+                                              << ": pixels where only one of the two curves shows track";
             }
     }
 }

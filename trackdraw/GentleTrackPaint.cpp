@@ -224,6 +224,92 @@ void ImagePlanMake(const TrackPaintRow& row, const TrackShape& shape, bool down,
         }
 }
 
+// A right curve drawn by routines of its own may list some of the left
+// curve's images (the log flume's small curve lists half of them, the river
+// rapids' very small one two): the left curve turned by 3, a small curve's
+// tiles taken 3, 1, 2, 0, covers the same ground, so a shared image goes
+// where the left curve shows it, and the curve's own images fill the rest.
+bool LeftCurveRow(const TrackPaintRow& row, TrackPaintRow& left) {
+    if (row.piece != 43 && row.piece != 51) return false;
+    for (int i = 0; i < g.rowCount; i++)
+        if (g.rows[i].piece == row.piece - 1) {
+            TrackPaintRowParseOrStop(g.rows[i], g.rows, g.rowCount, left);
+            return left.aliasOf < 0 && left.tiles == row.tiles;
+        }
+    return false;
+}
+
+// Slot i wants an image where slots[i] >= 0 and shows twin[i] where the row
+// lists it; the others take the row's remaining images in order. False, and
+// the slots left as they were, when nothing is shared.
+bool SlotsShare(const TrackPaintRow& row, int32_t* slots, const int32_t* twin, int n) {
+    bool used[40] = {};
+    int32_t out[96];
+    bool shared = false;
+    for (int i = 0; i < n; i++) {
+        out[i] = -1;
+        for (int k = 0; slots[i] >= 0 && twin[i] >= 0 && k < row.trackCount; k++)
+            if (!used[k] && row.track[k] == twin[i]) {
+                used[k] = shared = true;
+                out[i] = twin[i];
+                break;
+            }
+    }
+    if (!shared) return false;
+    int k = 0;
+    for (int i = 0; i < n; i++) {
+        if (slots[i] < 0 || out[i] >= 0) continue;
+        while (k < row.trackCount && used[k]) k++;
+        if (k < row.trackCount) {
+            used[k] = true;
+            out[i] = row.track[k];
+        }
+    }
+    std::memcpy(slots, out, sizeof(int32_t) * static_cast<size_t>(n));
+    return true;
+}
+
+void ImagePlanShareLeftCurve(const TrackPaintRow& row, const TrackShape& shape, ImagePlan& plan) {
+    static const uint8_t Order[4] = {3, 1, 2, 0};
+    TrackPaintRow left;
+    if (row.tiles != 4 || !LeftCurveRow(row, left)) return;
+    ImagePlan twin;
+    ImagePlanMake(left, shape, false, twin);
+    int32_t slots[32], twins[32];
+    for (int r = 0; r < 4; r++)
+        for (int t = 0; t < 4; t++) {
+            const int i = r * 4 + t, fromR = (r + 3) & 3;
+            slots[i] = plan.primary[r][t];
+            slots[16 + i] = plan.secondary[r][t];
+            twins[i] = twin.primary[fromR][Order[t]];
+            twins[16 + i] = twin.secondary[fromR][Order[t]];
+        }
+    if (!SlotsShare(row, slots, twins, 32)) return;
+    for (int r = 0; r < 4; r++)
+        for (int t = 0; t < 4; t++) {
+            plan.primary[r][t] = slots[r * 4 + t];
+            plan.secondary[r][t] = slots[16 + r * 4 + t];
+        }
+}
+
+// A one-tile right curve's images in r: those of the left curve in r + 3
+// where it lists them, its own in the other parts the left curve shows.
+TileImages OneTileImagesShared(const TrackPaintRow& row, uint8_t r) {
+    TileImages own = OneTileImages(row, r, row.trackCount);
+    TrackPaintRow left;
+    if (row.tiles != 1 || !LeftCurveRow(row, left)) return own;
+    int32_t slots[12], twins[12];
+    for (uint8_t d = 0; d < 4; d++) {
+        const TileImages twin = OneTileImages(left, static_cast<uint8_t>((d + 3) & 3), left.trackCount);
+        twins[d] = twin.track;
+        twins[4 + d] = twin.wall;
+        twins[8 + d] = twin.third;
+    }
+    for (int i = 0; i < 12; i++) slots[i] = twins[i] >= 0 ? 0 : -1;
+    if (!SlotsShare(row, slots, twins, 12)) return own;
+    return {slots[r], slots[4 + r], slots[8 + r]};
+}
+
 // A down slope drawn by routines of its own may list its up twin's near
 // walls first (the twin turned half round covers the same tile, so shows the
 // same wall), then channels of its own: its wall in r is the twin's in r + 2.
@@ -303,7 +389,7 @@ void RailsOverFloor(const TrackPaintRow& row, uint32_t track, Rect lane, uint8_t
 
 void TileStraight(const TrackPaintRow& row, uint8_t r) {
     const GentleStyle& st = *g.style;
-    TileImages images = OneTileImages(row, r, row.trackCount);
+    TileImages images = OneTileImagesShared(row, r);
     if (WallsOfUpTwin(row)) images = {row.track[4 + r], row.track[(r + 2) & 3], -1};
     bool curve = row.piece == 50 || row.piece == 51;
     if (st.supportFloor) {
@@ -548,6 +634,7 @@ void PieceBuild(const TrackPaintRow& row) {
     const TrackShape& shape = TrackShapeOf(row.piece == 83 || row.piece == 84 ? row.piece - 45 : row.piece, row.tiles);
     ImagePlan plan;
     ImagePlanMake(row, shape, shape.kind == TrackShapeDiagonal && TrackShapeIsDiagonalDown(row.piece), plan);
+    ImagePlanShareLeftCurve(row, shape, plan);
     TrackPaintDirectionTable& table = g.pool->directions[row.piece];
     for (uint8_t r = 0; r < 4; r++) {
         const TrackPaintRoutine** tiles = row.tiles > 1 ? TilePointersTake(row.tiles) : nullptr;
