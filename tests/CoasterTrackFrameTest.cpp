@@ -61,7 +61,7 @@ const FrameCase Cases[] = {
     {"MineTrainFrame_", 17, &MineTrainPieces, 560, 440, 1, 18, 6, 65, 64, 100,
      {0x3c3bc2091a66189eull, 0x9fcb237a631ed789ull, 0xb8eaa7c500128511ull}},
     {"HangingFrame2_", 2, &SuspendedPieces, 480, 420, 7, 14, 12, 68, 63, 40,
-     {0x0943ef829837f290ull, 0x77af60150d9d99c0ull, 0x0c4b025d25d95f30ull}},
+     {0x0943ef829837f290ull, 0x77af60150d9d99c0ull, 0x215df6b93ac3751eull}},
     {"HangingFrame3_", 3, &InvertedPieces, 480, 420, 7, 14, 12, 68, 63, 40,
      {0x35cdf194cdff63a8ull, 0x08c902a30ff1784full, 0x2ae9b32f3b12ed3full}},
 };

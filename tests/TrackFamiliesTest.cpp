@@ -264,6 +264,41 @@ TEST(TrackFamiliesTest, ARightCurveShowsTheLeftCurvesImagesWhereTheLeftCurveDoes
     EXPECT_GT(checked, 0);
 }
 
+// A bend turned half round covers the same ground with its tiles in
+// reverse and draws the same track there, so stands its columns in the same
+// places: else they move off the track as the view turns.
+TEST(TrackFamiliesTest, SBendsTurnedHalfRoundStandTheirColumnsInTheSamePlaces) {
+    TrackPaintTablesBuild();
+    auto columns = [](const TrackPaintRoutine& routine) {
+        uint16_t mask = 0;
+        for (uint8_t i = 0; i < routine.count; ++i) {
+            const TrackPaintStep& s = routine.steps[i];
+            if (s.op == TrackPaintOpMetal || s.op == TrackPaintOpMetalNoDiagonal)
+                mask = static_cast<uint16_t>(mask | (1u << s.a));
+        }
+        return mask;
+    };
+    int checked = 0;
+    for (const Family& f : Families) {
+        SCOPED_TRACE(f.name);
+        for (uint8_t piece : {38, 39}) {
+            if (f.table->count <= piece || f.table->pieces[piece] == nullptr) continue;
+            const TrackPaintDirectionTable& d = *f.table->pieces[piece];
+            if (d.directions[0].tileCount != 4) continue;
+            for (uint8_t r = 0; r < 4; ++r)
+                for (uint8_t t = 0; t < 4; ++t) {
+                    const uint16_t mine = columns(*d.directions[r].tiles[t]);
+                    if (mine == 0) continue;
+                    ++checked;
+                    EXPECT_EQ(columns(*d.directions[(r + 2) & 3].tiles[3 - t]), mine)
+                        << "piece " << int(piece) << " direction " << int(r) << " tile " << int(t)
+                        << " and the bend turned half round";
+                }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST(TrackFamiliesTest, TrackImagesStayInTheirRanges) {
     TrackPaintTablesBuild();
     for (const Family& f : Families)
@@ -632,14 +667,14 @@ const Scene Scenes[] = {
     Wooden({0xea3198c99d210609ull, 0x23b3a0375dc4ce6full, 0xeb38dd85db03e56cull, 0x33dc90b2cef8924bull}),
     {"SuspendedSingleRailCoaster", RideTypeSuspendedSingleRailCoaster,
      With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
-     63, 60, {0xa5b456637eed2a67ull, 0x2b13ec806d9a98e2ull, 0x458657f6bd6fd283ull, 0x90bd975ecb42edb3ull}},
+     63, 60, {0xa5b456637eed2a67ull, 0x2b13ec806d9a98e2ull, 0x53147e6390edb661ull, 0x2517587183d12d72ull}},
     {"WoodenCrazyRodentCoaster", RideTypeWoodenCrazyRodentCoaster,
      With(StationAndLift(), {{64, 66, 42, 0, 16, false}, {70, 60, 62, 0, 8, true}, {69, 60, 63, 0, 14, false},
                              {64, 60, 46, 0, 8, false}, {60, 62, 50, 1, 8, false}}),
      67, 63, 60, {0x6184fe8cd05c3204ull, 0xec71f770b14441b8ull, 0xf3d610125b5c8adaull, 0xd69d9fdbd3785c8eull}},
     {"SingleRailCoaster", RideTypeSingleRailCoaster,
      With(StationAndLift(), {{64, 66, 16, 0, 16, false}, {70, 60, 38, 0, 8, false}, {62, 60, 42, 1, 8, false}}), 67,
-     63, 60, {0x523aa29ed05c3a40ull, 0xb07c909f9ce540bbull, 0x6b43642378394637ull, 0x36d39751d623f120ull}},
+     63, 60, {0x523aa29ed05c3a40ull, 0xb07c909f9ce540bbull, 0x450ae65b69ee6f62ull, 0xe75e4ced227787c9ull}},
     {"CarRide", RideTypeCarRide,
      With(StationAndLift(false), {{64, 66, 42, 0, 16, false}, {68, 60, 50, 0, 8, false}, {66, 60, 43, 2, 8, false}}),
      67, 63, 60, {0x33dbbec35fe96529ull, 0x67ceff31b1107fa8ull, 0xec9cef28f038d0dfull, 0xc952c6bd7b717eefull}},
@@ -665,7 +700,7 @@ const Scene Scenes[] = {
            GentleCommon({{68, 60, 16, 1, 8, false}, {62, 60, 0, 0, 4, false}, {63, 62, 141, 0, 8, false}}),
            {0x538e1164da8ff716ull, 0xdc21fedb0553e670ull, 0x652ba0c8f1ae4692ull, 0x242bd4a51c07de83ull}),
     Gentle("Monorail", RideTypeMonorail, GentleCommon({{68, 60, 16, 1, 8, false}, {63, 60, 38, 0, 8, false}}),
-           {0x3638c9550a11efacull, 0x2f78b711ae01ad2bull, 0x1889b67e779b89f0ull, 0x76aab1a9eb430e83ull}),
+           {0x3638c9550a11efacull, 0x2f78b711ae01ad2bull, 0xed3dc187658413d5ull, 0xf878c356173224a4ull}),
     Gentle("WaterSlide", RideTypeWaterSlide,
            GentleCommon({{68, 60, 42, 1, 8, false}, {63, 60, 68, 0, 8, false}, {62, 60, 69, 0, 8, false}}),
            {0x429f54d7416f52deull, 0xe60df88202226174ull, 0x8f34be68b5e094acull, 0x25316f0d6d1581beull}),

@@ -559,13 +559,7 @@ void MetalTurning(const TrackPaintRow& row, const TrackShape& shape, uint8_t r, 
         return;
     }
     if (shape.kind == TrackShapeSBend) {
-        // The bend's middle tiles stand their columns off the middle, to
-        // the side the track leans.
-        bool left = row.piece == 38 || row.piece == 83;
-        uint8_t column = 4;
-        if (t == 1) column = left ? (r & 1 ? 6 : 5) : (r & 1 ? 8 : 7);
-        if (t == 2) column = left ? (r & 1 ? 5 : 6) : (r & 1 ? 7 : 8);
-        Metal(row, column, 0);
+        Metal(row, TrackShapeSBendColumn(row.piece == 38 || row.piece == 83, r, t), 0);
         return;
     }
     uint8_t column = carries ? TurningColumn(static_cast<TrackShapeKind>(shape.kind), t) : 0xFF;

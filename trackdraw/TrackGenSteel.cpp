@@ -597,12 +597,7 @@ void TileTurning(const TrackPaintRow& row, SteelShape shape, const Plan& plan, u
         static const uint16_t Blocked[4] = {Seg({2, 4, 6, 8}), Seg({0, 4, 5, 6}), Seg({3, 4, 7, 8}), Seg({1, 4, 5, 7})};
         Block(TrackShapeSegmentsTurn(Blocked[t & 3], r));
     } else if (shape == SteelSBend) {
-        // The bend's middle tiles stand their columns off the middle, to the
-        // side the track leans.
-        bool left = row.piece == 38;
-        uint8_t column = 4;
-        if (t == 1) column = left ? (r & 1 ? 6 : 5) : (r & 1 ? 8 : 7);
-        if (t == 2) column = left ? (r & 1 ? 5 : 6) : (r & 1 ? 7 : 8);
+        const uint8_t column = TrackShapeSBendColumn(row.piece == 38, r, t);
         if (Hanging() && column == 4) Block(1u << 4);
         Metal(row, column, MetalType(row, r), ColumnTop(), 0, false);
         Block(AllSegments);

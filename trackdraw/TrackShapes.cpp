@@ -96,6 +96,13 @@ uint16_t TrackShapeSegmentsTurn(uint16_t mask, uint8_t r) {
     return out;
 }
 
+uint8_t TrackShapeSBendColumn(bool left, uint8_t r, uint8_t t) {
+    static const uint8_t Middle[2][2] = {{5, 6}, {7, 8}};  // left, right: tiles 1 and 2 in directions 0 and 3
+    if (t != 1 && t != 2) return 4;
+    const bool swapped = (r & 3) == 1 || (r & 3) == 2;
+    return Middle[left ? 0 : 1][(t == 2) != swapped ? 1 : 0];
+}
+
 TrackShapeTile TrackShapeTileGet(const TrackShape& shape, uint8_t r, uint8_t tile) {
     TrackShapeTile t{};
     if (tile >= shape.tiles) return t;

@@ -55,6 +55,11 @@ TrackShapeTile TrackShapeTileGet(const TrackShape& shape, uint8_t r, uint8_t til
 bool TrackShapeImageTwin(const TrackShape& shape, uint8_t r, uint8_t t, uint8_t& fromR, uint8_t& fromT);
 // A segment mask turned by r quarter turns.
 uint16_t TrackShapeSegmentsTurn(uint16_t mask, uint8_t r);
+// The support segment of an S-bend's tile t in direction r: the end tiles'
+// in the middle, the middle tiles' off it, to the side the track leans. A
+// bend turned half round covers the same ground with its tiles in reverse,
+// so stands its columns in the same places.
+uint8_t TrackShapeSBendColumn(bool left, uint8_t r, uint8_t t);
 
 // Station platforms of the coaster family, by station piece (front, rear,
 // middle) and r: far (fenced), the amount to the unfenced one, near, near
