@@ -89,8 +89,13 @@ static void PlaceholdersSet(ImageSet& set)
     // The run-time bitmaps: an empty transparent pixel until pointed elsewhere.
     ImageEntry empty{ImageDataAdd(set, Bytes{0}), 1, 1, 0, 0, ImageFlagTransparent, 0};
     set.entries[ImageRunTimeBitmap] = empty;
+    // The sign bitmaps, 64 wide, stand centred on their tile, low enough
+    // that a gate's sign shows over no ground past the tile in front of it.
+    ImageEntry sign = empty;
+    sign.xOffset = -32;
+    sign.yOffset = 18;
     for (uint32_t i = 0; i < ImageSignCount; i++)
-        set.entries[ImageSignFirst + i] = empty;
+        set.entries[ImageSignFirst + i] = sign;
 }
 
 static void PalettesSet(ImageSet& set)

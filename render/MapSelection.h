@@ -2,11 +2,13 @@
 // selection and arrow, and the staff patrol area shown.
 #pragma once
 #include <cstdint>
+#include "engine/MapElement.h"
 
 constexpr uint16_t MapSelectionFlagArea = 0x0001;
 constexpr uint16_t MapSelectionFlagTiles = 0x0002;
 constexpr uint16_t MapSelectionFlagArrow = 0x0004;
 constexpr uint16_t MapSelectionFlagLand = 0x0008;  // read by the land painter
+constexpr uint16_t MapSelectionFlagGate = 0x0010;  // the gate element drawn on the area's first tile
 constexpr int MapSelectionTileMax = 256;
 
 struct MapSelectionTile {
@@ -21,6 +23,9 @@ struct MapSelection {
     MapSelectionTile tiles[MapSelectionTileMax + 1];
     int16_t arrowX, arrowY, arrowZ;
     uint8_t arrowDirection;  // low 2 bits the map direction, the rest pick the image
+    // A ride entrance or exit not yet built, drawn where the entrance tool
+    // would put it, so its open side shows before the click.
+    MapElement gate;
 };
 
 extern MapSelection gMapSelection;

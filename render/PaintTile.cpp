@@ -87,6 +87,13 @@ void TilePaint(int32_t x, int32_t y) {
         }
         if (MapElementRunEnds(el)) break;
     }
+    // The gate the entrance tool offers, over what the tile holds.
+    if ((sel.flags & MapSelectionFlagGate) && sel.x0 == x && sel.y0 == y && ElementPaintTable[MapElementTypeEntrance]) {
+        MapElement& gate = gMapSelection.gate;
+        gPaintCurrentElement = &gate;
+        ElementPaintTable[MapElementTypeEntrance](gate, (uint8_t)((MapElementDirectionOf(gate) + rotation) & 3),
+                                                  gate.baseHeight * 4);
+    }
 }
 
 namespace {

@@ -121,7 +121,10 @@ void TextSpriteCacheInit()
         r.path = 0;
         r.stamp = 0;
         memset(r.bitmap, 0, sizeof(r.bitmap));
-        ImageEntry e{0, TextSpriteWidth, TextSpriteHeight, 0, 0, ImageFlagTransparent, 0};
+        // Where the sign stands on its tile is the image data's: only the bitmap and its size are ours.
+        const ImageEntry* placed = ImageEntryGet(ImageSignFirst + i);
+        ImageEntry e{0, TextSpriteWidth, TextSpriteHeight, placed ? placed->xOffset : int16_t{0},
+                     placed ? placed->yOffset : int16_t{0}, ImageFlagTransparent, 0};
         ImageEntrySet(ImageSignFirst + i, e, r.bitmap, sizeof(r.bitmap));
     }
 }

@@ -182,7 +182,7 @@ bool EntranceSpotAt(int32_t sx, int32_t sy, EntranceSpot* out) {
 void EntranceToolUpdate(int32_t sx, int32_t sy) {
     TrackConstruction& c = gTrackConstruction;
     MapSelectionInvalidateArea();
-    gMapSelection.flags &= static_cast<uint16_t>(~(MapSelectionFlagArea | MapSelectionFlagArrow));
+    gMapSelection.flags &= static_cast<uint16_t>(~(MapSelectionFlagArea | MapSelectionFlagArrow | MapSelectionFlagGate));
     EntranceSpot s;
     c.entranceDirection = 0xFF;
     if (!EntranceSpotAt(sx, sy, &s)) return;
@@ -193,7 +193,16 @@ void EntranceToolUpdate(int32_t sx, int32_t sy) {
     gMapSelection.x0 = gMapSelection.x1 = static_cast<int16_t>(s.x);
     gMapSelection.y0 = gMapSelection.y1 = static_cast<int16_t>(s.y);
     gMapSelection.part = 4;
-    gMapSelection.flags |= MapSelectionFlagArea;
+    // The gate itself, drawn at the station's height, shows which side its path joins.
+    MapElement& gate = gMapSelection.gate;
+    const uint8_t base = RideStationHeightGet(c.ride, s.station);
+    gate = MapElement{};
+    gate.typeDirection = static_cast<uint8_t>(MapElementTypeEntrance << 2 | s.direction);
+    gate.flags = MapElementFlagLast | MapElementFlagGhost | MapElementQuarterBits;
+    gate.baseHeight = base;
+    gate.clearanceHeight = static_cast<uint8_t>(base + (c.entranceIsExit ? 12 : 20));
+    EntranceInit(gate, c.entranceIsExit ? EntranceKindRideExit : EntranceKindRideEntrance, 0, s.station, c.ride);
+    gMapSelection.flags |= MapSelectionFlagArea | MapSelectionFlagGate;
     MapSelectionInvalidateArea();
 }
 

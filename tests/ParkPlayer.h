@@ -212,16 +212,19 @@ public:
         }
         return true;
     }
-    bool CoasterSiteFind(CoasterSite& best) const {
+    // The cheapest site, the design turned to `direction` (any with -1).
+    bool CoasterSiteFind(CoasterSite& best, int direction = -1) const {
         best.cost = -1;
         for (int y = 2; y < MapSize - 2; ++y)
             for (int x = 2; x < MapSize - 2; ++x) {
                 if (!StreetAt({x, y})) continue;
-                for (uint8_t d = 0; d < 4; ++d)
+                for (uint8_t d = 0; d < 4; ++d) {
+                    if (direction >= 0 && d != direction) continue;
                     for (uint8_t side : {static_cast<uint8_t>((d + 1) & 3), static_cast<uint8_t>((d + 3) & 3)}) {
                         CoasterSite s{Plus({x, y}, side, -3), d, side, {}, 0};
                         if (CoasterSiteCheck(s) && (best.cost < 0 || s.cost < best.cost)) best = s;
                     }
+                }
             }
         return best.cost >= 0;
     }
@@ -230,7 +233,7 @@ public:
     // list and placed by the command the list's tool issues, on a site
     // beside a street; its ride number, or 0xFF.
     uint8_t CoasterPlace(CoasterSite& site, uint8_t rideType = RideTypeWoodenCoaster,
-                         const char* design = "Wooden Ring.TD4") {
+                         const char* design = "Wooden Ring.TD4", int direction = -1) {
         const auto None = [this](const char* what) {
             Fail(what);
             return uint8_t{0xFF};
@@ -247,7 +250,7 @@ public:
         a.y = static_cast<int16_t>((row + 1) * 16 + 4);
         WindowEventSend(*list, WindowEventScrollMouseDown, a);
         // The site: where the design's preview fits beside a street.
-        if (!CoasterSiteFind(site)) {
+        if (!CoasterSiteFind(site, direction)) {
             WindowCloseByClass(WindowClassTrackDesignList, 0);
             return None("no site for a coaster");
         }

@@ -2,7 +2,7 @@
 // them in the main view: every shop facing each of the four ways with a path
 // at its counter, the gates with a path at their open end, and, read from
 // drawn frames, the awning on the edge the game serves from and the gate's
-// tall end on the side a path joins.
+// threshold on the side a path joins, and nothing of it past the tile there.
 #include "tests/StandInSet.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "datagen/DatagenSolid.h"
 #include "datagen/DatagenStallModel.h"
 #include "engine/PathElement.h"
 #include "render/ViewportPaint.h"
@@ -177,7 +178,7 @@ TEST(StallServingSideTest, RideGatesOpenOntoTheirPaths) {
         }
     const int w = 520, h = 320;
     const auto frame = [&] { return ServingScene::Frame(w, h, 64 * 32 + 16, 65 * 32); };
-    FrameHashExpect("RideGates", w, h, frame(), ServingScene::Bare(MapElementTypeEntrance, frame), 0x8674777c810fe66full);
+    FrameHashExpect("RideGates", w, h, frame(), ServingScene::Bare(MapElementTypeEntrance, frame), 0x23b3b515459c32cdull);
 }
 
 // The awning stands on the edge the game serves from (the edge a path joins
@@ -211,30 +212,79 @@ TEST(StallServingSideTest, AwningLiesOnTheEdgeTheStallServesFrom) {
     }
 }
 
-// A gate's tall end (posts and header) is the end a path joins: the edge
-// opposite the direction to its station.
-TEST(StallServingSideTest, GateStandsTallAtItsOpenEnd) {
-    ServingScene scene;
-    const int w = 200, h = 200;
-    for (uint8_t kind = 0; kind < 2; ++kind)
-        for (uint8_t rotation = 0; rotation < 4; ++rotation) {
-            gViewRotation = rotation;
-            Spot offsets[4];
-            for (uint8_t d = 0; d < 4; ++d) {
-                ServingScene::Clear();
-                ServingScene::Gate(64, 64, kind, d);
-                const auto frame = [&] { return ServingScene::Frame(w, h, 64 * 32 + 16, 64 * 32 + 16); };
-                const std::vector<uint8_t> drawn = frame(), bare = ServingScene::Bare(MapElementTypeEntrance, frame);
-                int top = h;
-                for (size_t p = 0; p < drawn.size(); ++p)
-                    if (drawn[p] != bare[p]) top = std::min(top, (int)(p / (size_t)w));
-                const Spot high = SpotOf(drawn, bare, w, [&](uint8_t, int, int y) { return y < top + 16; });
-                offsets[d] = {high.x - w / 2, high.y - h / 2, high.n};
-            }
-            const std::vector<int> pointed = SidesPointedAt(offsets);
-            for (uint8_t d = 0; d < 4; ++d)
-                EXPECT_EQ(pointed[d], (d + 2 + rotation) & 3)
-                    << (kind ? "exit" : "entrance") << " facing " << int(d) << " in rotation " << int(rotation);
-        }
+// Where a pixel of a frame (centred as ServingScene::Frame centres it) meets
+// the ground at height z: the world point under it, by undoing the view's
+// projection.
+struct Ground {
+    double x, y;
+};
+Ground GroundUnder(int px, int py, int width, int height, int32_t cx, int32_t cy, int32_t z) {
+    Viewport vp{(uint16_t)width, (uint16_t)height, 0, 0, 0, 0, (uint16_t)width, (uint16_t)height, 0, 0};
+    const ViewPoint at = ViewportCentreOn(vp, cx, cy, 32);
+    const double sx = at.x + px + 0.5, h = 2.0 * (at.y + py + 0.5 + z);
+    switch (gViewRotation & 3) {
+    case 0: return {(h - sx) / 2, (h + sx) / 2};
+    case 1: return {(-sx - h) / 2, (-sx + h) / 2};
+    case 2: return {(sx - h) / 2, (-sx - h) / 2};
+    default: return {(sx + h) / 2, (sx - h) / 2};
+    }
 }
 
+// A gate at (64, 64) facing d, framed alone; calls see(ground out, ground
+// across, colour) for every pixel of its picture, with the ground point taken
+// at height z above the gate's base and measured from the middle of its tile
+// along its path side and across it.
+template <class See>
+void GatePixels(uint8_t kind, uint8_t d, int32_t lift, See see) {
+    const int w = 240, h = 240;
+    const int32_t cx = 64 * 32 + 16, cy = 64 * 32 + 16;
+    ServingScene::Clear();
+    ServingScene::Gate(64, 64, kind, d);
+    const auto frame = [&] { return ServingScene::Frame(w, h, cx, cy); };
+    const std::vector<uint8_t> drawn = frame(), bare = ServingScene::Bare(MapElementTypeEntrance, frame);
+    const int16_t* out = Step[(d + 2) & 3];
+    for (size_t p = 0; p < drawn.size(); ++p) {
+        if (drawn[p] == bare[p]) continue;
+        const Ground g = GroundUnder((int)(p % (size_t)w), (int)(p / (size_t)w), w, h, cx, cy, 16 + lift);
+        const double dx = g.x - cx, dy = g.y - cy;
+        see(dx * out[0] + dy * out[1], dx * -out[1] + dy * out[0], drawn[p]);
+    }
+}
+
+// Seen from any side, a gate shows over no ground past the tile in front of
+// its open end, where the player lays its path: with its path side turned
+// away, its tall parts stand at the station end.
+TEST(StallServingSideTest, GateShowsOverNoGroundPastTheTileInFront) {
+    ServingScene scene;
+    for (uint8_t kind = 0; kind < 2; ++kind)
+        for (uint8_t d = 0; d < 4; ++d)
+            for (uint8_t rotation = 0; rotation < 4; ++rotation) {
+                gViewRotation = rotation;
+                double reach = -1e9;
+                int pixels = 0;
+                GatePixels(kind, d, 0, [&](double out, double, uint8_t) { reach = std::max(reach, out), ++pixels; });
+                EXPECT_GT(pixels, 200);
+                // The tile in front spans 16 to 48 out from the gate tile's middle.
+                EXPECT_LT(reach, 48) << (kind ? "exit" : "entrance") << " facing " << int(d) << " in rotation "
+                                     << int(rotation);
+            }
+}
+
+// The open end is marked on the ground: a yellow threshold across the gate's
+// edge on its path side shows in every view.
+TEST(StallServingSideTest, GateMarksItsPathSideOnTheGround) {
+    ServingScene scene;
+    std::vector<bool> yellow(256, false);
+    for (int shade = 0; shade < 16; ++shade) yellow[InkShade(Ink::Yellow, shade)] = true;
+    for (uint8_t kind = 0; kind < 2; ++kind)
+        for (uint8_t d = 0; d < 4; ++d)
+            for (uint8_t rotation = 0; rotation < 4; ++rotation) {
+                gViewRotation = rotation;
+                int edge = 0;
+                GatePixels(kind, d, 1, [&](double out, double across, uint8_t c) {
+                    edge += yellow[c] && std::abs(across) <= 12 && out > 10 && out < 17;
+                });
+                EXPECT_GT(edge, 12) << (kind ? "exit" : "entrance") << " facing " << int(d) << " in rotation "
+                                    << int(rotation);
+            }
+}

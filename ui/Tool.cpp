@@ -47,7 +47,7 @@ void ToolCancel() {
     MapSelectionInvalidateArea();
     MapSelectionInvalidateTiles();
     if (gMapSelection.flags & MapSelectionFlagArrow) MapInvalidateTileColumn(gMapSelection.arrowX, gMapSelection.arrowY);
-    gMapSelection.flags &= ~(MapSelectionFlagArea | MapSelectionFlagTiles | MapSelectionFlagArrow);
+    gMapSelection.flags &= ~(MapSelectionFlagArea | MapSelectionFlagTiles | MapSelectionFlagArrow | MapSelectionFlagGate);
     if (gActiveTool.widget < 0) return;
     WindowInvalidateByClass(gActiveTool.windowClass | WindowClassWidget, gActiveTool.windowNumber, gActiveTool.widget);
     if (Window* owner = WindowFindByClass(gActiveTool.windowClass, gActiveTool.windowNumber))
