@@ -29,9 +29,27 @@ foreach(_folder zpk engine render ui world rides trackdraw park people game upda
 endforeach()
 ExternalProject_Add_Step(qvn_fuzz_tree sources COMMAND ${CMAKE_COMMAND} -E true
                          DEPENDS ${_fuzz_sources} DEPENDEES configure DEPENDERS build)
-# Run after the main tree's test program: the two builds then share the cores
-# in turn instead of running twice the jobs asked for.
-add_dependencies(qvn_fuzz_tree qvn_tests)
+# Run after every other target of the main tree: its own build takes
+# QVN_JOBS, so beside the main build's compiles it would run more than asked.
+function(QvnTargetsBuiltByAll folder out)
+  get_property(_targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  set(_found "")
+  foreach(_target ${_targets})
+    get_target_property(_type ${_target} TYPE)
+    get_target_property(_excluded ${_target} EXCLUDE_FROM_ALL)
+    if(NOT _type STREQUAL "INTERFACE_LIBRARY" AND NOT _excluded AND NOT _target STREQUAL "qvn_fuzz_tree")
+      list(APPEND _found ${_target})
+    endif()
+  endforeach()
+  get_property(_folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(_sub ${_folders})
+    QvnTargetsBuiltByAll(${_sub} _below)
+    list(APPEND _found ${_below})
+  endforeach()
+  set(${out} ${_found} PARENT_SCOPE)
+endfunction()
+QvnTargetsBuiltByAll(${PROJECT_SOURCE_DIR} _main_targets)
+add_dependencies(qvn_fuzz_tree ${_main_targets})
 
 # The fast saved-game and scenario targets (load only) share the corpus of
 # the full ones.
