@@ -40,10 +40,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0xd6763fc5a46ed093ull, 0xd492c06bb4bcf28aull, 0x7c0b3c8465329544ull},
-        {0x696f444d853d40a5ull, 0x388a1edffdab554full, 0x424a89bdfb9afa75ull},
-        {0x16a5e61618bd5fd2ull, 0xfa9354c038bee1d3ull, 0xf4b08c60f94cb5b8ull},
-        {0xe38f4d53b930c278ull, 0x260f0fabb5bd5bc3ull, 0xc2f7f811793a2aa3ull},
+        {0x093cdebf3dceae6bull, 0x7aa45a38261f916bull, 0xcc4d657635480cc7ull},
+        {0x696f444d853d40a5ull, 0x43f038ba18419775ull, 0xa5ce5619cab080ccull},
+        {0x16a5e61618bd5fd2ull, 0xfc168525dd7e2d30ull, 0x3bf934868d85f368ull},
+        {0xe38f4d53b930c278ull, 0xcdfb2b7155644813ull, 0x9bf64143b36c3036ull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);

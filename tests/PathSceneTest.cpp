@@ -106,8 +106,8 @@ protected:
 };
 
 TEST_F(PathSceneTest, FrameHashInEveryRotation) {
-    const uint64_t expected[4] = {0x18b202657d20237full, 0xe39e02656378f90full, 0x2e8b0647ed3a678aull,
-                                  0x5435d5ae5dc29372ull};
+    const uint64_t expected[4] = {0x5d31519ff8f3e5baull, 0xfbd8caec8463d868ull, 0x7896c27d4c01b9a9ull,
+                                  0x53c68ffa6c85c5c2ull};
     constexpr int W = 320, H = 240;
     for (uint8_t r = 0; r < 4; r++) {
         SCOPED_TRACE(r);

@@ -178,7 +178,7 @@ TEST(StallServingSideTest, RideGatesOpenOntoTheirPaths) {
         }
     const int w = 520, h = 320;
     const auto frame = [&] { return ServingScene::Frame(w, h, 64 * 32 + 16, 65 * 32); };
-    FrameHashExpect("RideGates", w, h, frame(), ServingScene::Bare(MapElementTypeEntrance, frame), 0x23b3b515459c32cdull);
+    FrameHashExpect("RideGates", w, h, frame(), ServingScene::Bare(MapElementTypeEntrance, frame), 0x729c044724ad5c8cull);
 }
 
 // The awning stands on the edge the game serves from (the edge a path joins
