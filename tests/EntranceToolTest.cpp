@@ -10,6 +10,9 @@
 #include "engine/SurfaceElement.h"
 #include "render/Paint.h"
 #include "render/PaintPick.h"
+#include "render/MapSelection.h"
+#include "render/SpritePaint.h"
+#include "render/ViewportPaint.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Maze.h"
 #include "rides/RideEntrance.h"
@@ -399,6 +402,71 @@ TEST_P(EntranceTool, TheGroundBesideAStationSideIsOfferedAndTaken) {
     StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftDown});
     StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftUp});
     EXPECT_EQ(gGameState.rides[ride].stationEntrances[0], Packed(s)) << "error text " << gGameCommandErrorText;
+}
+
+// Before the click the tool shows the gate it would build, with its
+// threshold on the side its path is to join: on a flat ride's corner, where
+// two sides are open, the picture tells which one the click takes. The view
+// with the gate shown is the view with the gate built.
+TEST_P(EntranceTool, TheGateShownBeforeTheClickIsTheGateBuilt) {
+    const RideCase& c = GetParam();
+    RideBuild(c);
+    if (HasFatalFailure()) return;
+    const bool station = c.build == Build::WoodenRing || c.build == Build::Station;
+    const int q = station ? 6 : c.build == Build::Maze ? 3 : 4;
+    // The gates alone, as the view draws them (a ride draws itself apart
+    // where a gate is built, and sprites move), signs scrolled as at the tick
+    // given.
+    const auto frame = [](uint32_t ticks) {
+        const uint16_t flags = gMapSelection.flags;
+        const uint32_t now = gGameState.scenarioTicks;
+        SpritePainter sprites[std::size(SpritePaintTable)];
+        std::copy(std::begin(SpritePaintTable), std::end(SpritePaintTable), sprites);
+        std::fill(std::begin(SpritePaintTable), std::end(SpritePaintTable), nullptr);
+        ElementPainter elements[std::size(ElementPaintTable)];
+        std::copy(std::begin(ElementPaintTable), std::end(ElementPaintTable), elements);
+        for (size_t k = 0; k < std::size(ElementPaintTable); ++k)
+            if (k != MapElementTypeEntrance) ElementPaintTable[k] = nullptr;
+        gMapSelection.flags &= static_cast<uint16_t>(~MapSelectionFlagArea);
+        gGameState.scenarioTicks = ticks;
+        Window* main = WindowFindByClass(WindowClassMainView, 0);
+        Viewport v = *main->viewport;
+        v.screenX = v.screenY = 0;
+        std::vector<uint8_t> pixels((size_t)v.width * v.height, 0);
+        ViewportPaint(v, DrawTarget{pixels.data(), 0, 0, v.width, v.height, 0, 0});
+        gMapSelection.flags = flags;
+        gGameState.scenarioTicks = now;
+        std::copy(std::begin(sprites), std::end(sprites), SpritePaintTable);
+        std::copy(std::begin(elements), std::end(elements), ElementPaintTable);
+        return pixels;
+    };
+    int compared = 0;
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(testing::Message() << "tile " << s.tile.x << "," << s.tile.y << " side " << int(s.side));
+        // One entrance at a time: a stored design's own is taken up first.
+        if (const uint16_t at = gGameState.rides[ride].stationEntrances[0]; at != RideTileNone) {
+            RideEntranceRemoveParams remove{static_cast<int16_t>((at & 0xFF) * 32), static_cast<int16_t>((at >> 8) * 32), ride, 0};
+            ASSERT_NE(GameCommandExecute(GameCommandRideEntranceRemove, GameCommandFlagApply, &remove), GameCommandFailure);
+        }
+        ToolButton(WidgetEntrance);
+        ViewSet(0, 0, s.tile, z);
+        const ViewPoint p = SpotPoint(s, 16, q, z + c.floor);
+        StandInGame::FrameWithPointer(p.x, p.y);
+        const Tile want = Plus(s.tile, s.side);
+        if (gTrackConstruction.entranceX != want.x * 32 || gTrackConstruction.entranceY != want.y * 32) continue;
+        ASSERT_TRUE(gMapSelection.flags & MapSelectionFlagGate);
+        const uint32_t ticks = gGameState.scenarioTicks;
+        const std::vector<uint8_t> shown = frame(ticks);
+        gMapSelection.flags &= static_cast<uint16_t>(~MapSelectionFlagGate);
+        EXPECT_NE(frame(ticks), shown) << "no gate shown";
+        StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftDown});
+        StandInGame::FrameWithPointer(p.x, p.y, {MouseLeftUp});
+        ASSERT_EQ(gGameState.rides[ride].stationEntrances[0], Packed(s)) << "error text " << gGameCommandErrorText;
+        gMapSelection.flags &= static_cast<uint16_t>(~MapSelectionFlagGate);
+        EXPECT_EQ(frame(ticks), shown) << "the gate built differs from the gate shown";
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rides, EntranceTool, ::testing::ValuesIn(Cases),
