@@ -106,7 +106,6 @@ void RowName(const DrawTarget& t, const Person& p, int32_t y, int width, uint8_t
     TextDrawLeftClipped(t, StringJustText, TextArgsOf(args, sizeof args), colour, 1, y, width);
 }
 
-
 // Drawing the rows also marks who blinks on the park map: the guests a
 // filter lists, none without a filter.
 void HighlightsSet() {
