@@ -100,10 +100,10 @@ int ListedCount() {
     return n;
 }
 
-void RowName(const DrawTarget& t, const Person& p, int32_t y, int width) {
+void RowName(const DrawTarget& t, const Person& p, int32_t y, int width, uint8_t colour) {
     uint8_t args[6];
     FormatArgsWriter(args).U16(p.nameStringId).U32(p.personNumber);
-    TextDrawLeftClipped(t, StringJustText, TextArgsOf(args, sizeof args), TextColourBody, 1, y, width);
+    TextDrawLeftClipped(t, StringJustText, TextArgsOf(args, sizeof args), colour, 1, y, width);
 }
 
 // Drawing the rows also marks who blinks on the park map: the guests a
@@ -123,16 +123,14 @@ void IndividualRowsDraw(const DrawTarget& t) {
     HighlightsSet();
     int32_t y = 0, row = 0;
     ForEachListed([&](Person& p) {
-        if (row == sList.highlighted)
-            DrawFillRect(t, 0, 800, static_cast<int16_t>(y), static_cast<int16_t>(y + RowHeight - 1),
-                         FillTranslucent | 49);
-        RowName(t, p, y, 113);
+        const uint8_t colour = ScrollRowHighlight(t, y, RowHeight, row == sList.highlighted);
+        RowName(t, p, y, 113, colour);
         if (sList.tab == GuestListTabActions) {
             DrawImage(t, PersonGetFaceImage(SpriteOf(p)).small, 118, y + 1);
             if (p.personFlags & PersonFlagTracked) DrawImage(t, ImageTrackingMark, 112, y + 1);
             uint8_t args[6];
             const uint16_t status = PersonGetStatusText(p.index, args);
-            TextDrawLeftClipped(t, status, TextArgsOf(args, sizeof args), TextColourBody, 133, y, 206);
+            TextDrawLeftClipped(t, status, TextArgsOf(args, sizeof args), colour, 133, y, 206);
         } else {
             for (const Thought& th : PersonThoughtsGet(p)) {
                 if (th.type == ThoughtNone) break;
@@ -140,7 +138,7 @@ void IndividualRowsDraw(const DrawTarget& t) {
                 if (th.age <= 5) {
                     uint8_t args[12] = {};
                     const uint16_t text = ThoughtTextGet(th, args);
-                    TextDrawLeftClipped(t, text, TextArgsOf(args, sizeof args), TextColourBody, 118, y, 220);
+                    TextDrawLeftClipped(t, text, TextArgsOf(args, sizeof args), colour, 118, y, 220);
                 }
                 break;
             }
@@ -154,14 +152,12 @@ void SummaryRowsDraw(const DrawTarget& t) {
     for (int i = 0; i < sList.summaryCount; ++i) {
         const SummaryEntry& e = sList.summary[i];
         const int32_t y = i * SummaryRowHeight;
-        if (i == sList.highlighted)
-            DrawFillRect(t, 0, 800, static_cast<int16_t>(y), static_cast<int16_t>(y + SummaryRowHeight - 1),
-                         FillTranslucent | 49);
+        const uint8_t colour = ScrollRowHighlight(t, y, SummaryRowHeight, i == sList.highlighted);
         const uint16_t text = KeyText(e.key);
         TextDrawLeftClipped(t, text == FilterAboutRide ? StringJustText : text, TextArgsOf(e.key.bytes + 2, 6),
-                            TextColourBody, 0, y, 300);
+                            colour, 0, y, 300);
         const uint16_t count = e.count;
-        TextDrawRight(t, StringGuestCount, TextArgsOf(&count, 2), TextColourBody, 326, y);
+        TextDrawRight(t, StringGuestCount, TextArgsOf(&count, 2), colour, 326, y);
         for (int f = 0; f < e.faceCount; ++f) DrawImage(t, ImageFaceSmallHappinessFirst + e.faces[f], f * 8, y + 7 + 1);
     }
 }

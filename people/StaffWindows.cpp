@@ -45,6 +45,10 @@ constexpr uint8_t TextColourBody = 0;
 // The staff list.
 constexpr int16_t ListW = 320, ListH = 270;
 constexpr int RowHeight = 10;
+constexpr uint16_t NoRow = 0xFFFF;
+// The list window's own variables: its tab's frame counter (0-23), and the
+// row under the pointer, forgotten each frame and found again by the pointer.
+enum ListVariable : uint8_t { VarFrame, VarHighlighted };
 enum ListWidget : uint8_t {
     ListFrame, ListCaption, ListClose, ListPanel, ListTab0, ListTab1, ListTab2, ListTab3, ListScroll,
     ListColour, ListColourButton, ListHire, ListPatrol, ListMap,
@@ -96,13 +100,14 @@ int MemberCount(uint8_t type)
     return n;
 }
 
-void RowDraw(const DrawTarget& t, const Person& p, int32_t y)
+void RowDraw(const DrawTarget& t, const Person& p, int32_t y, bool highlighted)
 {
+    const uint8_t colour = ScrollRowHighlight(t, y, RowHeight, highlighted);
     uint8_t args[6];
     FormatArgsWriter(args).U32(p.personNumber);
-    TextDrawLeftClipped(t, p.nameStringId, TextArgsOf(args, 4), TextColourBody, 1, y, 107);
+    TextDrawLeftClipped(t, p.nameStringId, TextArgsOf(args, 4), colour, 1, y, 107);
     const uint16_t status = PersonGetStatusText(p.index, args);
-    TextDrawLeftClipped(t, status, TextArgsOf(args, sizeof args), TextColourBody, 175, y, 220);
+    TextDrawLeftClipped(t, status, TextArgsOf(args, sizeof args), colour, 175, y, 220);
     if (p.staffSlot < StaffMemberSlotCount && (gGameState.staffSlots[p.staffSlot] & StaffSlotHasPatrol))
         DrawImage(t, ImageStaffPatrolMark, 110, y);
     if (p.staffType == StaffTypeEntertainer) {
@@ -121,7 +126,7 @@ void ListTabsDraw(const Window& w, const DrawTarget& t, int chosen) {
     for (int type = 0; type < StaffTypeCount; ++type) {
         const PersonAnimation* walk = PersonAnimationTable[PersonSpriteTypeHandyman + type].animations;
         if (!walk) continue;
-        const uint32_t frame = type == chosen ? (w.classVariables[0] & ~3u) + 1 : 1;
+        const uint32_t frame = type == chosen ? (w.classVariables[VarFrame] & ~3u) + 1 : 1;
         uint32_t image = walk[0].baseImage + frame;
         if (type != StaffTypeEntertainer)
             image |= ImageIdRemap | ImageIdPrimaryColour(gGameState.park.staffUniformColours[type] % 27);
@@ -145,9 +150,9 @@ void ListPaint(Window& w, const DrawTarget* t, int scrollIndex)
     w.pressedWidgets = 1u << (ListTab0 + type);
     if (!t) return;
     if (scrollIndex >= 0) {
-        int32_t y = 0;
+        int32_t y = 0, row = 0;
         ForEachOfType(type, [&](Person& p) {
-            RowDraw(*t, p, y);
+            RowDraw(*t, p, y, row++ == w.classVariables[VarHighlighted]);
             y += RowHeight;
         });
         return;
@@ -260,13 +265,25 @@ int32_t ListEvent(Window& w, uint8_t event, WindowEventArgs& a)
         break;
     case WindowEventTick:
         HighlightType(type);
-        w.classVariables[0] = static_cast<uint16_t>((w.classVariables[0] + 1) % 24);
+        w.classVariables[VarFrame] = static_cast<uint16_t>((w.classVariables[VarFrame] + 1) % 24);
         WindowInvalidateWidget(w, ListTab0 + type);
         break;
     case WindowEventGetScrollSize:
         a.height = RowHeight * MemberCount(type);
+        if (w.classVariables[VarHighlighted] != NoRow) {
+            w.classVariables[VarHighlighted] = NoRow;
+            WindowInvalidate(&w);
+        }
         WindowScrollPullBack(w, ListScroll, a.height);
         break;
+    case WindowEventScrollMouseOver: {
+        const int row = a.y / RowHeight;
+        if (row < MemberCount(type) && row != w.classVariables[VarHighlighted]) {
+            w.classVariables[VarHighlighted] = static_cast<uint16_t>(row);
+            WindowInvalidate(&w);
+        }
+        break;
+    }
     case WindowEventScrollMouseDown: {
         const int row = a.y / RowHeight;
         int n = 0;
@@ -331,6 +348,7 @@ void StaffListWindowOpen()
     std::copy(std::begin(ListWidgets), std::end(ListWidgets), sListWidgets);
     w->widgets = sListWidgets;
     w->enabledWidgets = ListEnabled;
+    w->classVariables[VarHighlighted] = NoRow;
     WindowInitScrollWidgets(*w);
 }
 

@@ -9,7 +9,6 @@
 
 uint8_t gPickHit;
 static uint8_t gImageLzScratch[ImageLzScratchSize];
-static uint64_t gImageRunBytesWalked;
 static uint8_t gPickDummyPixel;
 
 struct ImageBlit {
@@ -54,11 +53,9 @@ template <typename Span>
     int targetLeft = t.x;
     int targetRight = t.x + ((t.width >> z) << z);
     int stride = DrawTargetStride(t);
-    size_t walked = 0;
     for (int v = rowBegin; v < rowEnd; v += f) {
         int row = drop + v - top;
-        const uint8_t* const first = data + (data[row * 2] | (data[row * 2 + 1] << 8));
-        const uint8_t* run = first;
+        const uint8_t* run = data + (data[row * 2] | (data[row * 2 + 1] << 8));
         // Every quotient below is of a non-negative value by 2^zoom: a shift.
         uint8_t* rowDst = t.bits + static_cast<ptrdiff_t>((v - t.y) >> z) * stride;
         for (;;) {
@@ -85,9 +82,7 @@ template <typename Span>
             if (header & 0x80)
                 break;
         }
-        walked += static_cast<size_t>(run - first);
     }
-    gImageRunBytesWalked += walked;
 }
 
 using RleBlitFn = void (*)(const DrawTarget& t, const uint8_t* data, int left, int top, int drop, int rowEnd,
@@ -175,10 +170,6 @@ static void ImageBlitAt(const ImageBlit& blit, uint32_t image, int x, int y)
     }
     BlitPlain(blit, *entry, data, left, top, drop, rowEnd, rowBegin, span);
 }
-
-uint64_t DrawImageRunBytesWalked() { return gImageRunBytesWalked; }
-
-void DrawImageStateReset() { gImageRunBytesWalked = 0; }
 
 void DrawImageWithRemap(const DrawTarget& target, uint32_t imageId, int32_t x, int32_t y)
 {

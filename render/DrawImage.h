@@ -13,7 +13,3 @@ void DrawImageWithRemap(const DrawTarget& target, uint32_t imageId, int32_t x, i
 // target's first pixel. The target's width and height are not used.
 bool DrawImagePick(const DrawTarget& target, uint32_t imageId, int32_t x, int32_t y);
 extern uint8_t gPickHit;
-// The bytes of row-run data the drawing (and the pick) has walked: each
-// drawn row's runs, from its first header to its last run's end.
-uint64_t DrawImageRunBytesWalked();
-void DrawImageStateReset();

@@ -1,6 +1,5 @@
 // The render folder's run-time state put back, through each owner's reset.
 #include "render/RenderStateReset.h"
-#include "render/DrawImage.h"
 #include "render/ImageData.h"
 #include "render/Paint.h"
 #include "render/Screen.h"
@@ -8,7 +7,6 @@
 
 void RenderStateReset() {
     ImageDataUnload();
-    DrawImageStateReset();
     ViewportsReset();
     ScreenStateReset();
     PaintStateReset();

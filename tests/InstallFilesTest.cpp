@@ -20,7 +20,6 @@
 #include "game/Title.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
-#include "render/DrawImage.h"
 #include "render/Graphics.h"
 #include "render/ImageData.h"
 #include "render/FormatArgs.h"
@@ -383,8 +382,9 @@ TEST(InstallFiles, CraftedImageDataIsCheckedOnceAndReported)
 // Images whose rows each walk 33,000 runs of no pixels before their last,
 // named by every row-run entry: drawing them walked every run of every row
 // drawn, and the first frame took seconds. The start refuses and names
-// them, and the first frame's drawing walks less row-run data than the
-// pixel file holds.
+// them, and keeps no pixels for any of them: drawing and picking read an
+// image's rows only through the pixels the table keeps, so no frame walks
+// their runs.
 TEST(InstallFiles, RowsOfManyEmptyRunsAreRefusedBeforeTheFirstFrame)
 {
     StandInInstall install;
@@ -395,21 +395,22 @@ TEST(InstallFiles, RowsOfManyEmptyRunsAreRefusedBeforeTheFirstFrame)
     for (size_t row = 0; row < Rows; row++) pixels += {static_cast<char>(2 * Rows), 0};
     pixels.append(2 * (Runs - 1), '\0');
     pixels += {static_cast<char>(0x80), 0};
-    uint32_t named = 0;
-    for (size_t i = 0; i < ImageCount; i++) {
+    std::vector<uint32_t> named;
+    for (uint32_t i = 0; i < ImageCount; i++) {
         ImageEntry e;
         std::memcpy(&e, index.data() + i * 16, 16);
         if (!(e.flags & ImageFlagRle)) continue;
         index.replace(i * 16, 16, reinterpret_cast<const char*>(&entry), 16);
-        named++;
+        named.push_back(i);
     }
     install.dir.Write("Data/QZG1.DAT", pixels);
     install.dir.Write("Data/QZG1I.DAT", index);
-    DrawImageStateReset();
     FirstFrameRun();
-    EXPECT_LE(DrawImageRunBytesWalked(), pixels.size());
-    EXPECT_EQ(ImageDataRejectedCount(), named);
-    EXPECT_NE(std::string(gStartupMessageLast).find(std::to_string(named) + " of 38365 images in " + install.dir.path +
+    EXPECT_EQ(ImageDataRejectedCount(), named.size());
+    const size_t drawable = std::count_if(named.begin(), named.end(),
+                                          [](uint32_t i) { return ImagePixelsGet(i, nullptr) != nullptr; });
+    EXPECT_EQ(drawable, 0u);
+    EXPECT_NE(std::string(gStartupMessageLast).find(std::to_string(named.size()) + " of 38365 images in " + install.dir.path +
                                                      "/Data/QZG1I.DAT do not fit " + install.dir.path + "/Data/QZG1.DAT"),
               std::string::npos)
         << gStartupMessageLast;

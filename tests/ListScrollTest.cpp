@@ -1,15 +1,21 @@
 // Scrolling a list in play: the mouse wheel over it, and its arrows pressed
 // and held, through the window messages and the frame's mouse step, in each
-// list window of the table.
+// list window of the table; the lists of people light the row under the
+// pointer.
 #include "tests/GameDriver.h"
+#include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
 #include "people/Guest.h"
 #include "people/Person.h"
+#include "people/Staff.h"
+#include "people/StaffCommands.h"
+#include "render/Palette.h"
 #include "ui/Keyboard.h"
 #include "ui/Widget.h"
 #include "zpk/Shell.h"
 #include <algorithm>
+#include <map>
 
 namespace {
 struct ListCase {
@@ -66,6 +72,25 @@ public:
         for (Person& p : PersonsWalk())
             if (p.personKind == PersonKindGuest && !p.outsidePark && staying-- <= 0) p.outsidePark = 1;
     }
+    // Forty handymen hired, not yet placed, and the staff list from its toolbar button.
+    static void StaffListOpen() {
+        for (int i = 0; i < 40; ++i) {
+            StaffHireParams hire{StaffTypeHandyman, GameCommandNoPosition, 0, 0, SpriteIndexNone};
+            ASSERT_NE(GameCommandExecute(GameCommandStaffHire, GameCommandFlagApply, &hire), GameCommandFailure);
+        }
+        ClickToolbarButton(TopToolbarStaff);
+    }
+    // All but ten of the handymen are sacked.
+    static void HandymenSacked() {
+        std::vector<uint16_t> sacked;
+        for (Person& p : PersonsWalk())
+            if (p.personKind == PersonKindStaff && p.staffType == StaffTypeHandyman) sacked.push_back(p.index);
+        sacked.erase(sacked.begin(), sacked.begin() + std::min<size_t>(10, sacked.size()));
+        for (uint16_t index : sacked) {
+            StaffFireParams fire{index};
+            ASSERT_NE(GameCommandExecute(GameCommandStaffFire, GameCommandFlagApply, &fire), GameCommandFailure);
+        }
+    }
 };
 
 TEST_P(ListScroll, TheWheelOverAListScrollsItThreeRowsANotch) {
@@ -103,11 +128,12 @@ TEST_P(ListScroll, AHeldArrowStepsEveryFrameUntilReleased) {
 }
 
 const ListCase GuestList{"GuestList", WindowClassGuestList, ListScroll::GuestListOpen, ListScroll::GuestsLeave};
+const ListCase StaffList{"StaffList", WindowClassStaffList, ListScroll::StaffListOpen, ListScroll::HandymenSacked};
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListScroll,
                          ::testing::Values(ListCase{"Shortcuts", WindowClassKeyboardShortcuts, ListScroll::ShortcutsOpen,
                                                     nullptr},
-                                           GuestList),
+                                           GuestList, StaffList),
                          [](const ::testing::TestParamInfo<ListCase>& i) { return i.param.name; });
 
 // A list scrolled to its end that becomes shorter shows its new end, and the
@@ -125,6 +151,88 @@ TEST_P(ShrinkingList, ItsViewIsPulledBackToItsEnd) {
     EXPECT_EQ(Offset(), std::max<int32_t>(0, MaxOffset() - ScrollWheelStep));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, ShrinkingList, ::testing::Values(GuestList),
+INSTANTIATE_TEST_SUITE_P(Lists, ShrinkingList, ::testing::Values(GuestList, StaffList),
+                         [](const ::testing::TestParamInfo<ListCase>& i) { return i.param.name; });
+
+// The row under the pointer in a list of people is lit: a translucent fill
+// across it and its name brighter than the others'. The light follows the
+// pointer from row to row.
+class LitList : public ListScroll {
+protected:
+    static constexpr int RowHeight = 10;  // both lists' rows
+    int32_t RowY(int row) const { return List()->y + View().top + 1 + row * RowHeight - Offset(); }
+    // The pointer rests there for two frames: the mouse step finds the row, the next frame draws it.
+    static void Rest(int32_t x, int32_t y) {
+        Frame(x, y);
+        Frame(x, y);
+    }
+    // On the window's frame below the list: over no row.
+    void RestAway() const { Rest(List()->x + 10, List()->y + View().bottom + 3); }
+    void RestOnRow(int row) const { Rest(RowsX(), RowY(row) + RowHeight / 2); }
+    // The screen's pixels of a row's name column.
+    std::vector<uint8_t> NameColumn(int row) const {
+        const std::vector<uint8_t> screen = ScreenPixels();
+        std::vector<uint8_t> out;
+        for (int32_t y = RowY(row); y < RowY(row) + RowHeight; ++y)
+            for (int32_t x = List()->x + View().left + 2; x < List()->x + View().left + 100; ++x)
+                out.push_back(screen[static_cast<size_t>(y) * gScreenSize.width + x]);
+        return out;
+    }
+    static int Brightness(uint8_t index) {
+        const PaletteColour& c = gPaletteEntries[index];
+        return 299 * c.red + 587 * c.green + 114 * c.blue;
+    }
+    // Lit against unlit: every pixel of the panel's face (the most common
+    // one) changed, and the name's pixels brighter on the whole.
+    static ::testing::AssertionResult Lit(const std::vector<uint8_t>& lit, const std::vector<uint8_t>& unlit) {
+        std::map<uint8_t, size_t> counts;
+        for (uint8_t v : unlit) counts[v]++;
+        const uint8_t face = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                 return a.second < b.second;
+                             })->first;
+        int64_t litText = 0, unlitText = 0, textPixels = 0;
+        for (size_t i = 0; i < unlit.size(); ++i) {
+            if (unlit[i] == face) {
+                if (lit[i] == face) return ::testing::AssertionFailure() << "a pixel of the face is not filled";
+                continue;
+            }
+            litText += Brightness(lit[i]);
+            unlitText += Brightness(unlit[i]);
+            ++textPixels;
+        }
+        if (textPixels == 0) return ::testing::AssertionFailure() << "no name in the row";
+        if (litText <= unlitText) return ::testing::AssertionFailure() << "the name is not brighter";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_P(LitList, TheRowUnderThePointerIsLit) {
+    RestAway();
+    const std::vector<uint8_t> unlit2 = NameColumn(2), unlit5 = NameColumn(5);
+    ASSERT_NE(unlit2, unlit5) << "two rows of different names";
+    RestOnRow(2);
+    EXPECT_TRUE(Lit(NameColumn(2), unlit2));
+    EXPECT_EQ(NameColumn(5), unlit5);
+    RestOnRow(5);
+    EXPECT_EQ(NameColumn(2), unlit2);
+    EXPECT_TRUE(Lit(NameColumn(5), unlit5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, LitList, ::testing::Values(GuestList, StaffList),
+                         [](const ::testing::TestParamInfo<ListCase>& i) { return i.param.name; });
+
+// The staff list forgets its lit row every frame and finds it again under
+// the pointer: a pointer that leaves the list leaves no row lit.
+class LitStaffList : public LitList {};
+TEST_P(LitStaffList, TheLightGoesOutWhenThePointerLeaves) {
+    RestAway();
+    const std::vector<uint8_t> unlit = NameColumn(3);
+    RestOnRow(3);
+    ASSERT_TRUE(Lit(NameColumn(3), unlit));
+    RestAway();
+    EXPECT_EQ(NameColumn(3), unlit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, LitStaffList, ::testing::Values(StaffList),
                          [](const ::testing::TestParamInfo<ListCase>& i) { return i.param.name; });
 }  // namespace

@@ -1,5 +1,6 @@
-// Drawing a scroll view's bars (arrows, grooved trough, thumb) and asking the
-// window to paint the content that shows through it.
+// Drawing a scroll view's bars (arrows, grooved trough, thumb), asking the
+// window to paint the content that shows through it, and the look of a list
+// row under the pointer.
 #include "render/DrawRect.h"
 #include "render/Text.h"
 #include "ui/WidgetDrawParts.h"
@@ -9,6 +10,8 @@
 namespace {
 constexpr char GlyphLeft = '\xBE', GlyphRight = '\xAF', GlyphUp = '\xA0', GlyphDown = '\xAA';
 constexpr uint8_t TextColourArrow = 0;
+constexpr uint8_t TextColourRow = 0, TextColourRowHighlighted = 2;
+constexpr uint8_t RowHighlightEffect = 49;  // the fill's translucency colour
 
 int16_t C16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); }
 
@@ -89,4 +92,10 @@ void ScrollViewDraw(Window& w, int widget, int area, const DrawTarget& t) {
     content.x = static_cast<int16_t>(content.x + a.horizontalOffset);
     content.y = static_cast<int16_t>(content.y + a.verticalOffset);
     w.paint(w, &content, area);
+}
+
+uint8_t ScrollRowHighlight(const DrawTarget& content, int32_t y, int32_t height, bool highlighted) {
+    if (!highlighted) return TextColourRow;
+    Fill(content, content.x, content.x + content.width - 1, y, y + height - 1, FillTranslucent | RowHighlightEffect);
+    return TextColourRowHighlighted;
 }

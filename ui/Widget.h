@@ -162,5 +162,9 @@ void WindowScrollWheel(Window& window, int widget, int32_t notches);
 // before, its view is pulled back to end no lower than the list's end (the
 // scroll-size event of a list calls it; the thumbs follow with the new size).
 void WindowScrollPullBack(Window& window, int widget, int32_t height);
+// A list row of the content from y, height tall: under the pointer it gets
+// a translucent fill. Returns the text colour for its texts: brighter there
+// than the body text elsewhere.
+uint8_t ScrollRowHighlight(const DrawTarget& content, int32_t y, int32_t height, bool highlighted);
 // Sets both offsets (clamped), moves the thumbs and redraws the widget.
 void WindowScrollTo(Window& window, int widget, int scrollArea, int32_t x, int32_t y);
