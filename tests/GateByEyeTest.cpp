@@ -36,16 +36,6 @@ void GateAlonePaint(MapElement& e, uint8_t r, int32_t z) {
     if (&e == gGateShown) gEntrancePainter(e, r, z);
 }
 
-std::vector<uint8_t> MainViewFrame(Window& view) {
-    ViewportUpdate(view);
-    Viewport v = *view.viewport;
-    v.screenX = v.screenY = 0;
-    std::vector<uint8_t> pixels((size_t)v.width * v.height, 0);
-    const DrawTarget target{pixels.data(), 0, 0, v.width, v.height, 0, 0};
-    ViewportPaint(v, target);
-    return pixels;
-}
-
 const MapElement* GateOn(Tile t) {
     for (const MapElement* e = MapGetTileElements(t.x * 32, t.y * 32); e; ++e) {
         if (EntranceIs(*e) && !MapElementIsGhost(*e)) return e;

@@ -12,9 +12,11 @@
 #include "game/GameFrame.h"
 #include "render/Palette.h"
 #include "render/Viewport.h"
+#include "render/ViewportPaint.h"
 #include "tests/StandInSet.h"
 #include "tests/TempDir.h"
 #include "ui/MouseInput.h"
+#include "ui/ScreenRefresh.h"
 #include "ui/Tool.h"
 #include "ui/Window.h"
 #include "world/Land.h"
@@ -26,6 +28,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A fresh install: a copy of the stand-in set that the test may change, its
 // setup record naming the copy, and the environment a game process needs
@@ -135,6 +138,17 @@ inline ViewPoint MainViewCentreOn(int32_t x, int32_t y, int32_t z) {
     vp.viewY = main->viewTargetY = static_cast<int16_t>(centre.y);
     const ViewPoint v = ViewProject(x, y, z, gViewRotation);
     return {vp.screenX + (v.x - vp.viewX), vp.screenY + (v.y - vp.viewY)};
+}
+
+// The main view's picture as the view draws it, its size the view's.
+inline std::vector<uint8_t> MainViewFrame(Window& view) {
+    ViewportUpdate(view);
+    Viewport v = *view.viewport;
+    v.screenX = v.screenY = 0;
+    std::vector<uint8_t> pixels((size_t)v.width * v.height, 0);
+    const DrawTarget target{pixels.data(), 0, 0, v.width, v.height, 0, 0};
+    ViewportPaint(v, target);
+    return pixels;
 }
 
 // A load through the game's own file, in a frame: true when it ended the

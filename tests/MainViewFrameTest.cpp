@@ -17,20 +17,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// The main view's picture, its size fixed whatever the screen.
-std::vector<uint8_t> MainViewFrame(Window& view) {
-    ViewportUpdate(view);
-    Viewport v = *view.viewport;
-    v.screenX = v.screenY = 0;
-    std::vector<uint8_t> pixels((size_t)v.width * v.height, 0);
-    const DrawTarget target{pixels.data(), 0, 0, v.width, v.height, 0, 0};
-    ViewportPaint(v, target);
-    return pixels;
-}
-}  // namespace
-
 TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     StandInGame game;
     game.Start();
