@@ -26,6 +26,7 @@
 #include "ui/ErrorWindow.h"
 #include "ui/MouseInput.h"
 #include "ui/GameSound.h"
+#include "ui/SaveFileAsk.h"
 #include "ui/ScreenRefresh.h"
 #include "ui/SoundIds.h"
 #include "ui/Tool.h"
@@ -411,11 +412,8 @@ void TrackDesignSaveFromRideWindow()
     // A name too long for the folder is cut, never spilled.
     if (std::snprintf(path, sizeof path, "%s%.*s.TD4", folder, TrackDesignNameSize, file) >= static_cast<int>(sizeof path))
         std::snprintf(path, sizeof path, "%s", folder);
-    ScreenReadyForDialog();
-    SoundPause();
-    const int32_t chosen = FileDialogRun(FileDialogSave, StringTableGet(StringDesignSaveTitle), path, sizeof path,
-                                         "*.TD4", StringTableGet(StringDesignFilter));
-    SoundResume();
+    const int32_t chosen = GameFileDialogRun(FileDialogSave, StringTableGet(StringDesignSaveTitle), path, sizeof path,
+                                             "*.TD4", StringTableGet(StringDesignFilter));
     if (chosen) {
         // Whatever was typed, the file is a design.
         if (char* dot = std::strrchr(path, '.'); dot && !std::strchr(dot, '/') && !std::strchr(dot, '\\')) *dot = 0;
