@@ -34,6 +34,7 @@
 #include "ui/Window.h"
 #include "world/Land.h"
 #include "zpk/FileDialog.h"
+#include "zpk/TextCharacters.h"
 #include "zpk/Files.h"
 #include <cstdio>
 #include <cstring>
@@ -88,9 +89,11 @@ void NameWithoutExtension(const char* name, char* out, size_t size)
 // as text from a file (a code cut off by its end stops it).
 void ShownName(const char* name, char* out, size_t size)
 {
-    char base[TrackDesignNameSize];
+    // A file name is UTF-8 on disk: shown in the game's characters.
+    char base[TrackDesignNameSize], shown[TrackDesignNameSize];
     NameWithoutExtension(name, base, sizeof base);
-    TextCopyFileText(base, sizeof base, out, size);
+    TextShownFromUtf8(base, sizeof base, shown, sizeof shown);
+    TextCopyFileText(shown, sizeof shown, out, size);
 }
 
 bool PathOf(const char* name, const char* extension, char* out, size_t size)
