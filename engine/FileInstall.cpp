@@ -5,6 +5,7 @@
 #include "engine/LandscapeScratch.h"
 #include "engine/ScenarioIndex.h"
 #include "zpk/Files.h"
+#include "zpk/TextCharacters.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -96,8 +97,11 @@ bool FileCopyNibbleSwapped(const char* source, const char* destination)
 void DefaultSaveNameBuild()
 {
     std::snprintf(gSaveGamePath, sizeof gSaveGamePath, "%s", gSavedGamesPath);
-    char name[ScenarioNameSize + 1];
-    if (!FileNameFromText(ScenarioNameOf(gGameState), ScenarioNameSize + 1, name, sizeof name)) return;
+    // The name in the game's characters; on disk names are UTF-8.
+    char text[ScenarioNameSize + 1], utf8[ScenarioNameSize * 3 + 1], name[sizeof utf8];
+    std::snprintf(text, sizeof text, "%.*s", ScenarioNameSize, ScenarioNameOf(gGameState));
+    if (!TextToUtf8(text, utf8, sizeof utf8)) return;
+    if (!FileNameFromText(utf8, sizeof utf8, name, sizeof name)) return;
     char path[SaveNameSize];
     if (PathJoin(path, sizeof path, gSavedGamesPath, name, ".SV4")) std::memcpy(gSaveGamePath, path, sizeof path);
 }

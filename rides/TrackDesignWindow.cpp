@@ -26,6 +26,7 @@
 #include "ui/ErrorWindow.h"
 #include "ui/MouseInput.h"
 #include "ui/GameSound.h"
+#include "ui/SaveFileAsk.h"
 #include "ui/ScreenRefresh.h"
 #include "ui/SoundIds.h"
 #include "ui/Tool.h"
@@ -33,6 +34,7 @@
 #include "ui/Window.h"
 #include "world/Land.h"
 #include "zpk/FileDialog.h"
+#include "zpk/TextCharacters.h"
 #include "zpk/Files.h"
 #include <cstdio>
 #include <cstring>
@@ -87,9 +89,11 @@ void NameWithoutExtension(const char* name, char* out, size_t size)
 // as text from a file (a code cut off by its end stops it).
 void ShownName(const char* name, char* out, size_t size)
 {
-    char base[TrackDesignNameSize];
+    // A file name is UTF-8 on disk: shown in the game's characters.
+    char base[TrackDesignNameSize], shown[TrackDesignNameSize];
     NameWithoutExtension(name, base, sizeof base);
-    TextCopyFileText(base, sizeof base, out, size);
+    TextShownFromUtf8(base, sizeof base, shown, sizeof shown);
+    TextCopyFileText(shown, sizeof shown, out, size);
 }
 
 bool PathOf(const char* name, const char* extension, char* out, size_t size)
@@ -411,11 +415,8 @@ void TrackDesignSaveFromRideWindow()
     // A name too long for the folder is cut, never spilled.
     if (std::snprintf(path, sizeof path, "%s%.*s.TD4", folder, TrackDesignNameSize, file) >= static_cast<int>(sizeof path))
         std::snprintf(path, sizeof path, "%s", folder);
-    ScreenReadyForDialog();
-    SoundPause();
-    const int32_t chosen = FileDialogRun(FileDialogSave, StringTableGet(StringDesignSaveTitle), path, sizeof path,
-                                         "*.TD4", StringTableGet(StringDesignFilter));
-    SoundResume();
+    const int32_t chosen = GameFileDialogRun(FileDialogSave, StringTableGet(StringDesignSaveTitle), path, sizeof path,
+                                             "*.TD4", StringTableGet(StringDesignFilter));
     if (chosen) {
         // Whatever was typed, the file is a design.
         if (char* dot = std::strrchr(path, '.'); dot && !std::strchr(dot, '/') && !std::strchr(dot, '\\')) *dot = 0;

@@ -125,14 +125,32 @@ Vehicle& TrainHeadOf(const Ride& ride, Vehicle& car) {
     return car;
 }
 
-// Whether the head stepping to the spot runs into the car in front (the
-// last car of the train ahead); on a hit the trains trade speeds.
+// The car the step runs into: the car in front (the last car of the train
+// ahead), or on a boat hire, whose boats come back to the dock in any order,
+// any other boat of the ride.
+Vehicle* CarInTheWay(const MoveContext& m, const Vehicle& car, const PathSpot& to) {
+    if (m.ride->mode != RideModeBoatHire) {
+        Vehicle* front = VehicleGet(car.previousOnRide);
+        if (front == nullptr || front == &car || front->ride != car.ride) return nullptr;
+        if (OfTrain(*m.head, *front)) return nullptr;
+        if (front->status == VehicleStatusCrashing || front->status == VehicleStatusCrashed) return nullptr;
+        return Closes(car, to, *front) ? front : nullptr;
+    }
+    for (uint16_t index : m.ride->trainHeads) {
+        Vehicle* other = VehicleGet(index);
+        if (other == nullptr || OfTrain(*m.head, *other)) continue;
+        for (int n = 0; other != nullptr && n < 256; n++, other = VehicleGet(other->nextCar))
+            if (other->status != VehicleStatusCrashing && other->status != VehicleStatusCrashed && Closes(car, to, *other))
+                return other;
+    }
+    return nullptr;
+}
+
+// Whether the head stepping to the spot runs into a car; on a hit the trains
+// trade speeds.
 bool HitsCarAhead(MoveContext& m, Vehicle& car, const PathSpot& to) {
-    Vehicle* front = VehicleGet(car.previousOnRide);
-    if (front == nullptr || front == &car || front->ride != car.ride) return false;
-    if (OfTrain(*m.head, *front)) return false;
-    if (front->status == VehicleStatusCrashing || front->status == VehicleStatusCrashed) return false;
-    if (!Closes(car, to, *front)) return false;
+    Vehicle* front = CarInTheWay(m, car, to);
+    if (front == nullptr) return false;
     car.progress = VehicleStepThreshold - 1;
     Vehicle& ahead = TrainHeadOf(*m.ride, *front);
     const int32_t relative = std::abs(m.velocity - ahead.velocity);

@@ -90,6 +90,27 @@ void SetStatus(Vehicle& head, uint8_t status) {
     RideWindowInvalidateForVehicle(head);
 }
 
+// A hired boat off the course: one that roams, set out beside the dock,
+// until it has first come back along the course, or one that found no course
+// at the return point. It waits, loads and sets off where it is; a boat on
+// the course stands in line on the dock.
+bool BoatOffCourse(const Train& t) {
+    if (t.ride->mode != RideModeBoatHire && !(CarFlags(*t.head).flags & CarFlagRoams)) return false;
+    TrackPosition on;
+    return !VehicleTrackPosition(*t.head, &on);
+}
+
+// A boat goes out onto the water: it is off the course until it rejoins it.
+void BoatSetOut(Vehicle& head) {
+    SetStatus(head, VehicleStatusTravellingBoat);
+    head.velocity = 0;
+    head.acceleration = 0;
+    head.waitTimer = 0;
+    head.trackX = head.trackY = head.trackZ = 0;
+    head.trackTypeDirection = 0;
+    head.subPosition = 0;
+}
+
 bool BreakdownStuckOpen(uint8_t type) {
     return type == BreakdownRestraintsStuckOpen || type == BreakdownDoorsStuckOpen;
 }
@@ -188,7 +209,7 @@ bool TowerMode(uint8_t mode) { return mode == RideModeRotatingLift || mode == Ri
 
 void StatusMovingToEnd(Train& t) {
     Vehicle& h = *t.head;
-    if (IsFlatMode(t.ride->mode) || (CarFlags(h).flags & CarFlagRoams)) {
+    if (IsFlatMode(t.ride->mode) || BoatOffCourse(t)) {
         SetStatus(h, VehicleStatusWaitingForPassengers);
         return;
     }
@@ -411,11 +432,10 @@ void StatusDeparting(Train& t) {
             return;
         }
     }
-    if (CarFlags(h).flags & CarFlagRoams) {
-        // A hired boat waits beside the dock, off the course: it is away at once.
+    if (BoatOffCourse(t)) {
+        // A hired boat waiting beside the dock, off the course, is away at once.
         StationLeave(t);
-        SetStatus(h, VehicleStatusTravellingBoat);
-        h.waitTimer = 0;
+        BoatSetOut(h);
         return;
     }
     switch (ride.mode) {
@@ -437,10 +457,7 @@ void StatusDeparting(Train& t) {
         // A dock with no course after it: the boat goes out onto the water
         // from its end, as it would from the course's.
         StationLeave(t);
-        SetStatus(h, VehicleStatusTravellingBoat);
-        h.velocity = 0;
-        h.acceleration = 0;
-        h.waitTimer = 0;
+        BoatSetOut(h);
         return;
     }
     if (f & VehicleMotionOnStation) return;
@@ -530,10 +547,7 @@ void StatusTravelling(Train& t) {
         }
         if (ride.mode == RideModeBoatHire) {
             // The end of the course: out onto the open water.
-            SetStatus(h, VehicleStatusTravellingBoat);
-            h.velocity = 0;
-            h.acceleration = 0;
-            h.waitTimer = 0;
+            BoatSetOut(h);
             return;
         }
         if (h.subState >= VehicleStepReturning) {
@@ -551,7 +565,7 @@ void StatusTravelling(Train& t) {
 void StatusArriving(Train& t) {
     Vehicle& h = *t.head;
     Ride& ride = *t.ride;
-    if (IsFlatMode(ride.mode) || (CarFlags(h).flags & CarFlagRoams)) {
+    if (IsFlatMode(ride.mode) || BoatOffCourse(t)) {
         SetStatus(h, VehicleStatusUnloadingPassengers);
         return;
     }
@@ -718,36 +732,47 @@ bool Roam(Vehicle& car, Allowed allowed, bool randomTurns, int32_t goalX, int32_
     return goalX != SpriteLocationNull && (car.x >> 5) == (goalX >> 5) && (car.y >> 5) == (goalY >> 5);
 }
 
-// Puts a boat back on the ride's piece at the tile of (x, y), at its start.
-bool CourseRejoin(Vehicle& car, int32_t x, int32_t y) {
+enum class Rejoin { Joined, Waits, NoCourse };
+
+// Puts a boat back on the ride's piece at the tile of (x, y), at its start,
+// unless another boat of the ride is within a boat's reach of that spot: the
+// boat then waits on the water for room at the dock.
+Rejoin CourseRejoin(Vehicle& car, const Ride& ride, int32_t x, int32_t y) {
     MapElement* e = MapGetTileElements(x, y);
     for (; e != nullptr; ++e) {
         if (TrackElementIs(*e) && TrackElementRideGet(*e) == car.ride && TrackElementTileIndexGet(*e) == 0) break;
-        if (MapElementRunEnds(e)) return false;
+        if (MapElementRunEnds(e)) return Rejoin::NoCourse;
     }
-    if (e == nullptr) return false;
+    if (e == nullptr) return Rejoin::NoCourse;
+    const uint16_t piece = static_cast<uint16_t>(TrackElementTypeGet(*e) << 2 | MapElementDirectionOf(*e));
+    const VehiclePath path = VehiclePathGet(VehiclePathNormal, piece);
+    if (path.count == 0) return Rejoin::NoCourse;
+    const VehiclePathPoint& p = path.points[0];
+    const int32_t px = (x & ~31) + p.x, py = (y & ~31) + p.y;
+    for (uint16_t index : ride.trainHeads)
+        for (const Vehicle* other = VehicleGet(index); other != nullptr; other = VehicleGet(other->nextCar)) {
+            if (other == &car) break;
+            const int32_t reach = ((int32_t(car.spacing) + other->spacing) / 2 * 30) >> 8;
+            if (std::abs(other->x - px) + std::abs(other->y - py) < reach) return Rejoin::Waits;
+        }
     car.trackX = static_cast<uint16_t>(x & ~31);
     car.trackY = static_cast<uint16_t>(y & ~31);
     car.trackZ = static_cast<uint16_t>(e->baseHeight * 4);
-    car.trackTypeDirection = static_cast<uint16_t>(TrackElementTypeGet(*e) << 2 | MapElementDirectionOf(*e));
+    car.trackTypeDirection = piece;
     car.pathVariant = VehiclePathNormal;
     car.subPosition = 0;
     car.progress = 0;
-    const VehiclePath path = VehiclePathGet(car.pathVariant, car.trackTypeDirection);
-    if (path.count == 0) return false;
-    const VehiclePathPoint& p = path.points[0];
-    const Ride* ride = RideGet(car.ride);
-    const int32_t vz = ride != nullptr ? RideTypeInfoTable[ride->type].vehicleZ : 0;
     car.direction = p.direction;
     car.pitch = p.pitch;
     car.bank = p.bank;
-    VehicleSpriteMove(car, static_cast<int16_t>(car.trackX + p.x), static_cast<int16_t>(car.trackY + p.y),
-                      static_cast<int16_t>(car.trackZ + p.z + vz));
-    return true;
+    VehicleSpriteMove(car, static_cast<int16_t>(px), static_cast<int16_t>(py),
+                      static_cast<int16_t>(car.trackZ + p.z + RideTypeInfoTable[ride.type].vehicleZ));
+    return Rejoin::Joined;
 }
 
 // Boats go out for the hire time (the operation option x 960 ticks, ours),
-// then steer back to the return point and leave at the dock.
+// then steer back to the return point, rejoin the course there and ride it
+// in to the dock, where they stand in line.
 void StatusBoat(Train& t) {
     CheckLate(t);
     Vehicle& h = *t.head;
@@ -766,16 +791,18 @@ void StatusBoat(Train& t) {
     const bool home = Roam(
         h, [&](int32_t x, int32_t y) { return TileHasWater(x, y) || TileOfRide(x, y, h.ride); }, false, gx, gy);
     if (!home) return;
-    h.velocity = 0;
-    // A boat that runs the course rejoins it at the goal and rides it in.
-    if (!(CarFlags(h).flags & CarFlagRoams)) {
-        if (!CourseRejoin(h, gx, gy)) {
-            SetStatus(h, VehicleStatusUnloadingPassengers);
-            return;
-        }
+    switch (CourseRejoin(h, ride, gx, gy)) {
+    case Rejoin::Waits: return;
+    case Rejoin::NoCourse:
+        // Nothing of the course there: the riders get off where the boat is.
+        h.velocity = 0;
+        SetStatus(h, VehicleStatusUnloadingPassengers);
+        return;
+    case Rejoin::Joined:
         h.velocity = 0x10000;
+        SetStatus(h, VehicleStatusArriving);
+        return;
     }
-    SetStatus(h, VehicleStatusArriving);
 }
 
 // Bumper cars roam their floor for the heat.

@@ -14,6 +14,8 @@
 #include "people/StaffCommands.h"
 #include "rides/RideEntrance.h"
 #include "rides/RideUpdate.h"
+#include "rides/TrackPieceData.h"
+#include "rides/VehicleMotion.h"
 #include "rides/VehicleRecord.h"
 #include "world/Land.h"
 #include "world/PersonRecord.h"
@@ -190,6 +192,55 @@ TEST_P(BoatHire, EachBreakdownIsFixedByTheMechanic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BoatHire, ::testing::ValuesIn(BoatCases),
+                         [](const ::testing::TestParamInfo<BoatCase>& info) { return std::string(info.param.name); });
+
+// Boats back from the water wait in line on the dock: each rejoins the course
+// at the return point and rides it in, the first to the dock's stopping
+// place, the others behind it, never nearer one another than a boat's reach
+// (less the one step that found it), whatever order they came back in.
+class BoatHireWaiting : public BoatHire {};
+
+TEST_P(BoatHireWaiting, BoatsBackFromTheWaterWaitApartOnTheDock) {
+    Build(GetParam().vehicleType);
+    const Ride& r = gGameState.rides[ride];
+    bool out[Boats] = {};
+    int together = 0;  // ticks with two or more boats back at the dock
+    std::string fault;
+    for (uint32_t t = 0; t < 3 * Month && fault.empty() && together < 256; t++) {
+        GuestsCome(GetParam().guestTicks);
+        GameTick();
+        gGameState.weather.rainLevel = 0;
+        int back = 0;
+        for (int k = 0; k < Boats; k++) {
+            const Vehicle& b = Boat(k);
+            out[k] = out[k] || b.status == VehicleStatusTravellingBoat;
+            if (!out[k] || !Waiting(b.status)) continue;
+            back++;
+            TrackPosition on;
+            if (!VehicleTrackPosition(b, &on) || !(TrackElementTileFlags(VehicleTrackType(b), 0) & TrackTileFlagStation))
+                fault = "boat " + std::to_string(k + 1) + " waits off the dock";
+            else if (r.stationWaitingTrain[0] == k && (VehicleTrackType(b) != TrackStationFront || b.subPosition <= 17))
+                fault = "boat " + std::to_string(k + 1) + " loads short of the stopping place";
+            for (int j = 0; j < k && fault.empty(); j++) {
+                const Vehicle& o = Boat(j);
+                if (!out[j] || !Waiting(o.status)) continue;
+                const int32_t reach = ((int32_t(b.spacing) + o.spacing) / 2 * 30) >> 8;
+                const int32_t apart = std::abs(b.x - o.x) + std::abs(b.y - o.y);
+                if (apart < reach - 2)
+                    fault = "boats " + std::to_string(j + 1) + " and " + std::to_string(k + 1) + " wait " +
+                            std::to_string(apart) + " apart";
+            }
+            if (!fault.empty()) fault += " at tick " + std::to_string(t);
+        }
+        if (back >= 2) together++;
+    }
+    EXPECT_EQ(fault, "");
+    EXPECT_GE(together, 256) << "boats never came back to wait together";
+}
+
+// Quiet: the boats come back and wait for riders.
+INSTANTIATE_TEST_SUITE_P(Kinds, BoatHireWaiting,
+                         ::testing::Values(BoatCases[1], BoatCases[3], BoatCases[4], BoatCases[6], BoatCases[7]),
                          [](const ::testing::TestParamInfo<BoatCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

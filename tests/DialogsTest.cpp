@@ -5,6 +5,7 @@
 #include "tests/TempDir.h"
 #include "zpk/FileDialog.h"
 #include "zpk/MessageBox.h"
+#include "zpk/Shell.h"
 #include "zpk/System.h"
 #include "zpk/TextInputDialog.h"
 #include "zpk/host/sdl/Dialogs.h"
@@ -39,9 +40,11 @@ TEST(DialogEditField, Utf8AndSelectedText) {
     EditField f;
     EditFieldInit(&f, "old", 10);
     f.selectedAll = true;
-    // Latin-1 characters are kept, others dropped; the selection is replaced.
-    EXPECT_EQ(EditFieldInsertUtf8(&f, "\xC3\xA9t\xE2\x82\xAC"), 2u);
-    EXPECT_STREQ(f.text, "\xE9t");
+    // Characters the game's fonts have are kept as the game's bytes (the euro
+    // sign is its 0xB5), others dropped (a CJK letter, the micro sign); the
+    // selection is replaced.
+    EXPECT_EQ(EditFieldInsertUtf8(&f, "\xC3\xA9t\xE2\x82\xAC\xE6\x97\xA5\xC2\xB5"), 3u);
+    EXPECT_STREQ(f.text, "\xE9t\xB5");
     f.selectedAll = true;
     EXPECT_TRUE(EditFieldBackspace(&f));
     EXPECT_STREQ(f.text, "");
@@ -395,6 +398,21 @@ TEST(DialogPicture, TextEntryLooksAsBefore) {
     PictureHashExpect("TextEntryDialog", bytes(pixels), bytes(blank), hash, 0x697dae37u, [&](const std::string& path) {
         return HostImageSave((path + ".bmp").c_str(), pixels.data(), w, h) ? path + ".bmp" : std::string();
     });
+}
+
+// A file dialog over the main window takes the pointer's moves; once it is
+// gone the window is told where the pointer was left, not left to think it
+// rests where the menu was clicked.
+TEST_F(DialogsOnDummyVideo, AFileDialogOverTheMainWindowTellsItWhereThePointerWent) {
+    ASSERT_EQ(HostBackendStart(DisplayBackendDirectDraw, 640, 480, 8, 0, 0, 0), 1);
+    gMousePosition = {20, 40};  // where the menu item was clicked
+    HostEventQueueMotion(350, 260);
+    HostEventQueueMotion(400, 300);
+    HostEventQueueKey("Escape");
+    char path[FilePathSize] = "";
+    EXPECT_EQ(FileDialogRun(FileDialogSave, "Save", path, sizeof path, "*.SV4", "Saved games"), 0);
+    EXPECT_EQ(gMousePosition.x, 400);
+    EXPECT_EQ(gMousePosition.y, 300);
 }
 
 TEST_F(DialogsOnDummyVideo, ModelessEntryOverTheMainWindow) {

@@ -70,7 +70,12 @@ extern TooltipState gTooltip;
 // Milliseconds since a tooltip was last shown: 0xFFFF at reset, held at 0
 // while one is open, and it stops at 0xFFFF instead of wrapping.
 extern uint16_t gTooltipCooldownMs;
+constexpr uint16_t TooltipCooldownLongAgo = 0xFFFF;
 void TooltipCooldownAdvance(uint16_t ms);
+// After a modal dialog of the window system, which runs no ticks: the time
+// it was up counts as long since a tooltip, and the pointer starts to rest
+// afresh from wherever it now is.
+void TooltipTimersRestart();
 
 #pragma pack(push, 1)
 struct MapTooltipRecord {

@@ -9,7 +9,7 @@
 #include <cstring>
 
 TooltipState gTooltip = {0, 0xFF, 0, 0, PointerNone, PointerNone};
-uint16_t gTooltipCooldownMs = 0xFFFF;
+uint16_t gTooltipCooldownMs = TooltipCooldownLongAgo;
 
 namespace {
 constexpr uint16_t TooltipRestMs = 500;
@@ -65,6 +65,12 @@ bool SameWidget(const Window* w, int widget) {
 }  // namespace
 
 void TooltipCooldownAdvance(uint16_t ms) { gTooltipCooldownMs = AddSaturating(gTooltipCooldownMs, ms); }
+
+void TooltipTimersRestart() {
+    TooltipClose();
+    gTooltipCooldownMs = TooltipCooldownLongAgo;
+    gTooltip.refX = gTooltip.refY = PointerNone;
+}
 
 void TooltipClose() {
     WindowCloseByClass(WindowClassTooltip | WindowClassAnyNumber, 0);

@@ -244,7 +244,7 @@ void WindowManagerStateReset() {
     gInputFlags = 0;
     gInputState = InputStateReset;
     gPressedWindowClass = 0xFF;
-    gTooltipCooldownMs = 0xFFFF;
+    gTooltipCooldownMs = TooltipCooldownLongAgo;
     gMapSelection.flags = 0;
     gStaffPatrolHighlight = 0xFFFF;
     TextInputEnd();

@@ -1,5 +1,7 @@
-// The dialogs' built-in font: 5 x 7 glyphs in a 6 x 8 cell for the
-// characters 0x20-0x7E, one byte per row, bit 4 the leftmost column.
+// The dialogs' built-in font: 5 x 7 glyphs in a 6 x 8 cell for the game's
+// characters: printable ASCII, its accented letters (a letter under an
+// accent, capitals' accents above the cell) and the symbols names may hold.
+// One byte per row, bit 4 the leftmost column.
 #include "zpk/host/sdl/Dialogs.h"
 
 static const uint8_t Glyphs[95][7] = {
@@ -100,8 +102,86 @@ static const uint8_t Glyphs[95][7] = {
     {0x00, 0x00, 0x08, 0x15, 0x02, 0x00, 0x00},  // '~'
 };
 
-const uint8_t* DialogGlyph(uint8_t character) {
-    // Characters the font lacks show as '?'.
-    if (character < 0x20 || character > 0x7E) character = '?';
-    return Glyphs[character - 0x20];
+namespace {
+// The symbols and the letters that are no letter under an accent.
+struct OwnGlyph {
+    uint8_t character;
+    uint8_t rows[7];
+};
+constexpr OwnGlyph OwnGlyphs[] = {
+    {0xA3, {0x06, 0x09, 0x08, 0x1C, 0x08, 0x08, 0x1F}},  // pound
+    {0xA5, {0x11, 0x0A, 0x1F, 0x04, 0x1F, 0x04, 0x04}},  // yen
+    {0xAB, {0x00, 0x05, 0x0A, 0x14, 0x0A, 0x05, 0x00}},  // opening guillemet
+    {0xB0, {0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00}},  // degree
+    {0xB2, {0x0C, 0x02, 0x04, 0x0E, 0x00, 0x00, 0x00}},  // squared
+    {0xB5, {0x07, 0x08, 0x1E, 0x08, 0x1E, 0x08, 0x07}},  // euro
+    {0xBB, {0x00, 0x14, 0x0A, 0x05, 0x0A, 0x14, 0x00}},  // closing guillemet
+    {0xBF, {0x04, 0x00, 0x04, 0x08, 0x10, 0x11, 0x0E}},  // inverted question mark
+    {0xC6, {0x0F, 0x14, 0x14, 0x1F, 0x14, 0x14, 0x17}},  // AE
+    {0xD0, {0x1C, 0x12, 0x11, 0x1D, 0x11, 0x12, 0x1C}},  // eth
+    {0xD7, {0x00, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x00}},  // multiplication sign
+    {0xD8, {0x0F, 0x13, 0x13, 0x15, 0x19, 0x19, 0x1E}},  // O with a stroke
+    {0xDE, {0x10, 0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10}},  // thorn
+    {0xDF, {0x0C, 0x12, 0x12, 0x16, 0x11, 0x11, 0x16}},  // sharp s
+    {0xE6, {0x00, 0x00, 0x1A, 0x05, 0x1F, 0x14, 0x0F}},  // ae
+    {0xF0, {0x0A, 0x04, 0x0A, 0x01, 0x0F, 0x11, 0x0E}},  // eth
+    {0xF7, {0x00, 0x04, 0x00, 0x1F, 0x00, 0x04, 0x00}},  // division sign
+    {0xF8, {0x00, 0x00, 0x0F, 0x13, 0x15, 0x19, 0x1E}},  // o with a stroke
+    {0xFE, {0x10, 0x10, 0x1E, 0x11, 0x11, 0x1E, 0x10}},  // thorn
+};
+
+enum Accent : uint8_t { Grave, Acute, Circumflex, Tilde, Diaeresis, Ring, Cedilla };
+// Two rows each: over a capital they stand above the cell, over a small
+// letter in its two top rows; the cedilla hangs below the cell. The
+// diaeresis keeps a row clear of the letter, or its dots would merge with it.
+constexpr uint8_t AccentRows[7][2] = {
+    {0x08, 0x04}, {0x02, 0x04}, {0x04, 0x0A}, {0x0D, 0x16}, {0x0A, 0x00}, {0x0E, 0x0A}, {0x04, 0x08},
+};
+
+// The letters 0xC0-0xFF under their accents; an empty letter is one of OwnGlyphs.
+struct Accented {
+    char letter;
+    Accent accent;
+};
+constexpr Accented AccentedLetters[64] = {
+    {'A', Grave}, {'A', Acute}, {'A', Circumflex}, {'A', Tilde}, {'A', Diaeresis}, {'A', Ring}, {0, Grave},
+    {'C', Cedilla}, {'E', Grave}, {'E', Acute}, {'E', Circumflex}, {'E', Diaeresis}, {'I', Grave}, {'I', Acute},
+    {'I', Circumflex}, {'I', Diaeresis}, {0, Grave}, {'N', Tilde}, {'O', Grave}, {'O', Acute}, {'O', Circumflex},
+    {'O', Tilde}, {'O', Diaeresis}, {0, Grave}, {0, Grave}, {'U', Grave}, {'U', Acute}, {'U', Circumflex},
+    {'U', Diaeresis}, {'Y', Acute}, {0, Grave}, {0, Grave},
+    {'a', Grave}, {'a', Acute}, {'a', Circumflex}, {'a', Tilde}, {'a', Diaeresis}, {'a', Ring}, {0, Grave},
+    {'c', Cedilla}, {'e', Grave}, {'e', Acute}, {'e', Circumflex}, {'e', Diaeresis}, {'i', Grave}, {'i', Acute},
+    {'i', Circumflex}, {'i', Diaeresis}, {0, Grave}, {'n', Tilde}, {'o', Grave}, {'o', Acute}, {'o', Circumflex},
+    {'o', Tilde}, {'o', Diaeresis}, {0, Grave}, {0, Grave}, {'u', Grave}, {'u', Acute}, {'u', Circumflex},
+    {'u', Diaeresis}, {'y', Acute}, {0, Grave}, {'y', Diaeresis},
+};
+// A small i under an accent loses its dot.
+constexpr uint8_t DotlessI[7] = {0x00, 0x00, 0x0C, 0x04, 0x04, 0x04, 0x0E};
+
+void CellCopy(const uint8_t cell[7], uint8_t rows[DialogGlyphRows]) {
+    for (int r = 0; r < 7; r++) rows[DialogGlyphAbove + r] = cell[r];
+}
+}  // namespace
+
+void DialogGlyph(uint8_t character, uint8_t rows[DialogGlyphRows]) {
+    for (int r = 0; r < DialogGlyphRows; r++) rows[r] = 0;
+    if (character >= 0x20 && character <= 0x7E) {
+        CellCopy(Glyphs[character - 0x20], rows);
+        return;
+    }
+    for (const OwnGlyph& g : OwnGlyphs)
+        if (g.character == character) {
+            CellCopy(g.rows, rows);
+            return;
+        }
+    if (character >= 0xC0 && AccentedLetters[character - 0xC0].letter != 0) {
+        const Accented a = AccentedLetters[character - 0xC0];
+        CellCopy(a.letter == 'i' ? DotlessI : Glyphs[a.letter - 0x20], rows);
+        const bool capital = a.letter >= 'A' && a.letter <= 'Z';
+        const int top = a.accent == Cedilla ? DialogGlyphAbove + 7 : capital ? 0 : DialogGlyphAbove;
+        rows[top] |= AccentRows[a.accent][0];
+        rows[top + 1] |= AccentRows[a.accent][1];
+        return;
+    }
+    CellCopy(Glyphs['?' - 0x20], rows);
 }

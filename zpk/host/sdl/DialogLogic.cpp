@@ -1,12 +1,55 @@
 // The dialogs' edit field and file list: plain logic, no drawing.
 #include "zpk/host/sdl/Dialogs.h"
 #include "zpk/host/posix/PosixHost.h"
+#include "zpk/TextCharacters.h"
 #include <cstdio>
 #include <cstring>
 
-void EditFieldInit(EditField* f, const char* text, uint32_t limit) {
+namespace {
+// The bytes of the character at at (below the length): 1 for a game
+// character or a stray byte.
+uint32_t CharacterBytes(const EditField& f, uint32_t at) {
+    if (!f.utf8) return 1;
+    const uint32_t n = Utf8CharacterLength(reinterpret_cast<const unsigned char*>(f.text) + at);
+    return n != 0 ? n : 1;
+}
+
+// Where the character before at starts.
+uint32_t CharacterBefore(const EditField& f, uint32_t at) {
+    uint32_t p = 0;
+    while (p + CharacterBytes(f, p) < at) p += CharacterBytes(f, p);
+    return p;
+}
+
+bool InsertBytes(EditField* f, const char* bytes, uint32_t n) {
+    if (f->selectedAll) EditFieldSet(f, "");
+    if (f->length + n > f->limit) return false;
+    if (f->cursor > f->length) f->cursor = f->length;
+    std::memmove(f->text + f->cursor + n, f->text + f->cursor, f->length - f->cursor + 1);
+    std::memcpy(f->text + f->cursor, bytes, n);
+    f->cursor += n;
+    f->length += n;
+    return true;
+}
+
+// Removes the character at at (below the length).
+void RemoveAt(EditField* f, uint32_t at) {
+    const uint32_t n = CharacterBytes(*f, at);
+    std::memmove(f->text + at, f->text + at + n, f->length - at - n + 1);
+    f->length -= n;
+}
+
+bool SelectionClear(EditField* f) {
+    bool had = f->length > 0;
+    EditFieldSet(f, "");
+    return had;
+}
+}  // namespace
+
+void EditFieldInit(EditField* f, const char* text, uint32_t limit, bool utf8) {
     *f = EditField{};
     f->limit = limit < FilePathSize - 1 ? limit : FilePathSize - 1;
+    f->utf8 = utf8;
     EditFieldSet(f, text);
 }
 
@@ -15,46 +58,34 @@ void EditFieldSet(EditField* f, const char* text) {
     if (n > f->limit) n = f->limit;
     if (n) std::memcpy(f->text, text, n);
     f->text[n] = 0;
-    f->length = (uint32_t)n;
+    // A text cut at the limit keeps its characters whole.
+    uint32_t whole = 0;
+    while (whole < n && whole + CharacterBytes(*f, whole) <= n) whole += CharacterBytes(*f, whole);
+    f->text[whole] = 0;
+    f->length = whole;
     f->cursor = f->length;
     f->selectedAll = false;
 }
 
 bool EditFieldInsert(EditField* f, uint8_t c) {
-    if (c < 0x20 || c == 0x7F) return false;
-    if (f->selectedAll) EditFieldSet(f, "");
-    if (f->length >= f->limit) return false;
-    if (f->cursor > f->length) f->cursor = f->length;
-    std::memmove(f->text + f->cursor + 1, f->text + f->cursor, f->length - f->cursor + 1);
-    f->text[f->cursor++] = (char)c;
-    f->length++;
-    return true;
-}
-
-// Removes the character at index at (below the length).
-static void EditFieldRemoveAt(EditField* f, uint32_t at) {
-    std::memmove(f->text + at, f->text + at + 1, f->length - at);
-    f->length--;
-}
-
-static bool EditFieldSelectionClear(EditField* f) {
-    bool had = f->length > 0;
-    EditFieldSet(f, "");
-    return had;
+    if (c < 0x20 || c == 0x7F || (f->utf8 && c >= 0x80)) return false;
+    const char byte = static_cast<char>(c);
+    return InsertBytes(f, &byte, 1);
 }
 
 bool EditFieldBackspace(EditField* f) {
-    if (f->selectedAll) return EditFieldSelectionClear(f);
+    if (f->selectedAll) return SelectionClear(f);
     if (f->cursor > f->length) f->cursor = f->length;
     if (f->cursor == 0) return false;
-    EditFieldRemoveAt(f, --f->cursor);
+    f->cursor = CharacterBefore(*f, f->cursor);
+    RemoveAt(f, f->cursor);
     return true;
 }
 
 bool EditFieldDelete(EditField* f) {
-    if (f->selectedAll) return EditFieldSelectionClear(f);
+    if (f->selectedAll) return SelectionClear(f);
     if (f->cursor >= f->length) return false;
-    EditFieldRemoveAt(f, f->cursor);
+    RemoveAt(f, f->cursor);
     return true;
 }
 
@@ -66,39 +97,43 @@ void EditFieldCursorMove(EditField* f, EditFieldMove move) {
         return;
     }
     switch (move) {
-    case EditMoveLeft: if (f->cursor > 0) f->cursor--; break;
-    case EditMoveRight: if (f->cursor < f->length) f->cursor++; break;
+    case EditMoveLeft: if (f->cursor > 0) f->cursor = CharacterBefore(*f, f->cursor); break;
+    case EditMoveRight: if (f->cursor < f->length) f->cursor += CharacterBytes(*f, f->cursor); break;
     case EditMoveHome: f->cursor = 0; break;
     case EditMoveEnd: f->cursor = f->length; break;
     }
 }
 
-bool Utf8Next(const unsigned char*& s, uint32_t* c) {
-    while (*s) {
-        int extra;
-        if (*s < 0x80) { *c = *s; extra = 0; }
-        else if ((*s & 0xE0) == 0xC0) { *c = *s & 0x1F; extra = 1; }
-        else if ((*s & 0xF0) == 0xE0) { *c = *s & 0x0F; extra = 2; }
-        else if ((*s & 0xF8) == 0xF0) { *c = *s & 0x07; extra = 3; }
-        else { s++; continue; }  // a stray continuation byte
-        s++;
-        bool ok = true;
-        for (int i = 0; i < extra; i++) {
-            if ((*s & 0xC0) != 0x80) { ok = false; break; }
-            *c = (*c << 6) | (*s & 0x3F);
-            s++;
-        }
-        if (ok) return true;
-    }
-    return false;
-}
-
 uint32_t EditFieldInsertUtf8(EditField* f, const char* text) {
     const unsigned char* s = (const unsigned char*)text;
     uint32_t taken = 0, c;
-    while (s && Utf8Next(s, &c))
-        if (c <= 0xFF && EditFieldInsert(f, (uint8_t)c)) taken++;
+    while (s && Utf8Next(s, &c)) {
+        if (!f->utf8) {
+            const uint8_t character = CharacterFromUnicode(c);
+            if (character != 0 && EditFieldInsert(f, character)) taken++;
+            continue;
+        }
+        // Any character but a control one may stand in a file name.
+        char bytes[4];
+        const uint32_t n = c < 0x20 || (c >= 0x7F && c < 0xA0) ? 0 : Utf8Encode(c, bytes);
+        if (n != 0 && InsertBytes(f, bytes, n)) taken++;
+    }
     return taken;
+}
+
+uint32_t EditFieldShown(const EditField& f, char* out, uint32_t capacity, uint32_t* cursorShown) {
+    const uint32_t cursor = f.cursor < f.length ? f.cursor : f.length;
+    if (!f.utf8) {
+        const uint32_t n = capacity == 0 ? 0 : (f.length < capacity - 1 ? f.length : capacity - 1);
+        if (capacity) {
+            std::memcpy(out, f.text, n);
+            out[n] = 0;
+        }
+        *cursorShown = cursor < n ? cursor : n;
+        return n;
+    }
+    *cursorShown = TextShownFromUtf8(f.text, cursor, out, capacity);
+    return TextShownFromUtf8(f.text, f.length, out, capacity);
 }
 
 int FileListRead(FileList* list, const char* directory, const char* pattern) {

@@ -8,20 +8,22 @@
 
 // One line of text the player edits: typing inserts at the cursor,
 // Backspace removes the character before it and Delete the one after it;
-// never more than limit characters. A text that is wholly selected is
-// replaced by the next character and cleared by Backspace or Delete.
+// never more than limit bytes. A text that is wholly selected is replaced by
+// the next character and cleared by Backspace or Delete. The text is the
+// game's characters, a byte each, or UTF-8 (a file name as on disk), whose
+// characters are taken whole and whose stray bytes count as a character each.
 struct EditField {
     char text[FilePathSize];
     uint32_t length;
     uint32_t limit;
     bool selectedAll;
-    uint32_t cursor;  // 0..length: the characters before it
+    bool utf8;
+    uint32_t cursor;  // 0..length: the bytes before it, at a character's start
 };
-void EditFieldInit(EditField* field, const char* text, uint32_t limit);
+void EditFieldInit(EditField* field, const char* text, uint32_t limit, bool utf8 = false);
 bool EditFieldInsert(EditField* field, uint8_t character);  // false when full or not printable
-// The next character of UTF-8 text into c, skipping malformed bytes; false at the end.
-bool Utf8Next(const unsigned char*& s, uint32_t* c);
-// UTF-8 from the window system; characters above 0xFF are dropped. Characters taken.
+// Text the window system typed (UTF-8): each character the field's text can
+// hold (in game characters, those the game's fonts have). Characters taken.
 uint32_t EditFieldInsertUtf8(EditField* field, const char* utf8);
 bool EditFieldBackspace(EditField* field);
 bool EditFieldDelete(EditField* field);
@@ -31,6 +33,9 @@ void EditFieldSet(EditField* field, const char* text);
 // start of the text, Right at its end).
 enum EditFieldMove { EditMoveLeft, EditMoveRight, EditMoveHome, EditMoveEnd };
 void EditFieldCursorMove(EditField* field, EditFieldMove move);
+// The text as drawn, a game character a character (TextShownFromUtf8), and
+// the characters before the cursor; the count shown.
+uint32_t EditFieldShown(const EditField& field, char* out, uint32_t capacity, uint32_t* cursorShown);
 
 // The files of one folder that match a pattern, in the file layer's order.
 constexpr int FileListMax = 512;
@@ -57,8 +62,12 @@ bool FileDialogPathJoin(const char* directory, const char* name, char* out, uint
 // existing component spelt as on disk, ending in '/'.
 void FileDialogFolderShown(const char* folder, char* out, uint32_t capacity);
 
-// The 5 x 7 glyph of a character, one byte per row (bit 4 leftmost).
-const uint8_t* DialogGlyph(uint8_t character);
+// The glyph of a game character: DialogGlyphRows rows of 5 columns (bit 4
+// leftmost), the first DialogGlyphAbove above the line's top, for the
+// accents of capitals; a character the font lacks is drawn as '?'.
+constexpr int DialogGlyphRows = 11;
+constexpr int DialogGlyphAbove = 2;
+void DialogGlyph(uint8_t character, uint8_t rows[DialogGlyphRows]);
 
 // Installs the dialog, cursor and desktop hooks; HostVideoStart calls it on a
 // real video driver (not dummy nor offscreen). Tests call it directly.
@@ -73,6 +82,8 @@ bool HostTextDialogSnapshot(const TextInputDialogRequest& request, const char* t
 bool HostImageSave(const char* path, const uint32_t* pixels, int width, int height);
 
 // Queues made-up window-system events for a dialog's loop to take (tests):
-// text typed, and a key pressed and released (SDL's key name: "Return").
+// text typed, a key pressed and released (SDL's key name: "Return"), the
+// pointer moved over the main window (unscaled: its client position).
 void HostEventQueueText(const char* utf8);
 void HostEventQueueKey(const char* keyName);
+void HostEventQueueMotion(int x, int y);

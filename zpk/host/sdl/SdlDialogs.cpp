@@ -7,6 +7,7 @@
 #include "zpk/Display.h"
 #include "zpk/MessageBox.h"
 #include "zpk/System.h"
+#include "zpk/TextCharacters.h"
 #include <cstdio>
 #include <cstring>
 
@@ -40,17 +41,19 @@ void Fill(SDL_Renderer* r, int x, int y, int w, int h, Colour c) {
     SDL_RenderFillRect(r, &rect);
 }
 
-// Draws n characters of text at x, y.
+// Draws n game characters of text at x, y.
 void TextDraw(SDL_Renderer* r, int x, int y, const char* text, size_t n, Colour c) {
-    SDL_Point points[GlyphWidth * GlyphHeight * 8];
+    constexpr int GlyphPoints = DialogGlyphRows * 5;
+    SDL_Point points[GlyphPoints * 8];
     int count = 0;
     ColourSet(r, c);
     for (size_t i = 0; i < n && text[i]; i++, x += GlyphWidth) {
-        const uint8_t* rows = DialogGlyph((uint8_t)text[i]);
-        for (int row = 0; row < 7; row++)
+        uint8_t rows[DialogGlyphRows];
+        DialogGlyph((uint8_t)text[i], rows);
+        for (int row = 0; row < DialogGlyphRows; row++)
             for (int col = 0; col < 5; col++)
-                if (rows[row] & (0x10 >> col)) points[count++] = {x + col, y + row};
-        if (count > (int)(sizeof points / sizeof points[0]) - 35) {
+                if (rows[row] & (0x10 >> col)) points[count++] = {x + col, y + row - DialogGlyphAbove};
+        if (count > (int)(sizeof points / sizeof points[0]) - GlyphPoints) {
             SDL_RenderDrawPoints(r, points, count);
             count = 0;
         }
@@ -129,17 +132,19 @@ void WindowDraw(SDL_Renderer* r, int ox, int oy, int w, int h, const char* title
 void EditDraw(SDL_Renderer* r, const SDL_Rect& box, const EditField& field, bool focused) {
     Fill(r, box.x, box.y, box.w, box.h, Light);
     Frame3d(r, box, Shadow, Light);
+    char shown[FilePathSize];
+    uint32_t cursor;
+    const size_t length = EditFieldShown(field, shown, sizeof shown, &cursor);
     const size_t fits = (size_t)((box.w - 8) / GlyphWidth) - 1;
-    const size_t cursor = field.cursor < field.length ? field.cursor : field.length;
-    size_t from = field.length > fits ? field.length - fits : 0;
+    size_t from = length > fits ? length - fits : 0;
     if (cursor < from) from = cursor;
-    const size_t n = field.length - from < fits ? field.length - from : fits;
+    const size_t n = length - from < fits ? length - from : fits;
     int tx = box.x + 4, ty = box.y + (box.h - 7) / 2;
     if (field.selectedAll && n) {
         Fill(r, tx - 1, ty - 2, (int)n * GlyphWidth + 1, 11, Selection);
-        TextDraw(r, tx, ty, field.text + from, n, Light);
+        TextDraw(r, tx, ty, shown + from, n, Light);
     } else {
-        TextDraw(r, tx, ty, field.text + from, n, Dark);
+        TextDraw(r, tx, ty, shown + from, n, Dark);
     }
     if (focused) Fill(r, tx + (int)(cursor - from) * GlyphWidth, ty - 1, 1, 9, Dark);
 }
@@ -200,6 +205,9 @@ int DialogLoop(int w, int h, const char* title, const DialogOps& ops, void* stat
     SDL_ShowCursor(SDL_ENABLE);
 
     bool quitSeen = false;
+    // Where the dialog saw the pointer last, over the main window.
+    bool pointerSeen = false;
+    int pointerX = 0, pointerY = 0;
     int result = 0;
     while (!result) {
         int tw, th;
@@ -235,7 +243,12 @@ int DialogLoop(int w, int h, const char* title, const DialogOps& ops, void* stat
             case SDL_MOUSEMOTION:
             case SDL_MOUSEWHEEL:
                 // Only the dialog's own window's pointer counts.
-                if (e.button.windowID == windowId || windowId == 0) result = ops.event(state, e, ox, oy);
+                if (e.button.windowID == windowId || windowId == 0) {
+                    if (e.type == SDL_MOUSEMOTION) pointerX = e.motion.x, pointerY = e.motion.y, pointerSeen = true;
+                    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+                        pointerX = e.button.x, pointerY = e.button.y, pointerSeen = true;
+                    result = ops.event(state, e, ox, oy);
+                }
                 break;
             default:
                 result = ops.event(state, e, ox, oy);
@@ -252,6 +265,9 @@ int DialogLoop(int w, int h, const char* title, const DialogOps& ops, void* stat
     } else {
         HostSdlPictureDraw();
         SDL_RenderPresent(r);
+        // The dialog took the pointer's moves: the window learns where it was
+        // left, or it would take the pointer to rest where it was before.
+        if (pointerSeen) HostPointerMoved(pointerX, pointerY);
     }
     if (quitSeen) {
         SDL_Event quit = {};
@@ -398,11 +414,11 @@ struct FileDialogState {
 void FileDialogDraw(SDL_Renderer* r, void* state, int ox, int oy) {
     FileDialogState* d = (FileDialogState*)state;
     WindowDraw(r, ox, oy, FileDialogWidth, FileDialogHeight, d->request->title);
-    // The folder, its end when it is long.
-    char folder[FilePathSize];
+    // The folder, its end when it is long; names as on disk, drawn in the game's characters.
+    char folder[FilePathSize], shown[FilePathSize];
     FileDialogFolderShown(d->request->initialDirectory, folder, sizeof folder);
-    size_t n = std::strlen(folder), fits = (FileDialogWidth - 16) / GlyphWidth;
-    TextDraw(r, ox + 8, oy + CaptionHeight + 10, folder + (n > fits ? n - fits : 0), fits, Dark);
+    size_t n = TextShownFromUtf8(folder, sizeof folder, shown, sizeof shown), fits = (FileDialogWidth - 16) / GlyphWidth;
+    TextDraw(r, ox + 8, oy + CaptionHeight + 10, shown + (n > fits ? n - fits : 0), fits, Dark);
 
     SDL_Rect box = Offset(ListBox, ox, oy);
     Fill(r, box.x, box.y, box.w, box.h, Light);
@@ -414,7 +430,8 @@ void FileDialogDraw(SDL_Renderer* r, void* state, int ox, int oy) {
         int y = box.y + 2 + row * ListRowHeight;
         bool selected = i == d->list->selected;
         if (selected) Fill(r, box.x + 2, y, box.w - 4, ListRowHeight, Selection);
-        TextDraw(r, box.x + 4, y + 2, d->list->names[i], nameFits, selected ? Light : Dark);
+        TextShownFromUtf8(d->list->names[i], FilePathSize, shown, sizeof shown);
+        TextDraw(r, box.x + 4, y + 2, shown, nameFits, selected ? Light : Dark);
     }
     TextDraw(r, ox + 8, oy + NameBox.y + 7, "File name:", 10, Dark);
     EditDraw(r, Offset(NameBox, ox, oy), d->name, true);
@@ -521,7 +538,7 @@ int32_t FileDialogShow(const FileDialogRequest& request, char* path, uint32_t ca
     FileDialogState d{};
     d.request = &request;
     d.list = &list;
-    EditFieldInit(&d.name, request.fileName, FilePathSize - 1);
+    EditFieldInit(&d.name, request.fileName, FilePathSize - 1, true);
     FileListRead(&list, request.initialDirectory, FileFilterPattern(request.filter));
     for (int i = 0; i < list.count; i++)
         if (SDL_strcasecmp(list.names[i], request.fileName) == 0) {
@@ -664,6 +681,15 @@ void HostEventQueueText(const char* utf8) {
         utf8 += take;
         n -= take;
     }
+}
+
+void HostEventQueueMotion(int x, int y) {
+    SDL_Event e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = HostSdlWindow() ? SDL_GetWindowID(HostSdlWindow()) : 0;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
 }
 
 void HostEventQueueKey(const char* keyName) {

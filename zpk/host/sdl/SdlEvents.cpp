@@ -4,6 +4,7 @@
 #include "zpk/host/sdl/Dialogs.h"
 #include "zpk/InputQueues.h"
 #include "zpk/Shell.h"
+#include "zpk/TextCharacters.h"
 #include <SDL.h>
 #include <algorithm>
 
@@ -35,12 +36,12 @@ static void KeyTranslate(const SDL_KeyboardEvent& e) {
     }
 }
 
-// Characters up to 0xFF, as the game's fonts have them.
+// Each character the game's fonts have, as the game's character byte.
 static void TextTranslate(const char* text) {
     const unsigned char* s = (const unsigned char*)text;
     uint32_t c;
     while (Utf8Next(s, &c))
-        if (c >= 0x20 && c <= 0xFF && c != 0x7F) WindowProcedure(MessageChar, c, 0);
+        if (const uint8_t character = CharacterFromUnicode(c)) WindowProcedure(MessageChar, character, 0);
 }
 
 static void WindowEventTranslate(const SDL_WindowEvent& e) {
@@ -145,6 +146,11 @@ void HostEventsPump() {
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (!HostModelessDialogEvent(e)) EventTranslate(e);
+}
+
+void HostPointerMoved(int x, int y) {
+    if (HostMouseExclusive()) return;
+    WindowProcedure(MessageMouseMove, 0, MousePosition(x, y));
 }
 
 void HostKeyInject(const char* keyName, bool down, bool altHeld) {

@@ -19,6 +19,10 @@ void HostDisplayFlush();
 
 // Takes every queued window-system event into WindowProcedure.
 void HostEventsPump();
+// A modal dialog over the main window took the pointer's moves: the window
+// is told where it was left (client position), as the window system tells a
+// window the pointer is over it again once such a dialog is gone.
+void HostPointerMoved(int x, int y);
 void HostMouseCapture(bool capture);
 void HostDropFilesEnable(bool accept);
 void HostWindowLimitsApply();

@@ -1,0 +1,115 @@
+// Saved-game names with letters beyond ASCII, through our own file dialogs
+// under the dummy video driver and the game's own save and load: typed, shown
+// in the game's characters, written as UTF-8, listed and loaded again; a name
+// on disk that is no UTF-8 still lists and loads.
+#include "tests/Harness.h"
+#include "ui/MainWindowsParts.h"
+#include "ui/SaveFileAsk.h"
+#include "engine/DataFiles.h"
+#include "zpk/TextCharacters.h"
+#include "zpk/host/sdl/Dialogs.h"
+#include "zpk/host/sdl/WindowHost.h"
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class SaveNames : public ::testing::Test {
+protected:
+    StandInGame game;
+    EnvSet driver{"SDL_VIDEODRIVER", "dummy"};
+    EnvSet headless{"QVN_HEADLESS", nullptr};
+    void SetUp() override {
+        StandInGame::Start();  // headless: the dialogs show in a window of their own
+        if (!HostVideoStart()) GTEST_SKIP() << "no dummy video driver";
+        HostDialogHooksInstall();
+    }
+    void TearDown() override { HostVideoStop(); }
+
+    // The saved games' folder as this system names it.
+    static std::string Folder() {
+        char out[FilePathSize];
+        FilePathShown(gSavedGamesPath, out, sizeof out);
+        std::string s = out;
+        if (!s.empty() && s.back() != '/') s += '/';
+        return s;
+    }
+    static void SavedGamesEmpty() {
+        for (const auto& e : std::filesystem::directory_iterator(Folder())) std::filesystem::remove_all(e.path());
+    }
+    // The one saved game listed, picked from the list of the Load dialog and loaded.
+    static bool LoadTheListedGame(std::string* chosen) {
+        HostEventQueueKey("Down");
+        HostEventQueueKey("Return");
+        if (!LoadGameAskFileName()) return false;
+        *chosen = gLoadSaveFileName;
+        return HarnessLoadEndsFrame();
+    }
+};
+
+TEST_F(SaveNames, TypedShownWrittenListedAndLoaded) {
+    struct Case {
+        const char* typed;  // UTF-8, as the window system types it
+        std::string shown;  // the game's characters the name field shows
+        std::string disk;   // the saved game's file name
+    };
+    const Case cases[] = {
+        {"caf\xC3\xA9", "caf\xE9", "caf\xC3\xA9.SV4"},
+        {"Zo\xC3\xAB & \xC3\x85sa", "Zo\xEB & \xC5sa", "Zo\xC3\xAB & \xC3\x85sa.SV4"},
+        {"\xE2\x82\xAC" "5 Park", "\xB5" "5 Park", "\xE2\x82\xAC" "5 Park.SV4"},
+        // Letters the game's fonts lack show as '?' and are kept as typed.
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "??", "\xE6\x97\xA5\xE6\x9C\xAC.SV4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.disk);
+        SavedGamesEmpty();
+        EditField field;
+        EditFieldInit(&field, "", FilePathSize - 1, true);
+        EditFieldInsertUtf8(&field, c.typed);
+        char shown[FilePathSize];
+        uint32_t cursor;
+        EditFieldShown(field, shown, sizeof shown, &cursor);
+        EXPECT_EQ(std::string(shown), c.shown);
+        EXPECT_EQ(cursor, c.shown.size());
+
+        // The Save dialog offers the park's name: it is cleared, the name typed.
+        for (int i = 0; i < 80; i++) HostEventQueueKey("Backspace");
+        HostEventQueueText(c.typed);
+        HostEventQueueKey("Return");
+        ASSERT_TRUE(SaveGameWithDialog());
+        ASSERT_TRUE(std::filesystem::exists(Folder() + c.disk));
+
+        auto list = std::make_unique<FileList>();
+        ASSERT_EQ(FileListRead(list.get(), gSavedGamesPath, "*.SV4"), 1);
+        EXPECT_EQ(std::string(list->names[0]), c.disk);
+        TextShownFromUtf8(list->names[0], FilePathSize, shown, sizeof shown);
+        EXPECT_EQ(std::string(shown), c.shown + ".SV4");
+
+        std::string chosen;
+        EXPECT_TRUE(LoadTheListedGame(&chosen));
+        EXPECT_TRUE(chosen.ends_with(c.disk)) << chosen;
+    }
+}
+
+// A saved game whose name is no UTF-8 (written by another program in a
+// one-byte character set) is listed with '?' for its odd byte and loads.
+TEST_F(SaveNames, ANameThatIsNoUtf8StillListsAndLoads) {
+    SavedGamesEmpty();
+    for (int i = 0; i < 80; i++) HostEventQueueKey("Backspace");
+    HostEventQueueText("park");
+    HostEventQueueKey("Return");
+    ASSERT_TRUE(SaveGameWithDialog());
+    const std::string odd = "caf\xE9.SV4";
+    std::filesystem::rename(Folder() + "park.SV4", Folder() + odd);
+
+    auto list = std::make_unique<FileList>();
+    ASSERT_EQ(FileListRead(list.get(), gSavedGamesPath, "*.SV4"), 1);
+    char shown[FilePathSize];
+    TextShownFromUtf8(list->names[0], FilePathSize, shown, sizeof shown);
+    EXPECT_STREQ(shown, "caf?.SV4");
+    std::string chosen;
+    EXPECT_TRUE(LoadTheListedGame(&chosen));
+    EXPECT_TRUE(chosen.ends_with(odd)) << chosen;
+}
+
+}  // namespace
