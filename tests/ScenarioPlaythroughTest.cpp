@@ -130,9 +130,8 @@ TEST(ScenarioPlaythrough, StoredSmallCoasterRatesAsItsDesignSays) {
     Ride ride{};
     TrackDesignBuffer design{};
     StoredCoasterRate(RideTypeWoodenCoaster, "Wooden Hopper.TD4", &ride, &design);
-    std::printf("Wooden Hopper: excitement %d, intensity %d, nausea %d, max speed %d, length %d, drops 0x%x, highest %d, G %d %d %d, running cost %d\n",
-                ride.excitement, ride.intensity, ride.nausea, ride.maxSpeed >> 16, +design.rideLength, ride.drops, ride.highestDrop,
-                ride.maxPositiveVerticalG, ride.maxNegativeVerticalG, ride.maxLateralG, ride.runningCost);
+    std::printf("Wooden Hopper: excitement %d, intensity %d, nausea %d, max speed %d, drops %d, highest %d\n",
+                ride.excitement, ride.intensity, ride.nausea, ride.maxSpeed >> 16, ride.drops & 0x3F, ride.highestDrop);
     EXPECT_GE(ride.drops & 0x3F, 1);
     EXPECT_GE(ride.highestDrop, 16);
     EXPECT_GE(ride.maxSpeed, 10 << 16);
