@@ -120,7 +120,7 @@ bool DatagenIsTitlePark(uint16_t number);
 // The ride number of a title park's coaster, or of its drink stall; 0xFF when it has none.
 uint8_t DatagenTitleRide(uint16_t number, bool stall);
 
-// The stand-in track designs (a wooden coaster, a mine train, a maze): the
+// The stand-in track designs (two wooden coasters, a mine train, a maze): the
 // ".TD4" bytes and the ".TP4" picture of each, under its name.
 struct DatagenDesignFile {
     std::string name;

@@ -1,4 +1,4 @@
-// The stand-in track designs: a wooden coaster, a mine train and a hedge
+// The stand-in track designs: two wooden coasters, a mine train and a hedge
 // maze, each built through the game's commands on a flat scratch map,
 // recorded as the game records a ride, and a plan of it as the picture.
 #include "datagen/Datagen.h"
@@ -39,6 +39,20 @@ const Piece WoodenRing[] = {
     {TrackSlopeDown, 0},        {TrackSlopeDown, 0},      {TrackSlopeDown, 0},        {TrackSlopeDown, 0},
     {TrackSlopeDown, 0},        {TrackSlopeDownToLevel, 0}, {TrackLevelToSlopeUp, 0}, {TrackSlopeUpToLevel, 0},
     {TrackLevelToSlopeDown, 0}, {TrackSlopeDownToLevel, 0}, {TrackLeftCurve, 0},      {TrackLeftCurve, 0},
+};
+// A wooden coaster for the small plots a player tries first, 10 x 4 tiles:
+// out of a short station round a tight turn, up the chain lift, round at
+// the top and down a steep drop into the station. Only the station, the
+// turn after it and the lift's and drop's feet stand on the ground; the
+// rest clears paths and low scenery.
+const Piece WoodenHopper[] = {
+    {TrackStationFront, 0},     {TrackStationFront, 0},
+    {TrackLeftCurveSmall, 0},   {TrackLeftCurveSmall, 0},
+    {TrackLevelToSlopeUp, 1},   {TrackSlopeUp, 1},  {TrackSlopeUp, 1}, {TrackSlopeUp, 1}, {TrackSlopeUp, 1},
+    {TrackSlopeUpToLevel, 1},
+    {TrackLeftCurveSmall, 0},   {TrackLeftCurveSmall, 0},
+    {TrackLevelToSlopeDown, 0}, {TrackSlopeDownToSteepSlopeDown, 0}, {TrackSteepSlopeDownToSlopeDown, 0},
+    {TrackSlopeDownToLevel, 0},
 };
 // Out of the station through a long turn on the diagonal, up the chain
 // lift, round at the top, down the drop and straight over a hill for the
@@ -207,6 +221,8 @@ bool DatagenDesignsBuild(std::vector<DatagenDesignFile>& files, std::string& err
         const Plan plans[] = {
             {"Wooden Ring", RideTypeWoodenCoaster, WoodenRing, std::size(WoodenRing),
              {21, 28, 16, 16, 4, 204, 6, -1, 5, 0x42, 28, 95}},
+            {"Wooden Hopper", RideTypeWoodenCoaster, WoodenHopper, std::size(WoodenHopper),
+             {4, 5, 3, 15, 2, 112, 5, -1, 1, 0x41, 20, 92}},
             {"Mine Train Run", RideTypeMineTrainCoaster, MineTrainRun, std::size(MineTrainRun),
              {10, 11, 8, 12, 3, 238, 5, 0, 4, 0x42, 16, 95}},
             {"Hedge Maze", RideTypeMaze, nullptr, 0, {21, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10}},

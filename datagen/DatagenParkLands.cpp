@@ -56,14 +56,18 @@ const DatagenParkLand Lands[] = {
     // plateau beyond the north-west fence.
     {6, 6, 0, {Grass, None, None}, Mixed, 0, 0,
      {{K::Lake, 93, 33, 107, 47, 0, 0, 0}, {K::Plateau, 18, 10, 56, 25, 4, 0, Rocky}, WOODS_SOUTH}},
-    {7, 6, 0, {Grass, Dirt, None}, Mixed, 0, 0, {WOODS_NORTH, WOODS_SOUTH}},
+    // Tamsel's World: its rides round the middle, leaving the blocks by the
+    // gate open for the coaster a new player builds first; likewise in Aqua
+    // Park and Woodchip Valley, and in Fairground Fields south of the gate.
+    {7, 6, 0, {Grass, Dirt, None}, Mixed, 70, 66, {WOODS_NORTH, WOODS_SOUTH}},
     {8, 6, 0, {Grass, None, None}, Mixed, 0, 0, {WOODS_NORTH, WOODS_SOUTH}},
-    // Aqua Park: a lake beyond the east fence.
-    {9, 6, 0, {Grass, Sand, None}, Mixed, 0, 0, {{K::Lake, 104, 40, 122, 62, 0, 0, 0}, WOODS_NORTH, WOODS_SOUTH}},
+    // Aqua Park: a lake beyond the east fence; its rides round the middle.
+    {9, 6, 0, {Grass, Sand, None}, Mixed, 70, 66, {{K::Lake, 104, 40, 122, 62, 0, 0, 0}, WOODS_NORTH, WOODS_SOUTH}},
     // Canyon Rise: a deep rocky canyon, a stream along its floor, beyond the north fence.
     {10, 6, 1, {Dirt, Grass, None}, Mixed, 0, 0, {{K::Canyon, 0, 20, 127, 29, 4, 0, Rocky}, WOODS_SOUTH}},
-    // Woodchip Valley: wooded ridges beyond the north and south fences.
-    {11, 6, 0, {Grass, Dirt, None}, Mixed, 0, 0,
+    // Woodchip Valley: wooded ridges beyond the north and south fences; its
+    // rides round the middle.
+    {11, 6, 0, {Grass, Dirt, None}, Mixed, 70, 66,
      {{K::Ridge, 0, 20, 127, 20, 8, 26, 0},
       {K::Ridge, 0, 111, 127, 111, 8, 26, 0},
       {K::Woods, 0, 6, 127, 30, 0, 0, 0},
@@ -77,7 +81,8 @@ const DatagenParkLand Lands[] = {
     // in the east blocks.
     {14, 6, 0, {Dirt, Sand, Grass}, Mixed, 0, 0,
      {{K::Lake, 80, 90, 104, 110, 0, 0, 0}, {K::Marsh, 87, 57, 100, 78, 0, 0, 0}, WOODS_NORTH}},
-    {15, 6, 0, {Grass, None, None}, Mixed, 0, 0, {WOODS_NORTH, WOODS_SOUTH}},
+    // Fairground Fields: its rides and stalls in the blocks south of the gate.
+    {15, 6, 0, {Grass, None, None}, Mixed, 40, 88, {WOODS_NORTH, WOODS_SOUTH}},
     // Big Pier: a bay of the sea a step under the land, along the south side
     // west of the middle, for the pier to reach out over.
     {16, 6, 0, {Grass, Sand, None}, Mixed, 0, 0,

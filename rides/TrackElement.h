@@ -19,6 +19,8 @@ enum TrackElementTypeId : uint8_t {
     TrackSlopeUpToLevel = 9,
     TrackSlopeDown = 10,
     TrackLevelToSlopeDown = 12,
+    TrackSlopeDownToSteepSlopeDown = 13,
+    TrackSteepSlopeDownToSlopeDown = 14,
     TrackSlopeDownToLevel = 15,
     TrackLeftCurve = 16,
     TrackRightCurve = 17,

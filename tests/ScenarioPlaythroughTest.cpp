@@ -122,6 +122,44 @@ TEST(ScenarioPlaythrough, StoredCoasterRatesAsItsDesignSays) {
     EXPECT_GE(ride.intensity, 200);
 }
 
+// The small stored wooden coaster is still a coaster: its train climbs
+// the lift, takes the steep drop at speed and comes home, and the ride
+// rates as a gentle one (too short and too low for the full marks of its
+// type, whose ratings halve for each mark missed).
+TEST(ScenarioPlaythrough, StoredSmallCoasterRatesAsItsDesignSays) {
+    Ride ride{};
+    TrackDesignBuffer design{};
+    StoredCoasterRate(RideTypeWoodenCoaster, "Wooden Hopper.TD4", &ride, &design);
+    std::printf("Wooden Hopper: excitement %d, intensity %d, nausea %d, max speed %d, drops %d, highest %d\n",
+                ride.excitement, ride.intensity, ride.nausea, ride.maxSpeed >> 16, ride.drops & 0x3F, ride.highestDrop);
+    EXPECT_GE(ride.drops & 0x3F, 1);
+    EXPECT_GE(ride.highestDrop, 16);
+    EXPECT_GE(ride.maxSpeed, 10 << 16);
+    EXPECT_GT(ride.excitement, 0);
+    EXPECT_LT(ride.intensity, 300);
+}
+
+// The small stored coaster placed from the list beside a street of the
+// first park, its entrance and exit side by side on the street's side of
+// its short station: with the park open, guests queue for it and ride it
+// within two game months.
+TEST(ScenarioPlaythrough, GuestsRideTheSmallStoredCoaster) {
+    StandInGame game;
+    GameFrame();
+    ASSERT_TRUE(HarnessScenarioStart(0));
+    Player player;
+    ASSERT_TRUE(player.Begin());
+    FinanceSetLoanParams loan{gGameState.park.maxLoan};
+    ASSERT_NE(Player::Run(GameCommandFinanceSetLoan, &loan), GameCommandFailure);
+    ASSERT_TRUE(player.CoasterBuild(RideTypeWoodenCoaster, "Wooden Hopper.TD4")) << player.failure;
+    ParkSetOpenParams open{1};
+    ASSERT_NE(Player::Run(GameCommandParkSetOpen, &open), GameCommandFailure);
+    const Ride& ride = gGameState.rides[player.coasters.back()];
+    const uint16_t end = static_cast<uint16_t>(gGameState.date.months + 2);
+    while (ride.totalCustomers == 0 && gGameState.date.months < end) GameTick();
+    EXPECT_GT(ride.totalCustomers, 0u) << gGameState.park.guestsInPark << " guests in the park";
+}
+
 // The stored mine train turns through the diagonal out of its station: it
 // is placed from the list and runs.
 TEST(ScenarioPlaythrough, StoredDiagonalCoasterRatesAsItsDesignSays) {

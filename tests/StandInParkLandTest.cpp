@@ -1,10 +1,13 @@
 // Every stand-in park, started from the scenario list as a player starts it,
 // laid out for a player who has never played: most of its land open and
 // level at the streets' height, every stored design its research offers
-// placed by the game beside a street with nothing to clear or level, and a
+// placed by the game beside a street with nothing to clear or level, a
+// stored coaster taken at a third or more of the tiles by the gate, and a
 // stall and a flat ride built beside a street through the construction
 // window reached by guests within a game month.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -176,6 +179,52 @@ TEST_P(StandInParkLand, EveryStoredDesignFindsAnOpenSiteBesideAStreet) {
         EXPECT_TRUE(placed) << "no open site beside a street";
     }
     EXPECT_GE(designs, 2) << "the park's research offers the wooden coaster and the maze from the start";
+}
+
+// Where a new player first tries a stored coaster, by the gate, it fits: at
+// a third or more of the level, empty, owned tiles within 15 tiles of the
+// park entrance, some stored coaster design the park offers from the start
+// is taken, in one of its four turns, by the query the design list's
+// placement tool asks while it hovers.
+TEST_P(StandInParkLand, AStoredCoasterFitsAtAThirdOfTheTilesByTheGate) {
+    constexpr int Reach = 15;
+    std::vector<std::string> designs;
+    for (uint8_t type = 0; type < RideTypeCount; ++type) {
+        const bool invented = (gGameState.park.researchInventedRideTypes[type / 8] >> (type % 8)) & 1;
+        if (!invented || RideTypeInfoTable[type].newRideTab != RideCategoryRollerCoaster) continue;
+        TrackDesignListBuild(type);
+        for (int i = 0; gTrackDesignNameList[i][0]; ++i)
+            designs.push_back(game.install.dir / (std::string("Tracks/") + gTrackDesignNameList[i]));
+    }
+    ASSERT_FALSE(designs.empty()) << "no stored coaster offered at the start";
+    const int gateX = gGameState.park.entranceX / 32, gateY = gGameState.park.entranceY / 32;
+    std::vector<Tile> tiles;
+    for (int y = gateY - Reach; y <= gateY + Reach; ++y)
+        for (int x = gateX - Reach; x <= gateX + Reach; ++x) {
+            const bool inside = x > 0 && y > 0 && x < MapSize - 1 && y < MapSize - 1;
+            const MapElement* e = inside ? MapGetTileElements(x * 32, y * 32) : nullptr;
+            if (e && MapElementRunEnds(e) && SurfaceSlopeGet(*e) == 0 && SurfaceWaterLevelGet(*e) == 0 &&
+                (SurfaceOwnershipGet(*e) & SurfaceLandOwned))
+                tiles.push_back({x, y});
+        }
+    ASSERT_FALSE(tiles.empty());
+    std::vector<bool> fits(tiles.size());
+    for (const std::string& path : designs) {
+        ASSERT_EQ(TrackDesignLoadFile(path.c_str(), gTrackDesignBuffer), TrackDesignLoadResult::Ok) << path;
+        for (size_t i = 0; i < tiles.size(); ++i)
+            for (uint8_t d = 0; d < 4 && !fits[i]; ++d) {
+                const int16_t x = static_cast<int16_t>(tiles[i].x * 32), y = static_cast<int16_t>(tiles[i].y * 32);
+                TrackDesignPlaceParams q{x, y, static_cast<int16_t>(TrackDesignGetPlaceHeight(x, y, d)), d};
+                fits[i] = GameCommandExecute(GameCommandTrackDesignPlace, GameCommandFlagQuiet | GameCommandFlagGhost,
+                                             &q) != GameCommandFailure;
+            }
+    }
+    const int taken = static_cast<int>(std::count(fits.begin(), fits.end(), true)), all = static_cast<int>(tiles.size());
+    std::printf("%-18s a stored coaster fits at %3d of %3d tiles by the gate (%2d%%)\n", gGameState.scenarioName, taken,
+                all, taken * 100 / all);
+    RecordProperty("fits", taken);
+    RecordProperty("tiles", all);
+    EXPECT_GE(taken * 3, all) << taken << " of " << all << " tiles";
 }
 
 // A drink stall and a spiral slide built where a player finds open land
