@@ -127,8 +127,8 @@ static bool InstallPathUsable(char* detail, size_t capacity) {
     if (!SetupFileFind(setupFile, sizeof setupFile, nullptr)) setupFile[0] = 0;
     if (!reason[0]) {
         if (const PathKind kind = PathKindOf(path); kind != PathKindFolder)
-            StartupMessage("%s: Path %s %s: no scenario, saved game or track design can be loaded from it, and none "
-                           "of them nor the settings saved",
+            StartupMessage("%s: Path %s %s: the game finds no scenario, saved game or track design there, and "
+                           "can save none, nor its settings",
                            setupFile, path, kind == PathKindMissing ? "does not exist" : "is not a folder");
         return true;
     }

@@ -205,7 +205,7 @@ TEST(GameDirectories, SetupsRunAsTheSearchFindsTheirData) {
     const Case cases[] = {
         {"data under Path", install, UnderPath, DataFileNone, "", DataFileNone, "", nullptr},
         {"Path a missing folder, data under SetupPath", gone, UnderSetupPath, DataFileNone, "", DataFileNone,
-         setupFile + ": Path " + gone + " does not exist: no scenario", nullptr},
+         setupFile + ": Path " + gone + " does not exist: the game finds no scenario", nullptr},
         {"Path a file, data under SetupPath", d / "afile", UnderSetupPath, DataFileNone, "", DataFileNone,
          setupFile + ": Path " + d / "afile" + " is not a folder", nullptr},
         {"Path a missing folder, no data", gone, Nowhere, DataFileNone, "", DataFileImages,
