@@ -35,14 +35,19 @@ static void NameBuild(char* out, size_t size, const char* base, const char* tail
     if (n < 0 || (size_t)n >= size) out[0] = 0;
 }
 
+// Base, a '\' unless the base ends with one, and the file's name.
+static void DataFilePathBuild(const char* base, int index, char* out, size_t size) {
+    size_t n = strnlen(base, sizeof gSetupSettings.path);
+    const char* slash = n > 0 && base[n - 1] == '\\' ? "" : "\\";
+    std::snprintf(out, size, "%.*s%s%s", (int)n, base, slash, DataFileNameTable[index]);
+}
+
 const char* DataFileGetPath(int index) {
     static char sPath[DataFilePathSize];
     sPath[0] = 0;
     if (index < 0 || index >= DataFileCount) return sPath;
-    const char* base = gDataFileSetupPathFlags[index] ? gSetupSettings.setupPath : gSetupSettings.path;
-    size_t n = strnlen(base, sizeof gSetupSettings.path);
-    const char* slash = n > 0 && base[n - 1] == '\\' ? "" : "\\";
-    std::snprintf(sPath, sizeof sPath, "%.*s%s%s", (int)n, base, slash, DataFileNameTable[index]);
+    DataFilePathBuild(gDataFileSetupPathFlags[index] ? gSetupSettings.setupPath : gSetupSettings.path, index, sPath,
+                      sizeof sPath);
     return sPath;
 }
 
@@ -54,7 +59,7 @@ static bool DataFileExists(int index) {
 }
 
 // Each file from the install or else the source directory; the first one
-// found in neither, or -1.
+// found in neither, or DataFileNone.
 static int DataFilesPlace() {
     for (int i = 0; i < DataFileCount; i++) {
         gDataFileSetupPathFlags[i] = 0;
@@ -62,13 +67,29 @@ static int DataFilesPlace() {
         gDataFileSetupPathFlags[i] = 1;
         if (!DataFileExists(i)) return i;
     }
-    return -1;
+    return DataFileNone;
 }
 
-bool DataFilesFind() {
-    if (DataFilesPlace() < 0) return true;
+int DataFilesFind() {
+    if (DataFilesPlace() == DataFileNone) return DataFileNone;
     TextInputDialogRun(InsertDiscTitle, InsertDiscPrompt, gSetupSettings.setupPath, sizeof gSetupSettings.setupPath);
-    return DataFilesPlace() < 0;  // the whole search again with the new source directory
+    return DataFilesPlace();  // the whole search again with the new source directory
+}
+
+// The data file named as the player finds it, and the two places it was
+// looked for: one line on standard error, a part a line in detail.
+static void DataFileMissingSay(int index, char* detail, size_t capacity) {
+    char name[64], built[DataFilePathSize], underPath[DataFilePathSize], underSetupPath[DataFilePathSize];
+    std::snprintf(name, sizeof name, "%s", DataFileNameTable[index]);
+    for (char* c = name; *c; c++)
+        if (*c == '\\') *c = '/';
+    DataFilePathBuild(gSetupSettings.path, index, built, sizeof built);
+    FilePathShown(built, underPath, sizeof underPath);
+    DataFilePathBuild(gSetupSettings.setupPath, index, built, sizeof built);
+    FilePathShown(built, underSetupPath, sizeof underSetupPath);
+    StartupMessage("data file %s is missing or cannot be read: looked for as %s and as %s", name, underPath,
+                   underSetupPath);
+    std::snprintf(detail, capacity, "%s, looked for as\n%s\nand as\n%s", name, underPath, underSetupPath);
 }
 
 void SoundQualityFromMemory(uint32_t physicalMemory) {
@@ -80,10 +101,11 @@ void SoundQualityFromMemory(uint32_t physicalMemory) {
 }
 
 // The installation folder the game may write in: a setup record with a
-// Path that names an existing folder and leaves room for the game's own
-// names. Anything else would make the current folder, the file-system root
-// or another folder the installation. What is wrong goes to standard error
-// as one line, and into detail for the report's box, a part a line.
+// Path that leaves room for the game's own names. Anything else would make
+// the current folder, the file-system root or another folder the
+// installation. What is wrong goes to standard error as one line, and into
+// detail for the report's box, a part a line. A Path that names no folder
+// runs (the data files may all lie under SetupPath) and is only named.
 static bool InstallPathUsable(char* detail, size_t capacity) {
     if (!SetupSettingsRead(&gSetupSettings, "Quorvane Setup")) {
         char places[3000];
@@ -101,11 +123,15 @@ static bool InstallPathUsable(char* detail, size_t capacity) {
     else if (std::strlen(path) > InstallPathLengthMax)
         std::snprintf(reason, sizeof reason, "Path is longer than %zu characters, leaving no room for the game's folders: %s",
                       InstallPathLengthMax, path);
-    else if (const PathKind kind = PathKindOf(path); kind != PathKindFolder)
-        std::snprintf(reason, sizeof reason, "Path %s %s", path, kind == PathKindMissing ? "does not exist" : "is not a folder");
-    if (!reason[0]) return true;
     char setupFile[4096];
     if (!SetupFileFind(setupFile, sizeof setupFile, nullptr)) setupFile[0] = 0;
+    if (!reason[0]) {
+        if (const PathKind kind = PathKindOf(path); kind != PathKindFolder)
+            StartupMessage("%s: Path %s %s: the game finds no scenario, saved game or track design there, and "
+                           "can save none, nor its settings",
+                           setupFile, path, kind == PathKindMissing ? "does not exist" : "is not a folder");
+        return true;
+    }
     StartupMessage("%s: %s", setupFile, reason);
     std::snprintf(detail, capacity, "%s:\n%s", setupFile, reason);
     return false;
@@ -129,8 +155,9 @@ void GameDirectoriesInit() {
         FatalErrorExitWithTitle(StringGameInitFailed, StringIdAnotherInstance);
         return;
     }
-    if (!DataFilesFind()) {
-        FatalErrorExitWithTitle(StringGameInitFailed, StringIdDataFileMissing);
+    if (const int missing = DataFilesFind(); missing != DataFileNone) {
+        DataFileMissingSay(missing, detail, sizeof detail);
+        FatalErrorExitWithTitle(StringGameInitFailed, StringIdDataFileMissing, detail);
         return;
     }
     SoundQualityFromMemory(gSystemInfo.totalPhysicalMemory);

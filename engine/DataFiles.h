@@ -7,6 +7,7 @@
 #include "zpk/Setup.h"
 
 constexpr int DataFileCount = 23;
+constexpr int DataFileNone = -1;
 constexpr int DataFilePathSize = 520;
 enum DataFileId {
     DataFileImages = 0,
@@ -36,12 +37,13 @@ extern char gTrackDesignSearchPattern[260];
 
 // The first frame: setup record, directory names, single instance, data
 // files, sound quality from the memory. Ends the game on a fatal error,
-// also when the setup record names no usable installation folder.
+// also when the setup record names no usable installation folder; a data
+// file found nowhere is named with the places it was looked for.
 void GameDirectoriesInit();
 // Full path of a data file, in one shared buffer valid until the next call.
 const char* DataFileGetPath(int index);
-// Every data file found (prompting once for the source directory); false
-// when one is still missing after the prompt.
-bool DataFilesFind();
+// Every data file found (prompting once for the source directory):
+// DataFileNone, or the first one still missing after the prompt.
+int DataFilesFind();
 // Sound quality, vehicle sound slots and effect channels for the memory.
 void SoundQualityFromMemory(uint32_t physicalMemory);

@@ -79,13 +79,12 @@ ProgramRun GameRun(const std::string& cwd, const std::string& arguments)
 
 // A setup record with no usable installation folder makes the game stop at
 // once with the reason, on standard error and in its report, before it reads
-// or writes anything relative to an empty, shortened or wrong folder name.
+// or writes anything relative to an empty or shortened folder name.
 TEST(InstallFolder, SetupWithoutUsablePathIsRefused)
 {
     TempDir d;
     const std::string padded = d.path + "/" + std::string(InstallPathLengthMax - d.path.size() - 1, 'p');
     std::filesystem::create_directories(padded);
-    d.Write("afile", "not a folder");
     const std::string setupFile = d / "setup.ini";
     struct Case {
         const char* name;
@@ -98,10 +97,6 @@ TEST(InstallFolder, SetupWithoutUsablePathIsRefused)
         {"Path line too long to read", "Path=" + std::string(2000, 'p') + "\n", "the Path line is too long"},
         {"Path longer than the record", "Path=" + std::string(300, 'p') + "\n", "Path is longer than 259"},
         {"no room for the folders", "Path=" + padded + "q\n", "leaving no room for the game's folders"},
-        {"Path naming a file", "Path=" + d.path + "/afile\nSetupPath=" + d.path + "\n",
-         "Path " + d.path + "/afile is not a folder"},
-        {"Path naming a missing folder", "Path=" + d.path + "/gone\nSetupPath=" + d.path + "\n",
-         "Path " + d.path + "/gone does not exist"},
         {"Path with a NUL byte", "Path=" + d.path + std::string(1, '\0') + "/x\nSetupPath=" + d.path + "\n",
          "Path " + d.path + "\\0/x holds a NUL byte"},
         {"a NUL byte on the line before", "Title=a" + std::string(1, '\0') + "b\nPath=" + padded + "\n", ""},
@@ -226,6 +221,10 @@ TEST(InstallFiles, GameKeepsItsFilesAndNeverWaitsOnAFifo)
     run = GameRun(install.dir / "cwd", "--frames 4");
     EXPECT_GT(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("Missing or inaccessible data file"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("QVN: data file Data/TUTL.DAT is missing or cannot be read: looked for as " +
+                           install.dir / "Data/TUTL.DAT"),
+              std::string::npos)
+        << run.err;
 }
 
 // Writing the data set again over an install rewrites the generator's own

@@ -2,7 +2,10 @@
 // failed save) and of finding data files under the setup's folders.
 #include "tests/TempDir.h"
 #include "engine/DataFiles.h"
+#include "engine/FrameExit.h"
 #include "engine/Settings.h"
+#include "zpk/ErrorReport.h"
+#include "zpk/StartupMessage.h"
 #include "zpk/System.h"
 #include "zpk/TextInputDialog.h"
 #include <gtest/gtest.h>
@@ -121,7 +124,7 @@ struct DataFilesFixture : SettingsFixture {
 TEST_F(DataFilesFixture, AllUnderPathNeedNoPrompt) {
     WriteAll(install);
     TextEntryDialogScriptAnswer(TextInputOk, "/elsewhere");
-    EXPECT_TRUE(DataFilesFind());
+    EXPECT_EQ(DataFilesFind(), DataFileNone);
     for (int i = 0; i < DataFileCount; i++) EXPECT_EQ(gDataFileSetupPathFlags[i], 0) << i;
     EXPECT_EQ(std::string(gSetupSettings.setupPath), source.path);
     EXPECT_EQ(std::string(DataFileGetPath(DataFileKanji)), install.path + "\\Data\\KANJI.DAT");
@@ -130,7 +133,7 @@ TEST_F(DataFilesFixture, AllUnderPathNeedNoPrompt) {
 TEST_F(DataFilesFixture, FileOnlyUnderSetupPathIsOpenedThere) {
     WriteAll(install, 21);
     source.Write("DATA/qzs17.dat", "music");
-    EXPECT_TRUE(DataFilesFind());
+    EXPECT_EQ(DataFilesFind(), DataFileNone);
     EXPECT_EQ(gDataFileSetupPathFlags[21], 1);
     EXPECT_EQ(gDataFileSetupPathFlags[DataFileSettings], 0);
     EXPECT_EQ(std::string(DataFileGetPath(21)), source.path + "\\Data\\QZS17.DAT");
@@ -143,18 +146,18 @@ TEST_F(DataFilesFixture, PromptOnceThenFatal) {
     TempDir disc;
     disc.Write("Data/QZG1.DAT", "images");
     TextEntryDialogScriptAnswer(TextInputOk, disc.path.c_str());
-    EXPECT_TRUE(DataFilesFind());
+    EXPECT_EQ(DataFilesFind(), DataFileNone);
     EXPECT_EQ(std::string(gSetupSettings.setupPath), disc.path);
     EXPECT_EQ(gDataFileSetupPathFlags[0], 1);
 
     std::strcpy(gSetupSettings.setupPath, source.path.c_str());
     TextEntryDialogScriptAnswer(TextInputOk, (source / "still-empty").c_str());
     TextEntryDialogScriptAnswer(TextInputOk, disc.path.c_str());  // never asked: one prompt only
-    EXPECT_FALSE(DataFilesFind());
+    EXPECT_EQ(DataFilesFind(), DataFileImages);
     EXPECT_EQ(std::string(gSetupSettings.setupPath), source / "still-empty");
 
     TextEntryDialogScriptClear();  // Cancel keeps the source directory and fails too
-    EXPECT_FALSE(DataFilesFind());
+    EXPECT_EQ(DataFilesFind(), DataFileImages);
 }
 
 TEST_F(DataFilesFixture, DirectoriesFromTheSetupRecord) {
@@ -168,6 +171,102 @@ TEST_F(DataFilesFixture, DirectoriesFromTheSetupRecord) {
     EXPECT_EQ(std::string(gScenarioSearchPattern), install.path + "\\Scenarios\\*.SC4");
     EXPECT_EQ(std::string(gTrackDesignSearchPattern), install.path + "\\Tracks\\*.TD4");
     SingleInstanceRelease();
+}
+
+// The insert-disc prompt as shown: how often, and its buttons' words.
+static int sPromptsShown;
+static std::string sPromptButtons;
+static int32_t PromptCancel(const TextInputDialogRequest& request, char*, uint32_t) {
+    sPromptsShown++;
+    sPromptButtons = std::string(request.okText) + "|" + request.cancelText;
+    return TextInputCancel;
+}
+
+// Setups as the first frame meets them: the data files are searched under
+// Path, then SetupPath, whatever Path names; a file found in neither place
+// (after one prompt, here cancelled) ends the game with the file and both
+// places named, on standard error and in the report.
+TEST(GameDirectories, SetupsRunAsTheSearchFindsTheirData) {
+    TempDir d;
+    d.Write("afile", "not a folder");
+    const std::string setupFile = d / "setup.ini";
+    enum Where { Nowhere, UnderPath, UnderSetupPath };
+    struct Case {
+        const char* name;
+        std::string path;
+        Where data;
+        int leftOut;         // a data file written nowhere
+        std::string extra;   // further setup lines
+        int missing;         // DataFileNone: the game runs on
+        std::string said;    // its last line on standard error, "" for none
+        const char* buttons; // the prompt's, when it is shown
+    };
+    const std::string gone = d / "gone", source = d / "source", install = d / "install";
+    const Case cases[] = {
+        {"data under Path", install, UnderPath, DataFileNone, "", DataFileNone, "", nullptr},
+        {"Path a missing folder, data under SetupPath", gone, UnderSetupPath, DataFileNone, "", DataFileNone,
+         setupFile + ": Path " + gone + " does not exist: the game finds no scenario", nullptr},
+        {"Path a file, data under SetupPath", d / "afile", UnderSetupPath, DataFileNone, "", DataFileNone,
+         setupFile + ": Path " + d / "afile" + " is not a folder", nullptr},
+        {"Path a missing folder, no data", gone, Nowhere, DataFileNone, "", DataFileImages,
+         "data file Data/QZG1.DAT is missing or cannot be read: looked for as " + gone + "/Data/QZG1.DAT and as " +
+             source + "/Data/QZG1.DAT",
+         "OK|Cancel"},
+        {"one file in neither place, the setup's button words", install, UnderPath, 5,
+         "OKPrompt=Weiter\nCancelPrompt=Abbrechen\n", 5,
+         "data file Data/QZS5.DAT is missing or cannot be read: looked for as " + install + "/Data/QZS5.DAT and as " +
+             source + "/Data/QZS5.DAT",
+         "Weiter|Abbrechen"},
+        {"empty button words", install, Nowhere, DataFileNone, "OKPrompt=\nCancelPrompt=\n", DataFileImages,
+         "data file Data/QZG1.DAT is missing", "OK|Cancel"},
+    };
+    EnvSet setup("QUORVANE_SETUP", setupFile.c_str()), runtime("XDG_RUNTIME_DIR", d.path.c_str());
+    gTextInputDialogHooks = TextInputDialogHooks{PromptCancel, nullptr, nullptr};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(install);
+        std::filesystem::remove_all(source);
+        std::filesystem::create_directories(install);
+        std::filesystem::create_directories(source);
+        for (int i = 0; i < DataFileCount && c.data != Nowhere; i++) {
+            if (i == DataFileSettings || i == c.leftOut) continue;
+            std::string name = DataFileNameTable[i];
+            d.Write((c.data == UnderPath ? "install/" : "source/") + name.replace(4, 1, "/"), "data");
+        }
+        d.Write("setup.ini", "Path=" + c.path + "\nSetupPath=" + source + "\n" + c.extra);
+        gTextInputOkPrompt[0] = gTextInputCancelPrompt[0] = 0;
+        gErrorReport = ErrorReport{};
+        gStartupMessageLast[0] = 0;
+        sPromptsShown = 0;
+        const bool ran = FrameExitRun([] { GameDirectoriesInit(); });
+        SingleInstanceRelease();
+        EXPECT_EQ(std::string(gSavedGamesPath), c.path + "\\Saved Games\\");
+        EXPECT_EQ(std::string(gStartupMessageLast).substr(0, c.said.size()), c.said);
+        EXPECT_EQ(c.said.empty(), gStartupMessageLast[0] == 0) << gStartupMessageLast;
+        EXPECT_EQ(sPromptsShown, c.buttons ? 1 : 0);
+        if (c.buttons) {
+            EXPECT_EQ(sPromptButtons, c.buttons);
+        }
+        if (c.missing == DataFileNone) {
+            EXPECT_TRUE(ran);
+            EXPECT_EQ(gErrorReport.reportPending, 0u);
+            std::string flags, expected;  // a digit a file
+            for (int i = 0; i < DataFileCount; i++) {
+                flags += char('0' + gDataFileSetupPathFlags[i]);
+                expected += c.data == UnderSetupPath && i != DataFileSettings ? '1' : '0';
+            }
+            EXPECT_EQ(flags, expected);
+            continue;
+        }
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(gErrorReport.reportPending, 1u);
+        std::string name = DataFileNameTable[c.missing];
+        name.replace(4, 1, "/");
+        EXPECT_EQ(std::string(gErrorReport.message), "Missing or inaccessible data file\n" + name + ", looked for as\n" +
+                                                          c.path + "/" + name + "\nand as\n" + source + "/" + name);
+    }
+    gTextInputDialogHooks = TextInputDialogHooks{};
+    gTextInputOkPrompt[0] = gTextInputCancelPrompt[0] = 0;
 }
 
 TEST(SoundQuality, FromPhysicalMemory) {

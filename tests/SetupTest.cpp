@@ -1,11 +1,15 @@
 // Tests of the setup file's search order and keys, the text-entry dialog's
-// bounds, the single-instance guard and the machine facts.
+// bounds, the single-instance guard, the program's forked children and the
+// machine facts.
 #include "tests/TempDir.h"
 #include "zpk/Setup.h"
 #include "zpk/System.h"
 #include "zpk/TextInputDialog.h"
+#include "zpk/host/posix/PosixHost.h"
 #include <gtest/gtest.h>
+#include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,6 +157,87 @@ TEST(SingleInstance, SecondProcessRefused) {
     EXPECT_EQ(SingleInstanceCheck("QvnTest"), 1);
     SingleInstanceRelease();
     EXPECT_EQ(childCheck(), 0);
+}
+
+// Runs a scene of processes in a child that adopts every orphan of it, so
+// that a process left behind when its parent is killed can be waited for.
+// The scene's result is the child's exit code; -1 when it did not exit.
+static int SceneRun(int (*scene)()) {
+    const pid_t reaper = fork();
+    if (reaper == 0) {
+        if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) _exit(90);
+        _exit(scene());
+    }
+    int status = 0;
+    waitpid(reaper, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Forks the game: it takes the guard, forks a copy of itself as a library
+// does to show a message box, and waits. The copy, once under way, writes
+// its pid to ready; the caller reads it there.
+static pid_t HolderWithCopyStart(int ready[2], bool tied) {
+    const pid_t holder = fork();
+    if (holder != 0) {
+        close(ready[1]);  // a holder that fails leaves the pipe at its end
+        return holder;
+    }
+    if (tied) HostForkedChildrenTie();
+    if (SingleInstanceCheck("QvnTest") != 0) _exit(91);
+    if (fork() == 0) {
+        if (!tied) prctl(PR_SET_PDEATHSIG, 0);  // lives on whatever this process set up earlier
+        alarm(30);  // never left behind by a failing test
+        const pid_t copy = getpid();
+        if (write(ready[1], &copy, sizeof copy) != (ssize_t)sizeof copy) _exit(92);
+        pause();
+        _exit(0);
+    }
+    pause();
+    _exit(0);
+}
+
+// The holder is killed while its copy still shows its box: the next start
+// takes the guard, for the copy never held it.
+static int GuardAfterKilledHolder() {
+    int ready[2];
+    if (pipe(ready) != 0) return 93;
+    const pid_t holder = HolderWithCopyStart(ready, false);
+    pid_t copy = -1;
+    if (read(ready[0], &copy, sizeof copy) != (ssize_t)sizeof copy) return 94;
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    const bool copyAlive = kill(copy, 0) == 0;
+    const int32_t another = SingleInstanceCheck("QvnTest");
+    kill(copy, SIGKILL);
+    waitpid(copy, nullptr, 0);
+    return !copyAlive ? 95 : another;
+}
+
+TEST(SingleInstance, ACopyForkedFromTheGameHoldsNoGuard) {
+    TempDir d;
+    EnvSet runtime("XDG_RUNTIME_DIR", d.path.c_str());
+    EXPECT_EQ(SceneRun(GuardAfterKilledHolder), 0);  // 1: the copy kept the guard
+}
+
+// The game, tied, is killed: its copy dies with it (SIGKILL, before its
+// alarm would end it).
+static int CopyAfterKilledGame() {
+    int ready[2];
+    if (pipe(ready) != 0) return 93;
+    const pid_t game = HolderWithCopyStart(ready, true);
+    pid_t copy = -1;
+    if (read(ready[0], &copy, sizeof copy) != (ssize_t)sizeof copy) return 94;
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    int status = 0;
+    if (waitpid(copy, &status, 0) != copy) return 96;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? 0 : 1;
+}
+
+TEST(ForkedChildren, EndWithTheGame) {
+    TempDir d;
+    EnvSet runtime("XDG_RUNTIME_DIR", d.path.c_str());
+    EXPECT_EQ(SceneRun(CopyAfterKilledGame), 0);  // 1: the copy outlived the game
 }
 
 TEST(System, InfoAndMemory) {

@@ -46,8 +46,8 @@ static TextInputDialogRequest Request(const char* title, const char* prompt, uin
     uint32_t limit = capacity < TextInputTextSize ? capacity : TextInputTextSize;
     return TextInputDialogRequest{title ? title : "",
                                   prompt ? prompt : "",
-                                  gTextInputOkPrompt,
-                                  gTextInputCancelPrompt,
+                                  gTextInputOkPrompt[0] ? gTextInputOkPrompt : TextInputOkTextDefault,
+                                  gTextInputCancelPrompt[0] ? gTextInputCancelPrompt : TextInputCancelTextDefault,
                                   gDialogFont.present ? &gDialogFont : nullptr,
                                   limit ? limit - 1 : 0};
 }

@@ -9,6 +9,10 @@
 constexpr int32_t TextInputOk = 1;
 constexpr int32_t TextInputCancel = 2;
 constexpr uint32_t TextInputTextSize = 260;
+// The buttons' words when the setup record gives none (or an empty one):
+// two blank buttons could not be told apart.
+constexpr const char* TextInputOkTextDefault = "OK";
+constexpr const char* TextInputCancelTextDefault = "Cancel";
 
 struct TextInputDialogRequest {
     const char* title;

@@ -9,6 +9,7 @@
 #include "zpk/SoundDevice.h"
 #include "zpk/SoundStream.h"
 #include "zpk/System.h"
+#include "zpk/host/posix/PosixHost.h"
 #include "zpk/host/sdl/WindowHost.h"
 #include <cstdio>
 #include <cstring>
@@ -77,6 +78,9 @@ int WinMain(const char* commandLine, FrameFunction frame) {
     // A processor fault from here on is reported and ends the program.
     gErrorTrapShutdownHook = DisplayShutdown;
     ErrorTrapInstall();
+    // A copy of the program that a library forks (a message box) must not
+    // outlive it, showing a box for a program that is gone.
+    HostForkedChildrenTie();
     // Without a video device the same loop runs with no window.
     HostVideoStart();
     HostCursorsInstall();

@@ -4,16 +4,23 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-static int sLockFds[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+// A record lock (not flock, not an open-file-description lock) belongs to
+// the process alone: a child forked by a library, such as a message box
+// shown from a copy of the process, neither shares nor keeps it, and the
+// kernel drops it when the process ends.
+constexpr int HostLockSlots = 8;
+struct HostLockSlot {
+    bool held;
+    int fd;
+    char path[PATH_MAX];
+};
+static HostLockSlot sLocks[HostLockSlots];
 
 int HostLockTake(const char* name) {
-    int slot = 0;
-    while (slot < 8 && sLockFds[slot] != -1) slot++;
-    if (slot == 8) return -1;
     // The runtime directory is the user's own; the temp directory is shared,
     // so there the user id keeps users apart.
     char path[PATH_MAX];
@@ -26,21 +33,34 @@ int HostLockTake(const char* name) {
         n = std::snprintf(path, sizeof path, "%s/%s-%u", tmp && *tmp ? tmp : "/tmp", name, (unsigned)getuid());
     }
     if (n < 0 || n >= (int)sizeof path) return -1;
+    // A record lock does not stop its own process: a name this process holds
+    // is held. Opening the file again and closing it would even drop the lock.
+    HostLockSlot* slot = nullptr;
+    for (HostLockSlot& s : sLocks) {
+        if (s.held && std::strcmp(s.path, path) == 0) return 0;
+        if (!s.held && !slot) slot = &s;
+    }
+    if (!slot) return -1;
     int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return -1;
-    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    struct flock whole{};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    while (fcntl(fd, F_SETLK, &whole) != 0) {
         if (errno == EINTR) continue;
-        int held = errno == EWOULDBLOCK;
+        const bool busy = errno == EACCES || errno == EAGAIN;
         close(fd);
-        return held ? 0 : -1;
+        return busy ? 0 : -1;
     }
-    sLockFds[slot] = fd;
+    slot->held = true;
+    slot->fd = fd;
+    std::memcpy(slot->path, path, (size_t)n + 1);
     return 1;
 }
 
 void HostLockReleaseAll() {
-    for (int& fd : sLockFds) {
-        if (fd != -1) close(fd);
-        fd = -1;
+    for (HostLockSlot& s : sLocks) {
+        if (s.held) close(s.fd);
+        s = HostLockSlot{};
     }
 }

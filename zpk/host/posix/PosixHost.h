@@ -52,11 +52,18 @@ struct HostMapping {
 HostMapping HostFileMap(const char* gamePath, bool writable, uint32_t size);
 void HostFileUnmap(HostMapping mapping);
 
-// An advisory lock on a file in the user's runtime or temp directory; the
-// kernel drops it when the process ends. 1 taken, 0 held by another process,
-// -1 the lock file cannot be opened.
+// An advisory lock on a file in the user's runtime or temp directory, held
+// by this process alone (a forked child does not keep it); the kernel drops
+// it when the process ends. 1 taken, 0 held by another process or already
+// by this one, -1 the lock file cannot be opened.
 int HostLockTake(const char* name);
 void HostLockReleaseAll();
+
+// From now on every child forked from this process, by us or by a library
+// (the window system's message box is shown from a forked copy of the
+// program), is killed when the thread that forked it ends: no copy of the
+// program outlives it. Once per process; later calls do nothing.
+void HostForkedChildrenTie();
 
 struct HostMachine {
     uint64_t physicalMemory;
