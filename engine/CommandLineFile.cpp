@@ -127,10 +127,14 @@ void TrackDesignInstall(char* path, char* extension)
         EngineErrorWindowOpen(StringIdTrackDesignPresent, StringIdNone);
         return;
     }
-    // The picture is optional.
+    // The picture is optional; one larger than any picture is left behind
+    // rather than copied whole.
     std::memcpy(extension, ".TP4", 4);
     std::memcpy(destination + std::strlen(destination) - 4, ".TP4", 4);
-    FileCopyIfAbsent(path, destination);
+    if (const char* tooLarge = gEngineHooks.trackPictureTooLarge ? gEngineHooks.trackPictureTooLarge(path) : nullptr)
+        std::fprintf(stderr, "track design picture not installed: %s: %s\n", path, tooLarge);
+    else
+        FileCopyIfAbsent(path, destination);
     EngineErrorWindowOpen(StringIdTrackDesignInstalled, StringIdNone);
 }
 

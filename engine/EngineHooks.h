@@ -29,6 +29,9 @@ struct EngineHooks {
     // Why a design file that can be read holds no design the game can use,
     // or null when it does (or cannot be read at all).
     const char* (*trackDesignDamage)(const char* path);
+    // Why a design's picture file is too large to be one (its size named),
+    // found before a byte of it is read; null when it is not (or is missing).
+    const char* (*trackPictureTooLarge)(const char* path);
 
     void (*gameReset)();  // back to the title screen
     void (*tutorialDisplaySet)();  // the display the tutorial was recorded on

@@ -20,7 +20,14 @@ int32_t ChannelRead(void* context, uint8_t* bytes, int32_t count)
 
 bool ChannelSeekStart(void* context) { return FileSeekFromStart(Handle(context), 0) == 0; }
 
-int64_t ChannelSeekEnd(void* context) { return FileSeekFromEnd(Handle(context), 0); }
+// The length from the file itself: the seek's result stops at 2 GiB, and a
+// larger file must still be measured to be refused as too large.
+int64_t ChannelSeekEnd(void* context)
+{
+    const int64_t length = FileSizeGet(Handle(context));
+    FileSeekFromEnd(Handle(context), 0);
+    return length;
+}
 
 }  // namespace
 

@@ -114,8 +114,18 @@ void ScenarioInstallBonus()
     char source[DataFilePathSize], directory[SaveNameSize], destination[SaveNameSize];
     std::snprintf(source, sizeof source, "%s", DataFileGetPath(DataFileBonusScenario));
     DirectoryOfPath(gScenarioSearchPattern, directory, sizeof directory);
-    if (PathJoin(destination, sizeof destination, directory, "SC21.SC4"))
+    // A scenario once its halves are exchanged: never longer than a park's file.
+    const int32_t file = FileOpenForRead(source);
+    const int64_t size = file != FileHandleNone ? FileSizeGet(file) : -1;
+    if (file != FileHandleNone) FileClose(file);
+    if (size > RleFileSizeMax(sizeof(GameState))) {
+        char shown[2 * DataFilePathSize];
+        FilePathShown(source, shown, sizeof shown);
+        std::fprintf(stderr, "bonus scenario not installed: %s: too large: %lld bytes, more than the %lld any park takes\n",
+                     shown, static_cast<long long>(size), static_cast<long long>(RleFileSizeMax(sizeof(GameState))));
+    } else if (PathJoin(destination, sizeof destination, directory, "SC21.SC4")) {
         FileCopyNibbleSwapped(source, destination);
+    }
     ScenarioIndexUnlock(BonusScenarioNumber);
     ScenarioIndexSave();
     gScenarioRescanRequested = true;

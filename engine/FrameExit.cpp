@@ -40,7 +40,7 @@ void FatalErrorExitWithTitle(uint16_t title, uint16_t message, const char* detai
     ReportFormat(message, gErrorReport.message, sizeof gErrorReport.message);
     if (detail && *detail) {
         const size_t n = std::strlen(gErrorReport.message);
-        std::snprintf(gErrorReport.message + n, sizeof gErrorReport.message - n, "\n%s", detail);
+        std::snprintf(gErrorReport.message + n, sizeof gErrorReport.message - n, n ? "\n%s" : "%s", detail);
     }
     gErrorReport.reportPending = 1;
     gErrorReport.locationKnown = 0;

@@ -19,5 +19,6 @@ bool FrameExitRun(void (*body)());
 [[noreturn]] void FatalErrorExit(uint32_t code, uint16_t message);
 // Fills the report's title and message, quits and ends the frame. A detail
 // (what this system found wrong, in its own words) follows the message on a
-// line of its own.
+// line of its own, or stands alone in its place when the message is
+// StringIdNone.
 [[noreturn]] void FatalErrorExitWithTitle(uint16_t title, uint16_t message, const char* detail = nullptr);

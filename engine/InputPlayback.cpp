@@ -14,13 +14,42 @@ namespace {
 constexpr int TutorialScenarioOrdinal = 2;
 constexpr uint32_t RecordBufferWords = 500;
 
-FileView sPlayback;
-uint32_t sPlaybackPosition;
+// The recording is read as it is played, a window at a time, in order: a
+// recording holds no largest length, and one of any length starts at once
+// and holds no more memory than the window.
+constexpr uint32_t PlaybackWindowBytes = 0x10000;  // even: no word straddles two windows
+int32_t sPlaybackFile = FileHandleNone;
+uint64_t sPlaybackLength;    // the file's size when playback began: its end
+uint64_t sPlaybackPosition;  // the next word's place in the file
+uint64_t sPlaybackWindowStart;
+uint32_t sPlaybackWindowFill;
+uint8_t sPlaybackWindow[PlaybackWindowBytes];
 
 FileReplacement sRecordFile;
 bool sRecordOpen;
 uint8_t sRecordBuffer[RecordBufferWords * 2];
 uint32_t sRecordFill;  // bytes
+
+// The next window from the file, where the last one ended; false when the
+// file no longer holds it (cut while played).
+bool PlaybackWindowRead()
+{
+    const uint64_t left = sPlaybackLength - sPlaybackPosition;
+    const uint32_t want = left < PlaybackWindowBytes ? static_cast<uint32_t>(left) : PlaybackWindowBytes;
+    sPlaybackWindowStart = sPlaybackPosition;
+    sPlaybackWindowFill = 0;
+    if (FileRead(sPlaybackFile, sPlaybackWindow, want, sizeof sPlaybackWindow) != static_cast<int32_t>(want)) return false;
+    sPlaybackWindowFill = want;
+    return true;
+}
+
+void PlaybackFileClose()
+{
+    if (sPlaybackFile != FileHandleNone) FileClose(sPlaybackFile);
+    sPlaybackFile = FileHandleNone;
+    sPlaybackLength = sPlaybackPosition = sPlaybackWindowStart = 0;
+    sPlaybackWindowFill = 0;
+}
 
 void RecordFlush()
 {
@@ -36,14 +65,15 @@ void RecordFlush()
 uint16_t InputPlaybackNextWord()
 {
     // Past the end of the recording every request reads as nothing.
-    if (gInputRecordMode != InputRecordPlayback || sPlayback.data == nullptr ||
-        sPlaybackPosition + 2 > sPlayback.length) {
+    if (gInputRecordMode != InputRecordPlayback || sPlaybackFile == FileHandleNone ||
+        sPlaybackPosition + 2 > sPlaybackLength ||
+        (sPlaybackPosition + 2 > sPlaybackWindowStart + sPlaybackWindowFill && !PlaybackWindowRead())) {
         if (gInputRecordMode == InputRecordPlayback) InputPlaybackStop();
         return 0;
     }
-    const uint16_t word = InputWordLoad(sPlayback.data + sPlaybackPosition);
+    const uint16_t word = InputWordLoad(sPlaybackWindow + (sPlaybackPosition - sPlaybackWindowStart));
     sPlaybackPosition += 2;
-    if (sPlaybackPosition + 2 > sPlayback.length) {
+    if (sPlaybackPosition + 2 > sPlaybackLength) {
         InputPlaybackStop();
         gTicksSinceSave = 0;
     }
@@ -52,9 +82,7 @@ uint16_t InputPlaybackNextWord()
 
 void InputPlaybackStop()
 {
-    FileUnmapView(&sPlayback);
-    sPlayback = FileView{nullptr, 0};
-    sPlaybackPosition = 0;
+    PlaybackFileClose();
     gInputRecordMode = InputRecordOff;
     EngineHook(gEngineHooks.screenInvalidateAll);
 }
@@ -80,11 +108,22 @@ void InputRecordingStopAndSave()
 
 bool InputPlaybackStartFile(const char* path)
 {
-    FileView view = FileMapView(path, 0, 0);
-    if (view.data == nullptr) return false;  // missing or unmappable: nothing happens
+    // Missing, empty or unreadable: nothing happens.
+    const int32_t file = FileOpenForRead(path);
+    if (file == FileHandleNone) return false;
+    const int64_t size = FileSizeGet(file);
+    if (size <= 0) {
+        FileClose(file);
+        return false;
+    }
     if (gInputRecordMode == InputRecordPlayback) InputPlaybackStop();
-    sPlayback = view;
-    sPlaybackPosition = 0;
+    PlaybackFileClose();
+    sPlaybackFile = file;
+    sPlaybackLength = static_cast<uint64_t>(size);
+    if (!PlaybackWindowRead()) {
+        PlaybackFileClose();
+        return false;
+    }
     gInputRecordMode = InputRecordPlayback;
     return true;
 }
@@ -117,8 +156,6 @@ void InputRecordReset()
     if (sRecordOpen) FileReplacementEnd(sRecordFile, false, FileReplacementMode::Replace);
     sRecordOpen = false;
     sRecordFill = 0;
-    FileUnmapView(&sPlayback);
-    sPlayback = FileView{nullptr, 0};
-    sPlaybackPosition = 0;
+    PlaybackFileClose();
     gInputRecordMode = InputRecordOff;
 }

@@ -37,7 +37,7 @@ struct InputWordCapture {
 };
 
 // Where the words go and where they come from: the recorder's file buffer,
-// the player's mapped file, or a test's memory.
+// the player's file, or a test's memory.
 using InputWordPut = void (*)(uint16_t word);
 using InputWordNext = uint16_t (*)();
 
@@ -70,7 +70,9 @@ void InputPlaybackStop();
 // Ends a recording and keeps what was recorded.
 void InputRecordingStopAndSave();
 // Plays a recording from the start (the tutorial button names TUTL.DAT);
-// false, with nothing changed, when the file cannot be mapped.
+// false, with nothing changed, when the file is missing, empty or cannot be
+// read. A recording of any length starts at once: it is read as it is
+// played, a window at a time.
 bool InputPlaybackStartFile(const char* path);
 // Records into a new file from the start of the tutorial's scenario; ends
 // the frame like a scenario start (returns only when that failed).

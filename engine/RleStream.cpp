@@ -319,9 +319,10 @@ bool RleVerifyChecksum(RleStream& s, const ByteChannel& channel, RleKind kind)
     return TrailerAccepted(sum, bytes, kind);
 }
 
-bool RleChannelFitsBlock(const ByteChannel& channel, size_t blockSize)
+bool RleChannelFitsBlock(const ByteChannel& channel, size_t blockSize, int64_t* lengthFound)
 {
     const int64_t length = channel.seekEnd(channel.context);
+    if (lengthFound) *lengthFound = length;
     return length >= 0 && length <= RleFileSizeMax(blockSize) && channel.seekStart(channel.context);
 }
 

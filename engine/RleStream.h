@@ -51,8 +51,9 @@ void RleWriteDesignChecksum(RleStream& stream);
 // is refused before a byte of it is read.
 constexpr int64_t RleFileSizeMax(size_t blockSize) { return 2 * static_cast<int64_t>(blockSize) + RleTrailerSize; }
 // False when the channel holds more than RleFileSizeMax(blockSize) bytes (or
-// has no length); leaves the position at the start.
-bool RleChannelFitsBlock(const ByteChannel& channel, size_t blockSize);
+// has no length); leaves the position at the start. The length found (-1
+// for none) goes to *length when asked for.
+bool RleChannelFitsBlock(const ByteChannel& channel, size_t blockSize, int64_t* length = nullptr);
 
 // Checks the whole channel's trailer; leaves the position at the end.
 bool RleVerifyChecksum(RleStream& stream, const ByteChannel& channel, RleKind kind);

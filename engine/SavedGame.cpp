@@ -28,8 +28,9 @@ namespace {
 // running park. Static: the block is too large for the stack.
 GameState sScratch;
 // A park file whole, read or written in one go. No run holds less than one
-// byte of the block in two, so a longer file cannot be one block.
-uint8_t sFileBytes[2 * sizeof(GameState) + RleTrailerSize];
+// byte of the block in two, so a longer file cannot be one block: it is
+// refused by its size before a byte of it is read.
+uint8_t sFileBytes[RleFileSizeMax(sizeof(GameState))];
 static_assert(sizeof sFileBytes >= RleEncodedSizeMax(sizeof(GameState)));
 
 bool ReadExact(const ByteChannel& channel, uint8_t* bytes, int64_t count)
@@ -86,8 +87,10 @@ bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& b
     GameStateRefusalClear();
     // Read once into memory, then checked and decoded there.
     const int64_t length = channel.seekEnd(channel.context);
-    if (length < 0 || length > static_cast<int64_t>(sizeof sFileBytes) || !channel.seekStart(channel.context))
-        return GameStateRefuse("file of %lld bytes, longer than any park", static_cast<long long>(length));
+    if (length > static_cast<int64_t>(sizeof sFileBytes))
+        return GameStateRefuse("too large: %lld bytes, more than the %lld any park takes", static_cast<long long>(length),
+                               static_cast<long long>(sizeof sFileBytes));
+    if (length < 0 || !channel.seekStart(channel.context)) return GameStateRefuse("file could not be read whole");
     if (!ReadExact(channel, sFileBytes, length)) return GameStateRefuse("file could not be read whole");
     // The file holds the block and nothing more.
     switch (RleDecodeFromMemory(sFileBytes, static_cast<size_t>(length), kind, &block, sizeof block)) {

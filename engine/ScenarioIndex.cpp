@@ -129,10 +129,17 @@ void ScenarioIndexLoad() {
             static RleStream stream;
             static ScenarioIndex scratch;
             const ByteChannel channel = FileChannelOpen(&handle);
-            read = RleChannelFitsBlock(channel, sizeof scratch) &&
+            int64_t length = 0;
+            read = RleChannelFitsBlock(channel, sizeof scratch, &length) &&
                    RleVerifyChecksum(stream, channel, RleKind::SavedGame) && RleReadRewind(stream, channel) &&
                    RleReadBlock(stream, &scratch, sizeof scratch);
             FileClose(handle);
+            if (length > RleFileSizeMax(sizeof scratch)) {
+                char shown[2 * SaveNameSize];
+                FilePathShown(path, shown, sizeof shown);
+                std::fprintf(stderr, "scenario index not read: %s: too large: %lld bytes, more than the %lld an index takes; it is rebuilt\n",
+                             shown, static_cast<long long>(length), static_cast<long long>(RleFileSizeMax(sizeof scratch)));
+            }
             if (read) {
                 ScenarioIndexUnscramble(scratch);
                 index = scratch;

@@ -2,6 +2,7 @@
 #include "engine/Settings.h"
 #include "engine/DataFiles.h"
 #include "zpk/Files.h"
+#include "zpk/StartupMessage.h"
 #include <cstdio>
 #include <cstring>
 
@@ -53,6 +54,15 @@ void SettingsMergeChecked(GameSettings* s, const GameSettings& f) {
 void SettingsLoad() {
     int32_t h = FileOpenForRead(DataFileGetPath(DataFileSettings));
     if (h == FileHandleNone) return;
+    // The game writes exactly its settings: a longer file is none of its own.
+    if (const int64_t size = FileSizeGet(h); size > (int64_t)sizeof(GameSettings)) {
+        FileClose(h);
+        char shown[2 * DataFilePathSize];
+        FilePathShown(DataFileGetPath(DataFileSettings), shown, sizeof shown);
+        StartupMessage("%s is too large: %lld bytes, more than the %zu of the settings; the defaults are used", shown,
+                       (long long)size, sizeof(GameSettings));
+        return;
+    }
     GameSettings loaded;
     int32_t n = FileRead(h, &loaded, sizeof loaded, sizeof loaded);
     FileClose(h);

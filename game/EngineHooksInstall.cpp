@@ -143,6 +143,7 @@ void EngineHooksInstall() {
     gEngineHooks.scenarioLoaded = ScenarioFixupsApply;
     gEngineHooks.scenarioStarted = ScenarioStarted;
     gEngineHooks.trackDesignDamage = TrackDesignFileDamage;
+    gEngineHooks.trackPictureTooLarge = TrackDesignPictureTooLarge;
     gEngineHooks.gameReset = GameReset;
     gEngineHooks.tutorialDisplaySet = TutorialDisplaySet;
     gEngineHooks.busyCursorShow = BusyCursorShow;

@@ -1,11 +1,13 @@
-// Loading the image data: the pixel file mapped whole, the index read and
-// checked against it.
+// Loading the image data: the index read first, then the pixel file, no
+// longer than the index can use, mapped whole and checked against it.
 #include "render/Graphics.h"
 #include "engine/DataFiles.h"
 #include "engine/FrameExit.h"
 #include "render/ImageData.h"
 #include "zpk/Files.h"
 #include "zpk/StartupMessage.h"
+#include <cinttypes>
+#include <cstdio>
 
 static FileView sPixelView;
 
@@ -14,14 +16,43 @@ static bool IndexRead(uint8_t* into, size_t size, void* context) {
     return file != -1 && FileRead(file, into, (uint32_t)size, (uint32_t)size) == (int32_t)size;
 }
 
+// A data file longer than any its reader takes ends the start at once,
+// named, before a byte of it is read.
+[[noreturn]] static void DataFileTooLarge(int index, uint64_t size, uint64_t most, const char* why) {
+    char shown[DataFilePathSize], detail[2 * DataFilePathSize];
+    FilePathShown(DataFileGetPath(index), shown, sizeof shown);
+    std::snprintf(detail, sizeof detail, "%s is too large: %" PRIu64 " bytes, more than the %" PRIu64 " %s", shown, size,
+                  most, why);
+    StartupMessage("%s", detail);
+    FatalErrorExitWithTitle(StringGameInitFailed, StringIdNone, detail);
+}
+
 void GraphicsLoad() {
     FileUnmapView(&sPixelView);
-    sPixelView = FileMapView(DataFileGetPath(DataFileImages), 0, 0);
+    ImageDataUnload();
     int32_t file = FileOpenForRead(DataFileGetPath(DataFileImageIndex));
-    // A short index or an unreadable pixel file cannot be drawn from.
-    const bool loaded = sPixelView.data && ImageDataLoadFromReader(IndexRead, &file, sPixelView.data, sPixelView.length);
+    const int64_t indexSize = file != -1 ? FileSizeGet(file) : -1;
+    if (indexSize > (int64_t)ImageIndexFileSize) {
+        FileClose(file);
+        DataFileTooLarge(DataFileImageIndex, (uint64_t)indexSize, ImageIndexFileSize, "an image index holds");
+    }
+    const bool indexRead = file != -1 && ImageIndexRead(IndexRead, &file);
     if (file != -1) FileClose(file);
-    if (!loaded) FatalErrorExitWithTitle(StringGameInitFailed, StringGraphicDataUnreadable);
+    // A short index cannot be drawn from.
+    if (!indexRead) FatalErrorExitWithTitle(StringGameInitFailed, StringGraphicDataUnreadable);
+    const uint64_t most = ImagePixelFileSizeMost();
+    FileViewRefusal refusal;
+    uint64_t size = 0;
+    sPixelView = FileMapViewAtMost(DataFileGetPath(DataFileImages), most, &refusal, &size);
+    if (refusal == FileViewRefusal::TooLarge) {
+        ImageDataUnload();
+        DataFileTooLarge(DataFileImages, size, most, "its index can name");
+    }
+    if (!sPixelView.data) {
+        ImageDataUnload();
+        FatalErrorExitWithTitle(StringGameInitFailed, StringGraphicDataUnreadable);
+    }
+    ImageIndexCheck(sPixelView.data, sPixelView.length);
     // Damaged entries are left out rather than drawn as noise; the player is told.
     if (uint32_t damaged = ImageDataRejectedCount()) {
         char index[FilePathSize], pixels[FilePathSize];

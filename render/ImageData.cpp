@@ -11,6 +11,7 @@ static ImageEntry gImageTable[ImageCount];
 static const uint8_t* gImagePixels[ImageCount];
 static size_t gImageLength[ImageCount];
 static bool gImageDataLoaded;
+static bool gImageIndexHeld;  // a table read and not yet checked
 static uint32_t gImageRejected;
 static uint64_t gImageCheckWork;
 static uint8_t gImageCheckScratch[ImageLzScratchSize];
@@ -263,8 +264,9 @@ void ImageDataUnload()
 {
     // Not loaded means the tables are zero already (as at start): their
     // megabyte is not written again.
-    if (!gImageDataLoaded)
+    if (!gImageDataLoaded && !gImageIndexHeld)
         return;
+    gImageIndexHeld = false;
     memset(gImageTable, 0, sizeof(gImageTable));
     memset(gImagePixels, 0, sizeof(gImagePixels));
     memset(gImageLength, 0, sizeof(gImageLength));
@@ -298,6 +300,7 @@ void ImageDataRestore(ImageDataSaved* saved)
     memcpy(gImagePixels, saved->pixels, sizeof(gImagePixels));
     memcpy(gImageLength, saved->length, sizeof(gImageLength));
     gImageDataLoaded = saved->loaded;
+    gImageIndexHeld = !saved->loaded;  // whatever the table holds is zeroed by the next unload
     gImageRejected = saved->rejected;
     delete saved;
 }
@@ -431,16 +434,34 @@ bool ImageDataLoadFromMemory(const uint8_t* indexBytes, size_t indexLen, const u
     return true;
 }
 
-bool ImageDataLoadFromReader(bool (*read)(uint8_t* into, size_t size, void* context), void* context,
-                             const uint8_t* pixelBytes, size_t pixelLen)
+bool ImageIndexRead(bool (*read)(uint8_t* into, size_t size, void* context), void* context)
 {
     ImageDataUnload();
     if (!read(reinterpret_cast<uint8_t*>(gImageTable), ImageIndexFileSize, context)) {
         memset(gImageTable, 0, sizeof(gImageTable));
         return false;
     }
-    ImageTableCheck(pixelBytes, pixelLen);
+    gImageIndexHeld = true;
     return true;
+}
+
+uint64_t ImagePixelFileSizeMost()
+{
+    uint64_t most = 0;
+    for (const ImageEntry& entry : gImageTable) {
+        if (entry.width == 0 || entry.height == 0)
+            continue;  // never named: drawn from no data
+        const uint64_t size = ImageDataSizeMost(entry.width, entry.height, entry.flags);
+        if (size != 0)
+            most = std::max(most, entry.data + size);
+    }
+    return most;
+}
+
+void ImageIndexCheck(const uint8_t* pixelBytes, size_t pixelLen)
+{
+    gImageIndexHeld = false;
+    ImageTableCheck(pixelBytes, pixelLen);
 }
 
 uint32_t ImageDataRejectedCount() { return gImageRejected; }

@@ -51,10 +51,18 @@ constexpr uint32_t ImageTabGuestColours =
 // (nothing loaded) when the index is shorter than the full table.
 bool ImageDataLoadFromMemory(const uint8_t* indexBytes, size_t indexLen, const uint8_t* pixelBytes,
                              size_t pixelLen);
-// The same with the index read straight into the table by read (false when
-// it could not give all size bytes): a file is not read into a copy first.
-bool ImageDataLoadFromReader(bool (*read)(uint8_t* into, size_t size, void* context), void* context,
-                             const uint8_t* pixelBytes, size_t pixelLen);
+// The same in two steps, so that the pixel file's size can be checked
+// against the index before a byte of it is read. First the index straight
+// into the table by read (false, nothing loaded, when it could not give all
+// size bytes): a file is not read into a copy first.
+bool ImageIndexRead(bool (*read)(uint8_t* into, size_t size, void* context), void* context);
+// The longest pixel file the index just read can use: the furthest byte
+// any entry that can be drawn reaches from its place (ImageDataSizeMost). A
+// longer file holds bytes no image names.
+uint64_t ImagePixelFileSizeMost();
+// Then the index just read checked against the pixel data, as
+// ImageDataLoadFromMemory does.
+void ImageIndexCheck(const uint8_t* pixelBytes, size_t pixelLen);
 void ImageDataUnload();
 // The loaded table set aside while another image set is loaded for a while
 // (the data generator draws maps with its own brushes); restoring puts it
@@ -80,6 +88,28 @@ uint64_t ImageDataCheckWork();
 // a run can start at (the column is a byte): more is refused, so that
 // drawing a row walks a bounded number of runs.
 constexpr size_t ImageRowRunsMost = 256;
+
+// The most bytes an entry's data can take from its place, by its format:
+// plain data width x height bytes (a palette's three a colour); compressed
+// data two stream bytes at most for each byte it makes, and up to 128 for
+// the last step, whose literal may hold bytes past the image (an image
+// larger than ImageLzScratchSize is never drawn); row-run data its row
+// table, or a row starting at the last place a 16-bit row start names with
+// ImageRowRunsMost runs of 127 pixels, whichever reaches further.
+constexpr uint64_t ImageRleSizeMost(uint64_t rows)
+{
+    const uint64_t table = 2 * rows, lastRow = 0xFFFF + ImageRowRunsMost * (2 + 0x7F);
+    return table > lastRow ? table : lastRow;
+}
+constexpr uint64_t ImageDataSizeMost(uint16_t width, uint16_t height, uint16_t flags)
+{
+    const uint64_t pixels = uint64_t{width} * height;
+    if (flags & ImageFlagRle)
+        return ImageRleSizeMost(height);
+    if (flags & ImageFlagLz)
+        return pixels <= ImageLzScratchSize ? 2 * pixels + 126 : 0;
+    return pixels > 3 * uint64_t{width} ? pixels : 3 * uint64_t{width};
+}
 
 // The image's record, or null when the number is out of range or the image
 // data is not loaded.

@@ -423,7 +423,16 @@ int TrackDesignListBuild(uint8_t rideType)
         if (std::strlen(record.name) >= TrackDesignNameSize) continue;
         char path[SaveNameSize];
         if (std::snprintf(path, sizeof path, "%s%s", folder, record.name) >= static_cast<int>(sizeof path)) continue;
-        if (TrackDesignLoadFile(path, design) != TrackDesignLoadResult::Ok) continue;
+        const TrackDesignLoadResult loaded = TrackDesignLoadFile(path, design);
+        if (loaded != TrackDesignLoadResult::Ok) {
+            // Left out of the list; said once a listing, as the list is built.
+            if (const char* why = TrackDesignLoadRefusal(loaded)) {
+                char shown[2 * SaveNameSize];
+                FilePathShown(path, shown, sizeof shown);
+                std::fprintf(stderr, "track design not listed: %s: %s\n", shown, why);
+            }
+            continue;
+        }
         if (design.rideType != rideType || !Invented(design.rideType, design.vehicleType, design.featureFlags)) continue;
         std::snprintf(gTrackDesignNameList[n], TrackDesignNameSize, "%s", record.name);
         gTrackDesignNameList[++n][0] = 0;

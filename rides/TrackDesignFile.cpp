@@ -10,6 +10,7 @@
 #include "engine/EngineHooks.h"
 #include "ui/Window.h"
 #include "zpk/Files.h"
+#include <cstdio>
 #include <cstring>
 
 TrackDesignBuffer gTrackDesignBuffer;
@@ -71,8 +72,10 @@ TrackDesignLoadResult TrackDesignReadChannel(const ByteChannel& channel, TrackDe
 {
     static RleStream stream;
     static TrackDesignBuffer scratch;
-    if (!RleChannelFitsBlock(channel, sizeof scratch) || !RleVerifyDesignChecksum(stream, channel))
-        return TrackDesignLoadResult::Damaged;
+    int64_t length = 0;
+    if (!RleChannelFitsBlock(channel, sizeof scratch, &length))
+        return length > RleFileSizeMax(sizeof scratch) ? TrackDesignLoadResult::TooLarge : TrackDesignLoadResult::Damaged;
+    if (!RleVerifyDesignChecksum(stream, channel)) return TrackDesignLoadResult::Damaged;
     if (!RleReadRewind(stream, channel) || !RleReadBlock(stream, &scratch, sizeof scratch))
         return TrackDesignLoadResult::Damaged;
     if (!TrackDesignValid(scratch)) return TrackDesignLoadResult::Invalid;
@@ -89,16 +92,27 @@ TrackDesignLoadResult TrackDesignLoadFile(const char* path, TrackDesignBuffer& o
     return result;
 }
 
-const char* TrackDesignFileDamage(const char* path)
+const char* TrackDesignLoadRefusal(TrackDesignLoadResult result)
 {
-    static TrackDesignBuffer scratch;
-    switch (TrackDesignLoadFile(path, scratch)) {
+    switch (result) {
     case TrackDesignLoadResult::Ok:
     case TrackDesignLoadResult::Missing: return nullptr;
     case TrackDesignLoadResult::Damaged: return "checksum or length of the file wrong";
     case TrackDesignLoadResult::Invalid: return "a design no ride can build";
+    case TrackDesignLoadResult::TooLarge: {
+        static char text[80];
+        std::snprintf(text, sizeof text, "too large: longer than the %lld bytes any design takes",
+                      static_cast<long long>(RleFileSizeMax(sizeof(TrackDesignBuffer))));
+        return text;
+    }
     }
     return nullptr;
+}
+
+const char* TrackDesignFileDamage(const char* path)
+{
+    static TrackDesignBuffer scratch;
+    return TrackDesignLoadRefusal(TrackDesignLoadFile(path, scratch));
 }
 
 bool TrackDesignLoad() { return TrackDesignLoadFile(gLoadSaveFileName, gTrackDesignBuffer) == TrackDesignLoadResult::Ok; }
@@ -126,6 +140,19 @@ bool TrackDesignPictureValid(const uint8_t* bytes, size_t length)
     entry.height = TrackDesignPictureHeight;
     entry.flags = ImageFlagRle | ImageFlagTransparent;
     return ImageEntryDataValid(entry, bytes, length);
+}
+
+const char* TrackDesignPictureTooLarge(const char* path)
+{
+    const int32_t file = FileOpenForRead(path);
+    if (file == FileHandleNone) return nullptr;
+    const int64_t size = FileSizeGet(file);
+    FileClose(file);
+    if (size <= static_cast<int64_t>(TrackDesignPictureFileMax)) return nullptr;
+    static char text[96];
+    std::snprintf(text, sizeof text, "too large: %lld bytes, more than the %zu any picture takes",
+                  static_cast<long long>(size), TrackDesignPictureFileMax);
+    return text;
 }
 
 bool TrackDesignFileNameFromRideName(const char* name, char* out, size_t outSize)

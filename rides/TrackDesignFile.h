@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include "engine/ByteChannel.h"
+#include "render/ImageData.h"
 
 constexpr size_t TrackDesignListSize = 8002;        // pieces or maze records
 constexpr int TrackDesignPieceMax = 4000;           // pieces before the end marker
@@ -79,6 +80,7 @@ enum class TrackDesignLoadResult : uint8_t {
     Missing,  // no such file or it cannot be read
     Damaged,  // bad trailer, too short, or the data ends early
     Invalid,  // decoded, but not a design the game can build
+    TooLarge,  // longer than any design's file (RleFileSizeMax): not read
 };
 
 // Writes the buffer to gLoadSaveFileName through a temporary, so a failed
@@ -90,6 +92,8 @@ TrackDesignLoadResult TrackDesignLoadFile(const char* path, TrackDesignBuffer& o
 // Why a design file that can be read cannot be loaded, or null when it
 // loads or cannot be read at all.
 const char* TrackDesignFileDamage(const char* path);
+// The same for a load's result.
+const char* TrackDesignLoadRefusal(TrackDesignLoadResult result);
 TrackDesignLoadResult TrackDesignReadChannel(const ByteChannel& channel, TrackDesignBuffer& out);
 // Everything a design from outside must pass before it is listed or built:
 // ride type, vehicle, mode and colour scheme in range, every piece a known
@@ -104,10 +108,16 @@ int TrackDesignMazeRecordCount(const TrackDesignBuffer& design);
 // The picture: one 256 x 200 row-run image occupying the whole file.
 constexpr uint16_t TrackDesignPictureWidth = 256;
 constexpr uint16_t TrackDesignPictureHeight = 200;
-constexpr size_t TrackDesignPictureFileMax = 1u << 20;
+// The longest picture file: its rows' data as far as row-run data of that
+// many rows can reach (98,559 bytes). A longer file is refused unread.
+constexpr size_t TrackDesignPictureFileMax = ImageRleSizeMost(TrackDesignPictureHeight);
 // Checks that drawing the picture's bytes as the image can read nothing
 // past them.
 bool TrackDesignPictureValid(const uint8_t* bytes, size_t length);
+// "too large" and the picture file's size when it is longer than
+// TrackDesignPictureFileMax, else null (also when it is missing). Nothing of
+// it is read.
+const char* TrackDesignPictureTooLarge(const char* path);
 
 // A file name for a design from a ride's displayed name: path separators,
 // drive colons and control bytes dropped; false when nothing is left.

@@ -150,7 +150,14 @@ void PictureOpen()
     char path[SaveNameSize];
     if (!PathOf(gTrackDesignNameList[sList.selected], ".TP4", path, sizeof path)) return;
     PictureClose();
-    FileView view = FileMapView(path, 0, 0);
+    FileViewRefusal refusal;
+    FileView view = FileMapViewAtMost(path, TrackDesignPictureFileMax, &refusal);
+    if (refusal == FileViewRefusal::TooLarge) {
+        char shown[2 * SaveNameSize];
+        FilePathShown(path, shown, sizeof shown);
+        const char* why = TrackDesignPictureTooLarge(path);
+        std::fprintf(stderr, "track design picture refused: %s: %s\n", shown, why ? why : "too large");
+    }
     if (!TrackDesignPictureValid(view.data, view.length)) {
         FileUnmapView(&view);
         ErrorWindowOpen(StringDesignLoadFailed, StringIdNone);

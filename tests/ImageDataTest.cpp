@@ -104,6 +104,46 @@ TEST(ImageData, BadEntriesAreEmptyAndNeverReadPastTheData)
     ImageDataUnload();
 }
 
+// The longest pixel file an index can use: the furthest byte any entry that
+// can be drawn reaches from its place, by its format. A longer file is
+// refused at start before it is read.
+TEST(ImageData, PixelFileSizeMostIsTheFurthestAnEntryReaches)
+{
+    // The last place a 16-bit row start names, and a row of 256 runs of 127 pixels.
+    constexpr uint64_t RowRunReach = 0xFFFF + 256 * (2 + 127);
+    const struct {
+        const char* name;
+        std::vector<ImageEntry> entries;
+        uint64_t most;
+    } cases[] = {
+        {"none", {}, 0},
+        {"plain", {{1000, 10, 20, 0, 0, 0, 0}}, 1000 + 200},
+        {"a palette: three bytes a colour", {{5000, 236, 1, 0, 0, 0, 0}}, 5000 + 3 * 236},
+        {"compressed: two bytes a pixel, the last step 128", {{0, 100, 100, 0, 0, ImageFlagLz, 0}}, 2 * 10000 + 126},
+        {"compressed, too large to be drawn", {{7, 200, 200, 0, 0, ImageFlagLz, 0}}, 0},
+        {"row-run", {{50, 256, 200, 0, 0, ImageFlagRle, 0}}, 50 + RowRunReach},
+        {"row-run, its row table the longer", {{0, 1, 60000, 0, 0, ImageFlagRle, 0}}, 2 * 60000},
+        {"an empty entry", {{0xFFFFFF00u, 0, 5, 0, 0, 0, 0}}, 0},
+        {"the furthest of several",
+         {{1000, 10, 20, 0, 0, 0, 0}, {400000, 4, 4, 0, 0, 0, 0}, {390000, 1, 1, 0, 0, ImageFlagRle, 0}},
+         390000 + RowRunReach},
+    };
+    for (const auto& c : cases) {
+        CraftedSet set;
+        for (size_t i = 0; i < c.entries.size(); i++) set.Set(static_cast<uint32_t>(i + 1), c.entries[i]);
+        const auto read = [](uint8_t* into, size_t size, void* context) {
+            const std::vector<uint8_t>& index = static_cast<CraftedSet*>(context)->index;
+            if (size > index.size()) return false;
+            memcpy(into, index.data(), size);
+            return true;
+        };
+        ASSERT_TRUE(ImageIndexRead(read, &set)) << c.name;
+        EXPECT_EQ(ImagePixelFileSizeMost(), c.most) << c.name;
+        ImageDataUnload();
+        EXPECT_EQ(ImageEntryGet(1), nullptr) << c.name;
+    }
+}
+
 TEST(ImageData, ShortIndexLoadsNothing)
 {
     ImageFixture f;

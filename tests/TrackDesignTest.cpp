@@ -345,8 +345,8 @@ TEST_F(TrackDesign, FilesLargerThanADesignCanBeAreRefused) {
         TrackDesignLoadResult result;
     } cases[] = {
         {"largest a design can be", 0, TrackDesignLoadResult::Ok},
-        {"one byte more", RleFileSizeMax(sizeof design) + 1, TrackDesignLoadResult::Damaged},
-        {"1 GiB", int64_t{1} << 30, TrackDesignLoadResult::Damaged},
+        {"one byte more", RleFileSizeMax(sizeof design) + 1, TrackDesignLoadResult::TooLarge},
+        {"1 GiB", int64_t{1} << 30, TrackDesignLoadResult::TooLarge},
     };
     const uint8_t vehicle = design.vehicleType;
     gGameState.park.researchInventedVehicles[vehicle / 8] |= static_cast<uint8_t>(1u << (vehicle % 8));
@@ -418,6 +418,35 @@ TEST_F(TrackDesign, PictureRowsMustStayInsideTheFile) {
     picture[2 * 199 + 1] = 0xFF;
     EXPECT_FALSE(TrackDesignPictureValid(picture.data(), picture.size()));
     EXPECT_FALSE(TrackDesignPictureValid(picture.data(), 10));
+}
+
+// The longest picture the format allows: its last row starts at the last
+// place a 16-bit row start can name and holds 256 runs of 127 pixels. It is
+// shown; a file one byte longer is too large, refused before it is read.
+TEST_F(TrackDesign, LongestPictureIsShownAndOneByteMoreIsTooLarge) {
+    constexpr size_t Blank = 2 * TrackDesignPictureHeight, LastRow = 0xFFFF;
+    std::vector<uint8_t> picture(LastRow, 0);
+    for (int row = 0; row < TrackDesignPictureHeight; ++row) {
+        const size_t at = row + 1 < TrackDesignPictureHeight ? Blank : LastRow;
+        picture[row * 2] = static_cast<uint8_t>(at);
+        picture[row * 2 + 1] = static_cast<uint8_t>(at >> 8);
+    }
+    picture[Blank] = 0x80;  // the other rows: one empty run
+    for (int run = 0; run < 256; ++run) {
+        picture.push_back(run == 255 ? 0xFF : 0x7F);
+        picture.push_back(0);
+        picture.insert(picture.end(), 127, static_cast<uint8_t>(run + 1));
+    }
+    ASSERT_EQ(picture.size(), TrackDesignPictureFileMax);
+    EXPECT_TRUE(TrackDesignPictureValid(picture.data(), picture.size()));
+    const std::string path = dir / "Tracks/Long.TP4";
+    dir.Write("Tracks/Long.TP4", std::string(picture.begin(), picture.end()));
+    EXPECT_EQ(TrackDesignPictureTooLarge(path.c_str()), nullptr);
+    dir.Write("Tracks/Long.TP4", std::string(picture.begin(), picture.end()) + "!");
+    const char* said = TrackDesignPictureTooLarge(path.c_str());
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(std::string(said), "too large: " + std::to_string(picture.size() + 1) + " bytes, more than the " +
+                                     std::to_string(picture.size()) + " any picture takes");
 }
 
 // A maze recorded and placed turned a quarter: every wall mask turns by 4 bits.

@@ -87,6 +87,15 @@ TEST(Tutorial, MissingRecordingLeavesTheTitleAlone) {
 // Recordings that end early or oddly: the words they hold, then 0, and off.
 TEST(Tutorial, PlaybackPastTheEndReadsZeroAndStops) {
     TempDir dir;
+    // Read as it is played, a piece at a time: one longer than a piece reads
+    // on across the joins.
+    std::string longer;
+    std::vector<uint16_t> longerWords;
+    for (uint32_t i = 0; i < 50000; ++i) {
+        const uint16_t w = static_cast<uint16_t>(i * 7 + 1);
+        longer += {static_cast<char>(w & 0xFF), static_cast<char>(w >> 8)};
+        longerWords.push_back(w);
+    }
     const struct {
         const char* name;
         std::string bytes;
@@ -95,6 +104,7 @@ TEST(Tutorial, PlaybackPastTheEndReadsZeroAndStops) {
         {"one position", std::string("\x10\x00\x20\x00", 4), {0x10, 0x20}},
         {"odd length", std::string("\x10\x00\x20\x00\x01", 5), {0x10, 0x20}},
         {"one byte", std::string("\x07", 1), {}},
+        {"longer than a piece read", longer, longerWords},
     };
     for (const auto& c : cases) {
         dir.Write("rec.dat", c.bytes);

@@ -198,6 +198,10 @@ TEST(UpdaterTest, DamagedUpdateFilesLeaveProgramUntouched) {
     flipped[tableSize + 1000] ^= 0x40;
     Bytes tooLarge = good;
     tooLarge.resize(UpdaterWorkBufferSize + 1);
+    const std::string tooLargeText = "Unable to update files\r\n\r\nThe update file UPGRADE.DAT is too large: " +
+                                     std::to_string(UpdaterWorkBufferSize + 1) + " bytes, more than the " +
+                                     std::to_string(UpdaterWorkBufferSize) +
+                                     " an update can handle. Nothing has been changed.";
     std::vector<DatagenUpgradeRecord> badTarget = set.records;
     badTarget[2].checksumA ^= 1;
     std::vector<DatagenUpgradeRecord> noTarget(set.records.begin(), set.records.begin() + 2);
@@ -217,7 +221,7 @@ TEST(UpdaterTest, DamagedUpdateFilesLeaveProgramUntouched) {
     };
     const Case cases[] = {
         {"missing", false, {}, UpdaterOutcome::UpdateFileUnreadable, UpdaterTextNoUpdateFile},
-        {"larger than the buffer", true, tooLarge, UpdaterOutcome::UpdateFileUnreadable, UpdaterTextNoUpdateFile},
+        {"larger than the buffer", true, tooLarge, UpdaterOutcome::UpdateFileTooLarge, tooLargeText.c_str()},
         {"empty", true, {}, UpdaterOutcome::UpdateFileDamaged, UpdaterTextDamaged},
         {"cut in a record's checksums", true, cut(5), UpdaterOutcome::UpdateFileDamaged, UpdaterTextDamaged},
         {"cut in a record's text", true, cut(UpgradeRecordHeaderSize + 4), UpdaterOutcome::UpdateFileDamaged,
@@ -240,6 +244,38 @@ TEST(UpdaterTest, DamagedUpdateFilesLeaveProgramUntouched) {
         ASSERT_EQ(sShown.size(), 1u);  // never asked
         EXPECT_EQ(sShown[0], c.text);
         EXPECT_EQ(scene.ProgramNow(), Text(set.oldProgram));
+        EXPECT_FALSE(scene.TempLeft());
+    }
+}
+
+// An update file or a game program far larger than the work buffer (4 GiB,
+// sparse: it costs no disk) is refused by its size before it is read, and
+// named as too large; nothing is written.
+TEST(UpdaterTest, FilesLargerThanTheBufferAreNamedUnread) {
+    const DatagenUpgradeSet& set = Set();
+    constexpr off_t Huge = off_t{1} << 32;
+    struct Case {
+        const char* name;
+        bool program;  // the installed program, else the update file
+        UpdaterOutcome outcome;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"update file", false, UpdaterOutcome::UpdateFileTooLarge, "The update file UPGRADE.DAT is too large: 4294967296 bytes"},
+        {"game program", true, UpdaterOutcome::ProgramTooLarge, "The game file QVN.EXE is too large: 4294967296 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdaterScene scene;
+        scene.Program(set.oldProgram);
+        scene.Update(set.upgradeFile);
+        const std::string path = c.program ? scene.install + "/QVN.EXE" : scene.dir / "update/UPGRADE.DAT";
+        ASSERT_EQ(truncate(path.c_str(), Huge), 0);
+        EXPECT_EQ(UpdaterStep(), c.outcome);
+        ASSERT_EQ(sShown.size(), 1u);
+        EXPECT_NE(sShown[0].find(c.said), std::string::npos) << sShown[0];
+        EXPECT_EQ(std::filesystem::file_size(scene.install + "/QVN.EXE"),
+                  c.program ? static_cast<uintmax_t>(Huge) : set.oldProgram.size());
         EXPECT_FALSE(scene.TempLeft());
     }
 }
@@ -307,7 +343,9 @@ TEST(UpdaterTest, IdentifyChoosesProgramOrCheckFile) {
         if (c.programSize >= 0) dir.Write("QVN.EXE", programBytes);
         if (c.checkSize >= 0) dir.Write("qvn.icd", checkBytes);  // names match ignoring case
         GameFileChecksum sum{};
-        bool found = GameProgramIdentify(dir.path.c_str(), buffer, sizeof buffer, &sum);
+        GameProgramTooLarge tooLarge{};
+        bool found = GameProgramIdentify(dir.path.c_str(), buffer, sizeof buffer, &sum, &tooLarge) ==
+                     GameProgramIdentifyResult::Identified;
         EXPECT_EQ(found, c.expected >= 0);
         if (c.expected < 0) continue;
         const std::string& used = c.expected == 0 ? programBytes : checkBytes;

@@ -14,9 +14,21 @@ constexpr const char* GameProgramTempName = "QVN_NEW.TMP";
 // installPath + "\" + name into out; false when it does not fit.
 bool GameProgramPath(char* out, uint32_t capacity, const char* installPath, const char* name);
 
-// Checksums the program in installPath (or its check file), read whole into
-// buffer; false when neither can be read whole into it.
-bool GameProgramIdentify(const char* installPath, uint8_t* buffer, uint32_t capacity, GameFileChecksum* sum);
+enum class GameProgramIdentifyResult {
+    Identified,
+    NotFound,  // neither file can be read whole
+    TooLarge,  // the file to checksum is longer than the buffer: not read
+};
+// The file found too large: its name and size.
+struct GameProgramTooLarge {
+    const char* name;
+    uint64_t size;
+};
+// Checksums the program in installPath (or its check file, when the program
+// is missing or shorter than a release), read whole into buffer. A file
+// longer than the buffer is refused by its size before it is read.
+GameProgramIdentifyResult GameProgramIdentify(const char* installPath, uint8_t* buffer, uint32_t capacity,
+                                              GameFileChecksum* sum, GameProgramTooLarge* tooLarge);
 
 enum class GameProgramReplaceResult {
     Ok,

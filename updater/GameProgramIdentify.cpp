@@ -10,19 +10,26 @@ bool GameProgramPath(char* out, uint32_t capacity, const char* installPath, cons
     return n > 0 && (uint32_t)n < capacity;
 }
 
-// The whole file in buffer; its size, or -1 when it cannot be read whole.
-static int32_t FileReadWhole(const char* path, uint8_t* buffer, uint32_t capacity) {
+// The whole file in buffer; its size, -1 when it cannot be read whole, or
+// -2 when it is longer than the buffer (its size then in *size, nothing read).
+static int64_t FileReadWhole(const char* path, uint8_t* buffer, uint32_t capacity, uint64_t* size) {
     int32_t handle = FileOpenForRead(path);
     if (handle == FileHandleNone) return -1;
-    int32_t size = FileSeekFromEnd(handle, 0);
-    int32_t read = -1;
-    if (size >= 0 && (uint32_t)size <= capacity && FileSeekFromStart(handle, 0) == 0)
-        read = FileRead(handle, buffer, (uint32_t)size, capacity);
+    const int64_t length = FileSizeGet(handle);
+    int64_t result = -1;
+    if (length > (int64_t)capacity) {
+        *size = (uint64_t)length;
+        result = -2;
+    } else if (length >= 0 && FileSeekFromStart(handle, 0) == 0 &&
+               FileRead(handle, buffer, (uint32_t)length, capacity) == (int32_t)length) {
+        result = length;
+    }
     FileClose(handle);
-    return read == size ? size : -1;
+    return result;
 }
 
-bool GameProgramIdentify(const char* installPath, uint8_t* buffer, uint32_t capacity, GameFileChecksum* sum) {
+GameProgramIdentifyResult GameProgramIdentify(const char* installPath, uint8_t* buffer, uint32_t capacity,
+                                              GameFileChecksum* sum, GameProgramTooLarge* tooLarge) {
     struct Candidate {
         const char* name;
         uint32_t minimum;
@@ -31,11 +38,16 @@ bool GameProgramIdentify(const char* installPath, uint8_t* buffer, uint32_t capa
     const Candidate candidates[] = {{GameProgramName, GameProgramMinimumSize}, {GameProgramCheckName, 1}};
     for (const Candidate& c : candidates) {
         char path[PathLength];
-        if (!GameProgramPath(path, sizeof path, installPath, c.name)) return false;
-        int32_t size = FileReadWhole(path, buffer, capacity);
-        if (size < 0 || (uint32_t)size < c.minimum) continue;
+        if (!GameProgramPath(path, sizeof path, installPath, c.name)) return GameProgramIdentifyResult::NotFound;
+        uint64_t large = 0;
+        const int64_t size = FileReadWhole(path, buffer, capacity, &large);
+        if (size == -2) {
+            *tooLarge = GameProgramTooLarge{c.name, large};
+            return GameProgramIdentifyResult::TooLarge;
+        }
+        if (size < 0 || (uint64_t)size < c.minimum) continue;
         *sum = GameFileChecksumCompute(buffer, (uint32_t)size);
-        return true;
+        return GameProgramIdentifyResult::Identified;
     }
-    return false;
+    return GameProgramIdentifyResult::NotFound;
 }

@@ -25,25 +25,49 @@ static const char* OutcomeText(UpdaterOutcome outcome) {
     }
 }
 
-// The update file, whole, in the buffer; its size or -1 (missing, unreadable
-// or larger than the buffer).
-static int32_t UpgradeFileRead(uint8_t* buffer, uint32_t capacity) {
+// The update file, whole, in the buffer; its size, -1 when it is missing or
+// unreadable, or -2 when it is longer than the buffer (its size then in
+// *tooLarge, nothing read).
+static int64_t UpgradeFileRead(uint8_t* buffer, uint32_t capacity, uint64_t* tooLarge) {
     int32_t handle = FileOpenForRead(UpgradeFileName);
     if (handle == FileHandleNone) return -1;
-    int32_t size = FileSeekFromEnd(handle, 0);
-    int32_t read = -1;
-    if (size >= 0 && (uint32_t)size <= capacity && FileSeekFromStart(handle, 0) == 0)
-        read = FileRead(handle, buffer, (uint32_t)size, capacity);
+    const int64_t size = FileSizeGet(handle);
+    int64_t result = -1;
+    if (size > (int64_t)capacity) {
+        *tooLarge = (uint64_t)size;
+        result = -2;
+    } else if (size >= 0 && FileSeekFromStart(handle, 0) == 0 &&
+               FileRead(handle, buffer, (uint32_t)size, capacity) == (int32_t)size) {
+        result = size;
+    }
     FileClose(handle);
-    return read == size ? size : -1;
+    return result;
+}
+
+// A file longer than the work buffer, named with its size.
+static void TooLargeShow(char* message, uint32_t messageSize, const char* what, const char* name, uint64_t size) {
+    std::snprintf(message, messageSize, UpdaterTextTooLarge, what, name, (unsigned long long)size,
+                  (unsigned long long)UpdaterWorkBufferSize);
+    UpdaterShowMessage(message);
 }
 
 static UpdaterOutcome UpdaterDecide(const char* installPath, uint8_t* buffer, char* message, uint32_t messageSize) {
     GameFileChecksum installed;
-    if (!GameProgramIdentify(installPath, buffer, UpdaterWorkBufferSize, &installed))
-        return UpdaterOutcome::Unrecognised;
+    GameProgramTooLarge large{};
+    switch (GameProgramIdentify(installPath, buffer, UpdaterWorkBufferSize, &installed, &large)) {
+    case GameProgramIdentifyResult::Identified: break;
+    case GameProgramIdentifyResult::NotFound: return UpdaterOutcome::Unrecognised;
+    case GameProgramIdentifyResult::TooLarge:
+        TooLargeShow(message, messageSize, "game file", large.name, large.size);
+        return UpdaterOutcome::ProgramTooLarge;
+    }
     // The game program is no longer needed: the update file goes over it.
-    int32_t size = UpgradeFileRead(buffer, UpdaterWorkBufferSize);
+    uint64_t updateSize = 0;
+    const int64_t size = UpgradeFileRead(buffer, UpdaterWorkBufferSize, &updateSize);
+    if (size == -2) {
+        TooLargeShow(message, messageSize, "update file", UpgradeFileName, updateSize);
+        return UpdaterOutcome::UpdateFileTooLarge;
+    }
     if (size < 0) return UpdaterOutcome::UpdateFileUnreadable;
     UpgradeTable table;
     if (UpgradeTableScan(buffer, (uint32_t)size, installed, &table) != UpgradeScanResult::Ok)
@@ -103,7 +127,9 @@ UpdaterOutcome UpdaterStep() {
     case UpdaterOutcome::Updated:
     case UpdaterOutcome::Cancelled:
     case UpdaterOutcome::Latest:
-    case UpdaterOutcome::WrongLanguage: break;  // already told, or nothing to tell
+    case UpdaterOutcome::WrongLanguage:
+    case UpdaterOutcome::UpdateFileTooLarge:
+    case UpdaterOutcome::ProgramTooLarge: break;  // already told, or nothing to tell
     default: UpdaterShowMessage(OutcomeText(outcome));
     }
     return outcome;

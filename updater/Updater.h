@@ -10,6 +10,8 @@ enum class UpdaterOutcome {
     Unrecognised,        // no setup record, no program, or no matching record
     NoInstallFolder,     // the setup record names no usable installation folder
     UpdateFileUnreadable,
+    UpdateFileTooLarge,  // longer than the work buffer: not read
+    ProgramTooLarge,     // the installed program (or its check file) is longer than the work buffer
     UpdateFileDamaged,   // a record runs past the end, or the program that follows is too short
     NoTarget,            // updatable, but no record names the new version
     PayloadMismatch,     // the carried program is not the version named

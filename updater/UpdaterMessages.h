@@ -18,7 +18,11 @@ constexpr const char* UpdaterTextSuccess =
 constexpr const char* UpdaterTextLatest = "\r\n\r\nThis is the latest version and does not require updating.";
 // The cases the original texts do not cover.
 constexpr const char* UpdaterTextNoUpdateFile =
-    "Unable to update files\r\n\r\nThe update file UPGRADE.DAT could not be read, or is too large.";
+    "Unable to update files\r\n\r\nThe update file UPGRADE.DAT could not be read.";
+// printf: what ("update file", "game file"), its name, its size, the most it may hold.
+constexpr const char* UpdaterTextTooLarge =
+    "Unable to update files\r\n\r\nThe %s %s is too large: %llu bytes, more than the %llu an update can handle. "
+    "Nothing has been changed.";
 constexpr const char* UpdaterTextDamaged =
     "Unable to update files\r\n\r\nThe update file is damaged or incomplete. Nothing has been changed.";
 constexpr const char* UpdaterTextWriteFailed =

@@ -40,6 +40,8 @@ int32_t FileSeekFromStart(int32_t handle, int32_t offset) { return Seek(handle, 
 int32_t FileSeekFromCurrent(int32_t handle, int32_t offset) { return Seek(handle, offset, SEEK_CUR); }
 int32_t FileSeekFromEnd(int32_t handle, int32_t offset) { return Seek(handle, offset, SEEK_END); }
 
+int64_t FileSizeGet(int32_t handle) { return HostFileSize(handle); }
+
 int32_t FileDelete(const char* path) { return HostFileDelete(path) ? 0 : -1; }
 int32_t FileFlush(int32_t handle) { return HostFileSync(handle) ? 1 : 0; }
 int32_t FileRename(const char* from, const char* to) { return HostFileRename(from, to) ? 1 : 0; }
@@ -98,13 +100,21 @@ int32_t FileFindClose(int32_t search) { return HostFindClose(search) ? 1 : 0; }
 
 FileView FileMapView(const char* path, uint32_t access, uint32_t size) {
     if (access > 1) return FileView{nullptr, 0};
-    HostMapping m = HostFileMap(path, access == 1, size);
+    HostMapping m = HostFileMap(path, access == 1, size, UINT64_MAX);
+    return FileView{m.data, m.length};
+}
+
+FileView FileMapViewAtMost(const char* path, uint64_t limit, FileViewRefusal* refusal, uint64_t* size) {
+    HostMapping m = HostFileMap(path, false, 0, limit);
+    if (refusal)
+        *refusal = m.data ? FileViewRefusal::None : m.tooLarge ? FileViewRefusal::TooLarge : FileViewRefusal::Unreadable;
+    if (size) *size = m.fileSize;
     return FileView{m.data, m.length};
 }
 
 void FileUnmapView(FileView* view) {
     if (!view || !view->data) return;
-    HostFileUnmap(HostMapping{view->data, view->length});
+    HostFileUnmap(HostMapping{view->data, view->length, false, 0});
     *view = FileView{nullptr, 0};
 }
 

@@ -24,6 +24,9 @@ int32_t FileClose(int32_t handle);  // nonzero on success; a handle of 0 gives 1
 int32_t FileSeekFromStart(int32_t handle, int32_t offset);
 int32_t FileSeekFromCurrent(int32_t handle, int32_t offset);
 int32_t FileSeekFromEnd(int32_t handle, int32_t offset);
+// The open file's size in bytes, however large (the seeks above stop at
+// 2 GiB), or -1.
+int64_t FileSizeGet(int32_t handle);
 int32_t FileDelete(const char* path);  // 0 or -1
 // Writes the file's data through to the disk; 1/0.
 int32_t FileFlush(int32_t handle);
@@ -83,6 +86,13 @@ struct FileView {
 // file changed or cut later leaves it whole), 1 read and write (created when
 // missing); size 0 maps the whole file.
 FileView FileMapView(const char* path, uint32_t access, uint32_t size);
+// Why a bounded view was not made.
+enum class FileViewRefusal : uint8_t { None, Unreadable, TooLarge };
+// A read-only view of a whole file that holds at most limit bytes. The size
+// is checked before a byte is read: a longer file is refused at once as
+// TooLarge, costing neither memory nor time; missing, empty or unreadable
+// files are Unreadable. The size found goes to *size when asked for.
+FileView FileMapViewAtMost(const char* path, uint64_t limit, FileViewRefusal* refusal, uint64_t* size = nullptr);
 void FileUnmapView(FileView* view);
 // The count bytes at offset, or null when they do not lie inside the view.
 const uint8_t* FileViewAt(const FileView& view, uint32_t offset, uint32_t count);

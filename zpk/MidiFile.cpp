@@ -182,9 +182,9 @@ uint32_t MidiFileLoad(const char* path, MidiSong& song) {
     song.length = 0;
     int32_t file = FileOpenForRead(path);
     if (file == FileHandleNone) return MidiFileCannotOpen;
-    int32_t size = FileSeekFromEnd(file, 0);
+    const int64_t size = FileSizeGet(file);  // measured before a byte is read, however large
     uint32_t code = MidiFileCannotOpen;
-    if (size > static_cast<int32_t>(MidiFileBytesMax)) {
+    if (size > static_cast<int64_t>(MidiFileBytesMax)) {
         code = MidiFileTooLarge;
     } else if (size >= 0 && FileSeekFromStart(file, 0) == 0) {
         std::vector<uint8_t> bytes(static_cast<size_t>(size));

@@ -41,7 +41,11 @@ void SoundDeviceClose();
 bool SoundDeviceIsOpen();
 
 // The bank: a sample count, a table of entry offsets, and per entry the PCM
-// byte count, an 18-byte PCM format and the data. 1/0.
+// byte count, an 18-byte PCM format and the data. 1/0. A bank is never
+// longer than its table, or than its furthest entry's head and the longest
+// sample the mixer plays (64 MiB): a longer file is refused before it is
+// read, with a line on standard error naming it as too large.
+constexpr uint32_t SoundBankEntryHeadSize = 22;
 int32_t SoundBankOpen(const char* path);
 int32_t SoundBankClose();  // 1 when one was open
 uint32_t SoundBankSampleCount();

@@ -2,7 +2,9 @@
 // it. Every entry is checked against the mapped length before it is used.
 #include "zpk/SoundDevice.h"
 #include "zpk/Files.h"
+#include "zpk/StartupMessage.h"
 #include "zpk/host/mixer/Mixer.h"
+#include <cinttypes>
 #include <cstring>
 
 namespace {
@@ -30,7 +32,7 @@ bool BankEntryFind(uint32_t sample, BankEntry& entry) {
     const uint8_t* slot = FileViewAt(sBank, 4 + 4 * sample, 4);
     if (!slot) return false;
     uint32_t offset = Read32(slot);
-    const uint8_t* head = FileViewAt(sBank, offset, 22);
+    const uint8_t* head = FileViewAt(sBank, offset, SoundBankEntryHeadSize);
     if (!head) return false;
     uint32_t bytes = Read32(head);
     uint16_t tag = Read16(head + 4), channels = Read16(head + 6), align = Read16(head + 16), bits = Read16(head + 18);
@@ -39,7 +41,7 @@ bool BankEntryFind(uint32_t sample, BankEntry& entry) {
     if (tag != 1 || !MixerFormatValid(entry.format) || align != channels * bits / 8 || average != rate * align ||
         bytes == 0 || bytes % align != 0)
         return false;
-    entry.pcm = FileViewAt(sBank, offset + 22, bytes);
+    entry.pcm = FileViewAt(sBank, offset + SoundBankEntryHeadSize, bytes);
     entry.bytes = bytes;
     return entry.pcm != nullptr;
 }
@@ -77,11 +79,49 @@ void ListUnlink(SoundEffect& effect) {
 
 }  // namespace
 
+// The longest bank the file's own table can use: to the end of the table,
+// or past the furthest entry's head by the longest sample the mixer plays.
+// Read before the bank is, in pieces; 0 when the file holds no whole table.
+static uint64_t BankSizeMost(const char* path) {
+    const int32_t file = FileOpenForRead(path);
+    if (file == FileHandleNone) return 0;
+    const int64_t size = FileSizeGet(file);
+    uint8_t piece[4096];
+    uint64_t most = 0;
+    if (size >= 4 && FileRead(file, piece, 4, 4) == 4 && 4 + 4 * uint64_t{Read32(piece)} <= uint64_t(size)) {
+        uint64_t left = Read32(piece);
+        most = 4 + 4 * left;
+        while (left > 0 && most != 0) {
+            const uint32_t n = left < sizeof piece / 4 ? static_cast<uint32_t>(left) : sizeof piece / 4;
+            if (FileRead(file, piece, 4 * n, sizeof piece) != static_cast<int32_t>(4 * n)) most = 0;
+            for (uint32_t i = 0; i < n && most != 0; i++) {
+                const uint64_t reach = uint64_t{Read32(piece + 4 * i)} + SoundBankEntryHeadSize + MixerBufferBytesMax;
+                if (reach > most) most = reach;
+            }
+            left -= n;
+        }
+    }
+    FileClose(file);
+    return most;
+}
+
 int32_t SoundBankOpen(const char* path) {
     if (sBank.data) return 0;
-    FileView view = FileMapView(path, 0, 0);
+    const uint64_t most = BankSizeMost(path);
+    if (most == 0) return 0;
+    FileViewRefusal refusal;
+    uint64_t size = 0;
+    FileView view = FileMapViewAtMost(path, most, &refusal, &size);
+    if (refusal == FileViewRefusal::TooLarge) {
+        char shown[FilePathSize * 2];
+        FilePathShown(path, shown, sizeof shown);
+        StartupMessage("%s is too large: %" PRIu64 " bytes, more than the %" PRIu64
+                       " its samples can use; no sound effects are played",
+                       shown, size, most);
+        return 0;
+    }
     if (!view.data) return 0;
-    // The offset table must lie inside the file.
+    // The offset table must lie inside the file (read again: it may have changed).
     if (view.length < 4 || Read32(view.data) > (view.length - 4) / 4) {
         FileUnmapView(&view);
         return 0;

@@ -85,6 +85,13 @@ int64_t HostFileSeek(int32_t handle, int64_t offset, int whence) {
     return lseek(fd, offset, whence);
 }
 
+int64_t HostFileSize(int32_t handle) {
+    int fd = FileFd(handle);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0 || st.st_size < 0) return -1;
+    return st.st_size;
+}
+
 bool HostFileSync(int32_t handle) {
     int fd = FileFd(handle);
     return fd >= 0 && fsync(fd) == 0;

@@ -35,15 +35,22 @@ static bool HasMoreAt(int fd, uint64_t offset) {
     }
 }
 
-// The file's first `size` bytes (0: the whole file) in fresh read-only
-// memory, with their length; null when the file is shorter, empty or too
-// large, or keeps changing size while it is read (a few tries).
-static HostMapping FileCopyMap(int fd, uint32_t size) {
+// The file's first `size` bytes (0: the whole file, refused unnoticed when
+// longer than limit) in fresh read-only memory, with their length; null when
+// the file is shorter, empty or too large, or keeps changing size while it
+// is read (a few tries). The size is taken before anything is read.
+static HostMapping FileCopyMap(int fd, uint32_t size, uint64_t limit) {
     constexpr int Tries = 3;
+    HostMapping none{nullptr, 0, false, 0};
     for (int attempt = 0; attempt < Tries; ++attempt) {
         struct stat st;
         if (fstat(fd, &st) != 0 || st.st_size < 0) break;
         const uint64_t fileSize = (uint64_t)st.st_size;
+        none.fileSize = fileSize;
+        if (!size && fileSize > limit) {
+            none.tooLarge = true;
+            break;
+        }
         const uint64_t length = size ? size : fileSize;
         if (length == 0 || length > UINT32_MAX || fileSize < length) break;
         void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -51,15 +58,15 @@ static HostMapping FileCopyMap(int fd, uint32_t size) {
         uint8_t* data = static_cast<uint8_t*>(p);
         if (ReadWhole(fd, data, length) && (size || !HasMoreAt(fd, length))) {
             mprotect(data, length, PROT_READ);
-            return HostMapping{data, (uint32_t)length};
+            return HostMapping{data, (uint32_t)length, false, fileSize};
         }
         munmap(data, length);  // cut or grown while read: read it again as it is now
     }
-    return HostMapping{nullptr, 0};
+    return none;
 }
 
-HostMapping HostFileMap(const char* gamePath, bool writable, uint32_t size) {
-    HostMapping none{nullptr, 0};
+HostMapping HostFileMap(const char* gamePath, bool writable, uint32_t size, uint64_t limit) {
+    HostMapping none{nullptr, 0, false, 0};
     char path[PATH_MAX];
     if (!HostPathResolve(gamePath, path, sizeof path)) return none;
     // Non-blocking: a FIFO must not hang the open; it is refused below.
@@ -71,7 +78,7 @@ HostMapping HostFileMap(const char* gamePath, bool writable, uint32_t size) {
         return none;
     }
     if (!writable) {
-        const HostMapping copy = FileCopyMap(fd, size);
+        const HostMapping copy = FileCopyMap(fd, size, limit);
         close(fd);
         return copy;
     }
@@ -84,7 +91,7 @@ HostMapping HostFileMap(const char* gamePath, bool writable, uint32_t size) {
     void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     close(fd);  // the mapping alone keeps the file
     if (p == MAP_FAILED) return none;
-    return HostMapping{(uint8_t*)p, (uint32_t)length};
+    return HostMapping{(uint8_t*)p, (uint32_t)length, false, (uint64_t)st.st_size};
 }
 
 void HostFileUnmap(HostMapping mapping) {

@@ -20,6 +20,7 @@ int32_t HostFileOpen(const char* gamePath, HostOpenMode mode);
 int32_t HostFileRead(int32_t handle, void* buffer, uint32_t count);
 int32_t HostFileWrite(int32_t handle, const void* buffer, uint32_t count);
 int64_t HostFileSeek(int32_t handle, int64_t offset, int whence);  // new position or -1
+int64_t HostFileSize(int32_t handle);  // the open file's size, or -1
 bool HostFileSync(int32_t handle);
 bool HostFileClose(int32_t handle);
 bool HostFileDelete(const char* gamePath);
@@ -44,12 +45,16 @@ bool HostFindNext(int32_t search, HostFindEntry* entry);
 bool HostFindClose(int32_t search);
 bool HostWildcardMatch(const char* pattern, const char* name);
 
-// A whole file (or its first `size` bytes) mapped into memory.
+// A whole file (or its first `size` bytes) mapped into memory. A read-only
+// whole-file view of a file longer than `limit` bytes is refused before a
+// byte of it is read, with tooLarge set; fileSize is the size then found.
 struct HostMapping {
     uint8_t* data;
     uint32_t length;
+    bool tooLarge;
+    uint64_t fileSize;
 };
-HostMapping HostFileMap(const char* gamePath, bool writable, uint32_t size);
+HostMapping HostFileMap(const char* gamePath, bool writable, uint32_t size, uint64_t limit);
 void HostFileUnmap(HostMapping mapping);
 
 // An advisory lock on a file in the user's runtime or temp directory, held
