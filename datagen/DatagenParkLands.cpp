@@ -66,8 +66,8 @@ const DatagenParkLand Lands[] = {
     // Canyon Rise: a deep rocky canyon, a stream along its floor, beyond the north fence.
     {10, 6, 1, {Dirt, Grass, None}, Mixed, 0, 0, {{K::Canyon, 0, 20, 127, 29, 4, 0, Rocky}, WOODS_SOUTH}},
     // Woodchip Valley: wooded ridges beyond the north and south fences; its
-    // rides round the middle.
-    {11, 6, 0, {Grass, Dirt, None}, Mixed, 70, 66,
+    // rides south-east of the gate, where a mechanic from the gate finds them.
+    {11, 6, 0, {Grass, Dirt, None}, Mixed, 56, 90,
      {{K::Ridge, 0, 20, 127, 20, 8, 26, 0},
       {K::Ridge, 0, 111, 127, 111, 8, 26, 0},
       {K::Woods, 0, 6, 127, 30, 0, 0, 0},
