@@ -13,8 +13,8 @@
 extern char** environ;
 
 // Start-up to the first frame, headless: the QVN program started with
-// QVN_HEADLESS=1 and --frames 1 over a stand-in install whose first-run
-// pointer check is done, from the spawn to its exit. Counted are the
+// QVN_HEADLESS=1 and --frames 1 over a stand-in install that has run once
+// (its settings file written), from the spawn to its exit. Counted are the
 // child's processor time (user and system) and the wall time; the goal is at
 // most 60 ms of processor time ("goal" 1 or less meets it).
 namespace {
@@ -68,7 +68,7 @@ void StartupToFirstFrame(benchmark::State& state) {
             return;
         }
         setup = std::string(folder) + "/setup.ini";
-        // The first run spends its first frames on the pointer check.
+        // The first run writes the settings file; the runs measured find it.
         if (!Spawn(setup, "100").ok) {
             state.SkipWithError("QVN did not run");
             setup.clear();

@@ -63,16 +63,13 @@ struct ScenarioTerms {
 // Graded in the order the parks unlock. The first five, open from the
 // start, ask for a park value by the end of year 1, from 2,500.0 to 3,300.0.
 // The later ones give years 2 (5-9), 3 (10-15) and 4 (16-20), and each asks
-// a larger share of what a scripted player building the stored coaster,
-// stalls and staff reaches there by that deadline: half of it in the first
-// (Willow Lake) and two hundredths more in each after, to four fifths in the
-// last (Far Horizons), rounded down to a tidy figure. A ride's value falls as
-// it ages, so a park value by a later year asks for less than the same park
-// would be worth sooner. Six were lowered when the parks' land was laid
-// out level and open round their streets, as the scripted player reached
-// less there by the deadline: Summit Gardens, Mothball Mountain, Boulder
-// Gap and Far Horizons ask about 85 in a hundred of the guests it reached,
+// a share of what a scripted player building the stored coaster, stalls and
+// staff reaches there by that deadline, rounded down to a tidy figure, with
+// a tenth or more to spare: Summit Gardens, Mothball Mountain, Boulder Gap
+// and Far Horizons ask about 85 in a hundred of the guests it reaches,
 // Fairground Fields and Big Pier a park value a tenth or more under its own.
+// A ride's value falls as it ages, so a park value by a later year asks for
+// less than the same park would be worth sooner.
 const ScenarioTerms Terms[] = {
     {0, ObjectiveParkValue, 1, 0, 25000, 100000, 100000, 200000},
     {1, ObjectiveParkValue, 1, 0, 27000, 100000, 100000, 250000},
