@@ -8,6 +8,7 @@
 #include "engine/SavedGame.h"
 #include "game/GameCommandTable.h"
 #include "tests/Harness.h"
+#include "tests/ParkPlayer.h"
 #include "datagen/Datagen.h"
 #include "rides/Ride.h"
 #include "rides/RideTables.h"
@@ -464,6 +465,43 @@ TEST(StandInPark, AStallBuiltOnEitherSideOfAStreetIsReachedByGuests) {
             EXPECT_FALSE(NoPathNewsOf(stalls[k]));
             EXPECT_GT(gGameState.rides[stalls[k]].totalCustomers, 0u);
         }
+    }
+}
+
+// A coaster's gates beside a street: a path on the tile in front of each
+// gate clears the warning that guests can't get to it; a path a tile
+// further out, on the street, with the tile in front left bare, does not.
+TEST(StandInPark, OnlyAPathOnTheTileInFrontOfAGateReachesIt) {
+    constexpr uint32_t MonthTicks = 0x10000 / DateFractionPerTick;
+    for (const bool front : {true, false}) {
+        SCOPED_TRACE(front ? "path on the tile in front" : "path a tile further out");
+        StandInGame game;
+        GameFrame();
+        ASSERT_TRUE(HarnessScenarioStart(0));
+        park_player::Player player;
+        ASSERT_TRUE(player.Begin());
+        gGameState.park.cash = 1000000;
+        park_player::Player::CoasterSite site;
+        const uint8_t ride = player.CoasterPlace(site);
+        ASSERT_NE(ride, 0xFF) << player.failure;
+        const park_player::Tile first = site.origin,
+                                last = park_player::Plus(site.origin, site.direction, 1 - park_player::Player::DesignStationPieces());
+        for (uint8_t exit = 0; exit < 2; ++exit) {
+            const park_player::Tile station = exit ? last : first, gate = park_player::Plus(station, site.side);
+            RideEntrancePlaceParams p{static_cast<int16_t>(gate.x * 32), static_cast<int16_t>(gate.y * 32), ride, exit,
+                                      static_cast<uint8_t>((site.side + 2) & 3), 0};
+            ASSERT_NE(park_player::Player::Run(GameCommandRideEntrancePlace, &p), GameCommandFailure);
+            if (!front) continue;  // the street, a tile further out, is there already
+            const park_player::Tile path = park_player::Plus(gate, site.side);
+            FootpathPlaceParams f{static_cast<int16_t>(path.x * 32), static_cast<int16_t>(path.y * 32), player.height, 0,
+                                  park_player::PathTarmac, 0};
+            ASSERT_NE(park_player::Player::Run(GameCommandFootpathPlace, &f), GameCommandFailure);
+        }
+        RideSetStatusParams open{ride, RideStatusOpen};
+        ASSERT_NE(park_player::Player::Run(GameCommandRideSetStatus, &open), GameCommandFailure);
+        // Past two path checks (each quarter month).
+        for (uint32_t t = 0; t < MonthTicks / 2 + 8; ++t) GameTick();
+        EXPECT_EQ(NoPathNewsOf(ride), !front);
     }
 }
 
