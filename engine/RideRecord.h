@@ -81,6 +81,9 @@ enum RideDepartureFlags : uint8_t {
 };
 
 #pragma pack(push, 1)
+// Income and profit per hour not yet reckoned.
+constexpr int32_t RideMoneyUnknown = static_cast<int32_t>(0x80000000);
+
 struct Ride {
     uint8_t type;                          // +0x000 RideType, 0xff free
     uint8_t vehicleType;                   // +0x001
@@ -205,7 +208,7 @@ struct Ride {
     uint8_t crashReputation;               // +0x15e
     uint8_t pathWarningCountdown;          // +0x15f
     int32_t incomePerHour;                 // +0x160
-    int32_t profitPerHour;                 // +0x164 0x80000000 not computed
+    int32_t profitPerHour;                 // +0x164 RideMoneyUnknown not computed
     uint8_t queueTimes[4];                 // +0x168 minutes
     uint8_t reserved16c[244];              // +0x16c zero
 };

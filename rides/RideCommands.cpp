@@ -344,8 +344,8 @@ int32_t RideCreateCommand(uint16_t flags, RideCreateParams* params) {
     ride.reliability = 0x64FF;
     ride.reliabilityLoss = 1;
     ride.inspectionInterval = RideInspectionDefault;
-    ride.incomePerHour = GameCommandFailure;  // 0x80000000: not yet computed
-    ride.profitPerHour = GameCommandFailure;
+    ride.incomePerHour = RideMoneyUnknown;
+    ride.profitPerHour = RideMoneyUnknown;
     ride.mode = RideTypeModeLists[type][0];
     ride.vehicleType = RideTypeVehicleLists[type][0];
     const VehicleTypeTrainLimitsEntry& train = VehicleTypeTrainLimits[ride.vehicleType];

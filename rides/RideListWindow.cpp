@@ -158,6 +158,8 @@ uint16_t InfoText(uint8_t index, const Ride& r, uint8_t* args) {
         put16(r.downtime);
         return StringListDowntime;
     case InfoProfit:
+        // Not yet reckoned (a new ride): nothing to show, as in the ride window.
+        if (r.profitPerHour == RideMoneyUnknown) return 0;
         FormatArgsWriter(args, 4).S32(r.profitPerHour);
         return StringListProfit;
     default:

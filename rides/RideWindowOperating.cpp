@@ -300,7 +300,6 @@ const Widget IncomeWidgets[] = {
 };
 constexpr uint32_t IncomeEnabled = (1u << PriceUp) | (1u << PriceDown) | (1u << SecondPriceUp) | (1u << SecondPriceDown);
 constexpr int PriceMax = 200;
-constexpr int32_t RideMoneyUnknown = static_cast<int32_t>(0x80000000);
 
 bool HasSecondPrice(const Ride& ride) {
     return (ride.flags & RideFlagOnRidePhoto) || RideTypePriceTable[ride.type].secondItem != PersonItemNone;
