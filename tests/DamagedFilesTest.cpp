@@ -2,6 +2,7 @@
 // code whose arguments are cut off, mapped files cut while in use, a scenario
 // index that passes its checksum but holds what no play writes, and a
 // scenario file damaged after it was indexed.
+#include "tests/DesignListClicks.h"
 #include "tests/Harness.h"
 #include "engine/DataFiles.h"
 #include "engine/GameState.h"
@@ -206,19 +207,8 @@ TEST_F(DamagedFiles, HostileDesignNameDrawsWithoutReadingPastIt) {
 // SIGBUS here).
 TEST_F(DamagedFiles, DesignPictureCutWhileItsWindowIsOpen) {
     game.Start();
-    ASSERT_GE(TrackDesignListBuild(RideTypeWoodenCoaster), 1);
-    TrackDesignListWindowOpen(RideTypeWoodenCoaster);
-    int row = -1;
-    for (int i = 0; gTrackDesignNameList[i][0]; ++i)
-        if (std::strcmp(gTrackDesignNameList[i], "Wooden Ring.TD4") == 0) row = i;
-    ASSERT_GE(row, 0);
-    WindowEventArgs a{};
-    a.widget = 3;
-    a.y = static_cast<int16_t>((row + 1) * 16 + 4);
-    WindowEventSend(*WindowFindByClass(WindowClassTrackDesignList, 0), WindowEventScrollMouseDown, a);
-    WindowEventArgs up{};
-    up.widget = 5;
-    WindowEventSend(*WindowFindByClass(WindowClassTrackDesignList, 0), WindowEventMouseUp, up);
+    DesignPictureOpen("Wooden Ring.TD4");
+    if (HasFatalFailure()) return;
     ASSERT_NE(WindowFindByClass(WindowClassTrackDesignPlace, 0), nullptr);
     RedrawAll(1);
     ASSERT_EQ(truncate((install.dir / "Tracks/Wooden Ring.TP4").c_str(), 0), 0);

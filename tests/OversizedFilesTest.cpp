@@ -3,6 +3,7 @@
 // line that names it as too large, and the game goes on; a data file the
 // game cannot start without ends the start with a report that names it.
 // The tutorial recording has no largest size: it plays, read as it goes.
+#include "tests/DesignListClicks.h"
 #include "tests/Harness.h"
 #include "engine/DataFiles.h"
 #include "engine/FrameExit.h"
@@ -55,24 +56,6 @@ void RedrawAll()
 }
 
 void TutorialStartBody() { TutorialStart(); }
-
-// Selects a design of the wooden coaster's list and presses its picture button.
-void DesignPictureOpen(const char* name)
-{
-    ASSERT_GE(TrackDesignListBuild(RideTypeWoodenCoaster), 1);
-    TrackDesignListWindowOpen(RideTypeWoodenCoaster);
-    int row = -1;
-    for (int i = 0; gTrackDesignNameList[i][0]; ++i)
-        if (std::strcmp(gTrackDesignNameList[i], name) == 0) row = i;
-    ASSERT_GE(row, 0);
-    WindowEventArgs a{};
-    a.widget = 3;
-    a.y = static_cast<int16_t>((row + 1) * 16 + 4);
-    WindowEventSend(*WindowFindByClass(WindowClassTrackDesignList, 0), WindowEventScrollMouseDown, a);
-    WindowEventArgs up{};
-    up.widget = 5;
-    WindowEventSend(*WindowFindByClass(WindowClassTrackDesignList, 0), WindowEventMouseUp, up);
-}
 
 // Each case meets its oversized file as the player would and checks that
 // the game went on as it should; false when it did not.
