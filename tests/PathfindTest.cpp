@@ -104,6 +104,43 @@ TEST_F(Pathfind, JunctionBudgetDependsOnWhoSearches) {
     EXPECT_EQ(Choose(nullptr), 0);
 }
 
+// The ways of one search share its budget, searched from direction 0 up: a
+// staff member at the crossing (20, 20), come from the west, is offered
+// south, east and north. North leads to the goal (15, 12) past one junction
+// at (20, 12); south winds past spurs to a dead end at (15, 16), nearer the
+// goal as the crow flies but not joined to it. With spurs on the east arm
+// too, south and east spend the budget and north stops at (20, 12), so south
+// wins; without them north has budget left and reaches the goal. A grid of
+// long streets does the same to a mechanic on a call.
+TEST_F(Pathfind, WaysSearchedFirstSpendTheSharedBudget) {
+    struct Case {
+        const char* name;
+        bool eastSpurs;
+        int direction;
+    } cases[] = {
+        {"east spurs spend the rest: north cut short", true, 1},
+        {"budget left for north: the goal", false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::vector<Tile> t;
+        Row(t, 18, 28, 20);
+        Column(t, 20, 12, 24);
+        Row(t, 15, 22, 12);  // the goal's row, with a spur east of the junction
+        Row(t, 15, 19, 24);
+        Column(t, 15, 16, 23);
+        for (int k : {19, 17}) t.push_back({k, 25, 1});
+        for (int k : {18, 20, 22}) t.push_back({14, k, 1});
+        if (c.eastSpurs)
+            for (int k : {22, 24, 26, 28}) t.push_back({k, 19, 1});
+        PathsLay(t);
+        person.personKind = PersonKindStaff;
+        GoalTile(15, 12, PersonSearchModePark);
+        EXPECT_EQ(PersonChooseDirection(&person, 20 * 32, 20 * 32, Land, 0x0e), c.direction);
+    }
+}
+
 TEST_F(Pathfind, QueueLinesEndTheSearchOnlyTowardThePark) {
     // West arm toward the goal's row; the south arm reaches the goal but
     // starts with a plain queue tile.
