@@ -111,6 +111,35 @@ protected:
         }
         return n;
     }
+    // Everything but the land off the tiles from (x0, y0) to (x1, y1).
+    static void GroundClear(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+        for (int32_t ty = y0; ty <= y1; ++ty)
+            for (int32_t tx = x0; tx <= x1; ++tx)
+                for (MapElement* e = MapGetTileElements(tx * T, ty * T); e != nullptr;) {
+                    if (MapElementTypeOf(*e) != MapElementTypeSurface) {
+                        MapElementRemove(e);
+                        e = MapGetTileElements(tx * T, ty * T);
+                        continue;
+                    }
+                    if (MapElementRunEnds(e)) break;
+                    ++e;
+                }
+    }
+    // The buttons pressed, then "Build this": the window offers the piece
+    // wanted (with the chain when asked) and builds it.
+    static void Build(uint8_t ride, std::initializer_list<int> buttons, uint8_t want, bool chain = false) {
+        for (int b : buttons) {
+            ASSERT_FALSE(WidgetIsDisabled(*ConstructionWindow(), b)) << "button " << b;
+            Press(b);
+        }
+        ConstructionPiece next{};
+        ASSERT_TRUE(ConstructionGetNextPiece(&next)) << "piece " << int(want);
+        ASSERT_EQ(next.type, want);
+        EXPECT_EQ(next.chainLift, chain) << "piece " << int(want);
+        const int before = TrackCount(ride);
+        Press(23);
+        ASSERT_GT(TrackCount(ride), before) << "piece " << int(want) << ": " << gGameCommandErrorText;
+    }
     static MapElement* TrackAt(int tx, int ty, uint8_t ride) {
         MapElement* e = MapGetTileElements(tx * T, ty * T);
         for (;; ++e) {
@@ -828,38 +857,7 @@ const CircuitTurn CircuitTurns[] = {
     {"RightCurveLarge", 31, false, {TrackRightCurveLargeToDiagonal, TrackRightCurveLargeFromDiagonal}, 2},
 };
 
-class ConstructionCircuit : public Construction, public ::testing::WithParamInterface<CircuitTurn> {
-protected:
-    // Everything but the land off the tiles from (x0, y0) to (x1, y1).
-    static void GroundClear(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-        for (int32_t ty = y0; ty <= y1; ++ty)
-            for (int32_t tx = x0; tx <= x1; ++tx)
-                for (MapElement* e = MapGetTileElements(tx * T, ty * T); e != nullptr;) {
-                    if (MapElementTypeOf(*e) != MapElementTypeSurface) {
-                        MapElementRemove(e);
-                        e = MapGetTileElements(tx * T, ty * T);
-                        continue;
-                    }
-                    if (MapElementRunEnds(e)) break;
-                    ++e;
-                }
-    }
-    // The buttons pressed, then "Build this": the window offers the piece
-    // wanted (with the chain when asked) and builds it.
-    static void Build(uint8_t ride, std::initializer_list<int> buttons, uint8_t want, bool chain = false) {
-        for (int b : buttons) {
-            ASSERT_FALSE(WidgetIsDisabled(*ConstructionWindow(), b)) << "button " << b;
-            Press(b);
-        }
-        ConstructionPiece next{};
-        ASSERT_TRUE(ConstructionGetNextPiece(&next)) << "piece " << int(want);
-        ASSERT_EQ(next.type, want);
-        EXPECT_EQ(next.chainLift, chain) << "piece " << int(want);
-        const int before = TrackCount(ride);
-        Press(23);
-        ASSERT_GT(TrackCount(ride), before) << "piece " << int(want) << ": " << gGameCommandErrorText;
-    }
-};
+class ConstructionCircuit : public Construction, public ::testing::WithParamInterface<CircuitTurn> {};
 
 TEST_P(ConstructionCircuit, ClosesOverALiftHillInEveryDirectionAndOpens) {
     const CircuitTurn& turn = GetParam();
@@ -908,6 +906,49 @@ TEST_P(ConstructionCircuit, ClosesOverALiftHillInEveryDirectionAndOpens) {
         EXPECT_EQ(gGameState.rides[ride].status, RideStatusOpen);
         WindowCloseByClass(WindowClassRide, 0);
     }
+}
+
+// A player's circuit one straight piece short: a station, a U-turn of two
+// left curves, four straight pieces back, another U-turn and one straight
+// piece, which ends a tile short of the station's rear. Opening it fails;
+// the window opens on the last piece, and the next section offers the
+// straight piece in the gap, which closes the circuit.
+TEST_F(Construction, ACircuitOnePieceShortShowsItsGapAndTheNextPieceClosesIt) {
+    constexpr int32_t sx = 40, sy = 40;
+    GroundClear(sx - 8, sy - 2, sx + 8, sy + 8);
+    const uint8_t ride = NewRide(RideTypeWoodenCoaster);
+    gTrackConstruction.direction = 2;  // towards +x, the curves turning to +y
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(sx * T, sy * T));
+    ASSERT_NO_FATAL_FAILURE(Build(ride, {}, RideTypeTrackPreviewTable[RideTypeWoodenCoaster].firstPiece));
+    for (int side = 0; side < 2; ++side) {
+        for (int k = 0; k < 2; ++k) ASSERT_NO_FATAL_FAILURE(Build(ride, {8}, TrackLeftCurve));
+        for (int k = 0; k < (side == 0 ? 4 : 1); ++k) ASSERT_NO_FATAL_FAILURE(Build(ride, {9}, TrackLevel));
+    }
+    EXPECT_EQ(gTrackConstruction.x, (sx - 1) * T);  // the joint: the tile behind the station
+    EXPECT_EQ(gTrackConstruction.y, sy * T);
+    Press(29);
+    ASSERT_TRUE(ConstructionPlaceEntrance(sx * T, (sy - 1) * T, 1, 0));
+    ASSERT_TRUE(ConstructionPlaceEntrance((sx + 1) * T, (sy - 1) * T, 1, 0));
+    ConstructionWindowsClose();
+
+    RideSetStatusParams open{ride, RideStatusOpen};
+    EXPECT_EQ(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &open), GameCommandFailure);
+    EXPECT_EQ(gGameCommandErrorText, StringIdNotCircuit);
+    ASSERT_NE(ConstructionWindow(), nullptr);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateSelected);
+    EXPECT_EQ(gTrackConstruction.x, (sx - 2) * T);  // the last piece
+    EXPECT_EQ(gTrackConstruction.pieceType, TrackLevel);
+    Press(27);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateForwards);
+    ConstructionPiece next{};
+    ASSERT_TRUE(ConstructionGetNextPiece(&next));
+    EXPECT_EQ(next.x, (sx - 1) * T);
+    EXPECT_EQ(next.y, sy * T);
+    ASSERT_NO_FATAL_FAILURE(Build(ride, {}, TrackLevel));
+    ConstructionWindowsClose();
+    EXPECT_NE(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &open), GameCommandFailure)
+        << "error " << gGameCommandErrorText;
+    EXPECT_EQ(gGameState.rides[ride].status, RideStatusOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(WoodenCoaster, ConstructionCircuit, ::testing::ValuesIn(CircuitTurns),
