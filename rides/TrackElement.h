@@ -55,7 +55,9 @@ enum TrackElementTypeId : uint8_t {
     TrackVerticalTrack = 125,
     TrackHoldingBrakeForDrop = 132,
     TrackLeftCurveLargeToDiagonal = 133,
+    TrackRightCurveLargeToDiagonal = 134,
     TrackLeftCurveLargeFromDiagonal = 135,
+    TrackRightCurveLargeFromDiagonal = 136,
     TrackDiagonalLevel = 141,
 };
 

@@ -3,6 +3,7 @@
 // through the track commands, and the piece and button rules as tables.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 #include "tests/Harness.h"
@@ -25,6 +26,7 @@
 #include "rides/RideWindow.h"
 #include "rides/Track.h"
 #include "rides/TrackElement.h"
+#include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
 #include "ui/Dropdown.h"
 #include "ui/MainWindows.h"
@@ -108,6 +110,35 @@ protected:
             if (TrackElementIs(e) && TrackElementRideGet(e) == ride && !MapElementIsGhost(e)) ++n;
         }
         return n;
+    }
+    // Everything but the land off the tiles from (x0, y0) to (x1, y1).
+    static void GroundClear(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+        for (int32_t ty = y0; ty <= y1; ++ty)
+            for (int32_t tx = x0; tx <= x1; ++tx)
+                for (MapElement* e = MapGetTileElements(tx * T, ty * T); e != nullptr;) {
+                    if (MapElementTypeOf(*e) != MapElementTypeSurface) {
+                        MapElementRemove(e);
+                        e = MapGetTileElements(tx * T, ty * T);
+                        continue;
+                    }
+                    if (MapElementRunEnds(e)) break;
+                    ++e;
+                }
+    }
+    // The buttons pressed, then "Build this": the window offers the piece
+    // wanted (with the chain when asked) and builds it.
+    static void Build(uint8_t ride, std::initializer_list<int> buttons, uint8_t want, bool chain = false) {
+        for (int b : buttons) {
+            ASSERT_FALSE(WidgetIsDisabled(*ConstructionWindow(), b)) << "button " << b;
+            Press(b);
+        }
+        ConstructionPiece next{};
+        ASSERT_TRUE(ConstructionGetNextPiece(&next)) << "piece " << int(want);
+        ASSERT_EQ(next.type, want);
+        EXPECT_EQ(next.chainLift, chain) << "piece " << int(want);
+        const int before = TrackCount(ride);
+        Press(23);
+        ASSERT_GT(TrackCount(ride), before) << "piece " << int(want) << ": " << gGameCommandErrorText;
     }
     static MapElement* TrackAt(int tx, int ty, uint8_t ride) {
         MapElement* e = MapGetTileElements(tx * T, ty * T);
@@ -804,6 +835,124 @@ TEST_F(Construction, VerticalLoopNeedsARisingJoint) {
         EXPECT_EQ(ConstructionGetNextPiece(&p), k.found) << int(k.jointSlope) << " " << int(k.jointBank);
     }
 }
+
+// A player's circuit for the wooden coaster, every piece from the window's
+// buttons: the station, a level piece and a lift hill of three pieces with
+// the chain on, two quarter turns by one curve button, back down the same
+// length, two more turns home. Per curve button, the pieces a quarter turn
+// takes (the large curves turn through the diagonal in two).
+struct CircuitTurn {
+    const char* name;
+    int button;
+    bool left;
+    uint8_t pieces[2];
+    int count;
+};
+const CircuitTurn CircuitTurns[] = {
+    {"LeftCurve", 8, true, {TrackLeftCurve}, 1},
+    {"RightCurve", 10, false, {TrackRightCurve}, 1},
+    {"LeftCurveSmall", 7, true, {TrackLeftCurveSmall}, 1},
+    {"RightCurveSmall", 11, false, {TrackRightCurveSmall}, 1},
+    {"LeftCurveLarge", 25, true, {TrackLeftCurveLargeToDiagonal, TrackLeftCurveLargeFromDiagonal}, 2},
+    {"RightCurveLarge", 31, false, {TrackRightCurveLargeToDiagonal, TrackRightCurveLargeFromDiagonal}, 2},
+};
+
+class ConstructionCircuit : public Construction, public ::testing::WithParamInterface<CircuitTurn> {};
+
+TEST_P(ConstructionCircuit, ClosesOverALiftHillInEveryDirectionAndOpens) {
+    const CircuitTurn& turn = GetParam();
+    for (uint8_t d = 0; d < 4; ++d) {
+        SCOPED_TRACE("direction " + std::to_string(d));
+        const int32_t sx = 24 + 40 * (d & 1), sy = 24 + 40 * (d >> 1);
+        GroundClear(sx - 16, sy - 16, sx + 16, sy + 16);
+        const uint8_t ride = NewRide(RideTypeWoodenCoaster);
+        gTrackConstruction.direction = d;
+        ASSERT_TRUE(ConstructionPlaceFirstPiece(sx * T, sy * T));
+        const uint8_t station = RideTypeTrackPreviewTable[RideTypeWoodenCoaster].firstPiece;
+        ASSERT_NO_FATAL_FAILURE(Build(ride, {}, station));
+        ASSERT_NO_FATAL_FAILURE(Build(ride, {9}, TrackLevel));
+        ASSERT_NO_FATAL_FAILURE(Build(ride, {17, 19}, TrackLevelToSlopeUp, true));
+        ASSERT_NO_FATAL_FAILURE(Build(ride, {}, TrackSlopeUp, true));
+        ASSERT_NO_FATAL_FAILURE(Build(ride, {16}, TrackSlopeUpToLevel, true));
+        for (int side = 0; side < 2; ++side) {
+            for (int quarter = 0; quarter < 2; ++quarter)
+                for (int k = 0; k < turn.count; ++k)
+                    ASSERT_NO_FATAL_FAILURE(Build(ride, {turn.button}, turn.pieces[k]));
+            if (side == 1) break;
+            ASSERT_NO_FATAL_FAILURE(Build(ride, {9, 15}, TrackLevelToSlopeDown));
+            ASSERT_NO_FATAL_FAILURE(Build(ride, {}, TrackSlopeDown));
+            ASSERT_NO_FATAL_FAILURE(Build(ride, {16}, TrackSlopeDownToLevel));
+            for (int k = 0; k < 3; ++k) ASSERT_NO_FATAL_FAILURE(Build(ride, {9}, TrackLevel));
+        }
+        TrackPosition gap{};
+        EXPECT_TRUE(TrackCheckCircuit({static_cast<int16_t>(sx * T), static_cast<int16_t>(sy * T),
+                                       TrackAt(sx, sy, ride)}, &gap))
+            << "breaks at " << gap.x / T << "," << gap.y / T;
+        // The entrance and exit beside the two station tiles, on the side
+        // away from the turns, facing the station.
+        const uint8_t out = static_cast<uint8_t>((d + (turn.left ? 1 : 3)) & 3);
+        Press(29);
+        for (int k = 0; k < 2; ++k) {
+            const int32_t gx = sx * T + k * TrackDirectionOffset[d][0] + TrackDirectionOffset[out][0];
+            const int32_t gy = sy * T + k * TrackDirectionOffset[d][1] + TrackDirectionOffset[out][1];
+            ASSERT_TRUE(ConstructionPlaceEntrance(gx, gy, (out + 2) & 3, 0)) << "gate " << k << ": "
+                                                                            << gGameCommandErrorText;
+        }
+        ConstructionWindowsClose();
+        RideSetStatusParams open{ride, RideStatusOpen};
+        gGameCommandErrorText = StringIdNone;
+        EXPECT_NE(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &open), GameCommandFailure)
+            << "error " << gGameCommandErrorText;
+        EXPECT_EQ(gGameState.rides[ride].status, RideStatusOpen);
+        WindowCloseByClass(WindowClassRide, 0);
+    }
+}
+
+// A player's circuit one straight piece short: a station, a U-turn of two
+// left curves, four straight pieces back, another U-turn and one straight
+// piece, which ends a tile short of the station's rear. Opening it fails;
+// the window opens on the last piece, and the next section offers the
+// straight piece in the gap, which closes the circuit.
+TEST_F(Construction, ACircuitOnePieceShortShowsItsGapAndTheNextPieceClosesIt) {
+    constexpr int32_t sx = 40, sy = 40;
+    GroundClear(sx - 8, sy - 2, sx + 8, sy + 8);
+    const uint8_t ride = NewRide(RideTypeWoodenCoaster);
+    gTrackConstruction.direction = 2;  // towards +x, the curves turning to +y
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(sx * T, sy * T));
+    ASSERT_NO_FATAL_FAILURE(Build(ride, {}, RideTypeTrackPreviewTable[RideTypeWoodenCoaster].firstPiece));
+    for (int side = 0; side < 2; ++side) {
+        for (int k = 0; k < 2; ++k) ASSERT_NO_FATAL_FAILURE(Build(ride, {8}, TrackLeftCurve));
+        for (int k = 0; k < (side == 0 ? 4 : 1); ++k) ASSERT_NO_FATAL_FAILURE(Build(ride, {9}, TrackLevel));
+    }
+    EXPECT_EQ(gTrackConstruction.x, (sx - 1) * T);  // the joint: the tile behind the station
+    EXPECT_EQ(gTrackConstruction.y, sy * T);
+    Press(29);
+    ASSERT_TRUE(ConstructionPlaceEntrance(sx * T, (sy - 1) * T, 1, 0));
+    ASSERT_TRUE(ConstructionPlaceEntrance((sx + 1) * T, (sy - 1) * T, 1, 0));
+    ConstructionWindowsClose();
+
+    RideSetStatusParams open{ride, RideStatusOpen};
+    EXPECT_EQ(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &open), GameCommandFailure);
+    EXPECT_EQ(gGameCommandErrorText, StringIdNotCircuit);
+    ASSERT_NE(ConstructionWindow(), nullptr);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateSelected);
+    EXPECT_EQ(gTrackConstruction.x, (sx - 2) * T);  // the last piece
+    EXPECT_EQ(gTrackConstruction.pieceType, TrackLevel);
+    Press(27);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateForwards);
+    ConstructionPiece next{};
+    ASSERT_TRUE(ConstructionGetNextPiece(&next));
+    EXPECT_EQ(next.x, (sx - 1) * T);
+    EXPECT_EQ(next.y, sy * T);
+    ASSERT_NO_FATAL_FAILURE(Build(ride, {}, TrackLevel));
+    ConstructionWindowsClose();
+    EXPECT_NE(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &open), GameCommandFailure)
+        << "error " << gGameCommandErrorText;
+    EXPECT_EQ(gGameState.rides[ride].status, RideStatusOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(WoodenCoaster, ConstructionCircuit, ::testing::ValuesIn(CircuitTurns),
+                         [](const ::testing::TestParamInfo<CircuitTurn>& i) { return std::string(i.param.name); });
 
 }  // namespace
 

@@ -212,6 +212,161 @@ TEST(TrackFamiliesTest, MirrorsStandOnTheirTwinsTiles) {
     }
 }
 
+// Where a piece joins its neighbours: a tile (the next piece's first, or
+// for a diagonal end the tile both share), the direction of travel there
+// (4-7 diagonal) and z; slope and bank as the joint's codes.
+struct PieceJoint {
+    int32_t x, y, z;
+    uint8_t direction, slope, bank;
+    bool operator==(const PieceJoint& o) const {
+        return x == o.x && y == o.y && z == o.z && direction == o.direction && slope == o.slope && bank == o.bank;
+    }
+};
+uint8_t SlopeReversed(uint8_t slope) {
+    static const uint8_t pairs[][2] = {{2, 6}, {4, 8}, {10, 18}};
+    for (const auto& p : pairs)
+        if (slope == p[0] || slope == p[1]) return slope == p[0] ? p[1] : p[0];
+    return slope;
+}
+uint8_t BankReversed(uint8_t bank) { return bank == 2 ? 4 : bank == 4 ? 2 : bank; }
+// The joint travelled the other way.
+PieceJoint JointReversed(PieceJoint j) {
+    j.direction = TrackDirectionTurn(j.direction, 2);
+    j.slope = SlopeReversed(j.slope);
+    j.bank = BankReversed(j.bank);
+    return j;
+}
+// A piece's start and end joints, laid in direction d with its origin at (x, y, z).
+void PieceJoints(uint8_t piece, uint8_t d, int32_t x, int32_t y, int32_t z, PieceJoint& start, PieceJoint& end) {
+    const TrackGeometry& g = TrackElementGeometryTable[piece];
+    const TrackConnection& c = TrackElementConnectionTable[piece];
+    const TrackPoint e = TrackRotate(g.endX, g.endY, d);
+    start = {x, y, z + g.startZ, TrackDirectionTurn(g.startDirection, d), c.startSlope, c.startBank};
+    end = {x + e.x, y + e.y, z + g.endZ, TrackDirectionTurn(g.endDirection, d), c.endSlope, c.endBank};
+}
+
+// A piece drawn with its twin's routines shows the twin's track, laid where
+// its tiles lie: that track starts and ends where the piece does (its twin
+// run the other way round, as a curve down is a curve up the other way),
+// at the same heights, slopes and banks: else the piece's picture and ghost
+// end where the next piece does not begin.
+TEST(TrackFamiliesTest, MirrorsEndWhereTheirTwinsTrackEnds) {
+    int checked = 0;
+    for (const Family& f : Families) {
+        SCOPED_TRACE(f.name);
+        for (int i = 0; f.rows != nullptr && i < f.rowCount; ++i) {
+            TrackPaintRow row;
+            const char* error = "";
+            if (!TrackPaintRowParse(f.rows[i], f.rows, f.rowCount, row, &error) || row.aliasOf < 0) continue;
+            const uint8_t twin = static_cast<uint8_t>(row.aliasOf);
+            // A vertical piece shows a line up its tile that runs on into
+            // the pieces above and below: its picture has no ends to meet.
+            const TrackConnection& c = TrackElementConnectionTable[row.piece];
+            if (c.startSlope == TrackJointVerticalUp || c.startSlope == TrackJointVerticalDown) continue;
+            const bool ordered = std::strstr(f.rows[i].trackImages, "tiles") != nullptr;
+            const TrackBlock& p0 = *TrackBlockGet(row.piece, 0);
+            const TrackBlock& q0 = *TrackBlockGet(twin, ordered ? row.order[0] : 0);
+            // The twin laid in direction turn, its tile of the piece's tile 0 on that tile.
+            const TrackPoint q0At = TrackRotate(q0.x, q0.y, row.turn);
+            PieceJoint start, end, twinStart, twinEnd;
+            PieceJoints(row.piece, 0, 0, 0, 0, start, end);
+            PieceJoints(twin, row.turn, p0.x - q0At.x, p0.y - q0At.y, p0.z - q0.z, twinStart, twinEnd);
+            const bool forwards = start == twinStart && end == twinEnd;
+            const bool backwards = start == JointReversed(twinEnd) && end == JointReversed(twinStart);
+            EXPECT_TRUE(forwards || backwards)
+                << f.rows[i].name << " starts at " << start.x << "," << start.y << "," << start.z << " heading "
+                << int(start.direction) << " and ends at " << end.x << "," << end.y << "," << end.z << " heading "
+                << int(end.direction) << "; its twin's track runs from " << twinStart.x << "," << twinStart.y << ","
+                << twinStart.z << " heading " << int(twinStart.direction) << " to " << twinEnd.x << "," << twinEnd.y
+                << "," << twinEnd.z << " heading " << int(twinEnd.direction);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// The mirror of a piece's ground, tile blocks, joints and quarters across
+// the line it starts along: the x axis for a piece starting along -x, the
+// line y = -x for one starting on the diagonal between -x and +y.
+struct PieceMirror {
+    bool diagonal;
+    TrackPoint At(int32_t x, int32_t y) const { return diagonal ? TrackPoint{-y, -x} : TrackPoint{x, -y}; }
+    uint8_t Direction(uint8_t d) const {
+        if (d & 4) return static_cast<uint8_t>(4 | ((diagonal ? 4 - d : 3 - d) & 3));
+        return static_cast<uint8_t>((diagonal ? 5 - d : 4 - d) & 3);
+    }
+    uint8_t Quarters(uint8_t q) const {
+        uint8_t out = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int m = (diagonal ? 2 - i : 1 - i) & 3;
+            if (q & (1 << i)) out |= static_cast<uint8_t>(1 << m);
+            if (q & (16 << i)) out |= static_cast<uint8_t>(16 << m);
+        }
+        return out;
+    }
+};
+uint8_t CurveMirrored(uint8_t curve) {
+    return curve >= 1 && curve <= 8 ? static_cast<uint8_t>(curve & 1 ? curve + 1 : curve - 1) : curve;
+}
+
+// Each left piece of the wooden coaster and its right counterpart (by name)
+// are mirror images: every tile at the mirrored place and height with the
+// mirrored quarters, the end on the mirrored tile heading the mirrored way
+// at the same height, the same slopes, mirrored banks and turns, the same
+// price; the window offers the mirrored curve after each.
+TEST(TrackFamiliesTest, WoodenLeftAndRightPiecesAreMirrorImages) {
+    int pairs = 0;
+    for (int i = 0; i < WoodenCoasterRowCount; ++i) {
+        const std::string name = WoodenCoasterRows[i].name;
+        const size_t at = name.find("Left");
+        if (at == std::string::npos) continue;
+        const std::string mirrorName = name.substr(0, at) + "Right" + name.substr(at + 4);
+        int j = 0;
+        while (j < WoodenCoasterRowCount && mirrorName != WoodenCoasterRows[j].name) ++j;
+        ASSERT_LT(j, WoodenCoasterRowCount) << name << " has no " << mirrorName;
+        SCOPED_TRACE(name + " and " + mirrorName);
+        ++pairs;
+        const uint8_t left = WoodenCoasterRows[i].piece, right = WoodenCoasterRows[j].piece;
+        const TrackGeometry &gl = TrackElementGeometryTable[left], &gr = TrackElementGeometryTable[right];
+        const PieceMirror m{(gl.startDirection & 4) != 0};
+        ASSERT_EQ(gr.startDirection, gl.startDirection);
+        EXPECT_EQ(gr.endDirection, m.Direction(gl.endDirection));
+        const TrackPoint end = m.At(gl.endX, gl.endY);
+        EXPECT_EQ(gr.endX, end.x);
+        EXPECT_EQ(gr.endY, end.y);
+        EXPECT_EQ(gr.startZ, gl.startZ);
+        EXPECT_EQ(gr.endZ, gl.endZ);
+        // Tile by tile (a straight diagonal is its own mirror, its tiles
+        // numbered the same way: matched by place).
+        ASSERT_EQ(TrackPieceTileCount(right), TrackPieceTileCount(left));
+        for (uint8_t k = 0; k < TrackPieceTileCount(left); ++k) {
+            const TrackBlock& bl = *TrackBlockGet(left, k);
+            const TrackPoint p = m.At(bl.x, bl.y);
+            const TrackBlock* br = TrackBlockGet(right, k);
+            for (uint8_t n = 0; n < TrackPieceTileCount(right) && (br->x != p.x || br->y != p.y); ++n)
+                br = TrackBlockGet(right, n);
+            EXPECT_TRUE(br->x == p.x && br->y == p.y && br->z == bl.z && br->clearance == bl.clearance &&
+                        br->quarters == m.Quarters(bl.quarters) && br->flags == bl.flags)
+                << "tile " << int(k) << " mirrored: " << p.x << "," << p.y << "," << bl.z << " quarters "
+                << int(m.Quarters(bl.quarters)) << "; the right piece's there: " << br->x << "," << br->y << ","
+                << br->z << " quarters " << int(br->quarters);
+        }
+        const TrackConnection &cl = TrackElementConnectionTable[left], &cr = TrackElementConnectionTable[right];
+        EXPECT_EQ(cr.startSlope, cl.startSlope);
+        EXPECT_EQ(cr.endSlope, cl.endSlope);
+        EXPECT_EQ(cr.startBank, BankReversed(cl.startBank));
+        EXPECT_EQ(cr.endBank, BankReversed(cl.endBank));
+        EXPECT_EQ(cr.curveAfter, CurveMirrored(cl.curveAfter));
+        EXPECT_EQ(cr.curveBefore, CurveMirrored(cl.curveBefore));
+        const uint16_t fl = TrackElementFlagsTable[left], fr = TrackElementFlagsTable[right];
+        const uint16_t turns = TrackElementFlagTurnLeft | TrackElementFlagTurnRight;
+        EXPECT_EQ(fr & ~turns, fl & ~turns);
+        EXPECT_EQ((fr & TrackElementFlagTurnRight) != 0, (fl & TrackElementFlagTurnLeft) != 0);
+        EXPECT_EQ(TrackElementPriceTable[right], TrackElementPriceTable[left]);
+    }
+    EXPECT_GE(pairs, 20);
+}
+
 // A right curve drawn by routines of its own that lists some of the left
 // curve's images shows each of them on the ground where the left curve
 // turned by 3 shows it, in the same place among its tile's images.
