@@ -15,15 +15,15 @@ DatagenCanvas gEntranceCanvas;
 // A ride entrance or exit, in the gate's own axes: x from the station (-16)
 // to the path (+16), y across, from the tile's middle at ground level. A
 // floor between two low rails leads to a threshold mat at the path end with
-// an arrow painted towards the path, between two short bollards; the tall
-// parts (posts, a header board facing the path, the entrance's pennant)
-// stand at the station end. In the two views where the path side faces
-// away, a part's height carries it up the screen over the ground beyond:
-// kept low at the path end, nothing of the gate shows past the tile in front
-// of it, so a path laid where the gate seems to end meets it.
+// a long arrow painted towards the path, between two short bollards with
+// yellow caps; the entrance has a turnstile by the station. Nothing stands
+// tall: seen from any side a part's height carries it up the screen over
+// the ground beyond and beside the gate, and a tall part over the tile
+// beside the tile in front reads as the gate's end. Low, the gate shows its
+// floor, threshold and arrow from every side, and the path goes on the tile
+// the arrow points to.
 // The painter sorts the gate as two halves, one per rail: a part goes to the
-// half on its side of the passage, the floor, header and turnstile to the
-// back one.
+// half on its side of the passage, the floor and turnstile to the back one.
 struct Gate {
     Solid& s;
     uint8_t r;     // rotated direction: the station lies on view-frame side r
@@ -61,53 +61,36 @@ struct Gate {
 };
 
 // How high the gate's parts stand.
-constexpr float GateRail[2] = {13, 11};    // entrance, exit
-constexpr float GateTop[2] = {42, 34};     // the tall posts at the station end
-constexpr float GateHeader[2] = {9, 7};    // the header board's depth
-constexpr float GateBollard = 18;          // the short posts at the path end
+constexpr float GateRail[2] = {8, 7};  // entrance, exit
+constexpr float GateBollard = 11;      // the short posts at the path end
 constexpr float GateFloor = 1;
 
 void RideGateDraw(Solid& s, uint8_t r, bool front, bool exit) {
     Gate g(s, r, front);
     const Ink body = exit ? Ink::Green : Ink::Red;
-    const float rail = GateRail[exit], top = GateTop[exit], header = GateHeader[exit];
+    const float rail = GateRail[exit];
     // The floor, the threshold mat at the path end and the arrow towards the path.
     g.Block(-15.5f, -11, 0, 16, 11, GateFloor, Ink::Grey, -4, 0);
     s.lift = 0.5f;
     g.Paint(GateFloor + 0.05f, {10.5f, -11, 16, -11, 16, 11, 10.5f, 11}, Ink::Yellow, -4);
     for (float y : {-6.5f, 3.5f}) g.Paint(GateFloor + 0.1f, {10.5f, y, 16, y + 3, 16, y + 5, 10.5f, y + 2}, Ink::Black, 2);
-    g.Paint(GateFloor + 0.05f, {-7, -2, 1.5f, -2, 1.5f, 2, -7, 2}, Ink::Yellow, -4);
-    g.Paint(GateFloor + 0.05f, {1.5f, -6, 8.5f, 0, 8.5f, 0, 1.5f, 6}, Ink::Yellow, -4);
+    g.Paint(GateFloor + 0.05f, {-12, -2.5f, 1.5f, -2.5f, 1.5f, 2.5f, -12, 2.5f}, Ink::Yellow, -4);
+    g.Paint(GateFloor + 0.05f, {1.5f, -7.5f, 9.5f, 0, 9.5f, 0, 1.5f, 7.5f}, Ink::Yellow, -4);
     s.lift = 0;
     for (float y : {-12.5f, 12.5f}) {
         const float y0 = y - 1.5f, y1 = y + 1.5f;
-        g.Block(-15, y0, 0, 12, y1, rail, body, -1);                                  // the rail wall
-        g.Block(-15.5f, y0 - 0.4f, rail, 12, y1 + 0.4f, rail + 1.2f, Ink::Wood, 2);   // its capping
-        g.Block(12, y0 - 0.3f, 0, 15.5f, y1 + 0.3f, GateBollard, body, 1);             // the bollard at the path end
+        g.Block(-15.5f, y0, 0, 12, y1, rail, body, -1);                               // the rail wall
+        g.Block(-16, y0 - 0.4f, rail, 12, y1 + 0.4f, rail + 1.2f, Ink::Wood, 2);      // its capping
+        g.Block(12, y0 - 0.3f, 0, 15.5f, y1 + 0.3f, GateBollard, body, 1);            // the bollard at the path end
         g.Block(11.7f, y0 - 0.6f, GateBollard, 15.8f, y1 + 0.6f, GateBollard + 1.5f, Ink::Yellow, 3);
-        g.Block(-15.5f, y0 - 0.5f, 0, -10, y1 + 0.5f, top, body, 1);                  // the tall post at the station end
-        g.Block(-16, y0 - 1, top, -9.5f, y1 + 1, top + 1.5f, Ink::Wood, 2);
     }
-    // The header board between the tall posts, its face to the path.
-    g.Block(-13, -11, top - header, -10, 11, top, Ink::Wood, -2, 0);
-    g.Face(-9.95f, -11, top - header, 11, top, body, 2);
-    g.Face(-9.9f, -10, top - header + 1.2f, 10, top - 1.2f, Ink::Yellow, 4);
-    if (exit) {
-        // An arrow on the board pointing down the passage to the path.
-        for (float t = 0; t < 3; t += 0.5f) g.Face(-9.85f, -t, top - 1.8f - t, t, top - 2.3f - t, Ink::Green, 0);
-        return;
-    }
-    // A turnstile in the passage by the header, and a pennant over it pointing to the path.
-    g.Block(-9, -1, 0, -7, 1, 9, Ink::Dark, 2, 0);
+    if (exit) return;
+    // A turnstile in the passage by the station.
+    g.Block(-12, -1, 0, -10, 1, 8, Ink::Dark, 2, 0);
     for (int k = 0; k < 3; ++k) {
         const float t = (float)k * 2.094f;
-        const Vec3 c = g.At(-8, 0, 8), arm = g.Dir(std::cos(t) * 5, std::sin(t) * 5, -1.5f);
+        const Vec3 c = g.At(-11, 0, 7), arm = g.Dir(std::cos(t) * 5, std::sin(t) * 5, -1.5f);
         if (g.Mine(0)) s.Beam(c, c + arm, 0.9f, Ink::Dark, 4);
-    }
-    if (g.Mine(0)) {
-        s.Beam(g.At(-11.5f, 0, top), g.At(-11.5f, 0, top + 5), 0.8f, Ink::Dark, 2);
-        s.Quad(g.At(-11.5f, 0, top + 5), g.At(-8, 0, top + 4), g.At(-8, 0, top + 3.5f), g.At(-11.5f, 0, top + 1.5f),
-               Ink::Yellow, 2);
     }
 }
 

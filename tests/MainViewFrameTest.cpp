@@ -26,10 +26,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x093cdebf3dceae6bull, 0x7aa45a38261f916bull, 0xcc4d657635480cc7ull},
-        {0x696f444d853d40a5ull, 0x43f038ba18419775ull, 0xa5ce5619cab080ccull},
-        {0x16a5e61618bd5fd2ull, 0xfc168525dd7e2d30ull, 0x3bf934868d85f368ull},
-        {0xe38f4d53b930c278ull, 0xcdfb2b7155644813ull, 0x9bf64143b36c3036ull},
+        {0x346baefcf1bc064bull, 0x642fafdb11aa55eaull, 0x5774ee0382574c51ull},
+        {0x696f444d853d40a5ull, 0x790ac108035f3da1ull, 0x2155d84db096954cull},
+        {0x16a5e61618bd5fd2ull, 0x559e46582b245d37ull, 0xa8b32bea90b7953dull},
+        {0xe38f4d53b930c278ull, 0x703029a48b0ffbceull, 0x170b78c5b30711a8ull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);

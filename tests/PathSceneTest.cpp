@@ -106,8 +106,8 @@ protected:
 };
 
 TEST_F(PathSceneTest, FrameHashInEveryRotation) {
-    const uint64_t expected[4] = {0x5d31519ff8f3e5baull, 0xfbd8caec8463d868ull, 0x7896c27d4c01b9a9ull,
-                                  0x53c68ffa6c85c5c2ull};
+    const uint64_t expected[4] = {0x2b205defca948e4bull, 0x6e51f6d3dc7823deull, 0xd47d7cecce7e9631ull,
+                                  0x5ad504834d9ac314ull};
     constexpr int W = 320, H = 240;
     for (uint8_t r = 0; r < 4; r++) {
         SCOPED_TRACE(r);

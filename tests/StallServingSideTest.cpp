@@ -178,7 +178,7 @@ TEST(StallServingSideTest, RideGatesOpenOntoTheirPaths) {
         }
     const int w = 520, h = 320;
     const auto frame = [&] { return ServingScene::Frame(w, h, 64 * 32 + 16, 65 * 32); };
-    FrameHashExpect("RideGates", w, h, frame(), ServingScene::Bare(MapElementTypeEntrance, frame), 0x729c044724ad5c8cull);
+    FrameHashExpect("RideGates", w, h, frame(), ServingScene::Bare(MapElementTypeEntrance, frame), 0x45ecdbf899b7705aull);
 }
 
 // The awning stands on the edge the game serves from (the edge a path joins
@@ -252,8 +252,7 @@ void GatePixels(uint8_t kind, uint8_t d, int32_t lift, See see) {
 }
 
 // Seen from any side, a gate shows over no ground past the tile in front of
-// its open end, where the player lays its path: with its path side turned
-// away, its tall parts stand at the station end.
+// its open end, where the player lays its path.
 TEST(StallServingSideTest, GateShowsOverNoGroundPastTheTileInFront) {
     ServingScene scene;
     for (uint8_t kind = 0; kind < 2; ++kind)
@@ -267,6 +266,24 @@ TEST(StallServingSideTest, GateShowsOverNoGroundPastTheTileInFront) {
                 // The tile in front spans 16 to 48 out from the gate tile's middle.
                 EXPECT_LT(reach, 48) << (kind ? "exit" : "entrance") << " facing " << int(d) << " in rotation "
                                      << int(rotation);
+            }
+}
+
+// Seen from any side, a gate leans little over the tiles beside it: a tall
+// part's height carries it up the screen over the ground beside the gate,
+// and players laid the path on the tile in front of its neighbour, taking
+// that for where the gate ends.
+TEST(StallServingSideTest, GateLeansLittleOverTheTilesBesideIt) {
+    ServingScene scene;
+    for (uint8_t kind = 0; kind < 2; ++kind)
+        for (uint8_t d = 0; d < 4; ++d)
+            for (uint8_t rotation = 0; rotation < 4; ++rotation) {
+                gViewRotation = rotation;
+                double lean = 0;
+                GatePixels(kind, d, 0, [&](double, double across, uint8_t) { lean = std::max(lean, std::abs(across)); });
+                // The tiles beside it begin 16 across from the gate tile's middle.
+                EXPECT_LT(lean, 16 + 14) << (kind ? "exit" : "entrance") << " facing " << int(d) << " in rotation "
+                                         << int(rotation);
             }
 }
 
