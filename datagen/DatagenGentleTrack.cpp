@@ -84,9 +84,21 @@ Path PathOf(uint8_t piece) {
         default: break;
     }
     if (piece >= 133 && piece <= 136) {
-        bool left = piece == 133 || piece == 136;
-        Arc(p, x, y, h, 64, Pi / 4, left ? 1.0f : -1.0f, 0, 0);
-        Line(p, x, y, 0, x - std::cos(h) * 60, y - std::sin(h) * 60, 0, false);
+        // An arc of 45 degrees, then on along the diagonal, easing across
+        // onto its line (through the middle of the end tile, where the
+        // diagonal piece beyond begins) by that middle: the arc alone ends
+        // beside that line. (Only points on tiles that draw the piece show.)
+        const float sign = piece == 133 || piece == 136 ? 1.0f : -1.0f;
+        const TrackGeometry& g = TrackElementGeometryTable[sign > 0 ? 133 : 134];
+        const float endX = g.endX + 16.0f, endY = g.endY + 16.0f;
+        Arc(p, x, y, h, 64, Pi / 4, sign, 0, 0);
+        const float dx = -std::cos(h), dy = -std::sin(h), nx = dy, ny = -dx;
+        const float along = (endX - x) * dx + (endY - y) * dy, across = (endX - x) * nx + (endY - y) * ny;
+        const int n = static_cast<int>(along * 2) + 1;
+        for (int i = 1; i <= n; i++) {
+            const float f = static_cast<float>(i) / static_cast<float>(n), e = Ease(f);
+            p.push_back({x + dx * along * f + nx * across * e, y + dy * along * f + ny * across * e, 0});
+        }
         return p;
     }
     if (piece >= 141) {

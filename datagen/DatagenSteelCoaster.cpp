@@ -67,6 +67,32 @@ void Arc(Path& p, float& x, float& y, float& heading, float radius, float angle,
     y = cy + sign * radius * std::cos(heading);
 }
 
+// A large turn onto the diagonal, left (sign +1) or right: an arc of 45
+// degrees, then on along the diagonal (the tail upright), easing across onto
+// the diagonal's line, which runs through the middle of the end tile where
+// the diagonal piece beyond begins. The arc alone ends beside that line. The
+// ease starts past the corner tile the tail crosses, whose points other
+// tiles draw, and ends EaseOnto units before the joint.
+constexpr float EaseLength = 28;
+constexpr float EaseOnto = 31;
+
+void TurnToDiagonal(Path& p, float sign, float roll) {
+    const TrackGeometry& g = TrackElementGeometryTable[sign > 0 ? 133 : 134];
+    const float endX = g.endX + 16.0f, endY = g.endY + 16.0f;
+    float x = 32, y = 16, h = 0;
+    Arc(p, x, y, h, 64, Pi / 4, sign, 0, 0, roll);
+    // Along the diagonal (dx, dy) and across it (nx, ny).
+    const float dx = -std::cos(h), dy = -std::sin(h), nx = dy, ny = -dx;
+    const float along = (endX - x) * dx + (endY - y) * dy, across = (endX - x) * nx + (endY - y) * ny;
+    const float easeFrom = along - EaseOnto - EaseLength;
+    const int n = static_cast<int>(along * 2) + 1;
+    for (int i = 1; i <= n; i++) {
+        const float run = along * static_cast<float>(i) / static_cast<float>(n);
+        const float f = std::clamp((run - easeFrom) / EaseLength, 0.0f, 1.0f), e = Ease(f);
+        p.push_back({x + dx * run + nx * across * e, y + dy * run + ny * across * e, 0, 0});
+    }
+}
+
 // A cubic curve through four points, the track upright.
 void Curve(Path& p, const PathPoint (&c)[4], int n = 300) {
     for (int i = 0; i <= n; i++) {
@@ -219,9 +245,8 @@ Path PathOf(uint8_t piece) {
     if (piece >= 133 && piece <= 140) {
         bool banked = piece >= 137;
         bool leftTurn = piece == 133 || piece == 137;
-        Arc(p, x, y, h, 64, Pi / 4, leftTurn ? 1.0f : -1.0f, 0, 0, banked ? (leftTurn ? 0.4f : -0.4f) : 0);
-        float dx = -std::cos(h), dy = -std::sin(h);
-        Line(p, x, y, 0, x + dx * 60, y + dy * 60, 0);
+        float roll = banked ? (leftTurn ? 0.4f : -0.4f) : 0;
+        TurnToDiagonal(p, leftTurn ? 1.0f : -1.0f, roll);
         return p;
     }
     if (piece >= 141) {

@@ -59,7 +59,7 @@ const FrameCase Cases[] = {
     {"SteelFrame19_", 19, &SteelPieces, 480, 420, 1, 18, 6, 65, 63, 100,
      {0x54da85802b551c08ull, 0xa35677affd871784ull, 0xc2c052ce49a4ee30ull}},
     {"MineTrainFrame_", 17, &MineTrainPieces, 560, 440, 1, 18, 6, 65, 64, 100,
-     {0x3c3bc2091a66189eull, 0x9fcb237a631ed789ull, 0xb8eaa7c500128511ull}},
+     {0xfa4ae516a7aabb17ull, 0x9fcb237a631ed789ull, 0xb8eaa7c500128511ull}},
     {"HangingFrame2_", 2, &SuspendedPieces, 480, 420, 7, 14, 12, 68, 63, 40,
      {0x0943ef829837f290ull, 0x77af60150d9d99c0ull, 0x215df6b93ac3751eull}},
     {"HangingFrame3_", 3, &InvertedPieces, 480, 420, 7, 14, 12, 68, 63, 40,
