@@ -106,6 +106,7 @@ struct MoveContext {
     int32_t vehicleZ;
     uint16_t flags;
     uint8_t station;
+    int32_t paid;  // the step costs of the car moving now, forwards positive
 };
 
 // Whether the car is one of the train's own: the ring of a ride's cars
@@ -261,7 +262,9 @@ void MoveCarForwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps)
         }
         // Here sub is below the path's count.
         car.subPosition = sub;
-        car.progress -= PlaceOnPath(car, now.points[sub], m.vehicleZ, levelOnly);
+        const int32_t cost = PlaceOnPath(car, now.points[sub], m.vehicleZ, levelOnly);
+        car.progress -= cost;
+        m.paid += cost;
         if (ruled) {
             if (Head && sub == 48 && type == TrackWaterSplash)
                 SoundPlayAtMapPosition(SoundSplash, car.x, car.y, car.z);
@@ -327,8 +330,10 @@ void MoveCarBackwards(MoveContext& m, Vehicle& car, int32_t& sum, int32_t& steps
             car.progress = 0;
             return;
         }
-        car.progress += PlaceOnPath(car, now.points[std::min<int>(car.subPosition, now.count - 1)], m.vehicleZ,
-                                    (CarFlags(car).flags & CarFlagSwingsOnLevelOnly) != 0);
+        const int32_t cost = PlaceOnPath(car, now.points[std::min<int>(car.subPosition, now.count - 1)], m.vehicleZ,
+                                         (CarFlags(car).flags & CarFlagSwingsOnLevelOnly) != 0);
+        car.progress += cost;
+        m.paid -= cost;
         sum += VehiclePitchAccelerationTable[car.pitch < VehiclePitchCount ? car.pitch : 0];
         steps++;
     }
@@ -399,7 +404,7 @@ bool VehicleTrackPosition(const Vehicle& car, TrackPosition* out) {
 uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
     Ride* ride = RideGet(head.ride);
     if (ride == nullptr) return VehicleMotionEndOfTrack;
-    MoveContext m{ride, &head, 0, RideTypeInfoTable[ride->type].vehicleZ, 0, 0};
+    MoveContext m{ride, &head, 0, RideTypeInfoTable[ride->type].vehicleZ, 0, 0, 0};
     const uint16_t headFlags = CarFlags(head).flags;
     if ((headFlags & CarFlagSuspendedSwing) && !(VehicleTrackType(head) >= 68 && VehicleTrackType(head) <= 86)) {
         const VehicleGForces g = VehicleGetGForces(head);
@@ -430,6 +435,8 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
     int n = 0;
     for (Vehicle* c = &head; c != nullptr && n < 64; c = VehicleGet(c->nextCar)) cars[n++] = c;
     int32_t totalMass = 0, accelerationSum = 0;
+    // How far the moving end car got when it was blocked.
+    int32_t covered = 0;
     for (int k = 0; k < n; k++) {
         Vehicle& car = *cars[v < 0 ? n - 1 - k : k];
         const uint16_t f = CarFlags(car).flags;
@@ -439,8 +446,13 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
         int32_t steps = 1;
         // Where the car's picture was: the steps move the sprite without marking it.
         const SpriteBox before = SpriteBoxOf(SpriteOf(car));
-        // A blocked end car holds the whole train where it is.
-        const int32_t moved = (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards)) ? 0 : distance;
+        // The moving end car goes first and is the one a car in the way
+        // blocks; the cars after it then go only as far as it got, so a
+        // train pressing on the one in front keeps its length.
+        const bool blocked = (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards)) != 0;
+        const int32_t moved = blocked ? covered : distance;
+        const int32_t start = car.progress;
+        m.paid = 0;
         // Saturating: a loaded park may hold any progress.
         int32_t progress;
         if (__builtin_add_overflow(car.progress, moved, &progress)) progress = moved > 0 ? INT32_MAX : INT32_MIN;
@@ -450,6 +462,10 @@ uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station) {
             else MoveCarForwards<false>(m, car, sum, steps);
         }
         if (car.progress < 0) MoveCarBackwards(m, car, sum, steps);
+        if (!blocked && (m.flags & (VehicleMotionCollision | VehicleMotionCollisionBackwards))) {
+            const int64_t got = int64_t(m.paid) + car.progress - start;
+            covered = static_cast<int32_t>(std::clamp<int64_t>(got, std::min(0, distance), std::max(0, distance)));
+        }
         if (steps > 1) SpriteInvalidateMoved(SpriteOf(car), before);
         VehicleUpdateAnimationFrame(car, std::abs(moved));
         // Most cars take a single step in a tick.

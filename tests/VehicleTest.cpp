@@ -310,6 +310,36 @@ TEST_F(Vehicles, HoldingBrakeHolds91Ticks) {
     EXPECT_TRUE(head.flags & VehicleFlagHoldingBrake);  // released, flag clears at -70
 }
 
+// A train pushing the one in front of it along keeps its cars' spacing:
+// the cars behind its head go only as far as the head gets. A train stretched
+// by each push came to stand short of a station whose train it waited behind.
+TEST_F(Vehicles, APushingTrainKeepsItsLength) {
+    Layout({TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackStationFront, TrackStationFront, TrackLevel, TrackLevel,
+            TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLevel});
+    Ride& r = gGameState.rides[ride];
+    r.trainCount = 2;
+    r.carsPerTrain = 2;
+    const int32_t stationX = X - 5 * 32;  // the station's front tile
+    TrackPosition station{static_cast<int16_t>(stationX), static_cast<int16_t>(Y), TrackAt(stationX, Y, Z / 4)};
+    ASSERT_TRUE(RideCreateTrains(ride, station, true));
+    Vehicle* front = VehicleGet(r.trainHeads[0]);
+    Vehicle* back = VehicleGet(r.trainHeads[1]);
+    ASSERT_TRUE(front != nullptr && back != nullptr);
+    const Vehicle* backLast = VehicleGet(back->nextCar);
+    ASSERT_NE(backLast, nullptr);
+    const int spacing = backLast->x - back->x;  // heading -x on a straight
+    const int16_t frontStart = front->x;
+    int hits = 0;
+    for (int t = 0; t < 600; t++) {
+        back->acceleration = One / 2;  // a steady push
+        hits += (VehicleMoveAlongTrack(*back, nullptr) & VehicleMotionCollision) != 0;
+        VehicleMoveAlongTrack(*front, nullptr);
+    }
+    EXPECT_GT(hits, 10);
+    EXPECT_LT(front->x, frontStart - 2 * 32);  // pushed along
+    EXPECT_NEAR(backLast->x - back->x, spacing, 1);
+}
+
 // A loaded park may hold any progress: at the top of its range the car
 // still moves on along the track instead of the sum wrapping round.
 TEST_F(Vehicles, ProgressAtTheTopOfItsRangeStillMovesOn) {
