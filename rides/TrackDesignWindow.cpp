@@ -137,7 +137,10 @@ void Select(Window& w, int row)
         sList.picture = handle != FileHandleNone;
         if (sList.picture) FileClose(handle);
     }
-    ToolSet(w, List, CursorCrosshair);
+    // Another design chosen, or the same one again, keeps the placement
+    // going: setting the list's tool a second time would turn it off.
+    if (!((gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassTrackDesignList))
+        ToolSet(w, List, CursorCrosshair);
     WindowInvalidate(&w);
 }
 
@@ -333,7 +336,13 @@ int32_t Event(Window& w, uint8_t event, WindowEventArgs& a)
         if (sList.selected != RowNone) ToolClick(w, a.x, a.y);
         break;
     case WindowEventToolAbort:
+        // The placement ended elsewhere (a menu, the cancel key, another
+        // tool): the list shows no design chosen, so a click on one starts again.
         gMapSelection.flags &= static_cast<uint16_t>(~(MapSelectionFlagTiles | MapSelectionFlagArrow));
+        sList.selected = RowNone;
+        sList.cost = CostNone;
+        sList.hoverX = HoverNone;
+        WindowInvalidate(&w);
         break;
     default: break;
     }

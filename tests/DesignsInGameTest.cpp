@@ -12,6 +12,7 @@
 #include "rides/TrackDesign.h"
 #include "rides/TrackDesignWindow.h"
 #include "ui/ErrorWindow.h"
+#include "ui/Keyboard.h"
 #include "render/Viewport.h"
 #include <cstdio>
 #include <cstring>
@@ -85,6 +86,39 @@ TEST_F(DesignsInGame, CoasterSavedListedAndPreviewed) {
     WindowClose(*w);
     EXPECT_FALSE(gInputFlags & InputFlagToolActive);
     EXPECT_FALSE(gMapSelection.flags & MapSelectionFlagTiles);
+}
+
+// The placement stays on while the player picks designs in the list, the
+// same one again or another; ended elsewhere (here by the cancel key, as a
+// menu or another tool ends it) the list shows no design chosen, its buttons
+// greyed, so the player sees to choose one again. Players clicked the map
+// under a design still shown chosen, and nothing happened.
+TEST_F(DesignsInGame, ThePlacementLastsWhileDesignsArePickedAndEndsShownInTheList) {
+    ASSERT_GE(TrackDesignListBuild(RideTypeWoodenCoaster), 2);
+    TrackDesignListWindowOpen(RideTypeWoodenCoaster);
+    Window* w = WindowFindByClass(WindowClassTrackDesignList, 0);
+    ASSERT_NE(w, nullptr);
+    const auto placing = [] {
+        return (gInputFlags & InputFlagToolActive) && gActiveTool.windowClass == WindowClassTrackDesignList;
+    };
+    const auto greyed = [&] {
+        w->paint(*w, nullptr, -1);
+        return (w->disabledWidgets & (1u << 4)) != 0;  // Rotate 90
+    };
+    const int hopper = Row("Wooden Hopper.TD4"), ring = Row("Wooden Ring.TD4");
+    ASSERT_GE(hopper, 0);
+    ASSERT_GE(ring, 0);
+    for (int row : {hopper, hopper, ring, hopper}) {
+        ScrollClick(w, row);
+        EXPECT_TRUE(placing()) << "after a click on row " << row;
+        EXPECT_FALSE(greyed());
+    }
+    ShortcutRun(ShortcutCancelConstruction);
+    EXPECT_FALSE(placing());
+    EXPECT_TRUE(greyed());
+    ScrollClick(w, ring);
+    EXPECT_TRUE(placing());
+    EXPECT_FALSE(greyed());
 }
 
 // The design's picture window as the player sees it: its caption is the
