@@ -765,17 +765,7 @@ std::vector<uint8_t> MazeShot(const Window& construction) {
 TEST_F(Construction, MazeArrowsCarveTheWayTheirPicturesPoint) {
     const uint8_t ride = NewRide(RideTypeMaze);
     // Bare land round the maze: the picture shows the maze and nothing of the park.
-    for (int32_t ty = 34; ty <= 46; ++ty)
-        for (int32_t tx = 34; tx <= 46; ++tx)
-            for (MapElement* e = MapGetTileElements(tx * T, ty * T); e != nullptr;) {
-                if (MapElementTypeOf(*e) != MapElementTypeSurface) {
-                    MapElementRemove(e);
-                    e = MapGetTileElements(tx * T, ty * T);
-                    continue;
-                }
-                if (MapElementRunEnds(e)) break;
-                ++e;
-            }
+    GroundClear(34, 34, 46, 46);
     ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
     const uint64_t expected[4] = {0x3297b206b2f1c540ull, 0x383ec9cbab1b2ecaull, 0xe3b477a7bf9b9895ull,
                                  0xc25eeba5d4a5752aull};

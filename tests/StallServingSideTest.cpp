@@ -251,22 +251,31 @@ void GatePixels(uint8_t kind, uint8_t d, int32_t lift, See see) {
     }
 }
 
-// Seen from any side, a gate shows over no ground past the tile in front of
-// its open end, where the player lays its path.
-TEST(StallServingSideTest, GateShowsOverNoGroundPastTheTileInFront) {
-    ServingScene scene;
+// Calls check(kind, direction, what is seen) for an entrance and an exit
+// facing each way, in every view rotation.
+template <class Check>
+void EveryGateView(Check check) {
     for (uint8_t kind = 0; kind < 2; ++kind)
         for (uint8_t d = 0; d < 4; ++d)
             for (uint8_t rotation = 0; rotation < 4; ++rotation) {
                 gViewRotation = rotation;
-                double reach = -1e9;
-                int pixels = 0;
-                GatePixels(kind, d, 0, [&](double out, double, uint8_t) { reach = std::max(reach, out), ++pixels; });
-                EXPECT_GT(pixels, 200);
-                // The tile in front spans 16 to 48 out from the gate tile's middle.
-                EXPECT_LT(reach, 48) << (kind ? "exit" : "entrance") << " facing " << int(d) << " in rotation "
-                                     << int(rotation);
+                check(kind, d, std::string(kind ? "exit" : "entrance") + " facing " + std::to_string(d) +
+                                   " in rotation " + std::to_string(rotation));
             }
+}
+
+// Seen from any side, a gate shows over no ground past the tile in front of
+// its open end, where the player lays its path.
+TEST(StallServingSideTest, GateShowsOverNoGroundPastTheTileInFront) {
+    ServingScene scene;
+    EveryGateView([](uint8_t kind, uint8_t d, const std::string& seen) {
+        double reach = -1e9;
+        int pixels = 0;
+        GatePixels(kind, d, 0, [&](double out, double, uint8_t) { reach = std::max(reach, out), ++pixels; });
+        EXPECT_GT(pixels, 200);
+        // The tile in front spans 16 to 48 out from the gate tile's middle.
+        EXPECT_LT(reach, 48) << seen;
+    });
 }
 
 // Seen from any side, a gate leans little over the tiles beside it: a tall
@@ -275,16 +284,12 @@ TEST(StallServingSideTest, GateShowsOverNoGroundPastTheTileInFront) {
 // that for where the gate ends.
 TEST(StallServingSideTest, GateLeansLittleOverTheTilesBesideIt) {
     ServingScene scene;
-    for (uint8_t kind = 0; kind < 2; ++kind)
-        for (uint8_t d = 0; d < 4; ++d)
-            for (uint8_t rotation = 0; rotation < 4; ++rotation) {
-                gViewRotation = rotation;
-                double lean = 0;
-                GatePixels(kind, d, 0, [&](double, double across, uint8_t) { lean = std::max(lean, std::abs(across)); });
-                // The tiles beside it begin 16 across from the gate tile's middle.
-                EXPECT_LT(lean, 16 + 14) << (kind ? "exit" : "entrance") << " facing " << int(d) << " in rotation "
-                                         << int(rotation);
-            }
+    EveryGateView([](uint8_t kind, uint8_t d, const std::string& seen) {
+        double lean = 0;
+        GatePixels(kind, d, 0, [&](double, double across, uint8_t) { lean = std::max(lean, std::abs(across)); });
+        // The tiles beside it begin 16 across from the gate tile's middle.
+        EXPECT_LT(lean, 16 + 14) << seen;
+    });
 }
 
 // The open end is marked on the ground: a yellow threshold across the gate's
@@ -293,15 +298,11 @@ TEST(StallServingSideTest, GateMarksItsPathSideOnTheGround) {
     ServingScene scene;
     std::vector<bool> yellow(256, false);
     for (int shade = 0; shade < 16; ++shade) yellow[InkShade(Ink::Yellow, shade)] = true;
-    for (uint8_t kind = 0; kind < 2; ++kind)
-        for (uint8_t d = 0; d < 4; ++d)
-            for (uint8_t rotation = 0; rotation < 4; ++rotation) {
-                gViewRotation = rotation;
-                int edge = 0;
-                GatePixels(kind, d, 1, [&](double out, double across, uint8_t c) {
-                    edge += yellow[c] && std::abs(across) <= 12 && out > 10 && out < 17;
-                });
-                EXPECT_GT(edge, 12) << (kind ? "exit" : "entrance") << " facing " << int(d) << " in rotation "
-                                    << int(rotation);
-            }
+    EveryGateView([&](uint8_t kind, uint8_t d, const std::string& seen) {
+        int edge = 0;
+        GatePixels(kind, d, 1, [&](double out, double across, uint8_t c) {
+            edge += yellow[c] && std::abs(across) <= 12 && out > 10 && out < 17;
+        });
+        EXPECT_GT(edge, 12) << seen;
+    });
 }
