@@ -10,6 +10,7 @@
 DatagenCommandScope::DatagenCommandScope()
 {
     memcpy(table, gGameCommandTable, sizeof(table));
+    engineHooks = gEngineHooks;
     pauseFlags = gPauseFlags;
     errorTitle = gGameCommandErrorTitle;
     errorText = gGameCommandErrorText;
@@ -23,6 +24,8 @@ DatagenCommandScope::DatagenCommandScope()
     GameCommandTableInstall();
     EngineHooksInstall();
     SimHooksInstall();
+    gEngineHooks.cashPay = nullptr;
+    gEngineHooks.moneyEffectShow = nullptr;
     gPauseFlags = 0;
     gSceneryWindow.rotation = 0;
     gViewRotation = 0;
@@ -31,6 +34,7 @@ DatagenCommandScope::DatagenCommandScope()
 DatagenCommandScope::~DatagenCommandScope()
 {
     memcpy(gGameCommandTable, table, sizeof(table));
+    gEngineHooks = engineHooks;
     gPauseFlags = pauseFlags;
     gGameCommandErrorTitle = errorTitle;
     gGameCommandErrorText = errorText;
@@ -45,10 +49,7 @@ DatagenCommandScope::~DatagenCommandScope()
 
 bool DatagenCommandRun(uint8_t command, void* params, int32_t x, int32_t y, std::string* error)
 {
-    // Ghost: the stand-in park costs nothing and shows no money; the elements
-    // themselves stay real (no GhostElement).
-    const uint16_t flags = GameCommandFlagApply | GameCommandFlagQuiet | GameCommandFlagGhost;
-    if (GameCommandExecute(command, flags, params) != GameCommandFailure)
+    if (GameCommandExecute(command, DatagenCommandFlags, params) != GameCommandFailure)
         return true;
     if (error != nullptr)
         *error = "command " + std::to_string(command) + " failed at tile " + std::to_string(x / 32) + ", " +

@@ -20,7 +20,6 @@ namespace {
 // Owned land and the entry path (tiles), as the park builder lays them.
 constexpr int OwnedY0 = DatagenOwnedY0, OwnedY1 = DatagenOwnedY1;
 constexpr int EntryRow = 66, EntryX0 = 35, EntryX1 = 43;
-constexpr uint16_t Quiet = GameCommandFlagApply | GameCommandFlagQuiet | GameCommandFlagGhost;
 
 const uint8_t Trees[] = {0, 1, 2, 3, 15, 17, 18, 19, 25, 26, 29, 31, 33, 34, 38, 39, 40, 41, 102, 128, 130, 131};
 const uint8_t Pines[] = {25, 27, 28, 30, 31, 32, 33, 119};
@@ -57,12 +56,12 @@ bool TileFree(int x, int y) {
 
 bool Small(int x, int y, uint8_t quarter, uint8_t type) {
     SmallSceneryPlaceParams p{(int16_t)(x * 32), (int16_t)(y * 32), quarter, type};
-    return GameCommandExecute(GameCommandSmallSceneryPlace, Quiet, &p) != GameCommandFailure;
+    return GameCommandExecute(GameCommandSmallSceneryPlace, DatagenCommandFlags, &p) != GameCommandFailure;
 }
 
 bool Wall(int x, int y, uint8_t edge, uint8_t type) {
     WallPlaceParams p{(int16_t)(x * 32), (int16_t)(y * 32), edge, type, 0};
-    return GameCommandExecute(GameCommandWallPlace, Quiet, &p) != GameCommandFailure;
+    return GameCommandExecute(GameCommandWallPlace, DatagenCommandFlags, &p) != GameCommandFailure;
 }
 
 }  // namespace
@@ -126,7 +125,7 @@ int DatagenSceneryBuild(int number) {
                 }
                 if (!free) continue;
                 LargeSceneryPlaceParams p{(int16_t)(x * 32), (int16_t)(y * 32), large, direction, {6, 0x19}};
-                largePlaced = GameCommandExecute(GameCommandLargeSceneryPlace, Quiet, &p) != GameCommandFailure;
+                largePlaced = GameCommandExecute(GameCommandLargeSceneryPlace, DatagenCommandFlags, &p) != GameCommandFailure;
             }
         }
     placed += largePlaced;

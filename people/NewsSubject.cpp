@@ -14,6 +14,7 @@
 #include "world/PersonRecord.h"
 #include "people/Thought.h"
 #include "rides/Ride.h"
+#include "rides/RideTables.h"
 #include "rides/RideWindow.h"
 #include "rides/VehicleRecord.h"
 #include "world/News.h"
@@ -46,8 +47,13 @@ NewsSubjectPosition NewsItemGetSubjectPosition(uint8_t type, uint32_t subject) {
     switch (type) {
     case NewsTypeRide: {
         const Ride* ride = subject < RideCount ? RideGet((uint8_t)subject) : nullptr;
-        if (!ride || ride->overviewTile == RideTileNone) return none;
-        const int32_t x = (ride->overviewTile & 0xFF) * 32 + 16, y = (ride->overviewTile >> 8) * 32 + 16;
+        const int station = ride ? RideFirstStation(*ride) : -1;
+        if (station < 0) return none;
+        // A maze's station start only marks the station present (it names
+        // tile 0, 0): the maze is shown at its first tile carved.
+        const uint16_t tile = ride->type == RideTypeMaze ? ride->overviewTile : ride->stationStarts[station];
+        if (tile == RideTileNone) return none;
+        const int32_t x = (tile & 0xFF) * 32 + 16, y = (tile >> 8) * 32 + 16;
         return {true, x, y, MapGetLandHeight(x, y).land};
     }
     case NewsTypeGuest:

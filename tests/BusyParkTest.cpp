@@ -100,7 +100,8 @@ struct BusyParkTest : ::testing::Test {
 // runs came to measure heights in height units, and when the cars' screen
 // boxes (kept in their records) grew to hold their pictures, and when riders
 // came to get off one by one and a train to be held only by a car its step
-// closes on. Reached with
+// closes on, and when the park's rides came to be built as a player's, with
+// the overview tiles their pieces give them. Reached with
 // the guests riding, queuing, buying and walking.
 TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     Ticks(6000);
@@ -115,7 +116,7 @@ TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     EXPECT_GT(riding, 0);
     EXPECT_GT(queuing, 0);
     EXPECT_GT(bought, 0);
-    EXPECT_EQ(BlockHash(), 0x59ac5037b542baeaull);
+    EXPECT_EQ(BlockHash(), 0x8be84f9e267911a8ull);
 }
 
 TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {

@@ -6,10 +6,12 @@
 #include "tests/Harness.h"
 #include "tests/ParkRides.h"
 #include "engine/GameStateValidate.h"
+#include "people/NewsSubject.h"
 #include "render/Paint.h"
 #include "render/Screen.h"
 #include "rides/RideWindow.h"
 #include "ui/MainWindows.h"
+#include "world/News.h"
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -127,6 +129,12 @@ TEST_P(MazeByHand, EveryTileDrawnWalkedSavedAndLoaded) {
     int nibbled = 0;
     for (const MazeTileSeen& t : tiles) nibbled += (t.walls & 0x0F) != 0;
     EXPECT_GT(nibbled, 0);
+    // Its news items show the maze, whose station start names no tile.
+    const NewsSubjectPosition news = NewsItemGetSubjectPosition(NewsTypeRide, maze);
+    ASSERT_TRUE(news.found);
+    EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(),
+                            [&](const MazeTileSeen& t) { return t.x == news.x >> 5 && t.y == news.y >> 5; }))
+        << "news shows " << news.x << ", " << news.y;
 
     // Drawn in the ride window's view (building opened it) and in
     // each turn of the main view, with the game paused so that nothing

@@ -217,9 +217,7 @@ TEST_F(PersonWindows, ViewsKeepTheirSubjectAsTheMainViewTurns) {
     ASSERT_TRUE(walker && hidden);
     SpriteMove(*hidden, OffMap, hidden->y, hidden->z);
     SpriteAsPerson(*hidden)->currentRide = 0;
-    Ride& coaster = gGameState.rides[0];
-    if (coaster.overviewTile == RideTileNone) coaster.overviewTile = coaster.stationStarts[0];
-    const uint16_t tile = coaster.overviewTile;
+    const uint16_t tile = gGameState.rides[0].overviewTile;
     ASSERT_NE(tile, RideTileNone);
     const ParkRecord& park = gGameState.park;
     ASSERT_NE(park.entranceX, OffMap);

@@ -535,17 +535,19 @@ TEST_F(RideWindows, ViewsAndLocateFindARaisedRide) {
     StandInGame::FramesUntil(200, [&] { return !(main->flags & WindowFlagScrollingToTarget); });
     EXPECT_TRUE(ViewCentreShows(*main->viewport, ride));
 
-    // The news item's place is the overview tile at its land height, with or without a station.
-    const int32_t x = (tile & 0xFF) * 32 + 16, y = (tile >> 8) * 32 + 16;
-    for (const bool station : {true, false}) {
-        SCOPED_TRACE(station);
-        if (!station) RideGet(ride)->stationStarts[0] = RideTileNone;
-        const NewsSubjectPosition at = NewsItemGetSubjectPosition(NewsTypeRide, ride);
-        ASSERT_TRUE(at.found);
-        EXPECT_EQ(at.x, x);
-        EXPECT_EQ(at.y, y);
-        EXPECT_EQ(at.z, MapGetLandHeight(x, y).land);
-    }
+    // The news item's place is the first station's start tile at its land
+    // height; a ride without a station has none.
+    const int station = RideFirstStation(r);
+    ASSERT_GE(station, 0);
+    const uint16_t start = r.stationStarts[station];
+    const int32_t x = (start & 0xFF) * 32 + 16, y = (start >> 8) * 32 + 16;
+    const NewsSubjectPosition at = NewsItemGetSubjectPosition(NewsTypeRide, ride);
+    ASSERT_TRUE(at.found);
+    EXPECT_EQ(at.x, x);
+    EXPECT_EQ(at.y, y);
+    EXPECT_EQ(at.z, MapGetLandHeight(x, y).land);
+    for (uint16_t& s : RideGet(ride)->stationStarts) s = RideTileNone;
+    EXPECT_FALSE(NewsItemGetSubjectPosition(NewsTypeRide, ride).found);
 }
 
 // Each turn of the main view through its toolbar button leaves the ride

@@ -311,6 +311,33 @@ Beside BesideOf(int32_t x, int32_t y, int height) {
 
 }  // namespace
 
+// Every ride of the shipped parks points its news and money at one of its
+// station pieces, as the track command leaves a ride a player builds.
+TEST(StandInPark, EveryRideHasAnOverviewTileOnItsStation) {
+    StandInInstall install;
+    GameCommandTableInstall();
+    int rides = 0;
+    for (const ShippedFile& file : ShippedFiles(install)) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(ScenarioLoad(file.path.c_str()));
+        ASSERT_TRUE(MapRebuildTileIndex());
+        for (int i = 0; i < RideCount; ++i) {
+            const Ride& ride = gGameState.rides[i];
+            if (ride.type == RideTypeNone) continue;
+            rides++;
+            ASSERT_NE(ride.overviewTile, RideTileNone) << "ride " << i;
+            bool station = false;
+            for (const MapElement* e = MapGetTileElements((ride.overviewTile & 0xFF) * 32, (ride.overviewTile >> 8) * 32);
+                 e && !station; ++e) {
+                station = TrackElementIs(*e) && TrackElementRideGet(*e) == i && TrackElementIsStation(*e);
+                if (MapElementRunEnds(e)) break;
+            }
+            EXPECT_TRUE(station) << "ride " << i << ", overview tile 0x" << std::hex << ride.overviewTile;
+        }
+    }
+    EXPECT_GT(rides, 0);
+}
+
 // Beside every street on the park's land, on both sides, lies either a level
 // verge at the street's height with nothing on it, so that a stall built
 // there meets the street, or something with a reason of its own: the park's

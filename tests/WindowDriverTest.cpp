@@ -10,6 +10,7 @@
 #include "park/Park.h"
 #include "people/Staff.h"
 #include "people/StaffCommands.h"
+#include "people/Guest.h"
 #include "people/Person.h"
 #include "engine/GameCommand.h"
 #include "engine/SpriteStore.h"
@@ -17,6 +18,7 @@
 #include "render/FormatArgs.h"
 #include "render/DrawTarget.h"
 #include "render/ImageData.h"
+#include "render/PaintPick.h"
 #include "render/Overlays.h"
 #include "ui/ScreenRefresh.h"
 #include "rides/NewRideWindow.h"
@@ -486,6 +488,68 @@ TEST_F(MapAndOptions, MapClickCentresTheViewAtTheLandHeight) {
     ViewportScrollToMapPosition(*main, tx * 32, ty * 32, best);
     EXPECT_EQ(clickedX, main->viewTargetX);
     EXPECT_EQ(clickedY, main->viewTargetY);
+}
+
+// Turned by the rotate button through all four ways, the picture shows a
+// guest on the pixel its tile is drawn at, and a click there brings the main
+// view to that tile. The tile lies far from the map's middle (a mirror
+// through it lands far away) and its ground is made the map's only martian
+// land, so that its pixels can be told in every turn.
+TEST_F(MapAndOptions, MapGuestsAndClicksFollowTheTilesInEveryTurn) {
+    constexpr uint8_t Martian = 0x3E, GuestDot = 0x14;
+    int r, c;
+    ASSERT_TRUE(FindTile([](const MapElement* e) {
+        return OnlySurface(e) && SurfaceWaterLevelGet(*e) == 0 && (SurfaceOwnershipGet(*e) & SurfaceLandOwned);
+    }, r, c));
+    ASSERT_GT(std::abs(r - 64) + std::abs(c - 64), 16) << "a tile far from the middle";
+    const int16_t tx = static_cast<int16_t>(r * 32), ty = static_cast<int16_t>(c * 32);
+    LandChangeTypeParams ground{tx, ty, tx, ty, TerrainMartian, 0xFF};
+    ASSERT_NE(GameCommandExecute(GameCommandLandChangeType, GameCommandFlagApply, &ground), GameCommandFailure);
+    Key(KeyTab);
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(testing::Message() << "rotation " << turn);
+        if (turn > 0) ClickToolbarButton(TopToolbarRotate);
+        Frames(40);  // the picture renewed in the new turn
+        ASSERT_EQ(gViewRotation, turn);
+        std::vector<int> martian;
+        const uint8_t* picture = MapWindowPicture();
+        ASSERT_NE(picture, nullptr);
+        for (int i = 0; i < MapPictureSize * MapPictureSize; ++i)
+            if (picture[i] == Martian) martian.push_back(i);
+        ASSERT_EQ(martian.size(), 2u) << "one tile of martian land, two pixels";
+        Sprite* guest = GuestCreate(static_cast<int16_t>(tx + 16), static_cast<int16_t>(ty + 16),
+                                    static_cast<int16_t>(MapGetLandHeight(tx + 16, ty + 16).land));
+        ASSERT_NE(guest, nullptr);
+        Frames(1);
+        ASSERT_TRUE(guest->x >> 5 == r && guest->y >> 5 == c) << "the guest is still on the tile";
+        // The picture's bitmap is drawn 8 pixels up and left inside the scroll view.
+        const Window* map = WindowFindByClass(WindowClassMap, 0);
+        ASSERT_NE(map, nullptr);
+        const Widget& view = map->widgets[3];
+        const auto screenOf = [&](int i, int32_t& x, int32_t& y) {
+            x = map->x + view.left + 1 + i % MapPictureSize - 8 - map->scrollAreas[0].horizontalOffset;
+            y = map->y + view.top + 1 + i / MapPictureSize - 8 - map->scrollAreas[0].verticalOffset;
+        };
+        int32_t sx[2], sy[2];
+        screenOf(martian[0], sx[0], sy[0]);
+        screenOf(martian[1], sx[1], sy[1]);
+        const auto shown = [](int32_t x, int32_t y) {
+            const DrawTarget& t = gScreenDrawTarget;
+            return t.bits[(size_t)(y - t.y) * DrawTargetStride(t) + (size_t)(x - t.x)];
+        };
+        EXPECT_TRUE(shown(sx[0], sy[0]) == GuestDot || shown(sx[1], sy[1]) == GuestDot)
+            << "the tile shows " << (int)shown(sx[0], sy[0]) << " " << (int)shown(sx[1], sy[1]);
+        PersonRemove(*SpriteAsPerson(*guest));
+
+        // Two pixels a tile: a click resolves to the tile or one beside it.
+        Click(sx[1], sy[1]);
+        const Window* main = MainView();
+        const Viewport& v = *main->viewport;
+        const MapPointZ m = ViewPositionToMap(main->viewTargetX + v.viewWidth / 2, main->viewTargetY + v.viewHeight / 2,
+                                              gViewRotation);
+        EXPECT_LE(std::abs((m.x >> 5) - r), 1) << "the view goes to x " << m.x << " for tile " << r;
+        EXPECT_LE(std::abs((m.y >> 5) - c), 1) << "the view goes to y " << m.y << " for tile " << c;
+    }
 }
 
 TEST_F(MapAndOptions, OptionsChangeTheirSettingAndSaveIt) {

@@ -58,13 +58,16 @@ void BitmapClear() {
     sLine = 0;
 }
 
-// (x, y) of a world point turned into the view's rotation.
+// (x, y) of a world point turned into the view's rotation, as the picture
+// lays its tiles out (x / 32 the row, y / 32 the column) and as the view
+// turns the park: the persons' dots sit on their tiles, a click unturned
+// lands on the tile under it.
 void Rotate(int32_t& x, int32_t& y, uint8_t rotation) {
     const int32_t ox = x, oy = y;
     switch (rotation & 3) {
-    case 1: x = 0xFFF - oy; y = ox; break;
+    case 1: x = oy; y = 0xFFF - ox; break;
     case 2: x = 0xFFF - ox; y = 0xFFF - oy; break;
-    case 3: x = oy; y = 0xFFF - ox; break;
+    case 3: x = 0xFFF - oy; y = ox; break;
     default: break;
     }
 }
