@@ -6,54 +6,23 @@
 #include "people/Person.h"
 #include "people/PersonPath.h"
 #include "people/PersonStates.h"
-#include "rides/Maze.h"
+#include "rides/MazeWalk.h"
 #include "rides/Ride.h"
-#include "world/Entrance.h"
+#include "rides/TrackGeometry.h"
 #include "people/PersonAnimations.h"
 
 namespace {
 
-constexpr int16_t Step[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
 constexpr uint16_t PauseChance = 0x97b;
 constexpr uint8_t PauseEnergyMin = 64;
-constexpr uint8_t WayOut = 4;  // marks the exit among the ways
-
-uint16_t TileWord(int32_t x, int32_t y) { return static_cast<uint16_t>(((x >> 5) & 0xFF) | ((y >> 5) & 0xFF) << 8); }
-
-// The way a ride entrance on the tile faces, or the guest's own heading.
-uint8_t EntranceFacing(const Person& g, uint16_t tile) {
-    MapElement* e = MapGetTileElements((tile & 0xFF) * 32, (tile >> 8) * 32);
-    for (; e != nullptr; ++e) {
-        if (EntranceIs(*e) && EntranceRideGet(*e) == g.currentRide) return MapElementDirectionOf(*e);
-        if (MapElementRunEnds(e)) break;
-    }
-    return g.walkDirection & 3;
-}
-
-// Where a step in map direction dir from point (x, y) leads: a quarter of the
-// maze (its direction), the exit (WayOut), or nowhere (0xFF).
-uint8_t WayTo(const Person& g, const Ride& ride, int32_t x, int32_t y, uint8_t dir) {
-    const uint8_t base = static_cast<uint8_t>(g.z / 4);
-    const MapElement* here = MazeTileFind(x, y, base, g.currentRide);
-    if (here == nullptr) return 0xFF;
-    // Walking in direction dir crosses the quarter's side that faces it.
-    const uint8_t wall = MazeWallBit(MazeQuarterOf(x, y), static_cast<uint8_t>((dir + 2) & 3));
-    if (MazeWallsGet(*here) & (1u << wall)) return 0xFF;
-    const int32_t tx = x + Step[dir][0] / 2, ty = y + Step[dir][1] / 2;
-    if (const MapElement* there = MazeTileFind(tx, ty, base, g.currentRide))
-        return (MazeWallsGet(*there) & (1u << MazeQuarterOf(tx, ty))) ? 0xFF : dir;
-    return TileWord(tx, ty) == ride.stationExits[g.currentStation & 3] ? WayOut : 0xFF;
-}
 
 }  // namespace
 
 void GuestMazeEnter(Person& g, const Ride& ride) {
-    const uint16_t entrance = ride.stationEntrances[g.currentStation & 3];
-    const uint8_t d = entrance == 0xFFFF ? g.walkDirection & 3 : EntranceFacing(g, entrance);
-    // Three quarters of a tile in, onto the nearer side's quarter centre.
-    int32_t x = g.x + Step[d][0] * 3 / 4, y = g.y + Step[d][1] * 3 / 4;
-    if (Step[d][0] == 0) x = (x & ~31) + 8;
-    else y = (y & ~31) + 8;
+    const MapElement* gate = MazeGateFind(ride.stationEntrances[g.currentStation & 3], g.currentRide);
+    const uint8_t d = gate == nullptr ? g.walkDirection & 3 : MapElementDirectionOf(*gate);
+    int32_t x, y;
+    MazeEntryPoint(g.x, g.y, d, &x, &y);
     GuestRideDestinationSet(g, x, y, 0);
     g.walkDirection = d;
     g.boardWaitCounter = 0;
@@ -73,23 +42,24 @@ void GuestMazeWalk(Person& g) {
         PersonActionStart(g, PersonActionJump);
         return;
     }
+    const MazeWalk walk{g.currentRide, static_cast<uint8_t>(g.z / 4), ride->stationExits[g.currentStation & 3], 0, {}};
     uint8_t ways[4];
     int count = 0;
-    uint8_t back = 0xFF;
+    uint8_t back = MazeWayNone;
     for (uint8_t dir = 0; dir < 4; ++dir) {
-        const uint8_t way = WayTo(g, *ride, g.x, g.y, dir);
-        if (way == 0xFF) continue;
+        const uint8_t way = MazeWayFrom(walk, g.x, g.y, dir);
+        if (way == MazeWayNone) continue;
         if (dir == ((g.walkDirection + 2) & 3)) back = way;
         else ways[count++] = way;
     }
-    if (count == 0 && back != 0xFF) ways[count++] = back;
+    if (count == 0 && back != MazeWayNone) ways[count++] = back;
     // Nowhere to go (the maze changed under it): straight to the exit.
-    const uint8_t way = count == 0 ? WayOut : ways[((RandomNext() & 0xFFFF) * static_cast<uint32_t>(count)) >> 16];
-    if (way == WayOut) {
+    const uint8_t way = count == 0 ? MazeWayOut : ways[((RandomNext() & 0xFFFF) * static_cast<uint32_t>(count)) >> 16];
+    if (way == MazeWayOut) {
         PersonStateChange(g, PersonStateLeavingRide);
         GuestRideTowardExit(g, *ride);
         return;
     }
     g.walkDirection = way;
-    GuestRideDestinationSet(g, g.x + Step[way][0] / 2, g.y + Step[way][1] / 2, 0);
+    GuestRideDestinationSet(g, g.x + TrackDirectionOffset[way][0] / 2, g.y + TrackDirectionOffset[way][1] / 2, 0);
 }

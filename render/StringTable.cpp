@@ -3005,4 +3005,5 @@ const char* const gStringTable[StringTableCount] = {
     /* 2999 */ "SCR\x7f.PCX",
     /* 3000 */ "\x0b\x90Ride Entrance is at another height",
     /* 3001 */ "\x0b\x90Ride Exit is at another height",
+    /* 3002 */ "Maze exit can't be reached from its entrance",
 };

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include "engine/StringIds.h"
 
-constexpr int StringTableCount = 3002;
+constexpr int StringTableCount = 3003;
 extern const char* const gStringTable[StringTableCount];
 
 // The table text of a built-in id; "" for any id outside the table.

@@ -137,6 +137,17 @@ uint8_t MazeQuarterOf(int32_t x, int32_t y) {
 
 uint8_t MazeWallBit(uint8_t quarter, uint8_t side) { return WallBits[(quarter >> 2) & 3][side & 3]; }
 
+uint16_t MazeGateClosedWalls(uint8_t d) {
+    const uint8_t b1 = static_cast<uint8_t>((4 * d + 9) & 15), b2 = static_cast<uint8_t>((b1 + 3) & 15);
+    return static_cast<uint16_t>(Bit(b1) | Bit(b2));
+}
+
+uint16_t MazeGateOpenWalls(uint8_t d) {
+    const uint8_t b2 = static_cast<uint8_t>((4 * d + 12) & 15);
+    const uint8_t b3 = static_cast<uint8_t>((b2 - 2) & 15), b4 = static_cast<uint8_t>((b3 + 1) & 15);
+    return static_cast<uint16_t>(MazeGateClosedWalls(d) | Bit(b3) | Bit(b4) | Bit(b4 + 4));
+}
+
 MapElement* MazeTileFind(int32_t x, int32_t y, uint8_t base, uint8_t ride) {
     if (!OnMap(x, y)) return nullptr;
     MapElement* e = MapGetTileElements(x, y);

@@ -42,6 +42,11 @@ inline void MazeWallsSet(MapElement& e, uint16_t walls) {
 uint8_t MazeQuarterOf(int32_t x, int32_t y);
 // The hedge bit of quarter q (3, 7, 11, 15) toward side d (0-3).
 uint8_t MazeWallBit(uint8_t quarter, uint8_t side);
+// The hedges a ride entrance or exit facing direction d opens on the maze tile
+// before it (the two quarters along its side, their walls toward it and
+// between them), and the two of them removing it closes again.
+uint16_t MazeGateOpenWalls(uint8_t d);
+uint16_t MazeGateClosedWalls(uint8_t d);
 
 // The maze cursor, kept by the construction window while it builds a maze.
 struct MazeCursor {

@@ -15,6 +15,7 @@
 #include "render/TextFormat.h"
 #include "render/UserString.h"
 #include "ui/ScreenRefresh.h"
+#include "rides/MazeWalk.h"
 #include "rides/Ride.h"
 #include "rides/RideMeasurement.h"
 #include "rides/Track.h"
@@ -204,6 +205,12 @@ int32_t RideOpen(uint16_t flags, uint8_t rideIndex, Ride& ride, uint8_t status) 
             showFailure(StringIdNotCircuit, &stop);
             return Fail(StringIdNotCircuit);
         }
+    }
+    // Guests walk a maze until they find its exit: one they cannot reach
+    // would keep them in it for ever.
+    if (ride.type == RideTypeMaze && !MazeExitReachable(rideIndex, &stop)) {
+        showFailure(StringMazeExitUnreachable, &stop);
+        return Fail(StringMazeExitUnreachable);
     }
     if (ride.mode == RideModeStationToStation) {
         if (!havePiece) return Fail(StringIdStationsAtEnds);

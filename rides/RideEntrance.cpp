@@ -44,27 +44,12 @@ MapElement* MazeBeside(const MapElement& entrance, int32_t x, int32_t y) {
     }
 }
 
-void MazeWallBits(uint8_t d, uint8_t bits[5]) {
-    bits[0] = (uint8_t)((4 * d + 9) & 15);
-    bits[1] = (uint8_t)((bits[0] + 3) & 15);
-    bits[2] = (uint8_t)((bits[1] - 2) & 15);
-    bits[3] = (uint8_t)((bits[2] + 1) & 15);
-    bits[4] = (uint8_t)((bits[3] + 4) & 15);
-}
-
 void MazeWallsChange(const MapElement& entrance, int32_t x, int32_t y, bool open) {
     MapElement* m = MazeBeside(entrance, x, y);
     if (!m) return;
-    uint8_t bits[5];
-    MazeWallBits(MapElementDirectionOf(entrance), bits);
-    uint16_t walls = MazeWallsGet(*m);
-    if (open) {
-        for (uint8_t b : bits) walls &= (uint16_t)~(1u << b);
-    } else {
-        walls |= (uint16_t)(1u << bits[0] | 1u << bits[1]);
-    }
-    MazeWallsSet(*m, walls);
     const uint8_t d = MapElementDirectionOf(entrance);
+    const uint16_t walls = MazeWallsGet(*m);
+    MazeWallsSet(*m, open ? (uint16_t)(walls & ~MazeGateOpenWalls(d)) : (uint16_t)(walls | MazeGateClosedWalls(d)));
     MapInvalidateTile(x + TrackDirectionOffset[d][0], y + TrackDirectionOffset[d][1], 4 * m->clearanceHeight, 4 * m->baseHeight);
 }
 

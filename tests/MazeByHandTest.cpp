@@ -10,11 +10,16 @@
 #include "render/Paint.h"
 #include "render/Screen.h"
 #include "rides/RideWindow.h"
+#include "render/FormatArgs.h"
+#include "render/StringTable.h"
+#include "render/TextFormat.h"
+#include "ui/ErrorWindow.h"
 #include "ui/MainWindows.h"
 #include "world/News.h"
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -176,5 +181,95 @@ TEST_P(MazeByHand, EveryTileDrawnWalkedSavedAndLoaded) {
 
 INSTANTIATE_TEST_SUITE_P(Mazes, MazeByHand, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<MazeCase>& info) { return info.param.name; });
+
+// Six quarters in a row carved from beside the entrance, then the fifth
+// filled in again (the cursor moved back onto it, and off it in fill-in
+// mode), the cursor moved on to the last: one hedge stands between the way
+// in and the exit beside the last quarter.
+constexpr MazeStep OneHedgeShort[] = {
+    {MazeModeBuild, 2}, {MazeModeBuild, 2}, {MazeModeBuild, 2}, {MazeModeBuild, 2}, {MazeModeBuild, 2},
+    {MazeModeMove, 0},  {MazeModeFillIn, 0}, {MazeModeMove, 2},  {MazeModeMove, 2},
+};
+constexpr int HedgePoint = 4;  // the filled quarter, after the first point
+
+// The Open or Test button of the maze's window, clicked: the error window's
+// title and text, or empty ones when it opened.
+std::pair<std::string, std::string> RideButtonClick(uint8_t ride, int button) {
+    WindowCloseByClass(WindowClassError, 0);
+    RideWindowOpen(ride);
+    StandInGame::Frame(31);
+    StandInGame::ClickWidget(WindowFindByClass(WindowClassRide, ride), button);
+    const Window* error = WindowFindByClass(WindowClassError, 0);
+    if (error == nullptr) return {};
+    char title[256], text[256];
+    ErrorWindowTextsFormat(*error, title, text, sizeof title);
+    return {title, text};
+}
+
+// Players carved a maze by hand, left a hedge standing between its way and
+// its exit and opened it: guests walked it for ever, none counted. Opened, it
+// is refused and the player taken to it, construction open; with the hedge
+// cut it opens and lets its guests out.
+TEST(MazeOneHedgeShort, RefusedUntilTheHedgeIsCutThenItsGuestsComeOut) {
+    constexpr int OpenButton = 15;  // a maze has no Test button
+    StandInGame game;
+    Player player;
+    ASSERT_NO_FATAL_FAILURE(ParkStartAMonthAgo(ParkSlot, player));
+    RideTypeInvent(RideTypeMaze);
+    ASSERT_TRUE(NewRideChoose(player, RideTypeMaze));
+    RideBuilt built;
+    ASSERT_TRUE(MazeCarveBuild(player, built, OneHedgeShort)) << player.failure;
+    const uint8_t maze = built.ride;
+    const Ride& r = *RideGet(maze);
+    char name[64];
+    uint8_t nameArgs[6];
+    FormatArgsWriter(nameArgs).U16(r.name).U32(r.nameArguments);
+    TextFormat(StringJustText, nameArgs, sizeof nameArgs, name, sizeof name);
+
+    Window* main = WindowFindByClass(WindowClassMainView, 0);
+    ASSERT_NE(main, nullptr);
+    main->flags &= static_cast<uint16_t>(~WindowFlagScrollingToTarget);
+    EXPECT_EQ(RideButtonClick(maze, OpenButton),
+              std::pair(std::string("Can't open ") + name + "...", std::string(gStringTable[StringMazeExitUnreachable])));
+    EXPECT_EQ(r.status, RideStatusClosed);
+    EXPECT_TRUE(main->flags & WindowFlagScrollingToTarget) << "the view goes to the maze";
+    ASSERT_NE(WindowFindByClass(WindowClassConstruction, 0), nullptr) << "no construction at the maze";
+    EXPECT_EQ(gTrackConstruction.ride, maze);
+    EXPECT_EQ(gTrackConstruction.state, ConstructionStateMazeBuild);
+
+    // Construction opened on the tile where the way comes nearest the exit:
+    // its cursor moved to the way's end, and carved on through the hedge.
+    const std::vector<TrackPoint> points = MazeCarvePoints(built.direction, OneHedgeShort);
+    const auto at = [&](int i) { return TrackPoint{built.start.x * 32 + points[i].x, built.start.y * 32 + points[i].y}; };
+    const auto arrow = [&](int mode, uint8_t side) {
+        Window* w = WindowFindByClass(WindowClassConstruction, 0);
+        ASSERT_NE(w, nullptr);
+        StandInGame::ClickWidget(w, MazeModeWidgetFirst + mode);
+        StandInGame::ClickWidget(w, MazeArrowWidgetFirst + ((side + gViewRotation) & 3));
+    };
+    const Tile nearest = MazePointTile({gMazeCursor.x, gMazeCursor.y}), wayEnd = MazePointTile(at(HedgePoint - 1));
+    EXPECT_TRUE(nearest.x == wayEnd.x && nearest.y == wayEnd.y) << "construction opened away from the hedge";
+    for (const TrackPoint end = at(HedgePoint - 1); gMazeCursor.x != end.x || gMazeCursor.y != end.y;) {
+        const int dx = end.x - gMazeCursor.x, dy = end.y - gMazeCursor.y;
+        const uint8_t side = dx < 0 ? 0 : dx > 0 ? 2 : dy > 0 ? 1 : 3;
+        const int16_t before = gMazeCursor.x + gMazeCursor.y;
+        ASSERT_NO_FATAL_FAILURE(arrow(MazeModeMove, side));
+        ASSERT_NE(before, gMazeCursor.x + gMazeCursor.y) << "the cursor cannot move there";
+    }
+    const uint8_t onward = static_cast<uint8_t>((2 + built.direction) & 3);
+    for (int i = 0; i < 2; ++i) ASSERT_NO_FATAL_FAILURE(arrow(MazeModeBuild, onward));
+    EXPECT_EQ(gMazeCursor.x, at(HedgePoint + 1).x);
+    EXPECT_EQ(gMazeCursor.y, at(HedgePoint + 1).y);
+    WindowCloseByClass(WindowClassConstruction, 0);
+    EXPECT_EQ(RideButtonClick(maze, OpenButton), (std::pair<std::string, std::string>{}));
+    ASSERT_EQ(r.status, RideStatusOpen);
+
+    Tile out{-1, -1};
+    for (const GateLine& g : built.gates)
+        if (g.exit) out = g.path.front();
+    int entered = 0;
+    EXPECT_GT(MazeWalkersThrough(maze, out, entered), 0) << "nobody came out of the maze in a month";
+    EXPECT_GT(r.totalCustomers, 0u);
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "people/GuestWalk.h"
 #include "people/PersonStates.h"
 #include "rides/Maze.h"
+#include "rides/MazeWalk.h"
 #include "rides/RideCommands.h"
 #include "rides/Ride.h"
 #include "rides/Track.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr int32_t Fail = GameCommandFailure;
 constexpr int16_t Z = PathFixture::Land * 4;
 constexpr int32_t NewTileCost = 270;  // half the maze's piece price of 55, times ten
+// Tiles 6,5 / 6,6 / 7,6 carved quarter by quarter (x, y, side): in at the top
+// left beside an entrance on 5,5, out at the bottom right beside an exit on 8,6.
+constexpr int16_t CarvedWay[][3] = {{192, 160, MazeSideNone}, {192, 176, 1}, {192, 192, 1},
+                                    {208, 192, 2},            {224, 192, 2}, {240, 192, 2}};
+constexpr int CarvedWaySteps = 6;
 
 class Maze : public PersonFixture {
 protected:
@@ -183,10 +189,7 @@ TEST_F(Maze, CursorBlinksOnlyWhileBuilding) {
 // A maze carved by the commands, with its entrance and exit: a guest walks
 // in, wanders only the carved way and leaves onto the path by the exit.
 TEST_F(Maze, GuestWalksACarvedMazeToItsExit) {
-    // Tiles 6,5 / 6,6 / 7,6: in at the top left, out at the bottom right.
-    const int16_t carve[][3] = {{192, 160, MazeSideNone}, {192, 176, 1}, {192, 192, 1},
-                                {208, 192, 2},            {224, 192, 2}, {240, 192, 2}};
-    for (const auto& c : carve) ASSERT_NE(Build(c[0], c[1], MazeModeBuild, static_cast<uint8_t>(c[2])), Fail);
+    for (const auto& c : CarvedWay) ASSERT_NE(Build(c[0], c[1], MazeModeBuild, static_cast<uint8_t>(c[2])), Fail);
     ASSERT_EQ(PlaceEntrance(5, 5, ride, 0, 2), 0);
     ASSERT_EQ(PlaceEntrance(8, 6, ride, 1, 0), 0);
     RawPath(9, 6, 1, 0);
@@ -219,5 +222,58 @@ TEST_F(Maze, GuestWalksACarvedMazeToItsExit) {
     EXPECT_EQ(g.y / 32, 6);
     EXPECT_EQ(R().totalCustomers, 1u);
 }
+
+// Opening or testing needs a way from the entrance to the exit that the
+// guests' own walk can take, once the gates have opened the hedges beside
+// them; without one the guests wander in it for ever.
+struct OpeningCase {
+    const char* name;
+    int steps;          // of the carved way
+    bool routeFilled;   // the quarter beside the entrance on the way filled in after the gates stood
+    uint8_t status;
+    uint16_t error;     // 0: it opens
+    int nearestX, nearestY;  // the tile the refusal points at
+};
+const OpeningCase OpeningCases[] = {
+    {"CarvedToTheExit", CarvedWaySteps, false, RideStatusOpen, 0, 0, 0},
+    {"OneHedgeShort", CarvedWaySteps - 1, false, RideStatusOpen, StringMazeExitUnreachable, 7, 6},
+    {"OneHedgeShortTested", CarvedWaySteps - 1, false, RideStatusTesting, StringMazeExitUnreachable, 7, 6},
+    // The entrance opens that quarter again, but not its way on.
+    {"WayFilledBesideTheEntrance", CarvedWaySteps, true, RideStatusOpen, StringMazeExitUnreachable, 6, 5},
+};
+
+class MazeOpening : public Maze, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(MazeOpening, OpensOnlyWhenTheWalkReachesTheExit) {
+    const OpeningCase& c = GetParam();
+    for (int i = 0; i < c.steps; ++i) {
+        const auto& at = CarvedWay[i];
+        ASSERT_NE(Build(at[0], at[1], MazeModeBuild, static_cast<uint8_t>(at[2])), Fail);
+    }
+    ASSERT_EQ(PlaceEntrance(5, 5, ride, 0, 2), 0);
+    ASSERT_EQ(PlaceEntrance(8, 6, ride, 1, 0), 0);
+    if (c.routeFilled) {
+        ASSERT_EQ(Build(192, 192, MazeModeFillIn, 1), 0);
+    }
+    RideSetStatusParams p{ride, c.status};
+    gGameCommandErrorText = StringIdNone;
+    const int32_t result = GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &p);
+    if (c.error == 0) {
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(R().status, c.status);
+        return;
+    }
+    EXPECT_EQ(result, Fail);
+    EXPECT_EQ(gGameCommandErrorText, c.error);
+    EXPECT_EQ(R().status, RideStatusClosed);
+    TrackPosition nearest{};
+    EXPECT_FALSE(MazeExitReachable(ride, &nearest));
+    ASSERT_NE(nearest.element, nullptr);
+    EXPECT_EQ(nearest.x, c.nearestX * 32);
+    EXPECT_EQ(nearest.y, c.nearestY * 32);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mazes, MazeOpening, ::testing::ValuesIn(OpeningCases),
+                         [](const ::testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
 
 }  // namespace

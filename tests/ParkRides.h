@@ -25,6 +25,7 @@
 #include "world/Water.h"
 #include <algorithm>
 #include <set>
+#include <span>
 #include <utility>
 
 namespace park_player {
@@ -57,6 +58,8 @@ struct RideBuilt {
     uint8_t ride = 0xFF;
     int32_t trackSpend = 0;  // paid for the track, maze tiles or base alone
     std::vector<GateLine> gates;
+    Tile start{};  // a carved maze's first tile, and the way its steps were turned
+    uint8_t direction = 0;
 };
 
 // The map as the player sees it for building: each tile free to clear and
@@ -291,16 +294,28 @@ inline RideShape MazeShape(uint8_t direction) {
 }
 
 // A maze carved by hand from its first tile: each step moves the cursor half
-// a tile to one side (sides as if the maze faced direction 0, where it
-// snakes through every quarter of three tiles by two), across tile edges.
-constexpr uint8_t MazeCarveSteps[] = {1, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0, 1, 2, 2, 2, 2, 2};
+// a tile to one side (sides as if the maze faced direction 0), across tile
+// edges, in a mode of the construction window: building carves the quarter
+// it moves into, moving only moves (over hedges too, within the maze's
+// tiles), filling in plants hedges on the quarter it leaves.
+struct MazeStep {
+    uint8_t mode;  // MazeBuildMode
+    uint8_t side;
+};
+// One that snakes through every quarter of three tiles by two.
+constexpr MazeStep MazeCarveSteps[] = {
+    {MazeModeBuild, 1}, {MazeModeBuild, 2}, {MazeModeBuild, 2}, {MazeModeBuild, 2}, {MazeModeBuild, 2},
+    {MazeModeBuild, 2}, {MazeModeBuild, 1}, {MazeModeBuild, 0}, {MazeModeBuild, 0}, {MazeModeBuild, 0},
+    {MazeModeBuild, 0}, {MazeModeBuild, 0}, {MazeModeBuild, 1}, {MazeModeBuild, 2}, {MazeModeBuild, 2},
+    {MazeModeBuild, 2}, {MazeModeBuild, 2}, {MazeModeBuild, 2},
+};
 
 // The cursor's points from the first tile's corner for the maze turned by
 // direction: where the construction window starts it, then one a step.
-inline std::vector<TrackPoint> MazeCarvePoints(uint8_t direction) {
+inline std::vector<TrackPoint> MazeCarvePoints(uint8_t direction, std::span<const MazeStep> steps) {
     std::vector<TrackPoint> points{{8, 8}};
-    for (uint8_t step : MazeCarveSteps) {
-        const uint8_t side = static_cast<uint8_t>((step + direction) & 3);
+    for (const MazeStep& step : steps) {
+        const uint8_t side = static_cast<uint8_t>((step.side + direction) & 3);
         const TrackPoint p = points.back();
         points.push_back({p.x + TrackDirectionOffset[side][0] / 2, p.y + TrackDirectionOffset[side][1] / 2});
     }
@@ -311,9 +326,9 @@ inline Tile MazePointTile(const TrackPoint& p) { return {p.x >> 5, p.y >> 5}; }
 // The carved maze's tiles; its entrance beside the first point's quarter
 // and its exit beside the last one's, on an edge with no maze tile beyond
 // (an entrance or exit opens the two quarters along its side).
-inline RideShape MazeCarveShape(uint8_t direction) {
+inline RideShape MazeCarveShape(uint8_t direction, std::span<const MazeStep> steps) {
     RideShape shape;
-    const std::vector<TrackPoint> points = MazeCarvePoints(direction);
+    const std::vector<TrackPoint> points = MazeCarvePoints(direction, steps);
     TileSet tiles;
     for (const TrackPoint& p : points) {
         const Tile t = MazePointTile(p);
@@ -487,9 +502,10 @@ inline bool PlanBuild(Player& p, uint8_t type, RideBuilt& built) {
 // A maze carved by hand on a site found for it: "Build Custom Design" at the
 // top of the design list (construction opens straight away when the park
 // holds no maze design), the first tile clicked on the main view, then the
-// construction window's arrows clicked through the steps in its build mode,
-// each carving the quarter the cursor moves into; its gates placed.
-inline bool MazeCarveBuild(Player& p, RideBuilt& built) {
+// construction window's arrows clicked through the steps, each in its mode
+// (the mode's button pressed when it changes); its gates placed.
+constexpr int MazeModeWidgetFirst = 6;  // the construction window's Build, Move and Fill-in buttons
+inline bool MazeCarveBuild(Player& p, RideBuilt& built, std::span<const MazeStep> steps = MazeCarveSteps) {
     if (Window* list = WindowFindByClass(WindowClassTrackDesignList, 0)) {
         WindowEventArgs a{};
         a.widget = DesignListWidget;
@@ -499,20 +515,27 @@ inline bool MazeCarveBuild(Player& p, RideBuilt& built) {
     if (!WindowFindByClass(WindowClassConstruction, 0)) return p.Fail("no construction window");
     const uint8_t ride = gTrackConstruction.ride;
     RideSite site;
-    if (!RideSiteFind(p, RideTypeMaze, MazeCarveShape, site)) return p.Fail("no site for the maze");
+    if (!RideSiteFind(p, RideTypeMaze, [&](uint8_t d) { return MazeCarveShape(d, steps); }, site))
+        return p.Fail("no site for the maze");
     if (!SiteClear(p, site)) return false;
     const int32_t cash = gGameState.park.cash;
     const int32_t x = site.start.x * 32, y = site.start.y * 32;
     const ViewPoint first = MainViewCentreOn(x + 16, y + 16, p.height * 4);
     StandInGame::Click(first.x, first.y);
     if (!MazeTileFind(x, y, p.height, ride)) return p.Fail("the maze's first tile");
-    for (const TrackPoint& at : MazeCarvePoints(site.direction)) {
+    const std::vector<TrackPoint> points = MazeCarvePoints(site.direction, steps);
+    uint8_t mode = MazeModeBuild;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const TrackPoint& at = points[i + 1];
         const int32_t dx = x + at.x - gMazeCursor.x, dy = y + at.y - gMazeCursor.y;
-        if (dx == 0 && dy == 0) continue;  // the first point, where the click put the cursor
         uint8_t side = 0;
         while (side < 4 && (TrackDirectionOffset[side][0] / 2 != dx || TrackDirectionOffset[side][1] / 2 != dy))
             ++side;
         if (side == 4) return p.Fail("the maze cursor went astray");
+        if (steps[i].mode != mode) {
+            mode = steps[i].mode;
+            StandInGame::ClickWidget(WindowFindByClass(WindowClassConstruction, 0), MazeModeWidgetFirst + mode);
+        }
         // The arrows point the ways the screen shows: turned with the view.
         StandInGame::ClickWidget(WindowFindByClass(WindowClassConstruction, 0),
                                  MazeArrowWidgetFirst + ((side + gViewRotation) & 3));
@@ -522,6 +545,8 @@ inline bool MazeCarveBuild(Player& p, RideBuilt& built) {
     built.ride = ride;
     built.trackSpend = cash - gGameState.park.cash;
     built.gates = site.gates;
+    built.start = site.start;
+    built.direction = site.direction;
     return GatesBuild(p, ride, site.gates);
 }
 
