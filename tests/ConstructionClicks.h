@@ -1,13 +1,15 @@
 // A player's clicks with the construction window's tools in the main view
 // of a started game: a new ride's first piece turned with the rotate button
 // and placed on a tile, its entrance and exit placed by the entrance tool,
-// and paths laid by the path window's land tool.
+// and paths laid by the path window's land tool, or started with its bridge
+// tool.
 #pragma once
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include "tests/Harness.h"
 #include "engine/GameState.h"
 #include "engine/TileQueries.h"
+#include "render/MapSelection.h"
 #include "render/Viewport.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
@@ -78,6 +80,31 @@ inline void PathsLay(std::initializer_list<Tile> tiles) {
     FootpathWindowOpen();
     for (const Tile& t : tiles) ClickAt(OnLand(t));
     WindowCloseByClass(WindowClassFootpath, 0);
+}
+
+// The bridge tool moved over the tile at the heights given, towards its edge
+// on the side d, until the tool's arrow stands on that edge, and clicked
+// there; where the ride hides the edge the view is turned.
+inline bool BridgeToolClick(Tile t, uint8_t d, std::initializer_list<int32_t> heights) {
+    const uint8_t along = static_cast<uint8_t>((d + 1) & 3);
+    for (int turn = 0; turn < 4; ++turn) {
+        for (int32_t z : heights)
+            for (int inward = 2; inward <= 10; inward += 4)
+                for (int across = -8; across <= 8; across += 4) {
+                    const ViewPoint p =
+                        MainViewCentreOn(t.x * T + 16 + Step[d][0] * (16 - inward) + Step[along][0] * across,
+                                         t.y * T + 16 + Step[d][1] * (16 - inward) + Step[along][1] * across, z);
+                    StandInGame::FrameWithPointer(p.x, p.y);
+                    const MapSelection& s = gMapSelection;
+                    if (!(s.flags & MapSelectionFlagArrow) || s.arrowX != t.x * T || s.arrowY != t.y * T ||
+                        (s.arrowDirection & 3) != d)
+                        continue;
+                    ClickAt(p);
+                    return true;
+                }
+        StandInGame::ClickWidget(WindowFindByClass(WindowClassTopToolbar, 0), TopToolbarRotate);
+    }
+    return false;
 }
 
 }  // namespace construction_clicks
