@@ -43,6 +43,8 @@ TilePart ViewportScreenToTileQuarterIn(const Viewport& viewport, int32_t x, int3
 TilePart ViewportScreenToTileEdgeIn(const Viewport& viewport, int32_t x, int32_t y);
 TilePart ViewportScreenToMapOnPathIn(const Viewport& viewport, int32_t x, int32_t y);
 TilePart ViewportScreenToMapOnWaterIn(const Viewport& viewport, int32_t x, int32_t y);
+// The footpath tools': a path, else water at its surface, else land.
+TilePart ViewportScreenToMapOnPathOrWaterIn(const Viewport& viewport, int32_t x, int32_t y);
 
 // Quarter 0-4 (4 the centre, when asked) and edge 0-3 of offsets in a tile.
 uint8_t TileQuarterOf(int32_t dx, int32_t dy, bool centre);

@@ -39,6 +39,23 @@ TilePart TileEdgeResult(MapPoint p, void* element) {
     return TilePart{p.x & ~31, p.y & ~31, TileEdgeOf(p.x & 31, p.y & 31), element};
 }
 
+// The tile, edge and element of a pick: a path at its own height, water at
+// its surface, land following the ground.
+TilePart PickedTilePart(const Viewport& viewport, int32_t x, int32_t y, const PickResult& r) {
+    if (r.kind == 0) return TilePart{MapPointNone, 0, 0, nullptr};
+    const MapElement* e = static_cast<const MapElement*>(r.element);
+    if (r.kind == ViewportInteractionFootpath && e) {
+        int32_t z = e->baseHeight * 4 + (PathIsSloped(*e) ? 8 : 0);
+        return TileEdgeResult(ClampedRounds(viewport, x, y, r.mapX, r.mapY, z, true), r.element);
+    }
+    if (r.kind == ViewportInteractionWater && e) {
+        int32_t z = SurfaceWaterLevelGet(*e) * 16;
+        return TileEdgeResult(ClampedRounds(viewport, x, y, r.mapX, r.mapY, z, true), r.element);
+    }
+    return TileEdgeResult(ClampedRounds(viewport, x, y, r.mapX, r.mapY, LandZ(r.mapX + 16, r.mapY + 16), false),
+                          r.element);
+}
+
 }  // namespace
 
 PickResult ViewportPickAt(const Viewport& viewport, int32_t screenX, int32_t screenY, uint16_t mask) {
@@ -114,25 +131,13 @@ TilePart ViewportScreenToTileEdgeIn(const Viewport& viewport, int32_t x, int32_t
 }
 
 TilePart ViewportScreenToMapOnPathIn(const Viewport& viewport, int32_t x, int32_t y) {
-    PickResult r = ViewportPickAt(viewport, x, y, 0xFFDE);
-    if (r.kind == 0) return TilePart{MapPointNone, 0, 0, nullptr};
-    if (r.kind == ViewportInteractionFootpath && r.element) {
-        const MapElement& path = *static_cast<const MapElement*>(r.element);
-        int32_t z = path.baseHeight * 4 + (PathIsSloped(path) ? 8 : 0);
-        return TileEdgeResult(ClampedRounds(viewport, x, y, r.mapX, r.mapY, z, true), r.element);
-    }
-    return TileEdgeResult(ClampedRounds(viewport, x, y, r.mapX, r.mapY, LandZ(r.mapX + 16, r.mapY + 16), false),
-                          r.element);
+    return PickedTilePart(viewport, x, y, ViewportPickAt(viewport, x, y, 0xFFDE));
 }
 
 TilePart ViewportScreenToMapOnWaterIn(const Viewport& viewport, int32_t x, int32_t y) {
-    PickResult r = ViewportPickAt(viewport, x, y, 0xFFF6);
-    if (r.kind == 0) return TilePart{MapPointNone, 0, 0, nullptr};
-    if (r.kind == ViewportInteractionWater && r.element) {
-        const MapElement& land = *static_cast<const MapElement*>(r.element);
-        int32_t z = SurfaceWaterLevelGet(land) * 16;
-        return TileEdgeResult(ClampedRounds(viewport, x, y, r.mapX, r.mapY, z, true), r.element);
-    }
-    return TileEdgeResult(ClampedRounds(viewport, x, y, r.mapX, r.mapY, LandZ(r.mapX + 16, r.mapY + 16), false),
-                          r.element);
+    return PickedTilePart(viewport, x, y, ViewportPickAt(viewport, x, y, 0xFFF6));
+}
+
+TilePart ViewportScreenToMapOnPathOrWaterIn(const Viewport& viewport, int32_t x, int32_t y) {
+    return PickedTilePart(viewport, x, y, ViewportPickAt(viewport, x, y, 0xFFD6));
 }

@@ -20,7 +20,6 @@
 #include "engine/TileQueries.h"
 #include "park/Finance.h"
 #include "park/ParkCommands.h"
-#include "render/MapSelection.h"
 #include "render/Viewport.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/Ride.h"
@@ -35,6 +34,7 @@
 
 namespace {
 
+using construction_clicks::BridgeToolClick;
 using construction_clicks::ClickAt;
 using construction_clicks::Plus;
 using construction_clicks::Step;
@@ -107,31 +107,6 @@ void LandSet(Tile t, uint8_t height, uint8_t slope) {
     LandSetHeightParams p{static_cast<int16_t>(t.x * T), static_cast<int16_t>(t.y * T), height, slope};
     ASSERT_NE(GameCommandExecute(GameCommandLandSetHeight, GameCommandFlagApply, &p), GameCommandFailure)
         << t.x << "," << t.y;
-}
-
-// The bridge tool moved over the tile at the heights given, towards its edge
-// on the side d, until the tool's arrow stands on that edge, and clicked
-// there; where the ride hides the edge the view is turned.
-bool BridgeToolClick(Tile t, uint8_t d, std::initializer_list<int32_t> heights) {
-    const uint8_t along = static_cast<uint8_t>((d + 1) & 3);
-    for (int turn = 0; turn < 4; ++turn) {
-        for (int32_t z : heights)
-            for (int inward = 2; inward <= 10; inward += 4)
-                for (int across = -8; across <= 8; across += 4) {
-                    const ViewPoint p =
-                        MainViewCentreOn(t.x * T + 16 + Step[d][0] * (16 - inward) + Step[along][0] * across,
-                                         t.y * T + 16 + Step[d][1] * (16 - inward) + Step[along][1] * across, z);
-                    StandInGame::FrameWithPointer(p.x, p.y);
-                    const MapSelection& s = gMapSelection;
-                    if (!(s.flags & MapSelectionFlagArrow) || s.arrowX != t.x * T || s.arrowY != t.y * T ||
-                        (s.arrowDirection & 3) != d)
-                        continue;
-                    ClickAt(p);
-                    return true;
-                }
-        StandInGame::ClickWidget(WindowFindByClass(WindowClassTopToolbar, 0), TopToolbarRotate);
-    }
-    return false;
 }
 
 // The park started as the scenario list starts it, with its loan taken.

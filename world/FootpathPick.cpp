@@ -1,4 +1,5 @@
-// The footpath tool's pick: a ride entrance's open side, else the path or land.
+// The footpath tools' pick: a ride entrance's open side, else the path, the
+// water or the land.
 #include "world/FootpathPick.h"
 #include "engine/MapElement.h"
 #include "render/Paint.h"
@@ -18,7 +19,7 @@ TilePart ViewportScreenToMapOnPathOrEntranceIn(const Viewport& viewport, int32_t
             }
         }
     }
-    return ViewportScreenToMapOnPathIn(viewport, x, y);
+    return ViewportScreenToMapOnPathOrWaterIn(viewport, x, y);
 }
 
 TilePart ViewportScreenToMapOnPathOrEntrance(int32_t x, int32_t y) {

@@ -1,4 +1,5 @@
-// The footpath tool's pick: a ride entrance's open side, else the path or land.
+// The footpath tools' pick: a ride entrance's open side, else the path, the
+// water or the land.
 #pragma once
 #include <cstdint>
 #include "render/PaintPick.h"

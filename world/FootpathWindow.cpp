@@ -32,6 +32,7 @@
 #include "engine/PathElement.h"
 #include "world/Surface.h"
 #include "world/Water.h"
+#include <algorithm>
 #include <cstring>
 
 FootpathConstruction gFootpathConstruction = {
@@ -365,11 +366,21 @@ void SelectionOff() {
     gMapSelection.flags &= (uint16_t)~MapSelectionFlagArea;
 }
 
-constexpr uint16_t PickSurfaceAndPath =
-    (uint16_t)~((1u << (ViewportInteractionSurface - 1)) | (1u << (ViewportInteractionFootpath - 1)));
+// The land tool sees the water too: a click on water means its surface, not
+// the bed hidden under it (and the water's tile, not the bed's behind it).
+constexpr uint16_t PickSurfaceWaterAndPath =
+    (uint16_t)~((1u << (ViewportInteractionSurface - 1)) | (1u << (ViewportInteractionWater - 1)) |
+                (1u << (ViewportInteractionFootpath - 1)));
+
+// The height (element units) of the water over the land, or 0 on dry land.
+int32_t WaterHeightOver(const MapElement& e) {
+    if (MapElementTypeOf(e) != MapElementTypeSurface) return 0;
+    const int32_t w = SurfaceWaterLevelGet(e) * 4;
+    return w > e.baseHeight ? w : 0;
+}
 
 void LandToolUpdate(int32_t x, int32_t y) {
-    const PickResult r = ViewportPickAtScreenPoint(x, y, PickSurfaceAndPath);
+    const PickResult r = ViewportPickAtScreenPoint(x, y, PickSurfaceWaterAndPath);
     if (r.kind == ViewportInteractionNone) {
         SelectionOff();
         return;
@@ -380,15 +391,19 @@ void LandToolUpdate(int32_t x, int32_t y) {
 void LandToolDown(int32_t x, int32_t y) {
     FootpathConstruction& c = gFootpathConstruction;
     if (c.toolFailed) return;
-    const PickResult r = ViewportPickAtScreenPoint(x, y, PickSurfaceAndPath);
+    const PickResult r = ViewportPickAtScreenPoint(x, y, PickSurfaceWaterAndPath);
     if (r.kind == ViewportInteractionNone || !r.element) return;
     const MapElement& e = *static_cast<const MapElement*>(r.element);
-    uint8_t slope;
-    if (r.kind == ViewportInteractionFootpath)
+    uint8_t slope, height = e.baseHeight;
+    if (r.kind == ViewportInteractionFootpath) {
         slope = PathSlopeBits(e);
-    else
+    } else if (const int32_t water = WaterHeightOver(e)) {
+        slope = 0;  // a level path on the water's surface
+        height = (uint8_t)water;
+    } else {
         slope = SlopeFromLand(SurfaceSlopeGet(e));
-    FootpathPlaceParams p{r.mapX, r.mapY, e.baseHeight, slope, (uint8_t)c.pathType, 0};
+    }
+    FootpathPlaceParams p{r.mapX, r.mapY, height, slope, (uint8_t)c.pathType, 0};
     gGameCommandErrorTitle = StringCantBuildFootpathHere;
     const int32_t cost = GameCommandExecute(GameCommandFootpathPlace, GameCommandFlagApply, &p);
     if (cost == GameCommandFailure) {
@@ -407,6 +422,7 @@ int32_t BridgeStartHeight(const MapElement& e, uint8_t d) {
     } else if (MapElementTypeOf(e) == MapElementTypeSurface) {
         const uint8_t s = SurfaceSlopeGet(e);
         if (((s >> ((d + 2) & 3)) & 1) && ((s >> ((d + 3) & 3)) & 1)) h += 4;
+        h = std::max(h, WaterHeightOver(e));  // started on water: at its surface
     }
     return h;
 }
@@ -425,6 +441,7 @@ void BridgeToolUpdate(int32_t x, int32_t y) {
         const uint8_t s = SurfaceSlopeGet(e);
         if (s & SurfaceSlopeCornerMask) z += 16;
         if (s & SurfaceSlopeSteep) z += 16;
+        z = std::max(z, WaterHeightOver(e) * 4);
     }
     SelectionTile(t.x, t.y);
     gMapSelection.arrowX = (int16_t)t.x;
