@@ -114,21 +114,43 @@ uint8_t StationOpenSides(const MapElement& e) {
     return static_cast<uint8_t>(((sides << d) | (sides >> (4 - d))) & 0x0F);
 }
 
-// The pointer on the ground beside a station rather than on the ride: the
-// tile under it, where it lies against an open side of one of the ride's
-// station tiles, facing that tile.
+// The open side of a station tile nearest a point in it (offsets dx, dy), as
+// a map direction; a side facing another station tile of the ride leads
+// nowhere. 0xFF: none.
+uint8_t EntranceSideNearest(int32_t tileX, int32_t tileY, int32_t dx, int32_t dy, const MapElement& e) {
+    const int32_t distance[4] = {dx, Tile - 1 - dy, Tile - 1 - dx, dy};
+    const uint8_t open = StationOpenSides(e);
+    uint8_t best = 0xFF;
+    for (uint8_t d = 0; d < 4; ++d) {
+        if (!(open & (1u << d)) || (best != 0xFF && distance[d] >= distance[best])) continue;
+        if (StationElementAt(tileX + TrackDirectionOffset[d][0], tileY + TrackDirectionOffset[d][1],
+                             TrackElementRideGet(e), e.baseHeight) == nullptr)
+            best = d;
+    }
+    return best;
+}
+
+// The pointer on the ground rather than on the ride: the tile under it,
+// where it lies against an open side of one of the ride's station tiles,
+// facing that tile. Ground a station tile stands on (showing beside the
+// track's picture) offers that tile's nearest open side.
 bool EntranceSpotBeside(int32_t sx, int32_t sy, EntranceSpot* out) {
     const uint8_t ride = gTrackConstruction.ride;
     const Ride* r = RideGet(ride);
     if (r == nullptr) return false;
     const MapPoint land = ViewportScreenToMap(sx, sy);
+    const MapElement* own = nullptr;
+    MapPoint ownPoint{};
     for (uint8_t s = 0; s < 4; ++s) {
         if (r->stationStarts[s] == RideTileNone) continue;
         const uint8_t height = RideStationHeightGet(ride, s);
         for (const MapPoint m : {land, ViewportScreenToMapAtHeight(sx, sy, height * 4)}) {
             if (m.x == MapPointNone) continue;
             const int32_t tileX = m.x & ~(Tile - 1), tileY = m.y & ~(Tile - 1);
-            if (StationElementAt(tileX, tileY, ride, height) != nullptr) continue;
+            if (const MapElement* e = StationElementAt(tileX, tileY, ride, height)) {
+                if (own == nullptr) own = e, ownPoint = m;
+                continue;
+            }
             for (uint8_t d = 0; d < 4; ++d) {
                 const MapElement* e = StationElementAt(tileX + TrackDirectionOffset[d][0],
                                                        tileY + TrackDirectionOffset[d][1], ride, height);
@@ -138,7 +160,13 @@ bool EntranceSpotBeside(int32_t sx, int32_t sy, EntranceSpot* out) {
             }
         }
     }
-    return false;
+    if (own == nullptr) return false;
+    const int32_t tileX = ownPoint.x & ~(Tile - 1), tileY = ownPoint.y & ~(Tile - 1);
+    const uint8_t side = EntranceSideNearest(tileX, tileY, ownPoint.x - tileX, ownPoint.y - tileY, *own);
+    if (side == 0xFF) return false;
+    *out = {tileX + TrackDirectionOffset[side][0], tileY + TrackDirectionOffset[side][1],
+            static_cast<uint8_t>(side ^ 2), TrackElementStationGet(*own)};
+    return true;
 }
 
 bool EntranceSpotAt(int32_t sx, int32_t sy, EntranceSpot* out) {

@@ -53,7 +53,7 @@ const RideCase Cases[] = {
 
 void PrintTo(const RideCase& c, std::ostream* out) { *out << c.name; }
 
-class EntranceTool : public ::testing::TestWithParam<RideCase> {
+class EntranceToolFixture : public ::testing::Test {
 protected:
     StandInGame game;
     Player player;
@@ -287,6 +287,8 @@ protected:
     }
 };
 
+class EntranceTool : public EntranceToolFixture, public ::testing::WithParamInterface<RideCase> {};
+
 TEST_P(EntranceTool, EitherSideOfTheStationIsOfferedAndTaken) {
     const RideCase& c = GetParam();
     RideBuild(c);
@@ -471,5 +473,92 @@ TEST_P(EntranceTool, TheGateShownBeforeTheClickIsTheGateBuilt) {
 
 INSTANTIATE_TEST_SUITE_P(Rides, EntranceTool, ::testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<RideCase>& i) { return std::string(i.param.name); });
+
+// The ground a station tile stands on shows beside the track's picture
+// (between a platform and the track's supports, say): a player pointing
+// there means the side it lies along. With the entrance built on one side,
+// every point of an 8-pixel screen grid along either long side of a
+// two-piece station offers the exit on that side, in each view; where the
+// side is taken by the entrance, that spot or none.
+struct GroundCase {
+    const char* name;
+    uint8_t type;
+    uint8_t rotation;
+};
+const GroundCase GroundCases[] = {
+    {"WoodenCoasterView0", RideTypeWoodenCoaster, 0},     {"WoodenCoasterView1", RideTypeWoodenCoaster, 1},
+    {"WoodenCoasterView2", RideTypeWoodenCoaster, 2},     {"WoodenCoasterView3", RideTypeWoodenCoaster, 3},
+    {"InvertedCoasterView0", RideTypeInvertedCoaster, 0}, {"InvertedCoasterView1", RideTypeInvertedCoaster, 1},
+    {"InvertedCoasterView2", RideTypeInvertedCoaster, 2}, {"InvertedCoasterView3", RideTypeInvertedCoaster, 3},
+    {"GoKartsView0", RideTypeGoKarts, 0},                 {"GoKartsView1", RideTypeGoKarts, 1},
+    {"GoKartsView2", RideTypeGoKarts, 2},                 {"GoKartsView3", RideTypeGoKarts, 3},
+};
+void PrintTo(const GroundCase& c, std::ostream* out) { *out << c.name; }
+
+class PlatformGround : public EntranceToolFixture, public ::testing::WithParamInterface<GroundCase> {};
+
+TEST_P(PlatformGround, EveryPointAlongALongSideOffersThatSide) {
+    const GroundCase g = GetParam();
+    const int floor = RideTypeInfoTable[g.type].personZ;
+    RideBuild({g.name, Build::Station, g.type, floor});
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(stations.size(), 2u);
+    // The entrance on the first tile's +y side; the tool moves on to the exit.
+    const Spot entrance = spots[0];
+    ASSERT_EQ(entrance.side, 1);
+    ToolButton(WidgetEntrance);
+    ViewSet(0, 0, entrance.tile, z);
+    SpotClick(entrance, 6, z + floor);
+    ASSERT_EQ(gGameState.rides[ride].stationEntrances[0], Packed(entrance)) << "error text " << gGameCommandErrorText;
+    ASSERT_EQ(gActiveTool.widget, WidgetExit);
+
+    ViewSet(g.rotation, 0, stations[0], z);
+    StandInGame::FrameWithPointer(320, 60);
+    const Window* main = WindowFindByClass(WindowClassMainView, 0);
+    const int32_t x0 = stations[0].x * 32, y0 = stations[0].y * 32;
+    int points[4] = {};
+    for (int sy = 0; sy < main->y + main->height; sy += 8)
+        for (int sx = 0; sx < main->x + main->width; sx += 8) {
+            if (WindowFindAtPoint(sx, sy) != main) continue;
+            // Where the pointer is: on the ride, at the floor persons walk
+            // on; elsewhere on the ground. (The gate shown for the last
+            // point is no part of the ride.)
+            gMapSelection.flags &= static_cast<uint16_t>(~MapSelectionFlagGate);
+            const bool onRide = ViewportPickAtScreenPoint(sx, sy, PickRidesOnly).kind == ViewportInteractionRide;
+            const MapPoint m = ViewportScreenToMapAtHeight(sx, sy, z + (onRide ? floor : 0));
+            if (m.x == MapPointNone) continue;
+            const int u = m.x - x0, v = m.y - y0;  // along the station, across it
+            if (u < 4 || u >= 60) continue;
+            uint8_t side;
+            if (v >= -8 && v < 8) side = 3;
+            else if (v >= 24 && v < 40) side = 1;
+            else continue;
+            ++points[side];
+            const Spot want{stations[u / 32], side};
+            StandInGame::FrameWithPointer(sx, sy);
+            const TrackConstruction& t = gTrackConstruction;
+            // Over the ride a part of one tile may be drawn over the next:
+            // the side, at either tile; on the ground, that tile's side.
+            bool offered = false;
+            for (const Tile& station : stations) {
+                const Tile at = Plus(station, side);
+                if ((onRide || station.x == want.tile.x) && t.entranceDirection == ((side + 2) & 3) &&
+                    t.entranceX == at.x * 32 && t.entranceY == at.y * 32)
+                    offered = true;
+            }
+            const bool taken = Packed(want) == Packed(entrance);
+            EXPECT_TRUE(offered || (taken && t.entranceDirection == 0xFF))
+                << "point " << sx << "," << sy << " " << u << " along, " << v << " across"
+                << (onRide ? " on the ride" : " on the ground") << ": offered "
+                << (t.entranceDirection == 0xFF ? std::string("none")
+                                                : std::to_string(t.entranceX / 32) + "," + std::to_string(t.entranceY / 32) +
+                                                      " facing " + std::to_string(t.entranceDirection));
+        }
+    EXPECT_GE(points[1], 8);
+    EXPECT_GE(points[3], 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, PlatformGround, ::testing::ValuesIn(GroundCases),
+                         [](const testing::TestParamInfo<GroundCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
