@@ -3,9 +3,15 @@
 // in the game's characters, written as UTF-8, listed and loaded again; a name
 // on disk that is no UTF-8 still lists and loads.
 #include "tests/Harness.h"
+#include "ui/Dropdown.h"
+#include "ui/ErrorWindow.h"
+#include "ui/MainWindows.h"
 #include "ui/MainWindowsParts.h"
 #include "ui/SaveFileAsk.h"
+#include "ui/Window.h"
 #include "engine/DataFiles.h"
+#include "engine/GameFlags.h"
+#include "zpk/Shell.h"
 #include "zpk/TextCharacters.h"
 #include "zpk/host/sdl/Dialogs.h"
 #include "zpk/host/sdl/WindowHost.h"
@@ -36,6 +42,26 @@ protected:
     }
     static void SavedGamesEmpty() {
         for (const auto& e : std::filesystem::directory_iterator(Folder())) std::filesystem::remove_all(e.path());
+    }
+    // The next file dialog's name field cleared and the name typed, then Return.
+    static void NameTyped(const char* name) {
+        for (int i = 0; i < 80; i++) HostEventQueueKey("Backspace");
+        HostEventQueueText(name);
+        HostEventQueueKey("Return");
+    }
+    // The file menu opened from the toolbar and one of its items clicked.
+    static void FileMenuChoose(int item) {
+        StandInGame::ClickWidget(WindowFindByClass(WindowClassTopToolbar, 0), TopToolbarFile);
+        const Window* menu = WindowFindByClass(WindowClassDropdown, 0);
+        ASSERT_NE(menu, nullptr);
+        const int32_t x = menu->x + menu->width / 2;
+        for (int32_t y = menu->y; y < menu->y + menu->height; ++y)
+            if (DropdownItemAt(x, y) == item) return StandInGame::Click(x, y + 1);
+        FAIL() << "no item " << item;
+    }
+    static bool SaveFailedShown() {
+        const Window* error = WindowFindByClass(WindowClassError, 0);
+        return error && error->classVariables[ErrorWindowVarTitle] == StringIdGameSaveFailed;
     }
     // The one saved game listed, picked from the list of the Load dialog and loaded.
     static bool LoadTheListedGame(std::string* chosen) {
@@ -110,6 +136,34 @@ TEST_F(SaveNames, ANameThatIsNoUtf8StillListsAndLoads) {
     std::string chosen;
     EXPECT_TRUE(LoadTheListedGame(&chosen));
     EXPECT_TRUE(chosen.ends_with(odd)) << chosen;
+}
+
+// A save into a folder that does not exist fails, and leaves the next Save
+// dialogs in Saved Games: a plain name saves there, and so does the quit
+// prompt's "Save Game", which then quits.
+TEST_F(SaveNames, AFailedSaveLeavesTheNextDialogInSavedGames) {
+    SavedGamesEmpty();
+    NameTyped("nodir/sub");
+    FileMenuChoose(1);
+    EXPECT_TRUE(SaveFailedShown());
+    EXPECT_FALSE(std::filesystem::exists(Folder() + "nodir"));
+
+    NameTyped("plain");
+    FileMenuChoose(1);
+    EXPECT_TRUE(std::filesystem::exists(Folder() + "plain.SV4"));
+
+    NameTyped("nodir/sub");
+    FileMenuChoose(1);
+    EXPECT_TRUE(SaveFailedShown());
+    gTicksSinceSave = 5000;  // long enough ago for the quit to ask
+    FileMenuChoose(9);
+    const Window* prompt = WindowFindByClass(WindowClassSavePrompt, 0);
+    ASSERT_NE(prompt, nullptr);
+    NameTyped("on the way out");
+    StandInGame::ClickWidget(prompt, 3);  // "Save Game"
+    EXPECT_TRUE(std::filesystem::exists(Folder() + "on the way out.SV4"));
+    EXPECT_TRUE(ApplicationQuitPosted());
+    ApplicationQuitReset();
 }
 
 }  // namespace
