@@ -12,6 +12,7 @@
 #include "engine/DataFiles.h"
 #include "engine/GameFlags.h"
 #include "zpk/Shell.h"
+#include "zpk/MessageBox.h"
 #include "zpk/TextCharacters.h"
 #include "zpk/host/sdl/Dialogs.h"
 #include "zpk/host/sdl/WindowHost.h"
@@ -83,6 +84,10 @@ TEST_F(SaveNames, TypedShownWrittenListedAndLoaded) {
         {"caf\xC3\xA9", "caf\xE9", "caf\xC3\xA9.SV4"},
         {"Zo\xC3\xAB & \xC3\x85sa", "Zo\xEB & \xC5sa", "Zo\xC3\xAB & \xC3\x85sa.SV4"},
         {"\xE2\x82\xAC" "5 Park", "\xB5" "5 Park", "\xE2\x82\xAC" "5 Park.SV4"},
+        // Accented capitals stay capitals.
+        {"Caf\xC3\xA9 \xC3\x9Cn\xC3\xAF \xC3\x9C" "ber", "Caf\xE9 \xDCn\xEF \xDC" "ber",
+         "Caf\xC3\xA9 \xC3\x9Cn\xC3\xAF \xC3\x9C" "ber.SV4"},
+        {"\xC3\x80LA \xC3\x89T\xC3\x89 \xC3\x98RE", "\xC0LA \xC9T\xC9 \xD8RE", "\xC3\x80LA \xC3\x89T\xC3\x89 \xC3\x98RE.SV4"},
         // Letters the game's fonts lack show as '?' and are kept as typed.
         {"\xE6\x97\xA5\xE6\x9C\xAC", "??", "\xE6\x97\xA5\xE6\x9C\xAC.SV4"},
     };
@@ -164,6 +169,49 @@ TEST_F(SaveNames, AFailedSaveLeavesTheNextDialogInSavedGames) {
     EXPECT_TRUE(std::filesystem::exists(Folder() + "on the way out.SV4"));
     EXPECT_TRUE(ApplicationQuitPosted());
     ApplicationQuitReset();
+}
+
+// Saving over a saved game asks first, naming the file as the disk spells
+// it, whatever the case of the letters typed, accented ones too; Yes
+// replaces that file and makes no second one.
+std::string sAsked;
+
+TEST_F(SaveNames, SavingOverAGameAsksFirstWhateverTheCaseTyped) {
+    struct Case {
+        const char* saved;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"Caf\xC3\xA9 \xC3\x9Cn\xC3\xAF", "Caf\xC3\xA9 \xC3\x9Cn\xC3\xAF"},
+        {"Caf\xC3\xA9 \xC3\x9Cn\xC3\xAF", "caf\xC3\xA9 \xC3\xBCn\xC3\xAF"},
+        {"Caf\xC3\xA9 \xC3\x9Cn\xC3\xAF", "CAF\xC3\x89 \xC3\x9CN\xC3\x8F"},
+        {"park", "PARK"},
+    };
+    gMessageBoxHook = [](const char*, const char* text, uint32_t) -> int {
+        sAsked = text;
+        return MessageBoxResultYes;
+    };
+    int32_t marker = 5000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SavedGamesEmpty();
+        NameTyped(c.saved);
+        ASSERT_TRUE(SaveGameWithDialog());
+        sAsked.clear();
+        gGameState.park.cash = ++marker;
+        NameTyped(c.typed);
+        ASSERT_TRUE(SaveGameWithDialog());
+        const std::string disk = std::string(c.saved) + ".SV4";
+        EXPECT_EQ(sAsked.substr(0, sAsked.find('\n')), disk + " already exists.");
+
+        auto list = std::make_unique<FileList>();
+        ASSERT_EQ(FileListRead(list.get(), gSavedGamesPath, "*.SV4"), 1);
+        EXPECT_EQ(std::string(list->names[0]), disk);
+        gGameState.park.cash = 0;
+        std::string chosen;
+        EXPECT_TRUE(LoadTheListedGame(&chosen));
+        EXPECT_EQ(gGameState.park.cash, marker);
+    }
 }
 
 }  // namespace
