@@ -88,8 +88,7 @@ bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& b
     // Read once into memory, then checked and decoded there.
     const int64_t length = channel.seekEnd(channel.context);
     if (length > static_cast<int64_t>(sizeof sFileBytes))
-        return GameStateRefuse("too large: %lld bytes, more than the %lld any park takes", static_cast<long long>(length),
-                               static_cast<long long>(sizeof sFileBytes));
+        return GameStateRefuse("%s", FileTooLarge(length, sizeof sFileBytes, "any park takes").text);
     if (length < 0 || !channel.seekStart(channel.context)) return GameStateRefuse("file could not be read whole");
     if (!ReadExact(channel, sFileBytes, length)) return GameStateRefuse("file could not be read whole");
     // The file holds the block and nothing more.

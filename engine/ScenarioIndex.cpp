@@ -137,8 +137,8 @@ void ScenarioIndexLoad() {
             if (length > RleFileSizeMax(sizeof scratch)) {
                 char shown[2 * SaveNameSize];
                 FilePathShown(path, shown, sizeof shown);
-                std::fprintf(stderr, "scenario index not read: %s: too large: %lld bytes, more than the %lld an index takes; it is rebuilt\n",
-                             shown, static_cast<long long>(length), static_cast<long long>(RleFileSizeMax(sizeof scratch)));
+                std::fprintf(stderr, "scenario index not read: %s: %s; it is rebuilt\n", shown,
+                             FileTooLarge(length, RleFileSizeMax(sizeof scratch), "an index takes").text);
             }
             if (read) {
                 ScenarioIndexUnscramble(scratch);

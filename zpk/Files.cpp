@@ -42,6 +42,36 @@ int32_t FileSeekFromEnd(int32_t handle, int32_t offset) { return Seek(handle, of
 
 int64_t FileSizeGet(int32_t handle) { return HostFileSize(handle); }
 
+int64_t FileSizeOfPath(const char* path) {
+    const int32_t handle = FileOpenForRead(path);
+    if (handle == FileHandleNone) return -1;
+    const int64_t size = FileSizeGet(handle);
+    FileClose(handle);
+    return size;
+}
+
+int64_t FileReadWhole(const char* path, uint8_t* buffer, uint32_t capacity, uint64_t* tooLarge) {
+    const int32_t handle = FileOpenForRead(path);
+    if (handle == FileHandleNone) return -1;
+    const int64_t size = FileSizeGet(handle);
+    int64_t result = -1;
+    if (size > static_cast<int64_t>(capacity)) {
+        *tooLarge = static_cast<uint64_t>(size);
+        result = -2;
+    } else if (size >= 0 && FileRead(handle, buffer, static_cast<uint32_t>(size), capacity) == size) {
+        result = size;
+    }
+    FileClose(handle);
+    return result;
+}
+
+FileTooLargeWords FileTooLarge(uint64_t size, uint64_t most, const char* what) {
+    FileTooLargeWords words;
+    std::snprintf(words.text, sizeof words.text, "too large: %llu bytes, more than the %llu %s",
+                  static_cast<unsigned long long>(size), static_cast<unsigned long long>(most), what ? what : "");
+    return words;
+}
+
 int32_t FileDelete(const char* path) { return HostFileDelete(path) ? 0 : -1; }
 int32_t FileFlush(int32_t handle) { return HostFileSync(handle) ? 1 : 0; }
 int32_t FileRename(const char* from, const char* to) { return HostFileRename(from, to) ? 1 : 0; }

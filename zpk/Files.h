@@ -27,6 +27,19 @@ int32_t FileSeekFromEnd(int32_t handle, int32_t offset);
 // The open file's size in bytes, however large (the seeks above stop at
 // 2 GiB), or -1.
 int64_t FileSizeGet(int32_t handle);
+// The size of the file at path, measured without reading it (opened and
+// closed again), or -1 when it cannot be opened.
+int64_t FileSizeOfPath(const char* path);
+// The whole file into buffer when it holds at most capacity bytes: its size,
+// -1 when it cannot be read whole, or -2 when it is larger (measured first,
+// nothing read; its size then in *tooLarge).
+int64_t FileReadWhole(const char* path, uint8_t* buffer, uint32_t capacity, uint64_t* tooLarge);
+// The words of every refusal of a file by its size: "too large: N bytes,
+// more than the M " and what M is ("any park takes").
+struct FileTooLargeWords {
+    char text[192];
+};
+FileTooLargeWords FileTooLarge(uint64_t size, uint64_t most, const char* what);
 int32_t FileDelete(const char* path);  // 0 or -1
 // Writes the file's data through to the disk; 1/0.
 int32_t FileFlush(int32_t handle);
