@@ -3,6 +3,7 @@
 #include "engine/ScenarioIndex.h"
 #include "engine/DataFiles.h"
 #include "engine/FileChannel.h"
+#include "engine/GameStateValidate.h"
 #include "engine/RleStream.h"
 #include "engine/SavedGame.h"
 #include "engine/StringIds.h"
@@ -72,7 +73,13 @@ void Rescan() {
         char path[SaveNameSize];
         const int n = std::snprintf(path, sizeof path, "%s%s", directory, r.name);
         if (n < 0 || n >= static_cast<int>(sizeof path)) return;
-        if (!GameStateReadFile(path, RleKind::Scenario, sScratch)) return;
+        if (!GameStateReadFile(path, RleKind::Scenario, sScratch)) {
+            // Left out of the list; said as the list is built.
+            char shown[2 * SaveNameSize];
+            FilePathShown(path, shown, sizeof shown);
+            std::fprintf(stderr, "scenario not listed: %s: %s\n", shown, GameStateRefusal());
+            return;
+        }
         const int number = sScratch.scenarioNumber;
         if (number >= ScenarioSlotCount) return;
         if (number >= ScenarioNumbersUnlistedFirst && number <= ScenarioNumbersUnlistedLast) return;

@@ -272,10 +272,11 @@ TEST(InstallFiles, DamagedStartupParkIsReported)
         const char* name;
         const char* fileNow;  // the first title park's file as it lies; null: none
         const char* shown;
+        const char* why;
     } cases[] = {
-        {"damaged", "Scenarios/SC3.SC4", "/Scenarios/SC3.SC4"},
-        {"damaged, named in lower case", "Scenarios/sc3.sc4", "/Scenarios/sc3.sc4"},
-        {"missing", nullptr, "/Scenarios/SC3.SC4"},
+        {"damaged", "Scenarios/SC3.SC4", "/Scenarios/SC3.SC4", "checksum or kind of file wrong"},
+        {"damaged, named in lower case", "Scenarios/sc3.sc4", "/Scenarios/sc3.sc4", "checksum or kind of file wrong"},
+        {"missing", nullptr, "/Scenarios/SC3.SC4", "file cannot be opened"},
     };
     for (const Case& c : cases) {
         StandInInstall install;
@@ -284,8 +285,8 @@ TEST(InstallFiles, DamagedStartupParkIsReported)
         std::filesystem::remove(install.dir / "Scenarios/SC3.SC4");
         if (c.fileNow) install.dir.Write(c.fileNow, park);
         FirstFrameRun();
-        EXPECT_EQ(std::string(gStartupMessageLast), "the title park " + install.dir.path + c.shown +
-                                                         " is missing or damaged; the title goes on without it")
+        EXPECT_EQ(std::string(gStartupMessageLast),
+                  "the title park " + install.dir.path + c.shown + ": " + c.why + "; the title goes on without it")
             << c.name;
         EXPECT_TRUE(GameTitleMode()) << c.name;
     }
@@ -303,8 +304,8 @@ TEST(InstallFiles, LaterTitleParkThatDoesNotFitIsNamed)
         int shown;           // the scenario the title then shows
         const char* says;
     } cases[] = {
-        {"missing", false, nullptr, 3, " is missing or damaged; the title goes on without it"},
-        {"damaged", true, nullptr, 3, " is missing or damaged; the title goes on without it"},
+        {"missing", false, nullptr, 3, ": file cannot be opened; the title goes on without it"},
+        {"damaged", true, nullptr, 3, ": checksum or kind of file wrong; the title goes on without it"},
         {"another scenario", false, "Scenarios/SC8.SC4", 8, " holds scenario 8, not 7; the title shows it"},
     };
     for (const Case& c : cases) {
