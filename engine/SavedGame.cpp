@@ -146,7 +146,8 @@ bool GameSave()
         return false;
     }
     if (!GameStateWriteFile(gLoadSaveFileName, RleKind::SavedGame, gGameState)) {
-        std::fprintf(stderr, "save failed: %s could not be written\n", PathShown(gLoadSaveFileName).text);
+        std::fprintf(stderr, "save failed: %s could not be written: %s\n", PathShown(gLoadSaveFileName).text,
+                     FileFailureReason());
         return false;
     }
     EngineHook(gEngineHooks.screenInvalidateAll);

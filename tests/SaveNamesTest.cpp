@@ -17,6 +17,7 @@
 #include "zpk/host/sdl/Dialogs.h"
 #include "zpk/host/sdl/WindowHost.h"
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -212,6 +213,44 @@ TEST_F(SaveNames, SavingOverAGameAsksFirstWhateverTheCaseTyped) {
         EXPECT_TRUE(LoadTheListedGame(&chosen));
         EXPECT_EQ(gGameState.park.cash, marker);
     }
+}
+
+// A save that fails shows "Game Save Failed!" and says on standard error
+// why, in the system's words; a saved game too large for any park, chosen
+// in the Load dialog, is said to be too large.
+TEST_F(SaveNames, FailuresSayWhyOnStandardError) {
+    struct Case {
+        const char* typed;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"nodir/sub", "Saved Games/nodir/sub.SV4 could not be written: No such file or directory"},
+        {"a folder", "Saved Games/a folder.SV4 could not be written: Is a directory"},
+    };
+    SavedGamesEmpty();
+    std::filesystem::create_directory(Folder() + "a folder.SV4");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        NameTyped(c.typed);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(SaveGameWithDialog());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_TRUE(SaveFailedShown());
+    }
+
+    const std::string huge = Folder() + "Huge.SV4";
+    { std::ofstream(huge).put('x'); }
+    std::filesystem::resize_file(huge, uintmax_t{1} << 32);  // sparse: no disk
+    NameTyped("Huge");
+    testing::internal::CaptureStderr();
+    gTicksSinceSave = 0;  // loads without asking
+    FileMenuChoose(0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Huge.SV4: too large: 4294967296 bytes"), std::string::npos) << said;
+    const Window* error = WindowFindByClass(WindowClassError, 0);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->classVariables[ErrorWindowVarTitle], StringIdGameLoadFailed);
 }
 
 }  // namespace

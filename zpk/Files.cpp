@@ -1,6 +1,7 @@
 // The game's file operations on top of the host's files.
 #include "zpk/Files.h"
 #include "zpk/host/posix/PosixHost.h"
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -81,9 +82,9 @@ bool FileReplacementBegin(FileReplacement& r, const char* path) {
     r.handle = FileHandleNone;
     r.temp[0] = 0;
     int n = std::snprintf(r.path, sizeof r.path, "%s", path);
-    if (n < 0 || (size_t)n >= sizeof r.path) return false;
+    if (n < 0 || (size_t)n >= sizeof r.path) return HostFileErrorSet(ENAMETOOLONG), false;
     n = std::snprintf(r.temp, sizeof r.temp, "%s%s", path, FileTemporarySuffix);
-    if (n < 0 || (size_t)n >= sizeof r.temp) return false;
+    if (n < 0 || (size_t)n >= sizeof r.temp) return HostFileErrorSet(ENAMETOOLONG), false;
     r.handle = FileCreateTemporary(r.temp);
     return r.handle != FileHandleNone;
 }
@@ -97,6 +98,8 @@ bool FileReplacementEnd(FileReplacement& r, bool ok, FileReplacementMode mode) {
     if (!ok) FileDelete(r.temp);
     return ok;
 }
+
+const char* FileFailureReason() { return std::strerror(HostFileError()); }
 
 int32_t FileRightsCopy(const char* from, const char* to) { return HostFileModeCopy(from, to) ? 1 : 0; }
 

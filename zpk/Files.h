@@ -49,6 +49,9 @@ int32_t FileRename(const char* from, const char* to);
 int32_t FileRenameNoReplace(const char* from, const char* to);
 // Gives `to` the access rights of `from`; 1/0.
 int32_t FileRightsCopy(const char* from, const char* to);
+// The system's words for why the last file operation that failed did
+// ("No space left on device"), for messages; deletes leave it as it was.
+const char* FileFailureReason();
 
 // A file written whole or not at all: the bytes go to the name + ".TMP",
 // made by FileCreateTemporary, which takes the file's place only once
@@ -69,7 +72,8 @@ enum class FileReplacementMode {
 };
 // Ends the write: when ok, flushes, closes and renames the temporary into
 // place; on any failure (or ok false) the temporary is removed and the
-// file is left as it was. True when the new file is in place.
+// file is left as it was, FileFailureReason saying why. True when the new
+// file is in place.
 bool FileReplacementEnd(FileReplacement& r, bool ok, FileReplacementMode mode);
 
 // The directory-entry record of a search; the game reads the name.
