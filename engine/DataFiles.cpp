@@ -155,6 +155,8 @@ void GameDirectoriesInit() {
         FatalErrorExitWithTitle(StringGameInitFailed, StringIdAnotherInstance);
         return;
     }
+    // Only this instance runs, so no save is under way beside them.
+    SaveTemporariesRemove(gSavedGamesPath);
     if (const int missing = DataFilesFind(); missing != DataFileNone) {
         DataFileMissingSay(missing, detail, sizeof detail);
         FatalErrorExitWithTitle(StringGameInitFailed, StringIdDataFileMissing, detail);

@@ -128,6 +128,23 @@ struct PathShown {
 };
 }  // namespace
 
+void SaveTemporariesRemove(const char* folder)
+{
+    char pattern[SaveNameSize], path[SaveNameSize];
+    if (folder[0] == 0) return;  // no folder named: nothing to search
+    const int n = std::snprintf(pattern, sizeof pattern, "%s*.SV4%s", folder, FileTemporarySuffix);
+    if (n < 0 || n >= static_cast<int>(sizeof pattern)) return;
+    FindRecord record;
+    const int32_t search = FileFindFirst(pattern, &record);
+    if (search == -1) return;
+    do {
+        if (record.attributes & FileAttributeDirectory) continue;
+        const int m = std::snprintf(path, sizeof path, "%s%s", folder, record.name);
+        if (m > 0 && m < static_cast<int>(sizeof path)) FileDelete(path);
+    } while (FileFindNext(search, &record));
+    FileFindClose(search);
+}
+
 bool GameSave()
 {
     if (gGameState.scenarioNumber == ScenarioNumberNone) {
@@ -145,6 +162,10 @@ bool GameSave()
         std::fprintf(stderr, "save refused: %s\n", GameStateRefusal());
         return false;
     }
+    char folder[SaveNameSize];
+    DirectoryOfPath(gLoadSaveFileName, folder, sizeof folder);
+    SaveTemporariesRemove(gSavedGamesPath);
+    SaveTemporariesRemove(folder);
     if (!GameStateWriteFile(gLoadSaveFileName, RleKind::SavedGame, gGameState)) {
         std::fprintf(stderr, "save failed: %s could not be written: %s\n", PathShown(gLoadSaveFileName).text,
                      FileFailureReason());

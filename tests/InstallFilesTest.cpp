@@ -33,6 +33,7 @@
 #include "zpk/StartupMessage.h"
 #include "zpk/System.h"
 #include "zpk/TextInputDialog.h"
+#include "zpk/host/sdl/Dialogs.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -290,6 +291,33 @@ TEST(InstallFiles, DamagedStartupParkIsReported)
             << c.name;
         EXPECT_TRUE(GameTitleMode()) << c.name;
     }
+}
+
+// A save killed while writing leaves its temporary beside the saved game,
+// whole and with a right checksum: it is never listed, and the next start
+// or save, under any name, removes it.
+TEST(InstallFiles, TemporaryLeftByAKilledSaveIsRemoved)
+{
+    StandInInstall install;
+    static GameState block;
+    ASSERT_TRUE(GameStateReadFile((install.dir / "Scenarios/SC3.SC4").c_str(), RleKind::Scenario, block));
+    const std::string saved = install.dir / "Saved Games/Lakeside Meadow.SV4";
+    const std::string temporary = saved + ".TMP";
+    ASSERT_TRUE(GameStateWriteFile(saved.c_str(), RleKind::SavedGame, block));
+    ASSERT_TRUE(GameStateWriteFile(temporary.c_str(), RleKind::SavedGame, block));
+    FirstFrameRun();
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_TRUE(std::filesystem::exists(saved));
+
+    ASSERT_TRUE(GameStateWriteFile(temporary.c_str(), RleKind::SavedGame, block));
+    auto list = std::make_unique<FileList>();
+    ASSERT_EQ(FileListRead(list.get(), gSavedGamesPath, "*.SV4"), 1);
+    EXPECT_STREQ(list->names[0], "Lakeside Meadow.SV4");
+    const std::string another = std::string(gSavedGamesPath) + "Another Park.SV4";
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", another.c_str());
+    ASSERT_TRUE(GameSave());
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_TRUE(std::filesystem::exists(saved));
 }
 
 // A later title park that does not load is named and passed over: the
