@@ -119,7 +119,7 @@ static bool InstallPathUsable(char* detail, size_t capacity) {
     char reason[SetupProblemSize + 2 * sizeof gSetupSettings.path];
     reason[0] = 0;
     if (!path[0])
-        std::snprintf(reason, sizeof reason, "%s", gSetupPathProblem);
+        std::snprintf(reason, sizeof reason, "%s", gSetupProblem);
     else if (std::strlen(path) > InstallPathLengthMax)
         std::snprintf(reason, sizeof reason, "Path is longer than %zu characters, leaving no room for the game's folders: %s",
                       InstallPathLengthMax, path);
@@ -155,6 +155,8 @@ void GameDirectoriesInit() {
         FatalErrorExitWithTitle(StringGameInitFailed, StringIdAnotherInstance);
         return;
     }
+    // Only this instance runs, so no save is under way beside them.
+    SaveTemporariesRemove(gSavedGamesPath);
     if (const int missing = DataFilesFind(); missing != DataFileNone) {
         DataFileMissingSay(missing, detail, sizeof detail);
         FatalErrorExitWithTitle(StringGameInitFailed, StringIdDataFileMissing, detail);

@@ -115,14 +115,12 @@ void ScenarioInstallBonus()
     std::snprintf(source, sizeof source, "%s", DataFileGetPath(DataFileBonusScenario));
     DirectoryOfPath(gScenarioSearchPattern, directory, sizeof directory);
     // A scenario once its halves are exchanged: never longer than a park's file.
-    const int32_t file = FileOpenForRead(source);
-    const int64_t size = file != FileHandleNone ? FileSizeGet(file) : -1;
-    if (file != FileHandleNone) FileClose(file);
+    const int64_t size = FileSizeOfPath(source);
     if (size > RleFileSizeMax(sizeof(GameState))) {
         char shown[2 * DataFilePathSize];
         FilePathShown(source, shown, sizeof shown);
-        std::fprintf(stderr, "bonus scenario not installed: %s: too large: %lld bytes, more than the %lld any park takes\n",
-                     shown, static_cast<long long>(size), static_cast<long long>(RleFileSizeMax(sizeof(GameState))));
+        std::fprintf(stderr, "bonus scenario not installed: %s: %s\n", shown,
+                     FileTooLarge(size, RleFileSizeMax(sizeof(GameState)), "any park takes").text);
     } else if (PathJoin(destination, sizeof destination, directory, "SC21.SC4")) {
         FileCopyNibbleSwapped(source, destination);
     }

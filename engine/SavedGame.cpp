@@ -88,8 +88,7 @@ bool GameStateReadChannel(const ByteChannel& channel, RleKind kind, GameState& b
     // Read once into memory, then checked and decoded there.
     const int64_t length = channel.seekEnd(channel.context);
     if (length > static_cast<int64_t>(sizeof sFileBytes))
-        return GameStateRefuse("too large: %lld bytes, more than the %lld any park takes", static_cast<long long>(length),
-                               static_cast<long long>(sizeof sFileBytes));
+        return GameStateRefuse("%s", FileTooLarge(length, sizeof sFileBytes, "any park takes").text);
     if (length < 0 || !channel.seekStart(channel.context)) return GameStateRefuse("file could not be read whole");
     if (!ReadExact(channel, sFileBytes, length)) return GameStateRefuse("file could not be read whole");
     // The file holds the block and nothing more.
@@ -129,6 +128,23 @@ struct PathShown {
 };
 }  // namespace
 
+void SaveTemporariesRemove(const char* folder)
+{
+    char pattern[SaveNameSize], path[SaveNameSize];
+    if (folder[0] == 0) return;  // no folder named: nothing to search
+    const int n = std::snprintf(pattern, sizeof pattern, "%s*.SV4%s", folder, FileTemporarySuffix);
+    if (n < 0 || n >= static_cast<int>(sizeof pattern)) return;
+    FindRecord record;
+    const int32_t search = FileFindFirst(pattern, &record);
+    if (search == -1) return;
+    do {
+        if (record.attributes & FileAttributeDirectory) continue;
+        const int m = std::snprintf(path, sizeof path, "%s%s", folder, record.name);
+        if (m > 0 && m < static_cast<int>(sizeof path)) FileDelete(path);
+    } while (FileFindNext(search, &record));
+    FileFindClose(search);
+}
+
 bool GameSave()
 {
     if (gGameState.scenarioNumber == ScenarioNumberNone) {
@@ -146,8 +162,13 @@ bool GameSave()
         std::fprintf(stderr, "save refused: %s\n", GameStateRefusal());
         return false;
     }
+    char folder[SaveNameSize];
+    DirectoryOfPath(gLoadSaveFileName, folder, sizeof folder);
+    SaveTemporariesRemove(gSavedGamesPath);
+    SaveTemporariesRemove(folder);
     if (!GameStateWriteFile(gLoadSaveFileName, RleKind::SavedGame, gGameState)) {
-        std::fprintf(stderr, "save failed: %s could not be written\n", PathShown(gLoadSaveFileName).text);
+        std::fprintf(stderr, "save failed: %s could not be written: %s\n", PathShown(gLoadSaveFileName).text,
+                     FileFailureReason());
         return false;
     }
     EngineHook(gEngineHooks.screenInvalidateAll);

@@ -22,6 +22,11 @@ extern char gSaveGamePath[SaveNameSize];
 // the loader would refuse, is not written. False on failure (the caller
 // shows 1121).
 bool GameSave();
+// Removes what saves killed midway left in a folder ("NAME.SV4.TMP", whole
+// or not): no list or load names such a file, and nothing else removes it.
+// Every save does it in Saved Games and in its own folder; the start does
+// it in Saved Games.
+void SaveTemporariesRemove(const char* folder);
 // Loads gLoadSaveFileName and ends the frame. Returns only on failure (the
 // caller shows 1122): a missing, damaged or invalid file, or one without a
 // scenario number (it could never be saved again), changes nothing.

@@ -3,6 +3,7 @@
 #include "engine/ScenarioIndex.h"
 #include "engine/DataFiles.h"
 #include "engine/FileChannel.h"
+#include "engine/GameStateValidate.h"
 #include "engine/RleStream.h"
 #include "engine/SavedGame.h"
 #include "engine/StringIds.h"
@@ -72,7 +73,13 @@ void Rescan() {
         char path[SaveNameSize];
         const int n = std::snprintf(path, sizeof path, "%s%s", directory, r.name);
         if (n < 0 || n >= static_cast<int>(sizeof path)) return;
-        if (!GameStateReadFile(path, RleKind::Scenario, sScratch)) return;
+        if (!GameStateReadFile(path, RleKind::Scenario, sScratch)) {
+            // Left out of the list; said as the list is built.
+            char shown[2 * SaveNameSize];
+            FilePathShown(path, shown, sizeof shown);
+            std::fprintf(stderr, "scenario not listed: %s: %s\n", shown, GameStateRefusal());
+            return;
+        }
         const int number = sScratch.scenarioNumber;
         if (number >= ScenarioSlotCount) return;
         if (number >= ScenarioNumbersUnlistedFirst && number <= ScenarioNumbersUnlistedLast) return;
@@ -137,8 +144,8 @@ void ScenarioIndexLoad() {
             if (length > RleFileSizeMax(sizeof scratch)) {
                 char shown[2 * SaveNameSize];
                 FilePathShown(path, shown, sizeof shown);
-                std::fprintf(stderr, "scenario index not read: %s: too large: %lld bytes, more than the %lld an index takes; it is rebuilt\n",
-                             shown, static_cast<long long>(length), static_cast<long long>(RleFileSizeMax(sizeof scratch)));
+                std::fprintf(stderr, "scenario index not read: %s: %s; it is rebuilt\n", shown,
+                             FileTooLarge(length, RleFileSizeMax(sizeof scratch), "an index takes").text);
             }
             if (read) {
                 ScenarioIndexUnscramble(scratch);

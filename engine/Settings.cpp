@@ -59,8 +59,8 @@ void SettingsLoad() {
         FileClose(h);
         char shown[2 * DataFilePathSize];
         FilePathShown(DataFileGetPath(DataFileSettings), shown, sizeof shown);
-        StartupMessage("%s is too large: %lld bytes, more than the %zu of the settings; the defaults are used", shown,
-                       (long long)size, sizeof(GameSettings));
+        StartupMessage("%s is %s; the defaults are used", shown,
+                       FileTooLarge(size, sizeof(GameSettings), "of the settings").text);
         return;
     }
     GameSettings loaded;

@@ -6,6 +6,7 @@
 #include "engine/GameFlags.h"
 #include "game/GameInput.h"
 #include "engine/GameState.h"
+#include "engine/GameStateValidate.h"
 #include "engine/MapElementStore.h"
 #include "engine/SavedGame.h"
 #include "engine/ScenarioIndex.h"
@@ -67,12 +68,17 @@ void TitleParkLoad(uint8_t ordinal) {
     char directory[SaveNameSize], path[SaveNameSize];
     DirectoryOfPath(gScenarioSearchPattern, directory, sizeof directory);
     const int n = std::snprintf(path, sizeof path, "%sSC%d.SC4", directory, number);
-    // A file that does not load is named and the title goes on over the park
-    // it had; one that holds another scenario is named and shown as it is.
+    // A file that does not load is named with the reason and the title goes
+    // on over the park it had; one that holds another scenario is named and
+    // shown as it is.
     char shown[FilePathSize];
-    if (number < 0 || n < 0 || n >= static_cast<int>(sizeof path) || !ScenarioLoad(path)) {
+    if (number < 0 || n < 0 || n >= static_cast<int>(sizeof path)) {
+        StartupMessage("the title park of ordinal %u has no file name; the title goes on without it", ordinal);
+        return;
+    }
+    if (!ScenarioLoad(path)) {
         FilePathShown(path, shown, sizeof shown);
-        StartupMessage("the title park %s is missing or damaged; the title goes on without it", shown);
+        StartupMessage("the title park %s: %s; the title goes on without it", shown, GameStateRefusal());
         return;
     }
     if (gGameState.scenarioNumber != number) {

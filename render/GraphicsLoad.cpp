@@ -6,7 +6,6 @@
 #include "render/ImageData.h"
 #include "zpk/Files.h"
 #include "zpk/StartupMessage.h"
-#include <cinttypes>
 #include <cstdio>
 
 static FileView sPixelView;
@@ -21,8 +20,7 @@ static bool IndexRead(uint8_t* into, size_t size, void* context) {
 [[noreturn]] static void DataFileTooLarge(int index, uint64_t size, uint64_t most, const char* why) {
     char shown[DataFilePathSize], detail[2 * DataFilePathSize];
     FilePathShown(DataFileGetPath(index), shown, sizeof shown);
-    std::snprintf(detail, sizeof detail, "%s is too large: %" PRIu64 " bytes, more than the %" PRIu64 " %s", shown, size,
-                  most, why);
+    std::snprintf(detail, sizeof detail, "%s is %s", shown, FileTooLarge(size, most, why).text);
     StartupMessage("%s", detail);
     FatalErrorExitWithTitle(StringGameInitFailed, StringIdNone, detail);
 }

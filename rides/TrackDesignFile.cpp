@@ -17,6 +17,9 @@ TrackDesignBuffer gTrackDesignBuffer;
 
 namespace {
 
+// The length of the last design file refused as too large, for its message.
+int64_t sTooLargeLength;
+
 bool VehicleOfRideType(uint8_t rideType, uint8_t vehicleType)
 {
     for (uint8_t v : RideTypeVehicleLists[rideType]) {
@@ -73,8 +76,11 @@ TrackDesignLoadResult TrackDesignReadChannel(const ByteChannel& channel, TrackDe
     static RleStream stream;
     static TrackDesignBuffer scratch;
     int64_t length = 0;
-    if (!RleChannelFitsBlock(channel, sizeof scratch, &length))
-        return length > RleFileSizeMax(sizeof scratch) ? TrackDesignLoadResult::TooLarge : TrackDesignLoadResult::Damaged;
+    if (!RleChannelFitsBlock(channel, sizeof scratch, &length)) {
+        if (length <= RleFileSizeMax(sizeof scratch)) return TrackDesignLoadResult::Damaged;
+        sTooLargeLength = length;
+        return TrackDesignLoadResult::TooLarge;
+    }
     if (!RleVerifyDesignChecksum(stream, channel)) return TrackDesignLoadResult::Damaged;
     if (!RleReadRewind(stream, channel) || !RleReadBlock(stream, &scratch, sizeof scratch))
         return TrackDesignLoadResult::Damaged;
@@ -100,10 +106,9 @@ const char* TrackDesignLoadRefusal(TrackDesignLoadResult result)
     case TrackDesignLoadResult::Damaged: return "checksum or length of the file wrong";
     case TrackDesignLoadResult::Invalid: return "a design no ride can build";
     case TrackDesignLoadResult::TooLarge: {
-        static char text[80];
-        std::snprintf(text, sizeof text, "too large: longer than the %lld bytes any design takes",
-                      static_cast<long long>(RleFileSizeMax(sizeof(TrackDesignBuffer))));
-        return text;
+        static FileTooLargeWords words;
+        words = FileTooLarge(sTooLargeLength, RleFileSizeMax(sizeof(TrackDesignBuffer)), "any design takes");
+        return words.text;
     }
     }
     return nullptr;
@@ -144,15 +149,11 @@ bool TrackDesignPictureValid(const uint8_t* bytes, size_t length)
 
 const char* TrackDesignPictureTooLarge(const char* path)
 {
-    const int32_t file = FileOpenForRead(path);
-    if (file == FileHandleNone) return nullptr;
-    const int64_t size = FileSizeGet(file);
-    FileClose(file);
+    const int64_t size = FileSizeOfPath(path);
     if (size <= static_cast<int64_t>(TrackDesignPictureFileMax)) return nullptr;
-    static char text[96];
-    std::snprintf(text, sizeof text, "too large: %lld bytes, more than the %zu any picture takes",
-                  static_cast<long long>(size), TrackDesignPictureFileMax);
-    return text;
+    static FileTooLargeWords words;
+    words = FileTooLarge(size, TrackDesignPictureFileMax, "any picture takes");
+    return words.text;
 }
 
 bool TrackDesignFileNameFromRideName(const char* name, char* out, size_t outSize)

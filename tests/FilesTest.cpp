@@ -118,6 +118,35 @@ TEST(Files, SearchMatchesIgnoringCaseInSortedOrder) {
     EXPECT_EQ(FileFindFirst(Game(d, "Missing\\*.SC4").c_str(), &r), -1);
 }
 
+// Names match ignoring the case of accented letters as of plain ones; a
+// '?' stands for one character, however many bytes it takes.
+TEST(Files, NamesMatchIgnoringTheCaseOfAccentedLettersToo) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"*.SV4", "Caf\xC3\xA9 \xC3\x9Cn\xC3\xAF.sv4", true},
+        {"caf\xC3\xA9 \xC3\xBCn\xC3\xAF.SV4", "CAF\xC3\x89 \xC3\x9CN\xC3\x8F.sv4", true},
+        {"?ber.SV4", "\xC3\x9C" "ber.SV4", true},
+        {"*.SV4", "Lakeside Meadow.SV4.TMP", false},
+        {"\xC3\x9F.SV4", "SS.SV4", false},              // sharp s has no capital
+        {"\xC3\x97", "\xC3\xB7", false},                 // multiplication and division signs
+        {"caf\xE9.SV4", "caf\xC9.SV4", false},          // bytes that are no UTF-8 stand for themselves
+        {"caf\xE9.SV4", "caf\xE9.SV4", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HostWildcardMatch(c.pattern, c.name), c.matches);
+    }
+    TempDir d;
+    d.Write("Caf\xC3\xA9 \xC3\x9Cn\xC3\xAF.SV4", "x");
+    const int32_t h = FileOpenForRead(Game(d, "caf\xC3\xA9 \xC3\xBCn\xC3\xAF.sv4").c_str());
+    EXPECT_GT(h, 0);
+    FileClose(h);
+}
+
 TEST(Files, MappedViewsCarryTheirLength) {
     TempDir d;
     d.Write("m.dat", std::string(100, 'm'));

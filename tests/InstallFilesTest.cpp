@@ -33,6 +33,7 @@
 #include "zpk/StartupMessage.h"
 #include "zpk/System.h"
 #include "zpk/TextInputDialog.h"
+#include "zpk/host/sdl/Dialogs.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -272,10 +273,11 @@ TEST(InstallFiles, DamagedStartupParkIsReported)
         const char* name;
         const char* fileNow;  // the first title park's file as it lies; null: none
         const char* shown;
+        const char* why;
     } cases[] = {
-        {"damaged", "Scenarios/SC3.SC4", "/Scenarios/SC3.SC4"},
-        {"damaged, named in lower case", "Scenarios/sc3.sc4", "/Scenarios/sc3.sc4"},
-        {"missing", nullptr, "/Scenarios/SC3.SC4"},
+        {"damaged", "Scenarios/SC3.SC4", "/Scenarios/SC3.SC4", "checksum or kind of file wrong"},
+        {"damaged, named in lower case", "Scenarios/sc3.sc4", "/Scenarios/sc3.sc4", "checksum or kind of file wrong"},
+        {"missing", nullptr, "/Scenarios/SC3.SC4", "file cannot be opened"},
     };
     for (const Case& c : cases) {
         StandInInstall install;
@@ -284,11 +286,38 @@ TEST(InstallFiles, DamagedStartupParkIsReported)
         std::filesystem::remove(install.dir / "Scenarios/SC3.SC4");
         if (c.fileNow) install.dir.Write(c.fileNow, park);
         FirstFrameRun();
-        EXPECT_EQ(std::string(gStartupMessageLast), "the title park " + install.dir.path + c.shown +
-                                                         " is missing or damaged; the title goes on without it")
+        EXPECT_EQ(std::string(gStartupMessageLast),
+                  "the title park " + install.dir.path + c.shown + ": " + c.why + "; the title goes on without it")
             << c.name;
         EXPECT_TRUE(GameTitleMode()) << c.name;
     }
+}
+
+// A save killed while writing leaves its temporary beside the saved game,
+// whole and with a right checksum: it is never listed, and the next start
+// or save, under any name, removes it.
+TEST(InstallFiles, TemporaryLeftByAKilledSaveIsRemoved)
+{
+    StandInInstall install;
+    static GameState block;
+    ASSERT_TRUE(GameStateReadFile((install.dir / "Scenarios/SC3.SC4").c_str(), RleKind::Scenario, block));
+    const std::string saved = install.dir / "Saved Games/Lakeside Meadow.SV4";
+    const std::string temporary = saved + ".TMP";
+    ASSERT_TRUE(GameStateWriteFile(saved.c_str(), RleKind::SavedGame, block));
+    ASSERT_TRUE(GameStateWriteFile(temporary.c_str(), RleKind::SavedGame, block));
+    FirstFrameRun();
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_TRUE(std::filesystem::exists(saved));
+
+    ASSERT_TRUE(GameStateWriteFile(temporary.c_str(), RleKind::SavedGame, block));
+    auto list = std::make_unique<FileList>();
+    ASSERT_EQ(FileListRead(list.get(), gSavedGamesPath, "*.SV4"), 1);
+    EXPECT_STREQ(list->names[0], "Lakeside Meadow.SV4");
+    const std::string another = std::string(gSavedGamesPath) + "Another Park.SV4";
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", another.c_str());
+    ASSERT_TRUE(GameSave());
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_TRUE(std::filesystem::exists(saved));
 }
 
 // A later title park that does not load is named and passed over: the
@@ -303,8 +332,8 @@ TEST(InstallFiles, LaterTitleParkThatDoesNotFitIsNamed)
         int shown;           // the scenario the title then shows
         const char* says;
     } cases[] = {
-        {"missing", false, nullptr, 3, " is missing or damaged; the title goes on without it"},
-        {"damaged", true, nullptr, 3, " is missing or damaged; the title goes on without it"},
+        {"missing", false, nullptr, 3, ": file cannot be opened; the title goes on without it"},
+        {"damaged", true, nullptr, 3, ": checksum or kind of file wrong; the title goes on without it"},
         {"another scenario", false, "Scenarios/SC8.SC4", 8, " holds scenario 8, not 7; the title shows it"},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include "engine/SavedGame.h"
 #include "engine/ScenarioIndex.h"
 #include "engine/Settings.h"
+#include "game/Title.h"
 #include "render/Graphics.h"
 #include "render/ImageData.h"
 #include "render/Screen.h"
@@ -76,6 +77,16 @@ const Case Cases[] = {
      [](StandInInstall&, const std::string& path) {
          ScenarioStartFromFile(StandInGame::StartScenario, path.c_str());  // returns only when refused
          return gGameState.scenarioNumber == StandInGame::StartScenario;
+     }},
+    {"scenario, left out of the list", "Scenarios/SC1.SC4", true,
+     [](StandInInstall&, const std::string&) {
+         ScenarioIndexLoad();  // the scenarios' total size changed: they are read again
+         return ScenarioIndexFileName(1)[0] == 0 && ScenarioIndexFileName(StandInGame::StartScenario)[0] != 0;
+     }},
+    {"title park, passed over", "Scenarios/SC3.SC4", true,
+     [](StandInInstall&, const std::string&) {
+         GameReset();  // the title script loads its first park at once
+         return GameTitleMode();
      }},
     {"scenario index, rebuilt", "Scenarios/SC.IDX", true,
      [](StandInInstall& install, const std::string&) {

@@ -67,6 +67,35 @@ TEST(Setup, RecordReadFromKeyValues) {
     EXPECT_STREQ(gTextInputCancelPrompt, "");
 }
 
+// A setup file larger than any written by hand is refused by its size before
+// a line of it is read (sparse: 4 GiB of nothing costs no disk), whatever its
+// first lines say; one of the largest size read is read.
+TEST(Setup, FileLargerThanAnySetupIsRefusedUnread) {
+    constexpr off_t Huge = off_t{1} << 32;
+    struct Case {
+        const char* start;
+        off_t size;
+        const char* path;     // read
+        std::string problem;  // gSetupProblem
+    };
+    const Case cases[] = {
+        {"", Huge, "", "too large: 4294967296 bytes, more than the 65536 a setup file holds"},
+        {"Path=/games/quorvane\n", Huge, "", "too large: 4294967296 bytes, more than the 65536 a setup file holds"},
+        {"Path=/games/quorvane\n", off_t{SetupFileSizeMost}, "/games/quorvane", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        TempDir d;
+        d.Write("s.cfg", c.start);
+        ASSERT_EQ(truncate((d / "s.cfg").c_str(), c.size), 0);
+        EnvSet a("QUORVANE_SETUP", (d / "s.cfg").c_str());
+        SetupSettings r{};
+        ASSERT_EQ(SetupSettingsRead(&r, "Quorvane Setup"), 1);
+        EXPECT_STREQ(r.path, c.path);
+        EXPECT_EQ(std::string(gSetupProblem), c.problem);
+    }
+}
+
 TEST(Setup, MissingRecordChangesNothing) {
     TempDir d;
     EnvSet a("QUORVANE_SETUP", nullptr), b("XDG_CONFIG_HOME", d.path.c_str());

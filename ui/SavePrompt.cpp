@@ -20,7 +20,9 @@
 #include "ui/Window.h"
 #include "zpk/InputDevices.h"
 #include "render/Screen.h"
+#include <cstdio>
 #include <cstring>
+#include "engine/DataFiles.h"
 #include "ui/SaveFileAsk.h"
 
 uint16_t gSavePromptMode;
@@ -191,10 +193,16 @@ bool SaveGameWithDialog() {
         return false;
     }
     std::memcpy(dot, ".SV4", 5);
-    std::memcpy(gSaveGamePath, gLoadSaveFileName, SaveNameSize);
     if (!GameSave()) {
+        // Only a folder a save worked in is offered again: after a failure
+        // the next dialog opens in Saved Games, with the name typed.
+        char path[SaveNameSize];
+        const int n = std::snprintf(path, sizeof path, "%s%s", gSavedGamesPath, name);
+        std::snprintf(gSaveGamePath, sizeof gSaveGamePath, "%s",
+                      n >= 0 && n < static_cast<int>(sizeof path) ? path : gSavedGamesPath);
         ErrorWindowOpen(StringIdGameSaveFailed, 0xFFFF);
         return false;
     }
+    std::memcpy(gSaveGamePath, gLoadSaveFileName, SaveNameSize);
     return true;
 }

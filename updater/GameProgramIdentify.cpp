@@ -10,24 +10,6 @@ bool GameProgramPath(char* out, uint32_t capacity, const char* installPath, cons
     return n > 0 && (uint32_t)n < capacity;
 }
 
-// The whole file in buffer; its size, -1 when it cannot be read whole, or
-// -2 when it is longer than the buffer (its size then in *size, nothing read).
-static int64_t FileReadWhole(const char* path, uint8_t* buffer, uint32_t capacity, uint64_t* size) {
-    int32_t handle = FileOpenForRead(path);
-    if (handle == FileHandleNone) return -1;
-    const int64_t length = FileSizeGet(handle);
-    int64_t result = -1;
-    if (length > (int64_t)capacity) {
-        *size = (uint64_t)length;
-        result = -2;
-    } else if (length >= 0 && FileSeekFromStart(handle, 0) == 0 &&
-               FileRead(handle, buffer, (uint32_t)length, capacity) == (int32_t)length) {
-        result = length;
-    }
-    FileClose(handle);
-    return result;
-}
-
 GameProgramIdentifyResult GameProgramIdentify(const char* installPath, uint8_t* buffer, uint32_t capacity,
                                               GameFileChecksum* sum, GameProgramTooLarge* tooLarge) {
     struct Candidate {

@@ -25,29 +25,10 @@ static const char* OutcomeText(UpdaterOutcome outcome) {
     }
 }
 
-// The update file, whole, in the buffer; its size, -1 when it is missing or
-// unreadable, or -2 when it is longer than the buffer (its size then in
-// *tooLarge, nothing read).
-static int64_t UpgradeFileRead(uint8_t* buffer, uint32_t capacity, uint64_t* tooLarge) {
-    int32_t handle = FileOpenForRead(UpgradeFileName);
-    if (handle == FileHandleNone) return -1;
-    const int64_t size = FileSizeGet(handle);
-    int64_t result = -1;
-    if (size > (int64_t)capacity) {
-        *tooLarge = (uint64_t)size;
-        result = -2;
-    } else if (size >= 0 && FileSeekFromStart(handle, 0) == 0 &&
-               FileRead(handle, buffer, (uint32_t)size, capacity) == (int32_t)size) {
-        result = size;
-    }
-    FileClose(handle);
-    return result;
-}
-
 // A file longer than the work buffer, named with its size.
 static void TooLargeShow(char* message, uint32_t messageSize, const char* what, const char* name, uint64_t size) {
-    std::snprintf(message, messageSize, UpdaterTextTooLarge, what, name, (unsigned long long)size,
-                  (unsigned long long)UpdaterWorkBufferSize);
+    std::snprintf(message, messageSize, UpdaterTextTooLarge, what, name,
+                  FileTooLarge(size, UpdaterWorkBufferSize, "an update can handle").text);
     UpdaterShowMessage(message);
 }
 
@@ -63,7 +44,7 @@ static UpdaterOutcome UpdaterDecide(const char* installPath, uint8_t* buffer, ch
     }
     // The game program is no longer needed: the update file goes over it.
     uint64_t updateSize = 0;
-    const int64_t size = UpgradeFileRead(buffer, UpdaterWorkBufferSize, &updateSize);
+    const int64_t size = FileReadWhole(UpgradeFileName, buffer, UpdaterWorkBufferSize, &updateSize);
     if (size == -2) {
         TooLargeShow(message, messageSize, "update file", UpgradeFileName, updateSize);
         return UpdaterOutcome::UpdateFileTooLarge;

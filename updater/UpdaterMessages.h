@@ -19,10 +19,9 @@ constexpr const char* UpdaterTextLatest = "\r\n\r\nThis is the latest version an
 // The cases the original texts do not cover.
 constexpr const char* UpdaterTextNoUpdateFile =
     "Unable to update files\r\n\r\nThe update file UPGRADE.DAT could not be read.";
-// printf: what ("update file", "game file"), its name, its size, the most it may hold.
+// printf: what ("update file", "game file"), its name, and why it is too large (FileTooLarge).
 constexpr const char* UpdaterTextTooLarge =
-    "Unable to update files\r\n\r\nThe %s %s is too large: %llu bytes, more than the %llu an update can handle. "
-    "Nothing has been changed.";
+    "Unable to update files\r\n\r\nThe %s %s is %s. Nothing has been changed.";
 constexpr const char* UpdaterTextDamaged =
     "Unable to update files\r\n\r\nThe update file is damaged or incomplete. Nothing has been changed.";
 constexpr const char* UpdaterTextWriteFailed =

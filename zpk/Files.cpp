@@ -1,6 +1,7 @@
 // The game's file operations on top of the host's files.
 #include "zpk/Files.h"
 #include "zpk/host/posix/PosixHost.h"
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -42,6 +43,36 @@ int32_t FileSeekFromEnd(int32_t handle, int32_t offset) { return Seek(handle, of
 
 int64_t FileSizeGet(int32_t handle) { return HostFileSize(handle); }
 
+int64_t FileSizeOfPath(const char* path) {
+    const int32_t handle = FileOpenForRead(path);
+    if (handle == FileHandleNone) return -1;
+    const int64_t size = FileSizeGet(handle);
+    FileClose(handle);
+    return size;
+}
+
+int64_t FileReadWhole(const char* path, uint8_t* buffer, uint32_t capacity, uint64_t* tooLarge) {
+    const int32_t handle = FileOpenForRead(path);
+    if (handle == FileHandleNone) return -1;
+    const int64_t size = FileSizeGet(handle);
+    int64_t result = -1;
+    if (size > static_cast<int64_t>(capacity)) {
+        *tooLarge = static_cast<uint64_t>(size);
+        result = -2;
+    } else if (size >= 0 && FileRead(handle, buffer, static_cast<uint32_t>(size), capacity) == size) {
+        result = size;
+    }
+    FileClose(handle);
+    return result;
+}
+
+FileTooLargeWords FileTooLarge(uint64_t size, uint64_t most, const char* what) {
+    FileTooLargeWords words;
+    std::snprintf(words.text, sizeof words.text, "too large: %llu bytes, more than the %llu %s",
+                  static_cast<unsigned long long>(size), static_cast<unsigned long long>(most), what ? what : "");
+    return words;
+}
+
 int32_t FileDelete(const char* path) { return HostFileDelete(path) ? 0 : -1; }
 int32_t FileFlush(int32_t handle) { return HostFileSync(handle) ? 1 : 0; }
 int32_t FileRename(const char* from, const char* to) { return HostFileRename(from, to) ? 1 : 0; }
@@ -51,9 +82,9 @@ bool FileReplacementBegin(FileReplacement& r, const char* path) {
     r.handle = FileHandleNone;
     r.temp[0] = 0;
     int n = std::snprintf(r.path, sizeof r.path, "%s", path);
-    if (n < 0 || (size_t)n >= sizeof r.path) return false;
+    if (n < 0 || (size_t)n >= sizeof r.path) return HostFileErrorSet(ENAMETOOLONG), false;
     n = std::snprintf(r.temp, sizeof r.temp, "%s%s", path, FileTemporarySuffix);
-    if (n < 0 || (size_t)n >= sizeof r.temp) return false;
+    if (n < 0 || (size_t)n >= sizeof r.temp) return HostFileErrorSet(ENAMETOOLONG), false;
     r.handle = FileCreateTemporary(r.temp);
     return r.handle != FileHandleNone;
 }
@@ -67,6 +98,8 @@ bool FileReplacementEnd(FileReplacement& r, bool ok, FileReplacementMode mode) {
     if (!ok) FileDelete(r.temp);
     return ok;
 }
+
+const char* FileFailureReason() { return std::strerror(HostFileError()); }
 
 int32_t FileRightsCopy(const char* from, const char* to) { return HostFileModeCopy(from, to) ? 1 : 0; }
 

@@ -27,6 +27,19 @@ int32_t FileSeekFromEnd(int32_t handle, int32_t offset);
 // The open file's size in bytes, however large (the seeks above stop at
 // 2 GiB), or -1.
 int64_t FileSizeGet(int32_t handle);
+// The size of the file at path, measured without reading it (opened and
+// closed again), or -1 when it cannot be opened.
+int64_t FileSizeOfPath(const char* path);
+// The whole file into buffer when it holds at most capacity bytes: its size,
+// -1 when it cannot be read whole, or -2 when it is larger (measured first,
+// nothing read; its size then in *tooLarge).
+int64_t FileReadWhole(const char* path, uint8_t* buffer, uint32_t capacity, uint64_t* tooLarge);
+// The words of every refusal of a file by its size: "too large: N bytes,
+// more than the M " and what M is ("any park takes").
+struct FileTooLargeWords {
+    char text[192];
+};
+FileTooLargeWords FileTooLarge(uint64_t size, uint64_t most, const char* what);
 int32_t FileDelete(const char* path);  // 0 or -1
 // Writes the file's data through to the disk; 1/0.
 int32_t FileFlush(int32_t handle);
@@ -36,6 +49,9 @@ int32_t FileRename(const char* from, const char* to);
 int32_t FileRenameNoReplace(const char* from, const char* to);
 // Gives `to` the access rights of `from`; 1/0.
 int32_t FileRightsCopy(const char* from, const char* to);
+// The system's words for why the last file operation that failed did
+// ("No space left on device"), for messages; deletes leave it as it was.
+const char* FileFailureReason();
 
 // A file written whole or not at all: the bytes go to the name + ".TMP",
 // made by FileCreateTemporary, which takes the file's place only once
@@ -56,7 +72,8 @@ enum class FileReplacementMode {
 };
 // Ends the write: when ok, flushes, closes and renames the temporary into
 // place; on any failure (or ok false) the temporary is removed and the
-// file is left as it was. True when the new file is in place.
+// file is left as it was, FileFailureReason saying why. True when the new
+// file is in place.
 bool FileReplacementEnd(FileReplacement& r, bool ok, FileReplacementMode mode);
 
 // The directory-entry record of a search; the game reads the name.

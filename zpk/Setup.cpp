@@ -1,5 +1,6 @@
 // Reading the setup record from its key=value file.
 #include "zpk/Setup.h"
+#include "zpk/Files.h"
 #include "zpk/host/posix/PosixHost.h"
 #include <cerrno>
 #include <climits>
@@ -12,7 +13,7 @@
 #include <unistd.h>
 
 DialogFont gDialogFont;
-char gSetupPathProblem[SetupProblemSize];
+char gSetupProblem[SetupProblemSize];
 char gTextInputOkPrompt[260];
 char gTextInputCancelPrompt[260];
 
@@ -68,8 +69,8 @@ void SetupPlacesDescribe(char* out, size_t capacity, const char* separator) {
 static void TextSet(char* field, size_t size, const char* value) { std::snprintf(field, size, "%s", value); }
 
 // Only a regular file, opened without blocking: a FIFO named as the setup
-// file must not hang the start.
-static FILE* RegularFileOpen(const char* path) {
+// file must not hang the start. Its size goes to *size.
+static FILE* RegularFileOpen(const char* path, uint64_t* size) {
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st;
@@ -77,6 +78,7 @@ static FILE* RegularFileOpen(const char* path) {
         close(fd);
         return nullptr;
     }
+    *size = static_cast<uint64_t>(st.st_size);
     FILE* f = fdopen(fd, "r");
     if (!f) close(fd);
     return f;
@@ -140,9 +142,17 @@ static void PathShown(const SetupLine& line, char* out, size_t capacity) {
 int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
     char path[PATH_MAX];
     if (!SetupFileFind(path, sizeof path, nullptr)) return 0;
-    FILE* f = RegularFileOpen(path);
+    uint64_t size = 0;
+    FILE* f = RegularFileOpen(path, &size);
     if (!f) return 0;
-    gSetupPathProblem[0] = 0;
+    gSetupProblem[0] = 0;
+    if (size > SetupFileSizeMost) {
+        std::fclose(f);
+        std::snprintf(gSetupProblem, sizeof gSetupProblem, "%s",
+                      FileTooLarge(size, SetupFileSizeMost, "a setup file holds").text);
+        record->path[0] = 0;
+        return 1;
+    }
     bool havePath = false;
 
     bool havePointSize = false, haveCharSet = false;
@@ -154,14 +164,14 @@ int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
         // Such a line is skipped whole: its text is not what the file says.
         if (read.tooLong) {
             if (LineSets(line, "Path"))
-                std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "the Path line is too long to read");
+                std::snprintf(gSetupProblem, sizeof gSetupProblem, "the Path line is too long to read");
             continue;
         }
         if (read.holdsNul) {
             if (LineSets(line, "Path")) {
                 char shown[sizeof read.text * 2];
                 PathShown(read, shown, sizeof shown);
-                std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "Path %s holds a NUL byte", shown);
+                std::snprintf(gSetupProblem, sizeof gSetupProblem, "Path %s holds a NUL byte", shown);
             }
             continue;
         }
@@ -181,7 +191,7 @@ int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
         else if (!std::strcmp(key, "Path")) {
             // Never cut: a shortened Path would name another folder.
             if (std::strlen(value) < sizeof record->path) TextSet(record->path, sizeof record->path, value), havePath = true;
-            else std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "Path is longer than %zu characters",
+            else std::snprintf(gSetupProblem, sizeof gSetupProblem, "Path is longer than %zu characters",
                                sizeof record->path - 1);
         }
         else if (!std::strcmp(key, "SetupPath")) TextSet(record->setupPath, sizeof record->setupPath, value);
@@ -193,11 +203,11 @@ int32_t SetupSettingsRead(SetupSettings* record, const char* /*productName*/) {
         else if (!std::strcmp(key, "CancelPrompt")) TextSet(gTextInputCancelPrompt, sizeof gTextInputCancelPrompt, value);
     }
     std::fclose(f);
-    if (!gSetupPathProblem[0] && (!havePath || !record->path[0]))
-        std::snprintf(gSetupPathProblem, sizeof gSetupPathProblem, "Path (the installation folder) is missing");
+    if (!gSetupProblem[0] && (!havePath || !record->path[0]))
+        std::snprintf(gSetupProblem, sizeof gSetupProblem, "Path (the installation folder) is missing");
     // A record without a usable Path has no installation: nothing may be
     // read or written relative to an empty or wrong folder.
-    if (gSetupPathProblem[0]) record->path[0] = 0;
+    if (gSetupProblem[0]) record->path[0] = 0;
 
     // The font is made from whatever the record gives; missing values stay 0.
     gDialogFont = DialogFont{};

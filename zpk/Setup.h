@@ -27,14 +27,18 @@ extern DialogFont gDialogFont;
 extern char gTextInputOkPrompt[260];
 extern char gTextInputCancelPrompt[260];
 
+// The largest setup file read: far beyond any written by hand, so that a
+// larger file is no setup and is refused by its size, unread.
+constexpr uint64_t SetupFileSizeMost = 65536;
+
 // Fills the record from the setup file; 1, or 0 (record untouched) when
-// there is none. The product name is kept for the callers' sake. A Path
-// that is missing, empty, too long for the record or on a line too long to
-// read, or holding a NUL byte, leaves the record's path empty and says why
-// in gSetupPathProblem.
+// there is none. The product name is kept for the callers' sake. A file
+// larger than SetupFileSizeMost, or a Path that is missing, empty, too long
+// for the record or on a line too long to read, or holding a NUL byte,
+// leaves the record's path empty and says why in gSetupProblem.
 int32_t SetupSettingsRead(SetupSettings* record, const char* productName);
 constexpr size_t SetupProblemSize = 4200;
-extern char gSetupPathProblem[SetupProblemSize];  // empty when Path was read
+extern char gSetupProblem[SetupProblemSize];  // empty when Path was read
 // The setup file that would be read, in the order above; programDirectory
 // null means the running program's. False when none exists.
 bool SetupFileFind(char* out, size_t capacity, const char* programDirectory);

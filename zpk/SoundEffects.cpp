@@ -4,7 +4,6 @@
 #include "zpk/Files.h"
 #include "zpk/StartupMessage.h"
 #include "zpk/host/mixer/Mixer.h"
-#include <cinttypes>
 #include <cstring>
 
 namespace {
@@ -115,9 +114,8 @@ int32_t SoundBankOpen(const char* path) {
     if (refusal == FileViewRefusal::TooLarge) {
         char shown[FilePathSize * 2];
         FilePathShown(path, shown, sizeof shown);
-        StartupMessage("%s is too large: %" PRIu64 " bytes, more than the %" PRIu64
-                       " its samples can use; no sound effects are played",
-                       shown, size, most);
+        StartupMessage("%s is %s; no sound effects are played", shown,
+                       FileTooLarge(size, most, "its samples can use").text);
         return 0;
     }
     if (!view.data) return 0;

@@ -3,6 +3,9 @@
 
 namespace {
 constexpr uint8_t LettersFirst = 0xBF;  // from here to 0xFF the game's letters are Latin-1's
+// Latin-1's capitals, each 0x20 below its small letter; 0xD7 is the multiplication sign.
+constexpr uint32_t CapitalsFirst = 0xC0, CapitalsLast = 0xDE, NoCapital = 0xD7;
+constexpr uint32_t StrayByte = 0x110000;  // past every character: a byte that is no UTF-8
 
 struct Symbol {
     uint8_t character;
@@ -115,4 +118,36 @@ bool TextToUtf8(const char* text, char* out, size_t capacity) {
     }
     out[n] = 0;
     return true;
+}
+
+uint32_t NameCharacterFolded(const unsigned char* s, uint32_t* length) {
+    if (*s == 0) {
+        *length = 0;
+        return 0;
+    }
+    uint32_t n = Utf8CharacterLength(s);
+    if (n == 0) {
+        *length = 1;
+        return StrayByte + *s;
+    }
+    const unsigned char* at = s;
+    uint32_t c = 0;
+    Utf8Next(at, &c);
+    *length = n;
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c >= CapitalsFirst && c <= CapitalsLast && c != NoCapital) return c + 0x20;
+    return c;
+}
+
+bool NamesEqualIgnoringCase(const char* a, const char* b) {
+    const unsigned char* x = reinterpret_cast<const unsigned char*>(a);
+    const unsigned char* y = reinterpret_cast<const unsigned char*>(b);
+    for (;;) {
+        uint32_t nx, ny;
+        const uint32_t cx = NameCharacterFolded(x, &nx), cy = NameCharacterFolded(y, &ny);
+        if (cx != cy) return false;
+        if (nx == 0) return true;
+        x += nx;
+        y += ny;
+    }
 }

@@ -31,3 +31,11 @@ uint32_t TextShownFromUtf8(const char* utf8, size_t n, char* out, uint32_t capac
 // stand for no character are left out. False, and out empty, when the result
 // does not fit.
 bool TextToUtf8(const char* text, char* out, size_t capacity);
+
+// The character at s as names are matched ignoring case: ASCII capitals and
+// the accented capitals of the game's letters (Latin-1's) as their small
+// letters. *length gets its bytes (0 at the end); a byte that starts no
+// UTF-8 character is one of its own, unlike any character.
+uint32_t NameCharacterFolded(const unsigned char* s, uint32_t* length);
+// Two names alike but for the case of their letters, accented ones too.
+bool NamesEqualIgnoringCase(const char* a, const char* b);

@@ -9,6 +9,17 @@
 
 static int sFileFds[HostFileTableSize];
 static bool sFileTableReady;
+static int sFileError;
+
+int HostFileError() { return sFileError; }
+void HostFileErrorSet(int error) { sFileError = error; }
+
+// A failure's reason kept; the result passed on.
+template <typename T>
+static T Failed(T result, int error = errno) {
+    sFileError = error;
+    return result;
+}
 
 static void FileTableReady() {
     if (sFileTableReady) return;
@@ -27,9 +38,9 @@ int32_t HostFileOpen(const char* gamePath, HostOpenMode mode) {
     FileTableReady();
     int slot = 0;
     while (slot < HostFileTableSize && sFileFds[slot] != -1) slot++;
-    if (slot == HostFileTableSize) return -1;
+    if (slot == HostFileTableSize) return Failed(-1, EMFILE);
     char path[PATH_MAX];
-    if (!HostPathResolve(gamePath, path, sizeof path)) return -1;
+    if (!HostPathResolve(gamePath, path, sizeof path)) return Failed(-1, ENAMETOOLONG);
     // Non-blocking while opening: a FIFO or device named as a file would
     // otherwise hang here; it is refused below like a folder.
     int flags = O_CLOEXEC | O_NONBLOCK;
@@ -40,11 +51,16 @@ int32_t HostFileOpen(const char* gamePath, HostOpenMode mode) {
     case HostOpenCreateNew: flags |= O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW; break;
     }
     int fd = open(path, flags, 0644);
-    if (fd < 0) return -1;
+    if (fd < 0) return Failed(-1);
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    if (fstat(fd, &st) != 0 || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        const int error = errno;
         close(fd);
-        return -1;
+        return Failed(-1, error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        return Failed(-1, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     }
     sFileFds[slot] = fd;
     return slot + 1;
@@ -52,13 +68,13 @@ int32_t HostFileOpen(const char* gamePath, HostOpenMode mode) {
 
 int32_t HostFileRead(int32_t handle, void* buffer, uint32_t count) {
     int fd = FileFd(handle);
-    if (fd < 0 || (!buffer && count)) return -1;
+    if (fd < 0 || (!buffer && count)) return Failed(-1, EBADF);
     if (count > INT32_MAX) count = INT32_MAX;
     uint32_t done = 0;
     while (done < count) {
         ssize_t n = read(fd, (char*)buffer + done, count - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return done ? (int32_t)done : -1;
+        if (n < 0) return Failed(done ? (int32_t)done : -1);
         if (n == 0) break;
         done += (uint32_t)n;
     }
@@ -67,13 +83,13 @@ int32_t HostFileRead(int32_t handle, void* buffer, uint32_t count) {
 
 int32_t HostFileWrite(int32_t handle, const void* buffer, uint32_t count) {
     int fd = FileFd(handle);
-    if (fd < 0 || (!buffer && count)) return -1;
+    if (fd < 0 || (!buffer && count)) return Failed(-1, EBADF);
     if (count > INT32_MAX) count = INT32_MAX;
     uint32_t done = 0;
     while (done < count) {
         ssize_t n = write(fd, (const char*)buffer + done, count - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return done ? (int32_t)done : -1;
+        if (n <= 0) return Failed(done ? (int32_t)done : -1, n < 0 ? errno : ENOSPC);
         done += (uint32_t)n;
     }
     return (int32_t)done;
@@ -81,27 +97,30 @@ int32_t HostFileWrite(int32_t handle, const void* buffer, uint32_t count) {
 
 int64_t HostFileSeek(int32_t handle, int64_t offset, int whence) {
     int fd = FileFd(handle);
-    if (fd < 0) return -1;
-    return lseek(fd, offset, whence);
+    if (fd < 0) return Failed(-1, EBADF);
+    const int64_t at = lseek(fd, offset, whence);
+    return at >= 0 ? at : Failed(-1);
 }
 
 int64_t HostFileSize(int32_t handle) {
     int fd = FileFd(handle);
     struct stat st;
-    if (fd < 0 || fstat(fd, &st) != 0 || st.st_size < 0) return -1;
+    if (fd < 0) return Failed(-1, EBADF);
+    if (fstat(fd, &st) != 0) return Failed(-1);
     return st.st_size;
 }
 
 bool HostFileSync(int32_t handle) {
     int fd = FileFd(handle);
-    return fd >= 0 && fsync(fd) == 0;
+    if (fd < 0) return Failed(false, EBADF);
+    return fsync(fd) == 0 || Failed(false);
 }
 
 bool HostFileClose(int32_t handle) {
     int fd = FileFd(handle);
-    if (fd < 0) return false;
+    if (fd < 0) return Failed(false, EBADF);
     sFileFds[handle - 1] = -1;
-    return close(fd) == 0;
+    return close(fd) == 0 || Failed(false);
 }
 
 bool HostFileDelete(const char* gamePath) {
@@ -111,23 +130,26 @@ bool HostFileDelete(const char* gamePath) {
 
 bool HostFileRename(const char* fromGamePath, const char* toGamePath) {
     char from[PATH_MAX], to[PATH_MAX];
-    return HostPathResolve(fromGamePath, from, sizeof from) && HostPathResolve(toGamePath, to, sizeof to) &&
-           std::rename(from, to) == 0;
+    if (!HostPathResolve(fromGamePath, from, sizeof from) || !HostPathResolve(toGamePath, to, sizeof to))
+        return Failed(false, ENAMETOOLONG);
+    return std::rename(from, to) == 0 || Failed(false);
 }
 
 bool HostFileRenameNoReplace(const char* fromGamePath, const char* toGamePath) {
     char from[PATH_MAX], to[PATH_MAX];
-    if (!HostPathResolve(fromGamePath, from, sizeof from) || !HostPathResolve(toGamePath, to, sizeof to)) return false;
+    if (!HostPathResolve(fromGamePath, from, sizeof from) || !HostPathResolve(toGamePath, to, sizeof to))
+        return Failed(false, ENAMETOOLONG);
     if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (errno != EINVAL && errno != ENOSYS) return Failed(false);
     // File systems without the exclusive rename: a new link fails just the same
     // when the name is taken (even by a dangling link).
-    return link(from, to) == 0 && unlink(from) == 0;
+    return (link(from, to) == 0 && unlink(from) == 0) || Failed(false);
 }
 
 bool HostFileModeCopy(const char* fromGamePath, const char* toGamePath) {
     char from[PATH_MAX], to[PATH_MAX];
     struct stat st;
-    return HostPathResolve(fromGamePath, from, sizeof from) && HostPathResolve(toGamePath, to, sizeof to) &&
-           stat(from, &st) == 0 && chmod(to, st.st_mode & 07777) == 0;
+    if (!HostPathResolve(fromGamePath, from, sizeof from) || !HostPathResolve(toGamePath, to, sizeof to))
+        return Failed(false, ENAMETOOLONG);
+    return (stat(from, &st) == 0 && chmod(to, st.st_mode & 07777) == 0) || Failed(false);
 }

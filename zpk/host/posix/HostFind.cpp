@@ -1,9 +1,9 @@
 // Directory search: every matching name at once, sorted, handed out in turn.
 #include "zpk/host/posix/PosixHost.h"
+#include "zpk/TextCharacters.h"
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <ctype.h>
 #include <dirent.h>
 #include <string>
 #include <sys/stat.h>
@@ -18,25 +18,31 @@ struct FindSearch {
 static FindSearch sSearches[HostFindTableSize];
 
 bool HostWildcardMatch(const char* pattern, const char* name) {
-    // Iterative match with one backtrack point for the last '*'.
-    const char* star = nullptr;
-    const char* resume = nullptr;
-    while (*name) {
-        if (*pattern == '*') {
-            star = pattern++;
-            resume = name;
-        } else if (*pattern == '?' || (*pattern && tolower((unsigned char)*pattern) == tolower((unsigned char)*name))) {
-            pattern++;
-            name++;
+    // Character by character, ignoring case as paths are found; an
+    // iterative match with one backtrack point for the last '*'.
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(pattern);
+    const unsigned char* n = reinterpret_cast<const unsigned char*>(name);
+    const unsigned char* star = nullptr;
+    const unsigned char* resume = nullptr;
+    while (*n) {
+        uint32_t pn, nn;
+        const uint32_t pc = NameCharacterFolded(p, &pn), nc = NameCharacterFolded(n, &nn);
+        if (*p == '*') {
+            star = p++;
+            resume = n;
+        } else if (*p && (*p == '?' || pc == nc)) {
+            p += pn;
+            n += nn;
         } else if (star) {
-            pattern = star + 1;
-            name = ++resume;
+            p = star + 1;
+            NameCharacterFolded(resume, &nn);
+            n = resume += nn;
         } else {
             return false;
         }
     }
-    while (*pattern == '*') pattern++;
-    return *pattern == 0;
+    while (*p == '*') p++;
+    return *p == 0;
 }
 
 int32_t HostFindFirst(const char* gamePattern, HostFindEntry* entry) {

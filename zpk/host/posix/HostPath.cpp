@@ -1,9 +1,9 @@
 // Game paths onto this file system: '\' becomes '/', and each existing
 // component is found ignoring case.
 #include "zpk/host/posix/PosixHost.h"
+#include "zpk/TextCharacters.h"
 #include <cstring>
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 
 static bool Append(char* out, size_t cap, size_t* len, const char* text, size_t n) {
@@ -14,14 +14,14 @@ static bool Append(char* out, size_t cap, size_t* len, const char* text, size_t 
     return true;
 }
 
-// Finds `name` in `dir` ignoring case; of several candidates the smallest
+// Finds `name` in `dir` ignoring case, of accented letters too; of several candidates the smallest
 // byte-wise, so the choice never depends on the directory's order.
 static bool ComponentFind(const char* dir, const char* name, char* found, size_t cap) {
     DIR* d = opendir(*dir ? dir : ".");
     if (!d) return false;
     bool any = false;
     while (dirent* e = readdir(d)) {
-        if (strcasecmp(e->d_name, name) != 0) continue;
+        if (!NamesEqualIgnoringCase(e->d_name, name)) continue;
         if (std::strlen(e->d_name) + 1 > cap) continue;
         if (!any || std::strcmp(e->d_name, found) < 0) {
             std::strcpy(found, e->d_name);

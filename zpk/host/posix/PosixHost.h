@@ -12,6 +12,10 @@ bool HostPathResolve(const char* gamePath, char* out, size_t capacity);
 
 // File handles from a fixed table; 0 is never a handle, -1 is failure.
 constexpr int HostFileTableSize = 64;
+// Every file operation below but a delete that fails keeps the system's
+// error number for the caller's message, until the next failure.
+int HostFileError();
+void HostFileErrorSet(int error);
 // HostOpenCreateNew fails when the name exists (even as a link): nothing
 // already there is ever written through. Only regular files open: a folder,
 // FIFO or device fails at once instead of blocking.

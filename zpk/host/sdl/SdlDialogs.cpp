@@ -466,7 +466,11 @@ int FileDialogAccept(FileDialogState* d) {
         return 0;
     }
     if (d->request->kind == FileDialogSave && exists) {
-        std::snprintf(text, sizeof text, "%s already exists.\nDo you want to replace it?", name);
+        // Named as on disk: the typed name may differ from it in case.
+        char onDisk[FilePathSize];
+        FilePathShown(d->chosen, onDisk, sizeof onDisk);
+        const char* last = std::strrchr(onDisk, '/');
+        std::snprintf(text, sizeof text, "%s already exists.\nDo you want to replace it?", last ? last + 1 : onDisk);
         if (MessageBoxShow(d->request->title, text, MessageBoxYesNo | MessageBoxIconWarning) != MessageBoxResultYes)
             return 0;
     }
@@ -541,7 +545,7 @@ int32_t FileDialogShow(const FileDialogRequest& request, char* path, uint32_t ca
     EditFieldInit(&d.name, request.fileName, FilePathSize - 1, true);
     FileListRead(&list, request.initialDirectory, FileFilterPattern(request.filter));
     for (int i = 0; i < list.count; i++)
-        if (SDL_strcasecmp(list.names[i], request.fileName) == 0) {
+        if (NamesEqualIgnoringCase(list.names[i], request.fileName)) {
             list.selected = i;
             FileListScrollTo(&list, i, ListRows);
         }
