@@ -460,7 +460,18 @@ void StatusDeparting(Train& t) {
         BoatSetOut(h);
         return;
     }
-    if (f & VehicleMotionOnStation) return;
+    if (f & VehicleMotionOnStation) {
+        // A chair gives up its place as it sets off, though it still runs
+        // along the platform, round the bullwheel and back: the next chair
+        // may load. Held until the chair was off the platform, the place
+        // kept waiting the chairs set out on the first station's way out
+        // when the ride opened, and the chair come round behind them waited
+        // for them.
+        const uint8_t station = h.station & 3;
+        if (ride.mode == RideModeStationToStation && ride.stationWaitingTrain[station] == t.index)
+            ride.stationWaitingTrain[station] = 0xFF;
+        return;
+    }
     StationLeave(t);
     SetStatus(h, VehicleStatusTravelling);
 }

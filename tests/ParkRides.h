@@ -736,15 +736,16 @@ inline bool HandGatesBuild(const Player& p, uint8_t ride, const std::vector<Gate
 
 // A ride's track (or a flat ride's base) built by hand from the type's plan
 // on a site beside a street: the first piece by a click, each piece after
-// by the window's buttons and "Build this".
-inline bool HandTrackBuild(Player& p, uint8_t type, const DatagenTrackPlan& plan, RideBuilt& built) {
+// by the window's buttons and "Build this". Its gates stand where the
+// shape (by direction) offers them, by default beside any station tile.
+template <typename ShapeOf>
+bool HandTrackBuild(Player& p, uint8_t type, const DatagenTrackPlan& plan, RideBuilt& built, ShapeOf shapeOf) {
     if (!ConstructionWindowFind()) return p.Fail("no construction window");
     const uint8_t ride = gTrackConstruction.ride;
     if (plan.pieces.empty() || plan.pieces[0] != RideTypeTrackPreviewTable[type].firstPiece)
         return p.Fail("the plan does not start with the window's first piece");
     RideSite site;
-    if (!RideSiteFind(p, type, [&](uint8_t d) { return PlanShape(plan, d); }, site))
-        return p.Fail("no site for the ride");
+    if (!RideSiteFind(p, type, shapeOf, site)) return p.Fail("no site for the ride");
     if (!SiteClear(p, site)) return false;
     const int32_t cash = gGameState.park.cash;
     if (!HandFirstPiece(p, site.start, site.direction)) return false;
@@ -772,6 +773,9 @@ inline bool HandTrackBuild(Player& p, uint8_t type, const DatagenTrackPlan& plan
     built.trackSpend = cash - gGameState.park.cash;
     built.gates = site.gates;
     return HandGatesBuild(p, ride, site.gates);
+}
+inline bool HandTrackBuild(Player& p, uint8_t type, const DatagenTrackPlan& plan, RideBuilt& built) {
+    return HandTrackBuild(p, type, plan, built, [&](uint8_t d) { return PlanShape(plan, d); });
 }
 
 // A maze Side x Side tiles, with its gates' spots round its rim.
