@@ -81,7 +81,7 @@ const ScenarioTerms Terms[] = {
     {7, ObjectiveGuestsAndRating, 2, 330, 0, 100000, 100000, 300000},
     {8, ObjectiveParkValue, 2, 0, 32000, 200000, 100000, 500000},
     {9, ObjectiveParkValue, 2, 0, 27000, 150000, 150000, 400000},
-    {10, ObjectiveGuestsAndRating, 3, 420, 0, 100000, 100000, 350000},
+    {10, ObjectiveGuestsAndRating, 3, 410, 0, 100000, 100000, 350000},
     {11, ObjectiveGuestsAndRating, 3, 290, 0, 250000, 100000, 500000},
     {12, ObjectiveGuestsAndRating, 3, 360, 0, 100000, 150000, 400000},
     {13, ObjectiveGuestsAndRating, 3, 310, 0, 100000, 150000, 400000},
