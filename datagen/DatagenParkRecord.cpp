@@ -66,8 +66,9 @@ struct ScenarioTerms {
 // a share of what a scripted player building the stored coaster, stalls and
 // staff reaches there by that deadline, rounded down to a tidy figure, with
 // a tenth or more to spare: Summit Gardens, Mothball Mountain, Boulder Gap
-// and Far Horizons ask about 85 in a hundred of the guests it reaches,
-// Fairground Fields and Big Pier a park value a tenth or more under its own.
+// and Far Horizons ask 71 to 81 in a hundred of the guests it reaches,
+// Canyon Rise 90, Fairground Fields and Big Pier a park value a tenth or
+// more under its own.
 // A ride's value falls as it ages, so a park value by a later year asks for
 // less than the same park would be worth sooner.
 const ScenarioTerms Terms[] = {
