@@ -100,7 +100,8 @@ struct BusyParkTest : ::testing::Test {
 // runs came to measure heights in height units, and when the cars' screen
 // boxes (kept in their records) grew to hold their pictures, and when riders
 // came to get off one by one and a train to be held only by a car its step
-// closes on. Reached with
+// closes on, and when a guest came to be given a seat only on a train still
+// loading. Reached with
 // the guests riding, queuing, buying and walking.
 TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     Ticks(6000);
@@ -115,7 +116,7 @@ TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     EXPECT_GT(riding, 0);
     EXPECT_GT(queuing, 0);
     EXPECT_GT(bought, 0);
-    EXPECT_EQ(BlockHash(), 0x59ac5037b542baeaull);
+    EXPECT_EQ(BlockHash(), 0x85fa66f267ff743full);
 }
 
 TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {
