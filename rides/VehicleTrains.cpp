@@ -30,6 +30,10 @@ uint8_t VehicleStatusGet(uint16_t car) {
     const Vehicle* v = VehicleGet(car);
     return v ? v->status : 0;
 }
+bool VehicleTrainLoading(uint16_t head) {
+    const Vehicle* v = VehicleGet(head);
+    return v && v->status == VehicleStatusWaitingForPassengers && v->subState == VehicleStepLoading;
+}
 uint16_t VehicleLapCountGet(uint16_t car) {
     const Vehicle* v = VehicleGet(car);
     return v ? v->laps : 0;

@@ -18,6 +18,7 @@
 #include "rides/RideUpdate.h"
 #include "rides/RideCommands.h"
 #include "rides/TrackElement.h"
+#include "engine/TrackElementBytes.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
@@ -288,6 +289,26 @@ bool AllSeated(const Train& t) {
     return all;
 }
 
+// Whether another train of the ride has come in behind this one at its
+// station: braking onto the platform, or standing on it while its riders
+// get off or while it waits to move up to the stop point.
+bool AnotherTrainArrived(const Train& t) {
+    const uint8_t station = t.head->station & 3;
+    for (uint16_t index : t.ride->trainHeads) {
+        const Vehicle* other = VehicleGet(index);
+        if (other == nullptr || other == t.head) continue;
+        if (other->status != VehicleStatusArriving && other->status != VehicleStatusUnloadingPassengers &&
+            other->status != VehicleStatusMovingToEndOfStation)
+            continue;
+        const uint8_t type = VehicleTrackType(*other);
+        TrackPosition at;
+        if (type < TrackElementTypeCount && (TrackElementTileFlags(type, 0) & TrackTileFlagStation) &&
+            VehicleTrackPosition(*other, &at) && (TrackElementStationGet(*at.element) & 3) == station)
+            return true;
+    }
+    return false;
+}
+
 void StatusWaitingForPassengers(Train& t) {
     Vehicle& h = *t.head;
     Ride& ride = *t.ride;
@@ -313,14 +334,19 @@ void StatusWaitingForPassengers(Train& t) {
         }
         bool ready = true;
         const uint8_t dep = ride.departureFlags;
-        if (RideTypeFlagsGet(ride.type) & RideTypeFlagLoadOptions) {
-            // The longest wait overrules the shortest, which overrules the load:
-            // the cars are counted only when neither decides.
+        const uint32_t typeFlags = RideTypeFlagsGet(ride.type);
+        if (typeFlags & RideTypeFlagLoadOptions) {
+            // The longest wait overrules the shortest, which overrules a
+            // train come in behind, which overrules the load: the cars are
+            // counted only when none of them decides.
+            const bool leaveForAnother = (typeFlags & RideTypeFlagLeaveIfAnotherArrives) &&
+                                         (dep & RideDepartureLeaveIfAnotherArrives);
             if ((dep & RideDepartureMaximumWait) && h.waitTimer > ride.maxWaitingTime * 32) ready = true;
             else if ((dep & RideDepartureMinimumWait) && h.waitTimer < ride.minWaitingTime * 32) ready = false;
+            else if (leaveForAnother && AnotherTrainArrived(t)) ready = true;
             else if (dep & RideDepartureWaitForLoad) ready = LoadReached(t);
         }
-        if (RideTypeFlagsGet(ride.type) & RideTypeFlagLeavesOnlyWithRiders) {
+        if (typeFlags & RideTypeFlagLeavesOnlyWithRiders) {
             if (ready && TrainRiders(h) == 0) ready = false;
         } else if (h.waitTimer < 20) {
             ready = false;

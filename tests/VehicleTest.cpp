@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "TrackFixture.h"
+#include "tests/CircuitFixture.h"
 #include "tests/RideGuests.h"
 #include "game/GameFrame.h"
 #include "people/GuestWalk.h"
@@ -29,55 +29,12 @@
 
 namespace {
 
-constexpr int32_t X = 40 * 32, Y = 40 * 32, Z = 16;
+constexpr int32_t X = CircuitX, Y = CircuitY, Z = CircuitZ;
 constexpr int32_t One = 0x10000;
 constexpr int32_t Fail = GameCommandFailure;
 
-class Vehicles : public TrackFixture {
+class Vehicles : public CircuitFixture {
 protected:
-    uint8_t ride = 0;
-    void SetUp() override {
-        TrackFixture::SetUp();
-        ride = Create(RideTypeWoodenCoaster);
-    }
-    // Places pieces one after another from (X, Y, Z) heading -x.
-    void Layout(std::initializer_list<uint8_t> plan, uint8_t brakeSpeed = 0, uint32_t liftMask = 0) {
-        TrackJoint at{X, Y, Z, 0};
-        int i = 0;
-        for (uint8_t type : plan) {
-            const uint8_t chain = (liftMask >> i++) & 1;
-            const int32_t z = at.z - TrackElementGeometryTable[type].startZ;  // the piece's own height
-            ASSERT_NE(Place(ride, type, at.direction, at.x, at.y, z, chain, GameCommandFlagApply, brakeSpeed), Fail)
-                << int(type) << " error " << gGameCommandErrorText;
-            ASSERT_TRUE(TrackPieceEndJoint(*TrackAt(at.x, at.y, z / 4), at.x, at.y, &at));
-        }
-    }
-    void Circuit(bool hill = false) {
-        if (hill) {
-            Layout({TrackStationFront, TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurve,
-                    TrackLevel, TrackLeftCurve, TrackLevelToSlopeUp, TrackSlopeUpToLevel, TrackLevelToSlopeDown,
-                    TrackSlopeDownToLevel, TrackLeftCurve, TrackLevel, TrackLeftCurve},
-                   0, 1u << 7 | 1u << 8);
-        } else {
-            Layout({TrackStationFront, TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurve,
-                    TrackLevel, TrackLeftCurve, TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLeftCurve,
-                    TrackLevel, TrackLeftCurve});
-        }
-        RideEntrancePlaceParams entrance{static_cast<int16_t>(X - 32), static_cast<int16_t>(Y + 32), ride, 0, 3, 0};
-        ASSERT_EQ(GameCommandExecute(GameCommandRideEntrancePlace, GameCommandFlagApply, &entrance), 0);
-        RideEntrancePlaceParams exit{static_cast<int16_t>(X - 64), static_cast<int16_t>(Y - 32), ride, 1, 1, 0};
-        ASSERT_EQ(GameCommandExecute(GameCommandRideEntrancePlace, GameCommandFlagApply, &exit), 0);
-    }
-    void Open() {
-        RideSetStatusParams open{ride, RideStatusOpen};
-        ASSERT_EQ(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &open), 0);
-    }
-    static void Tick() {
-        gGameState.scenarioTicks++;
-        VehiclesUpdate();
-        RidesUpdate();
-        RideMeasurementsUpdate();
-    }
     // One train of one car on a straight open track, for the motion rules.
     Vehicle& LoneCar() {
         Ride& r = gGameState.rides[ride];
