@@ -397,7 +397,7 @@ bool RideCreateTrains(uint8_t rideIndex, const TrackPosition& station, bool appl
         progress -= static_cast<int32_t>(TrackUnitsPerTile / 4);
     }
     ride->flags |= RideFlagTrainsExist;
-    for (int s = 0; s < RideStationCount; s++) ride->stationSignals[s] = static_cast<uint8_t>((ride->stationSignals[s] & 0x80) | 1);
+    for (int s = 0; s < RideStationCount; s++) ride->stationSignals[s] = static_cast<uint8_t>((ride->stationSignals[s] & StationSignalGreen) | 1);
     if (!flat) {
         for (int s = 0; s < RideTrainSlotCount; s++) {
             Vehicle* head = VehicleGet(ride->trainHeads[s]);

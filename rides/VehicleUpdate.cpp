@@ -375,7 +375,7 @@ void StatusWaitingToDepart(Train& t) {
         if (TrainRiders(h) > 0) SetStatus(h, VehicleStatusUnloadingPassengers);
         return;
     }
-    if (!(ride.stationSignals[h.station & 3] & 0x80)) return;
+    if (!(ride.stationSignals[h.station & 3] & StationSignalGreen)) return;
     const bool sync = (RideTypeFlagsGet(ride.type) & RideTypeFlagSynchronisedDeparture) &&
                       (ride.departureFlags & RideDepartureSynchroniseOrMusic);
     if (sync && ride.stationCount > 1) {
@@ -429,8 +429,11 @@ void StationLeave(Train& t) {
     const uint8_t station = t.head->station & 3;
     if (ride.stationWaitingTrain[station] == t.index) ride.stationWaitingTrain[station] = 0xFF;
     if (ride.mode == RideModeRace) return;
+    // The operating page offers waits up to 250, but a countdown at the top
+    // stands still: the light would never turn green again.
     const int wait = (ride.departureFlags & RideDepartureMinimumWait) ? ride.minWaitingTime : 0;
-    ride.stationSignals[station] = static_cast<uint8_t>((ride.stationSignals[station] & 0x80) | std::clamp(wait, 3, 127));
+    ride.stationSignals[station] = static_cast<uint8_t>((ride.stationSignals[station] & StationSignalGreen) |
+                                                        std::clamp(wait, 3, StationSignalCountdownMask - 1));
 }
 
 void StatusDeparting(Train& t) {

@@ -194,6 +194,30 @@ TEST_F(Vehicles, CircuitCompletesATestRun) {
     EXPECT_EQ(rec.altitude[0], (Z + RideTypeInfoTable[RideTypeWoodenCoaster].vehicleZ) / 4);
 }
 
+// The longest minimum wait the operating page offers still lets the next
+// train go: the station light's countdown stops at 127, so it must start below.
+TEST_F(Vehicles, TheLongestMinimumWaitStillEnds) {
+    Circuit();
+    for (const RideSetOperatingSettingParams& p :
+         {RideSetOperatingSettingParams{ride, RideSettingDepartureFlags, RideDepartureMinimumWait},
+          RideSetOperatingSettingParams{ride, RideSettingMinWaitingTime, 250}}) {
+        RideSetOperatingSettingParams q = p;
+        ASSERT_EQ(GameCommandExecute(GameCommandRideSetOperatingSetting, GameCommandFlagApply, &q), 0);
+    }
+    Open();
+    const Ride& r = gGameState.rides[ride];
+    Vehicle* head = VehicleGet(r.trainHeads[0]);
+    ASSERT_NE(head, nullptr);
+    int departures = 0;
+    uint8_t last = head->status;
+    for (int t = 0; t < 40000 && departures < 2; t++) {
+        Tick();
+        if (head->status == VehicleStatusDepartingId && last != VehicleStatusDepartingId) departures++;
+        last = head->status;
+    }
+    EXPECT_EQ(departures, 2) << "status " << int(head->status) << " signal " << int(r.stationSignals[0]);
+}
+
 // Once tested, the coaster is walked by the ratings and rated. A flat oval
 // meets none of the five coaster requirements, so the ratings stay low.
 TEST_F(Vehicles, TestedCircuitGetsRated) {
