@@ -104,22 +104,25 @@ TEST_F(Pathfind, JunctionBudgetDependsOnWhoSearches) {
     EXPECT_EQ(Choose(nullptr), 0);
 }
 
-// The ways of one search share its budget, searched from direction 0 up: a
-// staff member at the crossing (20, 20), come from the west, is offered
-// south, east and north. North leads to the goal (15, 12) past one junction
-// at (20, 12); south winds past spurs to a dead end at (15, 16), nearer the
-// goal as the crow flies but not joined to it. With spurs on the east arm
-// too, south and east spend the budget and north stops at (20, 12), so south
-// wins; without them north has budget left and reaches the goal. A grid of
-// long streets does the same to a mechanic on a call.
-TEST_F(Pathfind, WaysSearchedFirstSpendTheSharedBudget) {
+// The ways of a guest's search share its budget, searched from direction 0
+// up; a staff member's each have a budget of their own. At the crossing
+// (20, 20), come from the west, south, east and north are offered. North
+// leads to the goal (15, 12) past one junction at (20, 12); south winds past
+// spurs to a dead end at (15, 16), nearer the goal as the crow flies but not
+// joined to it. With spurs on the east arm too, south and east spend a shared
+// budget and north stops at (20, 12), so south wins; without them north has
+// budget left and reaches the goal, as it does with a budget of its own. A
+// grid of long streets did the same to a mechanic on a call.
+TEST_F(Pathfind, WaysShareTheBudgetOnlyInAGuestsSearch) {
     struct Case {
         const char* name;
+        uint8_t kind;
         bool eastSpurs;
         int direction;
     } cases[] = {
-        {"east spurs spend the rest: north cut short", true, 1},
-        {"budget left for north: the goal", false, 3},
+        {"guest, east spurs spend the rest: north cut short", PersonKindGuest, true, 1},
+        {"guest, budget left for north: the goal", PersonKindGuest, false, 3},
+        {"staff, each way its own budget: the goal", PersonKindStaff, true, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,9 +138,51 @@ TEST_F(Pathfind, WaysSearchedFirstSpendTheSharedBudget) {
         if (c.eastSpurs)
             for (int k : {22, 24, 26, 28}) t.push_back({k, 19, 1});
         PathsLay(t);
-        person.personKind = PersonKindStaff;
+        person.personKind = c.kind;
+        // Both budgets 16: a leaving guest long lost, and staff.
+        person.personFlags = PersonFlagLeavingPark;
+        person.searchTimer = 0;
         GoalTile(15, 12, PersonSearchModePark);
         EXPECT_EQ(PersonChooseDirection(&person, 20 * 32, 20 * 32, Land, 0x0e), c.direction);
+    }
+}
+
+// At every junction of a staff member's search the way nearest the goal is
+// tried first; a guest's tries them from direction 0 up. From the crossing
+// (20, 20), come from the west, north and south are offered; the goal is
+// (26, 12). North meets a junction at (20, 16): west a row of spurs that
+// spends the budget, east the way on to the goal past a spur at (23, 16).
+// South is a long street without junctions to a dead end at (27, 14), nearer
+// the goal than (23, 16). Searched west first, north's east arm stops at
+// (23, 16) and south wins; searched east first, north reaches the goal.
+TEST_F(Pathfind, StaffSearchTheWayNearestTheGoalFirst) {
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        int direction;
+    } cases[] = {
+        {"guest: west first, north cut short", PersonKindGuest, 1},
+        {"staff: east first, the goal", PersonKindStaff, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::vector<Tile> t;
+        Row(t, 19, 20, 20);
+        Column(t, 20, 16, 24);
+        Row(t, 4, 26, 16);
+        for (int k = 5; k <= 19; k += 2) t.push_back({k, 15, 1});  // spurs off the west arm
+        t.push_back({23, 17, 1});
+        Column(t, 26, 12, 15);
+        Row(t, 20, 30, 24);  // south: east along row 24, north up column 30, west to the dead end
+        Column(t, 30, 14, 23);
+        Row(t, 27, 29, 14);
+        PathsLay(t);
+        person.personKind = c.kind;
+        person.personFlags = PersonFlagLeavingPark;
+        person.searchTimer = 0;
+        GoalTile(26, 12, PersonSearchModePark);
+        EXPECT_EQ(PersonChooseDirection(&person, 20 * 32, 20 * 32, Land, 0x0a), c.direction);
     }
 }
 
