@@ -24,6 +24,17 @@ protected:
         PathsLay(t);
     }
     int Choose(Person* p = nullptr) { return PersonChooseDirection(p, 20 * 32, 20 * 32, Land); }
+    // On the paths alone, the choice at (20, 20) toward the goal tile of a
+    // guest going home long lost or of a staff member (both budgets 16).
+    int ChooseOn(const std::vector<Tile>& paths, uint8_t kind, int gx, int gy, uint8_t offered) {
+        SetUp();
+        PathsLay(paths);
+        person.personKind = kind;
+        person.personFlags = PersonFlagLeavingPark;
+        person.searchTimer = 0;
+        GoalTile(gx, gy, PersonSearchModePark);
+        return PersonChooseDirection(&person, 20 * 32, 20 * 32, Land, offered);
+    }
 };
 
 TEST_F(Pathfind, TJunctionTakesTheArmThatReachesTheGoal) {
@@ -114,37 +125,19 @@ TEST_F(Pathfind, JunctionBudgetDependsOnWhoSearches) {
 // budget left and reaches the goal, as it does with a budget of its own. A
 // grid of long streets did the same to a mechanic on a call.
 TEST_F(Pathfind, WaysShareTheBudgetOnlyInAGuestsSearch) {
-    struct Case {
-        const char* name;
-        uint8_t kind;
-        bool eastSpurs;
-        int direction;
-    } cases[] = {
-        {"guest, east spurs spend the rest: north cut short", PersonKindGuest, true, 1},
-        {"guest, budget left for north: the goal", PersonKindGuest, false, 3},
-        {"staff, each way its own budget: the goal", PersonKindStaff, true, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        std::vector<Tile> t;
-        Row(t, 18, 28, 20);
-        Column(t, 20, 12, 24);
-        Row(t, 15, 22, 12);  // the goal's row, with a spur east of the junction
-        Row(t, 15, 19, 24);
-        Column(t, 15, 16, 23);
-        for (int k : {19, 17}) t.push_back({k, 25, 1});
-        for (int k : {18, 20, 22}) t.push_back({14, k, 1});
-        if (c.eastSpurs)
-            for (int k : {22, 24, 26, 28}) t.push_back({k, 19, 1});
-        PathsLay(t);
-        person.personKind = c.kind;
-        // Both budgets 16: a leaving guest long lost, and staff.
-        person.personFlags = PersonFlagLeavingPark;
-        person.searchTimer = 0;
-        GoalTile(15, 12, PersonSearchModePark);
-        EXPECT_EQ(PersonChooseDirection(&person, 20 * 32, 20 * 32, Land, 0x0e), c.direction);
-    }
+    std::vector<Tile> t;
+    Row(t, 18, 28, 20);
+    Column(t, 20, 12, 24);
+    Row(t, 15, 22, 12);  // the goal's row, with a spur east of the junction
+    Row(t, 15, 19, 24);
+    Column(t, 15, 16, 23);
+    for (int k : {19, 17}) t.push_back({k, 25, 1});
+    for (int k : {18, 20, 22}) t.push_back({14, k, 1});
+    std::vector<Tile> eastSpurs = t;
+    for (int k : {22, 24, 26, 28}) eastSpurs.push_back({k, 19, 1});
+    EXPECT_EQ(ChooseOn(eastSpurs, PersonKindGuest, 15, 12, 0x0e), 1) << "guest: north cut short";
+    EXPECT_EQ(ChooseOn(t, PersonKindGuest, 15, 12, 0x0e), 3) << "guest, budget left for north: the goal";
+    EXPECT_EQ(ChooseOn(eastSpurs, PersonKindStaff, 15, 12, 0x0e), 3) << "staff, each way its own budget: the goal";
 }
 
 // At every junction of a staff member's search the way nearest the goal is
@@ -156,34 +149,18 @@ TEST_F(Pathfind, WaysShareTheBudgetOnlyInAGuestsSearch) {
 // the goal than (23, 16). Searched west first, north's east arm stops at
 // (23, 16) and south wins; searched east first, north reaches the goal.
 TEST_F(Pathfind, StaffSearchTheWayNearestTheGoalFirst) {
-    struct Case {
-        const char* name;
-        uint8_t kind;
-        int direction;
-    } cases[] = {
-        {"guest: west first, north cut short", PersonKindGuest, 1},
-        {"staff: east first, the goal", PersonKindStaff, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        std::vector<Tile> t;
-        Row(t, 19, 20, 20);
-        Column(t, 20, 16, 24);
-        Row(t, 4, 26, 16);
-        for (int k = 5; k <= 19; k += 2) t.push_back({k, 15, 1});  // spurs off the west arm
-        t.push_back({23, 17, 1});
-        Column(t, 26, 12, 15);
-        Row(t, 20, 30, 24);  // south: east along row 24, north up column 30, west to the dead end
-        Column(t, 30, 14, 23);
-        Row(t, 27, 29, 14);
-        PathsLay(t);
-        person.personKind = c.kind;
-        person.personFlags = PersonFlagLeavingPark;
-        person.searchTimer = 0;
-        GoalTile(26, 12, PersonSearchModePark);
-        EXPECT_EQ(PersonChooseDirection(&person, 20 * 32, 20 * 32, Land, 0x0a), c.direction);
-    }
+    std::vector<Tile> t;
+    Row(t, 19, 20, 20);
+    Column(t, 20, 16, 24);
+    Row(t, 4, 26, 16);
+    for (int k = 5; k <= 19; k += 2) t.push_back({k, 15, 1});  // spurs off the west arm
+    t.push_back({23, 17, 1});
+    Column(t, 26, 12, 15);
+    Row(t, 20, 30, 24);  // south: east along row 24, north up column 30, west to the dead end
+    Column(t, 30, 14, 23);
+    Row(t, 27, 29, 14);
+    EXPECT_EQ(ChooseOn(t, PersonKindGuest, 26, 12, 0x0a), 1) << "guest: west first, north cut short";
+    EXPECT_EQ(ChooseOn(t, PersonKindStaff, 26, 12, 0x0a), 3) << "staff: east first, the goal";
 }
 
 TEST_F(Pathfind, QueueLinesEndTheSearchOnlyTowardThePark) {

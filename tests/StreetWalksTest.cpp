@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include "tests/Harness.h"
+#include "tests/PathAhead.h"
 #include "tests/ParkPlayer.h"
 #include "datagen/Datagen.h"
 #include "engine/EntranceElement.h"
@@ -45,19 +46,6 @@ struct Spot {
 
 int TileOf(int32_t x, int32_t y) { return (y / 32) * MapSize + x / 32; }
 
-// The path a walker heading d at height h steps onto at the tile, or null.
-const MapElement* PathJoining(int32_t x, int32_t y, int h, int d) {
-    if (x < 0 || y < 0 || x >= MapWorldSize || y >= MapWorldSize) return nullptr;
-    for (const MapElement* e = MapGetTileElements(x, y); e; ++e) {
-        if (PathIs(*e)) {
-            if (e->baseHeight == h && (!PathIsSloped(*e) || PathSlopeDirection(*e) == d)) return e;
-            if (e->baseHeight + 4 == h && PathIsSloped(*e) && PathSlopeDirection(*e) == ((d + 2) & 3)) return e;
-        }
-        if (MapElementRunEnds(e)) break;
-    }
-    return nullptr;
-}
-
 const MapElement* PathAt(Spot s) {
     for (const MapElement* e = MapGetTileElements(s.x, s.y); e; ++e) {
         if (PathIs(*e) && e->baseHeight == s.z) return e;
@@ -79,7 +67,7 @@ std::vector<int> WalkDistances(Spot start) {
             if (!(PathEdges(*path) & (1 << d))) continue;
             const int h = path->baseHeight + (PathIsSloped(*path) && PathSlopeDirection(*path) == d ? 4 : 0);
             const int32_t nx = s.x + Step[d][0], ny = s.y + Step[d][1];
-            const MapElement* next = PathJoining(nx, ny, h, d);
+            const MapElement* next = PathAhead(nx, ny, h, d);
             if (!next || !LandCheckConstructionRights(nx, ny, next->baseHeight * 4)) continue;
             if (distance[TileOf(nx, ny)] >= 0) continue;
             distance[TileOf(nx, ny)] = distance[TileOf(s.x, s.y)] + 1;
@@ -241,7 +229,7 @@ TEST(StreetWalks, AMechanicFromTheGateReachesEveryRideSiteAndGuestsFindTheGate) 
         const ParkEntranceRecord gate = ParkEntranceGet();
         const uint8_t in = gate.direction & 3;
         const int32_t gx = (gate.x & ~31) + Step[in][0], gy = (gate.y & ~31) + Step[in][1];
-        const MapElement* inside = PathJoining(gx, gy, gate.z / 4, in);
+        const MapElement* inside = PathAhead(gx, gy, gate.z / 4, in);
         ASSERT_NE(inside, nullptr);
         const Spot gatePath{gx, gy, inside->baseHeight};
         gGameState.park.cash = 1000000;
