@@ -65,8 +65,8 @@ struct ScenarioTerms {
 // The later ones give years 2 (5-9), 3 (10-15) and 4 (16-20), and each asks
 // a share of what a scripted player building the stored coaster, stalls and
 // staff reaches there by that deadline, rounded down to a tidy figure, with
-// a tenth or more to spare: from 36 to 63 in a hundred of the guests it
-// reaches, from 38 to 81 in a hundred of its park value.
+// a tenth or more to spare: from 41 to 67 in a hundred of the guests it
+// reaches, from 37 to 77 in a hundred of its park value.
 // A ride's value falls as it ages, so a park value by a later year asks for
 // less than the same park would be worth sooner.
 const ScenarioTerms Terms[] = {
