@@ -114,7 +114,7 @@ int32_t SoundBankOpen(const char* path) {
     if (refusal == FileViewRefusal::TooLarge) {
         char shown[FilePathSize * 2];
         FilePathShown(path, shown, sizeof shown);
-        StartupMessage("%s is %s; no sound effects are played", shown,
+        StartupMessage("%s is %s; the game plays without sound", shown,
                        FileTooLarge(size, most, "its samples can use").text);
         return 0;
     }
