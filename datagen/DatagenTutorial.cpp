@@ -1,23 +1,16 @@
 // The tutorial recording: the game itself, started headless on the written
-// set in a child process, records the input words of a short scripted game
-// (trees planted about the park entrance) through its own recorder.
+// set in a child process, records the input words of the lesson played in
+// the first scenario through its own recorder.
 #include "datagen/Datagen.h"
 #include "datagen/DatagenTutorialHand.h"
 #include "datagen/DatagenTutorialLesson.h"
 #include "engine/FrameExit.h"
 #include "engine/GameFlags.h"
-#include "engine/GameState.h"
 #include "engine/InputRecord.h"
-#include "engine/MapElementStore.h"
 #include "engine/Settings.h"
 #include "game/GameFrame.h"
 #include "ui/MouseInput.h"
-#include "ui/MainWindows.h"
-#include "render/PaintPick.h"
-#include "render/Viewport.h"
 #include "ui/Window.h"
-#include "world/Land.h"
-#include "zpk/InputQueues.h"
 #include "zpk/Shell.h"
 #include <cstdio>
 #include <cstdlib>

@@ -4,32 +4,24 @@
 // view turned so their open ends face away, both opened, and guests riding.
 #include "datagen/DatagenTutorialLesson.h"
 #include "datagen/DatagenTutorialHand.h"
-#include "engine/EntranceElement.h"
 #include "engine/GameState.h"
 #include "engine/MapElementStore.h"
 #include "engine/PathElement.h"
 #include "engine/RideRecord.h"
 #include "engine/SurfaceElement.h"
 #include "engine/ViewRotation.h"
-#include "world/PersonRecord.h"
 #include "render/MapSelection.h"
+#include "render/Viewport.h"
 #include "rides/ConstructionWindow.h"
 #include "rides/NewRideWindow.h"
 #include "rides/Ride.h"
 #include "rides/RideTables.h"
-#include "rides/TrackElement.h"
 #include "ui/MainWindows.h"
 #include "ui/Window.h"
 #include "world/FootpathWindow.h"
 #include "world/ParkFlags.h"
-#include <cstdio>
-#include "render/PngWrite.h"
-#include "render/Screen.h"
-#include "datagen/Datagen.h"
-#include <vector>
-#include <string>
+#include "world/PersonRecord.h"
 #include <cstdlib>
-#include <initializer_list>
 
 namespace {
 
@@ -45,20 +37,6 @@ constexpr int RideOpen = 15;
 constexpr int Glance = 20, Look = 45, Read = 90;
 // The longest the lesson waits for the first guest to ride.
 constexpr int WatchMost = 6000;
-
-void DebugShot(const char* name) {
-    const DrawTarget& t = gScreenDrawTarget;
-    std::vector<uint8_t> px;
-    for (int y = 0; y < 480; ++y) px.insert(px.end(), t.bits + y * DrawTargetStride(t), t.bits + y * DrawTargetStride(t) + 640);
-    uint8_t pal[256][3];
-    for (int i = 0; i < 256; ++i) { uint8_t bgr[3]; DatagenPaletteColour(i, bgr); pal[i][0] = bgr[2]; pal[i][1] = bgr[1]; pal[i][2] = bgr[0]; }
-    PngWrite(std::string("/tmp/tutshots/") + name + ".png", 640, 480, px.data(), pal);
-}
-void Debug(const char* what) {
-    DebugShot(what);
-    std::fprintf(stderr, "tutorial: %s at frame %u, tick %u, rotation %d\n", what, HandFrames(),
-                 gGameState.scenarioTicks, gViewRotation);
-}
 
 constexpr int Step[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 struct Tile {
@@ -187,7 +165,6 @@ bool NewRideCardPick(uint8_t rideType) {
         HandRest(Glance);
         w = WindowFindByClass(WindowClassNewRide, 0);
         if (w == nullptr) return false;
-        std::fprintf(stderr, "card at %d tooltip %d tab %d\n", x, w->widgets[NewRideCards].tooltip, gNewRideTab);
         if (w->widgets[NewRideCards].tooltip == RideTypeNameFirst + rideType) {
             HandClick();
             HandRest(Look);
@@ -201,7 +178,6 @@ bool NewRideCardPick(uint8_t rideType) {
 bool NewRideStart(int tab, uint8_t rideType) {
     if (!ToolbarPress(TopToolbarNewRide)) return false;
     HandRest(Look);
-    Debug("newride");
     if (!HandClickWidget(WindowClassNewRide, 0, NewRideTabFirst + tab, Glance)) return false;
     HandRest(Look);
     if (!NewRideCardPick(rideType)) return false;
@@ -324,7 +300,6 @@ bool PathDrag(const Plot& plot, int from, int to) {
 }  // namespace
 
 int TutorialLessonPlay() {
-    Debug("start");
     // The scenario opens on its objective in the park window: read, then
     // the entrance page, where the park opens.
     HandRest(Read);
@@ -339,11 +314,9 @@ int TutorialLessonPlay() {
     HandRest(Look);
     if (!HandClickWidget(WindowClassPark, 0, CloseBox, Glance)) return 15;
     HandRest(Glance);
-    Debug("park open");
 
     Plot plot;
     if (!PlotFind(plot)) return 20;
-    std::fprintf(stderr, "plot street %d,%d along %d side %d length %d slide %d stall %d\n", plot.street.x, plot.street.y, plot.along, plot.side, plot.length, plot.slideAt, plot.stallAt);
     // The view dragged with the right button until the plot shows in the
     // middle, clear of the path window at the left.
     {
@@ -360,8 +333,6 @@ int TutorialLessonPlay() {
         int32_t x, y;
         if (!TilePoint(mid, &x, &y)) return 21;
     }
-    Debug("dragged");
-    std::fprintf(stderr, "spawn %d,%d p %d rating %d heading %d\n", gGameState.park.spawnPoints[0].x/32, gGameState.park.spawnPoints[0].y/32, gGameState.park.guestGenerationProbability, gGameState.park.rating, gGameState.park.guestsHeadingForPark);
 
     // A path off the street towards the next, as far as the slide will stand.
     if (!ToolbarPress(TopToolbarPath)) return 30;
@@ -371,7 +342,6 @@ int TutorialLessonPlay() {
     HandRest(Look);
     if (!HandClickWidget(WindowClassFootpath, 0, CloseBox, Glance)) return 33;
     HandRest(Look);
-    Debug("path laid");
 
     // A stall beside it, serving onto it, opened from its window.
     if (!NewRideStart(NewRideTabShops, RideTypeBurgerBar)) return 40;
@@ -383,20 +353,17 @@ int TutorialLessonPlay() {
     if (gGameState.rides[stall].status != RideStatusOpen) return 44;
     if (!HandClickWidget(WindowClassRide, stall, CloseBox, Glance)) return 45;
     HandRest(Look);
-    Debug("stall open");
 
     // A spiral slide a tile off the path's other side.
     if (!NewRideStart(NewRideTabGentle, RideTypeSpiralSlide)) return 50;
     const uint8_t slide = gTrackConstruction.ride;
     if (!FirstPiecePlace(plot.SlideCorner(), 2, gTrackConstruction.direction & 3)) return 51;
-    Debug("slide placed");
     // Its entrance, then its exit, on the tiles between it and the path:
     // the pointer moved over each until the tool shows the gate there.
     for (int i = 0; i < 2; ++i) {
         if (!GatePlace(plot, i)) return 52 + i;
         HandRest(Look);
     }
-    Debug("gates");
     const Ride& r = gGameState.rides[slide];
     const Tile entrance = plot.Gate(0), exit = plot.Gate(1);
     if (r.stationEntrances[0] != (entrance.x | entrance.y << 8) || r.stationExits[0] != (exit.x | exit.y << 8)) return 54;
@@ -415,7 +382,6 @@ int TutorialLessonPlay() {
         HandRest(Look);
     }
     if (gViewRotation != away[0] && gViewRotation != away[1]) return 61;
-    Debug("turned");
     if (!ToolbarPress(TopToolbarPath)) return 62;
     HandRest(Look);
     if (!PathDrag(plot, plot.slideAt, plot.length)) return 63;
@@ -426,7 +392,6 @@ int TutorialLessonPlay() {
     HandRest(Look);
     if (!HandClickWidget(WindowClassFootpath, 0, CloseBox, Glance)) return 65;
     HandRest(Look);
-    Debug("joined");
 
     // The slide's window, opened with a click on the slide, opens it.
     {
@@ -440,7 +405,6 @@ int TutorialLessonPlay() {
         HandRest(Look);
         if (r.status != RideStatusOpen) return 73;
     }
-    Debug("opened");
     if (!HandClickWidget(WindowClassRide, slide, CloseBox, Glance)) return 74;
     HandRest(Look);
 
@@ -462,17 +426,14 @@ int TutorialLessonPlay() {
         if (walker != nullptr) {
             const uint16_t guest = walker->index;
             if (!GuestClick(guest)) return 82;
-            Debug("guest");
             for (; r.totalCustomers == 0; waited += Glance) {
                 if (waited > WatchMost) return 83;
                 HandRest(Glance);
             }
-            Debug("guest rode");
             HandRest(Read);
             if (!HandClickWidget(WindowClassPerson, guest, CloseBox, Glance)) return 84;
         }
     }
-    Debug("ridden");
     // Control goes back with the pointer over open land, the park running.
     {
         const Tile t = plot.At(plot.slideAt, -2);
@@ -481,7 +442,5 @@ int TutorialLessonPlay() {
         HandMoveTo(x, y);
         HandRest(Read);
     }
-    Debug("end");
-    std::fprintf(stderr, "end frame %u riders %u stall %u guests %d\n", HandFrames(), r.totalCustomers, gGameState.rides[stall].totalCustomers, gGameState.park.guestsInPark);
     return 0;
 }
