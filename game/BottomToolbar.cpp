@@ -3,6 +3,7 @@
 #include "game/Toolbars.h"
 #include "engine/Date.h"
 #include "engine/GameState.h"
+#include "engine/InputRecord.h"
 #include "engine/Settings.h"
 #include "park/Finance.h"
 #include "world/News.h"
@@ -225,6 +226,10 @@ void NewsAreaDraw(Window& w, const DrawTarget& t) {
         NewsTickerDraw(w, t, *item);
     } else if (sShownTooltip.stringId != MapTooltipNone) {
         TextDrawWrappedCentred(t, 1216, TextArgsOf(&sShownTooltip, sizeof sShownTooltip), 0, cx, top + 17, width);
+    } else if (gInputRecordMode != InputRecordOff) {
+        // A recorded game runs: say so, and how to take it over.
+        TextDrawCentred(t, 2873, TextArgsOf(nullptr, 0), PanelTextColour, cx, top + 7);
+        TextDrawCentred(t, 2874, TextArgsOf(nullptr, 0), PanelTextColour, cx, top + 17);
     } else {
         TextDrawCentred(t, 832, TextArgsOf(nullptr, 0), 0x41, cx, top + 7);
         TextDrawCentred(t, 833, TextArgsOf(nullptr, 0), 0x41, cx, top + 17);
