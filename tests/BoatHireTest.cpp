@@ -224,7 +224,7 @@ TEST_P(BoatHireWaiting, BoatsBackFromTheWaterWaitApartOnTheDock) {
             for (int j = 0; j < k && fault.empty(); j++) {
                 const Vehicle& o = Boat(j);
                 if (!out[j] || !Waiting(o.status)) continue;
-                const int32_t reach = ((int32_t(b.spacing) + o.spacing) / 2 * 30) >> 8;
+                const int32_t reach = VehicleReach(b, o);
                 const int32_t apart = std::abs(b.x - o.x) + std::abs(b.y - o.y);
                 if (apart < reach - 2)
                     fault = "boats " + std::to_string(j + 1) + " and " + std::to_string(k + 1) + " wait " +
