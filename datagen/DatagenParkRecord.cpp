@@ -65,9 +65,8 @@ struct ScenarioTerms {
 // The later ones give years 2 (5-9), 3 (10-15) and 4 (16-20), and each asks
 // a share of what a scripted player building the stored coaster, stalls and
 // staff reaches there by that deadline, rounded down to a tidy figure, with
-// a tenth or more to spare: Summit Gardens, Mothball Mountain, Boulder Gap
-// and Far Horizons ask about 85 in a hundred of the guests it reaches,
-// Fairground Fields and Big Pier a park value a tenth or more under its own.
+// a tenth or more to spare: from 41 to 67 in a hundred of the guests it
+// reaches, from 37 to 77 in a hundred of its park value.
 // A ride's value falls as it ages, so a park value by a later year asks for
 // less than the same park would be worth sooner.
 const ScenarioTerms Terms[] = {
@@ -81,7 +80,7 @@ const ScenarioTerms Terms[] = {
     {7, ObjectiveGuestsAndRating, 2, 330, 0, 100000, 100000, 300000},
     {8, ObjectiveParkValue, 2, 0, 32000, 200000, 100000, 500000},
     {9, ObjectiveParkValue, 2, 0, 27000, 150000, 150000, 400000},
-    {10, ObjectiveGuestsAndRating, 3, 420, 0, 100000, 100000, 350000},
+    {10, ObjectiveGuestsAndRating, 3, 410, 0, 100000, 100000, 350000},
     {11, ObjectiveGuestsAndRating, 3, 290, 0, 250000, 100000, 500000},
     {12, ObjectiveGuestsAndRating, 3, 360, 0, 100000, 150000, 400000},
     {13, ObjectiveGuestsAndRating, 3, 310, 0, 100000, 150000, 400000},

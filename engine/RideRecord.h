@@ -80,6 +80,11 @@ enum RideDepartureFlags : uint8_t {
     RideDepartureMaximumWait = 0x80,
 };
 
+// A station's signal byte: the light, and a countdown of 32-tick steps that
+// stands still at its top value.
+constexpr uint8_t StationSignalGreen = 0x80;
+constexpr uint8_t StationSignalCountdownMask = 0x7F;
+
 #pragma pack(push, 1)
 // Income and profit per hour not yet reckoned.
 constexpr int32_t RideMoneyUnknown = static_cast<int32_t>(0x80000000);

@@ -65,14 +65,16 @@ uint16_t TrainHead(const Ride& ride, uint8_t train)
     return train < RideTrainSlotCount ? ride.trainHeads[train] : RideSpriteNone;
 }
 
-// A train of the ride to board and its car list; false while none is there.
+// A train of the ride to board; false while none is loading. A train that
+// has begun to close its restraints takes no one more: its riders would wait
+// on the platform until it came round again.
 bool TrainFind(const Ride& ride, uint8_t station, uint8_t& train)
 {
     if (ride.mode == RideModeHeatFirst || ride.mode == RideModeHeatFirst + 1) {
         if (ride.flags & RideFlagHeatRunning) return false;
         for (uint8_t t = 0; t < ride.trainCount && t < RideTrainSlotCount; ++t) {
             const uint16_t head = ride.trainHeads[t];
-            if (head == RideSpriteNone || VehicleStatusGet(head) != VehicleStatusWaitingForPassengers) continue;
+            if (head == RideSpriteNone || !VehicleTrainLoading(head)) continue;
             for (uint16_t car = head, n = 0; car != RideSpriteNone && n < 32; car = VehicleNextCarGet(car), ++n)
                 if ((VehicleCapacityGet(car) & 0x7f) > VehicleRidersAssignedGet(car)) {
                     train = t;
@@ -82,7 +84,8 @@ bool TrainFind(const Ride& ride, uint8_t station, uint8_t& train)
         return false;
     }
     train = ride.stationWaitingTrain[station & 3];
-    return TrainHead(ride, train) != RideSpriteNone;
+    const uint16_t head = TrainHead(ride, train);
+    return head != RideSpriteNone && VehicleTrainLoading(head);
 }
 
 // The guest leaves the queue and falls back onto the path.

@@ -61,6 +61,11 @@ uint16_t sBestScore;
 uint8_t sBestSteps;
 int sSingleWays;
 bool sGoalReached;
+// A staff member's search tries, at every junction, the way nearest the
+// goal first: searched in the fixed order, the first ways spent the budget
+// round the blocks of a grid of streets, and the way to the goal was cut
+// short at its first junction.
+bool sNearestFirst;
 
 bool OnMap(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x <= 0xfff && y <= 0xfff; }
 
@@ -112,6 +117,32 @@ uint8_t HeightLeaving(const MapElement& path, uint8_t d)
 
 uint8_t PathWays(const MapElement& path) { return PathEdges(path) & WideEdgeMask[PathEdgesAndCorners(path)]; }
 
+// How far the point lies from the goal, as the search scores it (height aside).
+int GoalDistance(int32_t x, int32_t y)
+{
+    const int dx = std::abs(gPersonGoalX - x), dy = std::abs(gPersonGoalY - y);
+    return (dx > dy ? dx : dy) + (dx > dy ? dy : dx) / 2;
+}
+
+// The ways in the order the search tries them: from direction 0 up, or the
+// way whose next tile is nearest the goal first (ties from direction 0 up).
+int WaysInOrder(uint8_t ways, int32_t x, int32_t y, uint8_t order[4])
+{
+    int n = 0, distance[4];
+    for (uint8_t d = 0; d < 4; ++d) {
+        if (!(ways & (1 << d))) continue;
+        const int far = sNearestFirst ? GoalDistance(x + DirectionOffsets[d][0], y + DirectionOffsets[d][1]) : 0;
+        int k = n++;
+        for (; k > 0 && distance[k - 1] > far; --k) {
+            order[k] = order[k - 1];
+            distance[k] = distance[k - 1];
+        }
+        order[k] = d;
+        distance[k] = far;
+    }
+    return n;
+}
+
 void PathSearch(int32_t x, int32_t y, uint8_t h, uint8_t d, int steps)
 {
     for (;;) {
@@ -119,8 +150,7 @@ void PathSearch(int32_t x, int32_t y, uint8_t h, uint8_t d, int steps)
         x += DirectionOffsets[d][0];
         y += DirectionOffsets[d][1];
         if (++steps > SearchStepLimit) return;
-        const int dx = std::abs(gPersonGoalX - x), dy = std::abs(gPersonGoalY - y);
-        const int score = (dx > dy ? dx : dy) + (dx > dy ? dy : dx) / 2 + std::abs(gPersonGoalZ - h);
+        const int score = GoalDistance(x, y) + std::abs(gPersonGoalZ - h);
         if (score < sBestScore || (score == sBestScore && steps < sBestSteps)) {
             sBestScore = static_cast<uint16_t>(score > ScoreNone ? ScoreNone : score);
             sBestSteps = static_cast<uint8_t>(steps);
@@ -142,10 +172,11 @@ void PathSearch(int32_t x, int32_t y, uint8_t h, uint8_t d, int steps)
         }
         sBudget -= sSingleWays != 0 ? 2 : 1;
         if (sBudget < 0) return;
-        for (uint8_t nd = 0; nd < 4; ++nd) {
-            if (!(ways & (1 << nd))) continue;
+        uint8_t order[4];
+        const int count = WaysInOrder(ways, x, y, order);
+        for (int k = 0; k < count; ++k) {
             sSingleWays = 0;
-            PathSearch(x, y, HeightLeaving(*path, nd), nd, steps);
+            PathSearch(x, y, HeightLeaving(*path, order[k]), order[k], steps);
         }
         return;
     }
@@ -336,6 +367,7 @@ void PersonPathReset() {
     sBestScore = 0;
     sBestSteps = 0;
     sGoalReached = false;
+    sNearestFirst = false;
 }
 
 const uint8_t PathWideEdgeMask[256] = {
@@ -379,7 +411,13 @@ bool GuestChooseDirection(Person& g)
 
 int PersonChooseDirection(Person* p, int32_t x, int32_t y, uint8_t z, uint8_t offered)
 {
-    sBudget = SearchBudget(p);
+    const int budget = SearchBudget(p);
+    // Staff search each way with a budget of its own: shared, the ways
+    // searched first could spend it all and win by coming round a block
+    // toward the goal while the way to it was cut short.
+    const bool staff = p && p->personKind == PersonKindStaff;
+    sNearestFirst = staff;
+    sBudget = budget;
     const uint16_t tile = GoalTileOf(x, y);
     uint8_t allowed = offered & 0x0f;
     if (p && p->goalTile == GoalTileOf(gPersonGoalX, gPersonGoalY) && p->goalZ == gPersonGoalZ)
@@ -400,6 +438,7 @@ int PersonChooseDirection(Person* p, int32_t x, int32_t y, uint8_t z, uint8_t of
             sBestSteps = StepsNone;
             sSingleWays = 0;
             sGoalReached = false;
+            if (staff) sBudget = budget;
             PathSearch(x, y, HeightLeaving(*path, d), d, 0);
             if (chosen < 0 || sBestScore < bestScore || (sBestScore == bestScore && sBestSteps < bestSteps)) {
                 chosen = d;

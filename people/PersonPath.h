@@ -27,7 +27,9 @@ extern const uint8_t PathWideEdgeMask[256];
 bool GuestChooseDirection(Person& guest);
 // The direction 0-3 from the junction on tile (x, y) at height z toward the
 // goal, or -1. The person may be null. Offered: the directions the caller
-// lets it choose from (a mechanic leaves out the way he came).
+// lets it choose from (a mechanic leaves out the way he came). Staff search
+// each way with a budget of its own, at every junction the way nearest the
+// goal first.
 int PersonChooseDirection(Person* person, int32_t x, int32_t y, uint8_t z, uint8_t offered = 0x0f);
 // Forgets the junction memory at the next search.
 void PersonForgetGoal(Person& person);

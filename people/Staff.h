@@ -61,6 +61,9 @@ void StaffMechanicSend(Sprite& mechanic, uint8_t ride, uint8_t station, uint8_t 
 uint16_t StaffMechanicCall(uint8_t ride, uint8_t station, int32_t x, int32_t y, bool inspection);
 // Whether the ride's mechanic is still on the way (or, arrived, at work).
 bool StaffMechanicStillComing(uint16_t mechanic, uint8_t ride, bool arrived);
+// The steps of a mechanic's walk to a ride, after which he gives up and
+// the ride calls another.
+constexpr uint16_t StaffMechanicGiveUpCalls = 2500;
 // Sets a member's next destination at a tile centre; false when it stays.
 bool StaffChooseDirection(Person& staff);
 // The confirmation before a member is sacked.

@@ -208,9 +208,8 @@ bool MechanicChoose(Person& p)
         HeadFor(p, g.exitDirection, Tolerance());
         return true;
     }
-    // The search chooses among his ways, not the one he came by: the ways
-    // share one budget of junctions, and a way back searched first could use
-    // it up and win for that alone, so that he walks to and fro for ever.
+    // The search chooses among his ways, not the one he came by: offered
+    // too, the way back could win, and he walked to and fro for ever.
     gPersonGoalX = static_cast<int16_t>(g.x);
     gPersonGoalY = static_cast<int16_t>(g.y);
     gPersonGoalZ = g.z;

@@ -28,7 +28,6 @@ using namespace staff;
 
 namespace {
 
-constexpr uint16_t MechanicGiveUpCalls = 2500;
 constexpr int EnterPastExit = 53;      // from the exit's centre into the station
 constexpr int PlatformNearEnd = 20;    // the platform height applies this close to the goal
 constexpr int InsideExit = 20;
@@ -312,7 +311,7 @@ void HeadToRide(Person& p, bool answering)
     }
     case PersonMechanicStepHeading:
     case PersonMechanicStepHeadingSingleWay: {
-        if (++p.jobTimer > MechanicGiveUpCalls) {
+        if (++p.jobTimer > StaffMechanicGiveUpCalls) {
             // Another mechanic is called.
             if (ride->mechanicStatus == RideMechanicHeading) ride->mechanicStatus = RideMechanicCallMechanic;
             Fall(p);

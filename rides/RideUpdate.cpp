@@ -22,8 +22,6 @@ constexpr int32_t MusicDetunePerStep = 70;
 constexpr uint16_t PeriodTicks = 960;
 constexpr int CustomersPerHourFactor = 12;
 constexpr int RunningCostPeriodsPerHour = 16;
-constexpr uint8_t SignalGreen = 0x80;
-constexpr uint8_t SignalCountdownMask = 0x7F;
 constexpr uint8_t SlideTurns = 48;
 constexpr uint16_t FaultFlags = RideFlagBreakdownPending | RideFlagBrokenDown | RideFlagInspectionDue;
 
@@ -121,11 +119,11 @@ void UpdateHeatLights(Ride& ride, uint8_t index, bool working, bool countDown) {
     for (uint8_t s = 0; s < RideStationCount; s++) {
         if (ride.stationStarts[s] == RideTileNone) continue;
         uint8_t& signal = ride.stationSignals[s];
-        const uint8_t countdown = signal & SignalCountdownMask;
-        if (countDown && countdown != 0 && countdown != SignalCountdownMask) signal--;
+        const uint8_t countdown = signal & StationSignalCountdownMask;
+        if (countDown && countdown != 0 && countdown != StationSignalCountdownMask) signal--;
         const bool green = working && (ride.mode == RideModeRace ? RaceLight(ride, index) : BumperCarLight(ride));
-        if (green == ((signal & SignalGreen) != 0)) continue;
-        signal = static_cast<uint8_t>((signal & SignalCountdownMask) | (green ? SignalGreen : 0));
+        if (green == ((signal & StationSignalGreen) != 0)) continue;
+        signal = static_cast<uint8_t>((signal & StationSignalCountdownMask) | (green ? StationSignalGreen : 0));
         SetStationLight(index, s, green);
     }
 }
@@ -145,11 +143,11 @@ void UpdateStationLights(Ride& ride, uint8_t index, uint32_t ticks) {
     for (uint8_t s = 0; s < RideStationCount; s++) {
         if (ride.stationStarts[s] == RideTileNone) continue;
         uint8_t signal = ride.stationSignals[s];
-        const uint8_t countdown = signal & SignalCountdownMask;
-        if (countDown && countdown != 0 && countdown != SignalCountdownMask) ride.stationSignals[s] = --signal;
-        const bool green = working && (signal & SignalCountdownMask) == 0;
-        if (green == ((signal & SignalGreen) != 0)) continue;
-        ride.stationSignals[s] = static_cast<uint8_t>((signal & SignalCountdownMask) | (green ? SignalGreen : 0));
+        const uint8_t countdown = signal & StationSignalCountdownMask;
+        if (countDown && countdown != 0 && countdown != StationSignalCountdownMask) ride.stationSignals[s] = --signal;
+        const bool green = working && (signal & StationSignalCountdownMask) == 0;
+        if (green == ((signal & StationSignalGreen) != 0)) continue;
+        ride.stationSignals[s] = static_cast<uint8_t>((signal & StationSignalCountdownMask) | (green ? StationSignalGreen : 0));
         SetStationLight(index, s, green);
     }
 }

@@ -55,6 +55,9 @@ enum VehicleFlag : uint16_t {
     VehicleFlagTrainBroken = 0x0200,
 };
 uint8_t VehicleStatusGet(uint16_t car);
+// Whether the train stands in its station taking riders: restraints open,
+// not yet closing them to leave.
+bool VehicleTrainLoading(uint16_t head);
 uint16_t VehicleLapCountGet(uint16_t car);
 // Bumper cars: the ticks of the heat so far.
 uint16_t VehicleHeatTimeGet(uint16_t car);

@@ -85,17 +85,21 @@ void ApplyPieceEntry(Vehicle& car, const MapElement& e) {
 }
 
 // Whether car c runs into car f with a step to the spot: within reach of f
-// and heading about the same way, and the step takes it nearer. The car
-// stays put on a hit, so a blocked train never creeps into the one ahead;
-// the nearing tells the car in front from the car behind, which are one car
-// when two trains of a car each run.
-bool Closes(const Vehicle& c, const PathSpot& to, const Vehicle& f) {
+// and heading about the same way there, and the step takes it nearer. The
+// car stays put on a hit, so a blocked train never creeps into the one
+// ahead; the nearing tells the car in front from the car behind, which are
+// one car when two trains of a car each run. The heading is the spot's: a
+// chair turning round at the end of its line steps back towards the chair
+// behind it, which is also its car in front, and is not held by it. On f's
+// very spot no step takes the car nearer: it is held there when onSpot says.
+bool Closes(const Vehicle& c, const PathSpot& to, const Vehicle& f, bool onSpot = false) {
     if (c.flags & VehicleFlagJustCreated) return false;
     if (&c == &f) return false;
     const int32_t reach = VehicleReach(c, f);
     const int32_t now = std::abs(c.x - f.x) + std::abs(c.y - f.y) + std::abs(c.z - f.z);
     if (now >= reach) return false;
-    if (((c.direction - f.direction + 7) & 31) >= 15) return false;
+    if (((to.direction - f.direction + 7) & 31) >= 15) return false;
+    if (now == 0) return onSpot;
     return std::abs(to.x - f.x) + std::abs(to.y - f.y) + std::abs(to.z - f.z) < now;
 }
 
@@ -135,7 +139,12 @@ Vehicle* CarInTheWay(const MoveContext& m, const Vehicle& car, const PathSpot& t
         if (front == nullptr || front == &car || front->ride != car.ride) return nullptr;
         if (OfTrain(*m.head, *front)) return nullptr;
         if (front->status == VehicleStatusCrashing || front->status == VehicleStatusCrashed) return nullptr;
-        return Closes(car, to, *front) ? front : nullptr;
+        // A car on the very spot of the one in front waits for it to move
+        // off: trains set out beyond the start of a line pile up where the
+        // track begins, and went on together. Two chairs, each the other's
+        // car in front, would wait for each other.
+        const bool onSpot = front->previousOnRide != car.index;
+        return Closes(car, to, *front, onSpot) ? front : nullptr;
     }
     for (uint16_t index : m.ride->trainHeads) {
         Vehicle* other = VehicleGet(index);

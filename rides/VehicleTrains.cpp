@@ -30,6 +30,10 @@ uint8_t VehicleStatusGet(uint16_t car) {
     const Vehicle* v = VehicleGet(car);
     return v ? v->status : 0;
 }
+bool VehicleTrainLoading(uint16_t head) {
+    const Vehicle* v = VehicleGet(head);
+    return v && v->status == VehicleStatusWaitingForPassengers && v->subState == VehicleStepLoading;
+}
 uint16_t VehicleLapCountGet(uint16_t car) {
     const Vehicle* v = VehicleGet(car);
     return v ? v->laps : 0;
@@ -393,7 +397,7 @@ bool RideCreateTrains(uint8_t rideIndex, const TrackPosition& station, bool appl
         progress -= static_cast<int32_t>(TrackUnitsPerTile / 4);
     }
     ride->flags |= RideFlagTrainsExist;
-    for (int s = 0; s < RideStationCount; s++) ride->stationSignals[s] = static_cast<uint8_t>((ride->stationSignals[s] & 0x80) | 1);
+    for (int s = 0; s < RideStationCount; s++) ride->stationSignals[s] = static_cast<uint8_t>((ride->stationSignals[s] & StationSignalGreen) | 1);
     if (!flat) {
         for (int s = 0; s < RideTrainSlotCount; s++) {
             Vehicle* head = VehicleGet(ride->trainHeads[s]);

@@ -18,6 +18,7 @@
 #include "rides/RideUpdate.h"
 #include "rides/RideCommands.h"
 #include "rides/TrackElement.h"
+#include "engine/TrackElementBytes.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/SpriteStore.h"
@@ -288,6 +289,26 @@ bool AllSeated(const Train& t) {
     return all;
 }
 
+// Whether another train of the ride has come in behind this one at its
+// station: braking onto the platform, or standing on it while its riders
+// get off or while it waits to move up to the stop point.
+bool AnotherTrainArrived(const Train& t) {
+    const uint8_t station = t.head->station & 3;
+    for (uint16_t index : t.ride->trainHeads) {
+        const Vehicle* other = VehicleGet(index);
+        if (other == nullptr || other == t.head) continue;
+        if (other->status != VehicleStatusArriving && other->status != VehicleStatusUnloadingPassengers &&
+            other->status != VehicleStatusMovingToEndOfStation)
+            continue;
+        const uint8_t type = VehicleTrackType(*other);
+        TrackPosition at;
+        if (type < TrackElementTypeCount && (TrackElementTileFlags(type, 0) & TrackTileFlagStation) &&
+            VehicleTrackPosition(*other, &at) && (TrackElementStationGet(*at.element) & 3) == station)
+            return true;
+    }
+    return false;
+}
+
 void StatusWaitingForPassengers(Train& t) {
     Vehicle& h = *t.head;
     Ride& ride = *t.ride;
@@ -313,14 +334,19 @@ void StatusWaitingForPassengers(Train& t) {
         }
         bool ready = true;
         const uint8_t dep = ride.departureFlags;
-        if (RideTypeFlagsGet(ride.type) & RideTypeFlagLoadOptions) {
-            // The longest wait overrules the shortest, which overrules the load:
-            // the cars are counted only when neither decides.
+        const uint32_t typeFlags = RideTypeFlagsGet(ride.type);
+        if (typeFlags & RideTypeFlagLoadOptions) {
+            // The longest wait overrules the shortest, which overrules a
+            // train come in behind, which overrules the load: the cars are
+            // counted only when none of them decides.
+            const bool leaveForAnother = (typeFlags & RideTypeFlagLeaveIfAnotherArrives) &&
+                                         (dep & RideDepartureLeaveIfAnotherArrives);
             if ((dep & RideDepartureMaximumWait) && h.waitTimer > ride.maxWaitingTime * 32) ready = true;
             else if ((dep & RideDepartureMinimumWait) && h.waitTimer < ride.minWaitingTime * 32) ready = false;
+            else if (leaveForAnother && AnotherTrainArrived(t)) ready = true;
             else if (dep & RideDepartureWaitForLoad) ready = LoadReached(t);
         }
-        if (RideTypeFlagsGet(ride.type) & RideTypeFlagLeavesOnlyWithRiders) {
+        if (typeFlags & RideTypeFlagLeavesOnlyWithRiders) {
             if (ready && TrainRiders(h) == 0) ready = false;
         } else if (h.waitTimer < 20) {
             ready = false;
@@ -349,7 +375,7 @@ void StatusWaitingToDepart(Train& t) {
         if (TrainRiders(h) > 0) SetStatus(h, VehicleStatusUnloadingPassengers);
         return;
     }
-    if (!(ride.stationSignals[h.station & 3] & 0x80)) return;
+    if (!(ride.stationSignals[h.station & 3] & StationSignalGreen)) return;
     const bool sync = (RideTypeFlagsGet(ride.type) & RideTypeFlagSynchronisedDeparture) &&
                       (ride.departureFlags & RideDepartureSynchroniseOrMusic);
     if (sync && ride.stationCount > 1) {
@@ -403,8 +429,11 @@ void StationLeave(Train& t) {
     const uint8_t station = t.head->station & 3;
     if (ride.stationWaitingTrain[station] == t.index) ride.stationWaitingTrain[station] = 0xFF;
     if (ride.mode == RideModeRace) return;
+    // The operating page offers waits up to 250, but a countdown at the top
+    // stands still: the light would never turn green again.
     const int wait = (ride.departureFlags & RideDepartureMinimumWait) ? ride.minWaitingTime : 0;
-    ride.stationSignals[station] = static_cast<uint8_t>((ride.stationSignals[station] & 0x80) | std::clamp(wait, 3, 127));
+    ride.stationSignals[station] = static_cast<uint8_t>((ride.stationSignals[station] & StationSignalGreen) |
+                                                        std::clamp(wait, 3, StationSignalCountdownMask - 1));
 }
 
 void StatusDeparting(Train& t) {
@@ -460,7 +489,18 @@ void StatusDeparting(Train& t) {
         BoatSetOut(h);
         return;
     }
-    if (f & VehicleMotionOnStation) return;
+    if (f & VehicleMotionOnStation) {
+        // A chair gives up its place as it sets off, though it still runs
+        // along the platform, round the bullwheel and back: the next chair
+        // may load. Held until the chair was off the platform, the place
+        // kept waiting the chairs set out on the first station's way out
+        // when the ride opened, and the chair come round behind them waited
+        // for them.
+        const uint8_t station = h.station & 3;
+        if (ride.mode == RideModeStationToStation && ride.stationWaitingTrain[station] == t.index)
+            ride.stationWaitingTrain[station] = 0xFF;
+        return;
+    }
     StationLeave(t);
     SetStatus(h, VehicleStatusTravelling);
 }

@@ -101,7 +101,8 @@ struct BusyParkTest : ::testing::Test {
 // boxes (kept in their records) grew to hold their pictures, and when riders
 // came to get off one by one and a train to be held only by a car its step
 // closes on, and when the park's rides came to be built as a player's, with
-// the overview tiles their pieces give them. Reached with
+// the overview tiles their pieces give them, and when a guest came to be
+// given a seat only on a train still loading. Reached with
 // the guests riding, queuing, buying and walking.
 TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     Ticks(6000);
@@ -116,7 +117,7 @@ TEST_F(BusyParkTest, BlockAfterTicksIsTheRecordedOne) {
     EXPECT_GT(riding, 0);
     EXPECT_GT(queuing, 0);
     EXPECT_GT(bought, 0);
-    EXPECT_EQ(BlockHash(), 0x8be84f9e267911a8ull);
+    EXPECT_EQ(BlockHash(), 0xa2d952205b6494f5ull);
 }
 
 TEST_F(BusyParkTest, SavedLoadedAndRunOnIsTheSameAsRunStraightThrough) {

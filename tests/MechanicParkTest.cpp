@@ -1,12 +1,16 @@
 // Mechanics in a shipped stand-in park, hired and placed as a player does
 // (the staff list, the pick-up tool, the patrol-area tool): the coaster breaks
 // down in each way a coaster can, the mechanic answers the call, fixes it and
-// the trains run again; the inspection timer calls him at the set interval.
+// the trains run again; the inspection timer calls him at the set interval;
+// in every park one from the gate mends a ride on the farthest site.
 #include <gtest/gtest.h>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include "tests/GameDriver.h"
+#include "tests/ParkRides.h"
+#include "engine/Date.h"
 #include "engine/GameCommand.h"
 #include "engine/GameState.h"
 #include "engine/MapElement.h"
@@ -323,6 +327,62 @@ TEST(MechanicStandInParks, OneFromTheGateFixesEveryRide) {
         }
     }
     EXPECT_GT(fixes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every stand-in park: a spiral slide a player builds on the site farthest
+// from the gate, opened, and one mechanic hired from the staff list and put
+// down on the path inside the gate. The slide's safety cut-out calls him
+// across the park; he mends it within 14 game days. The other rides run
+// without breakdowns and have just been inspected, so that no other call
+// takes him away.
+TEST_F(MechanicPark, OneFromTheGateMendsARideOnTheFarthestSiteOfEveryPark) {
+    constexpr int Days = 14;
+    for (const DatagenScenario& park : DatagenScenarios) {
+        SCOPED_TRACE(park.name);
+        ASSERT_TRUE(HarnessScenarioStart(static_cast<uint8_t>(park.number)));
+        Frames(1);
+        park_player::Player player;
+        ASSERT_TRUE(player.Begin());
+        gGameState.park.cash = 1000000;
+        park_player::RideTypeInvent(RideTypeSpiralSlide);
+        ASSERT_TRUE(park_player::NewRideChoose(player, RideTypeSpiralSlide)) << player.failure;
+        park_player::RideBuilt slide;
+        const DatagenTrackPlan base = DatagenTrackPlanOf(RideTypeSpiralSlide, park_player::CircuitStationPieces);
+        ASSERT_TRUE(park_player::HandTrackBuild(player, RideTypeSpiralSlide, base, slide, true)) << player.failure;
+        RideSetStatusParams open{slide.ride, RideStatusOpen};
+        ASSERT_NE(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &open), GameCommandFailure);
+        for (Ride& r : gGameState.rides) {
+            r.reliability = 0x6400;
+            r.timeSinceInspection = 0;
+        }
+        int32_t gx = 0, gy = 0;
+        GatePath(gx, gy);
+        Person* mechanic = HireMechanicOn(gx, gy);
+        ASSERT_NE(mechanic, nullptr);
+        CloseWindows();
+
+        Ride& ride = gGameState.rides[slide.ride];
+        RideStartBreakdown(slide.ride, BreakdownSafetyCutOut);
+        int days = 0;
+        for (int day = DateDayOfMonth(gGameState.date.months, gGameState.date.fraction);
+             days < Days && (ride.flags & Faults);) {
+            GameTick();
+            const int now = DateDayOfMonth(gGameState.date.months, gGameState.date.fraction);
+            days += now != day;
+            day = now;
+        }
+        const park_player::Tile site = slide.gates.empty() ? park_player::Tile{} : slide.gates.back().gate;
+        EXPECT_FALSE(ride.flags & Faults) << "the slide at tile " << site.x << ", " << site.y
+                                          << " still broken, the mechanic in state " << int(mechanic->state)
+                                          << " on tile " << mechanic->x / 32 << ", " << mechanic->y / 32;
+        EXPECT_EQ(mechanic->spentOnEntry, 1) << "rides fixed";
+        if (!(ride.flags & Faults))
+            std::printf("%-20s the slide at tile %d, %d mended on day %d\n", park.name, site.x, site.y, days);
+    }
 }
 
 }  // namespace

@@ -404,9 +404,11 @@ public:
             for (uint8_t type : MoreStalls)
                 if (!StallBuild(type, exit)) return false;
         }
-        // A mechanic for each coaster, and a handyman to sweep its streets:
+        // A mechanic for each coaster, his patrol holding its exit, where a
+        // breakdown calls him to, and a handyman to sweep its streets:
         // litter left lying drags the park's rating down.
-        return StaffHire(StaffTypeMechanic, exit) && StaffHire(StaffTypeHandyman, exit);
+        const uint16_t gate = gGameState.rides[coasters.back()].stationExits[0];
+        return StaffHire(StaffTypeMechanic, exit, {gate & 0xFF, gate >> 8}) && StaffHire(StaffTypeHandyman, exit);
     }
 
     // Weekly: prices follow the rides' values once they are rated. A ride

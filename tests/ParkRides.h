@@ -249,9 +249,9 @@ inline bool RideSiteCheck(const Spots& spots, uint8_t type, const RideShape& sha
     return true;
 }
 
-// The free site nearest the park gate for the shape (by direction).
+// The free site nearest the park gate for the shape (by direction), or the farthest.
 template <typename ShapeOf>
-bool RideSiteFind(const Player& p, uint8_t type, ShapeOf shapeOf, RideSite& site) {
+bool RideSiteFind(const Player& p, uint8_t type, ShapeOf shapeOf, RideSite& site, bool farthest = false) {
     const Spots spots(p);
     RideShape shapes[4];
     for (uint8_t d = 0; d < 4; ++d) shapes[d] = shapeOf(d);
@@ -262,7 +262,9 @@ bool RideSiteFind(const Player& p, uint8_t type, ShapeOf shapeOf, RideSite& site
         for (int x = 2; x < MapSize - 2; ++x)
             if (spots.At({x, y}) == Spots::Free) order.push_back({x, y});
     std::stable_sort(order.begin(), order.end(), [&](const Tile& a, const Tile& b) {
-        return std::abs(a.x - gate.x) + std::abs(a.y - gate.y) < std::abs(b.x - gate.x) + std::abs(b.y - gate.y);
+        const int fromA = std::abs(a.x - gate.x) + std::abs(a.y - gate.y);
+        const int fromB = std::abs(b.x - gate.x) + std::abs(b.y - gate.y);
+        return farthest ? fromA > fromB : fromA < fromB;
     });
     for (const Tile& t : order)
         for (uint8_t d = 0; d < 4; ++d) {
@@ -735,16 +737,19 @@ inline bool HandGatesBuild(const Player& p, uint8_t ride, const std::vector<Gate
 }
 
 // A ride's track (or a flat ride's base) built by hand from the type's plan
-// on a site beside a street: the first piece by a click, each piece after
-// by the window's buttons and "Build this".
-inline bool HandTrackBuild(Player& p, uint8_t type, const DatagenTrackPlan& plan, RideBuilt& built) {
+// on a site beside a street (the nearest the gate, or the farthest): the
+// first piece by a click, each piece after by the window's buttons and
+// "Build this". Its gates stand where the shape (by direction) offers them,
+// by default beside any station tile.
+template <typename ShapeOf>
+bool HandTrackBuild(Player& p, uint8_t type, const DatagenTrackPlan& plan, RideBuilt& built, ShapeOf shapeOf,
+                    bool farthest = false) {
     if (!ConstructionWindowFind()) return p.Fail("no construction window");
     const uint8_t ride = gTrackConstruction.ride;
     if (plan.pieces.empty() || plan.pieces[0] != RideTypeTrackPreviewTable[type].firstPiece)
         return p.Fail("the plan does not start with the window's first piece");
     RideSite site;
-    if (!RideSiteFind(p, type, [&](uint8_t d) { return PlanShape(plan, d); }, site))
-        return p.Fail("no site for the ride");
+    if (!RideSiteFind(p, type, shapeOf, site, farthest)) return p.Fail("no site for the ride");
     if (!SiteClear(p, site)) return false;
     const int32_t cash = gGameState.park.cash;
     if (!HandFirstPiece(p, site.start, site.direction)) return false;
@@ -772,6 +777,10 @@ inline bool HandTrackBuild(Player& p, uint8_t type, const DatagenTrackPlan& plan
     built.trackSpend = cash - gGameState.park.cash;
     built.gates = site.gates;
     return HandGatesBuild(p, ride, site.gates);
+}
+inline bool HandTrackBuild(Player& p, uint8_t type, const DatagenTrackPlan& plan, RideBuilt& built,
+                           bool farthest = false) {
+    return HandTrackBuild(p, type, plan, built, [&](uint8_t d) { return PlanShape(plan, d); }, farthest);
 }
 
 // A maze Side x Side tiles, with its gates' spots round its rim.

@@ -24,6 +24,17 @@ protected:
         PathsLay(t);
     }
     int Choose(Person* p = nullptr) { return PersonChooseDirection(p, 20 * 32, 20 * 32, Land); }
+    // On the paths alone, the choice at (20, 20) toward the goal tile of a
+    // guest going home long lost or of a staff member (both budgets 16).
+    int ChooseOn(const std::vector<Tile>& paths, uint8_t kind, int gx, int gy, uint8_t offered) {
+        SetUp();
+        PathsLay(paths);
+        person.personKind = kind;
+        person.personFlags = PersonFlagLeavingPark;
+        person.searchTimer = 0;
+        GoalTile(gx, gy, PersonSearchModePark);
+        return PersonChooseDirection(&person, 20 * 32, 20 * 32, Land, offered);
+    }
 };
 
 TEST_F(Pathfind, TJunctionTakesTheArmThatReachesTheGoal) {
@@ -104,41 +115,52 @@ TEST_F(Pathfind, JunctionBudgetDependsOnWhoSearches) {
     EXPECT_EQ(Choose(nullptr), 0);
 }
 
-// The ways of one search share its budget, searched from direction 0 up: a
-// staff member at the crossing (20, 20), come from the west, is offered
-// south, east and north. North leads to the goal (15, 12) past one junction
-// at (20, 12); south winds past spurs to a dead end at (15, 16), nearer the
-// goal as the crow flies but not joined to it. With spurs on the east arm
-// too, south and east spend the budget and north stops at (20, 12), so south
-// wins; without them north has budget left and reaches the goal. A grid of
-// long streets does the same to a mechanic on a call.
-TEST_F(Pathfind, WaysSearchedFirstSpendTheSharedBudget) {
-    struct Case {
-        const char* name;
-        bool eastSpurs;
-        int direction;
-    } cases[] = {
-        {"east spurs spend the rest: north cut short", true, 1},
-        {"budget left for north: the goal", false, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        std::vector<Tile> t;
-        Row(t, 18, 28, 20);
-        Column(t, 20, 12, 24);
-        Row(t, 15, 22, 12);  // the goal's row, with a spur east of the junction
-        Row(t, 15, 19, 24);
-        Column(t, 15, 16, 23);
-        for (int k : {19, 17}) t.push_back({k, 25, 1});
-        for (int k : {18, 20, 22}) t.push_back({14, k, 1});
-        if (c.eastSpurs)
-            for (int k : {22, 24, 26, 28}) t.push_back({k, 19, 1});
-        PathsLay(t);
-        person.personKind = PersonKindStaff;
-        GoalTile(15, 12, PersonSearchModePark);
-        EXPECT_EQ(PersonChooseDirection(&person, 20 * 32, 20 * 32, Land, 0x0e), c.direction);
-    }
+// The ways of a guest's search share its budget, searched from direction 0
+// up; a staff member's each have a budget of their own. At the crossing
+// (20, 20), come from the west, south, east and north are offered. North
+// leads to the goal (15, 12) past one junction at (20, 12); south winds past
+// spurs to a dead end at (15, 16), nearer the goal as the crow flies but not
+// joined to it. With spurs on the east arm too, south and east spend a shared
+// budget and north stops at (20, 12), so south wins; without them north has
+// budget left and reaches the goal, as it does with a budget of its own. A
+// grid of long streets did the same to a mechanic on a call.
+TEST_F(Pathfind, WaysShareTheBudgetOnlyInAGuestsSearch) {
+    std::vector<Tile> t;
+    Row(t, 18, 28, 20);
+    Column(t, 20, 12, 24);
+    Row(t, 15, 22, 12);  // the goal's row, with a spur east of the junction
+    Row(t, 15, 19, 24);
+    Column(t, 15, 16, 23);
+    for (int k : {19, 17}) t.push_back({k, 25, 1});
+    for (int k : {18, 20, 22}) t.push_back({14, k, 1});
+    std::vector<Tile> eastSpurs = t;
+    for (int k : {22, 24, 26, 28}) eastSpurs.push_back({k, 19, 1});
+    EXPECT_EQ(ChooseOn(eastSpurs, PersonKindGuest, 15, 12, 0x0e), 1) << "guest: north cut short";
+    EXPECT_EQ(ChooseOn(t, PersonKindGuest, 15, 12, 0x0e), 3) << "guest, budget left for north: the goal";
+    EXPECT_EQ(ChooseOn(eastSpurs, PersonKindStaff, 15, 12, 0x0e), 3) << "staff, each way its own budget: the goal";
+}
+
+// At every junction of a staff member's search the way nearest the goal is
+// tried first; a guest's tries them from direction 0 up. From the crossing
+// (20, 20), come from the west, north and south are offered; the goal is
+// (26, 12). North meets a junction at (20, 16): west a row of spurs that
+// spends the budget, east the way on to the goal past a spur at (23, 16).
+// South is a long street without junctions to a dead end at (27, 14), nearer
+// the goal than (23, 16). Searched west first, north's east arm stops at
+// (23, 16) and south wins; searched east first, north reaches the goal.
+TEST_F(Pathfind, StaffSearchTheWayNearestTheGoalFirst) {
+    std::vector<Tile> t;
+    Row(t, 19, 20, 20);
+    Column(t, 20, 16, 24);
+    Row(t, 4, 26, 16);
+    for (int k = 5; k <= 19; k += 2) t.push_back({k, 15, 1});  // spurs off the west arm
+    t.push_back({23, 17, 1});
+    Column(t, 26, 12, 15);
+    Row(t, 20, 30, 24);  // south: east along row 24, north up column 30, west to the dead end
+    Column(t, 30, 14, 23);
+    Row(t, 27, 29, 14);
+    EXPECT_EQ(ChooseOn(t, PersonKindGuest, 26, 12, 0x0a), 1) << "guest: west first, north cut short";
+    EXPECT_EQ(ChooseOn(t, PersonKindStaff, 26, 12, 0x0a), 3) << "staff: east first, the goal";
 }
 
 TEST_F(Pathfind, QueueLinesEndTheSearchOnlyTowardThePark) {

@@ -14,7 +14,9 @@
 #include "park/ParkCommands.h"
 #include "people/Person.h"
 #include "people/PersonStates.h"
+#include "rides/Ride.h"
 #include "ui/Window.h"
+#include <map>
 #include <set>
 
 namespace scripted {
@@ -35,6 +37,49 @@ struct GoingHome {
             seen.insert(p.personNumber);
             if (p.searchTimer <= LostSearchTimer) lost.insert(p.personNumber);
         }
+    }
+};
+
+// Guests in a riding state, given a seat (in the ride's station, on it, or
+// getting off it and out), as a look every 64 ticks sees them: none stays
+// there more than 10 game days on a ride that is not broken down. A guest's
+// days start again whenever its ride is seen broken down.
+struct Riding {
+    static constexpr int DaysMost = 10;
+    struct Since {
+        uint32_t personNumber;
+        int day;
+    };
+    int day = 0;  // day boundaries passed since the first look
+    int dayOfMonth = -1;
+    std::map<uint16_t, Since> since;  // by sprite index
+    int longest = 0;
+    uint32_t longestGuest = 0;
+    uint8_t longestRide = 0, longestState = 0, longestSubState = 0;
+    static bool RidingState(uint8_t state) {
+        return state == PersonStateInRideArea || state == PersonStateOnRide || state == PersonStateLeavingRide;
+    }
+    void Look() {
+        const int today = DateDayOfMonth(gGameState.date.months, gGameState.date.fraction);
+        if (dayOfMonth >= 0 && today != dayOfMonth) ++day;
+        dayOfMonth = today;
+        std::map<uint16_t, Since> next;
+        for (const Person& p : PersonsWalk()) {
+            if (p.personKind != PersonKindGuest || !RidingState(p.state)) continue;
+            const Ride* ride = RideGet(p.currentRide);
+            const auto old = since.find(p.index);
+            Since s{p.personNumber, day};
+            if (old != since.end() && old->second.personNumber == p.personNumber) s = old->second;
+            if (ride == nullptr || (ride->flags & RideFlagBrokenDown)) s.day = day;
+            next[p.index] = s;
+            if (day - s.day <= longest) continue;
+            longest = day - s.day;
+            longestGuest = p.personNumber;
+            longestRide = p.currentRide;
+            longestState = p.state;
+            longestSubState = p.subState;
+        }
+        since.swap(next);
     }
 };
 
@@ -59,8 +104,12 @@ inline void WinInPlay() {
     // Weekly look at the park (every fourth look at its guests): prices, and
     // another coaster when the cash allows.
     GoingHome home;
+    Riding riding;
     for (int look = 1; gGameState.date.months + 1 < deadline || gGameState.date.fraction < 0xE000; ++look) {
-        for (int i = 0; i < 512; ++i) GameTick();
+        for (int i = 1; i <= 512; ++i) {
+            GameTick();
+            if (i % 64 == 0) riding.Look();
+        }
         home.Look();
         if (look % 4 != 0) continue;
         player.PricesSet();
@@ -73,6 +122,12 @@ inline void WinInPlay() {
     // Guests going home find the gate along the streets: hardly one in a hundred gets lost.
     EXPECT_GT(home.seen.size(), 0u);
     EXPECT_LE(home.lost.size() * 100, home.seen.size()) << home.lost.size() << " of " << home.seen.size() << " leaving guests lost";
+    // More day boundaries than the days allowed: a stay of more than that many days.
+    EXPECT_LE(riding.longest, Riding::DaysMost)
+        << "guest " << riding.longestGuest << " in state " << int(riding.longestState) << "/"
+        << int(riding.longestSubState) << " at ride " << int(riding.longestRide) << " for " << riding.longest
+        << " day boundaries";
+    ::testing::Test::RecordProperty("ridingDays", riding.longest);
     ::testing::Test::RecordProperty("coasters", static_cast<int>(player.coasters.size()));
     ::testing::Test::RecordProperty("guests", park.guestsInPark);
     ::testing::Test::RecordProperty("rating", park.rating);

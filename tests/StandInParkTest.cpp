@@ -8,6 +8,7 @@
 #include "engine/SavedGame.h"
 #include "game/GameCommandTable.h"
 #include "tests/Harness.h"
+#include "tests/PathAhead.h"
 #include "tests/ParkPlayer.h"
 #include "datagen/Datagen.h"
 #include "rides/Ride.h"
@@ -38,18 +39,6 @@
 namespace {
 
 const int Step[4][2] = {{-32, 0}, {0, 32}, {32, 0}, {0, -32}};
-
-// The path a guest walking in direction d at height h steps onto.
-const MapElement* PathAhead(int32_t x, int32_t y, int h, int d) {
-    for (const MapElement* e = MapGetTileElements(x, y); e; ++e) {
-        if (PathIs(*e)) {
-            if (e->baseHeight == h && (!PathIsSloped(*e) || PathSlopeDirection(*e) == d)) return e;
-            if (e->baseHeight + 4 == h && PathIsSloped(*e) && PathSlopeDirection(*e) == ((d + 2) & 3)) return e;
-        }
-        if (MapElementRunEnds(e)) break;
-    }
-    return nullptr;
-}
 
 bool ParkEntranceAt(int32_t x, int32_t y, int h) {
     for (const MapElement* e = MapGetTileElements(x, y); e; ++e) {

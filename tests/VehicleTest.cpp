@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "TrackFixture.h"
+#include "tests/CircuitFixture.h"
 #include "tests/RideGuests.h"
 #include "game/GameFrame.h"
 #include "people/GuestWalk.h"
@@ -29,55 +29,12 @@
 
 namespace {
 
-constexpr int32_t X = 40 * 32, Y = 40 * 32, Z = 16;
+constexpr int32_t X = CircuitX, Y = CircuitY, Z = CircuitZ;
 constexpr int32_t One = 0x10000;
 constexpr int32_t Fail = GameCommandFailure;
 
-class Vehicles : public TrackFixture {
+class Vehicles : public CircuitFixture {
 protected:
-    uint8_t ride = 0;
-    void SetUp() override {
-        TrackFixture::SetUp();
-        ride = Create(RideTypeWoodenCoaster);
-    }
-    // Places pieces one after another from (X, Y, Z) heading -x.
-    void Layout(std::initializer_list<uint8_t> plan, uint8_t brakeSpeed = 0, uint32_t liftMask = 0) {
-        TrackJoint at{X, Y, Z, 0};
-        int i = 0;
-        for (uint8_t type : plan) {
-            const uint8_t chain = (liftMask >> i++) & 1;
-            const int32_t z = at.z - TrackElementGeometryTable[type].startZ;  // the piece's own height
-            ASSERT_NE(Place(ride, type, at.direction, at.x, at.y, z, chain, GameCommandFlagApply, brakeSpeed), Fail)
-                << int(type) << " error " << gGameCommandErrorText;
-            ASSERT_TRUE(TrackPieceEndJoint(*TrackAt(at.x, at.y, z / 4), at.x, at.y, &at));
-        }
-    }
-    void Circuit(bool hill = false) {
-        if (hill) {
-            Layout({TrackStationFront, TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurve,
-                    TrackLevel, TrackLeftCurve, TrackLevelToSlopeUp, TrackSlopeUpToLevel, TrackLevelToSlopeDown,
-                    TrackSlopeDownToLevel, TrackLeftCurve, TrackLevel, TrackLeftCurve},
-                   0, 1u << 7 | 1u << 8);
-        } else {
-            Layout({TrackStationFront, TrackStationFront, TrackStationFront, TrackStationFront, TrackLeftCurve,
-                    TrackLevel, TrackLeftCurve, TrackLevel, TrackLevel, TrackLevel, TrackLevel, TrackLeftCurve,
-                    TrackLevel, TrackLeftCurve});
-        }
-        RideEntrancePlaceParams entrance{static_cast<int16_t>(X - 32), static_cast<int16_t>(Y + 32), ride, 0, 3, 0};
-        ASSERT_EQ(GameCommandExecute(GameCommandRideEntrancePlace, GameCommandFlagApply, &entrance), 0);
-        RideEntrancePlaceParams exit{static_cast<int16_t>(X - 64), static_cast<int16_t>(Y - 32), ride, 1, 1, 0};
-        ASSERT_EQ(GameCommandExecute(GameCommandRideEntrancePlace, GameCommandFlagApply, &exit), 0);
-    }
-    void Open() {
-        RideSetStatusParams open{ride, RideStatusOpen};
-        ASSERT_EQ(GameCommandExecute(GameCommandRideSetStatus, GameCommandFlagApply, &open), 0);
-    }
-    static void Tick() {
-        gGameState.scenarioTicks++;
-        VehiclesUpdate();
-        RidesUpdate();
-        RideMeasurementsUpdate();
-    }
     // One train of one car on a straight open track, for the motion rules.
     Vehicle& LoneCar() {
         Ride& r = gGameState.rides[ride];
@@ -235,6 +192,30 @@ TEST_F(Vehicles, CircuitCompletesATestRun) {
     EXPECT_EQ(rec.ride, ride);
     EXPECT_GT(rec.filled, 0);
     EXPECT_EQ(rec.altitude[0], (Z + RideTypeInfoTable[RideTypeWoodenCoaster].vehicleZ) / 4);
+}
+
+// The longest minimum wait the operating page offers still lets the next
+// train go: the station light's countdown stops at 127, so it must start below.
+TEST_F(Vehicles, TheLongestMinimumWaitStillEnds) {
+    Circuit();
+    for (const RideSetOperatingSettingParams& p :
+         {RideSetOperatingSettingParams{ride, RideSettingDepartureFlags, RideDepartureMinimumWait},
+          RideSetOperatingSettingParams{ride, RideSettingMinWaitingTime, 250}}) {
+        RideSetOperatingSettingParams q = p;
+        ASSERT_EQ(GameCommandExecute(GameCommandRideSetOperatingSetting, GameCommandFlagApply, &q), 0);
+    }
+    Open();
+    const Ride& r = gGameState.rides[ride];
+    Vehicle* head = VehicleGet(r.trainHeads[0]);
+    ASSERT_NE(head, nullptr);
+    int departures = 0;
+    uint8_t last = head->status;
+    for (int t = 0; t < 40000 && departures < 2; t++) {
+        Tick();
+        if (head->status == VehicleStatusDepartingId && last != VehicleStatusDepartingId) departures++;
+        last = head->status;
+    }
+    EXPECT_EQ(departures, 2) << "status " << int(head->status) << " signal " << int(r.stationSignals[0]);
 }
 
 // Once tested, the coaster is walked by the ratings and rated. A flat oval
