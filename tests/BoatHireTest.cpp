@@ -268,7 +268,7 @@ TEST_P(BoatHireWaiting, BoatsBackFromTheWaterWaitApartOnTheDock) {
     EXPECT_GE(together, 256) << "boats called home never waited together";
 }
 
-// One case of each kind of boat (the riders come in the test's own burst).
+// Quiet: the boats come back and wait for riders.
 INSTANTIATE_TEST_SUITE_P(Kinds, BoatHireWaiting,
                          ::testing::Values(BoatCases[1], BoatCases[3], BoatCases[4], BoatCases[6], BoatCases[7]),
                          [](const ::testing::TestParamInfo<BoatCase>& info) { return std::string(info.param.name); });
