@@ -1,7 +1,6 @@
 // Benchmarks of saving and loading the park block: the run-length stream in
 // memory and the busy park through a file, each against a memcpy of the block.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "bench/CpuClock.h"
 #include "engine/GameFlags.h"
 #include "engine/GameState.h"
+#include "engine/GameStateValidate.h"
 #include "engine/RleStream.h"
 #include "engine/SavedGame.h"
 #include "game/GameFrame.h"
@@ -42,16 +42,21 @@ std::vector<uint8_t> ParkLikeBlock()
     return block;
 }
 
-// Times work and a memcpy of size bytes in every iteration; sets the counters.
-template <class Work>
-void AgainstMemcpy(benchmark::State& state, size_t size, double goalMs, Work work)
+// Times work and a memcpy of size bytes in every iteration; sets the
+// counters. Work that fails (returns false) ends the run with why().
+template <class Work, class Why>
+void AgainstMemcpy(benchmark::State& state, size_t size, double goalMs, Work work, Why why)
 {
     std::vector<uint8_t> from(size, 1), to(size);
     double workUs = 0, copyUs = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        work();
+        const bool done = work();
         workUs += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        if (!done) {
+            state.SkipWithError(why().c_str());
+            return;
+        }
         auto c0 = Clock::now();
         std::memcpy(to.data(), from.data(), size);
         benchmark::DoNotOptimize(to.data());
@@ -68,10 +73,10 @@ void EncodeBlock(benchmark::State& state, const std::vector<uint8_t>& block, dou
 {
     std::vector<uint8_t> out(RleEncodedSizeMax(block.size()));
     size_t size = 0;
-    AgainstMemcpy(state, block.size(), goalMs, [&] {
-        RleEncodeToMemory(block.data(), block.size(), RleKind::SavedGame, out.data(), out.size(), &size);
-        benchmark::DoNotOptimize(out.data());
-    });
+    AgainstMemcpy(
+        state, block.size(), goalMs,
+        [&] { return RleEncodeToMemory(block.data(), block.size(), RleKind::SavedGame, out.data(), out.size(), &size); },
+        [] { return std::string("the block does not fit its encoding"); });
     state.counters["encoded"] = double(size);
 }
 
@@ -81,10 +86,13 @@ void DecodeBlock(benchmark::State& state, const std::vector<uint8_t>& block, dou
     size_t size = 0;
     RleEncodeToMemory(block.data(), block.size(), RleKind::SavedGame, file.data(), file.size(), &size);
     std::vector<uint8_t> back(block.size());
-    AgainstMemcpy(state, block.size(), goalMs, [&] {
-        RleReadResult result = RleDecodeFromMemory(file.data(), size, RleKind::SavedGame, back.data(), back.size());
-        benchmark::DoNotOptimize(result);
-    });
+    AgainstMemcpy(
+        state, block.size(), goalMs,
+        [&] {
+            return RleDecodeFromMemory(file.data(), size, RleKind::SavedGame, back.data(), back.size()) ==
+                   RleReadResult::Ok;
+        },
+        [] { return std::string("the encoded block does not decode"); });
 }
 
 void BM_RleEncodeZeroGameState(benchmark::State& state) { EncodeBlock(state, std::vector<uint8_t>(sizeof(GameState)), 0); }
@@ -92,9 +100,11 @@ void BM_RleEncodeParkLikeGameState(benchmark::State& state) { EncodeBlock(state,
 void BM_RleDecodeZeroGameState(benchmark::State& state) { DecodeBlock(state, std::vector<uint8_t>(sizeof(GameState)), 0); }
 void BM_RleDecodeParkLikeGameState(benchmark::State& state) { DecodeBlock(state, ParkLikeBlock(), GoalMs); }
 
-// The busy park saved to a file and loaded again as the game does it (the
-// load with its checks), in a memory-backed folder where there is one so the
-// disk's flush does not count. op 0 saves, 1 loads.
+// The busy park saved to a file as the game saves it (the park tidied, its
+// element pool and sprite lists, checked and written: the game's own save),
+// and loaded again with the loader's checks, which must accept it. In a
+// memory-backed folder where there is one, so the disk's flush does not
+// count. op 0 saves, 1 loads.
 void BM_ParkFileSaveLoad(benchmark::State& state)
 {
     WindowManagerReset();
@@ -107,30 +117,35 @@ void BM_ParkFileSaveLoad(benchmark::State& state)
         return;
     }
     for (int t = 0; t < 1000; ++t) GameTick();
-    const std::filesystem::path folder = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    // A file of its own, so that two runs at once do not write over each other.
-    std::string path = (folder / "qvn-bench-park-XXXXXX.SV4").string();
-    const int fd = mkstemps(path.data(), 4);
-    if (fd < 0) {
-        state.SkipWithError("no temporary file for the park");
+    // A folder of its own: a save clears its folder of the temporaries that
+    // saves killed midway left, which another run's save may be writing.
+    const std::filesystem::path shm = "/dev/shm";
+    std::string folder = ((std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path()) /
+                          "qvn-bench-park-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        state.SkipWithError("no folder for the park");
         return;
     }
-    close(fd);
-    if (!GameStateWriteFile(path.c_str(), RleKind::SavedGame, gGameState)) {
-        std::filesystem::remove(path);
-        state.SkipWithError("the park cannot be saved");
-        return;
-    }
+    const std::string path = folder + "/PARK.SV4";
+    std::snprintf(gLoadSaveFileName, sizeof gLoadSaveFileName, "%s", path.c_str());
+    // The save's checks leave why they refused the park; a write that failed
+    // has its reason on standard error.
+    const auto saveFailed = [] {
+        return std::string("the game's save failed: ") +
+               (GameStateRefusal()[0] ? GameStateRefusal() : "the file was not written");
+    };
     static GameState loaded;
-    if (state.range(0) == 0) {
-        AgainstMemcpy(state, sizeof(GameState), GoalMs,
-                      [&] { benchmark::DoNotOptimize(GameStateWriteFile(path.c_str(), RleKind::SavedGame, gGameState)); });
+    if (!GameSave()) {
+        state.SkipWithError(saveFailed().c_str());
+    } else if (state.range(0) == 0) {
+        AgainstMemcpy(state, sizeof(GameState), GoalMs, [] { return GameSave(); }, saveFailed);
     } else {
         AgainstMemcpy(state, sizeof(GameState), GoalMs,
-                      [&] { benchmark::DoNotOptimize(GameStateReadFile(path.c_str(), RleKind::SavedGame, loaded)); });
+                      [&] { return GameStateReadFile(path.c_str(), RleKind::SavedGame, loaded); },
+                      [] { return std::string("the load was refused: ") + GameStateRefusal(); });
     }
-    state.counters["file"] = double(std::filesystem::file_size(path));
-    std::filesystem::remove(path);
+    if (std::filesystem::exists(path)) state.counters["file"] = double(std::filesystem::file_size(path));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Button pictures of the stand-in set: line drawings in dark grey for the
 // construction window (curves bending by their radius, slopes at their
-// angle, a chain, banked track seen end on, remove, step and turn), the maze
+// angle, a chain off and on, banked track seen end on, remove, step and turn), the maze
 // window's modes and arrows, and the ride window's side buttons.
 #include "datagen/Datagen.h"
 #include "datagen/DatagenCanvas.h"
@@ -123,12 +123,17 @@ Icon Turn(int w, int h) {
     return c;
 }
 
-// A chain of links up a slope.
-Icon Chain(int w, int h) {
-    Icon c = Slope(w, h, 10);
+// A chain of links up a slope; switched on, dark links on a lit face that
+// fills the button, so that on and off are told apart at a glance.
+Icon Chain(int w, int h, bool on) {
+    Icon c(w, h);
+    if (on) c.Fill(0, 0, w - 1, h - 1, DatagenRampShade(15, 9));
+    const Icon slope = Slope(w, h, 10);
+    for (size_t i = 0; i < c.px.size(); i++)
+        if (slope.px[i]) c.px[i] = slope.px[i];
     for (int x = 4; x < w - 5; x += 3) {
         const double y = h / 2.0 + 5 - 10.0 * (x - 2) / (w - 6);
-        c.Fill(x, static_cast<int>(y) - 3, x + 1, static_cast<int>(y) - 2, DatagenRampShade(17, 6));
+        c.Fill(x, static_cast<int>(y) - 3, x + 1, static_cast<int>(y) - 2, on ? Ink() : DatagenRampShade(17, 6));
     }
     return c;
 }
@@ -192,7 +197,8 @@ void DatagenButtonImagesSet(ImageSet& set) {
     Put(set, ImageButtonCurveLargeRight, Curve(20, 14, 4));
     const double rises[5] = {-16, -8, 0, 8, 16};
     for (int i = 0; i < 5; i++) Put(set, ImageButtonSlopeFirst + i, Slope(22, 22, rises[i]));
-    Put(set, ImageButtonChainLift, Chain(22, 22));
+    Put(set, ImageButtonChainLift, Chain(22, 22, false));
+    Put(set, ImageButtonChainLift + 1, Chain(22, 22, true));
     const double tilts[3] = {4, 0, -4};
     for (int i = 0; i < 3; i++) Put(set, ImageButtonBankFirst + i, Bank(22, 22, tilts[i]));
     Put(set, ImageButtonRemove, Cross(44, 22));

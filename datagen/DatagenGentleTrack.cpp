@@ -3,10 +3,12 @@
 // (a closed tube when enclosed), a log flume's channel, the river rapids'
 // wide channel with moving foam, a kart track with kerbs and start lights,
 // a monorail's beam, the railroad's rails on sleepers over a wooden deck.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 #include "datagen/DatagenCanvas.h"
+#include "datagen/DatagenChain.h"
 #include "render/ImageIds.h"
 #include "rides/TrackGeometry.h"
 #include "rides/TrackPieceData.h"
@@ -132,9 +134,10 @@ struct Anchor {
     float a, b, z;
 };
 
-// Plots the cross-section of the track at every path point on tile t.
+// Plots the cross-section of the track at every path point on tile t, and
+// on a lift image the chain along its middle, over all of it.
 void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole, uint16_t carriers, Anchor at,
-              Look look, Part part, int frame) {
+              Look look, Part part, int frame, bool chain = false) {
     const TrackBlock* mine = TrackBlockGet(piece, t);
     if (mine == nullptr) return;
     auto owner = [&](const PathPoint& q) {
@@ -145,8 +148,10 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
         }
         return static_cast<const TrackBlock*>(nullptr);
     };
-    // Layers back to front: the shell, then what lies in it, then the far wall.
-    for (int layer = 0; layer < 3; layer++) {
+    // Layers back to front: the shell, then what lies in it, then the far
+    // wall; the chain last.
+    constexpr int ChainLayer = 3;
+    for (int layer = 0; layer < (chain ? ChainLayer + 1 : ChainLayer); layer++) {
         float latX = 0, latY = 1, run = 0;
         for (size_t i = 0; i + 1 < path.size(); i++) {
             const PathPoint& q = path[i];
@@ -179,6 +184,19 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
                 frameOf(lateral, up, f);
                 gCanvas.Plot(f[0], f[1], f[2], colour);
             };
+            if (layer == ChainLayer) {
+                // On the water of a trough's far half, which its near wall
+                // never hides; elsewhere over the middle of the track.
+                const float middle = look == Look::Trough ? -nearSide * 2.5f : 0;
+                for (float l = -DatagenChainHalfWidth; l <= DatagenChainHalfWidth; l += 0.5f) {
+                    const float at = middle + l;
+                    const float up = look == Look::Trough ? std::max(0.0f, std::fabs(at) - 4) + 1.5f
+                                     : look == Look::Rails ? 2.5f
+                                                           : 0.5f;
+                    if (const uint8_t c = DatagenChainShade(run, l)) put(at, up, c);
+                }
+                continue;
+            }
             int stripe = static_cast<int>(run / 4) & 1;
             switch (look) {
                 case Look::Trough:
@@ -362,9 +380,8 @@ void TileDraw(ImageSet& set, const Path& path, uint8_t piece, uint8_t r, uint8_t
                 uint8_t lamp = f ? DatagenShade(5, 10) : DatagenShade(12, 10);
                 for (float z = 10; z < 13; z += 0.5f) gCanvas.Plot(a0, b0, z, lamp);
             } else {
-                PathDraw(path, piece, r, t, whole, carriers, at, look, part, f);
-                if (s.test == TrackPaintTestLift && f)
-                    PathDraw(path, piece, r, t, whole, carriers, {at.a, at.b, at.z - 1}, Look::Beam, Part::Whole, 0);
+                const bool chain = s.test == TrackPaintTestLift && f && part == Part::Whole;
+                PathDraw(path, piece, r, t, whole, carriers, at, look, part, f, chain);
             }
             gDrawn[image] = gCanvas.EmitIfDrawn(set, image);
         }

@@ -1,14 +1,15 @@
 // The steel coasters' images, drawn from the steps that add them and from
 // each piece's path: two thin rails with cross ties following the piece
 // through its tiles (curves, helices, loops and corkscrews), the rails in the
-// first remap range, ties in the second, a chain between the rails on lift
-// images, a spine under the track on second images.
+// first remap range, ties in the second, the chain along the middle of the
+// track on lift images, a spine under the track on second images.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 #include "datagen/DatagenCoasterTrack.h"
 #include "datagen/DatagenCanvas.h"
+#include "datagen/DatagenChain.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
 #include "rides/TrackGeometry.h"
@@ -312,8 +313,10 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
     };
     // A deck is drawn in two passes, its ties and then its rails, each
     // pixel showing the highest point drawn on it (the nearest, in this view),
-    // its ties spaced by the length along the path.
+    // its ties spaced by the length along the path. A lift image's chain is
+    // a last pass over the whole track, so no later point of it covers it.
     const bool deck = look.form == CoasterFormDeck;
+    const int trackPasses = deck ? 2 : 1;
     if (deck) std::fill(gDepth.begin(), gDepth.end(), -1e9f);
     float along = 0;
     std::vector<float> travelled(path.size(), 0);
@@ -321,7 +324,7 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
         along += std::hypot(std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y), path[i].z - path[i - 1].z);
         travelled[i] = along;
     }
-    for (int pass = 0; pass < (deck ? 2 : 1); pass++) {
+    for (int pass = 0; pass < trackPasses + (style == 2 ? 1 : 0); pass++) {
         float lastLatX = 0, lastLatY = 1;
         for (size_t i = 0; i + 1 < path.size(); i++) {
             const PathPoint& q = path[i];
@@ -346,7 +349,7 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
                     ly = -tmp;
                 }
                 const float pa = lx + 16 - at.a, pb = ly + 16 - at.b, pz = z - mine->z - at.z;
-                if (deck) {
+                if (deck && pass < trackPasses) {
                     const int px = static_cast<int>(std::floor(pb - pa)) + gCanvas.ox;
                     const int py = static_cast<int>(std::floor((pa + pb) / 2 - pz)) + gCanvas.oy;
                     if (px < 0 || py < 0 || px >= gCanvas.w || py >= gCanvas.h) return;
@@ -364,6 +367,19 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
                 sideB = -tmp;
             }
             const float nearSign = sideA + sideB > 0 ? 1.0f : -1.0f;
+            if (pass == trackPasses) {
+                // Over the rails, the beam or the road; in a trough up its
+                // far side, which its near wall never hides.
+                const float middle = look.form == CoasterFormTrough ? -nearSign * 5 : 0;
+                for (float l = -DatagenChainHalfWidth; l <= DatagenChainHalfWidth; l += 0.5f) {
+                    const float at = middle + l;
+                    const float up = look.form == CoasterFormTrough ? at * at / 8 - 2.5f
+                                     : look.form == CoasterFormRoad ? -0.5f
+                                                                    : 0.5f;
+                    if (const uint8_t c = DatagenChainShade(travelled[i], l)) put(at, up, c);
+                }
+                continue;
+            }
             const bool tie = i % look.tieEvery == 0;
             // One-colour images keep to the first remap range and fixed colours.
             auto second = [&](int shade) { return look.oneColour ? DatagenShade(2, shade) : RemapSecond(shade); };
@@ -380,7 +396,6 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
                 for (float d = -2.5f; d < 0; d += 0.5f) put(nearSign * 1.5f, d, RemapFirst(7));
                 if (tie)
                     for (float l = -look.tieHalfWidth; l <= look.tieHalfWidth; l += 0.5f) put(l, -3.5f, second(6));
-                if (style == 2 && i % 2 == 0) put(0, 0.5f, 0x0A);
                 break;
             case CoasterFormTrough:
                 // The half pipe: its floor and far wall, or (the second image)
@@ -393,7 +408,6 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
                     put(l, up, rim ? second(8) : RemapFirst(5 + static_cast<int>((8 - std::fabs(l)) / 2)));
                     if (rim) put(l, up - 0.5f, second(6));
                 }
-                if (style == 2 && i % 2 == 0) put(0, -2.5f, 0x0A);
                 break;
             case CoasterFormRoad:
                 if (style == 1) {
@@ -407,8 +421,8 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
                 break;
             case CoasterFormDeck: {
                 // Ties across the whole width with their ends' faces on the
-                // near side; over them two rails and, on lift images, the
-                // chain between (a tile's second image: the rails again).
+                // near side; over them two rails (a tile's second image: the
+                // rails again).
                 const bool onTie = std::fmod(travelled[i], static_cast<float>(look.tieEvery)) < look.tieEvery / 2.0f;
                 if (pass == 0) {
                     if (!onTie || style == 1) break;
@@ -419,8 +433,6 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
                 }
                 for (float l = -look.railGap - 0.75f; l <= -look.railGap + 0.75f; l += 0.5f) put(l, 0.25f, RemapFirst(9));
                 for (float l = look.railGap - 0.75f; l <= look.railGap + 0.75f; l += 0.5f) put(l, 0.25f, RemapFirst(9));
-                if (style == 2)
-                    for (float l = -0.75f; l <= 0.75f; l += 0.5f) put(l, 0.5f, 0x0A);
                 break;
             }
             default:
@@ -434,7 +446,6 @@ void PathDraw(const Path& path, uint8_t piece, uint8_t r, uint8_t t, bool whole,
                 if (tie)
                     for (float l = -look.tieHalfWidth; l <= look.tieHalfWidth; l += 0.5f)
                         for (int d = 1; d <= look.tieDepth; d++) put(l, static_cast<float>(-d), second(7 - d));
-                if (style == 2 && i % 2 == 0) put(0, 0, 0x0A);
                 break;
             }
         }

@@ -1,12 +1,13 @@
 // The wooden coaster's images, drawn from the very steps that add them: each
 // straight piece's image fills the box its step gives, relative to the point
 // it is anchored at; the curves and diagonals follow their pieces' paths.
-// Rails in the first remap range, ties in the second, chains dark on lift
-// images, platforms and fences in the supports' colour.
+// Rails in the first remap range, ties in the second, the chain along the
+// middle on lift images, platforms and fences in the supports' colour.
 #include <cmath>
 #include <cstring>
 #include <vector>
 #include "datagen/DatagenCanvas.h"
+#include "datagen/DatagenChain.h"
 #include "datagen/DatagenCoasterTrack.h"
 #include "datagen/DatagenImageSet.h"
 #include "render/ImageIds.h"
@@ -64,8 +65,10 @@ void TrackDraw(const Box& box, bool chain, const Climb& climb) {
             bool rail = std::fabs(across - width * 0.25f) < 1 || std::fabs(across - width * 0.75f) < 1;
             if (square) rail = rail || std::fabs(along - width * 0.25f) < 1 || std::fabs(along - width * 0.75f) < 1;
             bool tie = static_cast<int>(along) % 4 < 2;
-            bool link = chain && std::fabs(across - width * 0.5f) < 1;
-            uint8_t c = link ? 0x0A : rail ? RemapFirst(9) : tie ? RemapSecond(6) : 0;
+            const float middle = across - width * 0.5f;
+            uint8_t c = rail ? RemapFirst(9) : tie ? RemapSecond(6) : 0;
+            if (chain && std::fabs(middle) <= DatagenChainHalfWidth)
+                if (const uint8_t link = DatagenChainShade(along, middle)) c = link;
             float lift = climb.At(u, v, box);
             if (c) gTrack.Plot(box.a + u, box.b + v, top + lift, c);
             // The deck's near faces.

@@ -10,6 +10,10 @@ enum EntranceKind : uint8_t {
     EntranceKindPark = 2,
 };
 
+// How high a ride's gate stands over its base, in height units: an entrance
+// higher than an exit.
+constexpr uint8_t RideGateClearance(bool isExit) { return isExit ? 12 : 20; }
+
 inline bool EntranceIs(const MapElement& e) { return MapElementTypeIs(e, MapElementTypeEntrance); }
 inline uint8_t EntranceKindGet(const MapElement& e) { return e.data[0]; }
 inline uint8_t EntrancePartGet(const MapElement& e) { return e.data[1] & 0x0F; }

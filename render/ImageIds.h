@@ -230,7 +230,6 @@ constexpr uint32_t ImageButtonCurveFirst = 0x5DA0;  // 7 in widget order, very s
 constexpr uint32_t ImageButtonCurveLargeLeft = 0x5DA7;
 constexpr uint32_t ImageButtonCurveLargeRight = 0x5DA8;
 constexpr uint32_t ImageButtonSlopeFirst = 0x5DA9;  // 5: steep down, down, level, up, steep up
-constexpr uint32_t ImageButtonChainLift = 0x5DAE;
 constexpr uint32_t ImageButtonBankFirst = 0x5DAF;  // 3: left, none, right
 constexpr uint32_t ImageButtonRemove = 0x5DB2;
 constexpr uint32_t ImageButtonPrevious = 0x5DB3;
@@ -255,6 +254,9 @@ constexpr uint32_t ImageColourSwatch = 0x5DC5;
 constexpr uint32_t ImageRideLightOpen = 0x5DC6;
 constexpr uint32_t ImageRideLightTest = 0x5DC8;
 constexpr uint32_t ImageRideLightClosed = 0x5DCA;
+// The construction window's chain button, released then pressed: its own
+// picture when pressed, so that whether a lift carries its chain shows plainly.
+constexpr uint32_t ImageButtonChainLift = 0x5DCC;
 // A guest's faces, large (window tab) and small (lists, tooltips): by
 // happiness from sad to glad, then tired, very tired, sick to very sick and angry.
 constexpr uint32_t ImageFaceLargeHappinessFirst = 0x5F16;  // 7 steps

@@ -70,7 +70,8 @@ Widget sTrackWidgets[] = {
     Box(54, 77, 88, 111, TipSlopeFirst + 2, ImageButtonSlopeFirst + 2),
     Box(78, 101, 88, 111, TipSlopeFirst + 3, ImageButtonSlopeFirst + 3),
     Box(102, 125, 88, 111, TipSlopeFirst + 4, ImageButtonSlopeFirst + 4),
-    Box(134, 157, 88, 111, TipChain, ImageButtonChainLift),
+    // Its own picture when pressed: a chain turned off part-way up a hill must be seen.
+    {WidgetImageButtonToggle, Colour, 134, 157, 88, 111, ImageButtonChainLift, TipChain},
     Box(45, 68, 129, 152, TipBankFirst + 0, ImageButtonBankFirst + 0),
     Box(69, 92, 129, 152, TipBankFirst + 1, ImageButtonBankFirst + 1),
     Box(93, 116, 129, 152, TipBankFirst + 2, ImageButtonBankFirst + 2),
@@ -343,6 +344,14 @@ void ConstructionWindowPaint(Window& w, const DrawTarget* target, int scrollInde
     }
 }
 
+// The type a track widget that research or the piece hides takes again when shown.
+uint8_t TrackWidgetShownType(int widget) {
+    if (widget >= 3 && widget <= 5) return WidgetLabelledFrame;
+    if (widget == 13 || widget == 29 || widget == 30) return WidgetTextButton;
+    if (widget == 19) return WidgetImageButtonToggle;
+    return WidgetImageButton;
+}
+
 }  // namespace
 
 void ConstructionWindowRefresh() {
@@ -371,7 +380,7 @@ void ConstructionWindowRefresh() {
     ConstructionSpecialListBuild();
 
     Widget* wd = sTrackWidgets;
-    auto show = [wd](int i, bool on) { wd[i].type = on ? (i >= 3 && i <= 5 ? WidgetLabelledFrame : i == 13 || i == 29 || i == 30 ? WidgetTextButton : WidgetImageButton) : WidgetEmpty; };
+    auto show = [wd](int i, bool on) { wd[i].type = on ? TrackWidgetShownType(i) : uint8_t{WidgetEmpty}; };
     const bool whoaBelly = rideType == RideTypeReverseWhoaBellyCoaster;
     show(9, R(1));
     show(8, R(16));

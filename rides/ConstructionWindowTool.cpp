@@ -228,7 +228,7 @@ void EntranceToolUpdate(int32_t sx, int32_t sy) {
     gate.typeDirection = static_cast<uint8_t>(MapElementTypeEntrance << 2 | s.direction);
     gate.flags = MapElementFlagLast | MapElementFlagGhost | MapElementQuarterBits;
     gate.baseHeight = base;
-    gate.clearanceHeight = static_cast<uint8_t>(base + (c.entranceIsExit ? 12 : 20));
+    gate.clearanceHeight = static_cast<uint8_t>(base + RideGateClearance(c.entranceIsExit));
     EntranceInit(gate, c.entranceIsExit ? EntranceKindRideExit : EntranceKindRideEntrance, 0, s.station, c.ride);
     gMapSelection.flags |= MapSelectionFlagArea | MapSelectionFlagGate;
     MapSelectionInvalidateArea();

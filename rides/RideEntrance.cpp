@@ -27,8 +27,6 @@ int32_t Fail(uint16_t text) {
     return GameCommandFailure;
 }
 
-uint8_t ClearanceOf(uint8_t isExit) { return isExit ? 12 : 20; }
-
 uint16_t TileWord(int32_t x, int32_t y) { return (uint16_t)(((x >> 5) & 0xFF) | ((y >> 5) & 0xFF) << 8); }
 
 // The maze piece of the ride beside the entrance, at the entrance's base.
@@ -59,8 +57,8 @@ int32_t RideEntranceCheckPlacement(uint16_t flags, const RideEntrancePlaceParams
     if (!LandCheckConstructionRights(p.x, p.y, 16 * h)) return GameCommandFailure;
     // A height whose top would not fit the element's byte is too high before
     // the clearance is asked about it.
-    if (4 * h + ClearanceOf(p.isExit) > 0xFF) return Fail(StringTooHigh);
-    if (!MapCheckClearance(p.x, p.y, (uint8_t)(4 * h), (uint8_t)(4 * h + ClearanceOf(p.isExit)), 0x0F, 0))
+    if (4 * h + RideGateClearance(p.isExit) > 0xFF) return Fail(StringTooHigh);
+    if (!MapCheckClearance(p.x, p.y, (uint8_t)(4 * h), (uint8_t)(4 * h + RideGateClearance(p.isExit)), 0x0F, 0))
         return GameCommandFailure;
     if (gMapClearanceResult & MapClearanceUnderWater) return Fail(StringCantBuildUnderwater);
     if (16 * h > 0x3A0) return Fail(StringTooHigh);
@@ -104,8 +102,8 @@ int32_t RideEntrancePlaceCommand(uint16_t flags, RideEntrancePlaceParams* params
     if (!LandCheckConstructionRights(x, y, z)) return GameCommandFailure;
     // The station height comes from the ride record: a top past the height
     // byte is refused as too high rather than wrapped.
-    if (base + ClearanceOf(isExit) > 0xFF) return Fail(StringTooHigh);
-    const uint8_t clearance = (uint8_t)(base + ClearanceOf(isExit));
+    if (base + RideGateClearance(isExit) > 0xFF) return Fail(StringTooHigh);
+    const uint8_t clearance = (uint8_t)(base + RideGateClearance(isExit));
     if (!MapCheckClearance(x, y, base, clearance, 0x0F, 0)) return GameCommandFailure;
     if (gMapClearanceResult & MapClearanceUnderWater) return Fail(StringCantBuildUnderwater);
     if (base > 0xE8) return Fail(StringTooHigh);

@@ -95,7 +95,7 @@ void ApplyPieceEntry(Vehicle& car, const MapElement& e) {
 bool Closes(const Vehicle& c, const PathSpot& to, const Vehicle& f, bool onSpot = false) {
     if (c.flags & VehicleFlagJustCreated) return false;
     if (&c == &f) return false;
-    const int32_t reach = ((int32_t(c.spacing) + f.spacing) / 2 * 30) >> 8;
+    const int32_t reach = VehicleReach(c, f);
     const int32_t now = std::abs(c.x - f.x) + std::abs(c.y - f.y) + std::abs(c.z - f.z);
     if (now >= reach) return false;
     if (((to.direction - f.direction + 7) & 31) >= 15) return false;

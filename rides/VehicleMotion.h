@@ -5,6 +5,12 @@
 #include "rides/VehicleRecord.h"
 #include "rides/Track.h"
 
+// How near two cars come before one runs into the other: |dx| + |dy| (+ |dz|
+// on track) below this is a hit.
+inline int32_t VehicleReach(const Vehicle& a, const Vehicle& b) {
+    return ((int32_t(a.spacing) + b.spacing) / 2 * 30) >> 8;
+}
+
 // Moves a train one tick; VehicleMotionFlags, and with AtStation the station.
 uint16_t VehicleMoveAlongTrack(Vehicle& head, uint8_t* station);
 struct VehicleGForces {

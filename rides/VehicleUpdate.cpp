@@ -792,8 +792,7 @@ Rejoin CourseRejoin(Vehicle& car, const Ride& ride, int32_t x, int32_t y) {
     for (uint16_t index : ride.trainHeads)
         for (const Vehicle* other = VehicleGet(index); other != nullptr; other = VehicleGet(other->nextCar)) {
             if (other == &car) break;
-            const int32_t reach = ((int32_t(car.spacing) + other->spacing) / 2 * 30) >> 8;
-            if (std::abs(other->x - px) + std::abs(other->y - py) < reach) return Rejoin::Waits;
+            if (std::abs(other->x - px) + std::abs(other->y - py) < VehicleReach(car, *other)) return Rejoin::Waits;
         }
     car.trackX = static_cast<uint16_t>(x & ~31);
     car.trackY = static_cast<uint16_t>(y & ~31);

@@ -5,6 +5,7 @@
 // calls the mechanic hired for it and is fixed.
 #include "tests/TrackFixture.h"
 #include "tests/RideGuests.h"
+#include <algorithm>
 #include <string>
 #include "engine/PathElement.h"
 #include "engine/Weather.h"
@@ -197,19 +198,19 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BoatHire, ::testing::ValuesIn(BoatCases),
 // Boats back from the water wait in line on the dock: each rejoins the course
 // at the return point and rides it in, the first to the dock's stopping
 // place, the others behind it, never nearer one another than a boat's reach
-// (less the one step that found it), whatever order they came back in.
-class BoatHireWaiting : public BoatHire {};
-
-TEST_P(BoatHireWaiting, BoatsBackFromTheWaterWaitApartOnTheDock) {
-    Build(GetParam().vehicleType);
-    const Ride& r = gGameState.rides[ride];
-    bool out[Boats] = {};
-    int together = 0;  // ticks with two or more boats back at the dock
+// (less the one step that found it), whatever order they came back in. First
+// at the case's pace, then every boat taken out by a burst of riders and the
+// ride closed, which calls them all home at once: swan boats, which come back
+// along the course in the order they left, meet only then, at the return point.
+class BoatHireWaiting : public BoatHire {
+protected:
+    bool out[Boats] = {};  // the boat has been out on the water
+    int together = 0;      // ticks with two or more boats back at the dock
     std::string fault;
-    for (uint32_t t = 0; t < 3 * Month && fault.empty() && together < 256; t++) {
-        GuestsCome(GetParam().guestTicks);
-        GameTick();
-        gGameState.weather.rainLevel = 0;
+
+    // A tick's look at the boats back at the dock.
+    void Look(uint32_t t) {
+        const Ride& r = gGameState.rides[ride];
         int back = 0;
         for (int k = 0; k < Boats; k++) {
             const Vehicle& b = Boat(k);
@@ -224,7 +225,7 @@ TEST_P(BoatHireWaiting, BoatsBackFromTheWaterWaitApartOnTheDock) {
             for (int j = 0; j < k && fault.empty(); j++) {
                 const Vehicle& o = Boat(j);
                 if (!out[j] || !Waiting(o.status)) continue;
-                const int32_t reach = ((int32_t(b.spacing) + o.spacing) / 2 * 30) >> 8;
+                const int32_t reach = VehicleReach(b, o);
                 const int32_t apart = std::abs(b.x - o.x) + std::abs(b.y - o.y);
                 if (apart < reach - 2)
                     fault = "boats " + std::to_string(j + 1) + " and " + std::to_string(k + 1) + " wait " +
@@ -234,8 +235,37 @@ TEST_P(BoatHireWaiting, BoatsBackFromTheWaterWaitApartOnTheDock) {
         }
         if (back >= 2) together++;
     }
-    EXPECT_EQ(fault, "");
+    void Tick(uint32_t t) {
+        GameTick();
+        gGameState.weather.rainLevel = 0;
+        Look(t);
+    }
+};
+
+TEST_P(BoatHireWaiting, BoatsBackFromTheWaterWaitApartOnTheDock) {
+    Build(GetParam().vehicleType);
+    for (uint32_t t = 0; t < 3 * Month && fault.empty() && together < 256; t++) {
+        GuestsCome(GetParam().guestTicks);
+        Tick(t);
+    }
+    EXPECT_EQ(fault, "") << "at the case's pace";
     EXPECT_GE(together, 256) << "boats never came back to wait together";
+
+    // Every boat out again, then the ride closed while they are on the water.
+    fault.clear();
+    together = 0;
+    std::fill(out, out + Boats, false);
+    uint32_t t = 0;
+    for (; t < Month && !std::all_of(out, out + Boats, [](bool b) { return b; }); t++) {
+        GuestsCome(Busy);
+        Tick(t);
+    }
+    ASSERT_TRUE(std::all_of(out, out + Boats, [](bool b) { return b; })) << "a burst of riders left a boat at the dock";
+    RideSetStatusParams shut{ride, RideStatusClosed};
+    ASSERT_EQ(Run(GameCommandRideSetStatus, &shut), 0);
+    for (const uint32_t end = t + Month; t < end && fault.empty() && together < 256; t++) Tick(t);
+    EXPECT_EQ(fault, "") << "called home at once";
+    EXPECT_GE(together, 256) << "boats called home never waited together";
 }
 
 // Quiet: the boats come back and wait for riders.

@@ -55,15 +55,15 @@ struct FrameCase {
 
 const FrameCase Cases[] = {
     {"SteelFrame15_", 15, &SteelPieces, 480, 420, 1, 18, 6, 65, 63, 100,
-     {0x0866ba981ea0c276ull, 0x08e31eb25d40b2e2ull, 0x404641974e5441a0ull}},
+     {0x2fa0d89361517d4full, 0xb2d1ebefc1a0b5a1ull, 0xa486bfdc9058402aull}},
     {"SteelFrame19_", 19, &SteelPieces, 480, 420, 1, 18, 6, 65, 63, 100,
-     {0x54da85802b551c08ull, 0xa35677affd871784ull, 0xc2c052ce49a4ee30ull}},
+     {0x157a442f35a51fdbull, 0x0e5065599438faa7ull, 0x3570fe0e0afaa342ull}},
     {"MineTrainFrame_", 17, &MineTrainPieces, 560, 440, 1, 18, 6, 65, 64, 100,
-     {0xfa4ae516a7aabb17ull, 0x9fcb237a631ed789ull, 0xb8eaa7c500128511ull}},
+     {0x0cb0b0fa93bb367dull, 0x3959d37c5874cb1cull, 0x245371f78a59e160ull}},
     {"HangingFrame2_", 2, &SuspendedPieces, 480, 420, 7, 14, 12, 68, 63, 40,
-     {0x0943ef829837f290ull, 0x77af60150d9d99c0ull, 0x215df6b93ac3751eull}},
+     {0x14496e7fdc1c23ceull, 0x8148c2bf3d93c7b1ull, 0xb6deb3e006c87c20ull}},
     {"HangingFrame3_", 3, &InvertedPieces, 480, 420, 7, 14, 12, 68, 63, 40,
-     {0x35cdf194cdff63a8ull, 0x08c902a30ff1784full, 0x2ae9b32f3b12ed3full}},
+     {0x4c8a9d8e55808d81ull, 0x85d8b52731a0315bull, 0x6d1eb3886a2a24e1ull}},
 };
 
 void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }

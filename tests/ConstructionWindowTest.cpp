@@ -266,6 +266,49 @@ TEST_F(Construction, WoodenPiecePicturesShowTheTrackTheyBuild) {
     FrameHashExpect("WoodenPiecePictures", bw, bh * 4, strip, baseline, 0x4bee48b94b6bdd9dull);
 }
 
+// The chain button clicked on and off as a player does: pressed, it looks
+// plainly other than released (most of its face changes colour, not only
+// its edges), so a chain turned off part-way up a hill is seen at once.
+TEST_F(Construction, ChainButtonLooksPlainlyPressed) {
+    NewRide(RideTypeWoodenCoaster);
+    gTrackConstruction.direction = 0;
+    ASSERT_TRUE(ConstructionPlaceFirstPiece(40 * T, 40 * T));
+    Click(9);  // straight
+    const Window* w = ConstructionWindow();
+    ASSERT_NE(w, nullptr);
+    const Widget& chain = w->widgets[19];
+    // The button's face within its edges, in the colours the player sees.
+    const auto face = [&] {
+        ScreenInvalidateAll();
+        StandInGame::FrameWithPointer(0, 0);
+        const DrawTarget& s = gScreenDrawTarget;
+        std::vector<int> rgb;
+        for (int y = w->y + chain.top + 1; y < w->y + chain.bottom; ++y)
+            for (int x = w->x + chain.left + 1; x < w->x + chain.right; ++x) {
+                uint8_t bgr[3];
+                DatagenPaletteColour(s.bits[y * DrawTargetStride(s) + x], bgr);
+                rgb.insert(rgb.end(), {bgr[2], bgr[1], bgr[0]});
+            }
+        return rgb;
+    };
+    ASSERT_EQ(gTrackConstruction.chainLift & 1, 0);
+    const std::vector<int> released = face();
+    Click(19);
+    ASSERT_EQ(gTrackConstruction.chainLift & 1, 1);
+    const std::vector<int> pressed = face();
+    int plain = 0;
+    const int pixels = static_cast<int>(released.size() / 3);
+    for (int i = 0; i < pixels; ++i) {
+        const int apart = std::abs(pressed[3 * i] - released[3 * i]) + std::abs(pressed[3 * i + 1] - released[3 * i + 1]) +
+                          std::abs(pressed[3 * i + 2] - released[3 * i + 2]);
+        plain += apart >= 120;
+    }
+    EXPECT_GE(plain * 2, pixels) << plain << " of " << pixels << " pixels plainly changed";
+    Click(19);
+    EXPECT_EQ(gTrackConstruction.chainLift & 1, 0);
+    EXPECT_EQ(face(), released);
+}
+
 TEST_F(Construction, GhostBlinksAtTheJointAndIsGoneBeforeBuilding) {
     const uint8_t ride = NewRide(Coaster);
     gTrackConstruction.direction = 2;

@@ -26,10 +26,10 @@ TEST(MainViewFrame, StartupParkInEveryRotationAndZoomMatchesItsHash) {
     ASSERT_EQ(view->viewport->width, 640);
     ASSERT_EQ(view->viewport->height, 416);
     const uint64_t expected[4][3] = {
-        {0x346baefcf1bc064bull, 0x642fafdb11aa55eaull, 0x5774ee0382574c51ull},
-        {0x696f444d853d40a5ull, 0x790ac108035f3da1ull, 0x2155d84db096954cull},
-        {0x16a5e61618bd5fd2ull, 0x559e46582b245d37ull, 0xa8b32bea90b7953dull},
-        {0xe38f4d53b930c278ull, 0x703029a48b0ffbceull, 0x170b78c5b30711a8ull},
+        {0x23ea140a0864f3d7ull, 0x2b8e4b4c4266906aull, 0xefca541b88faf414ull},
+        {0x8033b12ebacf432bull, 0x7d1b1e10386aa339ull, 0xec6277ae8846a7efull},
+        {0x86556df7f92f6835ull, 0x3b5437a657c83839ull, 0x1f53e8300babbbb1ull},
+        {0x03cfb3f9911b0f67ull, 0x0322f6c9479835afull, 0x01f396dc6313e5b3ull},
     };
     // Each picture against the one before the turn or zoom, the first against the empty view.
     std::vector<uint8_t> before((size_t)640 * 416, 0);

@@ -22,6 +22,7 @@
 #include "rides/RideTables.h"
 #include "rides/RideUpdate.h"
 #include "rides/TrackPieceData.h"
+#include "rides/VehicleMotion.h"
 #include "rides/VehicleRecord.h"
 #include "tests/Harness.h"
 #include "ui/Window.h"
@@ -96,8 +97,8 @@ bool QueuedForStation(const Ride& ride, const Vehicle& head) {
     const Vehicle* front = VehicleGet(head.previousOnRide);
     const Vehicle* ahead = front ? TrainOf(ride, *front) : nullptr;
     if (ahead == nullptr || ahead == &head || !AtStation(*ahead)) return false;
-    const int32_t reach = ((int32_t(head.spacing) + front->spacing) / 2 * 30) >> 8;
-    return std::abs(head.x - front->x) + std::abs(head.y - front->y) + std::abs(head.z - front->z) <= reach;
+    return std::abs(head.x - front->x) + std::abs(head.y - front->y) + std::abs(head.z - front->z) <=
+           VehicleReach(head, *front);
 }
 
 int Riders(const Vehicle& head) {

@@ -67,7 +67,7 @@ struct ServingScene {
         e->data[3] = ride;
     }
     static void Gate(int tx, int ty, uint8_t kind, uint8_t direction) {
-        MapElement* e = Insert(tx, ty, MapElementTypeEntrance, direction, kind == 0 ? 20 : 12);
+        MapElement* e = Insert(tx, ty, MapElementTypeEntrance, direction, RideGateClearance(kind == EntranceKindRideExit));
         e->data[0] = kind;
         e->data[3] = StallRideTypeCount;
     }

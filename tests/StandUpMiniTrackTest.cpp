@@ -110,8 +110,8 @@ TEST(StandUpMiniFrameTest, ScenesMatchTheirHashes) {
         const std::vector<SteelScenePiece>* pieces;
         uint64_t expected[2];  // rotations 0, 1
     } cases[] = {
-        {StandUp, &standUp, {0xa127f4a8fe054d45ull, 0xec6610623bdd2c1eull}},
-        {Mini, &mini, {0x5ea4302cc24206a9ull, 0xdda73b2c2e69ba49ull}},
+        {StandUp, &standUp, {0x70db198dcd155d0aull, 0x4b37c99cb7250ee0ull}},
+        {Mini, &mini, {0xaeef0024a666eed9ull, 0xc3731044b1de734full}},
     };
     for (const auto& c : cases) {
         SteelScene scene(c.rideType, *c.pieces);

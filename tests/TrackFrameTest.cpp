@@ -87,10 +87,10 @@ TEST(TrackFrameTest, WoodenCoasterSceneMatchesItsHashes) {
     CoasterScene scene;
     const int w = 320, h = 200;
     const uint64_t expected[4][3] = {
-        {0x4fb00205e5b69f06ull, 0xea864c9542ed5175ull, 0x51933f9797eeaa14ull},
-        {0x13de308bed05cf59ull, 0x942b197f0cfff42bull, 0x5e48e632648ad2b6ull},
-        {0x670779e2d0afa52full, 0x285466e805c5664eull, 0x97bd104a3a1f76b4ull},
-        {0x86438f7a2b4cd1ebull, 0x1e5a0f515c134b78ull, 0x7a9c98797e5f989eull},
+        {0x44c75fa75c826144ull, 0x458b78d965fbcf8bull, 0x6ef38fdaa3f07919ull},
+        {0x4e9eb80c658c69b1ull, 0xee1f383a4be6ba10ull, 0x38823aadaabecf62ull},
+        {0x8df49a306a37a8d0ull, 0x452e2773e5d96d8dull, 0xd76140450285716cull},
+        {0xab98cfd405d8af26ull, 0x243f4066a35fad16ull, 0xe7c3d884f1981759ull},
     };
     for (uint8_t rotation = 0; rotation < 4; ++rotation)
         for (uint8_t zoom = 0; zoom < 3; ++zoom) {
