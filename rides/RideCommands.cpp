@@ -164,9 +164,11 @@ void RideClose(uint8_t rideIndex, Ride& ride) {
     WindowInvalidateByClass(WindowClassRide, rideIndex);
 }
 
+// A shuttle too: a train at a far station that ends the line could never set
+// off from it again.
 bool ModeAllowsOneStationOnly(uint8_t mode) {
     return mode == RideModeReverseInclineLaunchedShuttle || mode == RideModePoweredLaunch ||
-           mode == RideModeLimPoweredLaunch;
+           mode == RideModeLimPoweredLaunch || mode == RideModeShuttle;
 }
 
 // The checks and steps of opening or testing, in their order.

@@ -199,6 +199,7 @@ TEST_F(RideCommands, OpenChecksRunInOrder) {
     };
     const Case cases[] = {
         {"shuttle with two stations, before entrances", RideTypeStandUpSteelCoaster, RideModeReverseInclineLaunchedShuttle, 2, false, false, false, 1100},
+        {"shuttle mode with two stations", RideTypeMonorail, RideModeShuttle, 2, true, true, false, 1100},
         {"go karts with two stations", RideTypeGoKarts, RideModeRace, 2, true, true, false, 1100},
         {"no entrance", RideTypeWoodenCoaster, RideModeContinuousCircuit, 1, false, false, false, 1199},
         {"no exit", RideTypeWoodenCoaster, RideModeContinuousCircuit, 1, true, false, false, 1200},
