@@ -55,6 +55,9 @@ static HostMapping FileCopyMap(int fd, uint32_t size, uint64_t limit) {
         if (length == 0 || length > UINT32_MAX || fileSize < length) break;
         void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED) break;
+        // Huge pages where the system offers them: filled 4 KB at a time, the
+        // image file's copy cost thousands of page faults at every start.
+        madvise(p, length, MADV_HUGEPAGE);
         uint8_t* data = static_cast<uint8_t*>(p);
         if (ReadWhole(fd, data, length) && (size || !HasMoreAt(fd, length))) {
             mprotect(data, length, PROT_READ);
